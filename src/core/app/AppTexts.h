@@ -1,0 +1,19 @@
+#pragma once
+
+// Fixed texts of the application shell whose wording is ours to choose.
+namespace AppTexts {
+inline constexpr char LockFileBaseName[] = "keno-etudes";
+inline constexpr char ApplicationTitle[] = "Keno Études";
+inline constexpr char MainWindowCaption[] = "Keno Études - Statistiques du Keno";
+inline constexpr char MessageTitle[] = "Keno Études";
+inline constexpr char QuestionTitle[] = "Keno Études - Question";
+inline constexpr char StartupFailure[] =
+    "Le démarrage de l'application a échoué : le fichier de paramètres ou les données sont incomplets ou invalides.";
+inline constexpr char QuitQuestion[] = "Souhaitez-vous quitter l'application ?";
+inline constexpr char QuitContent[] = "Faites votre choix";
+inline constexpr char AbandonSelection[] = "Abandonner la sélection en cours ?";
+inline constexpr char ProcessorLabel[] = "Processeurs : ";
+inline constexpr char ErrorBoxTitle[] = "Erreur";
+inline constexpr char UnexpectedError[] = "Une erreur inattendue s'est produite : ";
+inline constexpr char GridBackupFile[] = "Grlbak.grl";
+}  // namespace AppTexts

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Results of the message and question dialogs: custom buttons are numbered from 100 in the order
+// they are added; dismissing a dialog (Esc, close button) gives 2.
+namespace DialogResult {
+constexpr int Premier = 100;
+constexpr int Second = 101;
+constexpr int Ferme = 2;
+}
+
+// Every message and question of the program goes through this service, so that tests can script
+// the answers. The three texts are the instruction (first line), the title and the content.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    // "OK " (100); the result is dropped.
+    virtual void ShowInfoDialog(const QString& instruction, const QString& title, const QString& content) = 0;
+    // "OK " (100), "Annuler " (101); Esc gives 2.
+    virtual int AskOkCancel(const QString& instruction, const QString& title, const QString& content) = 0;
+    // "Oui " (100), "Non " (101); cannot be dismissed.
+    virtual int AskYesNo(const QString& instruction, const QString& title, const QString& content) = 0;
+    // Command links "Oui, Quitter l'application maintenant " (100) and
+    // "Non, je souhaite continuer à travailler " (101, the default); Esc gives 2.
+    virtual int AskQuitNow(const QString& instruction, const QString& title, const QString& content) = 0;
+};

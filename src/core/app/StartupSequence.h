@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// The start-up as an ordered list of phases. Each phase is a call into the subsystem that owns it;
+// the first phase that throws stops the sequence, which is never resumed.
+class StartupSequence {
+public:
+    using Phase = std::function<void()>;
+
+    void Add(QString name, Phase phase);
+    // Runs the phases in order. Returns true when all ran; false after the first failure, whose
+    // phase name and message are then available.
+    bool Run();
+
+    const std::vector<QString>& Names() const { return m_names; }
+    QString FailedPhase() const { return m_failedPhase; }
+    QString FailureMessage() const { return m_failureMessage; }
+
+private:
+    std::vector<QString> m_names;
+    std::vector<Phase> m_phases;
+    QString m_failedPhase;
+    QString m_failureMessage;
+};
