@@ -1,6 +1,11 @@
 #pragma once
 
+struct KenoEnvironment;
+
 namespace KenoProgram {
-// Process entry: single-instance guard, splash, main window, message loop. Returns 0 in every case.
+// Process entry: single-instance guard, then Run. Returns 0 in every case.
 int Main(int argc, char** argv);
+// With the application object in place: splash, main window, the four dialogs, message loop.
+// Returns 0, at once when the start-up failed.
+int Run(KenoEnvironment& env);
 }

@@ -1,0 +1,3 @@
+#include "analyses/AnalysesTab.h"
+
+AnalysesTab::AnalysesTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno4")); }

@@ -1,0 +1,10 @@
+#include "app/Hints.h"
+
+#include "app/ShellLogic.h"
+
+#include <QWidget>
+
+void SetHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(ShortHint(hint));
+    widget->setStatusTip(LongHint(hint));
+}

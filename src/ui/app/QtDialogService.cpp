@@ -1,0 +1,96 @@
+#include "app/QtDialogService.h"
+
+#include "app/FormBases.h"
+
+#include <QCommandLinkButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_allowCancel(setup.allowCancel) {
+    setObjectName(QStringLiteral("AdvTaskDialogEx1"));
+    setWindowTitle(setup.title);
+    setModal(true);
+    if (!m_allowCancel) setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* instruction = new QLabel(setup.instruction, this);
+    instruction->setObjectName(QStringLiteral("instruction"));
+    QFont f = instruction->font();
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    f.setBold(true);
+    instruction->setFont(f);
+    instruction->setWordWrap(true);
+    layout->addWidget(instruction);
+    if (!setup.content.isEmpty()) {
+        auto* content = new QLabel(setup.content, this);
+        content->setObjectName(QStringLiteral("content"));
+        content->setWordWrap(true);
+        layout->addWidget(content);
+    }
+
+    QBoxLayout* buttons = setup.commandLinks ? static_cast<QBoxLayout*>(new QVBoxLayout)
+                                             : static_cast<QBoxLayout*>(new QHBoxLayout);
+    if (!setup.commandLinks) buttons->addStretch();
+    for (int i = 0; i < setup.buttons.size(); ++i) {
+        QPushButton* b = setup.commandLinks ? new QCommandLinkButton(setup.buttons[i], this)
+                                            : new QPushButton(setup.buttons[i], this);
+        b->setObjectName(QStringLiteral("bouton%1").arg(DialogResult::Premier + i));
+        b->setAutoDefault(false);
+        const int result = DialogResult::Premier + i;
+        connect(b, &QPushButton::clicked, this, [this, result] {
+            m_result = result;
+            done(result);
+        });
+        if (i == setup.defaultButton) {
+            b->setDefault(true);
+            b->setFocus();
+        }
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+}
+
+void TaskDialog::reject() {
+    if (!m_allowCancel) return;
+    m_result = DialogResult::Ferme;
+    done(DialogResult::Ferme);
+}
+
+void TaskDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && !m_allowCancel) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+TaskDialog::Setup QtDialogService::InfoSetup(const QString& i, const QString& t, const QString& c) {
+    return {i, t, c, {QStringLiteral("OK ")}, false, true, 0};
+}
+TaskDialog::Setup QtDialogService::OkCancelSetup(const QString& i, const QString& t, const QString& c) {
+    return {i, t, c, {QStringLiteral("OK "), QStringLiteral("Annuler ")}, false, true, 0};
+}
+TaskDialog::Setup QtDialogService::YesNoSetup(const QString& i, const QString& t, const QString& c) {
+    return {i, t, c, {QStringLiteral("Oui "), QStringLiteral("Non ")}, false, false, 0};
+}
+TaskDialog::Setup QtDialogService::QuitNowSetup(const QString& i, const QString& t, const QString& c) {
+    return {i, t, c,
+            {QStringLiteral("Oui, Quitter l'application maintenant "),
+             QStringLiteral("Non, je souhaite continuer à travailler ")},
+            true, true, 1};
+}
+
+int QtDialogService::Run(const TaskDialog::Setup& setup) {
+    TaskDialog dialog(setup, m_parent);
+    dialog.adjustSize();
+    ShowModal(dialog);
+    return dialog.Result();
+}
+
+void QtDialogService::ShowInfoDialog(const QString& i, const QString& t, const QString& c) { Run(InfoSetup(i, t, c)); }
+int QtDialogService::AskOkCancel(const QString& i, const QString& t, const QString& c) { return Run(OkCancelSetup(i, t, c)); }
+int QtDialogService::AskYesNo(const QString& i, const QString& t, const QString& c) { return Run(YesNoSetup(i, t, c)); }
+int QtDialogService::AskQuitNow(const QString& i, const QString& t, const QString& c) { return Run(QuitNowSetup(i, t, c)); }

@@ -1,0 +1,225 @@
+#include "app/TKenoMainForm.h"
+
+#include "analyses/AnalysesTab.h"
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/ShellLogic.h"
+#include "app/Services.h"
+#include "app/StartupSequence.h"
+#include "comblists/CombinaisonsTab.h"
+#include "draws/ResultatsTab.h"
+#include "gapstudy/EtudeEcartsTab.h"
+#include "graphs/GraphesTab.h"
+#include "grids/BulletinsTab.h"
+#include "grids/SystemesTab.h"
+#include "history/HistoriquesTab.h"
+#include "numbers/NumerosTab.h"
+#include "numbers/SelectionsTab.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+TKenoMainForm::TKenoMainForm(KenoEnvironment& env, QWidget* parent) : TMainFormC(parent), m_env(env) {
+    setObjectName(QStringLiteral("KenoMainForm"));
+    resize(800, 577);
+    BuildTabs();
+    BuildStatusBar();
+}
+
+TKenoMainForm::~TKenoMainForm() = default;
+
+void TKenoMainForm::BuildTabs() {
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_resultats = new ResultatsTab(m_pages);
+    m_numeros = new NumerosTab(m_pages);
+    m_combinaisons = new CombinaisonsTab(m_pages);
+    m_selections = new SelectionsTab(m_pages);
+    m_analyses = new AnalysesTab(m_pages);
+    m_graphes = new GraphesTab(m_pages);
+    m_historiques = new HistoriquesTab(m_pages);
+    m_etudeEcarts = new EtudeEcartsTab(m_pages);
+    m_bulletins = new BulletinsTab(m_pages);
+    m_systemes = new SystemesTab(m_pages);
+    m_pages->addTab(m_resultats, ResultatsTab::Caption());
+    m_pages->addTab(m_numeros, NumerosTab::Caption());
+    m_pages->addTab(m_combinaisons, CombinaisonsTab::Caption());
+    m_pages->addTab(m_selections, SelectionsTab::Caption());
+    m_pages->addTab(m_analyses, AnalysesTab::Caption());
+    m_pages->addTab(m_graphes, GraphesTab::Caption());
+    m_pages->addTab(m_historiques, HistoriquesTab::Caption());
+    m_pages->addTab(m_etudeEcarts, EtudeEcartsTab::Caption());
+    m_pages->addTab(m_bulletins, BulletinsTab::Caption());
+    m_pages->addTab(m_systemes, SystemesTab::Caption());
+    setCentralWidget(m_pages);
+    connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
+}
+
+void TKenoMainForm::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusPanel1 = new QLabel(bar);
+    m_statusPanel1->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    m_statusPanel2 = new QLabel(bar);
+    m_statusPanel2->setObjectName(QStringLiteral("StatusBar1Panel2"));
+    bar->addPermanentWidget(m_statusPanel1);
+    bar->addPermanentWidget(m_statusPanel2);
+}
+
+// The start-up in its fixed order. A phase without a body is a place that its subsystem fills.
+void TKenoMainForm::AddStartupPhases(StartupSequence& seq) {
+    seq.Add(QStringLiteral("graine aléatoire"), [this] {
+        m_env.random->Seed(static_cast<unsigned>(m_env.clock->NowUtc().toSecsSinceEpoch()));
+    });
+    seq.Add(QStringLiteral("couleurs système"), [this] { m_savedPalette = QApplication::palette(); });
+    seq.Add(QStringLiteral("processeurs"), [this] {
+        m_statusPanel2->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
+                                QString::number(QThread::idealThreadCount()));
+    });
+    seq.Add(QStringLiteral("dossiers et paramètres"), {});
+    seq.Add(QStringLiteral("dossier courant"), {});
+    seq.Add(QStringLiteral("table des tirages"), {});
+    seq.Add(QStringLiteral("rapport d'analyses"), {});
+    seq.Add(QStringLiteral("bulles des graphes"), {});
+    seq.Add(QStringLiteral("événements de l'application"), {});
+    seq.Add(QStringLiteral("échelle de l'écran et polices"), {});
+    seq.Add(QStringLiteral("cache des bornes"), {});
+    seq.Add(QStringLiteral("affichage des bornes"), {});
+    seq.Add(QStringLiteral("heure de la loterie"), {});
+    seq.Add(QStringLiteral("positions et écarts"), {});
+    seq.Add(QStringLiteral("intervalle"), {});
+    seq.Add(QStringLiteral("libellé de l'intervalle"), {});
+    seq.Add(QStringLiteral("statistiques par numéro"), {});
+    seq.Add(QStringLiteral("contrôles des tirages"), {});
+    seq.Add(QStringLiteral("tableaux des bornes"), {});
+    seq.Add(QStringLiteral("intervalles par mode"), {});
+    seq.Add(QStringLiteral("sélecteur de date"), {});
+    seq.Add(QStringLiteral("visibilité du tableau"), {});
+    seq.Add(QStringLiteral("boutons des numéros"), {});
+    seq.Add(QStringLiteral("grille des numéros"), {});
+    seq.Add(QStringLiteral("bulles d'aide"), {});
+    seq.Add(QStringLiteral("sons et curseurs"), {});
+    seq.Add(QStringLiteral("calculs en cours"), {});
+    seq.Add(QStringLiteral("tables des bulletins"), {});
+    seq.Add(QStringLiteral("tableaux des bornes bis"), {});
+    seq.Add(QStringLiteral("sélection des numéros"), {});
+    seq.Add(QStringLiteral("dossiers initiaux"), {});
+    seq.Add(QStringLiteral("choix des listes"), {});
+    seq.Add(QStringLiteral("démarrage agrandi"), {});
+    seq.Add(QStringLiteral("valeurs des paramètres"), {});
+    seq.Add(QStringLiteral("couleurs et thème"), {});
+    seq.Add(QStringLiteral("table des gains"), {});
+    seq.Add(QStringLiteral("fermeture des paramètres"), {});
+    seq.Add(QStringLiteral("catalogue des systèmes"), {});
+    seq.Add(QStringLiteral("police des sélections"), {});
+    seq.Add(QStringLiteral("système en mémoire"), {});
+    seq.Add(QStringLiteral("disposition du tableau"), {});
+}
+
+bool TKenoMainForm::FormCreate() {
+    StartupSequence seq;
+    AddStartupPhases(seq);
+    if (m_env.adjustStartup) m_env.adjustStartup(seq);
+    if (seq.Run()) return true;
+    StartupFailurePath();
+    return false;
+}
+
+void TKenoMainForm::StartupFailurePath() {
+    m_startupFailed = true;
+    if (m_env.closeSplash) m_env.closeSplash();
+    m_env.dialogs->ShowInfoDialog(QString::fromUtf8(AppTexts::StartupFailure),
+                                  QString::fromUtf8(AppTexts::MessageTitle), QString());
+    QApplication::setPalette(m_savedPalette);
+}
+
+void TKenoMainForm::showEvent(QShowEvent* e) {
+    TMainFormC::showEvent(e);
+    if (m_firstShowStarted) return;
+    m_firstShowStarted = true;
+    // The splash stays for a moment over the ready window; the event loop keeps running meanwhile.
+    QTimer::singleShot(m_env.firstShowDelayMs, this, &TKenoMainForm::FormShow);
+}
+
+void TKenoMainForm::AddFirstShowPhases(StartupSequence& seq) {
+    seq.Add(QStringLiteral("fermeture du splash"), [this] {
+        if (m_env.closeSplash) m_env.closeSplash();
+    });
+    seq.Add(QStringLiteral("placement de la fenêtre"), [this] {
+        if (isMaximized()) return;
+        if (QScreen* s = screen()) move((s->geometry().width() - width()) / 2, 0);
+    });
+    seq.Add(QStringLiteral("premier ou second tirage"), {});
+    seq.Add(QStringLiteral("titre"), [this] { setWindowTitle(QString::fromUtf8(AppTexts::MainWindowCaption)); });
+    seq.Add(QStringLiteral("statistiques des numéros"), {});
+    seq.Add(QStringLiteral("images de fond"), {});
+    seq.Add(QStringLiteral("hauteur des listes"), {});
+    seq.Add(QStringLiteral("mode des bornes"), {});
+    seq.Add(QStringLiteral("étude de l'historique"), {});
+    seq.Add(QStringLiteral("dernier tirage"), {});
+    seq.Add(QStringLiteral("couleurs des libellés"), {});
+    seq.Add(QStringLiteral("état de la base"), {});
+    seq.Add(QStringLiteral("sélection aléatoire"), {});
+    seq.Add(QStringLiteral("texte du bandeau"), {});
+    seq.Add(QStringLiteral("filtre des tirages"), {});
+    seq.Add(QStringLiteral("minuterie du mode"), {});
+    seq.Add(QStringLiteral("redimensionnement"), {});
+    seq.Add(QStringLiteral("libellé du mode"), {});
+}
+
+void TKenoMainForm::FormShow() {
+    StartupSequence seq;
+    AddFirstShowPhases(seq);
+    if (m_env.adjustFirstShow) m_env.adjustFirstShow(seq);
+    if (!seq.Run()) throw std::runtime_error(seq.FailureMessage().toStdString());
+    emit FirstShowDone();
+}
+
+void TKenoMainForm::ExitClick() { close(); }
+
+void TKenoMainForm::FormCloseQuery(bool& canClose) {
+    CloseInputs in;
+    in.modeNormal = m_board.ModeNormal;
+    in.redemarrageDemande = RedemarrageDemande;
+    in.nbGrillesChoix = m_close.nbGrillesChoix ? m_close.nbGrillesChoix() : 0;
+    const QString title = QString::fromUtf8(AppTexts::QuestionTitle);
+    const CloseDecision d = DecideClose(
+        in,
+        [&] { return m_env.dialogs->AskQuitNow(QString::fromUtf8(AppTexts::QuitQuestion), title,
+                                               QString::fromUtf8(AppTexts::QuitContent)); },
+        [&] { return m_env.dialogs->AskOkCancel(QString::fromUtf8(AppTexts::AbandonSelection), title, QString()); });
+    canClose = d.canClose;
+    if (!d.writeGridBackup || !m_close.writeGridBackup) return;
+    const QString folder = m_close.gridsFolder ? m_close.gridsFolder() : QString();
+    const QString path = QDir(folder).filePath(QString::fromUtf8(AppTexts::GridBackupFile));
+    QString error;
+    if (m_close.writeGridBackup(path, &error)) return;
+    // The grids would be lost without a word: let the user keep the program open to save them.
+    const int answer = m_env.dialogs->AskOkCancel(
+        QStringLiteral("Les grilles choisies n'ont pas pu être enregistrées dans « %1 ».").arg(path),
+        QString::fromUtf8(AppTexts::QuestionTitle),
+        error + QStringLiteral("\nRedémarrer quand même ? Les grilles choisies seront perdues."));
+    canClose = answer == DialogResult::Premier;
+}
+
+void TKenoMainForm::FormClose() { QApplication::setPalette(m_savedPalette); }
+
+void TKenoMainForm::closeEvent(QCloseEvent* e) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    e->accept();
+}

@@ -1,0 +1,3 @@
+#include "comblists/CombinaisonsTab.h"
+
+CombinaisonsTab::CombinaisonsTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno3")); }

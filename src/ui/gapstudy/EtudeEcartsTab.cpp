@@ -1,0 +1,3 @@
+#include "gapstudy/EtudeEcartsTab.h"
+
+EtudeEcartsTab::EtudeEcartsTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno10")); }

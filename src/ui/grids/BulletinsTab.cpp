@@ -1,0 +1,3 @@
+#include "grids/BulletinsTab.h"
+
+BulletinsTab::BulletinsTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno7")); }

@@ -1,0 +1,3 @@
+#include "history/HistoriquesTab.h"
+
+HistoriquesTab::HistoriquesTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno6")); }

@@ -1,0 +1,3 @@
+#include "numbers/SelectionsTab.h"
+
+SelectionsTab::SelectionsTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno9")); }

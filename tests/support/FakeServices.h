@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/DialogService.h"
+#include "app/Services.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+// A dialog service that records every call and answers from a script (100 when the script is empty).
+class FakeDialogService final : public DialogService {
+public:
+    struct Call {
+        QString kind, instruction, title, content;
+    };
+    std::vector<Call> calls;
+    std::deque<int> answers;
+
+    void ShowInfoDialog(const QString& i, const QString& t, const QString& c) override { calls.push_back({"info", i, t, c}); }
+    int AskOkCancel(const QString& i, const QString& t, const QString& c) override { return Record("okcancel", i, t, c); }
+    int AskYesNo(const QString& i, const QString& t, const QString& c) override { return Record("yesno", i, t, c); }
+    int AskQuitNow(const QString& i, const QString& t, const QString& c) override { return Record("quitnow", i, t, c); }
+
+private:
+    int Record(const char* kind, const QString& i, const QString& t, const QString& c) {
+        calls.push_back({kind, i, t, c});
+        if (answers.empty()) return DialogResult::Premier;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+class FixedClock final : public Clock {
+public:
+    QDateTime now = QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC);
+    QDateTime NowUtc() const override { return now; }
+};
+
+// Replays a list of values for Next(n), each taken modulo n; then repeats the last one.
+class ScriptedRandom final : public RandomSource {
+public:
+    std::vector<int> values;
+    size_t position = 0;
+    void Seed(unsigned) override {}
+    int Next(int n) override {
+        if (values.empty() || n <= 0) return 0;
+        const int v = values[std::min(position, values.size() - 1)];
+        ++position;
+        return v % n;
+    }
+};
+
+class FakeLauncher final : public Launcher {
+public:
+    QStringList opened, started;
+    bool succeed = true;
+    bool OpenDocument(const QString& path) override { opened << path; return succeed; }
+    bool StartProgram(const QString& program, const QStringList&) override { started << program; return succeed; }
+};

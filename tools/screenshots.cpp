@@ -1,0 +1,96 @@
+// Renders the main window, each of its tabs and each dialog to PNG files without a display:
+//   screenshots OUTPUT_FOLDER
+#include "app/DialogService.h"
+#include "app/KenoApplication.h"
+#include "app/KenoEnvironment.h"
+#include "app/Services.h"
+#include "app/TAboutBox.h"
+#include "app/TKenoMainForm.h"
+#include "app/TSplash.h"
+#include "combsearch/TChoixIntervalle.h"
+#include "combsearch/TTriEcartAvanceBox.h"
+#include "draws/TMontantJackpotBox.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+// Answers every question "yes" and prints the messages: nothing may block the run.
+class PrintingDialogs final : public DialogService {
+public:
+    void ShowInfoDialog(const QString& i, const QString&, const QString& c) override { Print("message", i, c); }
+    int AskOkCancel(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
+    int AskYesNo(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
+    int AskQuitNow(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
+
+private:
+    static int Print(const char* kind, const QString& i, const QString& c) {
+        std::fprintf(stderr, "%s : %s %s\n", kind, i.toUtf8().constData(), c.toUtf8().constData());
+        return DialogResult::Premier;
+    }
+};
+
+bool Save(QWidget& w, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    if (!w.grab().save(path)) {
+        std::fprintf(stderr, "impossible d'écrire %s\n", path.toUtf8().constData());
+        return false;
+    }
+    std::printf("%s\n", path.toUtf8().constData());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    KenoApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage : screenshots DOSSIER\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "impossible de créer le dossier %s\n", argv[1]);
+        return 1;
+    }
+
+    PrintingDialogs dialogs;
+    SystemClock clock;
+    StdRandomSource random;
+    SilentSoundPlayer sounds;
+    KenoEnvironment env;
+    env.dialogs = &dialogs;
+    env.clock = &clock;
+    env.random = &random;
+    env.sounds = &sounds;
+    env.firstShowDelayMs = 0;
+    KenoApplication::SetErrorDialogs(&dialogs);
+
+    bool ok = true;
+    TSplash splash;
+    ok &= Save(splash, dir, QStringLiteral("splash"));
+
+    TKenoMainForm w(env);
+    if (!w.FormCreate()) return 1;
+    QEventLoop loop;
+    QObject::connect(&w, &TKenoMainForm::FirstShowDone, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    w.show();
+    loop.exec();
+
+    QTabWidget* pages = w.PageControl1();
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        ok &= Save(w, dir, QStringLiteral("onglet-%1-%2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(pages->widget(i)->objectName()));
+    }
+    TAboutBox about(&w);
+    TChoixIntervalle choix(&w);
+    TMontantJackpotBox filtre(&w);
+    TTriEcartAvanceBox tri(&w);
+    for (QDialog* d : std::initializer_list<QDialog*>{&about, &choix, &filtre, &tri}) ok &= Save(*d, dir, d->objectName());
+    return ok ? 0 : 1;
+}
