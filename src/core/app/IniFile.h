@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/TextEncoding.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A small initialisation file of "[Section]" lines followed by "key=value" lines.
+// - The value is everything after the first "="; lines starting with ";" are comments.
+// - Sections and keys are found whatever their case; the first occurrence wins.
+// - A missing file, section or key reads as empty.
+// - Reading accepts CR LF and LF, UTF-8 (with or without BOM) and Windows-1252.
+// - Writing a key changes that one line (or adds it, with its section when missing), keeps every
+//   other byte of the file, keeps its line endings and encoding, and replaces the file atomically.
+// Failures are returned as French texts; nothing here throws.
+class IniFile {
+public:
+    IniFile() = default;
+    explicit IniFile(QString path) : m_path(std::move(path)) {}
+
+    // Reads the file at `path`; a file that does not exist gives an empty, valid IniFile.
+    static IniFile Load(const QString& path, QString* error = nullptr);
+
+    const QString& Path() const { return m_path; }
+    // True after a successful read; an object not read, or whose read failed, refuses to save.
+    bool IsLoaded() const { return m_loaded; }
+
+    // Re-reads the file. Returns false with a French message when the file exists but cannot be
+    // read; the content is then empty.
+    bool Read(QString* error = nullptr);
+
+    QString ReadString(const QString& section, const QString& key) const;
+    std::optional<QString> Lookup(const QString& section, const QString& key) const;
+    // The "key=value" lines of the section, in file order, as decoded text.
+    QStringList ReadSection(const QString& section) const;
+    bool HasSection(const QString& section) const;
+
+    // Changes the key in memory only. Returns false (and changes nothing) for a section or key
+    // that could not be written back as one line, or a value holding a line break.
+    bool SetString(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
+    // Writes the whole file through a temporary file and a rename.
+    bool Save(QString* error = nullptr) const;
+    // SetString then Save; reads the file first when it has not been read yet.
+    bool WriteString(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
+
+    // Largest file we accept to read; a settings file is a few kilobytes.
+    static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+
+private:
+    struct Line {
+        QByteArray bytes;       // without its ending
+        QByteArray ending;      // "\r\n", "\n", or empty for a last line without one
+        QString text;           // decoded
+    };
+
+    void Parse(const QByteArray& data);
+    // Index of the header line of the section, or -1.
+    int FindSection(const QString& section) const;
+    // Lines [begin, end) of the section's body.
+    int SectionEnd(int header) const;
+    int FindKey(int header, const QString& key) const;
+
+    QString m_path;
+    std::vector<Line> m_lines;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    QByteArray m_newline = "\r\n";
+    bool m_loaded = false;
+};

@@ -1,0 +1,112 @@
+#include "app/Scaling.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+int32_t RoundHalfUp(double x) {
+    const double sum = static_cast<double>(static_cast<long double>(x) + 0.5L);
+    const double f = std::floor(sum);
+    // Out of the 64-bit range the original conversion fails; nothing of ours gets there.
+    if (!(f >= -9.2e18 && f <= 9.2e18)) return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(f))));
+}
+
+double ReferenceHeight(int pixelsPerInch, int screenHeight) {
+    struct Row {
+        int ppi;
+        double upTo1440;
+        double above1440;
+    };
+    static constexpr Row kRows[] = {
+        {96, 575.5, 577},   {120, 574.5, 576},    {144, 573.5, 575},    {168, 573, 574.5},   {192, 572.5, 574},
+        {216, 572, 573.5},  {240, 571.75, 573.25}, {288, 571.75, 573}, {336, 571.75, 572.75},
+    };
+    const bool high = screenHeight > 1440;
+    for (const Row& row : kRows) {
+        if (row.ppi == pixelsPerInch) return high ? row.above1440 : row.upTo1440;
+    }
+    return high ? 572.75 : 571.75;
+}
+
+ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen) {
+    const int ppi = screen.pixelsPerInch > 0 ? screen.pixelsPerInch : 96;
+    const double r = ReferenceHeight(ppi, screen.screenHeight);
+    const double w = screen.workWidth;
+    const double h = screen.workHeight;
+    ScaleFactors f;
+    if (w > h) {
+        f.EchelleEcran = h / r;
+        f.EchelleEcranAutre = w * 0.00125;
+    } else {
+        f.EchelleEcran = w * 0.00125;
+        f.EchelleEcranAutre = h / r;
+    }
+    const double d = std::trunc((f.EchelleEcranAutre - f.EchelleEcran) * 100);
+    if (d < 0) std::swap(f.EchelleEcran, f.EchelleEcranAutre);
+    f.EchelleFonte = 1.25 / (ppi * 100 * (1.0 / 96) * 0.01);
+    f.windowHeight = RoundHalfUp(DesignHeight * f.EchelleEcran);
+    f.windowWidth = RoundHalfUp(DesignWidth * f.EchelleEcran);
+    f.EchelleDialogue = f.windowHeight / DialogReferenceHeight;
+    return f;
+}
+
+bool StartsMaximized(const ScaleFactors& f) {
+    return std::trunc((f.EchelleEcranAutre - f.EchelleEcran) * 100) == 0;
+}
+
+int ScaleByPercent(double echelleEcran) { return RoundHalfUp(100 * echelleEcran); }
+
+int MulDivRound(int value, int m, int d) {
+    if (d == 0) return value;
+    const long long num = static_cast<long long>(value) * m;
+    const long long q = num / d;
+    const long long rem = num % d;
+    // Half away from zero: compare twice the remainder with the divisor.
+    if (2 * std::llabs(rem) >= std::llabs(static_cast<long long>(d)))
+        return static_cast<int>(q + ((num < 0) != (d < 0) ? -1 : 1));
+    return static_cast<int>(q);
+}
+
+QRect ScaleRectBy(const QRect& rect, int m, int d) {
+    const int left = MulDivRound(rect.x(), m, d);
+    const int top = MulDivRound(rect.y(), m, d);
+    const int right = MulDivRound(rect.x() + rect.width(), m, d);
+    const int bottom = MulDivRound(rect.y() + rect.height(), m, d);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+int ScaleDesign(double value, double factor) { return RoundHalfUp(value * factor); }
+
+QRect ScaleDesignRect(const QRectF& design, double factor) {
+    return QRect(ScaleDesign(design.x(), factor), ScaleDesign(design.y(), factor), ScaleDesign(design.width(), factor),
+                 ScaleDesign(design.height(), factor));
+}
+
+int ScaleFontSize(double designSize, double factor) { return RoundHalfUp(designSize * factor); }
+
+int Label22Shift(int screenWidth) { return screenWidth > DesignWidth ? 3 : 0; }
+
+int AlertFontSize(double echelleFonte, double echelleDialogue) {
+    const int n = RoundHalfUp(10 * echelleFonte * echelleDialogue);
+    return n == 5 ? 6 : n;
+}
+
+int CheckListItemHeight(int listHeight) { return RoundHalfUp(listHeight / 10.0) - 1; }
+
+int SeparatorHeight(int scaledHeight) { return scaledHeight < 2 ? 2 : scaledHeight; }
+
+int CenteredTop(int neighbourTop, int neighbourHeight, int height) {
+    return neighbourTop - (height - neighbourHeight) / 2;
+}
+
+CheckBoxPlacement PlaceCaptionlessCheckBox(int checkBoxLeft, int checkBoxTop, int checkBoxWidth, int labelWidth,
+                                           double echelleEcran) {
+    CheckBoxPlacement p;
+    p.checkBoxLeft = checkBoxLeft + (checkBoxWidth - 13) / 2;
+    p.labelTop = checkBoxTop - 13 - RoundHalfUp(2 * echelleEcran);
+    p.labelLeft = p.checkBoxLeft + (13 - labelWidth) / 2;
+    return p;
+}
+
+int FittedHeight(int available, int used) { return available - used < 0 ? 0 : available - used; }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QRect>
+
+#include <cstdint>
+
+// Screen scaling of the main window, laid out in design units for an 800 x 577 window.
+// Everything here is arithmetic on the screen's measures; applying it to widgets is the screens' job.
+
+inline constexpr int DesignWidth = 800;
+inline constexpr int DesignHeight = 577;
+inline constexpr double DialogReferenceHeight = 1396.0;  // EchelleDialogue = scaled height / 1396
+
+// floor(x + 0.5), the sum rounded to a double first, the result cut to 32 bits: 0.5 -> 1,
+// 1.5 -> 2, -0.5 -> 0, -1.5 -> -1. NaN and values beyond 64 bits give 0.
+int32_t RoundHalfUp(double x);
+
+// Reference height R of the work area, by pixels per inch and by the full screen height
+// (the second column applies to screens higher than 1440).
+double ReferenceHeight(int pixelsPerInch, int screenHeight);
+
+struct ScreenMeasures {
+    int screenWidth = 0;   // full primary screen, pixels
+    int screenHeight = 0;
+    int pixelsPerInch = 96;
+    int workWidth = 0;     // work area (screen less the task bar)
+    int workHeight = 0;
+};
+
+struct ScaleFactors {
+    double EchelleEcran = 1.0;       // design units to pixels
+    double EchelleEcranAutre = 1.0;  // the other work-area ratio (maximized-start decision only)
+    double EchelleFonte = 1.25;      // 120 / pixels per inch
+    double EchelleDialogue = 577.0 / DialogReferenceHeight;
+    int windowWidth = DesignWidth;   // main window's outer size once scaled
+    int windowHeight = DesignHeight;
+};
+
+// The factors and the scaled window size. The ratio already in EchelleEcran is kept when the
+// other one is smaller by less than 0.01. A pixels-per-inch value of 0 or less counts as 96.
+ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen);
+
+// The window starts maximized when the two work-area ratios differ by less than 0.01.
+bool StartsMaximized(const ScaleFactors& f);
+
+// M of the whole-window scaling by M / 100.
+int ScaleByPercent(double echelleEcran);
+// One value multiplied by M / D, rounded half away from zero (the window-wide scaling).
+int MulDivRound(int value, int m, int d);
+// A rectangle scaled by M / D edge by edge: left, top, right and bottom each scaled, the size
+// following from the scaled edges.
+QRect ScaleRectBy(const QRect& rect, int m, int d);
+
+// A design-unit value or rectangle scaled by a factor, every value through RoundHalfUp (the
+// positions and sizes the program computes itself, for example the board layouts).
+int ScaleDesign(double value, double factor);
+QRect ScaleDesignRect(const QRectF& design, double factor);
+// A font point size: RoundHalfUp(size x factor). The main window's fonts take
+// EchelleEcran x EchelleFonte; balloons, charts and report styles EchelleFonte x EchelleDialogue.
+int ScaleFontSize(double designSize, double factor);
+
+// Label22 moves down by 3 design units on screens wider than 800.
+int Label22Shift(int screenWidth);
+
+// Font size n of the alert window's text: RoundHalfUp(10 x EchelleFonte x EchelleDialogue), 5 raised to 6.
+int AlertFontSize(double echelleFonte, double echelleDialogue);
+
+// Item height of a check list that shows ten items in its scaled height.
+int CheckListItemHeight(int listHeight);
+
+// A separator panel is never less than 2 pixels high.
+int SeparatorHeight(int scaledHeight);
+
+// Top that centres a control of `height` on a neighbour (halves truncated toward zero).
+int CenteredTop(int neighbourTop, int neighbourHeight, int height);
+
+// A caption-less check box (its box is 13 pixels) centred in its scaled width, and its label
+// placed above it, centred on the box.
+struct CheckBoxPlacement {
+    int checkBoxLeft;
+    int labelTop;
+    int labelLeft;
+};
+CheckBoxPlacement PlaceCaptionlessCheckBox(int checkBoxLeft, int checkBoxTop, int checkBoxWidth, int labelWidth,
+                                           double echelleEcran);
+
+// Heights that follow the window size: `available` less what stands above and the margins,
+// never below 0 for a window made smaller than its content.
+int FittedHeight(int available, int used);

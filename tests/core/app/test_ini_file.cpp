@@ -1,0 +1,169 @@
+#include "app/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kSample =
+    "cle=hors section\r\n"
+    "; [General] en commentaire\r\n"
+    "[General]\r\n"
+    "Mises=1;2=3\r\n"
+    "  Devise  = EUR \r\n"
+    "; Taux=1\r\n"
+    "ligne sans egal\r\n"
+    "Theme=1\r\n"
+    "theme=2\r\n"
+    "Vide=\r\n"
+    "\r\n"
+    " [ Gains1 ] fin\r\n"
+    "G0=0\r\n"
+    "[general]\r\n"
+    "Autre=doublon\r\n";
+
+}  // namespace
+
+TEST(IniFile, LooksKeysUpLikeThePrivateProfileFunctions) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.ini");
+    ASSERT_TRUE(WriteBytes(path, kSample));
+    QString error;
+    const IniFile ini = IniFile::Load(path, &error);
+    ASSERT_TRUE(ini.IsLoaded()) << error.toStdString();
+    struct Case {
+        const char* section;
+        const char* key;
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {"General", "Mises", QString("1;2=3")},      // everything after the first "="
+        {"GENERAL", "mises", QString("1;2=3")},      // case-insensitive
+        {"General", "Devise", QString(" EUR ")},     // key trimmed, value as written
+        {"General", "Taux", std::nullopt},           // commented out
+        {"General", "Theme", QString("1")},          // first occurrence wins
+        {"General", "Vide", QString("")},
+        {"General", "Absent", std::nullopt},
+        {"General", "Autre", std::nullopt},          // a second section of the same name is not read
+        {"General", "cle", std::nullopt},            // lines before any section belong to none
+        {"Gains1", "G0", QString("0")},
+        {"Gains2", "G0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.Lookup(c.section, c.key), c.expected);
+        EXPECT_EQ(ini.ReadString(c.section, c.key), c.expected.value_or(QString()));
+    }
+    EXPECT_EQ(ini.ReadSection("general"),
+              (QStringList{"Mises=1;2=3", "  Devise  = EUR ", "Theme=1", "theme=2", "Vide="}));
+    EXPECT_TRUE(ini.ReadSection("Nulle").isEmpty());
+}
+
+TEST(IniFile, MissingFileReadsAsEmptyAndCanBeCreated) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nouveau.ini");
+    IniFile ini = IniFile::Load(path);
+    EXPECT_TRUE(ini.IsLoaded());
+    EXPECT_TRUE(ini.ReadSection("General").isEmpty());
+    ASSERT_TRUE(ini.WriteString("General", "Theme", "3"));
+    EXPECT_EQ(ReadBytes(path), "[General]\r\nTheme=3\r\n");
+}
+
+TEST(IniFile, OneKeyWriteKeepsEveryOtherByte) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"existing key keeps its spelling", "[General]\r\n  theme = 1\r\nX=y\r\n", "General", "Theme", "4",
+         "[General]\r\n  theme =4\r\nX=y\r\n"},
+        {"new key after the last line of its section", "[General]\nA=1\n\n[Gains1]\nG0=0\n", "general", "B", "2",
+         "[General]\nA=1\nB=2\n\n[Gains1]\nG0=0\n"},
+        {"new key in an empty last section", "[A]\r\nx=1\r\n[General]\r\n", "General", "B", "2",
+         "[A]\r\nx=1\r\n[General]\r\nB=2\r\n"},
+        {"new section at the end", "[A]\nx=1\n", "General", "B", "2", "[A]\nx=1\n[General]\nB=2\n"},
+        {"no final line ending stays so", "[General]\r\nA=1", "General", "B", "2", "[General]\r\nA=1\r\nB=2"},
+        {"changed last line without ending", "[General]\nA=1", "General", "A", "5", "[General]\nA=5"},
+        {"Windows-1252 file stays Windows-1252", "[General]\r\nDevise=\x80\r\nA=1\r\n", "General", "A", "\xC3\xA9",
+         "[General]\r\nDevise=\x80\r\nA=\xE9\r\n"},
+        {"BOM kept", "\xEF\xBB\xBF[General]\r\nA=1\r\n", "General", "A", "2", "\xEF\xBB\xBF[General]\r\nA=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.ini");
+        ASSERT_TRUE(WriteBytes(path, c.before));
+        QString error;
+        IniFile ini(path);
+        ASSERT_TRUE(ini.WriteString(c.section, c.key, QString::fromUtf8(c.value), &error)) << error.toStdString();
+        EXPECT_EQ(ReadBytes(path), c.after);
+        EXPECT_EQ(IniFile::Load(path).ReadString(c.section, c.key), QString::fromUtf8(c.value));
+        EXPECT_EQ(ini.ReadString(c.section, c.key), QString::fromUtf8(c.value));
+    }
+}
+
+TEST(IniFile, UnsafeWritesAreRefusedAndChangeNothing) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"line break in the value", "[General]\r\nA=1\r\n", "General", "A", "1\r\n[Autre]"},
+        {"'=' in the key", "[General]\r\nA=1\r\n", "General", "A=B", "1"},
+        {"empty key", "[General]\r\nA=1\r\n", "General", "", "1"},
+        {"']' in the section", "[General]\r\nA=1\r\n", "Gen]eral", "A", "1"},
+        {"comment as key", "[General]\r\nA=1\r\n", "General", ";A", "1"},
+        {"character outside Windows-1252", "[General]\r\nDevise=\x80\r\n", "General", "Devise", "\xE4\xB8\xAD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.ini");
+        ASSERT_TRUE(WriteBytes(path, c.before));
+        IniFile ini = IniFile::Load(path);
+        QString error;
+        EXPECT_FALSE(ini.WriteString(c.section, c.key, QString::fromUtf8(c.value), &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(ReadBytes(path), c.before);
+        EXPECT_EQ(ini.ReadSection("General"), IniFile::Load(path).ReadSection("General"));
+    }
+}
+
+TEST(IniFile, ReadFailuresAreReportedAndBlockSaving) {
+    QTemporaryDir dir;
+    // A folder in place of the file cannot be read as one.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dossier.ini"));
+    QString error;
+    IniFile ini = IniFile::Load(dir.filePath("dossier.ini"), &error);
+    EXPECT_FALSE(ini.IsLoaded());
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(ini.Save(&error));
+    EXPECT_FALSE(error.isEmpty());
+
+    const QString big = dir.filePath("gros.ini");
+    ASSERT_TRUE(WriteBytes(big, QByteArray(IniFile::kMaxFileSize + 1, 'a')));
+    error.clear();
+    EXPECT_FALSE(IniFile::Load(big, &error).IsLoaded());
+    EXPECT_TRUE(error.contains(QString::fromUtf8("volumineux"))) << error.toStdString();
+}

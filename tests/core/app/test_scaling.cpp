@@ -1,0 +1,104 @@
+#include "app/Scaling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(Scaling, RoundHalfUpGoesUpOnHalves) {
+    const std::pair<double, int32_t> cases[] = {
+        {0.5, 1},   {1.5, 2},   {-0.5, 0},   {-1.5, -1}, {2.5, 3},  {-2.5, -2}, {0.49, 0},
+        {-0.51, -1}, {777.0, 777}, {2147483648.0, -2147483647 - 1}, {4294967297.0, 1}, {std::nan(""), 0},
+    };
+    for (const auto& [x, expected] : cases) EXPECT_EQ(RoundHalfUp(x), expected) << x;
+}
+
+TEST(Scaling, WorkedScreensAt96PixelsPerInch) {
+    struct Case {
+        int w, h;
+        double e, autre;
+        int windowW, windowH, m;
+        double dialogue;
+        bool maximized;
+    };
+    const Case cases[] = {
+        {800, 560, 0.97307, 1.0, 778, 561, 97, 0.40186, false},
+        {1366, 728, 1.26499, 1.7075, 1012, 730, 126, 0.52292, false},
+        {1920, 1040, 1.80712, 2.4, 1446, 1043, 181, 0.74713, false},
+        {1280, 984, 1.6, 1.70982, 1280, 923, 160, 0.66117, false},
+        {800, 600, 1.0, 1.04257, 800, 577, 100, 0.41332, false},
+        {1440, 1036, 1.80017, 1.8, 1440, 1039, 180, 0.74427, true},
+        {1080, 1880, 1.35, 3.26672, 1080, 779, 135, 0.55802, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        // The worked rows take R = 575.5: a screen no higher than 1440.
+        const ScaleFactors f = ComputeScaleFactors({c.w, 1080, 96, c.w, c.h});
+        EXPECT_NEAR(f.EchelleEcran, c.e, 5e-6);
+        EXPECT_NEAR(f.EchelleEcranAutre, c.autre, 5e-6);
+        EXPECT_EQ(f.windowWidth, c.windowW);
+        EXPECT_EQ(f.windowHeight, c.windowH);
+        EXPECT_EQ(ScaleByPercent(f.EchelleEcran), c.m);
+        EXPECT_NEAR(f.EchelleDialogue, c.dialogue, 5e-6);
+        EXPECT_EQ(StartsMaximized(f), c.maximized);
+        EXPECT_DOUBLE_EQ(f.EchelleFonte, 1.25);
+    }
+}
+
+TEST(Scaling, ReferenceHeightAndFontFactor) {
+    struct Case {
+        int ppi, screenHeight;
+        double r, fonte;
+    };
+    const Case cases[] = {
+        {96, 1440, 575.5, 1.25},   {96, 1441, 577, 1.25},       {120, 1080, 574.5, 1.0},
+        {144, 2160, 575, 120.0 / 144}, {192, 1440, 572.5, 0.625}, {240, 1200, 571.75, 0.5},
+        {288, 1440, 571.75, 120.0 / 288}, {288, 2160, 573, 120.0 / 288}, {100, 1080, 571.75, 1.2},
+        {100, 1600, 572.75, 1.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ppi) + " / " + std::to_string(c.screenHeight));
+        EXPECT_EQ(ReferenceHeight(c.ppi, c.screenHeight), c.r);
+        const ScaleFactors f = ComputeScaleFactors({1920, c.screenHeight, c.ppi, 1920, 1040});
+        EXPECT_DOUBLE_EQ(f.EchelleFonte, c.fonte);
+        EXPECT_DOUBLE_EQ(f.EchelleEcran, 1040 / c.r);
+    }
+    // No pixels-per-inch value makes the factors infinite.
+    EXPECT_DOUBLE_EQ(ComputeScaleFactors({800, 600, 0, 800, 600}).EchelleFonte, 1.25);
+}
+
+TEST(Scaling, DesignValuesScaled) {
+    // The window-wide scaling rounds each edge half away from zero; the size follows from the edges.
+    EXPECT_EQ(MulDivRound(1, 150, 100), 2);
+    EXPECT_EQ(MulDivRound(-1, 150, 100), -2);
+    EXPECT_EQ(MulDivRound(3, 50, 100), 2);
+    EXPECT_EQ(MulDivRound(10, 97, 100), 10);
+    EXPECT_EQ(ScaleRectBy(QRect(5, 5, 5, 1), 150, 100), QRect(8, 8, 7, 1));
+    // Values the program scales itself go through RoundHalfUp one by one.
+    EXPECT_EQ(ScaleDesignRect(QRectF(10, 20, 30, 5), 1.25), QRect(13, 25, 38, 6));
+    EXPECT_EQ(ScaleDesignRect(QRectF(-2, 0, 1, 1), 1.25), QRect(-2, 0, 1, 1));
+    EXPECT_EQ(ScaleFontSize(8, 1.26499 * 1.25), 13);
+
+    EXPECT_EQ(Label22Shift(800), 0);
+    EXPECT_EQ(Label22Shift(801), 3);
+
+    // 10 x EchelleFonte x EchelleDialogue giving 5 is raised to 6; 4 and 7 are kept.
+    EXPECT_EQ(AlertFontSize(1.25, 0.4), 6);
+    EXPECT_EQ(AlertFontSize(1.25, 0.32), 4);
+    EXPECT_EQ(AlertFontSize(1.25, 0.56), 7);
+
+    EXPECT_EQ(CheckListItemHeight(205), 20);
+    EXPECT_EQ(SeparatorHeight(MulDivRound(1, 140, 100)), 2);
+    EXPECT_EQ(SeparatorHeight(MulDivRound(1, 181, 100)), 2);
+    EXPECT_EQ(SeparatorHeight(3), 3);
+    EXPECT_EQ(CenteredTop(100, 21, 24), 99);
+    EXPECT_EQ(CenteredTop(100, 24, 21), 101);  // -3 / 2 truncates to -1
+
+    // A check box 27 wide moves right by 7; a 17-wide label sits 2 left of the box.
+    const CheckBoxPlacement p = PlaceCaptionlessCheckBox(100, 50, 27, 17, 1.6);
+    EXPECT_EQ(p.checkBoxLeft, 107);
+    EXPECT_EQ(p.labelLeft, 105);
+    EXPECT_EQ(p.labelTop, 50 - 13 - 3);
+
+    EXPECT_EQ(FittedHeight(300, 120), 180);
+    EXPECT_EQ(FittedHeight(100, 120), 0);
+}
