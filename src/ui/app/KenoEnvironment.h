@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/Folders.h"
+#include "app/Scaling.h"
+
 #include <QString>
 #include <functional>
 
@@ -21,6 +24,10 @@ struct KenoEnvironment {
     int firstShowDelayMs = 1500;
     // Closes the splash window when it is still there (start-up failure, first show).
     std::function<void()> closeSplash;
+    // Where the program and its data live; unset: the running process and the real file system.
+    std::function<Folders::Inputs()> folderInputs;
+    // The screen the window is scaled to; unset: the primary screen.
+    std::function<ScreenMeasures()> screenMeasures;
     // Lets a test record or replace phases before they run.
     std::function<void(StartupSequence&)> adjustStartup;
     std::function<void(StartupSequence&)> adjustFirstShow;

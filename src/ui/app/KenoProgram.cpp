@@ -46,7 +46,7 @@ int KenoProgram::Run(KenoEnvironment& env) {
         TChoixIntervalle choixIntervalle(&mainForm);
         TMontantJackpotBox montantJackpotBox(&mainForm);
         TTriEcartAvanceBox triEcartAvanceBox(&mainForm);
-        mainForm.show();
+        mainForm.ShowAtStart();
         QApplication::exec();
         KenoApplication::SetErrorDialogs(nullptr);
     } catch (const std::exception& e) {
@@ -62,6 +62,8 @@ int KenoProgram::Main(int argc, char** argv) {
     InstanceLock lock(qEnvironmentVariable("KENO_INSTANCE_LOCK"));
     if (!lock.TryAcquire()) return 0;
 
+    // The window scales itself to the screen: Qt must not scale it a second time.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     KenoApplication app(argc, argv);
     QtDialogService dialogs;
     SystemClock clock;

@@ -6,6 +6,7 @@
 #include "app/ShellLogic.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
+#include "app/WidgetScaling.h"
 #include "comblists/CombinaisonsTab.h"
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
@@ -17,6 +18,8 @@
 #include "numbers/SelectionsTab.h"
 
 #include <QApplication>
+#include <QResizeEvent>
+#include <array>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -85,13 +88,16 @@ void TKenoMainForm::AddStartupPhases(StartupSequence& seq) {
         m_statusPanel2->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
                                 QString::number(QThread::idealThreadCount()));
     });
-    seq.Add(QStringLiteral("dossiers et paramètres"), {});
-    seq.Add(QStringLiteral("dossier courant"), {});
+    seq.Add(QStringLiteral("dossiers et paramètres"), [this] { ReadFoldersAndSettings(); });
+    seq.Add(QStringLiteral("dossier courant"), [this] {
+        // Kept for programs launched from here; no path of ours depends on it.
+        QDir::setCurrent(m_folders.DataFolder());
+    });
     seq.Add(QStringLiteral("table des tirages"), {});
     seq.Add(QStringLiteral("rapport d'analyses"), {});
     seq.Add(QStringLiteral("bulles des graphes"), {});
     seq.Add(QStringLiteral("événements de l'application"), {});
-    seq.Add(QStringLiteral("échelle de l'écran et polices"), {});
+    seq.Add(QStringLiteral("échelle de l'écran et polices"), [this] { ScaleToScreen(); });
     seq.Add(QStringLiteral("cache des bornes"), {});
     seq.Add(QStringLiteral("affichage des bornes"), {});
     seq.Add(QStringLiteral("heure de la loterie"), {});
@@ -114,15 +120,16 @@ void TKenoMainForm::AddStartupPhases(StartupSequence& seq) {
     seq.Add(QStringLiteral("sélection des numéros"), {});
     seq.Add(QStringLiteral("dossiers initiaux"), {});
     seq.Add(QStringLiteral("choix des listes"), {});
-    seq.Add(QStringLiteral("démarrage agrandi"), {});
-    seq.Add(QStringLiteral("valeurs des paramètres"), {});
-    seq.Add(QStringLiteral("couleurs et thème"), {});
+    seq.Add(QStringLiteral("démarrage agrandi"), [this] { m_startMaximized = ::StartsMaximized(m_scale); });
+    seq.Add(QStringLiteral("valeurs des paramètres"), [this] { ApplySettingsValues(); });
+    seq.Add(QStringLiteral("couleurs et thème"), [this] { WriteColorsKeyWhenMissing(); });
     seq.Add(QStringLiteral("table des gains"), {});
     seq.Add(QStringLiteral("fermeture des paramètres"), {});
     seq.Add(QStringLiteral("catalogue des systèmes"), {});
     seq.Add(QStringLiteral("police des sélections"), {});
     seq.Add(QStringLiteral("système en mémoire"), {});
-    seq.Add(QStringLiteral("disposition du tableau"), {});
+    seq.Add(QStringLiteral("disposition du tableau"),
+            [this] { m_dispositionNouvelle = m_settings.ReadDisposition() != 0; });
 }
 
 bool TKenoMainForm::FormCreate() {
@@ -172,7 +179,7 @@ void TKenoMainForm::AddFirstShowPhases(StartupSequence& seq) {
     seq.Add(QStringLiteral("texte du bandeau"), {});
     seq.Add(QStringLiteral("filtre des tirages"), {});
     seq.Add(QStringLiteral("minuterie du mode"), {});
-    seq.Add(QStringLiteral("redimensionnement"), {});
+    seq.Add(QStringLiteral("redimensionnement"), [this] { m_resizeAttached = true; });
     seq.Add(QStringLiteral("libellé du mode"), {});
 }
 
@@ -183,6 +190,58 @@ void TKenoMainForm::FormShow() {
     if (!seq.Run()) throw std::runtime_error(seq.FailureMessage().toStdString());
     emit FirstShowDone();
 }
+
+void TKenoMainForm::ReadFoldersAndSettings() {
+    const Folders::Inputs inputs = m_env.folderInputs ? m_env.folderInputs() : Folders::SystemInputs();
+    m_folders = Folders::Resolve(inputs);
+    QString error;
+    if (!m_folders.EnsureDataFolder(&error)) throw SettingsError(error);
+    // A missing file reads as empty: the first value read then ends the start-up.
+    m_ini = IniFile::Load(m_folders.SettingsFile());
+}
+
+void TKenoMainForm::ScaleToScreen() {
+    const ScreenMeasures screen = m_env.screenMeasures ? m_env.screenMeasures() : MeasurePrimaryScreen();
+    m_scale = ComputeScaleFactors(screen);
+    resize(m_scale.windowWidth, m_scale.windowHeight);
+    ScaleWidgetTree(this, ScaleByPercent(m_scale.EchelleEcran), 100);
+    QFont f = font();
+    f.setPointSize(ScaleFontSize(8, m_scale.EchelleEcran * m_scale.EchelleFonte));
+    setFont(f);
+}
+
+void TKenoMainForm::ApplySettingsValues() { m_settings = Settings::Load(m_ini); }
+
+// "N" keeps the colours the user had before any theme; the palette stands for them here.
+void TKenoMainForm::WriteColorsKeyWhenMissing() {
+    if (!m_settings.NMissing()) return;
+    static const QPalette::ColorRole roles[12] = {
+        QPalette::Window,     QPalette::WindowText, QPalette::Base,        QPalette::Text,
+        QPalette::Button,     QPalette::ButtonText, QPalette::Highlight,   QPalette::HighlightedText,
+        QPalette::ToolTipBase, QPalette::ToolTipText, QPalette::Light,     QPalette::Dark};
+    std::array<int, 12> colors{};
+    for (int i = 0; i < 12; ++i) {
+        const QColor c = m_savedPalette.color(roles[i]);
+        colors[i] = c.red() | (c.green() << 8) | (c.blue() << 16);  // 0xBBGGRR
+    }
+    // A read-only settings file only means the key is written again at the next start.
+    Settings::WriteN(m_folders.SettingsFile(), colors);
+}
+
+void TKenoMainForm::ShowAtStart() {
+    if (m_startMaximized)
+        showMaximized();
+    else
+        show();
+}
+
+void TKenoMainForm::resizeEvent(QResizeEvent* e) {
+    TMainFormC::resizeEvent(e);
+    if (m_resizeAttached) FormResize();
+}
+
+// The tab contents follow the window's height; their controls come with their tabs.
+void TKenoMainForm::FormResize() {}
 
 void TKenoMainForm::ExitClick() { close(); }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/FormBases.h"
+#include "app/Folders.h"
+#include "app/IniFile.h"
 #include "app/KenoEnvironment.h"
+#include "app/Scaling.h"
+#include "app/Settings.h"
 #include "draws/BoardState.h"
 
 #include <QPalette>
@@ -43,6 +47,15 @@ public:
     CloseSeams& Close() { return m_close; }
 
     BoardState& Board() { return m_board; }
+    const Folders& Dossiers() const { return m_folders; }
+    const Settings& Parametres() const { return m_settings; }
+    const ScaleFactors& Echelles() const { return m_scale; }
+    bool StartsMaximized() const { return m_startMaximized; }
+    // The board layout read from the settings: true for the new layout.
+    bool DispositionNouvelle() const { return m_dispositionNouvelle; }
+
+    // Shows the window, maximised when the work area has the design's proportions.
+    void ShowAtStart();
     bool RedemarrageDemande = false;
 
     QTabWidget* PageControl1() const { return m_pages; }
@@ -58,6 +71,7 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildTabs();
@@ -65,6 +79,11 @@ private:
     void AddStartupPhases(StartupSequence& seq);
     void AddFirstShowPhases(StartupSequence& seq);
     void FormShow();
+    void FormResize();
+    void ReadFoldersAndSettings();
+    void ScaleToScreen();
+    void ApplySettingsValues();
+    void WriteColorsKeyWhenMissing();
     void FormCloseQuery(bool& canClose);
     void FormClose();
     void StartupFailurePath();
@@ -75,6 +94,13 @@ private:
     QPalette m_savedPalette;
     bool m_startupFailed = false;
     bool m_firstShowStarted = false;
+    bool m_resizeAttached = false;
+    Folders m_folders;
+    IniFile m_ini;
+    Settings m_settings;
+    ScaleFactors m_scale;
+    bool m_startMaximized = false;
+    bool m_dispositionNouvelle = false;
 
     QTabWidget* m_pages = nullptr;
     QLabel* m_statusPanel1 = nullptr;

@@ -9,6 +9,7 @@
 #include "draws/ResultatsTab.h"
 #include "../../support/FakeServices.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QEnterEvent>
@@ -28,7 +29,28 @@ struct Fixture {
     SilentSoundPlayer sounds;
     KenoEnvironment env;
     int splashClosed = 0;
-    Fixture() {
+    QTemporaryDir folder;
+    // The shipped settings file, or the given text, in a program folder of its own.
+    explicit Fixture(const QByteArray* settings = nullptr) {
+        QFile ini(folder.filePath("keno.ini"));
+        if (ini.open(QIODevice::WriteOnly)) {
+            if (settings) {
+                ini.write(*settings);
+            } else {
+                QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+                if (shipped.open(QIODevice::ReadOnly)) ini.write(shipped.readAll());
+            }
+        }
+        ini.close();
+        env.folderInputs = [this] {
+            Folders::Inputs in;
+            in.exeFolder = folder.path();
+            in.xdgDataFolder = folder.filePath("xdg");
+            in.fileExists = [](const QString& p) { return QFile::exists(p); };
+            in.folderWritable = [](const QString&) { return true; };
+            return in;
+        };
+        env.screenMeasures = [] { return ScreenMeasures{1920, 1080, 96, 1920, 1040}; };
         env.dialogs = &dialogs;
         env.clock = &clock;
         env.random = &random;
@@ -112,6 +134,37 @@ private slots:
         QCOMPARE(ran.last(), QString("valeurs des paramètres"));
         QCOMPARE(QApplication::palette().color(QPalette::Window), before.color(QPalette::Window));
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TKenoMainForm*>(w));
+    }
+
+    void settingsWithoutTheStakeCountEndTheStartup() {
+        const QByteArray ini = "[General]\r\nMises=1;2;3;5;10\r\nDevise=\xe2\x82\xac\r\nTaux=6,55957\r\n";
+        Fixture f(&ini);
+        QCOMPARE(KenoProgram::Run(f.env), 0);
+        QCOMPARE(f.dialogs.calls.size(), size_t(1));
+        QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::StartupFailure));
+        QCOMPARE(f.splashClosed, 1);
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TKenoMainForm*>(w));
+    }
+
+    void settingsAreReadAndTheWindowIsScaled() {
+        struct Case { ScreenMeasures screen; QSize window; bool maximized; } cases[] = {
+            {{1920, 1080, 96, 1920, 1040}, {1446, 1043}, false},
+            {{1440, 1080, 96, 1440, 1036}, {1440, 1039}, true},
+        };
+        for (const auto& c : cases) {
+            Fixture f;
+            f.env.screenMeasures = [&] { return c.screen; };
+            TKenoMainForm w(f.env);
+            QVERIFY(w.FormCreate());
+            QCOMPARE(w.size(), c.window);
+            QCOMPARE(w.StartsMaximized(), c.maximized);
+            QCOMPARE(w.Parametres().NbMises, 5);
+            QCOMPARE(w.Parametres().Devise, QString("€"));
+            QCOMPARE(w.Dossiers().ExeFolder(), f.folder.path());
+            QVERIFY(!w.DispositionNouvelle());
+            // The key "N" was missing from the shipped file: it is written anew.
+            QVERIFY(!Settings::Load(f.folder.filePath("keno.ini")).NMissing());
+        }
     }
 
     void firstShowRunsAfterTheDelayAndClosesTheSplash() {

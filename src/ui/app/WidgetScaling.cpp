@@ -1,0 +1,37 @@
+#include "app/WidgetScaling.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWidget>
+
+ScreenMeasures MeasurePrimaryScreen() {
+    ScreenMeasures m;
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return m;
+    m.screenWidth = s->geometry().width();
+    m.screenHeight = s->geometry().height();
+    m.pixelsPerInch = qRound(s->logicalDotsPerInch());
+    m.workWidth = s->availableGeometry().width();
+    m.workHeight = s->availableGeometry().height();
+    return m;
+}
+
+namespace {
+void ScaleChildren(QWidget* parent, int m, int d) {
+    const bool placedByLayout = parent->layout() != nullptr;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (!placedByLayout) w->setGeometry(ScaleRectBy(w->geometry(), m, d));
+        if (w->testAttribute(Qt::WA_SetFont)) {
+            QFont f = w->font();
+            if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m / d);
+            w->setFont(f);
+        }
+        ScaleChildren(w, m, d);
+    }
+}
+}  // namespace
+
+void ScaleWidgetTree(QWidget* root, int m, int d) { ScaleChildren(root, m, d); }
