@@ -94,7 +94,7 @@ bool GrlTokenReader::Next(QByteArray& token) {
 bool ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName,
                  GrilleList& out, QString& error) {
     auto fail = [&](const QString& message) {
-        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName).arg(in.Line()) + message;
+        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) + message;
         return false;
     };
     auto text = [](const char* t) { return QString::fromUtf8(t); };
@@ -161,7 +161,7 @@ bool ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts, 
         return false;
     QByteArray token;
     if (in.Next(token)) {
-        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName).arg(in.Line()) +
+        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) +
                 QString::fromUtf8(GridTexts::GrlExtraData).arg(result.Count());
         return false;
     }

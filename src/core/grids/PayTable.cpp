@@ -3,6 +3,7 @@
 #include "app/NumberFormat.h"
 #include "grids/GridTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -121,13 +122,16 @@ std::optional<GrilleGainResult> GrilleGain(const PayTable& table, const GrilleRe
 void SumGains(const PayTable& table, std::span<const PreparedGrille> grids, std::span<const NumberMask> draws,
               std::span<const int> multipliers, std::span<double> totals) {
     const double* prizes = table.Prizes().data();
-    for (std::size_t d = 0; d < draws.size(); ++d) {
+    // Mismatched sizes are a caller's fault; never index past the shorter span.
+    const std::size_t nbDraws = std::min(draws.size(), multipliers.size());
+    const std::size_t nbGrids = std::min(grids.size(), totals.size());
+    for (std::size_t d = 0; d < nbDraws; ++d) {
         const NumberMask draw = draws[d];
         const int x = multipliers[d];
         // The factor depends on the option only: one per option and draw.
         const double factors[3] = {double(GainFactor(StakeOption::None, x)), double(GainFactor(StakeOption::M, x)),
                                    double(GainFactor(StakeOption::Mx3, x))};
-        for (std::size_t g = 0; g < grids.size(); ++g) {
+        for (std::size_t g = 0; g < nbGrids; ++g) {
             const PreparedGrille& grille = grids[g];
             totals[g] += prizes[grille.RowOffset + MatchCount(grille.Mask, draw)] * factors[int(grille.Option)];
         }

@@ -104,6 +104,7 @@ inline double PreparedGain(const PayTable& table, const PreparedGrille& grille, 
 }
 
 // Adds to totals[g] the gains of grid g over every draw (draws[d] with multipliers[d]).
-// totals must hold grids.size() values; draws and multipliers have the same size.
+// totals holds one value per grid, multipliers one per draw (extra entries of the longer span
+// are ignored).
 void SumGains(const PayTable& table, std::span<const PreparedGrille> grids, std::span<const NumberMask> draws,
               std::span<const int> multipliers, std::span<double> totals);

@@ -164,12 +164,12 @@ TEST(GrilleFile, SaveAndLoadThroughFiles) {
     ASSERT_EQ(LoadGrillesFile(path, kStakes, back, error), GrlLoadStatus::Ok) << error.toStdString();
     EXPECT_TRUE(SameGrilles(back, list));
 
-    QFile bad(dir.filePath("abime.grl"));
+    QFile bad(dir.filePath("abime %2.grl"));  // a "%2" in the name must not take the line number
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("2\r\n1 2 1 2\r\n");
     bad.close();
     EXPECT_EQ(LoadGrillesFile(bad.fileName(), kStakes, back, error), GrlLoadStatus::Invalid);
-    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Fichier de grilles « abime.grl » invalide, ligne 3 : ")))
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Fichier de grilles « abime %2.grl » invalide, ligne 3 : ")))
         << error.toStdString();
     EXPECT_TRUE(SameGrilles(back, list));
 
