@@ -1,0 +1,50 @@
+#pragma once
+
+// Fixed texts of the grids subsystem. Messages are UTF-8 and filled with QString::arg.
+namespace GridTexts {
+
+// Pay-table sections of the settings file: "Gains1".."Gains10", keys "G0".."G10".
+inline constexpr char PaySectionPrefix[] = "Gains";
+inline constexpr char PrizeKeyPrefix[] = "G";
+
+inline constexpr char GridFileExtension[] = "grl";
+
+// Pay table (start-up failure messages).
+inline constexpr char PayKeyMissing[] =
+    "Table des gains : la clé « %2 » de la section « %1 » est absente du fichier de paramètres.";
+inline constexpr char PayValueNotInteger[] =
+    "Table des gains : la valeur « %3 » de la clé « %2 » de la section « %1 » n'est pas un entier décimal.";
+inline constexpr char PayValueNegative[] =
+    "Table des gains : la valeur « %3 » de la clé « %2 » de la section « %1 » est négative.";
+inline constexpr char PayNoStake[] = "Table des gains : aucune mise n'est définie.";
+inline constexpr char PayBadStake[] = "Table des gains : la mise n° %1 (%2) n'est pas un montant positif.";
+
+// ".grl" reader: every message starts with the file name and the line.
+inline constexpr char GrlErrorPrefix[] = "Fichier de grilles « %1 » invalide, ligne %2 : ";
+inline constexpr char GrlEmpty[] = "le nombre de grilles est absent.";
+inline constexpr char GrlBadCount[] = "« %1 » n'est pas un nombre de grilles valide.";
+inline constexpr char GrlTooMany[] = "%1 grilles dépassent la capacité de 30 000 grilles.";
+inline constexpr char GrlNotANumber[] = "« %1 » n'est pas un nombre.";
+inline constexpr char GrlMissingGrids[] = "fin du fichier : %1 grilles annoncées, %2 trouvées.";
+inline constexpr char GrlIncompleteGrid[] = "la grille %1 est incomplète : le fichier se termine avant ses numéros.";
+inline constexpr char GrlUnknownStake[] = "la grille %1 a un code de mise inconnu (%2).";
+inline constexpr char GrlBadNumberCount[] = "la grille %1 annonce « %2 » numéros ; il en faut de 2 à 10.";
+inline constexpr char GrlNumberOutOfRange[] = "la grille %1 contient « %2 », qui n'est pas un numéro de 1 à 70.";
+inline constexpr char GrlNumbersNotAscending[] =
+    "les numéros de la grille %1 doivent être croissants et distincts (%2 après %3).";
+inline constexpr char GrlExtraData[] = "données en trop après la dernière des %1 grilles annoncées.";
+inline constexpr char GrlCannotOpen[] = "Impossible d'ouvrir le fichier de grilles « %1 ».";
+inline constexpr char GrlTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de grilles.";
+inline constexpr char GrlCannotSave[] =
+    "Impossible d'enregistrer les grilles dans le fichier « %1 ». Le fichier précédent est conservé.";
+
+// Gain and stake texts of the Résultats board.
+inline constexpr char OptionM[] = " (M)";
+inline constexpr char OptionMx3[] = " (Mx3)";
+inline constexpr char TopPrizeCash[] = " cash";
+inline constexpr char TopPrizeAnnuityBefore[] = "ou ";
+inline constexpr char TopPrizeAnnuityAfter[] = "/an à vie";
+inline constexpr char FrancHintBefore[] = "Montant en Francs : ";
+inline constexpr char FrancHintAfter[] = " FRF";
+
+}  // namespace GridTexts

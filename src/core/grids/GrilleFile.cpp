@@ -1,0 +1,202 @@
+#include "grids/GrilleFile.h"
+
+#include "grids/GridTexts.h"
+#include "grids/StakeRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// General notation, 6 significant digits, '.' whatever the locale ("12", "1.5").
+void AppendValue(QByteArray& out, double value) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6);
+    out.append(buf, res.ptr - buf);
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::optional<double> ToNumber(const QByteArray& token) {
+    bool ok = false;
+    const double value = token.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ToWhole(const QByteArray& token) {
+    const std::optional<double> value = ToNumber(token);
+    if (!value || *value != std::trunc(*value) || std::fabs(*value) > 1e9)
+        return std::nullopt;
+    return int(*value);
+}
+
+QString Quoted(const QByteArray& token) {
+    return QString::fromUtf8(token.left(40));
+}
+
+constexpr qint64 MaxGrlFileSize = 16 * 1024 * 1024;
+
+}  // namespace
+
+QByteArray WriteGrilles(const GrilleList& grilles) {
+    QByteArray out;
+    out.reserve(16 + qsizetype(grilles.Count()) * 40);
+    out += QByteArray::number(grilles.Count());
+    out += "\r\n";
+    for (const GrilleRecord& g : grilles) {
+        AppendValue(out, g.StakeCode);
+        out += ' ';
+        AppendValue(out, g.Count);
+        for (std::uint8_t number : g.NumberSpan()) {
+            out += ' ';
+            AppendValue(out, number);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+GrlTokenReader::GrlTokenReader(const QByteArray& data) : m_data(data) {
+    if (m_data.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+}
+
+bool GrlTokenReader::AtEnd() {
+    while (m_pos < m_data.size() && IsBlank(m_data[m_pos])) {
+        const char c = m_data[m_pos++];
+        if (c == '\n' || (c == '\r' && (m_pos >= m_data.size() || m_data[m_pos] != '\n')))
+            ++m_line;
+    }
+    return m_pos >= m_data.size();
+}
+
+bool GrlTokenReader::Next(QByteArray& token) {
+    if (AtEnd()) {
+        m_tokenLine = m_line;
+        return false;
+    }
+    const qsizetype start = m_pos;
+    while (m_pos < m_data.size() && !IsBlank(m_data[m_pos]))
+        ++m_pos;
+    token = m_data.mid(start, m_pos - start);
+    m_tokenLine = m_line;
+    return true;
+}
+
+bool ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName,
+                 GrilleList& out, QString& error) {
+    auto fail = [&](const QString& message) {
+        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) + message;
+        return false;
+    };
+    auto text = [](const char* t) { return QString::fromUtf8(t); };
+
+    QByteArray token;
+    if (!in.Next(token))
+        return fail(text(GridTexts::GrlEmpty));
+    bool allDigits = !token.isEmpty();
+    for (char c : token)
+        allDigits = allDigits && c >= '0' && c <= '9';
+    if (!allDigits)
+        return fail(text(GridTexts::GrlBadCount).arg(Quoted(token)));
+    bool ok = false;
+    const int count = token.toInt(&ok);
+    if (!ok || count > GrilleList::Capacity)
+        return fail(text(GridTexts::GrlTooMany).arg(Quoted(token)));
+
+    GrilleList result;
+    for (int i = 1; i <= count; ++i) {
+        if (!in.Next(token))
+            return fail(text(GridTexts::GrlMissingGrids).arg(count).arg(i - 1));
+        GrilleRecord g;
+        const std::optional<double> code = ToNumber(token);
+        if (!code)
+            return fail(text(GridTexts::GrlNotANumber).arg(Quoted(token)));
+        if (!IsKnownStakeCode(*code, stakeAmounts))
+            return fail(text(GridTexts::GrlUnknownStake).arg(i).arg(Quoted(token)));
+        g.StakeCode = *code;
+
+        if (!in.Next(token))
+            return fail(text(GridTexts::GrlIncompleteGrid).arg(i));
+        const std::optional<int> n = ToWhole(token);
+        if (!ToNumber(token))
+            return fail(text(GridTexts::GrlNotANumber).arg(Quoted(token)));
+        if (!n || *n < 2 || *n > GrilleRecord::MaxNumeros)
+            return fail(text(GridTexts::GrlBadNumberCount).arg(i).arg(Quoted(token)));
+        g.Count = *n;
+
+        int previous = 0;
+        for (int j = 0; j < g.Count; ++j) {
+            if (!in.Next(token))
+                return fail(text(GridTexts::GrlIncompleteGrid).arg(i));
+            if (!ToNumber(token))
+                return fail(text(GridTexts::GrlNotANumber).arg(Quoted(token)));
+            const std::optional<int> number = ToWhole(token);
+            if (!number || *number < 1 || *number > 70)
+                return fail(text(GridTexts::GrlNumberOutOfRange).arg(i).arg(Quoted(token)));
+            if (*number <= previous)
+                return fail(text(GridTexts::GrlNumbersNotAscending).arg(i).arg(*number).arg(previous));
+            g.Numbers[std::size_t(j)] = std::uint8_t(*number);
+            previous = *number;
+        }
+        result.Append(g);
+    }
+    out = std::move(result);
+    return true;
+}
+
+bool ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts, const QString& fileName,
+                  GrilleList& out, QString& error) {
+    GrlTokenReader in(data);
+    GrilleList result;
+    if (!ReadGrilles(in, stakeAmounts, fileName, result, error))
+        return false;
+    QByteArray token;
+    if (in.Next(token)) {
+        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) +
+                QString::fromUtf8(GridTexts::GrlExtraData).arg(result.Count());
+        return false;
+    }
+    out = std::move(result);
+    return true;
+}
+
+GrlLoadStatus LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts, GrilleList& out,
+                              QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QString::fromUtf8(GridTexts::GrlCannotOpen).arg(path);
+        return GrlLoadStatus::CannotOpen;
+    }
+    if (file.size() > MaxGrlFileSize) {
+        error = QString::fromUtf8(GridTexts::GrlTooLarge).arg(path);
+        return GrlLoadStatus::Invalid;
+    }
+    const QByteArray data = file.read(MaxGrlFileSize + 1);
+    if (data.size() > MaxGrlFileSize) {
+        error = QString::fromUtf8(GridTexts::GrlTooLarge).arg(path);
+        return GrlLoadStatus::Invalid;
+    }
+    if (!ParseGrilles(data, stakeAmounts, QFileInfo(path).fileName(), out, error))
+        return GrlLoadStatus::Invalid;
+    return GrlLoadStatus::Ok;
+}
+
+bool SaveGrillesFile(const QString& path, const GrilleList& grilles, QString& error) {
+    QSaveFile file(path);
+    const QByteArray data = WriteGrilles(grilles);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        file.cancelWriting();
+        error = QString::fromUtf8(GridTexts::GrlCannotSave).arg(path);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "grids/GrilleList.h"
+
+#include <QByteArray>
+#include <QString>
+#include <span>
+
+// The ".grl" text: the count of grids on line 1, then one line per grid: stake code, count,
+// numbers, separated by one blank, lines ending CR LF, values in general notation (at most 6
+// significant digits, '.' for a fraction). A receipt ".rdj" starts with the same section.
+
+// The whole file text.
+QByteArray WriteGrilles(const GrilleList& grilles);
+
+// Values separated by any white space, with the line of each (1-based) for messages.
+class GrlTokenReader {
+public:
+    explicit GrlTokenReader(const QByteArray& data);
+    // False at the end of the data.
+    bool Next(QByteArray& token);
+    // Line of the last token read (1 before any).
+    int Line() const { return m_tokenLine; }
+    // Skips white space; true when nothing but white space remains.
+    bool AtEnd();
+
+private:
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+    int m_tokenLine = 1;
+};
+
+// Reads the grid section from `in` into `out`. The count must be 0..30,000 and followed by as
+// many grids; each grid has a known stake code (its amount, possibly +10 or +100, is one of
+// `stakeAmounts`), 2 to 10 numbers, each 1..70, ascending and distinct. On failure `error`
+// names `fileName` and the line, and `out` is left as it was.
+bool ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName,
+                 GrilleList& out, QString& error);
+
+// A whole ".grl" text: the grid section and nothing after it.
+bool ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts, const QString& fileName,
+                  GrilleList& out, QString& error);
+
+enum class GrlLoadStatus { Ok, CannotOpen, Invalid };
+
+// Reads a ".grl" file. `out` changes only on Ok; `error` holds the French message otherwise.
+GrlLoadStatus LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts, GrilleList& out,
+                              QString& error);
+
+// Writes the file through QSaveFile: on failure the old file stays whole and `error` says so.
+bool SaveGrillesFile(const QString& path, const GrilleList& grilles, QString& error);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// One grid: its stake code, its count of numbers and the numbers, ascending, each 1..70.
+// Count is 0 for the grid being entered, else 2..10; slots past Count hold 0.
+struct GrilleRecord {
+    static constexpr int MaxNumeros = 10;
+
+    double StakeCode = 0;
+    int Count = 0;
+    std::array<std::uint8_t, MaxNumeros> Numbers{};
+
+    std::span<const std::uint8_t> NumberSpan() const {
+        return {Numbers.data(), std::size_t(Count < 0 ? 0 : Count > MaxNumeros ? MaxNumeros : Count)};
+    }
+
+    // Stake code, count and the first Count numbers.
+    friend bool operator==(const GrilleRecord& a, const GrilleRecord& b);
+};
+
+// 2..10 numbers, each 1..70, strictly ascending.
+bool IsValidGrille(const GrilleRecord& grille);
+
+// A list of at most 30,000 grids (Grilles, GrillesRecu, GrillesChoix), a plain value.
+class GrilleList {
+public:
+    static constexpr int Capacity = 30000;
+
+    int Count() const { return int(m_records.size()); }
+    bool IsEmpty() const { return m_records.empty(); }
+    bool IsFull() const { return Count() >= Capacity; }
+
+    // Checked: an index outside 0..Count()-1 throws std::out_of_range.
+    const GrilleRecord& operator[](int index) const { return m_records.at(std::size_t(index)); }
+    GrilleRecord& operator[](int index) { return m_records.at(std::size_t(index)); }
+
+    // False, and nothing added, when the list is full.
+    bool Append(const GrilleRecord& grille);
+    void Clear() { m_records.clear(); }
+
+    std::vector<GrilleRecord>::const_iterator begin() const { return m_records.begin(); }
+    std::vector<GrilleRecord>::const_iterator end() const { return m_records.end(); }
+
+private:
+    std::vector<GrilleRecord> m_records;
+};
+
+// The target becomes a copy of the source, whatever it held.
+void CopyGrilles(GrilleList& target, const GrilleList& source);
+
+// Same count and every record equal, in order.
+bool SameGrilles(const GrilleList& a, const GrilleList& b);
+
+// Index of the first grid with the same count and numbers as `comb` (the stake is not
+// compared), or -1.
+int FindGrille(const GrilleList& list, const GrilleRecord& comb);
+
+// Slips hold 6 grids: ceil(count / 6), at least 1.
+int ComputeNbBulletins(int nbGrillesBulletins);
