@@ -11,6 +11,7 @@
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "graphs/GraphesTab.h"
+#include "grids/GrilleFile.h"
 #include "grids/BulletinsTab.h"
 #include "grids/SystemesTab.h"
 #include "history/HistoriquesTab.h"
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -36,6 +38,18 @@ TKenoMainForm::TKenoMainForm(KenoEnvironment& env, QWidget* parent) : TMainFormC
     resize(800, 577);
     BuildTabs();
     BuildStatusBar();
+    m_close.nbGrillesChoix = [this] { return m_grids.GrillesChoix.Count(); };
+    m_close.gridsFolder = [this] { return m_folders.GridsFolder(); };
+    m_close.writeGridBackup = [this](const QString& path, QString* error) {
+        QString why;
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+            if (error) *error = QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(QFileInfo(path).absolutePath());
+            return false;
+        }
+        const bool ok = SaveGrillesFile(path, m_grids.GrillesChoix, why);
+        if (!ok && error) *error = why;
+        return ok;
+    };
 }
 
 TKenoMainForm::~TKenoMainForm() = default;
@@ -123,7 +137,11 @@ void TKenoMainForm::AddStartupPhases(StartupSequence& seq) {
     seq.Add(QStringLiteral("démarrage agrandi"), [this] { m_startMaximized = ::StartsMaximized(m_scale); });
     seq.Add(QStringLiteral("valeurs des paramètres"), [this] { ApplySettingsValues(); });
     seq.Add(QStringLiteral("couleurs et thème"), [this] { WriteColorsKeyWhenMissing(); });
-    seq.Add(QStringLiteral("table des gains"), {});
+    seq.Add(QStringLiteral("table des gains"), [this] {
+        m_grids.Gains = PayTable::Load(
+            [this](const QString& section, const QString& key) { return m_settings.Lookup(section, key); },
+            m_settings.StakeTable);
+    });
     seq.Add(QStringLiteral("fermeture des paramètres"), {});
     seq.Add(QStringLiteral("catalogue des systèmes"), {});
     seq.Add(QStringLiteral("police des sélections"), {});

@@ -7,6 +7,7 @@
 #include "app/Scaling.h"
 #include "app/Settings.h"
 #include "draws/BoardState.h"
+#include "grids/GrilleStore.h"
 
 #include <QPalette>
 #include <functional>
@@ -47,6 +48,7 @@ public:
     CloseSeams& Close() { return m_close; }
 
     BoardState& Board() { return m_board; }
+    GrilleStore& Grids() { return m_grids; }
     const Folders& Dossiers() const { return m_folders; }
     const Settings& Parametres() const { return m_settings; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -90,6 +92,7 @@ private:
 
     KenoEnvironment& m_env;
     BoardState m_board;
+    GrilleStore m_grids;
     CloseSeams m_close;
     QPalette m_savedPalette;
     bool m_startupFailed = false;

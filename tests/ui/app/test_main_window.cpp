@@ -236,6 +236,24 @@ private slots:
         }
     }
 
+    void restartSavesTheFreeChoiceGridsInTheGridsFolder() {
+        Fixture f;
+        TKenoMainForm w(f.env);
+        QVERIFY(w.FormCreate());
+        GrilleRecord g;
+        g.StakeCode = 12;
+        g.Count = 5;
+        g.Numbers = {3, 17, 28, 44, 69};
+        QVERIFY(w.Grids().GrillesChoix.Append(g));
+        w.RedemarrageDemande = true;
+        w.show();
+        w.close();
+        QVERIFY(!w.isVisible());
+        QFile backup(QDir(w.Dossiers().GridsFolder()).filePath("Grlbak.grl"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), QByteArray("1\r\n12 5 3 17 28 44 69\r\n"));
+    }
+
     void exceptionInAHandlerShowsTheErrorBoxAndGoesOn() {
         Fixture f;
         KenoApplication::SetErrorDialogs(&f.dialogs);
