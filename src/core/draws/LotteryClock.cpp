@@ -108,7 +108,7 @@ DrawStatus UpdateDrawStatus(const DrawTable& table, const LotteryTime& lotteryNo
     } else {
         const bool nextIsMidi = Before(h, m, 13, 5) || (h == 20 && m > 5) || h > 20;
         const QTime userTime = (nextIsMidi ? midi : soir).toTimeZone(userZone).time();
-        s.timeNote = QStringLiteral(" (UTC+%1; %2h%3 de votre fuseau UTC%4)")
+        s.timeNote = QStringLiteral(" (UTC+%1; %2h%3 de votre fuseau UTC%4")
                          .arg(s.zoneLabel)
                          .arg(userTime.hour())
                          .arg(userTime.minute(), 2, 10, QLatin1Char('0'))

@@ -6,9 +6,14 @@
 #include <QDate>
 #include <QString>
 #include <algorithm>
+#include <ostream>
 #include <numeric>
 #include <random>
 #include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace drawtest {
 
