@@ -29,13 +29,51 @@ NumberCounts CountWith(Walk&& walk) {
     return counts;
 }
 
+// Spread[v]: the 8 bits of v as 8 bytes of 0 or 1, so that one 64-bit add counts 8 numbers.
+constexpr std::array<uint64_t, 256> MakeSpread() {
+    std::array<uint64_t, 256> t{};
+    for (int v = 0; v < 256; ++v)
+        for (int j = 0; j < 8; ++j)
+            if (v >> j & 1) t[static_cast<size_t>(v)] |= uint64_t{1} << (8 * j);
+    return t;
+}
+constexpr std::array<uint64_t, 256> kSpread = MakeSpread();
+
+// Outputs of every number over the rows: byte counters per number, emptied every 255 rows.
+NumberCounts CountRows(const DrawTable& table, RowRange range) {
+    std::array<int32_t, 72> total{};
+    for (int start = range.begin; start < range.end; start += 255) {
+        const int stop = std::min(start + 255, range.end);
+        uint64_t acc[9] = {};
+        for (int r = start; r < stop; ++r) {
+            const NumberMask& m = table.Mask(r);
+            for (int b = 0; b < 8; ++b) acc[b] += kSpread[(m.lo >> (8 * b)) & 0xFF];
+            acc[8] += kSpread[m.hi & 0xFF];
+        }
+        for (int b = 0; b < 9; ++b)
+            for (int j = 0; j < 8 && 8 * b + j < 72; ++j) total[static_cast<size_t>(8 * b + j)] += static_cast<int32_t>(acc[b] >> (8 * j) & 0xFF);
+    }
+    NumberCounts counts{};
+    for (int i = 0; i < kNumbers; ++i) counts[static_cast<size_t>(i)] = static_cast<int16_t>(total[static_cast<size_t>(i)]);
+    return counts;
+}
+
+template <class Walk>
+NumberListSet BuildWithCounts(int slotCount, const NumberCounts& counts, Walk&& walk) {
+    // Each list is allocated once at its count; the walk writes through one cursor per slot.
+    std::vector<std::vector<int16_t>> lists(static_cast<size_t>(slotCount));
+    std::array<int16_t*, kNumbers> cursor{};
+    for (int i = 0; i < slotCount; ++i) {
+        lists[static_cast<size_t>(i)].resize(static_cast<size_t>(counts[static_cast<size_t>(i)]));
+        cursor[static_cast<size_t>(i)] = lists[static_cast<size_t>(i)].data();
+    }
+    walk([&](int slot, int row) { *cursor[static_cast<size_t>(slot)]++ = static_cast<int16_t>(row); });
+    return NumberListSet(std::move(lists));
+}
+
 template <class Walk>
 NumberListSet BuildWith(int slotCount, Walk&& walk) {
-    const NumberCounts counts = CountWith(walk);
-    std::vector<std::vector<int16_t>> lists(static_cast<size_t>(slotCount));
-    for (int i = 0; i < slotCount; ++i) lists[static_cast<size_t>(i)].reserve(static_cast<size_t>(counts[static_cast<size_t>(i)]));
-    walk([&](int slot, int row) { lists[static_cast<size_t>(slot)].push_back(static_cast<int16_t>(row)); });
-    return NumberListSet(std::move(lists));
+    return BuildWithCounts(slotCount, CountWith(walk), walk);
 }
 
 auto OutputWalk(const DrawTable& table, RowRange range) {
@@ -177,11 +215,12 @@ int FindNumberInDraw(const DrawTable& table, int row, int number) {
 }
 
 NumberCounts CountOutputs(const DrawTable& table, int rowCount) {
-    return CountWith(OutputWalk(table, DrawRange(1, rowCount, table.Count())));
+    return CountRows(table, DrawRange(1, rowCount, table.Count()));
 }
 
 NumberListSet BuildOutputLists(const DrawTable& table, int rowCount, uint8_t* sortiesBaseConstruites) {
-    NumberListSet set = BuildWith(kNumbers, OutputWalk(table, DrawRange(1, rowCount, table.Count())));
+    const RowRange range = DrawRange(1, rowCount, table.Count());
+    NumberListSet set = BuildWithCounts(kNumbers, CountRows(table, range), OutputWalk(table, range));
     if (sortiesBaseConstruites) {
         const NumberCounts& c = set.Counts();
         *sortiesBaseConstruites = std::all_of(c.begin(), c.end(), [](int16_t v) { return v > 0; }) ? 1 : 0;
@@ -190,16 +229,17 @@ NumberListSet BuildOutputLists(const DrawTable& table, int rowCount, uint8_t* so
 }
 
 NumberCounts CountIntervalOutputs(const DrawTable& table, int lo, int hi) {
-    return CountWith(OutputWalk(table, DrawRange(lo, hi, table.Count())));
+    return CountRows(table, DrawRange(lo, hi, table.Count()));
 }
 
 NumberListSet BuildIntervalOutputLists(const DrawTable& table, int lo, int hi) {
-    return BuildWith(kNumbers, OutputWalk(table, DrawRange(lo, hi, table.Count())));
+    const RowRange range = DrawRange(lo, hi, table.Count());
+    return BuildWithCounts(kNumbers, CountRows(table, range), OutputWalk(table, range));
 }
 
 NumberCounts CountAbsences(const DrawTable& table, int lo, int hi) {
     const RowRange range = DrawRange(lo, hi, table.Count());
-    NumberCounts counts = CountWith(OutputWalk(table, range));
+    NumberCounts counts = CountRows(table, range);
     for (int16_t& c : counts) c = static_cast<int16_t>(range.end - range.begin - c);
     return counts;
 }
@@ -316,7 +356,10 @@ GapRunResult GapRuns(std::span<const int16_t> outputs, int loRow, int hiRow, std
             ++(*gapCounts)[static_cast<size_t>(g)];
         }
     };
-    for (; it != outputs.end() && *it <= hiRow; ++it, ++taken) {
+    // Run by run: an output after a gap, then the outputs that follow it at once (gaps of 0).
+    int32_t zeros = 0;
+    const auto stop = std::upper_bound(it, outputs.end(), hiRow);
+    while (it != stop) {
         const int t = *it;
         if (taken == 0) {
             const int g = t - loRow;
@@ -328,17 +371,28 @@ GapRunResult GapRuns(std::span<const int16_t> outputs, int loRow, int hiRow, std
         } else {
             const int g = t - prev;
             addGap(g);
-            if (g == 0) {
-                ++r.Suite;
-            } else {
-                r.EcartPrec = static_cast<int16_t>(g);
-                RecordRun(r, r.Suite, prev, t + 1);
-                r.SuitePrec = r.Suite;
-                r.Suite = 1;
-                RecordGap(r, g, t + 1);
-            }
+            r.EcartPrec = static_cast<int16_t>(g);
+            RecordRun(r, r.Suite, prev, t + 1);
+            r.SuitePrec = r.Suite;
+            r.Suite = 1;
+            RecordGap(r, g, t + 1);
         }
-        prev = t + 1;
+        int last = t;
+        ++it;
+        ++taken;
+        while (it != stop && *it == last + 1) {
+            ++last;
+            ++it;
+        }
+        const int more = last - t;
+        taken += more;
+        zeros += more;
+        r.Suite = static_cast<int16_t>(r.Suite + more);
+        prev = last + 1;
+    }
+    if (gapCounts && zeros > 0) {
+        if (gapCounts->empty()) gapCounts->resize(1, 0);
+        (*gapCounts)[0] += zeros;
     }
     r.NbSorties = static_cast<int16_t>(taken);
     r.Ecart = static_cast<int16_t>(hiRow + 1 - prev);
