@@ -1,0 +1,17 @@
+#pragma once
+
+#include "draws/DrawTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The draw archive "date,tirage,n1..n20,multiplicateur,joker", oldest first, one draw a line.
+// On any problem the table is left empty and error names the line.
+struct DrawCsvResult {
+    DrawTable table;
+    QString error;
+    bool Ok() const { return error.isEmpty(); }
+};
+
+DrawCsvResult ParseDrawCsv(const QByteArray& content);
+DrawCsvResult ReadDrawCsv(const QString& path);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "draws/DrawTable.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+#include <cstdint>
+#include <optional>
+
+// The lottery's clock at one instant: wall time in the lottery's zone (a QDateTime carrying
+// its UTC offset, so date() and time() are the lottery's) and whether summer time made it UTC+2.
+struct LotteryTime {
+    QDateTime local;
+    uint8_t HeureEteLoterie = 0;
+};
+
+// The time in a lottery zone of UTC offset offsetHours with its summer time: the European rule
+// for offsets >= 0 (last Sunday of March to last Sunday of October, switching at 01:00 UTC),
+// the North-American rule below 0 (second Sunday of March 02:00 standard time to first Sunday
+// of November 02:00 summer time). nowUtc is the injected current instant.
+LotteryTime LotteryLocalTime(const QDateTime& nowUtc, int offsetHours = 1);
+
+// Everything RxLabelNbTirages shows at first display.
+struct DrawStatus {
+    int32_t TiragesManquants = 0;
+    QString caption;          // circled digits (a minus sign kept), or the check symbol when 0
+    int captionSizeClass = 11;  // c of the font size RoundHalfUp(c * EchelleEcran * EchelleFonte)
+    QString hint;             // "short|long" or the missing-draw sentence
+    QString status;           // "Votre base de tirages est à jour !|Prochain tirage ..."
+    QString timeNote;         // " (UTC+1; 7h05 de votre fuseau UTC-5)"
+    QString zoneLabel;        // "1" or "2 DST"
+    QString offsetText;       // the user's offset: "+1)", "+5:45)", "-5)"
+};
+
+// lotteryNow comes from LotteryLocalTime(now, 1); userZone is the user's time zone
+// (QTimeZone::systemTimeZone() in the program, a fixed zone in tests).
+DrawStatus UpdateDrawStatus(const DrawTable& table, const LotteryTime& lotteryNow, const QTimeZone& userZone);
+
+// The user's offset as "+1)", "+5:30)", "-3:30)": hours, and minutes when not whole.
+QString UtcOffsetText(int offsetSeconds);
+// A count written with the circled-digit symbols (the minus sign kept).
+QString SymbolDigits(int32_t value);
+inline constexpr char16_t kSymbolCheck = u'\u2611';
+
+// ComboBox3 ("Premier"/"Second" next to EditTirGlob).
+enum class DrawOfDay { Premier = 0, Second = 1 };
+
+struct DrawChoiceChange {
+    std::optional<QString> editTirGlob;  // the new text of EditTirGlob; nothing = unchanged
+    bool backToPremier = false;          // ComboBox3 goes back to "Premier"
+    int32_t tiragePrecedent = -1;        // TiragePrecedent after the change
+};
+
+// editTirGlob is the field's text (empty when the picker's date has no draw), pickerDate the
+// date picker's date. The caller writes the field; its change handler then shows the draw.
+DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
+                                 DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+// The numbers of one draw as a 70-bit set: number n is bit n - 1 (lo holds 1..64, hi holds 65..70).
+struct NumberMask {
+    uint64_t lo = 0;
+    uint64_t hi = 0;
+
+    void Set(int number) {
+        const int b = number - 1;
+        if (b < 64) lo |= uint64_t{1} << b;
+        else hi |= uint64_t{1} << (b - 64);
+    }
+    bool Has(int number) const {
+        const int b = number - 1;
+        return b < 64 ? (lo >> b) & 1u : (hi >> (b - 64)) & 1u;
+    }
+    int Size() const { return std::popcount(lo) + std::popcount(hi); }
+
+    // Calls f(index) for every set bit in ascending order (index = number - 1).
+    template <class F>
+    void ForEach(F&& f) const {
+        for (uint64_t w = lo; w; w &= w - 1) f(std::countr_zero(w));
+        for (uint64_t w = hi; w; w &= w - 1) f(64 + std::countr_zero(w));
+    }
+};
