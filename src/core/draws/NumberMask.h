@@ -8,7 +8,9 @@ struct NumberMask {
     uint64_t lo = 0;
     uint64_t hi = 0;
 
+    // Numbers outside 1..70 are ignored.
     void Set(int number) {
+        if (number < 1 || number > 70) return;
         const int b = number - 1;
         if (b < 64) lo |= uint64_t{1} << b;
         else hi |= uint64_t{1} << (b - 64);
@@ -17,6 +19,7 @@ struct NumberMask {
         const int b = number - 1;
         return b < 64 ? (lo >> b) & 1u : (hi >> (b - 64)) & 1u;
     }
+    friend bool operator==(const NumberMask&, const NumberMask&) = default;
     int Size() const { return std::popcount(lo) + std::popcount(hi); }
 
     // Calls f(index) for every set bit in ascending order (index = number - 1).
