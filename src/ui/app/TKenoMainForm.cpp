@@ -107,18 +107,31 @@ void TKenoMainForm::AddStartupPhases(StartupSequence& seq) {
         // Kept for programs launched from here; no path of ours depends on it.
         QDir::setCurrent(m_folders.DataFolder());
     });
-    seq.Add(QStringLiteral("table des tirages"), {});
+    seq.Add(QStringLiteral("table des tirages"), [this] { m_draws.LoadBuiltIn(); });
     seq.Add(QStringLiteral("rapport d'analyses"), {});
     seq.Add(QStringLiteral("bulles des graphes"), {});
     seq.Add(QStringLiteral("événements de l'application"), {});
     seq.Add(QStringLiteral("échelle de l'écran et polices"), [this] { ScaleToScreen(); });
     seq.Add(QStringLiteral("cache des bornes"), {});
     seq.Add(QStringLiteral("affichage des bornes"), {});
-    seq.Add(QStringLiteral("heure de la loterie"), {});
-    seq.Add(QStringLiteral("positions et écarts"), {});
-    seq.Add(QStringLiteral("intervalle"), {});
-    seq.Add(QStringLiteral("libellé de l'intervalle"), {});
-    seq.Add(QStringLiteral("statistiques par numéro"), {});
+    seq.Add(QStringLiteral("heure de la loterie"),
+            [this] { m_draws.HeureLoterie = LotteryLocalTime(m_env.clock->NowUtc(), 1); });
+    seq.Add(QStringLiteral("positions et écarts"), [this] {
+        m_draws.PositionTable = BuildOutputPositionTable(m_draws.DrawTable, m_draws.NbTirages());
+        m_draws.GapMatrix = BuildGapMatrix(m_draws.DrawTable, 1, m_draws.NbTirages());
+    });
+    seq.Add(QStringLiteral("intervalle"), [this] {
+        m_draws.TirageSup = m_draws.NbTirages();
+        m_draws.TirageInf = 1;
+    });
+    seq.Add(QStringLiteral("libellé de l'intervalle"),
+            [this] { m_combinaisons->LabelTirages()->setText(m_draws.IntervalCaption()); });
+    seq.Add(QStringLiteral("statistiques par numéro"), [this] {
+        const int n = m_draws.NbTirages();
+        m_draws.SortiesBase = BuildOutputLists(m_draws.DrawTable, n);
+        m_draws.MultiplicateursBase = BuildMultiplierLists(m_draws.DrawTable, n);
+        m_draws.SortiesIntervalle = BuildIntervalOutputLists(m_draws.DrawTable, m_draws.TirageInf, m_draws.TirageSup);
+    });
     seq.Add(QStringLiteral("contrôles des tirages"), {});
     seq.Add(QStringLiteral("tableaux des bornes"), {});
     seq.Add(QStringLiteral("intervalles par mode"), {});

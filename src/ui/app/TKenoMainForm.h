@@ -7,6 +7,7 @@
 #include "app/Scaling.h"
 #include "app/Settings.h"
 #include "draws/BoardState.h"
+#include "draws/DrawData.h"
 #include "grids/GrilleStore.h"
 
 #include <QPalette>
@@ -49,6 +50,7 @@ public:
 
     BoardState& Board() { return m_board; }
     GrilleStore& Grids() { return m_grids; }
+    DrawData& Draws() { return m_draws; }
     const Folders& Dossiers() const { return m_folders; }
     const Settings& Parametres() const { return m_settings; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -93,6 +95,7 @@ private:
     KenoEnvironment& m_env;
     BoardState m_board;
     GrilleStore m_grids;
+    DrawData m_draws;
     CloseSeams m_close;
     QPalette m_savedPalette;
     bool m_startupFailed = false;

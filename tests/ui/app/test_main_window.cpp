@@ -10,6 +10,7 @@
 #include "../../support/FakeServices.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QEnterEvent>
@@ -162,6 +163,16 @@ private slots:
             QCOMPARE(w.Parametres().Devise, QString("€"));
             QCOMPARE(w.Dossiers().ExeFolder(), f.folder.path());
             QVERIFY(!w.DispositionNouvelle());
+            // The built-in draws and the statistics of the whole base.
+            QCOMPARE(w.Draws().NbTirages(), 100);
+            QCOMPARE(w.Draws().TirageInf, 1);
+            QCOMPARE(w.Draws().TirageSup, 100);
+            QCOMPARE(w.Draws().DrawTable.Row(99).Date, 20221104);
+            int outputs = 0;
+            for (int i = 0; i < 70; ++i) outputs += w.Draws().SortiesIntervalle.Count(i);
+            QCOMPARE(outputs, 2000);
+            auto* label = w.findChild<QLabel*>("LabelTirages");
+            QVERIFY(label && label->text().contains("100 tirages"));
             // The key "N" was missing from the shipped file: it is written anew.
             QVERIFY(!Settings::Load(f.folder.filePath("keno.ini")).NMissing());
         }
