@@ -15,5 +15,7 @@ inline constexpr char AbandonSelection[] = "Abandonner la sélection en cours ?"
 inline constexpr char ProcessorLabel[] = "Processeurs : ";
 inline constexpr char ErrorBoxTitle[] = "Erreur";
 inline constexpr char UnexpectedError[] = "Une erreur inattendue s'est produite : ";
+inline constexpr char NoDisplay[] =
+    "Aucun écran graphique n'est disponible (ni DISPLAY ni WAYLAND_DISPLAY) : le programme ne peut pas s'afficher.";
 inline constexpr char GridBackupFile[] = "Grlbak.grl";
 }  // namespace AppTexts

@@ -14,6 +14,7 @@
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "draws/TMontantJackpotBox.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -62,6 +63,11 @@ int KenoProgram::Main(int argc, char** argv) {
     InstanceLock lock(qEnvironmentVariable("KENO_INSTANCE_LOCK"));
     if (!lock.TryAcquire()) return 0;
 
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "%s\n", AppTexts::NoDisplay);
+        return 0;
+    }
     // The window scales itself to the screen: Qt must not scale it a second time.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     KenoApplication app(argc, argv);
