@@ -148,6 +148,7 @@ public:
     // Shows grid `number` (Edit1), brought into 1..NbGrilles; nothing with no grid.
     std::optional<GrilleView> ShowGrille(int number, const DrawRecord* draw);
     // The gain of the grid shown for `draw`; the draw view calls it when the draw changes in the mode.
+    // Nothing outside the mode or with no grid.
     std::optional<GainView> ShowGrilleGain(const DrawRecord* draw) const;
 
 private:
