@@ -47,4 +47,42 @@ inline constexpr char TopPrizeAnnuityAfter[] = "/an à vie";
 inline constexpr char FrancHintBefore[] = "Montant en Francs : ";
 inline constexpr char FrancHintAfter[] = " FRF";
 
+
+// Gains consultation mode of the Résultats board.
+inline constexpr char ConsultationCaptionOff[] = "Gai&ns";
+inline constexpr char ConsultationHintOff[] = "Vérification des grilles en mémoire (consultation des gains)";
+inline constexpr char ConsultationCaptionOn[] = "&Retour";
+inline constexpr char ConsultationHintOn[] = "Quitter la consultation des gains|Retour au choix libre des numéros";
+inline constexpr char AucuneGrille[] = "Aucune grille sélectionnée...";
+inline constexpr char AucuneGrilleContent[] = "Cliquez sur le bouton Sélection afin de saisir des grilles.";
+inline constexpr char VerifGainsRecuCaption[] = "Gai&ns";
+inline constexpr char VerifGainsRecuHint[] =
+    "Calcul des gains pour toutes les grilles (voir le fichier \"Kenoveri.dat\")";
+inline constexpr char VerifGainsChoixCaption[] = "&Bilan";
+inline constexpr char VerifGainsChoixHint[] =
+    "Bilan des gains pour toutes les grilles (voir le fichier \"Bilan.dat\")"
+    "|Bilan effectué selon l'intervalle des tirages choisi dans l'onglet \"Numéros\"";
+inline constexpr char NselHintGrille[] = "|Total des numéros de votre grille";
+inline constexpr char TselHintGrille[] = "|Numéros sortis parmi votre grille";
+inline constexpr char NselHintChoixLibre[] = "|Total des numéros du choix libre";
+inline constexpr char TselHintChoixLibre[] = "|Numéros sortis parmi votre choix libre";
+
+// "&Sauver" and "&Ouvrir" of the Résultats board.
+inline constexpr char SauverHint[] = "Sauver les grilles choisies";
+inline constexpr char SaveDialogTitle[] = "Enregistrer les grilles sélectionnées";
+inline constexpr char SaveDialogFilter[] = "Fichiers Grilles (*.grl)|*.grl";
+inline constexpr char OuvrirHint[] = "Charger les grilles ou reçus enregistrés";
+inline constexpr char OpenDialogTitle[] = "Ouvrir Grilles ou Reçus";
+inline constexpr char OpenDialogFilter[] = "Fichiers Grilles (*.grl)|*.grl|Fichiers Reçus (*.rdj)|*.rdj";
+inline constexpr char GrlSuffix[] = ".grl";
+inline constexpr char RdjSuffix[] = ".rdj";
+inline constexpr char SaveBeforeOpenQuestion[] = "Voulez-vous sauvegarder les grilles précédemment sélectionnées ?";
+inline constexpr char UnknownGridFile[] =
+    "Le fichier « %1 » n'est ni un fichier de grilles (.grl) ni un reçu de jeu (.rdj) : rien n'a été chargé.";
+inline constexpr char OpenFailedContent[] = "Les grilles en mémoire sont conservées.";
+inline constexpr char SaveFailedContent[] = "Les grilles restent à enregistrer.";
+inline constexpr char RecuNameNotADate[] =
+    "Le nom du reçu « %1 » n'est pas une date de participation (AAAAMMJJ) valide.";
+inline constexpr char RecuNameNotADateContent[] = "Les grilles sont affichées pour le tirage du %1.";
+
 }  // namespace GridTexts

@@ -42,8 +42,6 @@ QString Quoted(const QByteArray& token) {
     return QString::fromUtf8(token.left(40));
 }
 
-constexpr qint64 MaxGrlFileSize = 16 * 1024 * 1024;
-
 }  // namespace
 
 QByteArray WriteGrilles(const GrilleList& grilles) {

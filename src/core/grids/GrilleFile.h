@@ -42,6 +42,9 @@ bool ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const
 bool ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts, const QString& fileName,
                   GrilleList& out, QString& error);
 
+// Larger grid and receipt files are refused before they are read.
+inline constexpr qint64 MaxGrlFileSize = 16 * 1024 * 1024;
+
 enum class GrlLoadStatus { Ok, CannotOpen, Invalid };
 
 // Reads a ".grl" file. `out` changes only on Ok; `error` holds the French message otherwise.

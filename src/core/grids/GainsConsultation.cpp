@@ -1,0 +1,249 @@
+#include "grids/GainsConsultation.h"
+
+#include "app/AppTexts.h"
+#include "grids/GridTexts.h"
+#include "grids/PayTable.h"
+#include "grids/StakeRules.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+const GrilleList& SourceList(const GrilleStore& store, ConsultationSource source) {
+    return source == ConsultationSource::Recu ? store.GrillesRecu : store.GrillesChoix;
+}
+
+bool Is(double code, double a, double b, double c) {
+    return code == a || code == b || code == c;
+}
+
+}  // namespace
+
+StakeControls StakeControlsFor(double stakeCode) {
+    StakeControls controls;
+    controls.CheckBox6 = stakeCode > 10 && stakeCode <= 100;
+    if (Is(stakeCode, 1, 11, 101))
+        controls.Button = StakeButton::RadioButton1;
+    else if (Is(stakeCode, 2, 12, 102))
+        controls.Button = StakeButton::RadioButton2;
+    else if (Is(stakeCode, 3, 13, 103))
+        controls.Button = StakeButton::RadioButton55;
+    else if (Is(stakeCode, 5, 15, 105))
+        controls.Button = StakeButton::RadioButton6;
+    else
+        controls.Button = StakeButton::RadioButton7;
+    return controls;
+}
+
+std::optional<GainSound> GainSoundFor(double gain, bool communsActif) {
+    if (!(gain > 0) || communsActif)
+        return std::nullopt;
+    if (gain < 150)
+        return GainSound::Petit;
+    if (gain < 1500)
+        return GainSound::Moyen;
+    return GainSound::Gros;
+}
+
+int CombNumbersOffset(int combMode, int k, int nbRangsGainK) {
+    switch (combMode) {
+    case 1:
+        return 5 * nbRangsGainK;
+    case 2:
+        return 5 * k + 5;
+    default:
+        return 5;
+    }
+}
+
+GainsConsultation::GainsConsultation(GrilleStore& store, BoardState& board) : m_store(store), m_board(board) {}
+
+void GainsConsultation::SetCurrency(const QString& devise, double taux) {
+    m_devise = devise;
+    m_taux = taux;
+}
+
+QString GainsConsultation::ConsultationCaption() const {
+    return Text(IsOn() ? GridTexts::ConsultationCaptionOn : GridTexts::ConsultationCaptionOff);
+}
+
+QString GainsConsultation::ConsultationHint() const {
+    return Text(IsOn() ? GridTexts::ConsultationHintOn : GridTexts::ConsultationHintOff);
+}
+
+void GainsConsultation::CopyButtons(GrilleListView& view) const {
+    view.RadioButtonJeu = m_jeu;
+    view.RadioButtonSimple = m_simple;
+}
+
+GrilleListView GainsConsultation::ShowSource(ConsultationSource source) {
+    CopyGrilles(m_store.Grilles, SourceList(m_store, source));
+    GrilleListView view;
+    view.Source = source;
+    if (source == ConsultationSource::Choix) {
+        view.VerifGainsCaption = Text(GridTexts::VerifGainsChoixCaption);
+        view.VerifGainsHint = Text(GridTexts::VerifGainsChoixHint);
+        view.SauverVisible = true;
+    } else {
+        view.VerifGainsCaption = Text(GridTexts::VerifGainsRecuCaption);
+        view.VerifGainsHint = Text(GridTexts::VerifGainsRecuHint);
+    }
+    const int count = m_store.Grilles.Count();
+    // Always bound the arrows by the list: a maximum left from a longer list would step past it.
+    view.UpDown1Max = std::max(1, count);
+    view.Edit1 = count;
+    m_number = count;
+    return view;
+}
+
+ConsultationResult GainsConsultation::ConsultationClick(const NumberMask& pressed, const DrawRecord* draw) {
+    if (IsOn()) {
+        LeaveResult left;
+        left.HideSauver = m_simple.Checked;
+        m_board.ModeGains = false;
+        left.ConsultationCaption = ConsultationCaption();
+        left.ConsultationHint = ConsultationHint();
+        left.Pressed = m_choixLibre;
+        m_choixLibre = NumberMask();
+        left.TselText = QStringLiteral("0");
+        left.NselHint = Text(GridTexts::NselHintChoixLibre);
+        left.TselHint = Text(GridTexts::TselHintChoixLibre);
+        return left;
+    }
+
+    const bool choix = !m_store.GrillesChoix.IsEmpty();
+    const bool recu = !m_store.GrillesRecu.IsEmpty();
+    if (!choix && !recu)
+        return GridMessage{Text(GridTexts::AucuneGrille), Text(AppTexts::MessageTitle),
+                           Text(GridTexts::AucuneGrilleContent)};
+
+    ConsultationSource source;
+    if (!choix) {
+        source = ConsultationSource::Recu;
+        m_jeu = {true, true, true};
+        m_simple = {false, false, false};
+    } else if (!recu) {
+        source = ConsultationSource::Choix;
+        m_jeu = {false, false, false};
+        m_simple = {true, true, true};
+    } else {
+        m_jeu.Enabled = m_simple.Enabled = true;
+        source = m_simple.Checked ? ConsultationSource::Choix : ConsultationSource::Recu;
+    }
+    m_board.ModeChoixLibre = source == ConsultationSource::Choix;
+
+    EnterResult entered;
+    entered.List = ShowSource(source);
+    CopyButtons(entered.List);
+    m_choixLibre = pressed;
+    m_board.ModeGains = true;
+    entered.ConsultationCaption = ConsultationCaption();
+    entered.ConsultationHint = ConsultationHint();
+    entered.NselHint = Text(GridTexts::NselHintGrille);
+    entered.TselHint = Text(GridTexts::TselHintGrille);
+    entered.Grille = ViewOf(m_number - 1, draw);
+    return entered;
+}
+
+std::optional<SourceSwitchResult> GainsConsultation::PressSource(ConsultationSource source, const DrawRecord* draw) {
+    SourceButtonState& button = source == ConsultationSource::Recu ? m_jeu : m_simple;
+    SourceButtonState& other = source == ConsultationSource::Recu ? m_simple : m_jeu;
+    if (button.Marked || !button.Enabled || SourceList(m_store, source).IsEmpty())
+        return std::nullopt;
+
+    m_board.ModeChoixLibre = source == ConsultationSource::Choix;
+    SourceSwitchResult result;
+    result.List = ShowSource(source);
+    result.List.SauverVisible = source == ConsultationSource::Choix;
+    button.Checked = button.Marked = true;
+    other.Checked = other.Marked = false;
+    CopyButtons(result.List);
+    result.Grille = ViewOf(m_number - 1, draw);
+    return result;
+}
+
+std::optional<SourceSwitchResult> GainsConsultation::RadioButtonJeuMouseDown(const DrawRecord* draw) {
+    return PressSource(ConsultationSource::Recu, draw);
+}
+
+std::optional<SourceSwitchResult> GainsConsultation::RadioButtonSimpleMouseDown(const DrawRecord* draw) {
+    return PressSource(ConsultationSource::Choix, draw);
+}
+
+GrilleListView GainsConsultation::SourceLoaded(ConsultationSource source) {
+    const bool recu = source == ConsultationSource::Recu;
+    m_board.ModeChoixLibre = !recu;
+    SourceButtonState& button = recu ? m_jeu : m_simple;
+    SourceButtonState& other = recu ? m_simple : m_jeu;
+    button = {true, true, true};
+    other = {!SourceList(m_store, recu ? ConsultationSource::Choix : ConsultationSource::Recu).IsEmpty(), false,
+             false};
+    GrilleListView view = ShowSource(source);
+    view.SauverVisible = !recu;
+    CopyButtons(view);
+    return view;
+}
+
+std::optional<GrilleView> GainsConsultation::ShowGrille(int number, const DrawRecord* draw) {
+    const int count = m_store.Grilles.Count();
+    if (count == 0) {
+        m_number = 0;
+        return std::nullopt;
+    }
+    m_number = std::clamp(number, 1, count);
+    return ViewOf(m_number - 1, draw);
+}
+
+std::optional<GainView> GainsConsultation::ShowGrilleGain(const DrawRecord* draw) const {
+    if (!IsOn() || m_number < 1 || m_number > m_store.Grilles.Count())
+        return std::nullopt;
+    return GainOf(m_store.Grilles[m_number - 1], draw);
+}
+
+GrilleView GainsConsultation::ViewOf(int index, const DrawRecord* draw) const {
+    const GrilleRecord& grille = m_store.Grilles[index];
+    GrilleView view;
+    view.Number = index + 1;
+    view.NumCombText = QString::number(grille.Count);
+    const auto numbers = grille.NumberSpan();
+    for (std::size_t j = 0; j < numbers.size(); ++j)
+        view.CombTexts[j] = QString::number(numbers[j]);
+    view.Pressed = GrilleMask(grille);
+    view.MiseText = StakeText(grille.StakeCode, m_devise);
+    view.MiseHint = FrancHint(StakePaid(grille.StakeCode), m_taux);
+    if (!IsOn()) {
+        view.Stake = StakeControlsFor(grille.StakeCode);
+    } else {
+        view.StatsDeListe = m_combList ? m_combList(grille) : false;
+        view.Gain = GainOf(grille, draw);
+    }
+    return view;
+}
+
+GainView GainsConsultation::GainOf(const GrilleRecord& grille, const DrawRecord* draw) const {
+    GainView view;
+    view.SortisText = QStringLiteral("0");
+    // With no draw on the board there is nothing to compare with: reading another draw's
+    // multiplier would show (and sound) a prize for a draw the user does not see.
+    if (!draw)
+        return view;
+    view.DrawShown = true;
+    const NumberMask drawn = MaskOfNumbers(std::span<const int32_t>(draw->Numeros));
+    const auto numbers = grille.NumberSpan();
+    for (std::size_t j = 0; j < numbers.size(); ++j) {
+        view.Drawn[j] = drawn.Has(numbers[j]);
+        view.Matched += view.Drawn[j] ? 1 : 0;
+    }
+    view.SortisText = QString::number(view.Matched);
+    const std::optional<GrilleGainResult> gain = GrilleGain(m_store.Gains, grille, drawn, draw->Multiplicateur);
+    if (!gain)
+        return view;
+    view.Texts = GrilleGainTexts(gain->Gain, grille.Count, gain->Matched, m_devise, m_taux);
+    view.Sound = GainSoundFor(gain->Gain, m_board.CommunsActif);
+    return view;
+}

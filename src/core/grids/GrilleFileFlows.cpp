@@ -1,0 +1,133 @@
+#include "grids/GrilleFileFlows.h"
+
+#include "app/AppTexts.h"
+#include "draws/DrawDates.h"
+#include "grids/GridTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+GridMessage Refusal(const QString& instruction) {
+    return {instruction, Text(AppTexts::MessageTitle), Text(GridTexts::OpenFailedContent)};
+}
+
+}  // namespace
+
+GridFileKind GridFileKindOf(const QString& path) {
+    if (path.endsWith(QLatin1String(GridTexts::RdjSuffix), Qt::CaseInsensitive))
+        return GridFileKind::Recu;
+    if (path.endsWith(QLatin1String(GridTexts::GrlSuffix), Qt::CaseInsensitive))
+        return GridFileKind::Grilles;
+    return GridFileKind::Autre;
+}
+
+SaveOutcome SauverGrilles(const QString& path, const GrilleList& grilles) {
+    SaveOutcome outcome;
+    QString error;
+    if (SaveGrillesFile(path, grilles, error)) {
+        outcome.Saved = true;
+        outcome.SauverEnabled = false;
+    } else {
+        outcome.Message = GridMessage{error, Text(AppTexts::MessageTitle), Text(GridTexts::SaveFailedContent)};
+    }
+    return outcome;
+}
+
+bool MustAskSaveBeforeOpen(const GrilleStore& store, bool sauverEnabled) {
+    return !store.GrillesChoix.IsEmpty() && sauverEnabled;
+}
+
+GridMessage SaveBeforeOpenQuestion() {
+    return {Text(GridTexts::SaveBeforeOpenQuestion), Text(AppTexts::QuestionTitle), QString()};
+}
+
+RecuDate RecuDateOf(const QString& path, const QDate& maxDate) {
+    const QString name = QFileInfo(path).completeBaseName();
+    bool digits = !name.isEmpty() && name.size() <= 8;
+    for (QChar c : name)
+        digits = digits && c >= u'0' && c <= u'9';
+    if (digits) {
+        const std::optional<QDate> date = IntToDate(name.toInt());
+        if (date && *date >= DateTimePickerMinDate() && *date <= maxDate)
+            return {*date, true};
+    }
+    return {maxDate, false};
+}
+
+OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, GrilleStore& store, BoardState& board,
+                                GainsConsultation& consultation, const OpenContext& context) {
+    OpenOutcome outcome;
+    outcome.Kind = GridFileKindOf(path);
+    const QString fileName = QFileInfo(path).fileName();
+    if (outcome.Kind == GridFileKind::Autre) {
+        outcome.Message = Refusal(Text(GridTexts::UnknownGridFile).arg(fileName));
+        return outcome;
+    }
+
+    const std::vector<double>& stakes = store.Gains.StakeTable();
+    GrilleList grilles;
+    QString error;
+    if (outcome.Kind == GridFileKind::Grilles) {
+        if (!ParseGrilles(data, stakes, fileName, grilles, error)) {
+            outcome.Message = Refusal(error);
+            return outcome;
+        }
+    } else {
+        GrlTokenReader in(data);
+        if (!ReadGrilles(in, stakes, fileName, grilles, error) ||
+            (context.Jokers && !context.Jokers->Read(in, fileName, error))) {
+            outcome.Message = Refusal(error);
+            return outcome;
+        }
+    }
+
+    // The file is good: only now does anything change.
+    outcome.Loaded = true;
+    outcome.Next = board.ModeGains ? AfterOpen::ShowGrille : AfterOpen::ConsultationClick;
+    if (outcome.Kind == GridFileKind::Grilles) {
+        store.GrillesChoix = std::move(grilles);
+        const int count = store.GrillesChoix.Count();
+        outcome.Slips = SlipCounts{count, ComputeNbBulletins(count)};
+        outcome.SauverEnabled = false;
+        outcome.List = consultation.SourceLoaded(ConsultationSource::Choix);
+    } else {
+        const RecuDate date = RecuDateOf(path, context.MaxDate);
+        outcome.DateTimePicker = date.Date;
+        if (!date.FromName)
+            outcome.Message = GridMessage{Text(GridTexts::RecuNameNotADate).arg(fileName), Text(AppTexts::MessageTitle),
+                                          Text(GridTexts::RecuNameNotADateContent)
+                                              .arg(date.Date.toString(QStringLiteral("dd/MM/yyyy")))};
+        store.GrillesRecu = std::move(grilles);
+        if (context.Jokers)
+            context.Jokers->Commit();
+        outcome.List = consultation.SourceLoaded(ConsultationSource::Recu);
+    }
+    return outcome;
+}
+
+OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, BoardState& board,
+                                       GainsConsultation& consultation, const OpenContext& context) {
+    OpenOutcome outcome;
+    outcome.Kind = GridFileKindOf(path);
+    if (outcome.Kind == GridFileKind::Autre)
+        return OuvrirGrillesOuRecu(path, QByteArray(), store, board, consultation, context);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.Message = Refusal(Text(GridTexts::GrlCannotOpen).arg(path));
+        return outcome;
+    }
+    const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
+    if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize) {
+        outcome.Message = Refusal(Text(GridTexts::GrlTooLarge).arg(path));
+        return outcome;
+    }
+    file.close();
+    return OuvrirGrillesOuRecu(path, data, store, board, consultation, context);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "draws/BoardState.h"
+#include "grids/GainsConsultation.h"
+#include "grids/GridMessage.h"
+#include "grids/GrilleFile.h"
+#include "grids/GrilleStore.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// What the Résultats buttons "&Sauver" and "&Ouvrir" decide once their file dialog has closed.
+// The screen shows the dialogs and messages and copies the results into its controls.
+
+enum class GridFileKind { Autre, Grilles, Recu };
+
+// ".grl" or ".rdj", whatever the case of the letters.
+GridFileKind GridFileKindOf(const QString& path);
+
+struct SaveOutcome {
+    bool Saved = false;
+    bool SauverEnabled = true;          // stays enabled while the grids are not on disk
+    std::optional<GridMessage> Message;  // the failure; a save that works says nothing
+};
+
+// "&Sauver" writes the list shown; the question before a ".grl" is opened writes the chosen grids.
+SaveOutcome SauverGrilles(const QString& path, const GrilleList& grilles);
+
+// Opening a ".grl" first asks whether to save the chosen grids when some are not saved yet. The
+// answer Oui saves GrillesChoix (the list shown may be the receipt); when that save fails the open
+// stops, so that the unsaved grids are not replaced.
+bool MustAskSaveBeforeOpen(const GrilleStore& store, bool sauverEnabled);
+GridMessage SaveBeforeOpenQuestion();
+
+// The JOKER+ entries that follow a receipt's grids belong to the receipt code. It reads them into
+// its own pending state and keeps its current entries until Commit, which the open calls only
+// once the whole file is good.
+class RecuJokerReader {
+public:
+    virtual ~RecuJokerReader() = default;
+    // False with a French message in `error` when that part of the file is malformed.
+    virtual bool Read(GrlTokenReader& in, const QString& fileName, QString& error) = 0;
+    virtual void Commit() = 0;
+};
+
+// The participation date of a receipt is its base name read as YYYYMMDD.
+struct RecuDate {
+    QDate Date;
+    bool FromName = false;  // false: the name is not a date of the picker's range, so maxDate
+};
+// The earliest date the picker offers.
+inline QDate DateTimePickerMinDate() { return QDate(1993, 9, 16); }
+RecuDate RecuDateOf(const QString& path, const QDate& maxDate);
+
+struct SlipCounts {
+    int NbGrillesBulletins = 0;
+    int NbBulletins = 1;
+
+    friend bool operator==(const SlipCounts&, const SlipCounts&) = default;
+};
+
+// After a file is loaded the grid is shown when the mode is already on; otherwise the mode is
+// entered (GainsConsultation::ConsultationClick).
+enum class AfterOpen { ShowGrille, ConsultationClick };
+
+struct OpenOutcome {
+    GridFileKind Kind = GridFileKind::Autre;
+    bool Loaded = false;
+    std::optional<GridMessage> Message;   // why nothing was loaded, or a warning about a loaded receipt
+    std::optional<QDate> DateTimePicker;  // a receipt: its draw is shown before the grid
+    std::optional<SlipCounts> Slips;      // chosen grids: the Bulletins tab takes them and redraws
+    std::optional<bool> SauverEnabled;    // chosen grids: "&Sauver" is shown and disabled
+    GrilleListView List;
+    AfterOpen Next = AfterOpen::ShowGrille;
+};
+
+struct OpenContext {
+    QDate MaxDate;                      // the latest date of DateTimePicker
+    RecuJokerReader* Jokers = nullptr;  // nothing: the rest of a receipt is not read
+};
+
+// "&Ouvrir" over the file's bytes. A ".grl" replaces the chosen grids, a ".rdj" the receipt grids;
+// either becomes the list shown. A file that is not whole and valid changes nothing.
+OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, GrilleStore& store, BoardState& board,
+                                GainsConsultation& consultation, const OpenContext& context);
+
+// The same, reading the file first.
+OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, BoardState& board,
+                                       GainsConsultation& consultation, const OpenContext& context);
