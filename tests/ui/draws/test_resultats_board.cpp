@@ -158,6 +158,20 @@ private slots:
         b.Pick(20221104);
         QCOMPARE(b.Shown(), 3);
         QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Second"));
+        b.tab.ComboBox3()->setCurrentIndex(0);
+        QCOMPARE(b.Shown(), 3);
+        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Second"));
+        // With both draws of a day, the choice moves between them.
+        b.Type("1");
+        b.tab.ComboBox3()->setCurrentIndex(1);
+        QCOMPARE(b.Shown(), 1);
+        b.tab.ComboBox3()->setCurrentIndex(0);
+        QCOMPARE(b.Shown(), 0);
+        // The draw before a missing first draw belongs to another day: "Second" keeps draw 3.
+        b.Type("3");
+        b.tab.ComboBox3()->setCurrentIndex(1);
+        QCOMPARE(b.Shown(), 2);
+        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Premier"));
     }
 
     void dateWithoutDraw() {
