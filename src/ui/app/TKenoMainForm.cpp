@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QTimeZone>
 
 TKenoMainForm::TKenoMainForm(KenoEnvironment& env, QWidget* parent) : TMainFormC(parent), m_env(env) {
     setObjectName(QStringLiteral("KenoMainForm"));
@@ -79,6 +80,14 @@ void TKenoMainForm::BuildTabs() {
     m_pages->addTab(m_systemes, SystemesTab::Caption());
     setCentralWidget(m_pages);
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
+    BoardContext board;
+    board.draws = &m_draws;
+    board.board = &m_board;
+    board.dialogs = m_env.dialogs;
+    board.random = m_env.random;
+    board.scale = &m_scale;
+    board.settingsFile = [this] { return m_folders.SettingsFile(); };
+    m_resultats->Attach(board);
 }
 
 void TKenoMainForm::BuildStatusBar() {
@@ -132,12 +141,13 @@ void TKenoMainForm::AddStartupPhases(StartupSequence& seq) {
         m_draws.MultiplicateursBase = BuildMultiplierLists(m_draws.DrawTable, n);
         m_draws.SortiesIntervalle = BuildIntervalOutputLists(m_draws.DrawTable, m_draws.TirageInf, m_draws.TirageSup);
     });
-    seq.Add(QStringLiteral("contrôles des tirages"), {});
+    seq.Add(QStringLiteral("contrôles des tirages"), [this] { m_resultats->SetDrawCount(m_draws.NbTirages()); });
     seq.Add(QStringLiteral("tableaux des bornes"), {});
     seq.Add(QStringLiteral("intervalles par mode"), {});
-    seq.Add(QStringLiteral("sélecteur de date"), {});
-    seq.Add(QStringLiteral("visibilité du tableau"), {});
-    seq.Add(QStringLiteral("boutons des numéros"), {});
+    seq.Add(QStringLiteral("sélecteur de date"),
+            [this] { m_resultats->SetLatestDate(m_draws.HeureLoterie.local.date()); });
+    seq.Add(QStringLiteral("visibilité du tableau"), [this] { m_resultats->InitialVisibility(); });
+    seq.Add(QStringLiteral("boutons des numéros"), [this] { m_resultats->DisableNumberButtons(); });
     seq.Add(QStringLiteral("grille des numéros"), {});
     seq.Add(QStringLiteral("bulles d'aide"), {});
     seq.Add(QStringLiteral("sons et curseurs"), {});
@@ -160,7 +170,10 @@ void TKenoMainForm::AddStartupPhases(StartupSequence& seq) {
     seq.Add(QStringLiteral("police des sélections"), {});
     seq.Add(QStringLiteral("système en mémoire"), {});
     seq.Add(QStringLiteral("disposition du tableau"),
-            [this] { m_dispositionNouvelle = m_settings.ReadDisposition() != 0; });
+            [this] {
+                m_dispositionNouvelle = m_settings.ReadDisposition() != 0;
+                m_resultats->ApplyStoredLayout(m_dispositionNouvelle);
+            });
 }
 
 bool TKenoMainForm::FormCreate() {
@@ -196,22 +209,25 @@ void TKenoMainForm::AddFirstShowPhases(StartupSequence& seq) {
         if (isMaximized()) return;
         if (QScreen* s = screen()) move((s->geometry().width() - width()) / 2, 0);
     });
-    seq.Add(QStringLiteral("premier ou second tirage"), {});
+    seq.Add(QStringLiteral("premier ou second tirage"), [this] { m_resultats->SelectDrawOfDayOfLatest(); });
     seq.Add(QStringLiteral("titre"), [this] { setWindowTitle(QString::fromUtf8(AppTexts::MainWindowCaption)); });
     seq.Add(QStringLiteral("statistiques des numéros"), {});
     seq.Add(QStringLiteral("images de fond"), {});
     seq.Add(QStringLiteral("hauteur des listes"), {});
     seq.Add(QStringLiteral("mode des bornes"), {});
     seq.Add(QStringLiteral("étude de l'historique"), {});
-    seq.Add(QStringLiteral("dernier tirage"), {});
-    seq.Add(QStringLiteral("couleurs des libellés"), {});
-    seq.Add(QStringLiteral("état de la base"), {});
+    seq.Add(QStringLiteral("dernier tirage"), [this] { m_resultats->ShowLatestDraw(); });
+    seq.Add(QStringLiteral("couleurs des libellés"), [this] { m_resultats->ColourDrawLabels(); });
+    seq.Add(QStringLiteral("état de la base"), [this] {
+        const LotteryTime now = LotteryLocalTime(m_env.clock->NowUtc(), 1);
+        m_resultats->ShowDrawStatus(UpdateDrawStatus(m_draws.DrawTable, now, QTimeZone::systemTimeZone()));
+    });
     seq.Add(QStringLiteral("sélection aléatoire"), {});
     seq.Add(QStringLiteral("texte du bandeau"), {});
     seq.Add(QStringLiteral("filtre des tirages"), {});
-    seq.Add(QStringLiteral("minuterie du mode"), {});
+    seq.Add(QStringLiteral("minuterie du mode"), [this] { m_resultats->Timer2()->start(); });
     seq.Add(QStringLiteral("redimensionnement"), [this] { m_resizeAttached = true; });
-    seq.Add(QStringLiteral("libellé du mode"), {});
+    seq.Add(QStringLiteral("libellé du mode"), [this] { m_resultats->ShowModeLabel(); });
 }
 
 void TKenoMainForm::FormShow() {

@@ -1,11 +1,859 @@
 #include "draws/ResultatsTab.h"
 
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/Hints.h"
+#include "app/Settings.h"
+#include "draws/BoardHints.h"
+#include "draws/BoardWidgets.h"
+#include "draws/DrawDates.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+// Stops the painting of a panel while many of its buttons change, then paints it once.
+class FrozenPanel {
+public:
+    FrozenPanel(QWidget* panel, bool freeze) : m_panel(freeze && panel->updatesEnabled() ? panel : nullptr) {
+        if (m_panel) m_panel->setUpdatesEnabled(false);
+    }
+    ~FrozenPanel() {
+        if (m_panel) m_panel->setUpdatesEnabled(true);
+    }
+    FrozenPanel(const FrozenPanel&) = delete;
+    FrozenPanel& operator=(const FrozenPanel&) = delete;
+
+private:
+    QWidget* m_panel;
+};
+
+QString LabelStyle(uint32_t font) {
+    return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 4px; padding: 0 4px; }")
+        .arg(FromBgr(font).name());
+}
+
+QFont BoldFont(double points) {
+    QFont f;
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+}  // namespace
 
 ResultatsTab::ResultatsTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Keno1"));
+    m_ctx.board = &m_ownState;
+    Build();
+}
+
+void ResultatsTab::Build() {
+    // Design units of the 800 x 577 window; the start-up scales them to the screen.
+    m_panel1 = new QWidget(this);
+    m_panel1->setObjectName(QStringLiteral("Panel1"));
+    m_panel1->setGeometry(8, 8, 292, 412);
+    m_panel1->setAutoFillBackground(true);
+    for (int n = 1; n <= 70; ++n) {
+        auto* b = new BoardButton(m_panel1);
+        b->setObjectName(QStringLiteral("Button%1").arg(n));
+        b->setText(QString::number(n));
+        b->setCheckable(true);
+        b->setFont(BoldFont(11));
+        const QPoint at = NumberButtonPosition(n, false, 1.0);
+        b->setGeometry(at.x(), at.y(), 34, 34);
+        connect(b, &QToolButton::clicked, this, [this, n](bool down) { Button1Click(n, down); });
+        m_buttons[static_cast<size_t>(n - 1)] = b;
+    }
+
+    m_picker = new QDateEdit(this);
+    m_picker->setObjectName(QStringLiteral("DateTimePicker"));
+    m_picker->setGeometry(316, 8, 208, 24);
+    m_picker->setLocale(QLocale(QLocale::French, QLocale::France));
+    m_picker->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
+    m_picker->setCalendarPopup(true);
+    m_picker->setMinimumDate(*IntToDate(BoardRules::PremiereDateSelectionnable));
+    SetHint(m_picker, QStringLiteral("Sélection de tirages par date"));
+    connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(m_picker); });
+
+    m_editTirGlob = new QLineEdit(this);
+    m_editTirGlob->setObjectName(QStringLiteral("EditTirGlob"));
+    m_editTirGlob->setGeometry(530, 8, 42, 24);
+    m_editTirGlob->setMaxLength(BoardRules::LongueurNumeroTirage);
+    m_editTirGlob->setAlignment(Qt::AlignCenter);
+    SetHint(m_editTirGlob, QStringLiteral("Sélection de tirages par numéro"));
+    m_editTirGlob->installEventFilter(this);
+    connect(m_editTirGlob, &QLineEdit::textChanged, this, [this] { EditTirGlobChange(m_editTirGlob); });
+    m_upDown2 = new TUpDown(m_editTirGlob, this);
+    m_upDown2->setObjectName(QStringLiteral("UpDown2"));
+    m_upDown2->setGeometry(572, 8, 17, 24);
+    m_upDown2->SetRange(1, 100);
+    m_upDown2->SetPosition(100);
+
+    m_comboBox3 = new QComboBox(this);
+    m_comboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    m_comboBox3->setGeometry(594, 8, 84, 24);
+    m_comboBox3->addItems({QStringLiteral("Premier"), QStringLiteral("Second")});
+    SetHint(m_comboBox3, QStringLiteral("Sélection du 1er ou 2ème Tirage"));
+    connect(m_comboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
+
+    m_communs = new QToolButton(this);
+    m_communs->setObjectName(QStringLiteral("CommunsButton"));
+    m_communs->setText(QStringLiteral("Communs"));
+    m_communs->setCheckable(true);
+    m_communs->setGeometry(686, 8, 90, 24);
+    m_communs->setFont(BoldFont(9));
+    SetHint(m_communs, QStringLiteral("Numéros communs par rapport au tirage précédent"));
+    connect(m_communs, &QToolButton::clicked, this, [this] { CommunsButtonClick(m_communs); });
+
+    m_labelTirageNum = new QLabel(this);
+    m_labelTirageNum->setObjectName(QStringLiteral("LabelTirageNum"));
+    m_labelTirageNum->setGeometry(316, 40, 64, 22);
+    m_labelTirageAn = new QLabel(this);
+    m_labelTirageAn->setObjectName(QStringLiteral("LabelTirageAn"));
+    m_labelTirageAn->setGeometry(386, 40, 74, 22);
+    m_labelDate = new QLabel(this);
+    m_labelDate->setObjectName(QStringLiteral("LabelDate"));
+    m_labelDate->setGeometry(466, 40, 120, 22);
+    SetHint(m_labelDate, QStringLiteral("Tirages à saisir jusqu'à la date du jour"));
+    for (QLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) {
+        l->setFont(BoldFont(10));
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(LabelStyle(BoardColors::DrawDayLabels));
+    }
+
+    m_nbTirages = new QLabel(this);
+    m_nbTirages->setObjectName(QStringLiteral("RxLabelNbTirages"));
+    m_nbTirages->setGeometry(686, 38, 90, 26);
+    m_nbTirages->setAlignment(Qt::AlignCenter);
+    m_nbTirages->setStyleSheet(LabelStyle(BoardColors::NbTirages));
+
+    auto* joker = new QLabel(QStringLiteral("JOKER+"), this);
+    joker->setObjectName(QStringLiteral("LabelJoker"));
+    joker->setGeometry(316, 70, 50, 22);
+    joker->setFont(BoldFont(9));
+    m_maskEdit2 = new QLineEdit(this);
+    m_maskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+    m_maskEdit2->setGeometry(368, 70, 116, 22);
+    m_maskEdit2->setReadOnly(true);
+    m_maskEdit2->setAlignment(Qt::AlignCenter);
+    m_maskEdit2->setFont(BoldFont(10));
+    SetHint(m_maskEdit2, QStringLiteral("Numéro Joker+"));
+
+    auto* multiplicateur = new QLabel(QStringLiteral("Multiplicateur"), this);
+    multiplicateur->setObjectName(QStringLiteral("LabelMultiplicateur"));
+    multiplicateur->setGeometry(494, 70, 96, 22);
+    multiplicateur->setFont(BoldFont(9));
+    m_multi = new QListWidget(this);
+    m_multi->setObjectName(QStringLiteral("RxCheckListBox13"));
+    m_multi->setGeometry(592, 68, 184, 26);
+    m_multi->setFlow(QListView::LeftToRight);
+    m_multi->setWrapping(false);
+    m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_multi->setSelectionMode(QAbstractItemView::NoSelection);
+    m_multi->setFocusPolicy(Qt::NoFocus);
+    SetHint(m_multi, QStringLiteral("Multiplicateur"));
+    // Disabled so that the user cannot change it, but the multiplier must stay readable.
+    QPalette readable = m_multi->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
+    readable.setColor(QPalette::Disabled, QPalette::Base, readable.color(QPalette::Active, QPalette::Base));
+    m_multi->setPalette(readable);
+    m_multiForm = MultiplierForm::Quatre;  // anything but the form's, so that the first fill happens
+    DrawRecord none{};
+    none.Date = 20000101;
+    ShowMultiplier(none);
+
+    m_panel2 = new QWidget(this);
+    m_panel2->setObjectName(QStringLiteral("Panel2"));
+    m_panel2->setGeometry(316, 102, 412, 92);
+    for (int p = 1; p <= 20; ++p) {
+        auto* box = new BoardButton(m_panel2);
+        box->setObjectName(QStringLiteral("Label%1").arg(p));
+        box->setFont(BoldFont(11));
+        box->setGeometry(9 + 40 * ((p - 1) % 10), 9 + 40 * ((p - 1) / 10), 34, 34);
+        m_boxes[static_cast<size_t>(p - 1)] = box;
+    }
+
+    m_nsel = new QLabel(QStringLiteral("0"), this);
+    m_nsel->setObjectName(QStringLiteral("Nsel"));
+    m_nsel->setGeometry(640, 202, 40, 26);
+    SetHint(m_nsel, QStringLiteral("|Total des numéros du choix libre"));
+    m_nsel->setStyleSheet(LabelStyle(BoardColors::CouleurTirage));
+    m_tsel = new QLabel(QStringLiteral("0"), this);
+    m_tsel->setObjectName(QStringLiteral("Tsel"));
+    m_tsel->setGeometry(686, 202, 40, 26);
+    SetHint(m_tsel, QStringLiteral("|Numéros sortis parmi votre choix libre"));
+    m_tsel->setStyleSheet(LabelStyle(BoardColors::Tsel));
+    m_tcom = new QLabel(QStringLiteral("0"), this);
+    m_tcom->setObjectName(QStringLiteral("Tcom"));
+    m_tcom->setGeometry(732, 202, 40, 26);
+    SetHint(m_tcom, QStringLiteral("|Total des numéros communs"));
+    m_tcom->setStyleSheet(LabelStyle(BoardColors::Fuchsia));
+    for (QLabel* l : {m_nsel, m_tsel, m_tcom}) {
+        l->setFont(BoldFont(12));
+        l->setAlignment(Qt::AlignCenter);
+        l->installEventFilter(this);
+        l->hide();
+    }
+
+    m_labelMode = new QLabel(QStringLiteral("Mode Mise à jour"), this);
+    m_labelMode->setObjectName(QStringLiteral("RxLabelMode"));
+    m_labelMode->setGeometry(316, 238, 300, 32);
+    m_labelMode->setFont(BoldFont(16));
+    m_labelGrillesVides = new QLabel(QStringLiteral("Plus de Grilles en mémoire..."), this);
+    m_labelGrillesVides->setObjectName(QStringLiteral("LabelGrillesVides"));
+    m_labelGrillesVides->setGeometry(316, 272, 300, 24);
+    m_labelGrillesVides->setFont(BoldFont(11));
+    m_labelGrillesVides->hide();
+    SetModeLabelShown(m_labelMode, true);
+    SetModeLabelShown(m_labelGrillesVides, true);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(BoardRules::IntervalleClignotementMs);
+    connect(m_timer2, &QTimer::timeout, this, &ResultatsTab::Timer2Timer);
+
+    m_reInit = new QPushButton(QStringLiteral("&Choix libre"), this);
+    m_reInit->setObjectName(QStringLiteral("ReInit"));
+    m_reInit->setGeometry(316, 304, 120, 28);
+    SetHint(m_reInit, QStringLiteral("Sélection libre de numéros à vérifier"));
+    connect(m_reInit, &QPushButton::clicked, this, [this] { ReInitClick(m_reInit); });
+    m_resetCL = new QToolButton(this);
+    m_resetCL->setObjectName(QStringLiteral("ResetCL"));
+    m_resetCL->setText(QStringLiteral("\u2715"));
+    m_resetCL->setGeometry(442, 304, 28, 28);
+    m_resetCL->setEnabled(false);
+    SetHint(m_resetCL, QStringLiteral("Désélectionner les numéros du Choix Libre"));
+    connect(m_resetCL, &QToolButton::clicked, this, &ResultatsTab::ResetCLClick);
+
+    m_deSelect = new QPushButton(QStringLiteral("Désélectionner les &boutons"), this);
+    m_deSelect->setObjectName(QStringLiteral("DeSelect"));
+    m_deSelect->setGeometry(316 + (412 - 170) / 2, 202, 170, 26);
+    connect(m_deSelect, &QPushButton::clicked, this, [this] { DeSelectClick(m_deSelect); });
+
+    auto tool = [this](QPushButton*& b, const char* name, const QString& caption, const QString& hint, QRect at,
+                       void (ResultatsTab::*handler)()) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(at);
+        SetHint(b, hint);
+        connect(b, &QPushButton::clicked, this, handler);
+        m_freeChoiceTools.push_back(b);
+    };
+    tool(m_histoCL, "HistoCL", QStringLiteral("His"), QStringLiteral("Copier la sélection de l'historique vers Choix Libre"),
+         {316, 340, 40, 24}, &ResultatsTab::HistoCLClick);
+    tool(m_grilleCL, "GrilleCL", QStringLiteral("Grl"),
+         QStringLiteral("Sélection Grille Combinaisons vers Choix Libre|Copier la sélection de la Grille de l'onglet "
+                        "Combinaisons vers Choix Libre"),
+         {360, 340, 40, 24}, &ResultatsTab::GrilleCLClick);
+    tool(m_selCL, "SelCL", QStringLiteral("Sel"),
+         QStringLiteral("Sélection active de l'onglet Sélections vers Choix Libre|Copier la sélection active de l'onglet "
+                        "Sélections vers Choix Libre"),
+         {404, 340, 40, 24}, &ResultatsTab::SelCLClick);
+    tool(m_clGrille, "CLGrille", QStringLiteral("Grl"),
+         QStringLiteral("Sélection Choix Libre vers Grille Combinaisons|Copier le Choix Libre vers la sélection de la "
+                        "Grille de l'onglet Combinaisons"),
+         {456, 340, 40, 24}, &ResultatsTab::CLGrilleClick);
+    tool(m_clSel, "CLSel", QStringLiteral("Sel"), QStringLiteral("Copie du Choix Libre vers l'onglet Sélections"),
+         {500, 340, 40, 24}, &ResultatsTab::CLSelClick);
+    tool(m_aleatoireCL, "AleatoireCL", QStringLiteral("Aléatoire"),
+         QStringLiteral("Générer aléatoirement votre choix libre"), {552, 340, 80, 24}, &ResultatsTab::AleatoireCLClick);
+    m_editCL = new QLineEdit(QStringLiteral("10"), this);
+    m_editCL->setObjectName(QStringLiteral("EditCL"));
+    m_editCL->setGeometry(638, 340, 34, 24);
+    m_editCL->setMaxLength(BoardRules::LongueurNumeroTirage);
+    m_editCL->installEventFilter(this);
+    connect(m_editCL, &QLineEdit::textChanged, this, &ResultatsTab::EditCLChange);
+    m_upDownCL = new TUpDown(m_editCL, this);
+    m_upDownCL->setObjectName(QStringLiteral("UpDownCL"));
+    m_upDownCL->setGeometry(672, 340, 17, 24);
+    m_upDownCL->SetRange(1, DrawRules::NumberCount);
+    m_upDownCL->SetPosition(10);
+    m_labelNCL = new QLabel(QStringLiteral("Numéro(s)"), this);
+    m_labelNCL->setObjectName(QStringLiteral("LabelNCL"));
+    m_labelNCL->setGeometry(694, 340, 80, 24);
+    m_freeChoiceTools.insert(m_freeChoiceTools.end(), {m_editCL, m_upDownCL, m_labelNCL, m_deSelect});
+    for (QWidget* w : m_freeChoiceTools) w->hide();
+
+    m_disposition = new QCheckBox(QStringLiteral("&Disposition"), this);
+    m_disposition->setObjectName(QStringLiteral("CheckBoxDisposition"));
+    m_disposition->setGeometry(316, 404, 120, 22);
+    SetHint(m_disposition, QStringLiteral("Changer la disposition des numéros sur la grille|Changer la disposition des "
+                                          "numéros (nouvelle et ancienne grille)"));
+    // clicked, not toggled: setting the state from code must not write the settings.
+    connect(m_disposition, &QCheckBox::clicked, this, [this] { CheckBoxDispositionClick(m_disposition); });
+
     m_exit = new QPushButton(QStringLiteral("&Quitter"), this);
     m_exit->setObjectName(QStringLiteral("Exit"));
     m_exit->setGeometry(700, 500, 80, 25);
     connect(m_exit, &QPushButton::clicked, this, &ResultatsTab::ExitClick);
+
+    for (int n = 1; n <= 70; ++n) RestyleNumber(n);
+    for (int p = 1; p <= 20; ++p) RestyleBox(p);
+}
+
+void ResultatsTab::Attach(const BoardContext& context) {
+    m_ctx = context;
+    if (!m_ctx.board) m_ctx.board = &m_ownState;
+}
+
+// ---- start-up and first show
+
+void ResultatsTab::SetDrawCount(int count) {
+    m_upDown2->SetRange(1, std::max(1, count));
+    m_upDown2->SetPosition(count);
+}
+
+void ResultatsTab::SetLatestDate(const QDate& date) {
+    const QSignalBlocker block(m_picker);
+    m_picker->setMaximumDate(date);
+    m_picker->setDate(date);
+}
+
+void ResultatsTab::InitialVisibility() {
+    m_labelDate->hide();
+    m_deSelect->hide();
+    for (QLabel* l : {m_nsel, m_tsel, m_tcom}) l->hide();
+    m_maskEdit2->setReadOnly(true);
+    m_maskEdit2->clear();
+    m_multi->setEnabled(false);
+}
+
+void ResultatsTab::DisableNumberButtons() {
+    for (int n = 1; n <= 70; ++n) RestyleNumber(n);
+}
+
+void ResultatsTab::ApplyStoredLayout(bool nouvelle) {
+    if (!nouvelle) return;
+    m_disposition->setChecked(true);
+    CheckBoxDispositionClick(nullptr);
+}
+
+void ResultatsTab::SelectDrawOfDayOfLatest() {
+    if (!Ready()) return;
+    const DrawTable& t = m_ctx.draws->DrawTable;
+    SetComboBox3(IsSecondDraw(t.Row(t.Count() - 1)) ? DrawOfDay::Second : DrawOfDay::Premier);
+}
+
+void ResultatsTab::ShowLatestDraw() {
+    if (!Ready()) return;
+    const DrawTable& t = m_ctx.draws->DrawTable;
+    if (const auto date = IntToDate(t.Row(t.Count() - 1).Date)) {
+        const QSignalBlocker block(m_picker);
+        m_picker->setDate(*date);
+    }
+    DateTimePickerChange(m_picker);
+}
+
+void ResultatsTab::ColourDrawLabels() {
+    m_tsel->setStyleSheet(LabelStyle(BoardColors::Tsel));
+    for (QLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) l->setStyleSheet(LabelStyle(BoardColors::DrawDayLabels));
+}
+
+void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
+    m_nbTirages->setText(status.caption);
+    const double factor = m_ctx.scale ? m_ctx.scale->EchelleEcran * m_ctx.scale->EchelleFonte : 1.25;
+    QFont f = m_nbTirages->font();
+    f.setPointSize(std::max(1, ScaleFontSize(status.captionSizeClass, factor)));
+    m_nbTirages->setFont(f);
+    SetHint(m_nbTirages, status.hint);
+}
+
+// ---- the draw view
+
+void ResultatsTab::DateTimePickerChange(QObject* sender) {
+    if (!Ready()) return;
+    BoardState& b = *m_ctx.board;
+    const FrozenPanel f1(m_panel1, sender == m_picker);
+    const FrozenPanel f2(m_panel2, sender == m_picker && m_panel2->isVisible());
+    const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
+    const DateRow d = RowFromDate(m_ctx.draws->DrawTable, m_ctx.draws->NbTirages(), DateToInt(m_picker->date()), choice);
+    if (d.row < 0) {
+        b.TiragePrecedent = d.previous;
+        ShowEmptyBoard();
+        b.TirageAbsent = true;
+        AfterShow(-1);
+        return;
+    }
+    if (d.comboTo) SetComboBox3(*d.comboTo);
+    b.TirageAbsent = false;
+    SetEditTirGlob(QString::number(d.row + 1));
+    ShowRow(d.row);
+    AfterShow(d.row);
+}
+
+void ResultatsTab::EditTirGlobChange(QObject* sender) {
+    if (!Ready()) return;
+    const DrawTable& t = m_ctx.draws->DrawTable;
+    const int count = m_ctx.draws->NbTirages();
+    const auto r = RowFromDrawNumber(m_editTirGlob->text(), count, FirstSelectableRow(t, count));
+    if (!r) return;
+    const FrozenPanel f1(m_panel1, sender == m_editTirGlob);
+    const FrozenPanel f2(m_panel2, sender == m_editTirGlob && m_panel2->isVisible());
+    if (r->fieldText) SetEditTirGlob(*r->fieldText);
+    m_upDown2->SetPosition(r->row + 1);
+    // A draw is on the board again, whichever way it was reached.
+    m_ctx.board->TirageAbsent = false;
+    ShowRow(r->row);
+    if (const auto date = IntToDate(t.Row(r->row).Date)) {
+        const QSignalBlocker block(m_picker);
+        m_picker->setDate(*date);
+    }
+    AfterShow(r->row);
+}
+
+void ResultatsTab::EditTirGlobEnter() {
+    if (!Ready() || !m_ctx.board->TirageAbsent) return;
+    SetEditTirGlob(QString::number(m_ctx.board->TiragePrecedent + 1));
+    m_ctx.board->TirageAbsent = false;
+    EditTirGlobChange(m_editTirGlob);
+}
+
+void ResultatsTab::ComboBox3Change() {
+    if (!Ready()) return;
+    const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
+    const BoardState& b = *m_ctx.board;
+    if (b.LigneAffichee >= 0 && !m_editTirGlob->text().isEmpty()) {
+        // The other draw of the same day, found by the rows' own dates: a day missing one of its
+        // draws keeps the one it has and the choice shows which it is.
+        const DrawTable& t = m_ctx.draws->DrawTable;
+        const DateRow d = RowFromDate(t, m_ctx.draws->NbTirages(), t.Row(b.LigneAffichee).Date, choice);
+        if (d.comboTo) SetComboBox3(*d.comboTo);
+        if (d.row >= 0 && d.row != b.LigneAffichee) m_editTirGlob->setText(QString::number(d.row + 1));
+        return;
+    }
+    const DrawChoiceChange c = ::ComboBox3Change(m_ctx.draws->DrawTable, m_ctx.draws->NbTirages(), m_editTirGlob->text(),
+                                               choice, m_picker->date(), m_ctx.board->TiragePrecedent);
+    m_ctx.board->TiragePrecedent = c.tiragePrecedent;
+    if (c.backToPremier) SetComboBox3(DrawOfDay::Premier);
+    // The field's own handler shows the draw.
+    if (c.editTirGlob) m_editTirGlob->setText(*c.editTirGlob);
+}
+
+void ResultatsTab::ShowRow(int row) {
+    BoardState& b = *m_ctx.board;
+    const DrawRecord& draw = m_ctx.draws->DrawTable.Row(row);
+    const DrawDayLabelTexts labels = DrawDayLabels(draw);
+    m_labelTirageNum->setText(labels.LabelTirageNum);
+    m_labelTirageAn->setText(labels.LabelTirageAn);
+    SetComboBox3(IsSecondDraw(draw) ? DrawOfDay::Second : DrawOfDay::Premier);
+    m_maskEdit2->setText(JokerText(draw.Joker));
+    ShowMultiplier(draw);
+
+    const std::span<const int32_t> shown =
+        b.AffichageInitial ? std::span<const int32_t>() : std::span<const int32_t>(b.NumerosAffiches, 20);
+    const std::vector<NumberTransition> changes = MergeDrawNumbers(shown, std::span<const int32_t>(draw.Numeros, 20));
+    std::copy(draw.Numeros, draw.Numeros + 20, b.NumerosAffiches);
+    b.AffichageInitial = false;
+    b.LigneAffichee = row;
+    b.Communs = b.CommunsEnfonce ? CommonNumbers(m_ctx.draws->DrawTable, row) : NumberMask{};
+    for (const NumberTransition& c : changes) RestyleNumber(c.number);
+    for (int p = 1; p <= 20; ++p) RestyleBox(p);
+    ShowCounters();
+    ApplyHints();
+}
+
+void ResultatsTab::ShowEmptyBoard() {
+    BoardState& b = *m_ctx.board;
+    const FrozenPanel f1(m_panel1, true);
+    if (!b.AffichageInitial) {
+        b.AffichageInitial = true;
+        b.LigneAffichee = -1;
+        b.Communs = {};
+        for (int32_t n : b.NumerosAffiches) RestyleNumber(n);
+        for (int p = 1; p <= 20; ++p) RestyleBox(p);
+    }
+    ClearNumberHints();
+    SetEditTirGlob(QString());
+    m_labelTirageNum->clear();
+    m_labelTirageAn->clear();
+    m_maskEdit2->clear();
+    if (m_nsel->text() == QStringLiteral("0")) m_nsel->hide();
+    for (QLabel* l : {m_tsel, m_tcom}) {
+        l->setText(QStringLiteral("0"));
+        l->hide();
+    }
+}
+
+void ResultatsTab::AfterShow(int row) {
+    if (m_ctx.board->ModeGains && m_seams.ShowGrilleGain) m_seams.ShowGrilleGain();
+    ApplyHover();
+    if (m_seams.SyncHistoryPosition) m_seams.SyncHistoryPosition(row);
+}
+
+void ResultatsTab::ShowCounters() {
+    const BoardState& b = *m_ctx.board;
+    const BoardCounters c = CountBoard(b);
+    m_tsel->setText(QString::number(c.Tsel));
+    m_tcom->setText(QString::number(c.Tcom));
+    if (!m_nsel->isHidden() && !b.ChoixLibreOuvert) m_tsel->show();
+    if (b.CommunsEnfonce && !b.TirageAbsent) m_tcom->show();
+}
+
+void ResultatsTab::ShowMultiplier(const DrawRecord& draw) {
+    const MultiplierForm form = MultiplierFormFor(draw.Date);
+    if (form != m_multiForm || m_multi->count() == 0) {
+        m_multiForm = form;
+        m_multi->clear();
+        const QStringList items = MultiplierItems(form);
+        for (const QString& text : items) {
+            auto* item = new QListWidgetItem(text, m_multi);
+            item->setFlags(Qt::ItemIsEnabled);  // shown, never changed by the user
+            item->setCheckState(Qt::Unchecked);
+        }
+        // One column per item plus one, as the list was designed.
+        const int columns = static_cast<int>(form);
+        m_multi->setGridSize(QSize(std::max(1, m_multi->width() / columns + 4), std::max(1, m_multi->height() - 4)));
+        m_multi->setProperty("colonnes", columns);
+    }
+    const int checked = MultiplierItemIndex(form, draw.Multiplicateur);
+    for (int i = 0; i < m_multi->count(); ++i)
+        m_multi->item(i)->setCheckState(i == checked ? Qt::Checked : Qt::Unchecked);
+    m_multi->setCurrentRow(checked);
+}
+
+void ResultatsTab::RestyleNumber(int n) {
+    if (n < 1 || n > 70) return;
+    Button(n)->ApplyLook(NumberButtonLook(*m_ctx.board, n));
+    const QSignalBlocker block(Button(n));
+    Button(n)->setChecked(m_ctx.board->Enfonces.Has(n));
+}
+
+void ResultatsTab::RestyleBox(int p) {
+    const BoardState& b = *m_ctx.board;
+    const int n = b.AffichageInitial ? 0 : b.NumerosAffiches[p - 1];
+    Box(p)->setText(n > 0 ? QString::number(n) : QString());
+    Box(p)->ApplyLook(DrawBoxLook(b, n));
+}
+
+int ResultatsTab::BoxOf(int n) const {
+    const BoardState& b = *m_ctx.board;
+    if (b.AffichageInitial) return 0;
+    for (int j = 0; j < 20; ++j)
+        if (b.NumerosAffiches[j] == n) return j + 1;
+    return 0;
+}
+
+void ResultatsTab::ApplyHints() {
+    const BoardState& b = *m_ctx.board;
+    if (b.ChoixLibreOuvert || !m_ctx.draws) return;
+    const BoardHintTexts h = BuildNumberHints(m_ctx.draws->SortiesBase, b);
+    for (int n = 1; n <= 70; ++n) SetHint(Button(n), h.buttons[static_cast<size_t>(n - 1)]);
+    for (int p = 1; p <= 20; ++p) SetHint(Box(p), h.boxes[static_cast<size_t>(p - 1)]);
+}
+
+void ResultatsTab::ClearNumberHints() {
+    for (BoardButton* b : m_buttons) SetHint(b, QString());
+    for (BoardButton* b : m_boxes) SetHint(b, QString());
+}
+
+// What stays visible while a counter is hovered: the free choice, its drawn numbers, or the
+// numbers in common with the previous draw.
+void ResultatsTab::ApplyHover() {
+    const BoardState& b = *m_ctx.board;
+    const NumberMask drawn = b.Tires();
+    for (int n = 1; n <= 70; ++n) {
+        bool visible = true;
+        if (m_hover == Hover::Nsel || m_hover == Hover::Tsel) visible = b.Enfonces.Has(n);
+        if (m_hover == Hover::Tcom) visible = drawn.Has(n) && b.CommunsEnfonce && b.Communs.Has(n);
+        Button(n)->setVisible(visible);
+    }
+    for (int p = 1; p <= 20; ++p) {
+        const int n = b.AffichageInitial ? 0 : b.NumerosAffiches[p - 1];
+        bool visible = true;
+        if (m_hover == Hover::Tsel) visible = n > 0 && b.Enfonces.Has(n);
+        if (m_hover == Hover::Tcom) visible = n > 0 && b.CommunsEnfonce && b.Communs.Has(n);
+        Box(p)->setVisible(visible);
+    }
+}
+
+void ResultatsTab::SetEditTirGlob(const QString& text) {
+    const QSignalBlocker block(m_editTirGlob);
+    m_editTirGlob->setText(text);
+}
+
+void ResultatsTab::SetComboBox3(DrawOfDay choice) {
+    const QSignalBlocker block(m_comboBox3);
+    m_comboBox3->setCurrentIndex(choice == DrawOfDay::Second ? 1 : 0);
+}
+
+void ResultatsTab::CommunsButtonClick(QObject* sender) {
+    BoardState& b = *m_ctx.board;
+    const FrozenPanel f1(m_panel1, sender == m_communs);
+    const FrozenPanel f2(m_panel2, sender == m_communs);
+    b.CommunsEnfonce = m_communs->isChecked();
+    QFont f = m_communs->font();
+    m_communs->setStyleSheet(b.CommunsEnfonce ? QStringLiteral("QToolButton { color: #ff00ff; }") : QString());
+    m_communs->setFont(f);
+    if (b.TirageAbsent) return;
+    m_tcom->setVisible(b.CommunsEnfonce);
+    b.CommunsActif = true;
+    EditTirGlobChange(nullptr);
+    b.CommunsActif = false;
+}
+
+// ---- number buttons and the free choice
+
+void ResultatsTab::Button1Click(int n, bool down) {
+    BoardState& b = *m_ctx.board;
+    if (PressNumber(b, n, down) == PressResult::Refused) {
+        RestyleNumber(n);
+        Message(QStringLiteral("Pas plus de 10 numéros pour une combinaison..."), QString());
+        return;
+    }
+    RestyleNumber(n);
+    if (const int p = BoxOf(n)) RestyleBox(p);
+    if (b.ModeNormal) m_resetCL->setEnabled(b.NbNumerosCoches > 0);
+    const BoardCounters c = CountBoard(b);
+    m_nsel->setText(QString::number(c.Nsel));
+    m_nsel->setVisible(c.Nsel > 0);
+    if (!b.ChoixLibreOuvert && !b.TirageAbsent && !b.AffichageInitial) {
+        m_tsel->setText(QString::number(c.Tsel));
+        m_tsel->setVisible(c.Nsel > 0);
+    }
+    // The tag of the hint follows the press (free choice closed, outside the grid modes).
+    if (b.ModeNormal && !b.ModeGains && !b.ChoixLibreOuvert) ApplyHints();
+}
+
+void ResultatsTab::PressProgrammatically(int n) {
+    if (m_ctx.board->Enfonces.Has(n)) return;
+    Button1Click(n, true);
+}
+
+void ResultatsTab::DeSelectClick(QObject* sender) {
+    const FrozenPanel f1(m_panel1, sender == m_deSelect);
+    const FrozenPanel f2(m_panel2, sender == m_deSelect && m_panel2->isVisible());
+    for (int n = 1; n <= 70; ++n)
+        if (m_ctx.board->Enfonces.Has(n)) Button1Click(n, false);
+}
+
+void ResultatsTab::SaveSelection() {
+    BoardState& b = *m_ctx.board;
+    std::fill(std::begin(b.NumerosEnfonces), std::end(b.NumerosEnfonces), false);
+    for (int n = 1; n <= 70; ++n) {
+        if (!b.Enfonces.Has(n)) continue;
+        b.NumerosEnfonces[n] = true;
+        Button1Click(n, false);
+    }
+}
+
+void ResultatsTab::RestoreSelection() {
+    for (int n = 1; n <= 70; ++n)
+        if (m_ctx.board->NumerosEnfonces[n]) PressProgrammatically(n);
+}
+
+void ResultatsTab::EnableDrawnNumbers() {
+    const FrozenPanel f1(m_panel1, true);
+    for (int n = 1; n <= 70; ++n) RestyleNumber(n);
+}
+
+void ResultatsTab::ReInitClick(QObject* sender) {
+    BoardState& b = *m_ctx.board;
+    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f2(m_panel2, true);
+    if (!b.ChoixLibreOuvert) {
+        if (b.CommunsEnfonce) {
+            m_communs->setChecked(false);
+            CommunsButtonClick(nullptr);
+            b.CommunsMemorise = true;
+        }
+        m_communs->hide();
+        m_tsel->hide();
+        m_nbTirages->hide();
+        ClearNumberHints();
+        b.ChoixLibreOuvert = true;
+        EnableDrawnNumbers();
+        for (QWidget* w : {static_cast<QWidget*>(m_editTirGlob), static_cast<QWidget*>(m_picker),
+                           static_cast<QWidget*>(m_comboBox3), static_cast<QWidget*>(m_upDown2)})
+            w->setEnabled(false);
+        for (QWidget* w : m_freeChoiceTools) w->show();
+        m_reInit->setText(QStringLiteral("&Valider"));
+        SetHint(m_reInit, QStringLiteral("Validation de la sélection libre"));
+        if (m_seams.FreeChoiceModeChanged) m_seams.FreeChoiceModeChanged(true);
+        return;
+    }
+    if (sender == m_reInit) SyncCLSelection();
+    b.ChoixLibreOuvert = false;
+    EnableDrawnNumbers();
+    m_communs->show();
+    m_nbTirages->show();
+    for (QWidget* w : {static_cast<QWidget*>(m_editTirGlob), static_cast<QWidget*>(m_picker),
+                       static_cast<QWidget*>(m_comboBox3), static_cast<QWidget*>(m_upDown2)})
+        w->setEnabled(true);
+    for (QWidget* w : m_freeChoiceTools) w->hide();
+    m_reInit->setText(QStringLiteral("&Choix libre"));
+    SetHint(m_reInit, QStringLiteral("Sélection libre de numéros à vérifier"));
+    if (m_seams.FreeChoiceModeChanged) m_seams.FreeChoiceModeChanged(false);
+    if (b.CommunsMemorise) {
+        m_communs->setChecked(true);
+        CommunsButtonClick(nullptr);
+        b.CommunsMemorise = false;
+    }
+    DateTimePickerChange(nullptr);
+}
+
+void ResultatsTab::SyncCLSelection() {
+    const int count = m_nsel->isHidden() ? 0 : m_ctx.board->Enfonces.Size();
+    if (count < BoardRules::SelectionMin || count > BoardRules::SelectionMax) return;
+    if (m_seams.CopyToSelections) m_seams.CopyToSelections(SelectionLine(m_ctx.board->Enfonces), false);
+}
+
+void ResultatsTab::AleatoireCLClick() {
+    if (!m_ctx.random) return;
+    const FrozenPanel f1(m_panel1, true);
+    DeSelectClick(nullptr);
+    for (int n : RandomNumbers(CorrectCount(m_editCL->text()), *m_ctx.random)) PressProgrammatically(n);
+}
+
+void ResultatsTab::HistoCLClick() {
+    if (!m_seams.HistorySelectionOf) return;
+    const BoardSeams::HistorySelection h = m_seams.HistorySelectionOf();
+    if (h.multiplicateur) {
+        Message(QStringLiteral("L'historique actuel s'applique au Multiplicateur, pas de copie..."), QString());
+        return;
+    }
+    const FrozenPanel f1(m_panel1, true);
+    DeSelectClick(nullptr);
+    if (h.item >= 1) {
+        PressProgrammatically(h.item);
+    } else {
+        for (int n : h.numeros) PressProgrammatically(n);
+    }
+}
+
+void ResultatsTab::GrilleCLClick() {
+    const NumberMask grid = m_seams.SelectionAbsolue ? m_seams.SelectionAbsolue() : NumberMask{};
+    if (grid.Size() == 0) {
+        Message(QStringLiteral("La grille de l'onglet Combinaisons est vide..."),
+                QStringLiteral("Modifiez la sélection pour qu'elle contienne au moins 1 numéro."));
+        return;
+    }
+    const FrozenPanel f1(m_panel1, true);
+    DeSelectClick(nullptr);
+    grid.ForEach([this](int i) { PressProgrammatically(i + 1); });
+}
+
+void ResultatsTab::SelCLClick() {
+    if (!m_seams.SelectionText) return;
+    const std::vector<int> numbers = ParseSelectionText(m_seams.SelectionText());
+    const FrozenPanel f1(m_panel1, true);
+    DeSelectClick(nullptr);
+    for (int n : numbers) PressProgrammatically(n);
+}
+
+void ResultatsTab::CLGrilleClick() {
+    if (m_ctx.board->NbNumerosCoches == 0) {
+        Message(QStringLiteral("Aucun numéro choisi..."),
+                QStringLiteral("Utilisez la grille pour valider les numéros de votre choix libre."));
+        return;
+    }
+    if (m_seams.CopyToCombinaisons) m_seams.CopyToCombinaisons(m_ctx.board->Enfonces);
+}
+
+void ResultatsTab::CLSelClick() {
+    const int count = m_nsel->isHidden() ? 0 : m_ctx.board->Enfonces.Size();
+    if (const auto problem = SelectionLineProblem(count)) {
+        Message(problem->instruction, problem->content);
+        return;
+    }
+    if (m_seams.CopyToSelections) m_seams.CopyToSelections(SelectionLine(m_ctx.board->Enfonces), true);
+}
+
+void ResultatsTab::ResetCLClick() {
+    if (!m_ctx.board->ChoixLibreOuvert) ReInitClick(nullptr);
+    DeSelectClick(nullptr);
+    ReInitClick(m_reInit);
+}
+
+void ResultatsTab::EditCLChange() {
+    const QString corrected = QString::number(CorrectCount(m_editCL->text()));
+    m_upDownCL->SetPosition(corrected.toInt());
+    // An empty field is left for the next digit; anything else is brought into 1..70.
+    if (m_editCL->text().isEmpty() || m_editCL->text() == corrected) return;
+    const QSignalBlocker block(m_editCL);
+    m_editCL->setText(corrected);
+}
+
+// ---- layout and mode label
+
+void ResultatsTab::CheckBoxDispositionClick(QObject* sender) {
+    const bool nouvelle = m_disposition->isChecked();
+    {
+        const FrozenPanel f1(m_panel1, true);
+        for (int n = 1; n <= 70; ++n) Button(n)->move(NumberButtonPosition(n, nouvelle, Echelle()));
+    }
+    m_panel1->update();
+    if (sender != m_disposition || !m_ctx.settingsFile) return;
+    QString error;
+    const QString path = m_ctx.settingsFile();
+    if (!Settings::WriteDisposition(path, nouvelle, &error))
+        Message(QStringLiteral("La disposition des numéros n'a pas pu être enregistrée dans « %1 ».").arg(path), error);
+}
+
+void ResultatsTab::ShowModeLabel() {
+    m_labelMode->setText(ModeLabelText(*m_ctx.board));
+    m_blink.Start();
+    m_timer2->start();
+}
+
+void ResultatsTab::SetModeLabelShown(QWidget* label, bool shown) {
+    // Hidden by taking the window's own colour, so that the layout does not move.
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, shown ? FromBgr(BoardColors::ThemeLabelFont) : palette().color(QPalette::Window));
+    label->setPalette(p);
+    (label == m_labelMode ? m_modeShown : m_grillesVidesShown) = shown;
+}
+
+void ResultatsTab::Timer2Timer() {
+    const bool grillesVides = !m_labelGrillesVides->isHidden();
+    QWidget* label = grillesVides ? static_cast<QWidget*>(m_labelGrillesVides) : m_labelMode;
+    const bool labelShown = grillesVides ? m_grillesVidesShown : m_modeShown;
+    const ModeLabelBlink::Step s = m_blink.Tick(grillesVides, labelShown, m_modeShown);
+    if (s.restoreMode) SetModeLabelShown(m_labelMode, true);
+    SetModeLabelShown(label, s.visible);
+    if (s.stop) m_timer2->stop();
+}
+
+void ResultatsTab::Message(const QString& instruction, const QString& content) {
+    if (m_ctx.dialogs) m_ctx.dialogs->ShowInfoDialog(instruction, QString::fromUtf8(AppTexts::MessageTitle), content);
+}
+
+bool ResultatsTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editTirGlob || watched == m_editCL) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::KeyPress) {
+            // Digits only: any other key finds the field read-only, Backspace included.
+            const auto* k = static_cast<QKeyEvent*>(event);
+            const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                                    k->key() == Qt::Key_Left || k->key() == Qt::Key_Right ||
+                                    k->key() == Qt::Key_Home || k->key() == Qt::Key_End;
+            if (!navigation) edit->setReadOnly(!IsDrawNumberKey(k->text()));
+        } else if (event->type() == QEvent::FocusIn && watched == m_editTirGlob) {
+            EditTirGlobEnter();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            edit->selectAll();
+        }
+        return false;
+    }
+    if (watched == m_nsel || watched == m_tsel || watched == m_tcom) {
+        if (event->type() == QEvent::Enter) {
+            m_hover = watched == m_nsel ? Hover::Nsel : watched == m_tsel ? Hover::Tsel : Hover::Tcom;
+            const FrozenPanel f1(m_panel1, true);
+            ApplyHover();
+        } else if (event->type() == QEvent::Leave) {
+            m_hover = Hover::None;
+            ApplyHover();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "draws/BoardModel.h"
+
+#include <QColor>
+#include <QToolButton>
+#include <QWidget>
+
+class QLineEdit;
+
+// 0xBBGGRR -> QColor.
+QColor FromBgr(uint32_t bgr);
+
+// A number button of Panel1 or a drawn box of Panel2, drawn with the board's own colours.
+class BoardButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit BoardButton(QWidget* parent = nullptr);
+    void ApplyLook(const ButtonLook& look);
+    const ButtonLook& Look() const { return m_look; }
+
+private:
+    ButtonLook m_look;
+    bool m_styled = false;
+};
+
+// The arrows of an edit (VCL up-down): each click moves the edit's value by one inside min..max
+// and writes it into the edit, whose own change handler then runs.
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUpDown(QLineEdit* associate, QWidget* parent = nullptr);
+    void SetRange(int min, int max);
+    void SetPosition(int position);
+    int Min() const { return m_min; }
+    int Max() const { return m_max; }
+    int Position() const { return m_position; }
+    QToolButton* Up() const { return m_up; }
+    QToolButton* Down() const { return m_down; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Step(int delta);
+    QLineEdit* m_associate;
+    QToolButton* m_up;
+    QToolButton* m_down;
+    int m_min = 1;
+    int m_max = 100;
+    int m_position = 1;
+};

@@ -1,0 +1,71 @@
+#include "app/KenoApplication.h"
+#include "app/StartupSequence.h"
+#include "app/TKenoMainForm.h"
+#include "draws/BoardWidgets.h"
+#include "draws/ResultatsTab.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+class TestBoardFirstShow : public QObject {
+    Q_OBJECT
+private slots:
+    void boardShowsTheLatestDrawAndTheBaseState() {
+        ProgramFixture f;
+        f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);  // 10:00 in Paris
+        TKenoMainForm w(f.env);
+        QVERIFY(w.FormCreate());
+        ResultatsTab* tab = w.Resultats();
+        // Before the first show: no draw, every number button disabled.
+        for (int n = 1; n <= 70; ++n) QVERIFY(!tab->Button(n)->isEnabled());
+        QCOMPARE(tab->DateTimePicker()->maximumDate(), QDate(2022, 11, 5));
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowDone);
+        w.show();
+        QVERIFY(done.wait(2000));
+        QCOMPARE(w.Board().LigneAffichee, 99);
+        QCOMPARE(tab->EditTirGlob()->text(), QString("100"));
+        QCOMPARE(tab->ComboBox3()->currentText(), QString("Second"));  // 4 November 2022, 20h05
+        QCOMPARE(tab->DateTimePicker()->date(), QDate(2022, 11, 4));
+        const DrawRecord& last = w.Draws().DrawTable.Row(99);
+        for (int j = 0; j < 20; ++j) QCOMPARE(tab->Box(j + 1)->text(), QString::number(last.Numeros[j]));
+        // The base is up to date the morning after the latest draw.
+        QCOMPARE(tab->RxLabelNbTirages()->text(), QString(QChar(kSymbolCheck)));
+        QCOMPARE(tab->RxLabelNbTirages()->toolTip(), QString::fromUtf8("Votre base de tirages est à jour !"));
+        QVERIFY(tab->RxLabelNbTirages()->statusTip().startsWith("Prochain tirage vers 13h05"));
+        QCOMPARE(tab->RxLabelMode()->text(), QString("Mode Normal"));
+        QVERIFY(tab->Timer2()->isActive());
+        QVERIFY(!tab->Button(last.Numeros[0])->toolTip().isEmpty());
+    }
+
+    void storedNewLayoutIsAppliedWithoutWriting() {
+        QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QByteArray ini = shipped.readAll();
+        const qsizetype at = ini.indexOf("Disposition=");
+        QVERIFY(at >= 0);
+        ini[at + int(sizeof("Disposition=")) - 1] = '1';
+        ProgramFixture f(&ini);
+        TKenoMainForm w(f.env);
+        QVERIFY(w.FormCreate());
+        QVERIFY(w.Resultats()->CheckBoxDisposition()->isChecked());
+        // Button 11 heads the second column of the new ticket.
+        QCOMPARE(w.Resultats()->Button(11)->pos(), QPoint(ScaleDesign(49, w.Echelles().EchelleEcran),
+                                                          ScaleDesign(9, w.Echelles().EchelleEcran)));
+        QVERIFY(f.dialogs.calls.empty());
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestBoardFirstShow t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_board_first_show.moc"
