@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DialogService.h"
+#include "app/FileDialogService.h"
 #include "app/Services.h"
 
 #include <QString>
@@ -57,4 +58,41 @@ public:
     bool succeed = true;
     bool OpenDocument(const QString& path) override { opened << path; return succeed; }
     bool StartProgram(const QString& program, const QStringList&) override { started << program; return succeed; }
+};
+
+// Answers the file dialogs from a script of paths (an empty path, or none left, is a cancel) and
+// records what each dialog was asked.
+class FakeFileDialogService final : public FileDialogService {
+public:
+    struct Call {
+        QString kind, title, folder, filter, suffix;
+        int filterIndex = 1;
+    };
+    std::vector<Call> calls;
+    std::deque<QString> answers;
+
+    QString OpenFileName(const QString& t, const QString& f, const QString& filter, int index) override {
+        calls.push_back({"open", t, f, filter, QString(), index});
+        return Next();
+    }
+    QString SaveFileName(const QString& t, const QString& f, const QString& filter, const QString& suffix,
+                         int index) override {
+        calls.push_back({"save", t, f, filter, suffix, index});
+        return Next();
+    }
+
+private:
+    QString Next() {
+        if (answers.empty()) return QString();
+        const QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// Records the index of every sound played.
+class FakeSoundPlayer final : public SoundPlayer {
+public:
+    std::vector<int> played;
+    void Play(int soundIndex) override { played.push_back(soundIndex); }
 };

@@ -13,7 +13,8 @@ struct ProgramFixture {
     FixedClock clock;
     StdRandomSource random;
     FakeLauncher launcher;
-    SilentSoundPlayer sounds;
+    FakeFileDialogService fileDialogs;
+    FakeSoundPlayer sounds;
     KenoEnvironment env;
     int splashClosed = 0;
     QTemporaryDir folder;
@@ -39,6 +40,7 @@ struct ProgramFixture {
         };
         env.screenMeasures = [] { return ScreenMeasures{1920, 1080, 96, 1920, 1040}; };
         env.dialogs = &dialogs;
+        env.fileDialogs = &fileDialogs;
         env.clock = &clock;
         env.random = &random;
         env.launcher = &launcher;

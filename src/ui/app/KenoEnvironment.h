@@ -8,6 +8,7 @@
 
 class Clock;
 class DialogService;
+class FileDialogService;
 class Launcher;
 class RandomSource;
 class SoundPlayer;
@@ -16,6 +17,7 @@ class StartupSequence;
 // The services the main window is given; tests pass fakes.
 struct KenoEnvironment {
     DialogService* dialogs = nullptr;
+    FileDialogService* fileDialogs = nullptr;
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
     Launcher* launcher = nullptr;

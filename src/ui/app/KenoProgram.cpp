@@ -6,6 +6,8 @@
 #include "app/KenoApplication.h"
 #include "app/KenoEnvironment.h"
 #include "app/QtDialogService.h"
+#include "app/QtFileDialogService.h"
+#include "app/QtSoundPlayer.h"
 #include "app/Services.h"
 #include "app/TAboutBox.h"
 #include "app/TKenoMainForm.h"
@@ -75,9 +77,11 @@ int KenoProgram::Main(int argc, char** argv) {
     SystemClock clock;
     StdRandomSource random;
     DesktopLauncher launcher;
-    SilentSoundPlayer sounds;
+    QtFileDialogService fileDialogs;
+    QtSoundPlayer sounds;
     KenoEnvironment env;
     env.dialogs = &dialogs;
+    env.fileDialogs = &fileDialogs;
     env.clock = &clock;
     env.random = &random;
     env.launcher = &launcher;

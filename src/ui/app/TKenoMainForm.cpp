@@ -13,6 +13,7 @@
 #include "graphs/GraphesTab.h"
 #include "grids/GrilleFile.h"
 #include "grids/BulletinsTab.h"
+#include "grids/GrillesPanel.h"
 #include "grids/SystemesTab.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosTab.h"
@@ -88,7 +89,33 @@ void TKenoMainForm::BuildTabs() {
     board.scale = &m_scale;
     board.settingsFile = [this] { return m_folders.SettingsFile(); };
     m_resultats->Attach(board);
+
+    m_grillesPanel = new GrillesPanel(m_resultats);
+    GrillesContext grids;
+    grids.store = &m_grids;
+    grids.board = &m_board;
+    grids.draws = &m_draws;
+    grids.consultation = &m_consultation;
+    grids.dialogs = m_env.dialogs;
+    grids.fileDialogs = m_env.fileDialogs;
+    grids.sounds = m_env.sounds;
+    grids.initialFolder = [this](Folders::FileDialog dialog) { return m_folders.InitialFolder(dialog); };
+    m_grillesPanel->Attach(grids);
+    m_resultats->Seams().ShowGrilleGain = [this] { m_grillesPanel->ShowGrilleGain(); };
+    auto freeChoice = m_resultats->Seams().FreeChoiceModeChanged;
+    m_resultats->Seams().FreeChoiceModeChanged = [this, freeChoice](bool open) {
+        m_grillesPanel->FreeChoiceModeChanged(open);
+        if (freeChoice) freeChoice(open);
+    };
 }
+
+void TKenoMainForm::ConsultationClick(QObject* sender) { m_grillesPanel->ConsultationClick(sender); }
+void TKenoMainForm::RadioButtonJeuMouseDown() { m_grillesPanel->RadioButtonJeuMouseDown(); }
+void TKenoMainForm::RadioButtonSimpleMouseDown() { m_grillesPanel->RadioButtonSimpleMouseDown(); }
+void TKenoMainForm::ShowGrille() { m_grillesPanel->ShowGrille(); }
+void TKenoMainForm::ShowGrilleGain() { m_grillesPanel->ShowGrilleGain(); }
+void TKenoMainForm::ButtonSauverGrillesClick() { m_grillesPanel->ButtonSauverGrillesClick(); }
+void TKenoMainForm::ChargerGrillesClick() { m_grillesPanel->ChargerGrillesClick(); }
 
 void TKenoMainForm::BuildStatusBar() {
     QStatusBar* bar = statusBar();
@@ -257,7 +284,10 @@ void TKenoMainForm::ScaleToScreen() {
     setFont(f);
 }
 
-void TKenoMainForm::ApplySettingsValues() { m_settings = Settings::Load(m_ini); }
+void TKenoMainForm::ApplySettingsValues() {
+    m_settings = Settings::Load(m_ini);
+    m_consultation.SetCurrency(m_settings.Devise, m_settings.Taux);
+}
 
 // "N" keeps the colours the user had before any theme; the palette stands for them here.
 void TKenoMainForm::WriteColorsKeyWhenMissing() {

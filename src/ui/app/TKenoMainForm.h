@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
+#include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
 
 #include <QPalette>
@@ -26,6 +27,7 @@ class HistoriquesTab;
 class EtudeEcartsTab;
 class BulletinsTab;
 class SystemesTab;
+class GrillesPanel;
 
 // The main window: owns the ten tabs and the shared state; the tabs hold their own logic.
 class TKenoMainForm : public TMainFormC {
@@ -64,6 +66,17 @@ public:
 
     QTabWidget* PageControl1() const { return m_pages; }
     ResultatsTab* Resultats() const { return m_resultats; }
+    GrillesPanel* GridsPanel() const { return m_grillesPanel; }
+    GainsConsultation& ConsultationGains() { return m_consultation; }
+
+    // The grids of the Résultats board, for the screens that load or copy grids.
+    void ConsultationClick(QObject* sender);
+    void RadioButtonJeuMouseDown();
+    void RadioButtonSimpleMouseDown();
+    void ShowGrille();
+    void ShowGrilleGain();
+    void ButtonSauverGrillesClick();
+    void ChargerGrillesClick();
 
 public slots:
     void ExitClick();
@@ -96,6 +109,7 @@ private:
     BoardState m_board;
     GrilleStore m_grids;
     DrawData m_draws;
+    GainsConsultation m_consultation{m_grids, m_board};
     CloseSeams m_close;
     QPalette m_savedPalette;
     bool m_startupFailed = false;
@@ -112,6 +126,7 @@ private:
     QLabel* m_statusPanel1 = nullptr;
     QLabel* m_statusPanel2 = nullptr;
     ResultatsTab* m_resultats = nullptr;
+    GrillesPanel* m_grillesPanel = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;

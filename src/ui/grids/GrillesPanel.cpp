@@ -1,0 +1,479 @@
+#include "grids/GrillesPanel.h"
+
+#include "app/DialogService.h"
+#include "app/FileDialogService.h"
+#include "app/Hints.h"
+#include "app/Services.h"
+#include "draws/BoardColors.h"
+#include "draws/BoardWidgets.h"
+#include "draws/DrawData.h"
+#include "draws/ResultatsTab.h"
+#include "grids/GridTexts.h"
+#include "grids/GrilleStore.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace {
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Stops the painting of a panel while the mode changes many of its buttons; painted once at the end.
+class FrozenPanel {
+public:
+    FrozenPanel(QWidget* panel, bool freeze) : m_panel(freeze && panel->updatesEnabled() ? panel : nullptr) {
+        if (m_panel) m_panel->setUpdatesEnabled(false);
+    }
+    ~FrozenPanel() {
+        if (!m_panel) return;
+        m_panel->setUpdatesEnabled(true);
+        m_panel->repaint();
+    }
+    FrozenPanel(const FrozenPanel&) = delete;
+    FrozenPanel& operator=(const FrozenPanel&) = delete;
+
+private:
+    QWidget* m_panel;
+};
+
+// Colours of the button "Consultation": pale green at rest, light blue in the mode.
+constexpr uint32_t ConsultationOff = 0xC0DCC0;
+constexpr uint32_t ConsultationOn = 0xFFEAC1;
+
+QString ButtonStyle(uint32_t bgr) {
+    const QColor c = FromBgr(bgr);
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a8a7a; border-radius: 3px; }"
+                          "QPushButton:pressed { background-color: %2; }"
+                          "QPushButton:disabled { color: #8a8a8a; }")
+        .arg(c.name(), c.darker(115).name());
+}
+
+// The grid's labels are drawn light on the board's dark blue, as the draw labels are.
+QString NumberLabelStyle(uint32_t font) {
+    return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 3px; }").arg(FromBgr(font).name());
+}
+
+QFont BoldFont(double points) {
+    QFont f;
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+// The colour of the grid's numbers: light green with no theme or a strong one; a moderate theme
+// would give its label colour, and the only theme today is "Windows".
+constexpr uint32_t CouleurNumerosGrille = BoardColors::SelectionMode;
+}  // namespace
+
+GrillesPanel::GrillesPanel(ResultatsTab* tab) : QObject(tab), m_tab(tab) {
+    setObjectName(QStringLiteral("GrillesPanel"));
+    Build();
+}
+
+void GrillesPanel::Build() {
+    QWidget* tab = m_tab;
+    // Design units of the 800 x 577 window, in the free space of the board; the start-up scales them.
+    m_consultation = new QPushButton(Text(GridTexts::ConsultationCaptionOff), tab);
+    m_consultation->setObjectName(QStringLiteral("Consultation"));
+    m_consultation->setGeometry(640, 238, 136, 28);
+    m_consultation->setFont(BoldFont(9));
+    m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
+    SetHint(m_consultation, Text(GridTexts::ConsultationHintOff));
+    connect(m_consultation, &QPushButton::clicked, this, [this] { ConsultationClick(m_consultation); });
+
+    m_charger = new QPushButton(QStringLiteral("&Ouvrir"), tab);
+    m_charger->setObjectName(QStringLiteral("ChargerGrilles"));
+    m_charger->setGeometry(640, 272, 66, 26);
+    SetHint(m_charger, Text(GridTexts::OuvrirHint));
+    connect(m_charger, &QPushButton::clicked, this, &GrillesPanel::ChargerGrillesClick);
+
+    // Nothing to save before grids are chosen.
+    m_sauver = new QPushButton(QStringLiteral("&Sauver"), tab);
+    m_sauver->setObjectName(QStringLiteral("ButtonSauverGrilles"));
+    m_sauver->setGeometry(710, 272, 66, 26);
+    SetHint(m_sauver, Text(GridTexts::SauverHint));
+    m_sauver->setEnabled(false);
+    m_sauver->hide();
+    connect(m_sauver, &QPushButton::clicked, this, &GrillesPanel::ButtonSauverGrillesClick);
+
+    m_verifGains = new QPushButton(Text(GridTexts::VerifGainsRecuCaption), tab);
+    m_verifGains->setObjectName(QStringLiteral("VerifGains"));
+    m_verifGains->setGeometry(640, 304, 136, 26);
+    SetHint(m_verifGains, Text(GridTexts::VerifGainsRecuHint));
+    connect(m_verifGains, &QPushButton::clicked, this, &GrillesPanel::VerifGainsClick);
+
+    m_groupBox = new QGroupBox(QStringLiteral("Consultation de :"), tab);
+    m_groupBox->setObjectName(QStringLiteral("GroupBoxConsultation"));
+    m_groupBox->setGeometry(640, 338, 136, 66);
+    m_jeu = new QRadioButton(QString::fromUtf8("Reçu de Jeu"), m_groupBox);
+    m_jeu->setObjectName(QStringLiteral("RadioButtonJeu"));
+    m_jeu->setGeometry(8, 20, 122, 20);
+    m_simple = new QRadioButton(QStringLiteral("Grilles choisies"), m_groupBox);
+    m_simple->setObjectName(QStringLiteral("RadioButtonSimple"));
+    m_simple->setGeometry(8, 42, 122, 20);
+    // The source changes on the press, as the buttons are pressed; the click's own check is then
+    // brought back to the state the consultation keeps.
+    connect(m_jeu, &QRadioButton::pressed, this, &GrillesPanel::RadioButtonJeuMouseDown);
+    connect(m_simple, &QRadioButton::pressed, this, &GrillesPanel::RadioButtonSimpleMouseDown);
+    connect(m_jeu, &QRadioButton::clicked, this, &GrillesPanel::ApplySourceButtons);
+    connect(m_simple, &QRadioButton::clicked, this, &GrillesPanel::ApplySourceButtons);
+
+    auto label = [tab](QLabel*& l, const char* name, const QString& caption, QRect at) {
+        l = new QLabel(caption, tab);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(at);
+        l->setFont(BoldFont(9));
+    };
+    label(m_labelGrilles, "LabelGrilles", QStringLiteral("Grille"), {316, 304, 50, 24});
+    m_edit1 = new QLineEdit(tab);
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setGeometry(368, 304, 44, 24);
+    m_edit1->setMaxLength(BoardRules::LongueurNumeroTirage);
+    m_edit1->setAlignment(Qt::AlignCenter);
+    m_edit1->installEventFilter(this);
+    connect(m_edit1, &QLineEdit::textChanged, this, &GrillesPanel::Edit1Change);
+    m_upDown1 = new TUpDown(m_edit1, tab);
+    m_upDown1->setObjectName(QStringLiteral("UpDown1"));
+    m_upDown1->setGeometry(412, 304, 17, 24);
+    m_upDown1->SetRange(1, 1);
+
+    label(m_labelNumeros, "LabelNumeros", QString::fromUtf8("Numéros :"), {316, 338, 70, 22});
+    label(m_labelNumComb, "LabelNumComb", QString(), {388, 338, 30, 22});
+    label(m_labelSortis, "LabelSortis", QStringLiteral("Sortis :"), {440, 338, 56, 22});
+    label(m_labelNumSortis, "LabelNumSortis", QString(), {498, 338, 30, 22});
+    label(m_labelMise, "LabelMise", QStringLiteral("Mise :"), {316, 368, 50, 22});
+    label(m_labelMiseF, "LabelMiseF", QString(), {368, 368, 262, 22});
+    label(m_labelGain, "LabelGain", QStringLiteral("Gain :"), {316, 436, 50, 24});
+    label(m_labelGainF, "LabelGainF", QString(), {368, 436, 262, 24});
+    label(m_labelGainFE, "LabelGainFE", QString(), {368, 462, 262, 22});
+    for (QLabel* l : {m_labelNumComb, m_labelNumSortis}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(NumberLabelStyle(BoardColors::White));
+    }
+    m_labelGainF->setFont(BoldFont(11));
+
+    m_panel3 = new QWidget(tab);
+    m_panel3->setObjectName(QStringLiteral("Panel3"));
+    m_panel3->setGeometry(316, 202, 300, 26);
+    for (int j = 1; j <= 10; ++j) {
+        auto* l = new QLabel(m_panel3);
+        l->setObjectName(QStringLiteral("LabelComb%1").arg(j));
+        l->setGeometry(30 * (j - 1), 0, 28, 26);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(BoldFont(10));
+        l->setStyleSheet(NumberLabelStyle(BoardColors::White));
+        m_labelComb[static_cast<size_t>(j - 1)] = l;
+    }
+
+    m_panel3->hide();
+    for (QWidget* w : GrilleControls()) w->hide();
+    m_verifGains->hide();
+    m_groupBox->hide();
+    ApplySourceButtons();
+}
+
+void GrillesPanel::Attach(const GrillesContext& context) {
+    m_ctx = context;
+    ApplySourceButtons();
+}
+
+std::vector<QWidget*> GrillesPanel::GrilleControls() const {
+    return {m_labelGrilles, m_edit1,     m_upDown1,    m_labelNumeros, m_labelNumComb, m_labelSortis,
+            m_labelNumSortis, m_labelMise, m_labelMiseF, m_labelGain,    m_labelGainF,   m_labelGainFE};
+}
+
+// The board's controls that make way for the grid while the mode is on. ResetCL goes with ReInit:
+// left there it would open the free choice over the grid shown.
+std::vector<QWidget*> GrillesPanel::HiddenInMode() const {
+    return {m_tab->RxLabelNbTirages(), m_tab->ReInit(), m_tab->ResetCL(), m_tab->Exit()};
+}
+
+const DrawRecord* GrillesPanel::DrawShown() const {
+    const BoardState& b = *m_ctx.board;
+    if (!m_ctx.draws || b.AffichageInitial || b.TirageAbsent || b.LigneAffichee < 0 ||
+        b.LigneAffichee >= m_ctx.draws->NbTirages())
+        return nullptr;
+    return &m_ctx.draws->DrawTable.Row(b.LigneAffichee);
+}
+
+// ---- the mode
+
+void GrillesPanel::ConsultationClick(QObject* sender) {
+    if (!m_ctx.consultation) return;
+    const bool byButton = sender == m_consultation;
+    const FrozenPanel f1(m_tab->Panel1(), byButton);
+    const FrozenPanel f2(m_tab->Panel2(), byButton && m_tab->Panel2()->isVisible());
+    const ConsultationResult result = m_ctx.consultation->ConsultationClick(m_ctx.board->Enfonces, DrawShown());
+    if (const auto* message = std::get_if<GridMessage>(&result))
+        Show(*message);
+    else if (const auto* entered = std::get_if<EnterResult>(&result))
+        Enter(*entered);
+    else
+        Leave(std::get<LeaveResult>(result));
+}
+
+void GrillesPanel::Enter(const EnterResult& entered) {
+    ApplyList(entered.List);
+    // The free choice is put aside while the grids are pressed on the board.
+    m_tab->SaveSelection();
+    for (QWidget* w : HiddenInMode()) w->hide();
+    for (QWidget* w : GrilleControls()) w->show();
+    m_edit1->setEnabled(true);
+    m_groupBox->show();
+    m_consultation->setText(entered.ConsultationCaption);
+    SetHint(m_consultation, entered.ConsultationHint);
+    m_consultation->setStyleSheet(ButtonStyle(ConsultationOn));
+    m_tab->Panel1()->setEnabled(false);
+    SetHint(m_tab->Nsel(), entered.NselHint);
+    SetHint(m_tab->Tsel(), entered.TselHint);
+    ApplyGrille(entered.Grille);
+    m_tab->ShowModeLabel();
+    m_panel3->show();
+}
+
+void GrillesPanel::Leave(const LeaveResult& left) {
+    m_panel3->hide();
+    for (QLabel* l : m_labelComb) l->clear();
+    for (QWidget* w : GrilleControls()) w->hide();
+    if (left.HideSauver) m_sauver->hide();
+    m_verifGains->hide();
+    m_groupBox->hide();
+    m_consultation->setText(left.ConsultationCaption);
+    SetHint(m_consultation, left.ConsultationHint);
+    m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
+    for (QWidget* w : HiddenInMode()) w->show();
+    m_tab->Panel1()->setEnabled(true);
+
+    BoardState& b = *m_ctx.board;
+    m_tab->DeSelectClick(nullptr);
+    b.CouleurNumerosCoches = 0;
+    m_tab->Tsel()->setText(left.TselText);
+    m_tab->RestoreSelection();
+    SetHint(m_tab->Nsel(), left.NselHint);
+    SetHint(m_tab->Tsel(), left.TselHint);
+    m_tab->DateTimePickerChange(nullptr);
+    m_tab->ShowModeLabel();
+}
+
+void GrillesPanel::RadioButtonJeuMouseDown() {
+    if (!m_ctx.consultation || !m_jeu->isEnabled()) return;
+    if (const auto switched = m_ctx.consultation->RadioButtonJeuMouseDown(DrawShown())) {
+        ApplyList(switched->List);
+        ApplyGrille(switched->Grille);
+    }
+    ApplySourceButtons();
+}
+
+void GrillesPanel::RadioButtonSimpleMouseDown() {
+    if (!m_ctx.consultation || !m_simple->isEnabled()) return;
+    if (const auto switched = m_ctx.consultation->RadioButtonSimpleMouseDown(DrawShown())) {
+        ApplyList(switched->List);
+        ApplyGrille(switched->Grille);
+    }
+    ApplySourceButtons();
+}
+
+// The consultation keeps the state of the two buttons; the widgets only show it. The marked one
+// takes its group box's colour, the other shows its own.
+void GrillesPanel::ApplySourceButtons() {
+    const SourceButtonState jeu = m_ctx.consultation ? m_ctx.consultation->RadioButtonJeu() : SourceButtonState{true, true, true};
+    const SourceButtonState simple =
+        m_ctx.consultation ? m_ctx.consultation->RadioButtonSimple() : SourceButtonState{true, false, false};
+    for (auto [button, state] : {std::pair{m_jeu, jeu}, std::pair{m_simple, simple}}) {
+        const QSignalBlocker block(button);
+        button->setEnabled(state.Enabled);
+        button->setAutoExclusive(false);
+        button->setChecked(state.Checked);
+        button->setAutoExclusive(true);
+        button->setProperty("ParentColor", state.Marked);
+        button->setAutoFillBackground(!state.Marked);
+        QPalette p = button->palette();
+        p.setColor(QPalette::Window, state.Marked ? m_groupBox->palette().color(QPalette::Window)
+                                                  : m_groupBox->palette().color(QPalette::Base));
+        button->setPalette(p);
+    }
+}
+
+void GrillesPanel::ApplyList(const GrilleListView& list) {
+    m_verifGains->setText(list.VerifGainsCaption);
+    SetHint(m_verifGains, list.VerifGainsHint);
+    m_verifGains->show();
+    if (list.SauverVisible) m_sauver->setVisible(*list.SauverVisible);
+    m_upDown1->SetRange(1, list.UpDown1Max);
+    SetEdit1(list.Edit1);
+    ApplySourceButtons();
+}
+
+void GrillesPanel::SetEdit1(int number) {
+    const QSignalBlocker block(m_edit1);
+    m_edit1->setText(QString::number(number));
+    m_upDown1->SetPosition(number);
+}
+
+// ---- the grid shown
+
+void GrillesPanel::ShowGrille() {
+    if (!m_ctx.consultation) return;
+    bool ok = false;
+    const int typed = m_edit1->text().toInt(&ok);
+    if (const auto view = m_ctx.consultation->ShowGrille(ok ? typed : 1, DrawShown())) ApplyGrille(*view);
+}
+
+void GrillesPanel::ApplyGrille(const GrilleView& view) {
+    BoardState& b = *m_ctx.board;
+    b.CouleurNumerosCoches = CouleurNumerosGrille;
+    if (m_edit1->text() != QString::number(view.Number)) SetEdit1(view.Number);
+    m_upDown1->SetPosition(view.Number);
+    m_labelNumComb->setText(view.NumCombText);
+    m_labelMiseF->setText(view.MiseText);
+    SetHint(m_labelMiseF, view.MiseHint);
+    m_tab->DeSelectClick(nullptr);
+    for (size_t j = 0; j < m_labelComb.size(); ++j) {
+        m_labelComb[j]->setText(view.CombTexts[j]);
+        if (!view.Gain) m_labelComb[j]->setStyleSheet(NumberLabelStyle(b.CouleurNumerosCoches));
+    }
+    view.Pressed.ForEach([this](int i) { m_tab->Button1Click(i + 1, true); });
+    if (!view.Gain) {
+        if (view.Stake && m_seams.StakeControlsChanged) m_seams.StakeControlsChanged(*view.Stake);
+        return;
+    }
+    if (m_seams.ShowCombinationStats && view.Number >= 1 && view.Number <= m_ctx.store->Grilles.Count())
+        m_seams.ShowCombinationStats(m_ctx.store->Grilles[view.Number - 1]);
+    ApplyGain(*view.Gain);
+}
+
+void GrillesPanel::ShowGrilleGain() {
+    if (!m_ctx.consultation) return;
+    if (const auto gain = m_ctx.consultation->ShowGrilleGain(DrawShown())) ApplyGain(*gain);
+}
+
+void GrillesPanel::ApplyGain(const GainView& gain) {
+    const uint32_t couleur = m_ctx.board->CouleurNumerosCoches;
+    for (size_t j = 0; j < m_labelComb.size(); ++j)
+        m_labelComb[j]->setStyleSheet(NumberLabelStyle(gain.Drawn[j] ? couleur : BoardColors::White));
+    m_labelNumSortis->setStyleSheet(NumberLabelStyle(couleur));
+    m_labelNumSortis->setText(gain.SortisText);
+    m_tab->Tsel()->setText(gain.SortisText);
+    m_labelGainF->setText(gain.Texts.Gain);
+    SetHint(m_labelGainF, gain.Texts.Hint);
+    m_labelGainFE->setText(gain.Texts.Annuity);
+    if (gain.Sound && m_ctx.sounds) m_ctx.sounds->Play(static_cast<int>(*gain.Sound));
+}
+
+void GrillesPanel::Edit1Change() {
+    // Outside the mode the field belongs to grid entry.
+    if (!m_ctx.consultation || !m_ctx.board->ModeGains) return;
+    ShowGrille();
+}
+
+bool GrillesPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit1) {
+        if (event->type() == QEvent::KeyPress) {
+            // Digits only: any other key finds the field read-only.
+            const auto* k = static_cast<QKeyEvent*>(event);
+            const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left ||
+                                    k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End;
+            if (!navigation) m_edit1->setReadOnly(!IsDrawNumberKey(k->text()));
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_edit1->selectAll();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- "&Sauver" and "&Ouvrir"
+
+bool GrillesPanel::SaveTo(const GrilleList& grilles) {
+    if (!m_ctx.fileDialogs) return false;
+    const QString folder = m_ctx.initialFolder ? m_ctx.initialFolder(Folders::FileDialog::SaveDialog1) : QString();
+    const QString path = m_ctx.fileDialogs->SaveFileName(Text(GridTexts::SaveDialogTitle), folder,
+                                                         Text(GridTexts::SaveDialogFilter),
+                                                         QString::fromLatin1(GridTexts::GridFileExtension), 1);
+    if (path.isEmpty()) return false;
+    const SaveOutcome outcome = SauverGrilles(path, grilles);
+    m_sauver->setEnabled(outcome.SauverEnabled);
+    if (outcome.Message) Show(*outcome.Message);
+    return outcome.Saved;
+}
+
+void GrillesPanel::ButtonSauverGrillesClick() {
+    if (!m_ctx.store) return;
+    // The button saves the chosen grids: when the receipt is the list shown, they are not in it.
+    const GrilleList& grilles = m_ctx.board->ModeChoixLibre ? m_ctx.store->Grilles : m_ctx.store->GrillesChoix;
+    SaveTo(grilles);
+}
+
+void GrillesPanel::ChargerGrillesClick() {
+    if (!m_ctx.store || !m_ctx.consultation || !m_ctx.fileDialogs) return;
+    const QString folder = m_ctx.initialFolder ? m_ctx.initialFolder(Folders::FileDialog::OpenDialog1) : QString();
+    const QString path = m_ctx.fileDialogs->OpenFileName(Text(GridTexts::OpenDialogTitle), folder,
+                                                         Text(GridTexts::OpenDialogFilter),
+                                                         m_ctx.consultation->OpenFilterIndex());
+    if (path.isEmpty()) return;
+    const FrozenPanel f1(m_tab->Panel1(), true);
+    const FrozenPanel f2(m_tab->Panel2(), true);
+
+    if (GridFileKindOf(path) == GridFileKind::Grilles && MustAskSaveBeforeOpen(*m_ctx.store, m_sauver->isEnabled())) {
+        const GridMessage question = SaveBeforeOpenQuestion();
+        if (m_ctx.dialogs &&
+            m_ctx.dialogs->AskYesNo(question.Instruction, question.Title, question.Content) == DialogResult::Premier) {
+            // The unsaved grids are the chosen ones, whatever the board shows. Not saved (a failure,
+            // or the dialog cancelled): they are kept and nothing is opened.
+            if (!SaveTo(m_ctx.store->GrillesChoix)) return;
+        }
+    }
+
+    OpenContext context;
+    context.MaxDate = m_tab->DateTimePicker()->maximumDate();
+    context.Jokers = m_seams.RecuJokers ? m_seams.RecuJokers() : nullptr;
+    const OpenOutcome outcome =
+        OuvrirFichierGrillesOuRecu(path, *m_ctx.store, *m_ctx.board, *m_ctx.consultation, context);
+    if (!outcome.Loaded) {
+        if (outcome.Message) Show(*outcome.Message);
+        return;
+    }
+    if (outcome.Kind == GridFileKind::Recu) {
+        if (outcome.DateTimePicker) {
+            const QSignalBlocker block(m_tab->DateTimePicker());
+            m_tab->DateTimePicker()->setDate(*outcome.DateTimePicker);
+        }
+        ApplyList(outcome.List);
+        m_tab->DateTimePickerChange(nullptr);
+        AfterLoad(outcome.Next);
+    } else {
+        if (outcome.SauverEnabled) m_sauver->setEnabled(*outcome.SauverEnabled);
+        ApplyList(outcome.List);
+        AfterLoad(outcome.Next);
+        if (outcome.Slips && m_seams.SlipCountsChanged) m_seams.SlipCountsChanged(*outcome.Slips);
+    }
+    // A receipt whose name is not a date is shown, but the user is told which draw it is checked on.
+    if (outcome.Message) Show(*outcome.Message);
+}
+
+void GrillesPanel::AfterLoad(AfterOpen next) {
+    if (next == AfterOpen::ShowGrille)
+        ShowGrille();
+    else
+        ConsultationClick(nullptr);
+}
+
+void GrillesPanel::VerifGainsClick() {
+    if (m_seams.VerifGainsClick) m_seams.VerifGainsClick();
+}
+
+void GrillesPanel::FreeChoiceModeChanged(bool open) {
+    m_consultation->setVisible(!open);
+    m_charger->setVisible(!open);
+}
+
+void GrillesPanel::Show(const GridMessage& message) {
+    if (m_ctx.dialogs) m_ctx.dialogs->ShowInfoDialog(message.Instruction, message.Title, message.Content);
+}
