@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/TKenoMainForm.h"
+#include "draws/BoardWidgets.h"
+#include "draws/ResultatsTab.h"
+#include "grids/GrillesPanel.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <initializer_list>
+#include <vector>
+
+inline QString U(const char* text) {
+    return QString::fromUtf8(text).replace(u'_', QChar(0x00A0));
+}
+
+inline GrilleRecord Grid(double code, const std::vector<int>& numbers) {
+    GrilleRecord g;
+    g.StakeCode = code;
+    for (int n : numbers) g.Numbers[static_cast<size_t>(g.Count++)] = static_cast<std::uint8_t>(n);
+    return g;
+}
+
+inline GrilleList List(std::initializer_list<GrilleRecord> grids) {
+    GrilleList list;
+    for (const GrilleRecord& g : grids) list.Append(g);
+    return list;
+}
+
+// The main window after its start-up and first show, on the built-in draws: the board shows draw
+// 100 (row 99), the latest date of the picker is 5 November 2022.
+struct GridsWindow {
+    ProgramFixture f;
+    TKenoMainForm w{f.env};
+    ResultatsTab* tab = nullptr;
+    GrillesPanel* p = nullptr;
+    bool ready = false;
+
+    GridsWindow() {
+        f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);
+        if (!w.FormCreate()) return;
+        tab = w.Resultats();
+        p = w.GridsPanel();
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowDone);
+        w.show();
+        ready = done.wait(3000);
+    }
+    GrilleStore& Store() { return w.Grids(); }
+    const DrawRecord& Draw(int row) { return w.Draws().DrawTable.Row(row); }
+    // The first k numbers of a draw, and k numbers that it does not hold.
+    std::vector<int> Drawn(int row, int k) { return {Draw(row).Numeros, Draw(row).Numeros + k}; }
+    std::vector<int> NotDrawn(int row, int k) {
+        std::vector<int> out;
+        for (int n = 1; n <= 70 && static_cast<int>(out.size()) < k; ++n)
+            if (!w.Draws().DrawTable.Mask(row).Has(n)) out.push_back(n);
+        return out;
+    }
+    void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void TypeDraw(const QString& number) {
+        tab->EditTirGlob()->selectAll();
+        QTest::keyClicks(tab->EditTirGlob(), number);
+    }
+    void TypeGrid(const QString& number) {
+        p->Edit1()->selectAll();
+        QTest::keyClicks(p->Edit1(), number);
+    }
+    NumberMask Pressed() const {
+        NumberMask m;
+        for (int n = 1; n <= 70; ++n)
+            if (tab->Button(n)->isChecked()) m.Set(n);
+        return m;
+    }
+    int Infos() const { return f.Count("info"); }
+    QString LastInfo() const {
+        for (auto it = f.dialogs.calls.rbegin(); it != f.dialogs.calls.rend(); ++it)
+            if (it->kind == "info") return it->instruction;
+        return QString();
+    }
+};
+
+inline NumberMask MaskOf(const std::vector<int>& numbers) {
+    NumberMask m;
+    for (int n : numbers) m.Set(n);
+    return m;
+}
+
+// The font colour a label of the grid was given.
+inline bool LabelColoured(const QLabel* l, const char* colour) {
+    return l->styleSheet().contains(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+}

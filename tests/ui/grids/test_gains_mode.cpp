@@ -1,0 +1,288 @@
+#include "app/KenoApplication.h"
+#include "GridsWindow.h"
+
+#include <QDateEdit>
+#include <QToolButton>
+
+namespace {
+const char* kGreen = "#95ff95";  // the grid's numbers that came out
+const char* kWhite = "#ffffff";
+}  // namespace
+
+class TestGainsMode : public QObject {
+    Q_OBJECT
+private slots:
+    // Entering with each source, and with none.
+    void entryBySource() {
+        struct Case {
+            const char* name;
+            int recu, choix;
+            bool entered, jeuEnabled, simpleEnabled, simpleChecked;
+            const char* verifGains;
+            bool sauverVisible;
+        } cases[] = {
+            {"aucune grille", 0, 0, false, true, false, false, "", false},
+            {"reçu seul", 3, 0, true, true, false, false, "Gai&ns", false},
+            {"grilles choisies seules", 0, 2, true, false, true, true, "&Bilan", true},
+            {"les deux : le reçu, coché au départ", 2, 4, true, true, true, false, "Gai&ns", false},
+        };
+        for (const Case& c : cases) {
+            GridsWindow g;
+            QVERIFY2(g.ready, c.name);
+            for (int i = 0; i < c.recu; ++i) g.Store().GrillesRecu.Append(Grid(1, {i + 1, 40}));
+            for (int i = 0; i < c.choix; ++i) g.Store().GrillesChoix.Append(Grid(2, {i + 1, 50, 60}));
+            g.Click(g.tab->ReInit());  // a free choice of 2 numbers, validated
+            QTest::mouseClick(g.tab->Button(5), Qt::LeftButton);
+            QTest::mouseClick(g.tab->Button(12), Qt::LeftButton);
+            g.Click(g.tab->ReInit());
+            const NumberMask choixLibre = g.Pressed();
+
+            g.Click(g.p->Consultation());
+            QCOMPARE(g.w.Board().ModeGains, c.entered);
+            if (!c.entered) {
+                QCOMPARE(g.f.dialogs.calls.size(), size_t(1));
+                const auto& m = g.f.dialogs.calls.back();
+                QCOMPARE(m.instruction, U("Aucune grille sélectionnée..."));
+                QCOMPARE(m.content, U("Cliquez sur le bouton Sélection afin de saisir des grilles."));
+                QCOMPARE(g.p->Consultation()->text(), QString("Gai&ns"));
+                QVERIFY(g.p->Edit1()->isHidden() && g.p->GroupBoxConsultation()->isHidden());
+                QVERIFY(g.tab->Panel1()->isEnabled() && g.tab->ReInit()->isVisible());
+                QCOMPARE(g.Pressed(), choixLibre);
+                continue;
+            }
+            const int count = c.simpleChecked ? c.choix : c.recu;
+            const GrilleRecord& last = (c.simpleChecked ? g.Store().GrillesChoix : g.Store().GrillesRecu)[count - 1];
+            QVERIFY2(g.f.dialogs.calls.empty(), c.name);
+            QCOMPARE(g.p->Consultation()->text(), QString("&Retour"));
+            QCOMPARE(g.p->Edit1()->text(), QString::number(count));  // the last grid first
+            QCOMPARE(g.p->UpDown1()->Max(), count);
+            QCOMPARE(g.w.Board().ModeChoixLibre, c.simpleChecked);
+            QCOMPARE(g.p->RadioButtonJeu()->isEnabled(), c.jeuEnabled);
+            QCOMPARE(g.p->RadioButtonSimple()->isEnabled(), c.simpleEnabled);
+            QCOMPARE(g.p->RadioButtonSimple()->isChecked(), c.simpleChecked);
+            QCOMPARE(g.p->RadioButtonJeu()->isChecked(), !c.simpleChecked);
+            QCOMPARE(g.p->RadioButtonSimple()->property("ParentColor").toBool(), c.simpleChecked);
+            QCOMPARE(g.p->VerifGains()->text(), QString(c.verifGains));
+            QVERIFY(g.p->VerifGains()->isVisible());
+            QCOMPARE(g.p->ButtonSauverGrilles()->isVisible(), c.sauverVisible);
+            // The grid replaces the free choice on the board, which the user cannot press meanwhile.
+            QCOMPARE(g.Pressed(), MaskOf({last.Numbers.begin(), last.Numbers.begin() + last.Count}));
+            QVERIFY(!g.tab->Panel1()->isEnabled());
+            for (QWidget* hidden : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
+                                    static_cast<QWidget*>(g.tab->ResetCL()),
+                                    static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
+                QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+            for (QWidget* shown : {static_cast<QWidget*>(g.p->Edit1()), static_cast<QWidget*>(g.p->LabelGainF()),
+                                   static_cast<QWidget*>(g.p->GroupBoxConsultation()), g.p->Panel3()})
+                QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+            QCOMPARE(g.p->LabelComb(1)->text(), QString::number(last.Numbers[0]));
+            QCOMPARE(g.p->LabelComb(last.Count + 1)->text(), QString());
+            QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Gains"));
+            QCOMPARE(g.tab->Tsel()->toolTip(), QString());
+            QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre grille"));
+        }
+    }
+
+    // Stepping through the grids: the stake, the gain, its franc hint and the sound of each.
+    void gainOfEachGrid() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        QCOMPARE(g.Draw(99).Multiplicateur, 2);
+        struct Row {
+            GrilleRecord grid;
+            const char *mise, *gain, *annuity, *hint;
+            int sound;  // -1: none
+        } rows[] = {
+            {Grid(1, g.Drawn(99, 2)), "1 €", "6 €", "", "Montant en Francs : 39,36 FRF", 0},
+            {Grid(2, g.Drawn(99, 5)), "2 €", "200 €", "", "Montant en Francs : 1_311,91 FRF", 2},
+            {Grid(1, g.Drawn(99, 7)), "1 €", "2_000 €", "", "Montant en Francs : 13_119,14 FRF", 1},
+            // A top prize: cash or a life annuity of 5 %.
+            {Grid(1, g.Drawn(99, 9)), "1 €", "30_000 € cash", "ou 1_500 €/an à vie",
+             "Montant en Francs : 196_787,10 FRF", 1},
+            {Grid(1, g.NotDrawn(99, 2)), "1 €", "0 €", "", "Montant en Francs : 0,00 FRF", -1},
+            // The multiplier option pays the draw's multiplier and costs twice the stake.
+            {Grid(15, g.Drawn(99, 5)), "10 € (M)", "1_000 €", "", "Montant en Francs : 6_559,57 FRF", 2},
+        };
+        for (const Row& r : rows) g.Store().GrillesChoix.Append(r.grid);
+        g.Click(g.p->Consultation());
+        const int last = static_cast<int>(std::size(rows));
+        for (int number = last; number >= 1; --number) {
+            const Row& r = rows[number - 1];
+            if (number < last) g.Click(g.p->UpDown1()->Down());
+            QCOMPARE(g.p->Edit1()->text(), QString::number(number));
+            QCOMPARE(g.p->LabelMiseF()->text(), U(r.mise));
+            QCOMPARE(g.p->LabelGainF()->text(), U(r.gain));
+            QCOMPARE(g.p->LabelGainFE()->text(), U(r.annuity));
+            QCOMPARE(g.p->LabelGainF()->toolTip(), U(r.hint));
+            QCOMPARE(g.p->LabelNumComb()->text(), QString::number(r.grid.Count));
+            QCOMPARE(g.Pressed(), MaskOf({r.grid.Numbers.begin(), r.grid.Numbers.begin() + r.grid.Count}));
+            if (r.sound < 0)
+                QVERIFY(g.f.sounds.played.empty());
+            else
+                QCOMPARE(g.f.sounds.played, std::vector<int>{r.sound});
+            g.f.sounds.played.clear();
+        }
+        // The arrows stop at the first grid; a number typed past the last shows the last.
+        g.Click(g.p->UpDown1()->Down());
+        QCOMPARE(g.p->Edit1()->text(), QString("1"));
+        g.TypeGrid("99");
+        QCOMPARE(g.p->Edit1()->text(), QString::number(last));
+        QCOMPARE(g.p->LabelMiseF()->text(), U("10 € (M)"));
+        g.TypeGrid("4");
+        QCOMPARE(g.p->LabelGainF()->text(), U("30_000 € cash"));
+        // Letters are refused.
+        QTest::keyClicks(g.p->Edit1(), "a");
+        QCOMPARE(g.p->Edit1()->text(), QString("4"));
+    }
+
+    // Stepping through the draws: the matched numbers are marked and the gain follows the draw.
+    void gainFollowsTheDrawShown() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        // Four numbers of draw 100 and four it does not hold.
+        std::vector<int> numbers = g.Drawn(99, 4);
+        for (int n : g.NotDrawn(99, 4)) numbers.push_back(n);
+        std::sort(numbers.begin(), numbers.end());
+        g.Store().GrillesRecu.Append(Grid(1, numbers));
+        g.Click(g.p->Consultation());
+        for (int row : {99, 98, 90, 0}) {
+            g.TypeDraw(QString::number(row + 1));
+            QCOMPARE(g.w.Board().LigneAffichee, row);
+            const NumberMask drawn = g.w.Draws().DrawTable.Mask(row);
+            int matched = 0;
+            for (int j = 0; j < 8; ++j) {
+                const bool out = drawn.Has(numbers[size_t(j)]);
+                matched += out;
+                QVERIFY2(LabelColoured(g.p->LabelComb(j + 1), out ? kGreen : kWhite),
+                         qPrintable(QString("tirage %1, numéro %2").arg(row + 1).arg(numbers[size_t(j)])));
+            }
+            QCOMPARE(g.p->LabelNumSortis()->text(), QString::number(matched));
+            QCOMPARE(g.tab->Tsel()->text(), QString::number(matched));
+            const int prizes[] = {1, 0, 0, 0, 2, 5, 20, 300, 10000};  // Gains8 of the shipped settings
+            QCOMPARE(g.p->LabelGainF()->text(), U("%1 €").arg(prizes[matched]));
+            // The grid stays pressed whatever the draw.
+            QCOMPARE(g.Pressed(), MaskOf(numbers));
+        }
+        // A date without a draw shows no gain rather than another draw's.
+        g.f.sounds.played.clear();
+        g.tab->DateTimePicker()->setDate(QDate(2022, 11, 5));
+        QVERIFY(g.w.Board().TirageAbsent);
+        QCOMPARE(g.p->LabelGainF()->text(), QString());
+        QCOMPARE(g.p->LabelNumSortis()->text(), QString("0"));
+        QVERIFY(g.f.sounds.played.empty());
+    }
+
+    // "Communs" redraws the draw without a sound; stepping with it down sounds as usual.
+    void communsIsSilent() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        g.Store().GrillesChoix.Append(Grid(1, g.Drawn(99, 2)));
+        g.Click(g.p->Consultation());
+        QCOMPARE(g.f.sounds.played, std::vector<int>{0});
+        g.f.sounds.played.clear();
+        g.Click(g.tab->CommunsButton());
+        QVERIFY(g.w.Board().CommunsEnfonce);
+        g.Click(g.tab->CommunsButton());
+        g.Click(g.tab->CommunsButton());
+        QVERIFY(g.f.sounds.played.empty());
+        QCOMPARE(g.p->LabelGainF()->text(), U("6 €"));
+        g.TypeDraw("99");
+        g.f.sounds.played.clear();
+        g.Click(g.tab->UpDown2()->Up());
+        QVERIFY(g.w.Board().CommunsEnfonce);
+        QCOMPARE(g.f.sounds.played, std::vector<int>{0});
+    }
+
+    // The two sources: the marked button does nothing, the other reloads the list from its source.
+    void switchingTheSource() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        g.Store().GrillesRecu = List({Grid(1, {1, 2}), Grid(1, {3, 4}), Grid(1, {5, 6})});
+        g.Store().GrillesChoix = List({Grid(2, {7, 8}), Grid(2, {9, 10})});
+        g.Click(g.p->Consultation());
+        QCOMPARE(g.p->Edit1()->text(), QString("3"));
+        g.TypeGrid("1");
+        QTest::mouseClick(g.p->RadioButtonJeu(), Qt::LeftButton);
+        QCOMPARE(g.p->Edit1()->text(), QString("1"));  // nothing reloaded
+        QCOMPARE(g.Pressed(), MaskOf({1, 2}));
+
+        QTest::mouseClick(g.p->RadioButtonSimple(), Qt::LeftButton);
+        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QCOMPARE(g.Pressed(), MaskOf({9, 10}));
+        QVERIFY(g.w.Board().ModeChoixLibre);
+        QVERIFY(g.p->RadioButtonSimple()->isChecked() && !g.p->RadioButtonJeu()->isChecked());
+        QVERIFY(g.p->RadioButtonSimple()->property("ParentColor").toBool());
+        QVERIFY(!g.p->RadioButtonJeu()->property("ParentColor").toBool());
+        QCOMPARE(g.p->VerifGains()->text(), QString("&Bilan"));
+        QVERIFY(g.p->ButtonSauverGrilles()->isVisible());
+        QCOMPARE(g.p->UpDown1()->Max(), 2);
+
+        QTest::mouseClick(g.p->RadioButtonJeu(), Qt::LeftButton);
+        QCOMPARE(g.p->Edit1()->text(), QString("3"));
+        QCOMPARE(g.Pressed(), MaskOf({5, 6}));
+        QVERIFY(!g.w.Board().ModeChoixLibre);
+        QVERIFY(g.p->RadioButtonJeu()->isChecked() && !g.p->RadioButtonSimple()->isChecked());
+        QCOMPARE(g.p->VerifGains()->text(), QString("Gai&ns"));
+        QVERIFY(!g.p->ButtonSauverGrilles()->isVisible());
+    }
+
+    // Leaving gives the board back its free choice and controls.
+    void leavingRestoresTheBoard() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        g.Store().GrillesChoix.Append(Grid(1, {2, 4, 8}));
+        g.Click(g.tab->ReInit());
+        for (int n : {5, 12, 33}) QTest::mouseClick(g.tab->Button(n), Qt::LeftButton);
+        g.Click(g.tab->ReInit());
+        g.TypeDraw("57");
+        const NumberMask choixLibre = MaskOf({5, 12, 33});
+        QCOMPARE(g.Pressed(), choixLibre);
+
+        g.Click(g.p->Consultation());
+        g.TypeDraw("60");
+        g.Click(g.p->Consultation());
+        QVERIFY(!g.w.Board().ModeGains);
+        QCOMPARE(g.Pressed(), choixLibre);
+        QCOMPARE(g.w.Board().Enfonces, choixLibre);
+        QCOMPARE(g.tab->Nsel()->text(), QString("3"));
+        QCOMPARE(g.w.Board().LigneAffichee, 59);  // the draw stays the one chosen in the mode
+        QCOMPARE(g.w.Board().CouleurNumerosCoches, 0u);
+        QCOMPARE(g.p->Consultation()->text(), QString("Gai&ns"));
+        QCOMPARE(g.p->Consultation()->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
+        QVERIFY(g.tab->Panel1()->isEnabled());
+        for (QWidget* shown : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
+                               static_cast<QWidget*>(g.tab->ResetCL()),
+                               static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
+            QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        for (QWidget* hidden : {static_cast<QWidget*>(g.p->Edit1()), static_cast<QWidget*>(g.p->LabelGainF()),
+                                static_cast<QWidget*>(g.p->VerifGains()),
+                                static_cast<QWidget*>(g.p->GroupBoxConsultation()),
+                                static_cast<QWidget*>(g.p->ButtonSauverGrilles()), g.p->Panel3()})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        QCOMPARE(g.p->LabelComb(1)->text(), QString());
+        QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre choix libre"));
+        QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Normal"));
+        // Entering again shows the grids once more, the list kept from the last entry.
+        g.Click(g.p->Consultation());
+        QCOMPARE(g.Pressed(), MaskOf({2, 4, 8}));
+    }
+
+    // The free-choice mode hides the grid buttons while it is open.
+    void freeChoiceHidesTheGridButtons() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        QVERIFY(g.p->Consultation()->isVisible() && g.p->ChargerGrilles()->isVisible());
+        g.Click(g.tab->ReInit());
+        QVERIFY(!g.p->Consultation()->isVisible() && !g.p->ChargerGrilles()->isVisible());
+        g.Click(g.tab->ReInit());
+        QVERIFY(g.p->Consultation()->isVisible() && g.p->ChargerGrilles()->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestGainsMode t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_gains_mode.moc"

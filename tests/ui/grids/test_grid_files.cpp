@@ -1,0 +1,236 @@
+#include "app/KenoApplication.h"
+#include "grids/GrilleFile.h"
+#include "GridsWindow.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+bool Write(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// The chosen grids shown in the mode, with changes not yet saved ("&Sauver" enabled, as grid
+// entry leaves it).
+void ShowUnsavedChoix(GridsWindow& g, const GrilleList& choix) {
+    g.Store().GrillesChoix = choix;
+    g.Click(g.p->Consultation());
+    g.p->ButtonSauverGrilles()->setEnabled(true);
+}
+}  // namespace
+
+class TestGridFiles : public QObject {
+    Q_OBJECT
+private slots:
+    // "&Sauver" writes the grids, "&Ouvrir" reads them back: the same bytes after a second save.
+    void saveThenOpenRoundTrip() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        QTemporaryDir dir;
+        const GrilleList choix = List({Grid(12, {3, 17, 28, 44, 69}), Grid(1, {1, 3})});
+        ShowUnsavedChoix(g, choix);
+        QVERIFY(g.p->ButtonSauverGrilles()->isVisible());
+
+        g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
+        g.Click(g.p->ButtonSauverGrilles());
+        QCOMPARE(Read(dir.filePath("choix.grl")), QByteArray("2\r\n12 5 3 17 28 44 69\r\n1 2 1 3\r\n"));
+        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
+        QCOMPARE(g.Infos(), 0);
+        const auto& save = g.f.fileDialogs.calls.back();
+        QCOMPARE(save.kind, QString("save"));
+        QCOMPARE(save.title, U("Enregistrer les grilles sélectionnées"));
+        QCOMPARE(save.filter, QString("Fichiers Grilles (*.grl)|*.grl"));
+        QCOMPARE(save.suffix, QString("grl"));
+        QCOMPARE(save.folder, g.w.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog1));
+
+        // Other grids, not saved: opening a file asks first; Non discards them.
+        g.Click(g.p->Consultation());
+        g.Store().GrillesChoix = List({Grid(5, {10, 20, 30})});
+        g.p->ButtonSauverGrilles()->setEnabled(true);
+        g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
+        g.f.dialogs.answers = {DialogResult::Second};
+        g.Click(g.p->ChargerGrilles());
+        const auto& open = g.f.fileDialogs.calls.back();
+        QCOMPARE(open.kind, QString("open"));
+        QCOMPARE(open.title, U("Ouvrir Grilles ou Reçus"));
+        QCOMPARE(open.filter, U("Fichiers Grilles (*.grl)|*.grl|Fichiers Reçus (*.rdj)|*.rdj"));
+        QCOMPARE(open.filterIndex, 1);  // "Grilles choisies" is checked
+        QCOMPARE(open.folder, g.w.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog1));
+        QCOMPARE(g.f.Count("yesno"), 1);
+        QCOMPARE(g.f.dialogs.calls.back().instruction, U("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"));
+        QVERIFY(SameGrilles(g.Store().GrillesChoix, choix));
+        QVERIFY(g.w.Board().ModeGains && g.w.Board().ModeChoixLibre);
+        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QCOMPARE(g.Pressed(), MaskOf({1, 3}));
+        QVERIFY(g.p->RadioButtonSimple()->isChecked());
+        QCOMPARE(g.p->VerifGains()->text(), QString("&Bilan"));
+        QVERIFY(g.p->ButtonSauverGrilles()->isVisible() && !g.p->ButtonSauverGrilles()->isEnabled());
+
+        g.f.fileDialogs.answers = {dir.filePath("encore.grl")};
+        g.w.ButtonSauverGrillesClick();
+        QCOMPARE(Read(dir.filePath("encore.grl")), Read(dir.filePath("choix.grl")));
+        QCOMPARE(g.Infos(), 0);
+    }
+
+    // A receipt sets the date from its name and is consulted with "Reçu de Jeu".
+    void openReceipt() {
+        struct Case {
+            const char* name;
+            QDate date;
+            bool warned;
+        } cases[] = {
+            {"20221104.rdj", QDate(2022, 11, 4), false},
+            {"mon reçu.rdj", QDate(2022, 11, 5), true},  // the picker's latest date, and a word
+        };
+        for (const Case& c : cases) {
+            GridsWindow g;
+            QVERIFY(g.ready);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QString::fromUtf8(c.name));
+            QVERIFY(Write(path, "2\r\n1 2 1 3\r\n2 3 6 7 9\r\n0\r\n"));
+            g.TypeDraw("10");
+            g.f.fileDialogs.answers = {path};
+            g.Click(g.p->ChargerGrilles());
+            QCOMPARE(g.f.fileDialogs.calls.back().filterIndex, 2);  // "Reçu de Jeu" is checked at start
+            QCOMPARE(g.tab->DateTimePicker()->date(), c.date);
+            QVERIFY2(g.w.Board().ModeGains && !g.w.Board().ModeChoixLibre, c.name);
+            QCOMPARE(g.Store().GrillesRecu.Count(), 2);
+            QCOMPARE(g.p->Edit1()->text(), QString("2"));
+            QCOMPARE(g.Pressed(), MaskOf({6, 7, 9}));
+            QVERIFY(g.p->RadioButtonJeu()->isChecked() && !g.p->RadioButtonSimple()->isEnabled());
+            QCOMPARE(g.p->VerifGains()->text(), QString("Gai&ns"));
+            QVERIFY(!g.p->ButtonSauverGrilles()->isVisible());
+            QCOMPARE(g.Infos(), c.warned ? 1 : 0);
+            if (c.warned) QVERIFY(g.LastInfo().startsWith(U("Le nom du reçu « mon reçu.rdj »")));
+        }
+    }
+
+    // A file that is not whole and valid gets a message and changes nothing, on disk or in memory.
+    void badFileChangesNothing() {
+        struct Case {
+            const char* name;
+            const char* content;  // nullptr: no such file
+            const char* message;  // start of the instruction
+        } cases[] = {
+            {"abime.grl", "2\r\n1 2 3 5\r\n", "Fichier de grilles « abime.grl » invalide, ligne"},
+            {"onze.grl", "1\r\n1 11 1 2 3 4 5 6 7 8 9 10 11\r\n", "Fichier de grilles « onze.grl » invalide, ligne 2"},
+            {"texte.grl", "une grille\r\n", "Fichier de grilles « texte.grl » invalide, ligne 1"},
+            {"20221104.rdj", "1\r\n1 2 70 69\r\n", "Fichier de grilles « 20221104.rdj » invalide, ligne 2"},
+            {"notes.txt", "1\r\n1 2 1 2\r\n", "Le fichier « notes.txt » n'est ni un fichier de grilles"},
+            {"absent.grl", nullptr, "Impossible d'ouvrir le fichier de grilles"},
+        };
+        for (bool inMode : {false, true}) {
+            for (const Case& c : cases) {
+                GridsWindow g;
+                QVERIFY(g.ready);
+                QTemporaryDir dir;
+                const QString path = dir.filePath(QString::fromUtf8(c.name));
+                if (c.content) QVERIFY(Write(path, c.content));
+                const GrilleList choix = List({Grid(1, {1, 2}), Grid(2, {4, 5, 6})});
+                g.Store().GrillesChoix = choix;
+                if (inMode) g.Click(g.p->Consultation());
+                const QDate date = g.tab->DateTimePicker()->date();
+                const NumberMask pressed = g.Pressed();
+
+                g.f.fileDialogs.answers = {path};
+                g.Click(g.p->ChargerGrilles());
+                QCOMPARE(g.Infos(), 1);
+                QVERIFY2(g.LastInfo().startsWith(U(c.message)), qPrintable(g.LastInfo()));
+                QCOMPARE(g.f.dialogs.calls.back().content, U("Les grilles en mémoire sont conservées."));
+                QVERIFY(SameGrilles(g.Store().GrillesChoix, choix));
+                QVERIFY(g.Store().GrillesRecu.IsEmpty());
+                QCOMPARE(g.w.Board().ModeGains, inMode);
+                QCOMPARE(g.tab->DateTimePicker()->date(), date);
+                QCOMPARE(g.Pressed(), pressed);
+                QCOMPARE(g.p->Edit1()->text(), inMode ? QString("2") : QString());
+                if (c.content) QCOMPARE(Read(path), QByteArray(c.content));
+            }
+        }
+    }
+
+    // A save that fails says so and leaves the grids to be saved; a cancelled one does nothing.
+    void failedSaveIsReported() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        QTemporaryDir dir;
+        QVERIFY(Write(dir.filePath("fichier"), "x"));
+        ShowUnsavedChoix(g, List({Grid(1, {1, 2})}));
+
+        g.f.fileDialogs.answers = {QString()};
+        g.Click(g.p->ButtonSauverGrilles());
+        QCOMPARE(g.Infos(), 0);
+        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+
+        const QString path = dir.filePath("fichier/grilles.grl");  // a folder that is a file
+        g.f.fileDialogs.answers = {path};
+        g.Click(g.p->ButtonSauverGrilles());
+        QCOMPARE(g.Infos(), 1);
+        QCOMPARE(g.LastInfo(), U("Impossible d'enregistrer les grilles dans le fichier « %1 ». Le fichier précédent est conservé.")
+                                   .arg(path));
+        QCOMPARE(g.f.dialogs.calls.back().content, QString("Les grilles restent à enregistrer."));
+        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+        QCOMPARE(Read(dir.filePath("fichier")), QByteArray("x"));
+    }
+
+    // The save offered before a ".grl" is opened writes the chosen grids, even while the receipt is
+    // shown; when it does not happen, the open stops.
+    void saveBeforeOpen() {
+        struct Case {
+            const char* name;
+            const char* savePath;  // relative to the folder; empty: the dialog is cancelled
+            bool saved, opened;
+        } cases[] = {
+            {"Oui, enregistrées", "avant.grl", true, true},
+            {"Oui, échec", "fichier/avant.grl", false, false},
+            {"Oui, annulé", "", false, false},
+        };
+        for (const Case& c : cases) {
+            GridsWindow g;
+            QVERIFY(g.ready);
+            QTemporaryDir dir;
+            QVERIFY(Write(dir.filePath("fichier"), "x"));
+            QVERIFY(Write(dir.filePath("autres.grl"), "1\r\n3 3 10 20 30\r\n"));
+            const GrilleList choix = List({Grid(2, {7, 8})});
+            g.Store().GrillesRecu = List({Grid(1, {1, 2}), Grid(1, {3, 4})});
+            g.Store().GrillesChoix = choix;
+            g.Click(g.p->Consultation());  // the receipt is shown
+            QVERIFY(!g.w.Board().ModeChoixLibre);
+            g.p->ButtonSauverGrilles()->setEnabled(true);
+
+            g.f.fileDialogs.answers = {dir.filePath("autres.grl"),
+                                       *c.savePath ? dir.filePath(c.savePath) : QString()};
+            g.f.dialogs.answers = {DialogResult::Premier};
+            g.Click(g.p->ChargerGrilles());
+            QCOMPARE(g.f.Count("yesno"), 1);
+            QCOMPARE(g.f.fileDialogs.calls.size(), size_t(2));
+            if (c.saved) QCOMPARE(Read(dir.filePath(c.savePath)), QByteArray("1\r\n2 2 7 8\r\n"));
+            QCOMPARE(g.Infos(), !c.saved && *c.savePath ? 1 : 0);
+            if (c.opened) {
+                QVERIFY(SameGrilles(g.Store().GrillesChoix, List({Grid(3, {10, 20, 30})})));
+                QVERIFY(g.w.Board().ModeChoixLibre && g.p->RadioButtonSimple()->isChecked());
+                QCOMPARE(g.Pressed(), MaskOf({10, 20, 30}));
+            } else {
+                QVERIFY2(SameGrilles(g.Store().GrillesChoix, choix), c.name);
+                QVERIFY(!g.w.Board().ModeChoixLibre && g.p->RadioButtonJeu()->isChecked());
+                QCOMPARE(g.Pressed(), MaskOf({3, 4}));
+                QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+            }
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestGridFiles t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_grid_files.moc"
