@@ -193,7 +193,9 @@ std::vector<QWidget*> GrillesPanel::GrilleControls() const {
 // The board's controls that make way for the grid while the mode is on. ResetCL goes with ReInit:
 // left there it would open the free choice over the grid shown.
 std::vector<QWidget*> GrillesPanel::HiddenInMode() const {
-    return {m_tab->RxLabelNbTirages(), m_tab->ReInit(), m_tab->ResetCL(), m_tab->Exit()};
+    std::vector<QWidget*> controls{m_tab->RxLabelNbTirages(), m_tab->ReInit(), m_tab->ResetCL(), m_tab->Exit()};
+    controls.insert(controls.end(), m_hiddenInMode.begin(), m_hiddenInMode.end());
+    return controls;
 }
 
 const DrawRecord* GrillesPanel::DrawShown() const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 class DialogService;
 struct DrawData;
@@ -70,6 +71,8 @@ public:
     void VerifGainsClick();
     // The free-choice mode opens or closes: the grid buttons make way for its tools.
     void FreeChoiceModeChanged(bool open);
+    // A control of another screen on the board that makes way for the grid while the mode is on.
+    void HideInMode(QWidget* control) { m_hiddenInMode.push_back(control); }
 
     // Controls, by their names.
     QPushButton* Consultation() const { return m_consultation; }
@@ -138,4 +141,5 @@ private:
     QLabel* m_labelGainFE = nullptr;
     QWidget* m_panel3 = nullptr;
     std::array<QLabel*, 10> m_labelComb{};
+    std::vector<QWidget*> m_hiddenInMode;
 };

@@ -180,6 +180,20 @@ private slots:
         QCOMPARE(Read(dir.filePath("fichier")), QByteArray("x"));
     }
 
+    // "&Sauver" saves the chosen grids, also when the receipt is the list on the board.
+    void sauverWritesTheChosenGrids() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        QTemporaryDir dir;
+        g.Store().GrillesRecu = List({Grid(1, {1, 2})});
+        g.Store().GrillesChoix = List({Grid(2, {7, 8})});
+        g.Click(g.p->Consultation());
+        QVERIFY(!g.w.Board().ModeChoixLibre);
+        g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
+        g.w.ButtonSauverGrillesClick();
+        QCOMPARE(Read(dir.filePath("choix.grl")), QByteArray("1\r\n2 2 7 8\r\n"));
+    }
+
     // The save offered before a ".grl" is opened writes the chosen grids, even while the receipt is
     // shown; when it does not happen, the open stops.
     void saveBeforeOpen() {
