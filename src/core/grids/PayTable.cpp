@@ -93,11 +93,8 @@ std::optional<PreparedGrille> PrepareGrille(const PayTable& table, const GrilleR
 
 std::optional<GrilleGainResult> GrilleGain(const PayTable& table, const GrilleRecord& grille,
                                            std::span<const int> drawNumbers, int multiplier) {
-    if (grille.Count < 1 || grille.Count > PayTable::MaxN)
-        return std::nullopt;
-    const StakeSplit split = SplitStakeCode(grille.StakeCode);
-    const std::optional<int> s = table.StakeIndexOf(split.Amount);
-    if (!s)
+    const std::optional<PreparedGrille> prepared = PrepareGrille(table, grille);
+    if (!prepared)
         return std::nullopt;
     int matched = 0;
     for (std::uint8_t number : grille.NumberSpan()) {
@@ -108,7 +105,9 @@ std::optional<GrilleGainResult> GrilleGain(const PayTable& table, const GrilleRe
             }
         }
     }
-    return GrilleGainResult{table.Prize(grille.Count, matched, *s) * GainFactor(split.Option, multiplier), matched};
+    return GrilleGainResult{table.Prizes()[std::size_t(prepared->RowOffset + matched)] *
+                                GainFactor(prepared->Option, multiplier),
+                            matched};
 }
 
 std::optional<GrilleGainResult> GrilleGain(const PayTable& table, const GrilleRecord& grille, const NumberMask& draw,
