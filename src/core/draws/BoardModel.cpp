@@ -62,6 +62,34 @@ DateRow RowFromDate(const DrawTable& table, int count, int32_t dateKey, DrawOfDa
     return d;
 }
 
+DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
+                                 DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent) {
+    DrawChoiceChange change;
+    change.tiragePrecedent = tiragePrecedent;
+    drawCount = std::min(drawCount, table.Count());
+    int32_t shown = -1;
+    int32_t day = 0;
+    const QString field = editTirGlob.trimmed();
+    if (field.isEmpty()) {
+        if (!pickerDate.isValid()) return change;
+        day = DateToInt(pickerDate);
+    } else {
+        bool ok = false;
+        const int c = field.toInt(&ok);
+        if (!ok || c < 1 || c > drawCount) return change;
+        shown = c - 1;
+        day = table.Row(shown).Date;
+    }
+    const DateRow d = RowFromDate(table, drawCount, day, choice);
+    if (d.row < 0) {
+        change.tiragePrecedent = d.previous;
+        return change;
+    }
+    change.comboTo = d.comboTo;
+    if (d.row != shown) change.editTirGlob = QString::number(d.row + 1);
+    return change;
+}
+
 std::vector<NumberTransition> MergeDrawNumbers(std::span<const int32_t> shown, std::span<const int32_t> next) {
     std::vector<NumberTransition> out;
     out.reserve(shown.size() + next.size());

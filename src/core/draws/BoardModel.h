@@ -3,8 +3,8 @@
 #include "draws/BoardColors.h"
 #include "draws/BoardState.h"
 #include "draws/DrawTable.h"
-#include "draws/LotteryClock.h"
 
+#include <QDate>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -44,6 +44,9 @@ struct DrawNumberRow {
 };
 std::optional<DrawNumberRow> RowFromDrawNumber(const QString& text, int count, int firstRow);
 
+// ComboBox3 ("Premier"/"Second" next to EditTirGlob).
+enum class DrawOfDay { Premier = 0, Second = 1 };
+
 // The row shown for a date and the "Premier"/"Second" choice. row -1: no draw that day
 // (previous: the last row before it). comboTo: the choice to show when the wanted draw of the
 // day does not exist and the other one is shown.
@@ -53,6 +56,17 @@ struct DateRow {
     std::optional<DrawOfDay> comboTo;
 };
 DateRow RowFromDate(const DrawTable& table, int count, int32_t dateKey, DrawOfDay choice);
+
+// ComboBox3 changed: the row of the same day that RowFromDate gives, the day being that of the
+// draw in EditTirGlob (its own date) or, when the field is empty, the date picker's.
+struct DrawChoiceChange {
+    std::optional<QString> editTirGlob;  // the new text of EditTirGlob; nothing = unchanged
+    std::optional<DrawOfDay> comboTo;    // the choice ComboBox3 shows instead of the one made
+    int32_t tiragePrecedent = -1;        // TiragePrecedent after the change
+};
+// The caller writes the field; its change handler then shows the draw.
+DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
+                                 DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent);
 
 // Going from the numbers shown to those of the next draw: which buttons lose or gain a draw.
 enum class NumberChange { Removed, Added, Kept };

@@ -138,39 +138,3 @@ DrawStatus UpdateDrawStatus(const DrawTable& table, const LotteryTime& lotteryNo
     }
     return s;
 }
-
-DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
-                                 DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent) {
-    DrawChoiceChange change;
-    change.tiragePrecedent = tiragePrecedent;
-    if (drawCount > table.Count()) drawCount = table.Count();
-    const int wanted = choice == DrawOfDay::Second ? 2 : 1;
-
-    if (editTirGlob.trimmed().isEmpty()) {
-        if (!pickerDate.isValid()) return change;
-        const int32_t row = FindDrawByDate(table, DateToInt(pickerDate), drawCount, change.tiragePrecedent);
-        if (row >= 0 && table.Row(row).TirageDuJour == wanted) change.editTirGlob = QString::number(row + 1);
-        return change;
-    }
-
-    bool ok = false;
-    const int c = editTirGlob.trimmed().toInt(&ok);
-    if (!ok || c < 1 || c > drawCount) return change;
-    const DrawRecord& shown = table.Row(c - 1);
-    if (choice == DrawOfDay::Second) {
-        if (shown.TirageDuJour == 2) return change;
-        if (c == drawCount) {
-            // One past the latest: the field's own handler brings it back and shows "Premier".
-            change.editTirGlob = QString::number(c + 1);
-        } else if (pickerDate.isValid() && table.Row(c).Date == DateToInt(pickerDate)) {
-            change.editTirGlob = QString::number(c + 1);
-        } else {
-            change.backToPremier = true;
-        }
-    } else {
-        if (shown.TirageDuJour == 1) return change;
-        // The row before, the first draw of that day (none when the table opens on a second draw).
-        if (c > 1) change.editTirGlob = QString::number(c - 1);
-    }
-    return change;
-}

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QTimeZone>
 #include <cstdint>
-#include <optional>
 
 // The lottery's clock at one instant: wall time in the lottery's zone (a QDateTime carrying
 // its UTC offset, so date() and time() are the lottery's) and whether summer time made it UTC+2.
@@ -43,17 +42,3 @@ QString UtcOffsetText(int offsetSeconds);
 // A count written with the circled-digit symbols (the minus sign kept).
 QString SymbolDigits(int32_t value);
 inline constexpr char16_t kSymbolCheck = u'\u2611';
-
-// ComboBox3 ("Premier"/"Second" next to EditTirGlob).
-enum class DrawOfDay { Premier = 0, Second = 1 };
-
-struct DrawChoiceChange {
-    std::optional<QString> editTirGlob;  // the new text of EditTirGlob; nothing = unchanged
-    bool backToPremier = false;          // ComboBox3 goes back to "Premier"
-    int32_t tiragePrecedent = -1;        // TiragePrecedent after the change
-};
-
-// editTirGlob is the field's text (empty when the picker's date has no draw), pickerDate the
-// date picker's date. The caller writes the field; its change handler then shows the draw.
-DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
-                                 DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent);

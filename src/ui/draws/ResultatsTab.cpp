@@ -422,20 +422,10 @@ void ResultatsTab::EditTirGlobEnter() {
 void ResultatsTab::ComboBox3Change() {
     if (!Ready()) return;
     const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
-    const BoardState& b = *m_ctx.board;
-    if (b.LigneAffichee >= 0 && !m_editTirGlob->text().isEmpty()) {
-        // The other draw of the same day, found by the rows' own dates: a day missing one of its
-        // draws keeps the one it has and the choice shows which it is.
-        const DrawTable& t = m_ctx.draws->DrawTable;
-        const DateRow d = RowFromDate(t, m_ctx.draws->NbTirages(), t.Row(b.LigneAffichee).Date, choice);
-        if (d.comboTo) SetComboBox3(*d.comboTo);
-        if (d.row >= 0 && d.row != b.LigneAffichee) m_editTirGlob->setText(QString::number(d.row + 1));
-        return;
-    }
     const DrawChoiceChange c = ::ComboBox3Change(m_ctx.draws->DrawTable, m_ctx.draws->NbTirages(), m_editTirGlob->text(),
                                                choice, m_picker->date(), m_ctx.board->TiragePrecedent);
     m_ctx.board->TiragePrecedent = c.tiragePrecedent;
-    if (c.backToPremier) SetComboBox3(DrawOfDay::Premier);
+    if (c.comboTo) SetComboBox3(*c.comboTo);
     // The field's own handler shows the draw.
     if (c.editTirGlob) m_editTirGlob->setText(*c.editTirGlob);
 }

@@ -97,6 +97,51 @@ TEST(DateRow, PremierAndSecond) {
     EXPECT_TRUE(IsSecondDraw(MakeDraw(20030901, 2)));
 }
 
+TEST(DateRow, ComboBox3ChangeKeepsToTheDayOfTheDrawShown) {
+    // Draws 1..6: 5 Jan (1st, 2nd), 6 Jan (1st only), 9 Jan (1st, 2nd), 10 Jan (1st).
+    DrawTable table;
+    for (const auto& [date, tirage] : {std::pair{20240105, 1}, {20240105, 2}, {20240106, 1}, {20240109, 1},
+                                       {20240109, 2}, {20240110, 1}})
+        table.Append(MakeDraw(date, tirage));
+    const int count = table.Count();
+    struct Case {
+        const char* name;
+        const char* field;
+        DrawOfDay choice;
+        QDate picker;
+        std::optional<QString> result;
+        std::optional<DrawOfDay> comboTo;
+        int32_t previous;
+    };
+    const Case cases[] = {
+        // An empty field: the picker's day, as the picker's own change shows it.
+        {"empty, second of a two-draw day", "", DrawOfDay::Second, QDate(2024, 1, 5), QStringLiteral("2"), std::nullopt, 7},
+        {"empty, first of a two-draw day", "", DrawOfDay::Premier, QDate(2024, 1, 9), QStringLiteral("4"), std::nullopt, 7},
+        {"empty, second wanted on a first", "", DrawOfDay::Second, QDate(2024, 1, 6), QStringLiteral("3"), DrawOfDay::Premier, 7},
+        {"empty, no draw that day", "", DrawOfDay::Second, QDate(2024, 1, 7), std::nullopt, std::nullopt, 2},
+        {"second of a shown first", "1", DrawOfDay::Second, QDate(2024, 1, 5), QStringLiteral("2"), std::nullopt, 7},
+        {"second already shown", "2", DrawOfDay::Second, QDate(2024, 1, 5), std::nullopt, std::nullopt, 7},
+        {"day with no second draw", "3", DrawOfDay::Second, QDate(2024, 1, 6), std::nullopt, DrawOfDay::Premier, 7},
+        {"latest draw is a first", "6", DrawOfDay::Second, QDate(2024, 1, 10), std::nullopt, DrawOfDay::Premier, 7},
+        {"first of a shown second", "5", DrawOfDay::Premier, QDate(2024, 1, 9), QStringLiteral("4"), std::nullopt, 7},
+        {"first already shown", "4", DrawOfDay::Premier, QDate(2024, 1, 9), std::nullopt, std::nullopt, 7},
+        {"not a draw number", "abc", DrawOfDay::Premier, QDate(2024, 1, 9), std::nullopt, std::nullopt, 7},
+        {"beyond the table", "9", DrawOfDay::Second, QDate(2024, 1, 9), std::nullopt, std::nullopt, 7},
+    };
+    for (const Case& c : cases) {
+        const DrawChoiceChange change =
+            ComboBox3Change(table, count, QString::fromUtf8(c.field), c.choice, c.picker, 7);
+        EXPECT_EQ(change.editTirGlob, c.result) << c.name;
+        EXPECT_EQ(change.comboTo, c.comboTo) << c.name;
+        EXPECT_EQ(change.tiragePrecedent, c.previous) << c.name;
+    }
+    // 4 March has only its second draw: "Premier" keeps it, never 2 March's draw; the picker
+    // (still on another day) does not count while a draw is shown.
+    const DrawChoiceChange missingFirst = ComboBox3Change(Days(), 6, "4", DrawOfDay::Premier, QDate(2022, 3, 2), -1);
+    EXPECT_EQ(missingFirst.editTirGlob, std::nullopt);
+    EXPECT_EQ(missingFirst.comboTo, DrawOfDay::Second);
+}
+
 TEST(MergeDrawNumbers, TouchesOnlyTheNumbersThatChange) {
     const std::vector<int32_t> old = {1, 3, 5};
     const std::vector<int32_t> next = {2, 3, 6};

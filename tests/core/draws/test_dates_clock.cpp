@@ -216,42 +216,4 @@ TEST(DrawStatus, SummerTimeZoneNote) {
     EXPECT_EQ(london.timeNote, QStringLiteral(" (UTC+2 DST; 12h05 de votre fuseau UTC+1)"));
 }
 
-TEST(DrawChoice, PremierSecond) {
-    // Draws 1..5: 5 Jan (1st, 2nd), 6 Jan (1st only), 9 Jan (1st, 2nd); draw 6: 10 Jan 1st.
-    DrawTable table = DatedTable();
-    table.Append(MakeDraw(20240110, 1));
-    const int count = table.Count();
-    struct Case {
-        const char* name;
-        const char* field;
-        DrawOfDay choice;
-        QDate picker;
-        std::optional<QString> result;
-        bool backToPremier;
-        int32_t previous;
-    };
-    const Case cases[] = {
-        // The lookup gives the first draw of a day, so "Second" only fits a day whose first is missing.
-        {"empty, second of a two-draw day", "", DrawOfDay::Second, QDate(2024, 1, 5), std::nullopt, false, 7},
-        {"empty, first of a two-draw day", "", DrawOfDay::Premier, QDate(2024, 1, 9), QStringLiteral("4"), false, 7},
-        {"empty, second wanted on a first", "", DrawOfDay::Second, QDate(2024, 1, 6), std::nullopt, false, 7},
-        {"empty, no draw that day", "", DrawOfDay::Second, QDate(2024, 1, 7), std::nullopt, false, 2},
-        {"second of a shown first", "1", DrawOfDay::Second, QDate(2024, 1, 5), QStringLiteral("2"), false, 7},
-        {"second already shown", "2", DrawOfDay::Second, QDate(2024, 1, 5), std::nullopt, false, 7},
-        {"day with no second draw", "3", DrawOfDay::Second, QDate(2024, 1, 6), std::nullopt, true, 7},
-        {"latest draw is a first", "6", DrawOfDay::Second, QDate(2024, 1, 10), QStringLiteral("7"), false, 7},
-        {"first of a shown second", "5", DrawOfDay::Premier, QDate(2024, 1, 9), QStringLiteral("4"), false, 7},
-        {"first already shown", "4", DrawOfDay::Premier, QDate(2024, 1, 9), std::nullopt, false, 7},
-        {"not a draw number", "abc", DrawOfDay::Premier, QDate(2024, 1, 9), std::nullopt, false, 7},
-        {"beyond the table", "9", DrawOfDay::Second, QDate(2024, 1, 9), std::nullopt, false, 7},
-    };
-    for (const Case& c : cases) {
-        const DrawChoiceChange change =
-            ComboBox3Change(table, count, QString::fromUtf8(c.field), c.choice, c.picker, 7);
-        EXPECT_EQ(change.editTirGlob, c.result) << c.name;
-        EXPECT_EQ(change.backToPremier, c.backToPremier) << c.name;
-        EXPECT_EQ(change.tiragePrecedent, c.previous) << c.name;
-    }
-}
-
 }  // namespace
