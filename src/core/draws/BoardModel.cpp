@@ -112,21 +112,15 @@ std::vector<NumberTransition> MergeDrawNumbers(std::span<const int32_t> shown, s
 
 NumberMask CommonNumbers(const DrawTable& table, int row) {
     if (row < 1 || row >= table.Count()) return {};
-    const NumberMask& a = table.Mask(row);
-    const NumberMask& b = table.Mask(row - 1);
-    return NumberMask{a.lo & b.lo, a.hi & b.hi};
+    return table.Mask(row) & table.Mask(row - 1);
 }
-
-namespace {
-int Both(const NumberMask& a, const NumberMask& b) { return NumberMask{a.lo & b.lo, a.hi & b.hi}.Size(); }
-}  // namespace
 
 BoardCounters CountBoard(const BoardState& board) {
     const NumberMask drawn = board.Tires();
     BoardCounters c;
     c.Nsel = board.Enfonces.Size();
-    c.Tsel = Both(board.Enfonces, drawn);
-    c.Tcom = board.CommunsEnfonce ? Both(board.Communs, drawn) : 0;
+    c.Tsel = MatchCount(board.Enfonces, drawn);
+    c.Tcom = board.CommunsEnfonce ? MatchCount(board.Communs, drawn) : 0;
     return c;
 }
 
@@ -199,9 +193,7 @@ PressResult PressNumber(BoardState& board, int n, bool down) {
         board.Enfonces.Set(n);
         ++board.NbNumerosCoches;
     } else {
-        const int b = n - 1;
-        if (b < 64) board.Enfonces.lo &= ~(uint64_t{1} << b);
-        else board.Enfonces.hi &= ~(uint64_t{1} << (b - 64));
+        board.Enfonces.Clear(n);
         --board.NbNumerosCoches;
     }
     return PressResult::Done;

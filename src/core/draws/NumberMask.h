@@ -15,6 +15,12 @@ struct NumberMask {
         if (b < 64) lo |= uint64_t{1} << b;
         else hi |= uint64_t{1} << (b - 64);
     }
+    void Clear(int number) {
+        if (number < 1 || number > 70) return;
+        const int b = number - 1;
+        if (b < 64) lo &= ~(uint64_t{1} << b);
+        else hi &= ~(uint64_t{1} << (b - 64));
+    }
     bool Has(int number) const {
         const int b = number - 1;
         return b < 64 ? (lo >> b) & 1u : (hi >> (b - 64)) & 1u;
@@ -29,3 +35,13 @@ struct NumberMask {
         for (uint64_t w = hi; w; w &= w - 1) f(64 + std::countr_zero(w));
     }
 };
+
+// The numbers in both sets.
+inline NumberMask operator&(const NumberMask& a, const NumberMask& b) {
+    return NumberMask{a.lo & b.lo, a.hi & b.hi};
+}
+
+// How many numbers the two sets share.
+inline int MatchCount(const NumberMask& a, const NumberMask& b) {
+    return std::popcount(a.lo & b.lo) + std::popcount(a.hi & b.hi);
+}

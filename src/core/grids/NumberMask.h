@@ -3,7 +3,6 @@
 #include "draws/NumberMask.h"
 #include "grids/GrilleList.h"
 
-#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -20,9 +19,4 @@ NumberMask MaskOfNumbers(std::span<const Int> numbers) {
     for (Int number : numbers)
         mask.Set(int(number));
     return mask;
-}
-
-// How many numbers the two sets share.
-inline int MatchCount(const NumberMask& a, const NumberMask& b) {
-    return std::popcount(a.lo & b.lo) + std::popcount(a.hi & b.hi);
 }

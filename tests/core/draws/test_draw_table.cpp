@@ -16,6 +16,37 @@ bool SameDraw(const DrawRecord& a, const DrawRecord& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+NumberMask MaskOf(std::initializer_list<int> numbers) {
+    NumberMask m;
+    for (int n : numbers) m.Set(n);
+    return m;
+}
+
+TEST(NumberMask, ClearAndCommonNumbers) {
+    struct Case {
+        std::initializer_list<int> a, b, both;
+    };
+    const Case cases[] = {
+        {{}, {1, 70}, {}},
+        {{1, 2, 64, 65, 70}, {2, 64, 70}, {2, 64, 70}},
+        {{5, 66}, {6, 67}, {}},
+        {{1, 70}, {1, 70}, {1, 70}},
+    };
+    for (const Case& c : cases) {
+        const NumberMask common = MaskOf(c.a) & MaskOf(c.b);
+        EXPECT_EQ(common, MaskOf(c.both));
+        EXPECT_EQ(MatchCount(MaskOf(c.a), MaskOf(c.b)), common.Size());
+    }
+    NumberMask m = MaskOf({1, 64, 65, 70});
+    for (int n : {0, 2, 71}) m.Clear(n);  // not in the set, or outside 1..70: nothing changes
+    EXPECT_EQ(m, MaskOf({1, 64, 65, 70}));
+    for (int n : {1, 64, 65, 70}) {
+        m.Clear(n);
+        EXPECT_FALSE(m.Has(n)) << n;
+    }
+    EXPECT_EQ(m, NumberMask{});
+}
+
 TEST(DrawCsv, LoadsTheRealArchive) {
     const DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
     ASSERT_TRUE(loaded.Ok()) << loaded.error.toStdString();
