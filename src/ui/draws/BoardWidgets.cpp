@@ -1,10 +1,35 @@
 #include "draws/BoardWidgets.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <algorithm>
 
 QColor FromBgr(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+
+QFont BoldFont(double points) {
+    QFont f;
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+FrozenPanel::FrozenPanel(QWidget* panel, bool freeze, bool repaintAtEnd)
+    : m_panel(freeze && panel->updatesEnabled() ? panel : nullptr), m_repaint(repaintAtEnd) {
+    if (m_panel) m_panel->setUpdatesEnabled(false);
+}
+
+FrozenPanel::~FrozenPanel() {
+    if (!m_panel) return;
+    m_panel->setUpdatesEnabled(true);
+    if (m_repaint) m_panel->repaint();
+}
+
+void DigitsOnlyKeyPress(QLineEdit* edit, const QKeyEvent* key) {
+    const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Left ||
+                            key->key() == Qt::Key_Right || key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+    if (!navigation) edit->setReadOnly(!IsDrawNumberKey(key->text()));
+}
 
 BoardButton::BoardButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);

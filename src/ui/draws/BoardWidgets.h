@@ -6,10 +6,32 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 
 // 0xBBGGRR -> QColor.
 QColor FromBgr(uint32_t bgr);
+
+// A bold font of the given size, for the board's captions.
+QFont BoldFont(double points);
+
+// Stops the painting of a panel while many of its buttons change, then paints it once (at once
+// when repaintAtEnd, else at the next update).
+class FrozenPanel {
+public:
+    FrozenPanel(QWidget* panel, bool freeze, bool repaintAtEnd = false);
+    ~FrozenPanel();
+    FrozenPanel(const FrozenPanel&) = delete;
+    FrozenPanel& operator=(const FrozenPanel&) = delete;
+
+private:
+    QWidget* m_panel;
+    bool m_repaint;
+};
+
+// A number field takes digits only: a key press other than a digit or a move finds it read-only,
+// Backspace included.
+void DigitsOnlyKeyPress(QLineEdit* edit, const QKeyEvent* key);
 
 // A number button of Panel1 or a drawn box of Panel2, drawn with the board's own colours.
 class BoardButton : public QToolButton {

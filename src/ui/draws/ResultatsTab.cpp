@@ -23,32 +23,9 @@
 #include <QToolButton>
 
 namespace {
-// Stops the painting of a panel while many of its buttons change, then paints it once.
-class FrozenPanel {
-public:
-    FrozenPanel(QWidget* panel, bool freeze) : m_panel(freeze && panel->updatesEnabled() ? panel : nullptr) {
-        if (m_panel) m_panel->setUpdatesEnabled(false);
-    }
-    ~FrozenPanel() {
-        if (m_panel) m_panel->setUpdatesEnabled(true);
-    }
-    FrozenPanel(const FrozenPanel&) = delete;
-    FrozenPanel& operator=(const FrozenPanel&) = delete;
-
-private:
-    QWidget* m_panel;
-};
-
 QString LabelStyle(uint32_t font) {
     return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 4px; padding: 0 4px; }")
         .arg(FromBgr(font).name());
-}
-
-QFont BoldFont(double points) {
-    QFont f;
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
 }
 }  // namespace
 
@@ -822,12 +799,7 @@ bool ResultatsTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editTirGlob || watched == m_editCL) {
         auto* edit = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress) {
-            // Digits only: any other key finds the field read-only, Backspace included.
-            const auto* k = static_cast<QKeyEvent*>(event);
-            const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
-                                    k->key() == Qt::Key_Left || k->key() == Qt::Key_Right ||
-                                    k->key() == Qt::Key_Home || k->key() == Qt::Key_End;
-            if (!navigation) edit->setReadOnly(!IsDrawNumberKey(k->text()));
+            DigitsOnlyKeyPress(edit, static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::FocusIn && watched == m_editTirGlob) {
             EditTirGlobEnter();
         } else if (event->type() == QEvent::MouseButtonRelease) {

@@ -26,24 +26,6 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Stops the painting of a panel while the mode changes many of its buttons; painted once at the end.
-class FrozenPanel {
-public:
-    FrozenPanel(QWidget* panel, bool freeze) : m_panel(freeze && panel->updatesEnabled() ? panel : nullptr) {
-        if (m_panel) m_panel->setUpdatesEnabled(false);
-    }
-    ~FrozenPanel() {
-        if (!m_panel) return;
-        m_panel->setUpdatesEnabled(true);
-        m_panel->repaint();
-    }
-    FrozenPanel(const FrozenPanel&) = delete;
-    FrozenPanel& operator=(const FrozenPanel&) = delete;
-
-private:
-    QWidget* m_panel;
-};
-
 // Colours of the button "Consultation": pale green at rest, light blue in the mode.
 constexpr uint32_t ConsultationOff = 0xC0DCC0;
 constexpr uint32_t ConsultationOn = 0xFFEAC1;
@@ -59,13 +41,6 @@ QString ButtonStyle(uint32_t bgr) {
 // The grid's labels are drawn light on the board's dark blue, as the draw labels are.
 QString NumberLabelStyle(uint32_t font) {
     return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 3px; }").arg(FromBgr(font).name());
-}
-
-QFont BoldFont(double points) {
-    QFont f;
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
 }
 
 // The colour of the grid's numbers: light green with no theme or a strong one; a moderate theme
@@ -211,8 +186,8 @@ const DrawRecord* GrillesPanel::DrawShown() const {
 void GrillesPanel::ConsultationClick(QObject* sender) {
     if (!m_ctx.consultation) return;
     const bool byButton = sender == m_consultation;
-    const FrozenPanel f1(m_tab->Panel1(), byButton);
-    const FrozenPanel f2(m_tab->Panel2(), byButton && m_tab->Panel2()->isVisible());
+    const FrozenPanel f1(m_tab->Panel1(), byButton, true);
+    const FrozenPanel f2(m_tab->Panel2(), byButton && m_tab->Panel2()->isVisible(), true);
     const ConsultationResult result = m_ctx.consultation->ConsultationClick(m_ctx.board->Enfonces, DrawShown());
     if (const auto* message = std::get_if<GridMessage>(&result))
         Show(*message);
@@ -379,11 +354,7 @@ void GrillesPanel::Edit1Change() {
 bool GrillesPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit1) {
         if (event->type() == QEvent::KeyPress) {
-            // Digits only: any other key finds the field read-only.
-            const auto* k = static_cast<QKeyEvent*>(event);
-            const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left ||
-                                    k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End;
-            if (!navigation) m_edit1->setReadOnly(!IsDrawNumberKey(k->text()));
+            DigitsOnlyKeyPress(m_edit1, static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_edit1->selectAll();
         }
@@ -420,8 +391,8 @@ void GrillesPanel::ChargerGrillesClick() {
                                                          Text(GridTexts::OpenDialogFilter),
                                                          m_ctx.consultation->OpenFilterIndex());
     if (path.isEmpty()) return;
-    const FrozenPanel f1(m_tab->Panel1(), true);
-    const FrozenPanel f2(m_tab->Panel2(), true);
+    const FrozenPanel f1(m_tab->Panel1(), true, true);
+    const FrozenPanel f2(m_tab->Panel2(), true, true);
 
     if (GridFileKindOf(path) == GridFileKind::Grilles && MustAskSaveBeforeOpen(*m_ctx.store, m_sauver->isEnabled())) {
         const GridMessage question = SaveBeforeOpenQuestion();
