@@ -124,6 +124,32 @@ BoardCounters CountBoard(const BoardState& board) {
     return c;
 }
 
+int BoxNumber(const BoardState& board, int p) {
+    if (board.AffichageInitial || p < 1 || p > 20) return 0;
+    return board.NumerosAffiches[p - 1];
+}
+
+bool NumberVisibleOnHover(const BoardState& board, CounterHover hover, int n) {
+    switch (hover) {
+    case CounterHover::None: return true;
+    case CounterHover::Nsel:
+    case CounterHover::Tsel: return board.Enfonces.Has(n);
+    case CounterHover::Tcom: return board.Tires().Has(n) && board.CommunsEnfonce && board.Communs.Has(n);
+    }
+    return true;
+}
+
+bool BoxVisibleOnHover(const BoardState& board, CounterHover hover, int p) {
+    const int n = BoxNumber(board, p);
+    switch (hover) {
+    case CounterHover::None:
+    case CounterHover::Nsel: return true;
+    case CounterHover::Tsel: return n > 0 && board.Enfonces.Has(n);
+    case CounterHover::Tcom: return n > 0 && board.CommunsEnfonce && board.Communs.Has(n);
+    }
+    return true;
+}
+
 MultiplierForm MultiplierFormFor(int32_t date) {
     if (date >= BoardRules::MultiplicateurQuatreDes) return MultiplierForm::Quatre;
     if (date >= BoardRules::MultiplicateurCinqDes) return MultiplierForm::Cinq;

@@ -88,6 +88,15 @@ struct BoardCounters {
 };
 BoardCounters CountBoard(const BoardState& board);
 
+// The number in drawn box p (1..20), 0 while the board is empty.
+int BoxNumber(const BoardState& board, int p);
+
+// While a counter is hovered only what it counts stays visible: the free choice (Nsel), its
+// drawn numbers (Tsel, the boxes too) or the numbers in common with the previous draw (Tcom).
+enum class CounterHover { None, Nsel, Tsel, Tcom };
+bool NumberVisibleOnHover(const BoardState& board, CounterHover hover, int n);
+bool BoxVisibleOnHover(const BoardState& board, CounterHover hover, int p);
+
 // RxCheckListBox13: three forms of the multiplier list by the draw's date.
 enum class MultiplierForm { Sept = 7, Cinq = 5, Quatre = 4 };
 MultiplierForm MultiplierFormFor(int32_t date);

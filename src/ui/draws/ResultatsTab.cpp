@@ -498,7 +498,7 @@ void ResultatsTab::RestyleNumber(int n) {
 
 void ResultatsTab::RestyleBox(int p) {
     const BoardState& b = *m_ctx.board;
-    const int n = b.AffichageInitial ? 0 : b.NumerosAffiches[p - 1];
+    const int n = BoxNumber(b, p);
     Box(p)->setText(n > 0 ? QString::number(n) : QString());
     Box(p)->ApplyLook(DrawBoxLook(b, n));
 }
@@ -524,24 +524,10 @@ void ResultatsTab::ClearNumberHints() {
     for (BoardButton* b : m_boxes) SetHint(b, QString());
 }
 
-// What stays visible while a counter is hovered: the free choice, its drawn numbers, or the
-// numbers in common with the previous draw.
 void ResultatsTab::ApplyHover() {
     const BoardState& b = *m_ctx.board;
-    const NumberMask drawn = b.Tires();
-    for (int n = 1; n <= 70; ++n) {
-        bool visible = true;
-        if (m_hover == Hover::Nsel || m_hover == Hover::Tsel) visible = b.Enfonces.Has(n);
-        if (m_hover == Hover::Tcom) visible = drawn.Has(n) && b.CommunsEnfonce && b.Communs.Has(n);
-        Button(n)->setVisible(visible);
-    }
-    for (int p = 1; p <= 20; ++p) {
-        const int n = b.AffichageInitial ? 0 : b.NumerosAffiches[p - 1];
-        bool visible = true;
-        if (m_hover == Hover::Tsel) visible = n > 0 && b.Enfonces.Has(n);
-        if (m_hover == Hover::Tcom) visible = n > 0 && b.CommunsEnfonce && b.Communs.Has(n);
-        Box(p)->setVisible(visible);
-    }
+    for (int n = 1; n <= 70; ++n) Button(n)->setVisible(NumberVisibleOnHover(b, m_hover, n));
+    for (int p = 1; p <= 20; ++p) Box(p)->setVisible(BoxVisibleOnHover(b, m_hover, p));
 }
 
 void ResultatsTab::SetEditTirGlob(const QString& text) {
@@ -809,11 +795,11 @@ bool ResultatsTab::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == m_nsel || watched == m_tsel || watched == m_tcom) {
         if (event->type() == QEvent::Enter) {
-            m_hover = watched == m_nsel ? Hover::Nsel : watched == m_tsel ? Hover::Tsel : Hover::Tcom;
+            m_hover = watched == m_nsel ? CounterHover::Nsel : watched == m_tsel ? CounterHover::Tsel : CounterHover::Tcom;
             const FrozenPanel f1(m_panel1, true);
             ApplyHover();
         } else if (event->type() == QEvent::Leave) {
-            m_hover = Hover::None;
+            m_hover = CounterHover::None;
             ApplyHover();
         }
     }

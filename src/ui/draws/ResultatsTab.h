@@ -172,7 +172,7 @@ private:
     MultiplierForm m_multiForm = MultiplierForm::Sept;
     bool m_modeShown = true;
     bool m_grillesVidesShown = true;
-    enum class Hover { None, Nsel, Tsel, Tcom } m_hover = Hover::None;
+    CounterHover m_hover = CounterHover::None;
 
     QPushButton* m_exit = nullptr;
     QWidget* m_panel1 = nullptr;

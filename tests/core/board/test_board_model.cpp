@@ -142,6 +142,42 @@ TEST(DateRow, ComboBox3ChangeKeepsToTheDayOfTheDrawShown) {
     EXPECT_EQ(missingFirst.comboTo, DrawOfDay::Second);
 }
 
+TEST(CounterHover, KeepsVisibleWhatTheCounterCounts) {
+    // Row 1 draws 1..19 and 70; 1..19 were also in row 0. Pressed: 3 (drawn, common), 40 (not
+    // drawn), 70 (drawn, not common).
+    const DrawTable t = Days();
+    BoardState b = Showing(t, 1);
+    for (int n : {3, 40, 70}) b.Enfonces.Set(n);
+    b.CommunsEnfonce = true;
+    b.Communs = CommonNumbers(t, 1);
+    const CounterHover hovers[] = {CounterHover::None, CounterHover::Nsel, CounterHover::Tsel, CounterHover::Tcom};
+    struct Case { int n; bool visible[4]; } numbers[] = {
+        {3, {true, true, true, true}},   {40, {true, true, true, false}}, {70, {true, true, true, false}},
+        {5, {true, false, false, true}}, {50, {true, false, false, false}},
+    };
+    for (const auto& c : numbers)
+        for (int h = 0; h < 4; ++h) EXPECT_EQ(NumberVisibleOnHover(b, hovers[h], c.n), c.visible[h]) << c.n << " " << h;
+    // Boxes 3, 5 and 20 hold 3, 5 and 70.
+    struct BoxCase { int p; int n; bool visible[4]; } boxes[] = {
+        {3, 3, {true, true, true, true}}, {20, 70, {true, true, true, false}}, {5, 5, {true, true, false, true}},
+    };
+    for (const auto& c : boxes) {
+        EXPECT_EQ(BoxNumber(b, c.p), c.n);
+        for (int h = 0; h < 4; ++h) EXPECT_EQ(BoxVisibleOnHover(b, hovers[h], c.p), c.visible[h]) << c.p << " " << h;
+    }
+    // "Communs" up: nothing is common any more.
+    b.CommunsEnfonce = false;
+    EXPECT_FALSE(NumberVisibleOnHover(b, CounterHover::Tcom, 3));
+    EXPECT_FALSE(BoxVisibleOnHover(b, CounterHover::Tcom, 3));
+    // An empty board: its boxes hold nothing, so only Tsel and Tcom hide them.
+    BoardState empty;
+    empty.Enfonces.Set(3);
+    EXPECT_EQ(BoxNumber(empty, 3), 0);
+    const bool emptyBox[4] = {true, true, false, false};
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(BoxVisibleOnHover(empty, hovers[h], 3), emptyBox[h]) << h;
+    EXPECT_FALSE(NumberVisibleOnHover(empty, CounterHover::Tcom, 3));
+}
+
 TEST(MergeDrawNumbers, TouchesOnlyTheNumbersThatChange) {
     const std::vector<int32_t> old = {1, 3, 5};
     const std::vector<int32_t> next = {2, 3, 6};
