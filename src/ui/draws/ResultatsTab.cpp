@@ -657,7 +657,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
 
 void ResultatsTab::SyncCLSelection() {
     const int count = m_nsel->isHidden() ? 0 : m_ctx.board->Enfonces.Size();
-    if (count < BoardRules::SelectionMin || count > BoardRules::SelectionMax) return;
+    if (SelectionLineProblem(count)) return;
     if (m_seams.CopyToSelections) m_seams.CopyToSelections(SelectionLine(m_ctx.board->Enfonces), false);
 }
 
@@ -706,8 +706,8 @@ void ResultatsTab::SelCLClick() {
 
 void ResultatsTab::CLGrilleClick() {
     if (m_ctx.board->NbNumerosCoches == 0) {
-        Message(QStringLiteral("Aucun numéro choisi..."),
-                QStringLiteral("Utilisez la grille pour valider les numéros de votre choix libre."));
+        const InfoMessage empty = *SelectionLineProblem(0);  // the same words as for Sélections
+        Message(empty.instruction, empty.content);
         return;
     }
     if (m_seams.CopyToCombinaisons) m_seams.CopyToCombinaisons(m_ctx.board->Enfonces);
