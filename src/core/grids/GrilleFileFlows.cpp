@@ -39,6 +39,10 @@ SaveOutcome SauverGrilles(const QString& path, const GrilleList& grilles) {
     return outcome;
 }
 
+const GrilleList& GrillesASauver(const GrilleStore& store, const BoardState& board) {
+    return board.ModeChoixLibre ? store.Grilles : store.GrillesChoix;
+}
+
 bool MustAskSaveBeforeOpen(const GrilleStore& store, bool sauverEnabled) {
     return !store.GrillesChoix.IsEmpty() && sauverEnabled;
 }

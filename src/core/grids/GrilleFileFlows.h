@@ -28,6 +28,9 @@ struct SaveOutcome {
 // "&Sauver" writes the list shown; the question before a ".grl" is opened writes the chosen grids.
 SaveOutcome SauverGrilles(const QString& path, const GrilleList& grilles);
 
+// The list "&Sauver" writes: the chosen grids, also while the receipt is the list shown.
+const GrilleList& GrillesASauver(const GrilleStore& store, const BoardState& board);
+
 // Opening a ".grl" first asks whether to save the chosen grids when some are not saved yet. The
 // answer Oui saves GrillesChoix (the list shown may be the receipt); when that save fails the open
 // stops, so that the unsaved grids are not replaced.

@@ -379,9 +379,7 @@ bool GrillesPanel::SaveTo(const GrilleList& grilles) {
 
 void GrillesPanel::ButtonSauverGrillesClick() {
     if (!m_ctx.store) return;
-    // The button saves the chosen grids: when the receipt is the list shown, they are not in it.
-    const GrilleList& grilles = m_ctx.board->ModeChoixLibre ? m_ctx.store->Grilles : m_ctx.store->GrillesChoix;
-    SaveTo(grilles);
+    SaveTo(GrillesASauver(*m_ctx.store, *m_ctx.board));
 }
 
 void GrillesPanel::ChargerGrillesClick() {

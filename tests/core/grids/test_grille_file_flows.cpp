@@ -277,6 +277,14 @@ TEST(GrilleFileFlows, SavingAndTheQuestionBeforeOpening) {
     EXPECT_TRUE(question.Content.isEmpty());
 }
 
+TEST(GrilleFileFlows, SauverWritesTheChosenGrids) {
+    Board b;  // the receipt is the list shown
+    EXPECT_EQ(&GrillesASauver(b.store, b.flags), &b.store.GrillesChoix);
+    b.store.Grilles = b.store.GrillesChoix;
+    b.flags.ModeChoixLibre = true;
+    EXPECT_EQ(&GrillesASauver(b.store, b.flags), &b.store.Grilles);
+}
+
 TEST(GrilleFileFlows, ReadsTheChosenFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
