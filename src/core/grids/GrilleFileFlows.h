@@ -1,6 +1,8 @@
 #pragma once
 
+#include "draws/BoardModel.h"
 #include "draws/BoardState.h"
+#include "draws/DrawDates.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GridMessage.h"
 #include "grids/GrilleFile.h"
@@ -54,7 +56,7 @@ struct RecuDate {
     bool FromName = false;  // false: the name is not a date of the picker's range, so maxDate
 };
 // The earliest date the picker offers.
-inline QDate DateTimePickerMinDate() { return QDate(1993, 9, 16); }
+inline QDate DateTimePickerMinDate() { return *IntToDate(BoardRules::PremiereDateSelectionnable); }
 RecuDate RecuDateOf(const QString& path, const QDate& maxDate);
 
 struct SlipCounts {
