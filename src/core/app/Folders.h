@@ -23,7 +23,6 @@ public:
     static Folders Resolve(const Inputs& inputs);
     // Inputs from the running process and the real file system.
     static Inputs SystemInputs();
-    static Folders FromSystem() { return Resolve(SystemInputs()); }
 
     Folders() = default;
     Folders(QString exeFolder, QString dataFolder);
