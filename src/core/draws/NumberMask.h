@@ -22,6 +22,7 @@ struct NumberMask {
         else hi &= ~(uint64_t{1} << (b - 64));
     }
     bool Has(int number) const {
+        if (number < 1 || number > 70) return false;
         const int b = number - 1;
         return b < 64 ? (lo >> b) & 1u : (hi >> (b - 64)) & 1u;
     }

@@ -45,6 +45,14 @@ TEST(NumberMask, ClearAndCommonNumbers) {
         EXPECT_FALSE(m.Has(n)) << n;
     }
     EXPECT_EQ(m, NumberMask{});
+    // Numbers outside 1..70 are never in a set, even a full one.
+    NumberMask full;
+    for (int n = 1; n <= 70; ++n) full.Set(n);
+    for (int n : {-1, 0, 71, 200}) {
+        full.Set(n);
+        EXPECT_FALSE(full.Has(n)) << n;
+    }
+    EXPECT_EQ(full.Size(), 70);
 }
 
 TEST(DrawCsv, LoadsTheRealArchive) {
