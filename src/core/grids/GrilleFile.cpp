@@ -1,10 +1,13 @@
 #include "grids/GrilleFile.h"
 
+#include "app/AppTexts.h"
+
 #include "grids/GridTexts.h"
 #include "grids/StakeRules.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QSaveFile>
 #include <charconv>
 #include <cmath>
@@ -197,4 +200,12 @@ bool SaveGrillesFile(const QString& path, const GrilleList& grilles, QString& er
         return false;
     }
     return true;
+}
+
+bool SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles, QString& error) {
+    if (!QDir().mkpath(gridsFolder)) {
+        error = QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(gridsFolder);
+        return false;
+    }
+    return SaveGrillesFile(QDir(gridsFolder).filePath(QString::fromUtf8(AppTexts::GridBackupFile)), grilles, error);
 }

@@ -53,3 +53,6 @@ GrlLoadStatus LoadGrillesFile(const QString& path, std::span<const double> stake
 
 // Writes the file through QSaveFile: on failure the old file stays whole and `error` says so.
 bool SaveGrillesFile(const QString& path, const GrilleList& grilles, QString& error);
+
+// "Grlbak.grl" in the grids folder, which is created when it does not exist yet.
+bool SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles, QString& error);

@@ -44,11 +44,7 @@ TKenoMainForm::TKenoMainForm(KenoEnvironment& env, QWidget* parent) : TMainFormC
     m_close.gridsFolder = [this] { return m_folders.GridsFolder(); };
     m_close.writeGridBackup = [this](const QString& path, QString* error) {
         QString why;
-        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-            if (error) *error = QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(QFileInfo(path).absolutePath());
-            return false;
-        }
-        const bool ok = SaveGrillesFile(path, m_grids.GrillesChoix, why);
+        const bool ok = SaveGrillesBackup(QFileInfo(path).absolutePath(), m_grids.GrillesChoix, why);
         if (!ok && error) *error = why;
         return ok;
     };

@@ -192,6 +192,16 @@ TEST(GrilleFile, FailedSaveIsReportedAndKeepsWhatIsThere) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("dossier.grl"));
     EXPECT_FALSE(SaveGrillesFile(dir.filePath("dossier.grl"), list, error));
     EXPECT_TRUE(QFileInfo(dir.filePath("dossier.grl")).isDir());
+
+    // The backup creates its grids folder; a file standing where the folder should be stops it.
+    const QString gridsFolder = dir.filePath("donnees/Grilles");
+    ASSERT_TRUE(SaveGrillesBackup(gridsFolder, list, error)) << error.toStdString();
+    EXPECT_EQ(ReadAll(gridsFolder + "/Grlbak.grl"), "1\r\n1 2 1 2\r\n");
+    QFile blocker(dir.filePath("fichier"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(SaveGrillesBackup(dir.filePath("fichier/Grilles"), list, error));
+    EXPECT_TRUE(error.contains("ne peut pas être créé")) << error.toStdString();
 }
 
 }  // namespace
