@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 
 // The numbers of one draw as a 70-bit set: number n is bit n - 1 (lo holds 1..64, hi holds 65..70).
 struct NumberMask {
@@ -45,4 +46,12 @@ inline NumberMask operator&(const NumberMask& a, const NumberMask& b) {
 // How many numbers the two sets share.
 inline int MatchCount(const NumberMask& a, const NumberMask& b) {
     return std::popcount(a.lo & b.lo) + std::popcount(a.hi & b.hi);
+}
+
+// The set of the numbers given; values outside 1..70 are ignored.
+template <typename Int>
+NumberMask MaskOfNumbers(std::span<const Int> numbers) {
+    NumberMask mask;
+    for (Int number : numbers) mask.Set(int(number));
+    return mask;
 }

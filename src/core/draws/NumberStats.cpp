@@ -174,13 +174,11 @@ int MultiplierSlot(int32_t value) {
     return value == 10 ? 5 : -1;
 }
 
-PositionTable::PositionTable(int rows)
-    : m_rows(std::max(rows, 0)), m_cells(static_cast<size_t>(m_rows) * kNumbers, int16_t{-1}) {}
-
-GapMatrix::GapMatrix(int rows) : m_rows(std::max(rows, 0)), m_cells(static_cast<size_t>(m_rows) * kNumbers, int16_t{0}) {}
+NumberRowTable::NumberRowTable(int rows, int16_t fill)
+    : m_rows(std::max(rows, 0)), m_cells(static_cast<size_t>(m_rows) * kNumbers, fill) {}
 
 PositionTable BuildOutputPositionTable(const DrawTable& table, int rowCount) {
-    PositionTable positions(std::clamp(rowCount, 0, table.Count()));
+    PositionTable positions(std::clamp(rowCount, 0, table.Count()), int16_t{-1});
     for (int r = 0; r < positions.Rows(); ++r) {
         const DrawRecord& draw = table.Row(r);
         for (int k = 0; k < DrawRules::NumbersPerDraw; ++k) positions.Set(r, draw.Numeros[k] - 1, static_cast<int16_t>(k));
@@ -534,6 +532,7 @@ void GapRunStep(GapRunState& s, int row, int lo) {
 void GapRunClose(GapRunState& s, int hi, int lo) {
     const int dernier = s.Dernier;
     const int gap = dernier == -1 ? hi - (lo - 1) : hi - (dernier + 1);
+    s.Ecart = static_cast<int16_t>(gap);
     auto closeRun = [&](int draw) {
         if (s.Suite > s.SuiteMax) {
             s.SuiteMax = s.Suite;

@@ -40,10 +40,10 @@ private:
 // Multiplier value -> slot (10 -> 5); -1 for 0 (no multiplier) or any other value.
 int MultiplierSlot(int32_t value);
 
-// PositionTable[r][n - 1]: the slot 0..19 of n among the numbers of row r, or -1.
-class PositionTable {
+// One int16 per (row, number) pair: row r, number n at At(r, n - 1).
+class NumberRowTable {
 public:
-    explicit PositionTable(int rows = 0);
+    explicit NumberRowTable(int rows = 0, int16_t fill = 0);
     int Rows() const { return m_rows; }
     int16_t At(int row, int index) const { return m_cells[static_cast<size_t>(row) * DrawRules::NumberCount + index]; }
     void Set(int row, int index, int16_t value) { m_cells[static_cast<size_t>(row) * DrawRules::NumberCount + index] = value; }
@@ -52,21 +52,14 @@ private:
     int m_rows = 0;
     std::vector<int16_t> m_cells;
 };
+
+// PositionTable[r][n - 1]: the slot 0..19 of n among the numbers of row r, or -1.
+using PositionTable = NumberRowTable;
 
 // GapMatrix[d - 1][n - 1]: 0 when n was drawn in draw d, else the value of draw d - 1 plus 1
 // (1 at the first draw built). Holds one row per draw up to the last built; rows before the
 // first built draw stay 0.
-class GapMatrix {
-public:
-    explicit GapMatrix(int rows = 0);
-    int Rows() const { return m_rows; }
-    int16_t At(int row, int index) const { return m_cells[static_cast<size_t>(row) * DrawRules::NumberCount + index]; }
-    void Set(int row, int index, int16_t value) { m_cells[static_cast<size_t>(row) * DrawRules::NumberCount + index] = value; }
-
-private:
-    int m_rows = 0;
-    std::vector<int16_t> m_cells;
-};
+using GapMatrix = NumberRowTable;
 
 PositionTable BuildOutputPositionTable(const DrawTable& table, int rowCount);
 GapMatrix BuildGapMatrix(const DrawTable& table, int first, int last);
@@ -145,19 +138,10 @@ NumberGapResult NumberGapStats(const NumberListSet& lists, int index, int loRow,
 // The same over rows 0..limitRow, without the sum, median and favourable gaps.
 GapRunResult GapRunStatsFull(const NumberListSet& lists, int index, int limitRow);
 
-// Incremental form for items fed draw by draw (combinations: one state per match count).
-struct GapRunState {
-    int16_t NbSorties = 0;
+// Incremental form for items fed draw by draw (combinations: one state per match count): the
+// statistics so far and the row of the last output. Ecart is set by GapRunClose.
+struct GapRunState : GapRunResult {
     int16_t Dernier = -1;
-    int16_t EcartMax = 0;
-    int16_t NbEcartMax = 0;
-    int16_t TirageEcartMax = 0;
-    int16_t Suite = 0;
-    int16_t SuiteMax = 0;
-    int16_t NbSuiteMax = 0;
-    int16_t TirageSuiteMax = 0;
-    int16_t EcartPrec = 0;
-    int16_t SuitePrec = 0;
     bool operator==(const GapRunState&) const = default;
 };
 // An output at row (0-based) of the interval that starts at draw lo; rows must ascend.

@@ -5,7 +5,7 @@
 #include "grids/GainTexts.h"
 #include "grids/GridMessage.h"
 #include "grids/GrilleStore.h"
-#include "grids/NumberMask.h"
+#include "draws/NumberMask.h"
 
 #include <QString>
 #include <array>

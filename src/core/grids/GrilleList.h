@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draws/NumberMask.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -21,6 +23,9 @@ struct GrilleRecord {
     // Stake code, count and the first Count numbers.
     friend bool operator==(const GrilleRecord& a, const GrilleRecord& b);
 };
+
+// The grid's numbers as a set.
+inline NumberMask GrilleMask(const GrilleRecord& grille) { return MaskOfNumbers(grille.NumberSpan()); }
 
 // 2..10 numbers, each 1..70, strictly ascending.
 bool IsValidGrille(const GrilleRecord& grille);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "grids/GrilleList.h"
-#include "grids/NumberMask.h"
+#include "draws/NumberMask.h"
 #include "grids/StakeRules.h"
 
 #include <QString>

@@ -216,11 +216,8 @@ GapRunState StepAndClose(std::span<const int16_t> outputs, int lo, int hi) {
 }
 
 void ExpectSameRuns(const GapRunState& s, const GapRunResult& r, const std::string& where) {
-    const GapRunResult asResult{0, s.EcartMax, s.NbEcartMax, s.TirageEcartMax, s.Suite, s.SuiteMax,
-                                s.NbSuiteMax, s.TirageSuiteMax, s.EcartPrec, s.SuitePrec, s.NbSorties};
-    GapRunResult expected = r;
-    expected.Ecart = 0;  // GapRunClose does not keep the current gap
-    EXPECT_EQ(asResult, expected) << where;
+    // The step/close form ends with the same statistics as the whole-interval kernel.
+    EXPECT_EQ(static_cast<const GapRunResult&>(s), r) << where;
 }
 
 void CheckAllKernels(const DrawTable& t, int lo, int hi, int gapFirst, std::mt19937& rng) {
@@ -365,7 +362,11 @@ TEST(NumberGapStats, DocumentedCases) {
 TEST(GapRunState, ItemNeverSeen) {
     GapRunState s;
     GapRunClose(s, 30, 11);
-    const GapRunState expected{0, -1, 20, 1, 0, 0, 0, 1, 0, 0, 0};
+    GapRunState expected;
+    expected.Ecart = 20;
+    expected.EcartMax = 20;
+    expected.NbEcartMax = 1;
+    expected.NbSuiteMax = 1;
     EXPECT_EQ(s, expected);
 }
 

@@ -1,5 +1,5 @@
 #include "grids/GrilleList.h"
-#include "grids/NumberMask.h"
+#include "draws/NumberMask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PayFixture.h"
 #include "QtPrint.h"
 
-#include "grids/NumberMask.h"
+#include "draws/NumberMask.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
