@@ -2,7 +2,7 @@
 //   screenshots OUTPUT_FOLDER
 #include "app/DialogService.h"
 #include "app/KenoApplication.h"
-#include "app/KenoEnvironment.h"
+#include "app/ProgramServices.h"
 #include "app/Services.h"
 #include "app/TAboutBox.h"
 #include "app/TKenoMainForm.h"
@@ -10,6 +10,7 @@
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "draws/TMontantJackpotBox.h"
+#include "session/Session.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -51,34 +52,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage : screenshots DOSSIER\n");
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
+    // A relative folder is taken from the folder the tool was started in.
+    QDir dir(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "impossible de créer le dossier %s\n", argv[1]);
         return 1;
     }
 
     PrintingDialogs dialogs;
-    SystemClock clock;
-    StdRandomSource random;
     SilentSoundPlayer sounds;
-    KenoEnvironment env;
-    env.dialogs = &dialogs;
-    env.clock = &clock;
-    env.random = &random;
-    env.sounds = &sounds;
-    env.firstShowDelayMs = 0;
+    ProgramServices::Overrides overrides;
+    overrides.Dialogs = &dialogs;
+    overrides.Sons = &sounds;
+    ProgramServices services(overrides);
     KenoApplication::SetErrorDialogs(&dialogs);
 
     bool ok = true;
     TSplash splash;
     ok &= Save(splash, dir, QStringLiteral("splash"));
 
-    TKenoMainForm w(env);
+    Session session;
+    StartupOptions options;
+    options.FirstShowDelayMs = 0;
+    TKenoMainForm w(session, services, options);
     if (!w.FormCreate()) return 1;
     QEventLoop loop;
-    QObject::connect(&w, &TKenoMainForm::FirstShowDone, &loop, &QEventLoop::quit);
+    QObject::connect(&w, &TKenoMainForm::FirstShowFinished, &loop, &QEventLoop::quit);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    w.show();
+    w.ShowAtStart();
     loop.exec();
 
     QTabWidget* pages = w.PageControl1();

@@ -1,13 +1,38 @@
 #pragma once
 
-#include "app/KenoEnvironment.h"
+#include "app/ProgramServices.h"
+#include "app/TKenoMainForm.h"
+#include "session/Session.h"
 #include "FakeServices.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
-// The services of a main window under test, with a program folder of its own holding the shipped
-// settings file (or the given text).
+// The folders and screen of a test run: a program folder of its own and a 1920 x 1080 screen.
+class FakePlatform final : public Platform {
+public:
+    QString exeFolder;
+    ScreenMeasures screen{1920, 1080, 96, 1920, 1040};
+    Folders::Inputs FolderInputs() const override {
+        Folders::Inputs in;
+        in.exeFolder = exeFolder;
+        in.xdgDataFolder = exeFolder + QStringLiteral("/xdg");
+        in.fileExists = [](const QString& p) { return QFile::exists(p); };
+        in.folderWritable = [](const QString&) { return true; };
+        return in;
+    }
+    ScreenMeasures Screen() const override { return screen; }
+};
+
+class CountingSplash final : public SplashScreen {
+public:
+    int closed = 0;
+    void Close() override { ++closed; }
+};
+
+// The services of a main window under test, made by the program's own factory from fakes, a
+// program folder holding the shipped settings file (or the given text), and a session.
 struct ProgramFixture {
     FakeDialogService dialogs;
     FixedClock clock;
@@ -15,9 +40,12 @@ struct ProgramFixture {
     FakeLauncher launcher;
     FakeFileDialogService fileDialogs;
     FakeSoundPlayer sounds;
-    KenoEnvironment env;
-    int splashClosed = 0;
+    FakePlatform platform;
+    CountingSplash splash;
     QTemporaryDir folder;
+    std::unique_ptr<ProgramServices> services;
+    StartupOptions options;
+    Session session;
 
     explicit ProgramFixture(const QByteArray* settings = nullptr) {
         QFile ini(folder.filePath("keno.ini"));
@@ -30,27 +58,29 @@ struct ProgramFixture {
             }
         }
         ini.close();
-        env.folderInputs = [this] {
-            Folders::Inputs in;
-            in.exeFolder = folder.path();
-            in.xdgDataFolder = folder.filePath("xdg");
-            in.fileExists = [](const QString& p) { return QFile::exists(p); };
-            in.folderWritable = [](const QString&) { return true; };
-            return in;
-        };
-        env.screenMeasures = [] { return ScreenMeasures{1920, 1080, 96, 1920, 1040}; };
-        env.dialogs = &dialogs;
-        env.fileDialogs = &fileDialogs;
-        env.clock = &clock;
-        env.random = &random;
-        env.launcher = &launcher;
-        env.sounds = &sounds;
-        env.firstShowDelayMs = 0;
-        env.closeSplash = [this] { ++splashClosed; };
+        platform.exeFolder = folder.path();
+        ProgramServices::Overrides o;
+        o.Dialogs = &dialogs;
+        o.FileDialogs = &fileDialogs;
+        o.Horloge = &clock;
+        o.Hasard = &random;
+        o.Lanceur = &launcher;
+        o.Sons = &sounds;
+        o.Plateforme = &platform;
+        o.Splash = &splash;
+        services = std::make_unique<ProgramServices>(o);
+        options.FirstShowDelayMs = 0;
     }
+    Services& Get() { return services->Get(); }
     int Count(const QString& kind) const {
         int n = 0;
         for (const auto& c : dialogs.calls) n += c.kind == kind;
         return n;
     }
+};
+
+// A main window over a fixture.
+struct MainWindowFixture : ProgramFixture {
+    using ProgramFixture::ProgramFixture;
+    TKenoMainForm w{session, *services, options};
 };

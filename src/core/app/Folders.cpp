@@ -81,8 +81,11 @@ QString Folders::InitialFolder(FileDialog dialog) const {
     return m_dataFolder;
 }
 
-bool Folders::EnsureDataFolder(QString* error) const {
-    if (!m_dataFolder.isEmpty() && QDir().mkpath(m_dataFolder)) return true;
-    if (error) *error = Tr(SettingsTexts::ErrCreateFolder).arg(m_dataFolder);
-    return false;
+Outcome Folders::EnsureDataFolder() const {
+    if (m_dataFolder.isEmpty() || !QDir().mkpath(m_dataFolder))
+        return Outcome::Failure(Tr(SettingsTexts::ErrCreateFolder).arg(m_dataFolder));
+    // The file dialogs start in these folders: they exist from the first run on.
+    for (const QString& folder : {GridsFolder(), SelectionsFolder(), ListsFolder(), SystemsFolder()})
+        if (!QDir().mkpath(folder)) return Outcome::Failure(Tr(SettingsTexts::ErrCreateFolder).arg(folder));
+    return Outcome::Ok();
 }

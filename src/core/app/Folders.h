@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Outcome.h"
+
 #include <QString>
 
 #include <functional>
@@ -53,8 +55,9 @@ public:
     };
     QString InitialFolder(FileDialog dialog) const;
 
-    // Creates the data folder when missing. Returns false with a French message on failure.
-    bool EnsureDataFolder(QString* error = nullptr) const;
+    // Creates the data folder when missing, with its grids, selections, lists and systems
+    // sub-folders.
+    Outcome EnsureDataFolder() const;
 
     // folder + "/" + name; a folder that already ends with "/" (the root) gets no second one.
     static QString Join(const QString& folder, const QString& name);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/Folders.h"
+#include "app/Scaling.h"
+
 #include <QDateTime>
 #include <QString>
 #include <random>
@@ -55,4 +58,40 @@ public:
 class SilentSoundPlayer final : public SoundPlayer {
 public:
     void Play(int) override {}
+};
+
+// Where the program runs: its folders and its screen.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual Folders::Inputs FolderInputs() const = 0;
+    virtual ScreenMeasures Screen() const = 0;
+};
+
+// The splash window of the start-up; closing it twice does nothing.
+class SplashScreen {
+public:
+    virtual ~SplashScreen() = default;
+    virtual void Close() = 0;
+};
+
+class NoSplashScreen final : public SplashScreen {
+public:
+    void Close() override {}
+};
+
+class DialogService;
+class FileDialogService;
+
+// The services of one program run, handed to every screen. None is ever null: a tool or a test
+// that needs none gets a no-op one.
+struct Services {
+    DialogService* Dialogs = nullptr;
+    FileDialogService* FileDialogs = nullptr;
+    Clock* Horloge = nullptr;
+    RandomSource* Hasard = nullptr;
+    Launcher* Lanceur = nullptr;
+    SoundPlayer* Sons = nullptr;
+    Platform* Plateforme = nullptr;
+    SplashScreen* Splash = nullptr;
 };

@@ -53,6 +53,7 @@ inline constexpr char ErrStakeNotNumber[] =
 inline constexpr char ErrTooFewStakes[] = "Paramètre « %1 » invalide : il donne %2 montants au lieu des %3 annoncés par « %4 ».";
 inline constexpr char ErrTooManyStakes[] = "Paramètre « %1 » invalide : il donne plus de montants que les %2 annoncés par « %3 ».";
 inline constexpr char ErrNotFinite[] = "Valeur invalide pour le paramètre « %1 ».";
+inline constexpr char ErrInFile[] = "Fichier de paramètres « %1 » : %2";
 inline constexpr char ErrCreateFolder[] = "Impossible de créer le dossier « %1 ».";
 
 }  // namespace SettingsTexts

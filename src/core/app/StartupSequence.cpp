@@ -1,35 +1,40 @@
 #include "app/StartupSequence.h"
 
 #include <exception>
+#include <stdexcept>
 
-void StartupSequence::Add(QString name, Phase phase) {
-    m_names.push_back(std::move(name));
-    m_phases.push_back(std::move(phase));
+StartupSequence::StartupSequence(std::span<const Phase> order)
+    : m_order(order.begin(), order.end()), m_bodies(order.size()) {}
+
+size_t StartupSequence::IndexOf(Phase phase) const {
+    for (size_t i = 0; i < m_order.size(); ++i)
+        if (m_order[i] == phase) return i;
+    throw std::logic_error("phase absente de cette séquence : " + PhaseName(phase).toStdString());
 }
 
-bool StartupSequence::Replace(const QString& name, Phase phase) {
-    for (size_t i = 0; i < m_names.size(); ++i) {
-        if (m_names[i] == name) {
-            m_phases[i] = std::move(phase);
-            return true;
-        }
-    }
-    return false;
+void StartupSequence::Bind(Phase phase, Body body) {
+    Body& slot = m_bodies[IndexOf(phase)];
+    if (slot) throw std::logic_error("phase déjà liée : " + PhaseName(phase).toStdString());
+    slot = std::move(body);
 }
+
+void StartupSequence::Replace(Phase phase, Body body) { m_bodies[IndexOf(phase)] = std::move(body); }
+
+bool StartupSequence::IsBound(Phase phase) const { return static_cast<bool>(m_bodies[IndexOf(phase)]); }
 
 bool StartupSequence::Run() {
-    m_failedPhase.clear();
+    m_failed.reset();
     m_failureMessage.clear();
-    for (size_t i = 0; i < m_phases.size(); ++i) {
+    for (size_t i = 0; i < m_order.size(); ++i) {
         try {
-            if (m_observer) m_observer(m_names[i]);
-            if (m_phases[i]) m_phases[i]();
+            if (m_observer) m_observer(m_order[i]);
+            if (m_bodies[i]) m_bodies[i]();
         } catch (const std::exception& e) {
-            m_failedPhase = m_names[i];
+            m_failed = m_order[i];
             m_failureMessage = QString::fromUtf8(e.what());
             return false;
         } catch (...) {
-            m_failedPhase = m_names[i];
+            m_failed = m_order[i];
             m_failureMessage = QStringLiteral("exception inconnue");
             return false;
         }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// What the Résultats board is used for; each panel on the board shows its own controls for it.
+enum class BoardMode { Normal, Gains, ChoixLibre, SaisieGrilles };
+
 // State of the Résultats board that several screens read: the mode flags, the draw shown and the
 // numbers pressed. The widgets show this state; nothing is read back from their colours.
 struct BoardState {
@@ -28,6 +31,13 @@ struct BoardState {
     bool CommunsEnfonce = false;         // "Communs" is down
     NumberMask Communs;                  // drawn numbers also in the previous draw, while it is down
     uint32_t CouleurNumerosCoches = 0;   // 0xBBGGRR; the grid-entry mode sets its own
+
+    BoardMode Mode() const {
+        if (ModeGains) return BoardMode::Gains;
+        if (!ModeNormal) return BoardMode::SaisieGrilles;
+        if (ChoixLibreOuvert) return BoardMode::ChoixLibre;
+        return BoardMode::Normal;
+    }
 
     // The 20 numbers shown, or nothing while the board is empty.
     NumberMask Tires() const {

@@ -8,6 +8,23 @@ void DrawData::LoadBuiltIn() {
     if (DrawTable.Count() == 0) throw DrawDataError("Aucun tirage n'est disponible.");
 }
 
+void DrawData::BuildPositionsAndGaps() {
+    PositionTable = BuildOutputPositionTable(DrawTable, NbTirages());
+    GapMatrix = BuildGapMatrix(DrawTable, 1, NbTirages());
+}
+
+void DrawData::SetWholeInterval() {
+    TirageInf = 1;
+    TirageSup = NbTirages();
+}
+
+void DrawData::BuildNumberLists() {
+    const int n = NbTirages();
+    SortiesBase = BuildOutputLists(DrawTable, n);
+    MultiplicateursBase = BuildMultiplierLists(DrawTable, n);
+    SortiesIntervalle = BuildIntervalOutputLists(DrawTable, TirageInf, TirageSup);
+}
+
 QString DrawData::IntervalCaption() const {
     const auto describe = [this](int draw) {
         const DrawRecord& r = DrawTable.Row(draw - 1);

@@ -23,6 +23,11 @@ struct DrawData {
 
     // Fills the table with the built-in draws; throws DrawDataError when they are unusable.
     void LoadBuiltIn();
+    // What the start-up derives from the table: the position table and the gap matrix of the whole
+    // table, the interval set to every draw, the per-number lists of the table and of the interval.
+    void BuildPositionsAndGaps();
+    void SetWholeInterval();
+    void BuildNumberLists();
     // The interval label of the Combinaisons tab.
     QString IntervalCaption() const;
 };

@@ -92,11 +92,10 @@ bool GrlTokenReader::Next(QByteArray& token) {
     return true;
 }
 
-bool ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName,
-                 GrilleList& out, QString& error) {
+OutcomeOf<GrilleList> ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName) {
     auto fail = [&](const QString& message) {
-        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) + message;
-        return false;
+        return OutcomeOf<GrilleList>::Failure(
+            QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) + message);
     };
     auto text = [](const char* t) { return QString::fromUtf8(t); };
 
@@ -150,62 +149,44 @@ bool ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const
         }
         result.Append(g);
     }
-    out = std::move(result);
-    return true;
+    return result;
 }
 
-bool ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts, const QString& fileName,
-                  GrilleList& out, QString& error) {
+OutcomeOf<GrilleList> ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts,
+                                   const QString& fileName) {
     GrlTokenReader in(data);
-    GrilleList result;
-    if (!ReadGrilles(in, stakeAmounts, fileName, result, error))
-        return false;
+    OutcomeOf<GrilleList> result = ReadGrilles(in, stakeAmounts, fileName);
+    if (!result) return result;
     QByteArray token;
-    if (in.Next(token)) {
-        error = QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) +
-                QString::fromUtf8(GridTexts::GrlExtraData).arg(result.Count());
-        return false;
-    }
-    out = std::move(result);
-    return true;
+    if (in.Next(token))
+        return OutcomeOf<GrilleList>::Failure(
+            QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) +
+            QString::fromUtf8(GridTexts::GrlExtraData).arg(result.value().Count()));
+    return result;
 }
 
-GrlLoadStatus LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts, GrilleList& out,
-                              QString& error) {
+OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QString::fromUtf8(GridTexts::GrlCannotOpen).arg(path);
-        return GrlLoadStatus::CannotOpen;
-    }
-    if (file.size() > MaxGrlFileSize) {
-        error = QString::fromUtf8(GridTexts::GrlTooLarge).arg(path);
-        return GrlLoadStatus::Invalid;
-    }
-    const QByteArray data = file.read(MaxGrlFileSize + 1);
-    if (data.size() > MaxGrlFileSize) {
-        error = QString::fromUtf8(GridTexts::GrlTooLarge).arg(path);
-        return GrlLoadStatus::Invalid;
-    }
-    if (!ParseGrilles(data, stakeAmounts, QFileInfo(path).fileName(), out, error))
-        return GrlLoadStatus::Invalid;
-    return GrlLoadStatus::Ok;
+    if (!file.open(QIODevice::ReadOnly))
+        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GridTexts::GrlCannotOpen).arg(path));
+    const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
+    if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize)
+        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GridTexts::GrlTooLarge).arg(path));
+    return ParseGrilles(data, stakeAmounts, QFileInfo(path).fileName());
 }
 
-bool SaveGrillesFile(const QString& path, const GrilleList& grilles, QString& error) {
+Outcome SaveGrillesFile(const QString& path, const GrilleList& grilles) {
     QSaveFile file(path);
     const QByteArray data = WriteGrilles(grilles);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         file.cancelWriting();
-        error = QString::fromUtf8(GridTexts::GrlCannotSave).arg(path);
-        return false;
+        return Outcome::Failure(QString::fromUtf8(GridTexts::GrlCannotSave).arg(path));
     }
-    return true;
+    return Outcome::Ok();
 }
 
-bool SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles, QString& error) {
-    if (!QDir().mkpath(gridsFolder)) {
-        error = QStringLiteral("Le dossier « %1 » ne peut pas être créé.").arg(gridsFolder);
-        return false;
-    }
-    return SaveGrillesFile(QDir(gridsFolder).filePath(QString::fromUtf8(AppTexts::GridBackupFile)), grilles, error);
+Outcome SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles) {
+    if (!QDir().mkpath(gridsFolder))
+        return Outcome::Failure(QString::fromUtf8(GridTexts::GrlCannotCreateFolder).arg(gridsFolder));
+    return SaveGrillesFile(QDir(gridsFolder).filePath(QString::fromUtf8(AppTexts::GridBackupFile)), grilles);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Outcome.h"
 #include "grids/GrilleList.h"
 
 #include <QByteArray>
@@ -31,28 +32,23 @@ private:
     int m_tokenLine = 1;
 };
 
-// Reads the grid section from `in` into `out`. The count must be 0..30,000 and followed by as
-// many grids; each grid has a known stake code (its amount, possibly +10 or +100, is one of
-// `stakeAmounts`), 2 to 10 numbers, each 1..70, ascending and distinct. On failure `error`
-// names `fileName` and the line, and `out` is left as it was.
-bool ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName,
-                 GrilleList& out, QString& error);
+// Reads the grid section from `in`. The count must be 0..30,000 and followed by as many grids;
+// each grid has a known stake code (its amount, possibly +10 or +100, is one of `stakeAmounts`),
+// 2 to 10 numbers, each 1..70, ascending and distinct. A failure names `fileName` and the line.
+OutcomeOf<GrilleList> ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName);
 
 // A whole ".grl" text: the grid section and nothing after it.
-bool ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts, const QString& fileName,
-                  GrilleList& out, QString& error);
+OutcomeOf<GrilleList> ParseGrilles(const QByteArray& data, std::span<const double> stakeAmounts,
+                                   const QString& fileName);
 
 // Larger grid and receipt files are refused before they are read.
 inline constexpr qint64 MaxGrlFileSize = 16 * 1024 * 1024;
 
-enum class GrlLoadStatus { Ok, CannotOpen, Invalid };
+// Reads a ".grl" file.
+OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts);
 
-// Reads a ".grl" file. `out` changes only on Ok; `error` holds the French message otherwise.
-GrlLoadStatus LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts, GrilleList& out,
-                              QString& error);
-
-// Writes the file through QSaveFile: on failure the old file stays whole and `error` says so.
-bool SaveGrillesFile(const QString& path, const GrilleList& grilles, QString& error);
+// Writes the file through QSaveFile: on failure the old file stays whole.
+Outcome SaveGrillesFile(const QString& path, const GrilleList& grilles);
 
 // "Grlbak.grl" in the grids folder, which is created when it does not exist yet.
-bool SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles, QString& error);
+Outcome SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles);

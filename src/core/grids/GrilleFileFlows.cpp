@@ -29,12 +29,12 @@ GridFileKind GridFileKindOf(const QString& path) {
 
 SaveOutcome SauverGrilles(const QString& path, const GrilleList& grilles) {
     SaveOutcome outcome;
-    QString error;
-    if (SaveGrillesFile(path, grilles, error)) {
+    const Outcome saved = SaveGrillesFile(path, grilles);
+    if (saved) {
         outcome.Saved = true;
         outcome.SauverEnabled = false;
     } else {
-        outcome.Message = GridMessage{error, Text(AppTexts::MessageTitle), Text(GridTexts::SaveFailedContent)};
+        outcome.Message = GridMessage{saved.message(), Text(AppTexts::MessageTitle), Text(GridTexts::SaveFailedContent)};
     }
     return outcome;
 }
@@ -76,19 +76,22 @@ OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, Gri
 
     const std::vector<double>& stakes = store.Gains.StakeTable();
     GrilleList grilles;
-    QString error;
     if (outcome.Kind == GridFileKind::Grilles) {
-        if (!ParseGrilles(data, stakes, fileName, grilles, error)) {
-            outcome.Message = Refusal(error);
+        OutcomeOf<GrilleList> read = ParseGrilles(data, stakes, fileName);
+        if (!read) {
+            outcome.Message = Refusal(read.message());
             return outcome;
         }
+        grilles = std::move(read).value();
     } else {
         GrlTokenReader in(data);
-        if (!ReadGrilles(in, stakes, fileName, grilles, error) ||
-            (context.Jokers && !context.Jokers->Read(in, fileName, error))) {
-            outcome.Message = Refusal(error);
+        OutcomeOf<GrilleList> read = ReadGrilles(in, stakes, fileName);
+        const Outcome jokers = read && context.Jokers ? context.Jokers->Read(in, fileName) : Outcome::Ok();
+        if (!read || !jokers) {
+            outcome.Message = Refusal(!read ? read.message() : jokers.message());
             return outcome;
         }
+        grilles = std::move(read).value();
     }
 
     // The file is good: only now does anything change.

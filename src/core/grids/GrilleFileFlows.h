@@ -45,8 +45,8 @@ GridMessage SaveBeforeOpenQuestion();
 class RecuJokerReader {
 public:
     virtual ~RecuJokerReader() = default;
-    // False with a French message in `error` when that part of the file is malformed.
-    virtual bool Read(GrlTokenReader& in, const QString& fileName, QString& error) = 0;
+    // A failure carries the French message when that part of the file is malformed.
+    virtual Outcome Read(GrlTokenReader& in, const QString& fileName) = 0;
     virtual void Commit() = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "app/Hints.h"
 
-#include "app/ShellLogic.h"
+#include "app/HintText.h"
 
 #include <QWidget>
 

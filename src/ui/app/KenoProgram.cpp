@@ -1,46 +1,56 @@
 #include "app/KenoProgram.h"
 
 #include "app/AppTexts.h"
-#include "app/DesktopLauncher.h"
 #include "app/InstanceLock.h"
 #include "app/KenoApplication.h"
-#include "app/KenoEnvironment.h"
-#include "app/QtDialogService.h"
-#include "app/QtFileDialogService.h"
-#include "app/QtSoundPlayer.h"
-#include "app/Services.h"
+#include "app/ProgramServices.h"
 #include "app/TAboutBox.h"
 #include "app/TKenoMainForm.h"
 #include "app/TSplash.h"
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "draws/TMontantJackpotBox.h"
+#include "session/Session.h"
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 
-int KenoProgram::Run(KenoEnvironment& env) {
-    auto splash = std::make_unique<TSplash>();
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-    const std::function<void()> outer = env.closeSplash;
-    env.closeSplash = [&splash, outer] {
-        splash.reset();
-        if (outer) outer();
-    };
-    // The environment outlives this call: leave no callback on the splash behind.
-    struct Restore {
-        KenoEnvironment& env;
-        std::function<void()> outer;
-        ~Restore() { env.closeSplash = outer; }
-    } restore{env, outer};
-    QApplication::setApplicationDisplayName(QString::fromUtf8(AppTexts::ApplicationTitle));
+namespace {
+// Closes the program's splash window for whoever asks first, then passes the request on.
+class SplashOnScreen final : public SplashScreen {
+public:
+    SplashOnScreen(std::unique_ptr<TSplash> splash, SplashScreen* next) : m_splash(std::move(splash)), m_next(next) {}
+    void Close() override {
+        m_splash.reset();
+        if (m_next) m_next->Close();
+    }
 
+private:
+    std::unique_ptr<TSplash> m_splash;
+    SplashScreen* m_next;
+};
+}  // namespace
+
+int KenoProgram::Run(ProgramServices& programServices, const StartupOptions& options) {
+    Services& services = programServices.Get();
+    auto splashWindow = std::make_unique<TSplash>();
+    splashWindow->show();
+    splashWindow->repaint();
+    QApplication::processEvents();
+    SplashOnScreen splash(std::move(splashWindow), services.Splash);
+    SplashScreen* const outer = services.Splash;
+    services.Splash = &splash;
+    // The services outlive this call: leave no pointer to the splash behind.
+    struct Restore {
+        Services& services;
+        SplashScreen* outer;
+        ~Restore() { services.Splash = outer; }
+    } restore{services, outer};
+
+    KenoApplication::SetErrorDialogs(services.Dialogs);
     try {
-        TKenoMainForm mainForm(env);
-        KenoApplication::SetErrorDialogs(env.dialogs);
+        Session session;
+        TKenoMainForm mainForm(session, programServices, options);
         if (!mainForm.FormCreate()) {
             KenoApplication::SetErrorDialogs(nullptr);
             return 0;
@@ -51,12 +61,12 @@ int KenoProgram::Run(KenoEnvironment& env) {
         TTriEcartAvanceBox triEcartAvanceBox(&mainForm);
         mainForm.ShowAtStart();
         QApplication::exec();
-        KenoApplication::SetErrorDialogs(nullptr);
     } catch (const std::exception& e) {
-        KenoApplication::SetErrorDialogs(nullptr);
+        // The window or a dialog could not be built: one error box, and the process ends quietly.
+        splash.Close();
         KenoApplication::ShowHandlerError(QString::fromUtf8(e.what()));
     }
-    splash.reset();
+    KenoApplication::SetErrorDialogs(nullptr);
     return 0;
 }
 
@@ -73,18 +83,6 @@ int KenoProgram::Main(int argc, char** argv) {
     // The window scales itself to the screen: Qt must not scale it a second time.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     KenoApplication app(argc, argv);
-    QtDialogService dialogs;
-    SystemClock clock;
-    StdRandomSource random;
-    DesktopLauncher launcher;
-    QtFileDialogService fileDialogs;
-    QtSoundPlayer sounds;
-    KenoEnvironment env;
-    env.dialogs = &dialogs;
-    env.fileDialogs = &fileDialogs;
-    env.clock = &clock;
-    env.random = &random;
-    env.launcher = &launcher;
-    env.sounds = &sounds;
-    return Run(env);
+    ProgramServices services;
+    return Run(services, StartupOptions{});
 }

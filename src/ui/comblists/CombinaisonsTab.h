@@ -3,17 +3,19 @@
 #include <QWidget>
 
 class QLabel;
+class Session;
+class StartupSequence;
 
 // The "Combinaisons" tab of the main window.
 class CombinaisonsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit CombinaisonsTab(QWidget* parent = nullptr);
+    explicit CombinaisonsTab(Session& session, QWidget* parent = nullptr);
     static QString Caption() { return QStringLiteral("Combinaisons"); }
 
-    // The interval of the combination statistics.
-    QLabel* LabelTirages() const { return m_labelTirages; }
+    void BindStartup(StartupSequence& seq);
 
 private:
+    Session& m_session;
     QLabel* m_labelTirages;
 };

@@ -29,6 +29,17 @@ private:
     bool m_repaint;
 };
 
+// Two panels frozen together; both are painted at once when the guard ends.
+class BoardFreeze {
+public:
+    BoardFreeze(QWidget* first, bool freezeFirst, QWidget* second, bool freezeSecond)
+        : m_first(first, freezeFirst, true), m_second(second, freezeSecond, true) {}
+
+private:
+    FrozenPanel m_first;
+    FrozenPanel m_second;
+};
+
 // A number field takes digits only: a key press other than a digit or a move finds it read-only,
 // Backspace included.
 void DigitsOnlyKeyPress(QLineEdit* edit, const QKeyEvent* key);

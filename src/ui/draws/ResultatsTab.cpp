@@ -7,6 +7,10 @@
 #include "draws/BoardHints.h"
 #include "draws/BoardWidgets.h"
 #include "draws/DrawDates.h"
+#include "app/Services.h"
+#include "app/StartupSequence.h"
+#include "session/Session.h"
+#include <QTimeZone>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,10 +33,90 @@ QString LabelStyle(uint32_t font) {
 }
 }  // namespace
 
-ResultatsTab::ResultatsTab(QWidget* parent) : QWidget(parent) {
+namespace {
+const NoBoardSources kNoSources;
+}
+
+ResultatsTab::ResultatsTab(Session& session, Services& services, QWidget* parent)
+    : QWidget(parent),
+      m_session(session),
+      m_services(services),
+      m_historySource(&kNoSources),
+      m_gridSource(&kNoSources),
+      m_selectionSource(&kNoSources) {
     setObjectName(QStringLiteral("Keno1"));
-    m_ctx.board = &m_ownState;
     Build();
+    connect(&m_session, &Session::BoardModeChanged, this, &ResultatsTab::BoardModeChanged);
+}
+
+ResultatsTab::~ResultatsTab() = default;
+
+void ResultatsTab::SetSources(const HistorySelectionSource& history, const CombinationGridSource& grid,
+                              const SelectionTextSource& selection) {
+    m_historySource = &history;
+    m_gridSource = &grid;
+    m_selectionSource = &selection;
+}
+
+bool ResultatsTab::Ready() const { return m_session.Draws().NbTirages() > 0; }
+double ResultatsTab::Echelle() const { return m_session.Echelles().EchelleEcran; }
+
+void ResultatsTab::BindStartup(StartupSequence& seq) {
+    seq.Bind(Phase::ControlesDesTirages, [this] { SetDrawCount(m_session.Draws().NbTirages()); });
+    seq.Bind(Phase::SelecteurDeDate, [this] { SetLatestDate(m_session.Draws().HeureLoterie.local.date()); });
+    seq.Bind(Phase::VisibiliteDuTableau, [this] { InitialVisibility(); });
+    seq.Bind(Phase::BoutonsDesNumeros, [this] { DisableNumberButtons(); });
+    seq.Bind(Phase::DispositionDuTableau, [this] { ApplyStoredLayout(m_session.Parametres().ReadDisposition() != 0); });
+}
+
+void ResultatsTab::BindFirstShow(StartupSequence& seq) {
+    seq.Bind(Phase::PremierOuSecondTirage, [this] { SelectDrawOfDayOfLatest(); });
+    seq.Bind(Phase::DernierTirage, [this] { ShowLatestDraw(); });
+    seq.Bind(Phase::CouleursDesLibelles, [this] { ColourDrawLabels(); });
+    seq.Bind(Phase::EtatDeLaBase, [this] {
+        const LotteryTime now = LotteryLocalTime(m_services.Horloge->NowUtc(), 1);
+        ShowDrawStatus(UpdateDrawStatus(m_session.Draws().DrawTable, now, QTimeZone::systemTimeZone()));
+    });
+    seq.Bind(Phase::MinuterieDuMode, [this] { m_timer2->start(); });
+    seq.Bind(Phase::LibelleDuMode, [this] { ShowModeLabel(); });
+}
+
+// The board's own controls that make way while the gains consultation is on. ResetCL goes with
+// ReInit: left there it would open the free choice over the grid shown.
+void ResultatsTab::BoardModeChanged(BoardMode mode) {
+    const bool wasGains = m_mode == BoardMode::Gains;
+    m_mode = mode;
+    if ((mode == BoardMode::Gains) == wasGains) return;
+    for (QWidget* w : {static_cast<QWidget*>(m_nbTirages), static_cast<QWidget*>(m_reInit),
+                       static_cast<QWidget*>(m_resetCL), static_cast<QWidget*>(m_exit)})
+        w->setVisible(mode != BoardMode::Gains);
+}
+
+std::unique_ptr<BoardFreeze> ResultatsTab::Freeze() {
+    return std::make_unique<BoardFreeze>(m_panel1, true, m_panel2, true);
+}
+
+void ResultatsTab::ShowDate(const QDate& date) {
+    {
+        const QSignalBlocker block(m_picker);
+        m_picker->setDate(date);
+    }
+    DateTimePickerChange(nullptr);
+}
+
+QDate ResultatsTab::LatestDate() const { return m_picker->maximumDate(); }
+
+void ResultatsTab::PressNumbers(const NumberMask& numbers) {
+    numbers.ForEach([this](int i) { Button1Click(i + 1, true); });
+}
+
+void ResultatsTab::SetNumbersEnabled(bool enabled) { m_panel1->setEnabled(enabled); }
+
+void ResultatsTab::ShowMatchedCount(const QString& text) { m_tsel->setText(text); }
+
+void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselHint) {
+    SetHint(m_nsel, nselHint);
+    SetHint(m_tsel, tselHint);
 }
 
 void ResultatsTab::Build() {
@@ -279,11 +363,6 @@ void ResultatsTab::Build() {
     for (int p = 1; p <= 20; ++p) RestyleBox(p);
 }
 
-void ResultatsTab::Attach(const BoardContext& context) {
-    m_ctx = context;
-    if (!m_ctx.board) m_ctx.board = &m_ownState;
-}
-
 // ---- start-up and first show
 
 void ResultatsTab::SetDrawCount(int count) {
@@ -318,13 +397,13 @@ void ResultatsTab::ApplyStoredLayout(bool nouvelle) {
 
 void ResultatsTab::SelectDrawOfDayOfLatest() {
     if (!Ready()) return;
-    const DrawTable& t = m_ctx.draws->DrawTable;
+    const DrawTable& t = m_session.Draws().DrawTable;
     SetComboBox3(IsSecondDraw(t.Row(t.Count() - 1)) ? DrawOfDay::Second : DrawOfDay::Premier);
 }
 
 void ResultatsTab::ShowLatestDraw() {
     if (!Ready()) return;
-    const DrawTable& t = m_ctx.draws->DrawTable;
+    const DrawTable& t = m_session.Draws().DrawTable;
     if (const auto date = IntToDate(t.Row(t.Count() - 1).Date)) {
         const QSignalBlocker block(m_picker);
         m_picker->setDate(*date);
@@ -339,7 +418,7 @@ void ResultatsTab::ColourDrawLabels() {
 
 void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
     m_nbTirages->setText(status.caption);
-    const double factor = m_ctx.scale ? m_ctx.scale->EchelleEcran * m_ctx.scale->EchelleFonte : 1.25;
+    const double factor = m_session.Echelles().EchelleEcran * m_session.Echelles().EchelleFonte;
     QFont f = m_nbTirages->font();
     f.setPointSize(std::max(1, ScaleFontSize(status.captionSizeClass, factor)));
     m_nbTirages->setFont(f);
@@ -350,11 +429,11 @@ void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
 
 void ResultatsTab::DateTimePickerChange(QObject* sender) {
     if (!Ready()) return;
-    BoardState& b = *m_ctx.board;
+    BoardState& b = m_session.Board();
     const FrozenPanel f1(m_panel1, sender == m_picker);
     const FrozenPanel f2(m_panel2, sender == m_picker && m_panel2->isVisible());
     const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
-    const DateRow d = RowFromDate(m_ctx.draws->DrawTable, m_ctx.draws->NbTirages(), DateToInt(m_picker->date()), choice);
+    const DateRow d = RowFromDate(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), DateToInt(m_picker->date()), choice);
     if (d.row < 0) {
         b.TiragePrecedent = d.previous;
         ShowEmptyBoard();
@@ -371,8 +450,8 @@ void ResultatsTab::DateTimePickerChange(QObject* sender) {
 
 void ResultatsTab::EditTirGlobChange(QObject* sender) {
     if (!Ready()) return;
-    const DrawTable& t = m_ctx.draws->DrawTable;
-    const int count = m_ctx.draws->NbTirages();
+    const DrawTable& t = m_session.Draws().DrawTable;
+    const int count = m_session.Draws().NbTirages();
     const auto r = RowFromDrawNumber(m_editTirGlob->text(), count, FirstSelectableRow(t, count));
     if (!r) return;
     const FrozenPanel f1(m_panel1, sender == m_editTirGlob);
@@ -380,7 +459,7 @@ void ResultatsTab::EditTirGlobChange(QObject* sender) {
     if (r->fieldText) SetEditTirGlob(*r->fieldText);
     m_upDown2->SetPosition(r->row + 1);
     // A draw is on the board again, whichever way it was reached.
-    m_ctx.board->TirageAbsent = false;
+    m_session.Board().TirageAbsent = false;
     ShowRow(r->row);
     if (const auto date = IntToDate(t.Row(r->row).Date)) {
         const QSignalBlocker block(m_picker);
@@ -390,26 +469,26 @@ void ResultatsTab::EditTirGlobChange(QObject* sender) {
 }
 
 void ResultatsTab::EditTirGlobEnter() {
-    if (!Ready() || !m_ctx.board->TirageAbsent) return;
-    SetEditTirGlob(QString::number(m_ctx.board->TiragePrecedent + 1));
-    m_ctx.board->TirageAbsent = false;
+    if (!Ready() || !m_session.Board().TirageAbsent) return;
+    SetEditTirGlob(QString::number(m_session.Board().TiragePrecedent + 1));
+    m_session.Board().TirageAbsent = false;
     EditTirGlobChange(m_editTirGlob);
 }
 
 void ResultatsTab::ComboBox3Change() {
     if (!Ready()) return;
     const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
-    const DrawChoiceChange c = ::ComboBox3Change(m_ctx.draws->DrawTable, m_ctx.draws->NbTirages(), m_editTirGlob->text(),
-                                               choice, m_picker->date(), m_ctx.board->TiragePrecedent);
-    m_ctx.board->TiragePrecedent = c.tiragePrecedent;
+    const DrawChoiceChange c = ::ComboBox3Change(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), m_editTirGlob->text(),
+                                               choice, m_picker->date(), m_session.Board().TiragePrecedent);
+    m_session.Board().TiragePrecedent = c.tiragePrecedent;
     if (c.comboTo) SetComboBox3(*c.comboTo);
     // The field's own handler shows the draw.
     if (c.editTirGlob) m_editTirGlob->setText(*c.editTirGlob);
 }
 
 void ResultatsTab::ShowRow(int row) {
-    BoardState& b = *m_ctx.board;
-    const DrawRecord& draw = m_ctx.draws->DrawTable.Row(row);
+    BoardState& b = m_session.Board();
+    const DrawRecord& draw = m_session.Draws().DrawTable.Row(row);
     const DrawDayLabelTexts labels = DrawDayLabels(draw);
     m_labelTirageNum->setText(labels.LabelTirageNum);
     m_labelTirageAn->setText(labels.LabelTirageAn);
@@ -423,7 +502,7 @@ void ResultatsTab::ShowRow(int row) {
     std::copy(draw.Numeros, draw.Numeros + 20, b.NumerosAffiches);
     b.AffichageInitial = false;
     b.LigneAffichee = row;
-    b.Communs = b.CommunsEnfonce ? CommonNumbers(m_ctx.draws->DrawTable, row) : NumberMask{};
+    b.Communs = b.CommunsEnfonce ? CommonNumbers(m_session.Draws().DrawTable, row) : NumberMask{};
     for (const NumberTransition& c : changes) RestyleNumber(c.number);
     for (int p = 1; p <= 20; ++p) RestyleBox(p);
     ShowCounters();
@@ -431,7 +510,7 @@ void ResultatsTab::ShowRow(int row) {
 }
 
 void ResultatsTab::ShowEmptyBoard() {
-    BoardState& b = *m_ctx.board;
+    BoardState& b = m_session.Board();
     const FrozenPanel f1(m_panel1, true);
     if (!b.AffichageInitial) {
         b.AffichageInitial = true;
@@ -453,13 +532,12 @@ void ResultatsTab::ShowEmptyBoard() {
 }
 
 void ResultatsTab::AfterShow(int row) {
-    if (m_ctx.board->ModeGains && m_seams.ShowGrilleGain) m_seams.ShowGrilleGain();
+    emit DrawShown(row);
     ApplyHover();
-    if (m_seams.SyncHistoryPosition) m_seams.SyncHistoryPosition(row);
 }
 
 void ResultatsTab::ShowCounters() {
-    const BoardState& b = *m_ctx.board;
+    const BoardState& b = m_session.Board();
     const BoardCounters c = CountBoard(b);
     m_tsel->setText(QString::number(c.Tsel));
     m_tcom->setText(QString::number(c.Tcom));
@@ -491,20 +569,20 @@ void ResultatsTab::ShowMultiplier(const DrawRecord& draw) {
 
 void ResultatsTab::RestyleNumber(int n) {
     if (n < 1 || n > 70) return;
-    Button(n)->ApplyLook(NumberButtonLook(*m_ctx.board, n));
+    Button(n)->ApplyLook(NumberButtonLook(m_session.Board(), n));
     const QSignalBlocker block(Button(n));
-    Button(n)->setChecked(m_ctx.board->Enfonces.Has(n));
+    Button(n)->setChecked(m_session.Board().Enfonces.Has(n));
 }
 
 void ResultatsTab::RestyleBox(int p) {
-    const BoardState& b = *m_ctx.board;
+    const BoardState& b = m_session.Board();
     const int n = BoxNumber(b, p);
     Box(p)->setText(n > 0 ? QString::number(n) : QString());
     Box(p)->ApplyLook(DrawBoxLook(b, n));
 }
 
 int ResultatsTab::BoxOf(int n) const {
-    const BoardState& b = *m_ctx.board;
+    const BoardState& b = m_session.Board();
     if (b.AffichageInitial) return 0;
     for (int j = 0; j < 20; ++j)
         if (b.NumerosAffiches[j] == n) return j + 1;
@@ -512,9 +590,9 @@ int ResultatsTab::BoxOf(int n) const {
 }
 
 void ResultatsTab::ApplyHints() {
-    const BoardState& b = *m_ctx.board;
-    if (b.ChoixLibreOuvert || !m_ctx.draws) return;
-    const BoardHintTexts h = BuildNumberHints(m_ctx.draws->SortiesBase, b);
+    const BoardState& b = m_session.Board();
+    if (b.ChoixLibreOuvert) return;
+    const BoardHintTexts h = BuildNumberHints(m_session.Draws().SortiesBase, b);
     for (int n = 1; n <= 70; ++n) SetHint(Button(n), h.buttons[static_cast<size_t>(n - 1)]);
     for (int p = 1; p <= 20; ++p) SetHint(Box(p), h.boxes[static_cast<size_t>(p - 1)]);
 }
@@ -525,7 +603,7 @@ void ResultatsTab::ClearNumberHints() {
 }
 
 void ResultatsTab::ApplyHover() {
-    const BoardState& b = *m_ctx.board;
+    const BoardState& b = m_session.Board();
     for (int n = 1; n <= 70; ++n) Button(n)->setVisible(NumberVisibleOnHover(b, m_hover, n));
     for (int p = 1; p <= 20; ++p) Box(p)->setVisible(BoxVisibleOnHover(b, m_hover, p));
 }
@@ -541,7 +619,7 @@ void ResultatsTab::SetComboBox3(DrawOfDay choice) {
 }
 
 void ResultatsTab::CommunsButtonClick(QObject* sender) {
-    BoardState& b = *m_ctx.board;
+    BoardState& b = m_session.Board();
     const FrozenPanel f1(m_panel1, sender == m_communs);
     const FrozenPanel f2(m_panel2, sender == m_communs);
     b.CommunsEnfonce = m_communs->isChecked();
@@ -558,7 +636,7 @@ void ResultatsTab::CommunsButtonClick(QObject* sender) {
 // ---- number buttons and the free choice
 
 void ResultatsTab::Button1Click(int n, bool down) {
-    BoardState& b = *m_ctx.board;
+    BoardState& b = m_session.Board();
     if (PressNumber(b, n, down) == PressResult::Refused) {
         RestyleNumber(n);
         Message(QStringLiteral("Pas plus de 10 numéros pour une combinaison..."), QString());
@@ -579,7 +657,7 @@ void ResultatsTab::Button1Click(int n, bool down) {
 }
 
 void ResultatsTab::PressProgrammatically(int n) {
-    if (m_ctx.board->Enfonces.Has(n)) return;
+    if (m_session.Board().Enfonces.Has(n)) return;
     Button1Click(n, true);
 }
 
@@ -587,11 +665,11 @@ void ResultatsTab::DeSelectClick(QObject* sender) {
     const FrozenPanel f1(m_panel1, sender == m_deSelect);
     const FrozenPanel f2(m_panel2, sender == m_deSelect && m_panel2->isVisible());
     for (int n = 1; n <= 70; ++n)
-        if (m_ctx.board->Enfonces.Has(n)) Button1Click(n, false);
+        if (m_session.Board().Enfonces.Has(n)) Button1Click(n, false);
 }
 
 void ResultatsTab::SaveSelection() {
-    BoardState& b = *m_ctx.board;
+    BoardState& b = m_session.Board();
     std::fill(std::begin(b.NumerosEnfonces), std::end(b.NumerosEnfonces), false);
     for (int n = 1; n <= 70; ++n) {
         if (!b.Enfonces.Has(n)) continue;
@@ -602,7 +680,7 @@ void ResultatsTab::SaveSelection() {
 
 void ResultatsTab::RestoreSelection() {
     for (int n = 1; n <= 70; ++n)
-        if (m_ctx.board->NumerosEnfonces[n]) PressProgrammatically(n);
+        if (m_session.Board().NumerosEnfonces[n]) PressProgrammatically(n);
 }
 
 void ResultatsTab::EnableDrawnNumbers() {
@@ -611,7 +689,7 @@ void ResultatsTab::EnableDrawnNumbers() {
 }
 
 void ResultatsTab::ReInitClick(QObject* sender) {
-    BoardState& b = *m_ctx.board;
+    BoardState& b = m_session.Board();
     const FrozenPanel f1(m_panel1, true);
     const FrozenPanel f2(m_panel2, true);
     if (!b.ChoixLibreOuvert) {
@@ -632,7 +710,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
         for (QWidget* w : m_freeChoiceTools) w->show();
         m_reInit->setText(QStringLiteral("&Valider"));
         SetHint(m_reInit, QStringLiteral("Validation de la sélection libre"));
-        if (m_seams.FreeChoiceModeChanged) m_seams.FreeChoiceModeChanged(true);
+        m_session.BoardModeMaybeChanged();
         return;
     }
     if (sender == m_reInit) SyncCLSelection();
@@ -646,7 +724,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
     for (QWidget* w : m_freeChoiceTools) w->hide();
     m_reInit->setText(QStringLiteral("&Choix libre"));
     SetHint(m_reInit, QStringLiteral("Sélection libre de numéros à vérifier"));
-    if (m_seams.FreeChoiceModeChanged) m_seams.FreeChoiceModeChanged(false);
+    m_session.BoardModeMaybeChanged();
     if (b.CommunsMemorise) {
         m_communs->setChecked(true);
         CommunsButtonClick(nullptr);
@@ -656,36 +734,36 @@ void ResultatsTab::ReInitClick(QObject* sender) {
 }
 
 void ResultatsTab::SyncCLSelection() {
-    const int count = m_nsel->isHidden() ? 0 : m_ctx.board->Enfonces.Size();
+    const int count = m_nsel->isHidden() ? 0 : m_session.Board().Enfonces.Size();
     if (SelectionLineProblem(count)) return;
-    if (m_seams.CopyToSelections) m_seams.CopyToSelections(SelectionLine(m_ctx.board->Enfonces), false);
+    emit CopyToSelections(SelectionLine(m_session.Board().Enfonces), false);
 }
 
 void ResultatsTab::AleatoireCLClick() {
-    if (!m_ctx.random) return;
     const FrozenPanel f1(m_panel1, true);
     DeSelectClick(nullptr);
-    for (int n : RandomNumbers(CorrectCount(m_editCL->text()), *m_ctx.random)) PressProgrammatically(n);
+    for (int n : RandomNumbers(CorrectCount(m_editCL->text()), *m_services.Hasard)) PressProgrammatically(n);
 }
 
 void ResultatsTab::HistoCLClick() {
-    if (!m_seams.HistorySelectionOf) return;
-    const BoardSeams::HistorySelection h = m_seams.HistorySelectionOf();
-    if (h.multiplicateur) {
+    const std::optional<HistorySelection> study = m_historySource->CurrentHistorySelection();
+    if (!study) return;
+    const HistorySelection& h = *study;
+    if (h.Multiplicateur) {
         Message(QStringLiteral("L'historique actuel s'applique au Multiplicateur, pas de copie..."), QString());
         return;
     }
     const FrozenPanel f1(m_panel1, true);
     DeSelectClick(nullptr);
-    if (h.item >= 1) {
-        PressProgrammatically(h.item);
+    if (h.Item >= 1) {
+        PressProgrammatically(h.Item);
     } else {
-        for (int n : h.numeros) PressProgrammatically(n);
+        for (int n : h.Numeros) PressProgrammatically(n);
     }
 }
 
 void ResultatsTab::GrilleCLClick() {
-    const NumberMask grid = m_seams.SelectionAbsolue ? m_seams.SelectionAbsolue() : NumberMask{};
+    const NumberMask grid = m_gridSource->SelectionAbsolue();
     if (grid.Size() == 0) {
         Message(QStringLiteral("La grille de l'onglet Combinaisons est vide..."),
                 QStringLiteral("Modifiez la sélection pour qu'elle contienne au moins 1 numéro."));
@@ -697,33 +775,34 @@ void ResultatsTab::GrilleCLClick() {
 }
 
 void ResultatsTab::SelCLClick() {
-    if (!m_seams.SelectionText) return;
-    const std::vector<int> numbers = ParseSelectionText(m_seams.SelectionText());
+    const std::optional<QString> text = m_selectionSource->SelectionText();
+    if (!text) return;
+    const std::vector<int> numbers = ParseSelectionText(*text);
     const FrozenPanel f1(m_panel1, true);
     DeSelectClick(nullptr);
     for (int n : numbers) PressProgrammatically(n);
 }
 
 void ResultatsTab::CLGrilleClick() {
-    if (m_ctx.board->NbNumerosCoches == 0) {
+    if (m_session.Board().NbNumerosCoches == 0) {
         const InfoMessage empty = *SelectionLineProblem(0);  // the same words as for Sélections
         Message(empty.instruction, empty.content);
         return;
     }
-    if (m_seams.CopyToCombinaisons) m_seams.CopyToCombinaisons(m_ctx.board->Enfonces);
+    emit CopyToCombinaisons(m_session.Board().Enfonces);
 }
 
 void ResultatsTab::CLSelClick() {
-    const int count = m_nsel->isHidden() ? 0 : m_ctx.board->Enfonces.Size();
+    const int count = m_nsel->isHidden() ? 0 : m_session.Board().Enfonces.Size();
     if (const auto problem = SelectionLineProblem(count)) {
         Message(problem->instruction, problem->content);
         return;
     }
-    if (m_seams.CopyToSelections) m_seams.CopyToSelections(SelectionLine(m_ctx.board->Enfonces), true);
+    emit CopyToSelections(SelectionLine(m_session.Board().Enfonces), true);
 }
 
 void ResultatsTab::ResetCLClick() {
-    if (!m_ctx.board->ChoixLibreOuvert) ReInitClick(nullptr);
+    if (!m_session.Board().ChoixLibreOuvert) ReInitClick(nullptr);
     DeSelectClick(nullptr);
     ReInitClick(m_reInit);
 }
@@ -746,15 +825,15 @@ void ResultatsTab::CheckBoxDispositionClick(QObject* sender) {
         for (int n = 1; n <= 70; ++n) Button(n)->move(NumberButtonPosition(n, nouvelle, Echelle()));
     }
     m_panel1->update();
-    if (sender != m_disposition || !m_ctx.settingsFile) return;
+    if (sender != m_disposition) return;
+    const QString path = m_session.Dossiers().SettingsFile();
     QString error;
-    const QString path = m_ctx.settingsFile();
     if (!Settings::WriteDisposition(path, nouvelle, &error))
         Message(QStringLiteral("La disposition des numéros n'a pas pu être enregistrée dans « %1 ».").arg(path), error);
 }
 
 void ResultatsTab::ShowModeLabel() {
-    m_labelMode->setText(ModeLabelText(*m_ctx.board));
+    m_labelMode->setText(ModeLabelText(m_session.Board()));
     m_blink.Start();
     m_timer2->start();
 }
@@ -778,7 +857,7 @@ void ResultatsTab::Timer2Timer() {
 }
 
 void ResultatsTab::Message(const QString& instruction, const QString& content) {
-    if (m_ctx.dialogs) m_ctx.dialogs->ShowInfoDialog(instruction, QString::fromUtf8(AppTexts::MessageTitle), content);
+    m_services.Dialogs->ShowInfoDialog(instruction, QString::fromUtf8(AppTexts::MessageTitle), content);
 }
 
 bool ResultatsTab::eventFilter(QObject* watched, QEvent* event) {

@@ -2,16 +2,19 @@
 
 #include "app/Scaling.h"
 #include "draws/BoardModel.h"
+#include "draws/BoardSources.h"
 #include "draws/DrawData.h"
 
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class BoardButton;
-class DialogService;
+class BoardFreeze;
+class Session;
+struct Services;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -20,49 +23,63 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class StartupSequence;
 class QToolButton;
-class RandomSource;
 class TUpDown;
 
-// What the board reads and writes, owned by the main window.
-struct BoardContext {
-    const DrawData* draws = nullptr;
-    BoardState* board = nullptr;
-    DialogService* dialogs = nullptr;
-    RandomSource* random = nullptr;
-    const ScaleFactors* scale = nullptr;           // unset: scale 1
-    std::function<QString()> settingsFile;         // where the board layout is written
-};
-
-// What the board hands over to the other screens; the subsystems that own them fill these.
-// Unset, each does nothing (or gives nothing to copy).
-struct BoardSeams {
-    std::function<void()> ShowGrilleGain;                   // gains mode: the gain of the grid shown
-    std::function<void(int row)> SyncHistoryPosition;       // the history study follows the draw shown
-    struct HistorySelection {
-        bool multiplicateur = false;  // the study concerns the multiplier
-        int item = 0;                 // the number studied, < 1 for a set of numbers
-        std::vector<int> numeros;
-    };
-    std::function<HistorySelection()> HistorySelectionOf;  // HistoCL
-    std::function<NumberMask()> SelectionAbsolue;           // GrilleCL: the Combinaisons grid
-    std::function<QString()> SelectionText;                 // SelCL: the Sélections tab's selection
-    std::function<void(const NumberMask&)> CopyToCombinaisons;  // CLGrille
-    // CLSel (showTab true) and the closing of the free-choice mode: a line of the selections list.
-    std::function<void(const QString& line, bool showTab)> CopyToSelections;
-    // The free-choice mode opens or closes: the other subsystems hide or show their board controls.
-    std::function<void(bool open)> FreeChoiceModeChanged;
+// What the other panels on the board may ask of it: they place their own controls on its surface
+// and never touch its widgets.
+class ResultatsBoard {
+public:
+    virtual ~ResultatsBoard() = default;
+    virtual QWidget* Surface() = 0;
+    // Stops the painting of the number buttons and of the drawn boxes while many of them change;
+    // they are painted once when the returned guard ends.
+    virtual std::unique_ptr<BoardFreeze> Freeze() = 0;
+    // The draw shown follows the date given; the latest date the picker offers.
+    virtual void ShowDate(const QDate& date) = 0;
+    virtual QDate LatestDate() const = 0;
+    // Shows again the draw of the date in the picker (after a mode ends).
+    virtual void ShowPickedDate() = 0;
+    virtual void PressNumbers(const NumberMask& numbers) = 0;
+    virtual void ReleaseAllNumbers() = 0;
+    // The free choice is put aside while a grid mode presses its own numbers, then brought back.
+    virtual void SaveSelection() = 0;
+    virtual void RestoreSelection() = 0;
+    virtual void SetNumbersEnabled(bool enabled) = 0;
+    // Texts and hints of the counters of pressed and matched numbers.
+    virtual void ShowMatchedCount(const QString& text) = 0;
+    virtual void SetCounterHints(const QString& nselHint, const QString& tselHint) = 0;
+    virtual void ShowModeLabel() = 0;
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
-class ResultatsTab : public QWidget {
+class ResultatsTab : public QWidget, public ResultatsBoard {
     Q_OBJECT
 public:
-    explicit ResultatsTab(QWidget* parent = nullptr);
+    ResultatsTab(Session& session, Services& services, QWidget* parent = nullptr);
+    ~ResultatsTab() override;
     static QString Caption() { return QStringLiteral("Résultats"); }
 
-    void Attach(const BoardContext& context);
-    BoardSeams& Seams() { return m_seams; }
+    // Where "His", "Grl" and "Sel" copy from; the empty sources until their tabs exist.
+    void SetSources(const HistorySelectionSource& history, const CombinationGridSource& grid,
+                    const SelectionTextSource& selection);
+
+    // The board's own phases of the start-up and of the first show.
+    void BindStartup(StartupSequence& seq);
+    void BindFirstShow(StartupSequence& seq);
+
+    // ResultatsBoard
+    QWidget* Surface() override { return this; }
+    std::unique_ptr<BoardFreeze> Freeze() override;
+    void ShowDate(const QDate& date) override;
+    QDate LatestDate() const override;
+    void ShowPickedDate() override { DateTimePickerChange(nullptr); }
+    void PressNumbers(const NumberMask& numbers) override;
+    void ReleaseAllNumbers() override { DeSelectClick(nullptr); }
+    void SetNumbersEnabled(bool enabled) override;
+    void ShowMatchedCount(const QString& text) override;
+    void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
 
     // Start-up and first show.
     void SetDrawCount(int count);              // UpDown2's range and position
@@ -84,8 +101,8 @@ public:
     void Button1Click(int n, bool down);
     void ReInitClick(QObject* sender);
     void DeSelectClick(QObject* sender);
-    void SaveSelection();
-    void RestoreSelection();
+    void SaveSelection() override;
+    void RestoreSelection() override;
     void EnableDrawnNumbers();
     void ColourNumberButtons() { EnableDrawnNumbers(); }
     void ClearNumberHints();
@@ -99,7 +116,7 @@ public:
     void ResetCLClick();
     void EditCLChange();
     void CheckBoxDispositionClick(QObject* sender);
-    void ShowModeLabel();
+    void ShowModeLabel() override;
     void Timer2Timer();
 
     // Controls, by their names.
@@ -141,14 +158,21 @@ public:
 
 signals:
     void ExitClick();
+    // A draw is on the board (row), or none (-1).
+    void DrawShown(int row);
+    // "Grl" of the free choice: the pressed numbers go to the Combinaisons grid.
+    void CopyToCombinaisons(const NumberMask& numbers);
+    // "Sel" of the free choice (showTab true) and its closing: a line for the selections list.
+    void CopyToSelections(const QString& line, bool showTab);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
-    bool Ready() const { return m_ctx.draws && m_ctx.board && m_ctx.draws->NbTirages() > 0; }
-    double Echelle() const { return m_ctx.scale ? m_ctx.scale->EchelleEcran : 1.0; }
+    bool Ready() const;
+    double Echelle() const;
+    void BoardModeChanged(BoardMode mode);
     void ShowRow(int row);
     void ShowEmptyBoard();
     void AfterShow(int row);
@@ -165,9 +189,12 @@ private:
     void SetModeLabelShown(QWidget* label, bool shown);
     int BoxOf(int n) const;  // 1..20, 0 when n is not drawn
 
-    BoardContext m_ctx;
-    BoardSeams m_seams;
-    BoardState m_ownState;  // until Attach, so that a lone tab still works
+    Session& m_session;
+    Services& m_services;
+    const HistorySelectionSource* m_historySource;
+    const CombinationGridSource* m_gridSource;
+    const SelectionTextSource* m_selectionSource;
+    BoardMode m_mode = BoardMode::Normal;
     ModeLabelBlink m_blink;
     MultiplierForm m_multiForm = MultiplierForm::Sept;
     bool m_modeShown = true;

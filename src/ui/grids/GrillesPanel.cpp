@@ -8,6 +8,7 @@
 #include "draws/BoardWidgets.h"
 #include "draws/DrawData.h"
 #include "draws/ResultatsTab.h"
+#include "session/Session.h"
 #include "grids/GridTexts.h"
 #include "grids/GrilleStore.h"
 
@@ -48,13 +49,15 @@ QString NumberLabelStyle(uint32_t font) {
 constexpr uint32_t CouleurNumerosGrille = BoardColors::SelectionMode;
 }  // namespace
 
-GrillesPanel::GrillesPanel(ResultatsTab* tab) : QObject(tab), m_tab(tab) {
+GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& services)
+    : QObject(board.Surface()), m_board(board), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("GrillesPanel"));
     Build();
+    connect(&m_session, &Session::BoardModeChanged, this, &GrillesPanel::BoardModeChanged);
 }
 
 void GrillesPanel::Build() {
-    QWidget* tab = m_tab;
+    QWidget* tab = m_board.Surface();
     // Design units of the 800 x 577 window, in the free space of the board; the start-up scales them.
     m_consultation = new QPushButton(Text(GridTexts::ConsultationCaptionOff), tab);
     m_consultation->setObjectName(QStringLiteral("Consultation"));
@@ -155,40 +158,30 @@ void GrillesPanel::Build() {
     ApplySourceButtons();
 }
 
-void GrillesPanel::Attach(const GrillesContext& context) {
-    m_ctx = context;
-    ApplySourceButtons();
-}
-
 std::vector<QWidget*> GrillesPanel::GrilleControls() const {
     return {m_labelGrilles, m_edit1,     m_upDown1,    m_labelNumeros, m_labelNumComb, m_labelSortis,
             m_labelNumSortis, m_labelMise, m_labelMiseF, m_labelGain,    m_labelGainF,   m_labelGainFE};
 }
 
-// The board's controls that make way for the grid while the mode is on. ResetCL goes with ReInit:
-// left there it would open the free choice over the grid shown.
-std::vector<QWidget*> GrillesPanel::HiddenInMode() const {
-    std::vector<QWidget*> controls{m_tab->RxLabelNbTirages(), m_tab->ReInit(), m_tab->ResetCL(), m_tab->Exit()};
-    controls.insert(controls.end(), m_hiddenInMode.begin(), m_hiddenInMode.end());
-    return controls;
+const DrawRecord* GrillesPanel::DrawShown() const {
+    const BoardState& b = m_session.Board();
+    const DrawData& draws = m_session.Draws();
+    if (b.AffichageInitial || b.TirageAbsent || b.LigneAffichee < 0 || b.LigneAffichee >= draws.NbTirages())
+        return nullptr;
+    return &draws.DrawTable.Row(b.LigneAffichee);
 }
 
-const DrawRecord* GrillesPanel::DrawShown() const {
-    const BoardState& b = *m_ctx.board;
-    if (!m_ctx.draws || b.AffichageInitial || b.TirageAbsent || b.LigneAffichee < 0 ||
-        b.LigneAffichee >= m_ctx.draws->NbTirages())
-        return nullptr;
-    return &m_ctx.draws->DrawTable.Row(b.LigneAffichee);
+// The grid buttons make way for the tools of the free choice.
+void GrillesPanel::BoardModeChanged(BoardMode mode) {
+    m_consultation->setVisible(mode != BoardMode::ChoixLibre);
+    m_charger->setVisible(mode != BoardMode::ChoixLibre);
 }
 
 // ---- the mode
 
 void GrillesPanel::ConsultationClick(QObject* sender) {
-    if (!m_ctx.consultation) return;
-    const bool byButton = sender == m_consultation;
-    const FrozenPanel f1(m_tab->Panel1(), byButton, true);
-    const FrozenPanel f2(m_tab->Panel2(), byButton && m_tab->Panel2()->isVisible(), true);
-    const ConsultationResult result = m_ctx.consultation->ConsultationClick(m_ctx.board->Enfonces, DrawShown());
+    const std::unique_ptr<BoardFreeze> frozen = sender == m_consultation ? m_board.Freeze() : nullptr;
+    const ConsultationResult result = m_session.Consultation().ConsultationClick(m_session.Board().Enfonces, DrawShown());
     if (const auto* message = std::get_if<GridMessage>(&result))
         Show(*message);
     else if (const auto* entered = std::get_if<EnterResult>(&result))
@@ -200,19 +193,18 @@ void GrillesPanel::ConsultationClick(QObject* sender) {
 void GrillesPanel::Enter(const EnterResult& entered) {
     ApplyList(entered.List);
     // The free choice is put aside while the grids are pressed on the board.
-    m_tab->SaveSelection();
-    for (QWidget* w : HiddenInMode()) w->hide();
+    m_board.SaveSelection();
+    m_session.BoardModeMaybeChanged();
     for (QWidget* w : GrilleControls()) w->show();
     m_edit1->setEnabled(true);
     m_groupBox->show();
     m_consultation->setText(entered.ConsultationCaption);
     SetHint(m_consultation, entered.ConsultationHint);
     m_consultation->setStyleSheet(ButtonStyle(ConsultationOn));
-    m_tab->Panel1()->setEnabled(false);
-    SetHint(m_tab->Nsel(), entered.NselHint);
-    SetHint(m_tab->Tsel(), entered.TselHint);
+    m_board.SetNumbersEnabled(false);
+    m_board.SetCounterHints(entered.NselHint, entered.TselHint);
     ApplyGrille(entered.Grille);
-    m_tab->ShowModeLabel();
+    m_board.ShowModeLabel();
     m_panel3->show();
 }
 
@@ -226,23 +218,21 @@ void GrillesPanel::Leave(const LeaveResult& left) {
     m_consultation->setText(left.ConsultationCaption);
     SetHint(m_consultation, left.ConsultationHint);
     m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
-    for (QWidget* w : HiddenInMode()) w->show();
-    m_tab->Panel1()->setEnabled(true);
+    m_session.BoardModeMaybeChanged();
+    m_board.SetNumbersEnabled(true);
 
-    BoardState& b = *m_ctx.board;
-    m_tab->DeSelectClick(nullptr);
-    b.CouleurNumerosCoches = 0;
-    m_tab->Tsel()->setText(left.TselText);
-    m_tab->RestoreSelection();
-    SetHint(m_tab->Nsel(), left.NselHint);
-    SetHint(m_tab->Tsel(), left.TselHint);
-    m_tab->DateTimePickerChange(nullptr);
-    m_tab->ShowModeLabel();
+    m_board.ReleaseAllNumbers();
+    m_session.Board().CouleurNumerosCoches = 0;
+    m_board.ShowMatchedCount(left.TselText);
+    m_board.RestoreSelection();
+    m_board.SetCounterHints(left.NselHint, left.TselHint);
+    m_board.ShowPickedDate();
+    m_board.ShowModeLabel();
 }
 
 void GrillesPanel::RadioButtonJeuMouseDown() {
-    if (!m_ctx.consultation || !m_jeu->isEnabled()) return;
-    if (const auto switched = m_ctx.consultation->RadioButtonJeuMouseDown(DrawShown())) {
+    if (!m_jeu->isEnabled()) return;
+    if (const auto switched = m_session.Consultation().RadioButtonJeuMouseDown(DrawShown())) {
         ApplyList(switched->List);
         ApplyGrille(switched->Grille);
     }
@@ -250,8 +240,8 @@ void GrillesPanel::RadioButtonJeuMouseDown() {
 }
 
 void GrillesPanel::RadioButtonSimpleMouseDown() {
-    if (!m_ctx.consultation || !m_simple->isEnabled()) return;
-    if (const auto switched = m_ctx.consultation->RadioButtonSimpleMouseDown(DrawShown())) {
+    if (!m_simple->isEnabled()) return;
+    if (const auto switched = m_session.Consultation().RadioButtonSimpleMouseDown(DrawShown())) {
         ApplyList(switched->List);
         ApplyGrille(switched->Grille);
     }
@@ -261,9 +251,8 @@ void GrillesPanel::RadioButtonSimpleMouseDown() {
 // The consultation keeps the state of the two buttons; the widgets only show it. The marked one
 // takes its group box's colour, the other shows its own.
 void GrillesPanel::ApplySourceButtons() {
-    const SourceButtonState jeu = m_ctx.consultation ? m_ctx.consultation->RadioButtonJeu() : SourceButtonState{true, true, true};
-    const SourceButtonState simple =
-        m_ctx.consultation ? m_ctx.consultation->RadioButtonSimple() : SourceButtonState{true, false, false};
+    const SourceButtonState jeu = m_session.Consultation().RadioButtonJeu();
+    const SourceButtonState simple = m_session.Consultation().RadioButtonSimple();
     for (auto [button, state] : {std::pair{m_jeu, jeu}, std::pair{m_simple, simple}}) {
         const QSignalBlocker block(button);
         button->setEnabled(state.Enabled);
@@ -298,56 +287,54 @@ void GrillesPanel::SetEdit1(int number) {
 // ---- the grid shown
 
 void GrillesPanel::ShowGrille() {
-    if (!m_ctx.consultation) return;
     bool ok = false;
     const int typed = m_edit1->text().toInt(&ok);
-    if (const auto view = m_ctx.consultation->ShowGrille(ok ? typed : 1, DrawShown())) ApplyGrille(*view);
+    if (const auto view = m_session.Consultation().ShowGrille(ok ? typed : 1, DrawShown())) ApplyGrille(*view);
 }
 
 void GrillesPanel::ApplyGrille(const GrilleView& view) {
-    BoardState& b = *m_ctx.board;
+    BoardState& b = m_session.Board();
     b.CouleurNumerosCoches = CouleurNumerosGrille;
     if (m_edit1->text() != QString::number(view.Number)) SetEdit1(view.Number);
     m_upDown1->SetPosition(view.Number);
     m_labelNumComb->setText(view.NumCombText);
     m_labelMiseF->setText(view.MiseText);
     SetHint(m_labelMiseF, view.MiseHint);
-    m_tab->DeSelectClick(nullptr);
+    m_board.ReleaseAllNumbers();
     for (size_t j = 0; j < m_labelComb.size(); ++j) {
         m_labelComb[j]->setText(view.CombTexts[j]);
         if (!view.Gain) m_labelComb[j]->setStyleSheet(NumberLabelStyle(b.CouleurNumerosCoches));
     }
-    view.Pressed.ForEach([this](int i) { m_tab->Button1Click(i + 1, true); });
+    m_board.PressNumbers(view.Pressed);
     if (!view.Gain) {
-        if (view.Stake && m_seams.StakeControlsChanged) m_seams.StakeControlsChanged(*view.Stake);
+        if (view.Stake) emit StakeControlsChanged(*view.Stake);
         return;
     }
-    if (m_seams.ShowCombinationStats && view.Number >= 1 && view.Number <= m_ctx.store->Grilles.Count())
-        m_seams.ShowCombinationStats(m_ctx.store->Grilles[view.Number - 1]);
+    const GrilleList& grilles = m_session.Grilles().Grilles;
+    if (view.Number >= 1 && view.Number <= grilles.Count()) emit ShowCombinationStats(grilles[view.Number - 1]);
     ApplyGain(*view.Gain);
 }
 
 void GrillesPanel::ShowGrilleGain() {
-    if (!m_ctx.consultation) return;
-    if (const auto gain = m_ctx.consultation->ShowGrilleGain(DrawShown())) ApplyGain(*gain);
+    if (const auto gain = m_session.Consultation().ShowGrilleGain(DrawShown())) ApplyGain(*gain);
 }
 
 void GrillesPanel::ApplyGain(const GainView& gain) {
-    const uint32_t couleur = m_ctx.board->CouleurNumerosCoches;
+    const uint32_t couleur = m_session.Board().CouleurNumerosCoches;
     for (size_t j = 0; j < m_labelComb.size(); ++j)
         m_labelComb[j]->setStyleSheet(NumberLabelStyle(gain.Drawn[j] ? couleur : BoardColors::White));
     m_labelNumSortis->setStyleSheet(NumberLabelStyle(couleur));
     m_labelNumSortis->setText(gain.SortisText);
-    m_tab->Tsel()->setText(gain.SortisText);
+    m_board.ShowMatchedCount(gain.SortisText);
     m_labelGainF->setText(gain.Texts.Gain);
     SetHint(m_labelGainF, gain.Texts.Hint);
     m_labelGainFE->setText(gain.Texts.Annuity);
-    if (gain.Sound && m_ctx.sounds) m_ctx.sounds->Play(static_cast<int>(*gain.Sound));
+    if (gain.Sound) m_services.Sons->Play(static_cast<int>(*gain.Sound));
 }
 
 void GrillesPanel::Edit1Change() {
     // Outside the mode the field belongs to grid entry.
-    if (!m_ctx.consultation || !m_ctx.board->ModeGains) return;
+    if (!m_session.Board().ModeGains) return;
     ShowGrille();
 }
 
@@ -365,9 +352,8 @@ bool GrillesPanel::eventFilter(QObject* watched, QEvent* event) {
 // ---- "&Sauver" and "&Ouvrir"
 
 bool GrillesPanel::SaveTo(const GrilleList& grilles) {
-    if (!m_ctx.fileDialogs) return false;
-    const QString folder = m_ctx.initialFolder ? m_ctx.initialFolder(Folders::FileDialog::SaveDialog1) : QString();
-    const QString path = m_ctx.fileDialogs->SaveFileName(Text(GridTexts::SaveDialogTitle), folder,
+    const QString folder = m_session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog1);
+    const QString path = m_services.FileDialogs->SaveFileName(Text(GridTexts::SaveDialogTitle), folder,
                                                          Text(GridTexts::SaveDialogFilter),
                                                          QString::fromLatin1(GridTexts::GridFileExtension), 1);
     if (path.isEmpty()) return false;
@@ -378,52 +364,49 @@ bool GrillesPanel::SaveTo(const GrilleList& grilles) {
 }
 
 void GrillesPanel::ButtonSauverGrillesClick() {
-    if (!m_ctx.store) return;
-    SaveTo(GrillesASauver(*m_ctx.store, *m_ctx.board));
+    SaveTo(GrillesASauver(m_session.Grilles(), m_session.Board()));
 }
 
 void GrillesPanel::ChargerGrillesClick() {
-    if (!m_ctx.store || !m_ctx.consultation || !m_ctx.fileDialogs) return;
-    const QString folder = m_ctx.initialFolder ? m_ctx.initialFolder(Folders::FileDialog::OpenDialog1) : QString();
-    const QString path = m_ctx.fileDialogs->OpenFileName(Text(GridTexts::OpenDialogTitle), folder,
-                                                         Text(GridTexts::OpenDialogFilter),
-                                                         m_ctx.consultation->OpenFilterIndex());
+    GrilleStore& store = m_session.Grilles();
+    const QString folder = m_session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog1);
+    const QString path = m_services.FileDialogs->OpenFileName(Text(GridTexts::OpenDialogTitle), folder,
+                                                              Text(GridTexts::OpenDialogFilter),
+                                                              m_session.Consultation().OpenFilterIndex());
     if (path.isEmpty()) return;
-    const FrozenPanel f1(m_tab->Panel1(), true, true);
-    const FrozenPanel f2(m_tab->Panel2(), true, true);
+    const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
 
-    if (GridFileKindOf(path) == GridFileKind::Grilles && MustAskSaveBeforeOpen(*m_ctx.store, m_sauver->isEnabled())) {
+    if (GridFileKindOf(path) == GridFileKind::Grilles && MustAskSaveBeforeOpen(store, m_sauver->isEnabled())) {
         const GridMessage question = SaveBeforeOpenQuestion();
-        if (m_ctx.dialogs &&
-            m_ctx.dialogs->AskYesNo(question.Instruction, question.Title, question.Content) == DialogResult::Premier) {
+        if (m_services.Dialogs->AskYesNo(question.Instruction, question.Title, question.Content) ==
+            DialogResult::Premier) {
             // The unsaved grids are the chosen ones, whatever the board shows. Not saved (a failure,
             // or the dialog cancelled): they are kept and nothing is opened.
-            if (!SaveTo(m_ctx.store->GrillesChoix)) return;
+            if (!SaveTo(store.GrillesChoix)) return;
         }
     }
 
     OpenContext context;
-    context.MaxDate = m_tab->DateTimePicker()->maximumDate();
-    context.Jokers = m_seams.RecuJokers ? m_seams.RecuJokers() : nullptr;
+    context.MaxDate = m_board.LatestDate();
+    context.Jokers = m_recuJokers;
     const OpenOutcome outcome =
-        OuvrirFichierGrillesOuRecu(path, *m_ctx.store, *m_ctx.board, *m_ctx.consultation, context);
+        OuvrirFichierGrillesOuRecu(path, store, m_session.Board(), m_session.Consultation(), context);
     if (!outcome.Loaded) {
         if (outcome.Message) Show(*outcome.Message);
         return;
     }
     if (outcome.Kind == GridFileKind::Recu) {
-        if (outcome.DateTimePicker) {
-            const QSignalBlocker block(m_tab->DateTimePicker());
-            m_tab->DateTimePicker()->setDate(*outcome.DateTimePicker);
-        }
         ApplyList(outcome.List);
-        m_tab->DateTimePickerChange(nullptr);
+        if (outcome.DateTimePicker)
+            m_board.ShowDate(*outcome.DateTimePicker);
+        else
+            m_board.ShowPickedDate();
         AfterLoad(outcome.Next);
     } else {
         if (outcome.SauverEnabled) m_sauver->setEnabled(*outcome.SauverEnabled);
         ApplyList(outcome.List);
         AfterLoad(outcome.Next);
-        if (outcome.Slips && m_seams.SlipCountsChanged) m_seams.SlipCountsChanged(*outcome.Slips);
+        if (outcome.Slips) emit SlipCountsChanged(*outcome.Slips);
     }
     // A receipt whose name is not a date is shown, but the user is told which draw it is checked on.
     if (outcome.Message) Show(*outcome.Message);
@@ -436,15 +419,8 @@ void GrillesPanel::AfterLoad(AfterOpen next) {
         ConsultationClick(nullptr);
 }
 
-void GrillesPanel::VerifGainsClick() {
-    if (m_seams.VerifGainsClick) m_seams.VerifGainsClick();
-}
-
-void GrillesPanel::FreeChoiceModeChanged(bool open) {
-    m_consultation->setVisible(!open);
-    m_charger->setVisible(!open);
-}
+void GrillesPanel::VerifGainsClick() { emit VerifGainsRequested(); }
 
 void GrillesPanel::Show(const GridMessage& message) {
-    if (m_ctx.dialogs) m_ctx.dialogs->ShowInfoDialog(message.Instruction, message.Title, message.Content);
+    m_services.Dialogs->ShowInfoDialog(message.Instruction, message.Title, message.Content);
 }

@@ -10,54 +10,29 @@
 #include <functional>
 #include <vector>
 
-class DialogService;
-struct DrawData;
-class FileDialogService;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-class ResultatsTab;
-class SoundPlayer;
+class ResultatsBoard;
+class Session;
+class StartupSequence;
 class TUpDown;
-struct BoardState;
 struct DrawRecord;
-struct GrilleStore;
-
-// What the grid controls of the Résultats board read and write, owned by the main window.
-struct GrillesContext {
-    GrilleStore* store = nullptr;
-    BoardState* board = nullptr;
-    const DrawData* draws = nullptr;
-    GainsConsultation* consultation = nullptr;
-    DialogService* dialogs = nullptr;
-    FileDialogService* fileDialogs = nullptr;
-    SoundPlayer* sounds = nullptr;
-    std::function<QString(Folders::FileDialog)> initialFolder;
-};
-
-// What the grid controls hand over to the subsystems that are not built here; unset, each does
-// nothing.
-struct GrillesSeams {
-    std::function<void(const SlipCounts&)> SlipCountsChanged;        // the Bulletins tab redraws
-    std::function<void(const StakeControls&)> StakeControlsChanged;  // grid entry, outside the mode
-    std::function<void(const GrilleRecord&)> ShowCombinationStats;   // in the mode
-    std::function<RecuJokerReader*()> RecuJokers;                     // the JOKER+ part of a receipt
-    std::function<void()> VerifGainsClick;                            // the gains or balance report
-};
+struct Services;
 
 // The grids on the Résultats board: the gains consultation mode ("Gai&ns"), the grid shown with
-// its stake and gain, and the buttons "&Ouvrir" and "&Sauver". Its controls are children of the
-// tab, placed in the design units of the window beside the board's own.
+// its stake and gain, and the buttons "&Ouvrir" and "&Sauver". Its controls are placed on the
+// board's surface, in the design units of the window beside the board's own.
 class GrillesPanel : public QObject {
     Q_OBJECT
 public:
-    explicit GrillesPanel(ResultatsTab* tab);
+    GrillesPanel(ResultatsBoard& board, Session& session, Services& services);
 
-    void Attach(const GrillesContext& context);
-    GrillesSeams& Seams() { return m_seams; }
+    // The JOKER+ part of a receipt; until the receipts are read whole, only its grids are.
+    void SetRecuJokers(RecuJokerReader* jokers) { m_recuJokers = jokers; }
 
     // Handlers; sender null when another handler or screen calls them.
     void ConsultationClick(QObject* sender);
@@ -69,10 +44,6 @@ public:
     void ButtonSauverGrillesClick();
     void ChargerGrillesClick();
     void VerifGainsClick();
-    // The free-choice mode opens or closes: the grid buttons make way for its tools.
-    void FreeChoiceModeChanged(bool open);
-    // A control of another screen on the board that makes way for the grid while the mode is on.
-    void HideInMode(QWidget* control) { m_hiddenInMode.push_back(control); }
 
     // Controls, by their names.
     QPushButton* Consultation() const { return m_consultation; }
@@ -97,6 +68,16 @@ public:
     QWidget* Panel3() const { return m_panel3; }
     QLabel* LabelComb(int j) const { return m_labelComb[static_cast<size_t>(j - 1)]; }
 
+signals:
+    // The chosen grids changed: the Bulletins tab counts its slips again.
+    void SlipCountsChanged(const SlipCounts& counts);
+    // Outside the mode, the stake of the grid shown goes to the grid-entry controls.
+    void StakeControlsChanged(const StakeControls& stake);
+    // In the mode, the grid shown goes to the combination statistics.
+    void ShowCombinationStats(const GrilleRecord& grille);
+    // "Vérifier les gains": the gains or balance report.
+    void VerifGainsRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,11 +95,12 @@ private:
     bool SaveTo(const GrilleList& grilles);
     void AfterLoad(AfterOpen next);
     std::vector<QWidget*> GrilleControls() const;
-    std::vector<QWidget*> HiddenInMode() const;
+    void BoardModeChanged(BoardMode mode);
 
-    ResultatsTab* m_tab;
-    GrillesContext m_ctx;
-    GrillesSeams m_seams;
+    ResultatsBoard& m_board;
+    Session& m_session;
+    Services& m_services;
+    RecuJokerReader* m_recuJokers = nullptr;
 
     QPushButton* m_consultation = nullptr;
     QPushButton* m_charger = nullptr;
@@ -141,5 +123,4 @@ private:
     QLabel* m_labelGainFE = nullptr;
     QWidget* m_panel3 = nullptr;
     std::array<QLabel*, 10> m_labelComb{};
-    std::vector<QWidget*> m_hiddenInMode;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -84,13 +85,17 @@ TEST(Folders, RealFileSystemChecksAndFolderCreation) {
 
     const Folders perUser(in.exeFolder, Folders::PerUserFolder(in));
     ASSERT_TRUE(perUser.EnsureDataFolder());
+    // The file dialogs start in the sub-folders: they are there from the first run on.
+    for (const QString& sub : {perUser.GridsFolder(), perUser.SelectionsFolder(), perUser.ListsFolder(),
+                               perUser.SystemsFolder()})
+        EXPECT_TRUE(QFileInfo(sub).isDir()) << sub.toStdString();
     QFile marker(perUser.BoundsCacheFile());
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     EXPECT_EQ(Folders::Resolve(in).DataFolder(), dir.filePath("local/KenoEtudes"));
 
     // A data folder below a regular file cannot be created.
-    QString error;
-    EXPECT_FALSE(Folders(in.exeFolder, perUser.BoundsCacheFile() + "/sous").EnsureDataFolder(&error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome made = Folders(in.exeFolder, perUser.BoundsCacheFile() + "/sous").EnsureDataFolder();
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(made.message().contains("sous")) << made.message().toStdString();
 }

@@ -30,9 +30,9 @@ const QString kGolden = QStringLiteral(KENO_TEST_DIR "/data/grilles.grl");
 TEST(GrilleFile, GoldenFileRoundTripsByteForByte) {
     const QByteArray golden = ReadAll(kGolden);
     ASSERT_FALSE(golden.isEmpty());
-    GrilleList list;
-    QString error;
-    ASSERT_TRUE(ParseGrilles(golden, kStakes, "grilles.grl", list, error)) << error.toStdString();
+    const auto read = ParseGrilles(golden, kStakes, "grilles.grl");
+    ASSERT_TRUE(read) << read.message().toStdString();
+    const GrilleList& list = read.value();
     ASSERT_EQ(list.Count(), 10);
     EXPECT_EQ(list[6], Grille(12, {3, 17, 28, 44, 69}));  // stake 2 with the multiplier option
     EXPECT_EQ(list[8].StakeCode, 101);
@@ -48,15 +48,14 @@ TEST(GrilleFile, WritesCountThenOneLinePerGrid) {
     list.Append(Grille(11.5, {5, 6, 7}));  // a settings stake of 1,5 with the option
     EXPECT_EQ(WriteGrilles(list), "2\r\n20 2 1 70\r\n11.5 3 5 6 7\r\n");
 
-    GrilleList back;
-    QString error;
     const std::vector<double> stakes = {1.5, 2, 3, 5, 10};
-    ASSERT_TRUE(ParseGrilles(WriteGrilles(list), stakes, "x.grl", back, error)) << error.toStdString();
-    EXPECT_TRUE(SameGrilles(list, back));
+    const auto back = ParseGrilles(WriteGrilles(list), stakes, "x.grl");
+    ASSERT_TRUE(back) << back.message().toStdString();
+    EXPECT_TRUE(SameGrilles(list, back.value()));
 
-    GrilleList empty = list;
-    ASSERT_TRUE(ParseGrilles("0\r\n", kStakes, "x.grl", empty, error));
-    EXPECT_TRUE(empty.IsEmpty());
+    const auto empty = ParseGrilles("0\r\n", kStakes, "x.grl");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty.value().IsEmpty());
 }
 
 TEST(GrilleFile, AcceptsAnyWhiteSpaceAndLineEnd) {
@@ -68,11 +67,10 @@ TEST(GrilleFile, AcceptsAnyWhiteSpaceAndLineEnd) {
         "2\r\n1.0 2 1 2\r\n12 3.0 4 5 6\r\n",
     };
     for (const QByteArray& data : variants) {
-        GrilleList list;
-        QString error;
-        ASSERT_TRUE(ParseGrilles(data, kStakes, "x.grl", list, error)) << data.toStdString() << error.toStdString();
-        ASSERT_EQ(list.Count(), 2);
-        EXPECT_EQ(list[1], Grille(12, {4, 5, 6}));
+        const auto read = ParseGrilles(data, kStakes, "x.grl");
+        ASSERT_TRUE(read) << data.toStdString() << read.message().toStdString();
+        ASSERT_EQ(read.value().Count(), 2);
+        EXPECT_EQ(read.value()[1], Grille(12, {4, 5, 6}));
     }
 }
 
@@ -112,18 +110,11 @@ TEST(GrilleFile, MalformedFilesNameTheLineAndChangeNothing) {
         {"2\r\n1 3 5 6\r\n1 2 7 8\r\n", "ligne 3 : les numéros de la grille 1 doivent être croissants et distincts (1 après 6)."},
         {"2\n1 2 1 2\n\n2 2 3 99\n", "ligne 4 : la grille 2 contient « 99 », qui n'est pas un numéro de 1 à 70."},
     };
-    const GrilleList before = [] {
-        GrilleList l;
-        l.Append(Grille(3, {7, 8, 9}));
-        return l;
-    }();
     for (const auto& c : cases) {
-        GrilleList list = before;
-        QString error;
-        EXPECT_FALSE(ParseGrilles(c.data, kStakes, "f.grl", list, error)) << c.data;
-        EXPECT_EQ(error, QString::fromUtf8("Fichier de grilles « f.grl » invalide, ") + QString::fromUtf8(c.message))
+        const auto read = ParseGrilles(c.data, kStakes, "f.grl");
+        EXPECT_FALSE(read) << c.data;
+        EXPECT_EQ(read.message(), QString::fromUtf8("Fichier de grilles « f.grl » invalide, ") + QString::fromUtf8(c.message))
             << c.data;
-        EXPECT_TRUE(SameGrilles(list, before)) << c.data;
     }
 }
 
@@ -131,17 +122,14 @@ TEST(GrilleFile, ReadsUpToCapacity) {
     QByteArray data = "30000\r\n";
     for (int i = 0; i < 30000; ++i)
         data += "1 2 1 2\r\n";
-    GrilleList list;
-    QString error;
-    ASSERT_TRUE(ParseGrilles(data, kStakes, "x.grl", list, error)) << error.toStdString();
-    EXPECT_EQ(list.Count(), 30000);
+    const auto read = ParseGrilles(data, kStakes, "x.grl");
+    ASSERT_TRUE(read) << read.message().toStdString();
+    EXPECT_EQ(read.value().Count(), 30000);
 }
 
 TEST(GrilleFile, ReceiptReaderContinuesAfterTheGridSection) {
     GrlTokenReader in("1\r\n1 2 1 2\r\n2\r\n1234567 1\r\n");
-    GrilleList list;
-    QString error;
-    ASSERT_TRUE(ReadGrilles(in, kStakes, "r.rdj", list, error));
+    ASSERT_TRUE(ReadGrilles(in, kStakes, "r.rdj"));
     QByteArray token;
     ASSERT_TRUE(in.Next(token));
     EXPECT_EQ(token, "2");
@@ -154,27 +142,28 @@ TEST(GrilleFile, SaveAndLoadThroughFiles) {
     const QString path = dir.filePath("mes grilles.grl");
     GrilleList list;
     list.Append(Grille(15, {2, 4, 6, 8}));
-    QString error;
-    ASSERT_TRUE(SaveGrillesFile(path, list, error)) << error.toStdString();
+    const Outcome saved = SaveGrillesFile(path, list);
+    ASSERT_TRUE(saved) << saved.message().toStdString();
     EXPECT_EQ(ReadAll(path), "1\r\n15 4 2 4 6 8\r\n");
 
     list.Append(Grille(1, {1, 2}));
-    ASSERT_TRUE(SaveGrillesFile(path, list, error));  // replaces the old content whole
-    GrilleList back;
-    ASSERT_EQ(LoadGrillesFile(path, kStakes, back, error), GrlLoadStatus::Ok) << error.toStdString();
-    EXPECT_TRUE(SameGrilles(back, list));
+    ASSERT_TRUE(SaveGrillesFile(path, list));  // replaces the old content whole
+    const auto back = LoadGrillesFile(path, kStakes);
+    ASSERT_TRUE(back) << back.message().toStdString();
+    EXPECT_TRUE(SameGrilles(back.value(), list));
 
     QFile bad(dir.filePath("abime %2.grl"));  // a "%2" in the name must not take the line number
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("2\r\n1 2 1 2\r\n");
     bad.close();
-    EXPECT_EQ(LoadGrillesFile(bad.fileName(), kStakes, back, error), GrlLoadStatus::Invalid);
-    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Fichier de grilles « abime %2.grl » invalide, ligne 3 : ")))
-        << error.toStdString();
-    EXPECT_TRUE(SameGrilles(back, list));
+    const auto invalid = LoadGrillesFile(bad.fileName(), kStakes);
+    EXPECT_FALSE(invalid);
+    EXPECT_TRUE(invalid.message().startsWith(QString::fromUtf8("Fichier de grilles « abime %2.grl » invalide, ligne 3 : ")))
+        << invalid.message().toStdString();
 
-    EXPECT_EQ(LoadGrillesFile(dir.filePath("absent.grl"), kStakes, back, error), GrlLoadStatus::CannotOpen);
-    EXPECT_TRUE(SameGrilles(back, list));
+    const auto absent = LoadGrillesFile(dir.filePath("absent.grl"), kStakes);
+    EXPECT_FALSE(absent);
+    EXPECT_TRUE(absent.message().contains("absent.grl")) << absent.message().toStdString();
 }
 
 TEST(GrilleFile, FailedSaveIsReportedAndKeepsWhatIsThere) {
@@ -182,26 +171,27 @@ TEST(GrilleFile, FailedSaveIsReportedAndKeepsWhatIsThere) {
     ASSERT_TRUE(dir.isValid());
     GrilleList list;
     list.Append(Grille(1, {1, 2}));
-    QString error;
     const QString missingFolder = dir.filePath("absent/grilles.grl");
-    EXPECT_FALSE(SaveGrillesFile(missingFolder, list, error));
-    EXPECT_EQ(error, QString::fromUtf8("Impossible d'enregistrer les grilles dans le fichier « %1 ». "
+    const Outcome failed = SaveGrillesFile(missingFolder, list);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.message(), QString::fromUtf8("Impossible d'enregistrer les grilles dans le fichier « %1 ». "
                                        "Le fichier précédent est conservé.")
                          .arg(missingFolder));
     // A folder in the way of the file is left as it is.
     ASSERT_TRUE(QDir(dir.path()).mkdir("dossier.grl"));
-    EXPECT_FALSE(SaveGrillesFile(dir.filePath("dossier.grl"), list, error));
+    EXPECT_FALSE(SaveGrillesFile(dir.filePath("dossier.grl"), list));
     EXPECT_TRUE(QFileInfo(dir.filePath("dossier.grl")).isDir());
 
     // The backup creates its grids folder; a file standing where the folder should be stops it.
     const QString gridsFolder = dir.filePath("donnees/Grilles");
-    ASSERT_TRUE(SaveGrillesBackup(gridsFolder, list, error)) << error.toStdString();
+    ASSERT_TRUE(SaveGrillesBackup(gridsFolder, list));
     EXPECT_EQ(ReadAll(gridsFolder + "/Grlbak.grl"), "1\r\n1 2 1 2\r\n");
     QFile blocker(dir.filePath("fichier"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(SaveGrillesBackup(dir.filePath("fichier/Grilles"), list, error));
-    EXPECT_TRUE(error.contains("ne peut pas être créé")) << error.toStdString();
+    const Outcome blocked = SaveGrillesBackup(dir.filePath("fichier/Grilles"), list);
+    EXPECT_FALSE(blocked);
+    EXPECT_TRUE(blocked.message().contains("ne peut pas être créé")) << blocked.message().toStdString();
 }
 
 }  // namespace

@@ -34,22 +34,19 @@ struct Board {
 struct FakeJokers : RecuJokerReader {
     int pending = -1;
     int committed = -1;
-    bool Read(GrlTokenReader& in, const QString& fileName, QString& error) override {
+    Outcome Read(GrlTokenReader& in, const QString& fileName) override {
         QByteArray token;
         if (!in.Next(token)) {
             pending = 0;
-            return true;
+            return Outcome::Ok();
         }
         bool ok = false;
         const int count = token.toInt(&ok);
         for (int i = 0; ok && i < 8 * count; ++i)
             ok = in.Next(token);
-        if (!ok) {
-            error = fileName + T(" : section JOKER+ invalide");
-            return false;
-        }
+        if (!ok) return Outcome::Failure(fileName + T(" : section JOKER+ invalide"));
         pending = count;
-        return true;
+        return Outcome::Ok();
     }
     void Commit() override { committed = pending; }
 };

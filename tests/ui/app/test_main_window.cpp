@@ -2,19 +2,23 @@
 #include "app/Hints.h"
 #include "app/InstanceLock.h"
 #include "app/KenoApplication.h"
-#include "app/KenoEnvironment.h"
+#include "app/ProgramServices.h"
 #include "app/KenoProgram.h"
 #include "app/StartupSequence.h"
 #include "app/TKenoMainForm.h"
 #include "draws/ResultatsTab.h"
 #include "../../support/ProgramFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTabBar>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QEnterEvent>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,6 +27,17 @@
 
 namespace {
 using Fixture = ProgramFixture;
+
+QByteArray ShippedSettings() {
+    QFile f(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool NoMainWindowLeft() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TKenoMainForm*>(w)) return false;
+    return true;
+}
 
 class Thrower : public QObject {
 public:
@@ -41,67 +56,95 @@ public:
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void tenTabsInOrder() {
-        Fixture f;
-        TKenoMainForm w(f.env);
+    void tenTabsInOrderAndReadableAtTheDesignSize() {
+        MainWindowFixture f;
+        TKenoMainForm& w = f.w;
         const QStringList expected = {"Résultats", "Numéros", "Combinaisons", "Sélections", "Analyses",
                                       "Graphes", "Historiques", "Étude Écarts", "Bulletins", "Systèmes"};
         QCOMPARE(w.PageControl1()->count(), expected.size());
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(w.PageControl1()->tabText(i), expected[i]);
+        // At the design size every caption shows whole, without scroll arrows.
+        w.resize(DesignWidth, DesignHeight);
+        w.show();
+        QTabBar* bar = w.PageControl1()->tabBar();
+        QVERIFY(!bar->usesScrollButtons());
+        QVERIFY2(bar->sizeHint().width() <= w.PageControl1()->width(),
+                 qPrintable(QString::number(bar->sizeHint().width())));
+        for (int i = 0; i < bar->count(); ++i) QVERIFY(bar->rect().contains(bar->tabRect(i)));
     }
 
-    void startupPhasesRunInOrder() {
+    void everyStartupPhaseRunsInItsOrder() {
         Fixture f;
-        QStringList ran;
-        f.env.adjustStartup = [&](StartupSequence& s) { s.SetObserver([&](const QString& n) { ran << n; }); };
-        TKenoMainForm w(f.env);
+        std::vector<Phase> ran;
+        f.options.AdjustStartup = [&](StartupSequence& s) { s.SetObserver([&](Phase p) { ran.push_back(p); }); };
+        TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
-        QCOMPARE(ran.size(), 41);
-        // The settings file is opened early but applied late, after the scaling, the statistics, the
-        // sounds and the maximised start; the catalogue and the board layout come last.
-        const QStringList order = {"dossiers et paramètres", "table des tirages", "échelle de l'écran et polices",
-                                   "cache des bornes", "intervalle", "statistiques par numéro", "sons et curseurs",
-                                   "démarrage agrandi", "valeurs des paramètres", "table des gains",
-                                   "catalogue des systèmes", "disposition du tableau"};
-        for (int i = 1; i < order.size(); ++i)
-            QVERIFY2(ran.indexOf(order[i - 1]) < ran.indexOf(order[i]), qPrintable(order[i]));
-        QCOMPARE(ran.last(), QString("disposition du tableau"));
+        const auto order = StartupOrder();
+        QVERIFY(std::equal(ran.begin(), ran.end(), order.begin(), order.end()));
         QCOMPARE(f.dialogs.calls.size(), size_t(0));
     }
 
-    void failingPhaseGivesOneMessageAndNoWindow() {
+    void failingPhaseGivesOneMessageWithItsCauseAndNoWindow() {
         Fixture f;
         const QPalette before = QApplication::palette();
-        QStringList ran;
-        f.env.adjustStartup = [&](StartupSequence& s) {
-            s.SetObserver([&](const QString& n) { ran << n; });
+        std::vector<Phase> ran;
+        f.options.AdjustStartup = [&](StartupSequence& s) {
+            s.SetObserver([&](Phase p) { ran.push_back(p); });
             // A theme that changed the colours before the failure: they must come back.
-            s.Replace("échelle de l'écran et polices", [] {
+            s.Replace(Phase::EchelleEcranEtPolices, [] {
                 QPalette p;
                 p.setColor(QPalette::Window, Qt::red);
                 QApplication::setPalette(p);
             });
-            s.Replace("valeurs des paramètres", [] { throw std::runtime_error("clé NbMises absente"); });
+            s.Replace(Phase::ValeursDesParametres, [] { throw std::runtime_error("clé NbMises absente"); });
         };
-        QCOMPARE(KenoProgram::Run(f.env), 0);
+        QCOMPARE(KenoProgram::Run(*f.services, f.options), 0);
         QCOMPARE(f.dialogs.calls.size(), size_t(1));
         QCOMPARE(f.dialogs.calls[0].kind, QString("info"));
         QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::StartupFailure));
-        QCOMPARE(f.dialogs.calls[0].content, QString());
-        QCOMPARE(f.splashClosed, 1);
-        QCOMPARE(ran.last(), QString("valeurs des paramètres"));
+        QCOMPARE(f.dialogs.calls[0].content, QString("clé NbMises absente"));
+        QCOMPARE(f.splash.closed, 1);
+        QCOMPARE(ran.back(), Phase::ValeursDesParametres);
         QCOMPARE(QApplication::palette().color(QPalette::Window), before.color(QPalette::Window));
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TKenoMainForm*>(w));
+        QVERIFY(NoMainWindowLeft());
     }
 
-    void settingsWithoutTheStakeCountEndTheStartup() {
-        const QByteArray ini = "[General]\r\nMises=1;2;3;5;10\r\nDevise=\xe2\x82\xac\r\nTaux=6,55957\r\n";
-        Fixture f(&ini);
-        QCOMPARE(KenoProgram::Run(f.env), 0);
-        QCOMPARE(f.dialogs.calls.size(), size_t(1));
-        QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::StartupFailure));
-        QCOMPARE(f.splashClosed, 1);
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<TKenoMainForm*>(w));
+    // The message keeps the fixed instruction and names the file, the section, the key and the value.
+    void badSettingsEndTheStartupNamingTheirCause() {
+        const QByteArray shipped = ShippedSettings();
+        QVERIFY(!shipped.isEmpty());
+        struct Case {
+            const char* name;
+            QByteArray settings;
+            QStringList mentions;
+        } cases[] = {
+            {"nombre de mises absent", "[General]\r\nMises=1;2;3;5;10\r\nDevise=\xe2\x82\xac\r\nTaux=6,55957\r\n",
+             {"keno.ini", "NbMises", "General"}},
+            {"mise invalide", QByteArray(shipped).replace("Mises=1;2;3;5;10", "Mises=1;2;trois;5;10"),
+             {"keno.ini", "Mises", "trois"}},
+            {"gain invalide", QByteArray(shipped).replace("[Gains5]\r\nG0=0", "[Gains5]\r\nG0=beaucoup"),
+             {"keno.ini", "Gains5", "G0", "beaucoup"}},
+        };
+        for (const Case& c : cases) {
+            Fixture f(&c.settings);
+            QCOMPARE(KenoProgram::Run(*f.services, f.options), 0);
+            QCOMPARE(f.dialogs.calls.size(), size_t(1));
+            QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::StartupFailure));
+            for (const QString& m : c.mentions)
+                QVERIFY2(f.dialogs.calls[0].content.contains(m), qPrintable(QString(c.name) + " : " + f.dialogs.calls[0].content));
+            QCOMPARE(f.splash.closed, 1);
+            QVERIFY(NoMainWindowLeft());
+        }
+    }
+
+    void anExceptionWhileTheWindowIsBuiltShowsTheErrorBox() {
+        Fixture f;
+        f.options.AdjustStartup = [](StartupSequence&) { throw std::runtime_error("fenêtre impossible"); };
+        QCOMPARE(KenoProgram::Run(*f.services, f.options), 0);
+        QCOMPARE(f.Count("info"), 1);
+        QVERIFY(f.dialogs.calls[0].instruction.contains("fenêtre impossible"));
+        QCOMPARE(f.splash.closed, 1);
+        QVERIFY(NoMainWindowLeft());
     }
 
     void settingsAreReadAndTheWindowIsScaled() {
@@ -111,22 +154,26 @@ private slots:
         };
         for (const auto& c : cases) {
             Fixture f;
-            f.env.screenMeasures = [&] { return c.screen; };
-            TKenoMainForm w(f.env);
+            f.platform.screen = c.screen;
+            TKenoMainForm w(f.session, *f.services, f.options);
             QVERIFY(w.FormCreate());
-            QCOMPARE(w.size(), c.window);
+            QCOMPARE(QSize(f.session.Echelles().windowWidth, f.session.Echelles().windowHeight), c.window);
             QCOMPARE(w.StartsMaximized(), c.maximized);
-            QCOMPARE(w.Parametres().NbMises, 5);
-            QCOMPARE(w.Parametres().Devise, QString("€"));
-            QCOMPARE(w.Dossiers().ExeFolder(), f.folder.path());
-            QVERIFY(!w.DispositionNouvelle());
+            QCOMPARE(f.session.Parametres().NbMises, 5);
+            QCOMPARE(f.session.Parametres().Devise, QString("€"));
+            QCOMPARE(f.session.Dossiers().ExeFolder(), f.folder.path());
+            // The sub-folders where the file dialogs start exist from the start.
+            for (const QString& sub : {f.session.Dossiers().GridsFolder(), f.session.Dossiers().SelectionsFolder(),
+                                       f.session.Dossiers().ListsFolder(), f.session.Dossiers().SystemsFolder()})
+                QVERIFY2(QFileInfo(sub).isDir(), qPrintable(sub));
             // The built-in draws and the statistics of the whole base.
-            QCOMPARE(w.Draws().NbTirages(), 100);
-            QCOMPARE(w.Draws().TirageInf, 1);
-            QCOMPARE(w.Draws().TirageSup, 100);
-            QCOMPARE(w.Draws().DrawTable.Row(99).Date, 20221104);
+            const DrawData& draws = f.session.Draws();
+            QCOMPARE(draws.NbTirages(), 100);
+            QCOMPARE(draws.TirageInf, 1);
+            QCOMPARE(draws.TirageSup, 100);
+            QCOMPARE(draws.DrawTable.Row(99).Date, 20221104);
             int outputs = 0;
-            for (int i = 0; i < 70; ++i) outputs += w.Draws().SortiesIntervalle.Count(i);
+            for (int i = 0; i < 70; ++i) outputs += draws.SortiesIntervalle.Count(i);
             QCOMPARE(outputs, 2000);
             auto* label = w.findChild<QLabel*>("LabelTirages");
             QVERIFY(label && label->text().contains("100 tirages"));
@@ -135,91 +182,103 @@ private slots:
         }
     }
 
-    void firstShowRunsAfterTheDelayAndClosesTheSplash() {
+    // Nothing shows before the first show has placed the window; then its outer frame has the
+    // scaled size, cut to the work area, centred at its top.
+    void theWindowShowsOnlyOncePlacedAndFitsTheWorkArea() {
         Fixture f;
-        QStringList ran;
-        f.env.adjustFirstShow = [&](StartupSequence& s) { s.SetObserver([&](const QString& n) { ran << n; }); };
-        TKenoMainForm w(f.env);
+        std::vector<Phase> ran;
+        f.options.FirstShowDelayMs = 50;
+        f.options.AdjustFirstShow = [&](StartupSequence& s) { s.SetObserver([&](Phase p) { ran.push_back(p); }); };
+        TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
-        QSignalSpy done(&w, &TKenoMainForm::FirstShowDone);
-        w.show();
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        QVERIFY(!w.isVisible());
         QVERIFY(done.wait(2000));
-        QCOMPARE(ran.first(), QString("fermeture du splash"));
-        QCOMPARE(f.splashClosed, 1);
+        QVERIFY(w.isVisible());
+        QCOMPARE(ran.front(), Phase::FermetureDuSplash);
+        QCOMPARE(f.splash.closed, 1);
         QCOMPARE(w.windowTitle(), QString::fromUtf8(AppTexts::MainWindowCaption));
-        QCOMPARE(w.y(), 0);
+        const QRect area = w.screen()->availableGeometry();
+        const QSize expected(std::min(f.session.Echelles().windowWidth, area.width()),
+                             std::min(f.session.Echelles().windowHeight, area.height()));
+        QCOMPARE(w.frameGeometry().size(), expected);
+        QVERIFY(area.contains(w.frameGeometry()));
+        QCOMPARE(w.frameGeometry().top(), area.top());
+        QVERIFY(std::abs((w.frameGeometry().left() - area.left()) - (area.right() - w.frameGeometry().right())) <= 1);
+    }
+
+    void aMaximisedStartFitsTheTabsToTheWindow() {
+        Fixture f;
+        f.platform.screen = {1440, 1080, 96, 1440, 1036};
+        TKenoMainForm w(f.session, *f.services, f.options);
+        QVERIFY(w.FormCreate());
+        QVERIFY(w.StartsMaximized());
+        QSignalSpy fitted(&w, &TKenoMainForm::ContentResized);
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        QVERIFY(done.wait(2000));
+        QVERIFY(w.isMaximized());
+        QTRY_VERIFY(fitted.count() >= 1);
     }
 
     void quitQuestionAnswers() {
         struct Case { int answer; bool closes; } cases[] = {{100, true}, {101, false}, {2, false}};
         for (const auto& c : cases) {
-            Fixture f;
-            TKenoMainForm w(f.env);
-            w.show();
+            MainWindowFixture f;
+            f.w.show();
             f.dialogs.answers = {c.answer};
-            QTest::mouseClick(w.Resultats()->Exit(), Qt::LeftButton);
+            QTest::mouseClick(f.w.Resultats()->Exit(), Qt::LeftButton);
             QCOMPARE(f.Count("quitnow"), 1);
             QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::QuitQuestion));
             QCOMPARE(f.dialogs.calls[0].content, QString("Faites votre choix"));
-            QCOMPARE(w.isVisible(), !c.closes);
+            QCOMPARE(f.w.isVisible(), !c.closes);
         }
     }
 
     void gridSelectionQuestion() {
         struct Case { int answer; bool closes; } cases[] = {{100, true}, {101, false}, {2, false}};
         for (const auto& c : cases) {
-            Fixture f;
-            TKenoMainForm w(f.env);
-            w.Board().ModeNormal = false;
-            w.show();
+            MainWindowFixture f;
+            f.session.Board().ModeNormal = false;
+            f.w.show();
             f.dialogs.answers = {c.answer};
-            w.close();  // the window's own close button
+            f.w.close();  // the window's own close button
             QCOMPARE(f.Count("okcancel"), 1);
             QCOMPARE(f.Count("quitnow"), 0);
             QCOMPARE(f.dialogs.calls[0].instruction, QString("Abandonner la sélection en cours ?"));
-            QCOMPARE(w.isVisible(), !c.closes);
+            QCOMPARE(f.w.isVisible(), !c.closes);
         }
     }
 
-    void restartWritesTheGridBackupOrReportsItsFailure() {
+    void restartSavesTheFreeChoiceGridsOrReportsTheFailure() {
         for (bool writeFails : {false, true}) {
-            Fixture f;
-            TKenoMainForm w(f.env);
-            QString written;
-            w.RedemarrageDemande = true;
-            w.Close().nbGrillesChoix = [] { return 3; };
-            w.Close().gridsFolder = [] { return QString("/dossier/grilles"); };
-            w.Close().writeGridBackup = [&](const QString& path, QString* error) {
-                written = path;
-                if (writeFails) *error = "disque plein";
-                return !writeFails;
-            };
-            w.show();
+            MainWindowFixture f;
+            QVERIFY(f.w.FormCreate());
+            if (writeFails) {
+                // A file stands where the grids folder should be.
+                const QString grids = f.session.Dossiers().GridsFolder();
+                QVERIFY(QDir(grids).removeRecursively());
+                QFile blocker(grids);
+                QVERIFY(blocker.open(QIODevice::WriteOnly));
+            }
+            GrilleRecord g;
+            g.StakeCode = 12;
+            g.Count = 5;
+            g.Numbers = {3, 17, 28, 44, 69};
+            QVERIFY(f.session.Grilles().GrillesChoix.Append(g));
+            f.session.RedemarrageDemande = true;
+            f.w.show();
             f.dialogs.answers = {101};  // keep the program open after a failed save
-            w.close();
-            QCOMPARE(written, QString("/dossier/grilles/Grlbak.grl"));
+            f.w.close();
             QCOMPARE(f.Count("quitnow"), 0);
             QCOMPARE(f.Count("okcancel"), writeFails ? 1 : 0);
-            QCOMPARE(w.isVisible(), writeFails);
+            QCOMPARE(f.w.isVisible(), writeFails);
+            if (writeFails) continue;
+            QFile backup(QDir(f.session.Dossiers().GridsFolder()).filePath("Grlbak.grl"));
+            QVERIFY(backup.open(QIODevice::ReadOnly));
+            QCOMPARE(backup.readAll(), QByteArray("1\r\n12 5 3 17 28 44 69\r\n"));
         }
-    }
-
-    void restartSavesTheFreeChoiceGridsInTheGridsFolder() {
-        Fixture f;
-        TKenoMainForm w(f.env);
-        QVERIFY(w.FormCreate());
-        GrilleRecord g;
-        g.StakeCode = 12;
-        g.Count = 5;
-        g.Numbers = {3, 17, 28, 44, 69};
-        QVERIFY(w.Grids().GrillesChoix.Append(g));
-        w.RedemarrageDemande = true;
-        w.show();
-        w.close();
-        QVERIFY(!w.isVisible());
-        QFile backup(QDir(w.Dossiers().GridsFolder()).filePath("Grlbak.grl"));
-        QVERIFY(backup.open(QIODevice::ReadOnly));
-        QCOMPARE(backup.readAll(), QByteArray("1\r\n12 5 3 17 28 44 69\r\n"));
     }
 
     void exceptionInAHandlerShowsTheErrorBoxAndGoesOn() {
@@ -236,8 +295,8 @@ private slots:
     }
 
     void longHintGoesToTheStatusBar() {
-        Fixture f;
-        TKenoMainForm w(f.env);
+        MainWindowFixture f;
+        TKenoMainForm& w = f.w;
         w.show();
         SetHint(w.Resultats()->Exit(),
                 "Aucun thème actif : Paramètres d'affichage actuels de Windows|Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)");

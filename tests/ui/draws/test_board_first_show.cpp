@@ -20,20 +20,20 @@ private slots:
     void boardShowsTheLatestDrawAndTheBaseState() {
         ProgramFixture f;
         f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);  // 10:00 in Paris
-        TKenoMainForm w(f.env);
+        TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
         ResultatsTab* tab = w.Resultats();
         // Before the first show: no draw, every number button disabled.
         for (int n = 1; n <= 70; ++n) QVERIFY(!tab->Button(n)->isEnabled());
         QCOMPARE(tab->DateTimePicker()->maximumDate(), QDate(2022, 11, 5));
-        QSignalSpy done(&w, &TKenoMainForm::FirstShowDone);
-        w.show();
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
         QVERIFY(done.wait(2000));
-        QCOMPARE(w.Board().LigneAffichee, 99);
+        QCOMPARE(f.session.Board().LigneAffichee, 99);
         QCOMPARE(tab->EditTirGlob()->text(), QString("100"));
         QCOMPARE(tab->ComboBox3()->currentText(), QString("Second"));  // 4 November 2022, 20h05
         QCOMPARE(tab->DateTimePicker()->date(), QDate(2022, 11, 4));
-        const DrawRecord& last = w.Draws().DrawTable.Row(99);
+        const DrawRecord& last = f.session.Draws().DrawTable.Row(99);
         for (int j = 0; j < 20; ++j) QCOMPARE(tab->Box(j + 1)->text(), QString::number(last.Numeros[j]));
         // The base is up to date the morning after the latest draw.
         QCOMPARE(tab->RxLabelNbTirages()->text(), QString(QChar(kSymbolCheck)));
@@ -52,12 +52,12 @@ private slots:
         QVERIFY(at >= 0);
         ini[at + int(sizeof("Disposition=")) - 1] = '1';
         ProgramFixture f(&ini);
-        TKenoMainForm w(f.env);
+        TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
         QVERIFY(w.Resultats()->CheckBoxDisposition()->isChecked());
         // Button 11 heads the second column of the new ticket.
-        QCOMPARE(w.Resultats()->Button(11)->pos(), QPoint(ScaleDesign(49, w.Echelles().EchelleEcran),
-                                                          ScaleDesign(9, w.Echelles().EchelleEcran)));
+        QCOMPARE(w.Resultats()->Button(11)->pos(), QPoint(ScaleDesign(49, f.session.Echelles().EchelleEcran),
+                                                          ScaleDesign(9, f.session.Echelles().EchelleEcran)));
         QVERIFY(f.dialogs.calls.empty());
     }
 };

@@ -4,6 +4,8 @@
 #include "draws/BoardWidgets.h"
 #include "draws/DrawDates.h"
 #include "draws/ResultatsTab.h"
+#include "app/ProgramServices.h"
+#include "session/Session.h"
 #include "../../core/draws/DrawTestSupport.h"
 #include "../../support/FakeServices.h"
 
@@ -22,17 +24,43 @@
 #include <QtTest>
 
 namespace {
+// What the other tabs would give the free-choice tools.
+struct FakeSources final : HistorySelectionSource, CombinationGridSource, SelectionTextSource {
+    std::optional<HistorySelection> history;
+    NumberMask grid;
+    std::optional<QString> selection;
+    std::optional<HistorySelection> CurrentHistorySelection() const override { return history; }
+    NumberMask SelectionAbsolue() const override { return grid; }
+    std::optional<QString> SelectionText() const override { return selection; }
+};
+
 // The Résultats tab on its own, at scale 1, over the built-in draws or a table of the test's.
 struct Board {
-    DrawData draws;
-    BoardState state;
     FakeDialogService dialogs;
     ScriptedRandom random;
+    std::unique_ptr<ProgramServices> services;
+    Session session;
+    DrawData& draws = session.Draws();
+    BoardState& state = session.Board();
     QTemporaryDir folder;
-    ResultatsTab tab;
+    FakeSources sources;
+    std::unique_ptr<ResultatsTab> owned;
+    ResultatsTab& tab;
     QStringList selections;  // lines handed to the Sélections tab, "+" when shown there
 
-    explicit Board(const DrawTable* table = nullptr) {
+    static std::unique_ptr<ProgramServices> Make(FakeDialogService& d, ScriptedRandom& r) {
+        ProgramServices::Overrides o;
+        o.Dialogs = &d;
+        o.Hasard = &r;
+        static FakeSoundPlayer silent;
+        o.Sons = &silent;
+        return std::make_unique<ProgramServices>(o);
+    }
+
+    explicit Board(const DrawTable* table = nullptr)
+        : services(Make(dialogs, random)),
+          owned(std::make_unique<ResultatsTab>(session, services->Get())),
+          tab(*owned) {
         if (table) {
             draws.DrawTable = *table;
         } else {
@@ -41,14 +69,10 @@ struct Board {
         draws.SortiesBase = BuildOutputLists(draws.DrawTable, draws.NbTirages());
         QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"), folder.filePath("keno.ini"));
         QFile(folder.filePath("keno.ini")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        BoardContext c;
-        c.draws = &draws;
-        c.board = &state;
-        c.dialogs = &dialogs;
-        c.random = &random;
-        c.settingsFile = [this] { return folder.filePath("keno.ini"); };
-        tab.Attach(c);
-        tab.Seams().CopyToSelections = [this](const QString& line, bool show) { selections << line + (show ? "+" : ""); };
+        session.Dossiers() = Folders(folder.path(), folder.path());
+        tab.SetSources(sources, sources, sources);
+        QObject::connect(&tab, &ResultatsTab::CopyToSelections,
+                         [this](const QString& line, bool show) { selections << line + (show ? "+" : ""); });
         tab.SetDrawCount(draws.NbTirages());
         tab.SetLatestDate(QDate(2024, 6, 1));
         tab.InitialVisibility();
@@ -368,17 +392,17 @@ private slots:
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("La grille de l'onglet Combinaisons est vide..."));
         QTest::mouseClick(b.tab.CLGrille(), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Aucun numéro choisi..."));
-        b.tab.Seams().HistorySelectionOf = [] { return BoardSeams::HistorySelection{true, 0, {}}; };
+        b.sources.history = HistorySelection{true, 0, {}};
         QTest::mouseClick(b.tab.HistoCL(), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction,
                  QString::fromUtf8("L'historique actuel s'applique au Multiplicateur, pas de copie..."));
         // A filled source replaces the free choice.
-        b.tab.Seams().SelectionText = [] { return QString::fromUtf8("3 N° : 05\r\n12 33"); };
+        b.sources.selection = QString::fromUtf8("3 N° : 05\r\n12 33");
         QTest::mouseClick(b.tab.SelCL(), Qt::LeftButton);
         QCOMPARE(SelectionLine(b.state.Enfonces), QString::fromUtf8("05 12 33  (3 N°)"));
         NumberMask grid;
         grid.Set(44);
-        b.tab.Seams().SelectionAbsolue = [grid] { return grid; };
+        b.sources.grid = grid;
         QTest::mouseClick(b.tab.GrilleCL(), Qt::LeftButton);
         QCOMPARE(SelectionLine(b.state.Enfonces), QString::fromUtf8("44  (1 N°)"));
     }
@@ -436,16 +460,8 @@ private slots:
         QVERIFY(!QFile::exists(started.folder.filePath("keno.ini")));
 
         // A settings file that cannot be written is reported; the layout still changes.
-        Board unwritable;
-        Board& readOnly = unwritable;
-        readOnly.tab.Attach([&] {
-            BoardContext c;
-            c.draws = &readOnly.draws;
-            c.board = &readOnly.state;
-            c.dialogs = &readOnly.dialogs;
-            c.settingsFile = [] { return QString("/dossier/absent/keno.ini"); };
-            return c;
-        }());
+        Board readOnly;
+        readOnly.session.Dossiers() = Folders("/dossier/absent", "/dossier/absent");
         QTest::mouseClick(readOnly.tab.CheckBoxDisposition(), Qt::LeftButton);
         QCOMPARE(readOnly.tab.Button(11)->pos(), QPoint(49, 9));
         QCOMPARE(readOnly.dialogs.calls.size(), size_t(1));

@@ -36,8 +36,8 @@ inline GrilleList List(std::initializer_list<GrilleRecord> grids) {
 // The main window after its start-up and first show, on the built-in draws: the board shows draw
 // 100 (row 99), the latest date of the picker is 5 November 2022.
 struct GridsWindow {
-    ProgramFixture f;
-    TKenoMainForm w{f.env};
+    MainWindowFixture f;
+    TKenoMainForm& w = f.w;
     ResultatsTab* tab = nullptr;
     GrillesPanel* p = nullptr;
     bool ready = false;
@@ -47,18 +47,19 @@ struct GridsWindow {
         if (!w.FormCreate()) return;
         tab = w.Resultats();
         p = w.GridsPanel();
-        QSignalSpy done(&w, &TKenoMainForm::FirstShowDone);
-        w.show();
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
         ready = done.wait(3000);
     }
-    GrilleStore& Store() { return w.Grids(); }
-    const DrawRecord& Draw(int row) { return w.Draws().DrawTable.Row(row); }
+    GrilleStore& Store() { return f.session.Grilles(); }
+    BoardState& Board() { return f.session.Board(); }
+    const DrawRecord& Draw(int row) { return f.session.Draws().DrawTable.Row(row); }
     // The first k numbers of a draw, and k numbers that it does not hold.
     std::vector<int> Drawn(int row, int k) { return {Draw(row).Numeros, Draw(row).Numeros + k}; }
     std::vector<int> NotDrawn(int row, int k) {
         std::vector<int> out;
         for (int n = 1; n <= 70 && static_cast<int>(out.size()) < k; ++n)
-            if (!w.Draws().DrawTable.Mask(row).Has(n)) out.push_back(n);
+            if (!f.session.Draws().DrawTable.Mask(row).Has(n)) out.push_back(n);
         return out;
     }
     void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }

@@ -38,7 +38,7 @@ private slots:
             const NumberMask choixLibre = g.Pressed();
 
             g.Click(g.p->Consultation());
-            QCOMPARE(g.w.Board().ModeGains, c.entered);
+            QCOMPARE(g.Board().ModeGains, c.entered);
             if (!c.entered) {
                 QCOMPARE(g.f.dialogs.calls.size(), size_t(1));
                 const auto& m = g.f.dialogs.calls.back();
@@ -56,7 +56,7 @@ private slots:
             QCOMPARE(g.p->Consultation()->text(), QString("&Retour"));
             QCOMPARE(g.p->Edit1()->text(), QString::number(count));  // the last grid first
             QCOMPARE(g.p->UpDown1()->Max(), count);
-            QCOMPARE(g.w.Board().ModeChoixLibre, c.simpleChecked);
+            QCOMPARE(g.Board().ModeChoixLibre, c.simpleChecked);
             QCOMPARE(g.p->RadioButtonJeu()->isEnabled(), c.jeuEnabled);
             QCOMPARE(g.p->RadioButtonSimple()->isEnabled(), c.simpleEnabled);
             QCOMPARE(g.p->RadioButtonSimple()->isChecked(), c.simpleChecked);
@@ -147,8 +147,8 @@ private slots:
         g.Click(g.p->Consultation());
         for (int row : {99, 98, 90, 0}) {
             g.TypeDraw(QString::number(row + 1));
-            QCOMPARE(g.w.Board().LigneAffichee, row);
-            const NumberMask drawn = g.w.Draws().DrawTable.Mask(row);
+            QCOMPARE(g.Board().LigneAffichee, row);
+            const NumberMask drawn = g.f.session.Draws().DrawTable.Mask(row);
             int matched = 0;
             for (int j = 0; j < 8; ++j) {
                 const bool out = drawn.Has(numbers[size_t(j)]);
@@ -166,7 +166,7 @@ private slots:
         // A date without a draw shows no gain rather than another draw's.
         g.f.sounds.played.clear();
         g.tab->DateTimePicker()->setDate(QDate(2022, 11, 5));
-        QVERIFY(g.w.Board().TirageAbsent);
+        QVERIFY(g.Board().TirageAbsent);
         QCOMPARE(g.p->LabelGainF()->text(), QString());
         QCOMPARE(g.p->LabelNumSortis()->text(), QString("0"));
         QVERIFY(g.f.sounds.played.empty());
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
         g.f.sounds.played.clear();
         g.Click(g.tab->CommunsButton());
-        QVERIFY(g.w.Board().CommunsEnfonce);
+        QVERIFY(g.Board().CommunsEnfonce);
         g.Click(g.tab->CommunsButton());
         g.Click(g.tab->CommunsButton());
         QVERIFY(g.f.sounds.played.empty());
@@ -189,7 +189,7 @@ private slots:
         g.TypeDraw("99");
         g.f.sounds.played.clear();
         g.Click(g.tab->UpDown2()->Up());
-        QVERIFY(g.w.Board().CommunsEnfonce);
+        QVERIFY(g.Board().CommunsEnfonce);
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
     }
 
@@ -209,7 +209,7 @@ private slots:
         QTest::mouseClick(g.p->RadioButtonSimple(), Qt::LeftButton);
         QCOMPARE(g.p->Edit1()->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({9, 10}));
-        QVERIFY(g.w.Board().ModeChoixLibre);
+        QVERIFY(g.Board().ModeChoixLibre);
         QVERIFY(g.p->RadioButtonSimple()->isChecked() && !g.p->RadioButtonJeu()->isChecked());
         QVERIFY(g.p->RadioButtonSimple()->property("ParentColor").toBool());
         QVERIFY(!g.p->RadioButtonJeu()->property("ParentColor").toBool());
@@ -220,7 +220,7 @@ private slots:
         QTest::mouseClick(g.p->RadioButtonJeu(), Qt::LeftButton);
         QCOMPARE(g.p->Edit1()->text(), QString("3"));
         QCOMPARE(g.Pressed(), MaskOf({5, 6}));
-        QVERIFY(!g.w.Board().ModeChoixLibre);
+        QVERIFY(!g.Board().ModeChoixLibre);
         QVERIFY(g.p->RadioButtonJeu()->isChecked() && !g.p->RadioButtonSimple()->isChecked());
         QCOMPARE(g.p->VerifGains()->text(), QString("Gai&ns"));
         QVERIFY(!g.p->ButtonSauverGrilles()->isVisible());
@@ -241,12 +241,12 @@ private slots:
         g.Click(g.p->Consultation());
         g.TypeDraw("60");
         g.Click(g.p->Consultation());
-        QVERIFY(!g.w.Board().ModeGains);
+        QVERIFY(!g.Board().ModeGains);
         QCOMPARE(g.Pressed(), choixLibre);
-        QCOMPARE(g.w.Board().Enfonces, choixLibre);
+        QCOMPARE(g.Board().Enfonces, choixLibre);
         QCOMPARE(g.tab->Nsel()->text(), QString("3"));
-        QCOMPARE(g.w.Board().LigneAffichee, 59);  // the draw stays the one chosen in the mode
-        QCOMPARE(g.w.Board().CouleurNumerosCoches, 0u);
+        QCOMPARE(g.Board().LigneAffichee, 59);  // the draw stays the one chosen in the mode
+        QCOMPARE(g.Board().CouleurNumerosCoches, 0u);
         QCOMPARE(g.p->Consultation()->text(), QString("Gai&ns"));
         QCOMPARE(g.p->Consultation()->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
         QVERIFY(g.tab->Panel1()->isEnabled());

@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(save.title, U("Enregistrer les grilles sélectionnées"));
         QCOMPARE(save.filter, QString("Fichiers Grilles (*.grl)|*.grl"));
         QCOMPARE(save.suffix, QString("grl"));
-        QCOMPARE(save.folder, g.w.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog1));
+        QCOMPARE(save.folder, g.f.session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog1));
 
         // Other grids, not saved: opening a file asks first; Non discards them.
         g.Click(g.p->Consultation());
@@ -63,11 +63,11 @@ private slots:
         QCOMPARE(open.title, U("Ouvrir Grilles ou Reçus"));
         QCOMPARE(open.filter, U("Fichiers Grilles (*.grl)|*.grl|Fichiers Reçus (*.rdj)|*.rdj"));
         QCOMPARE(open.filterIndex, 1);  // "Grilles choisies" is checked
-        QCOMPARE(open.folder, g.w.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog1));
+        QCOMPARE(open.folder, g.f.session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog1));
         QCOMPARE(g.f.Count("yesno"), 1);
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"));
         QVERIFY(SameGrilles(g.Store().GrillesChoix, choix));
-        QVERIFY(g.w.Board().ModeGains && g.w.Board().ModeChoixLibre);
+        QVERIFY(g.Board().ModeGains && g.Board().ModeChoixLibre);
         QCOMPARE(g.p->Edit1()->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({1, 3}));
         QVERIFY(g.p->RadioButtonSimple()->isChecked());
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(g.p->ButtonSauverGrilles()->isVisible() && !g.p->ButtonSauverGrilles()->isEnabled());
 
         g.f.fileDialogs.answers = {dir.filePath("encore.grl")};
-        g.w.ButtonSauverGrillesClick();
+        g.p->ButtonSauverGrillesClick();
         QCOMPARE(Read(dir.filePath("encore.grl")), Read(dir.filePath("choix.grl")));
         QCOMPARE(g.Infos(), 0);
     }
@@ -101,7 +101,7 @@ private slots:
             g.Click(g.p->ChargerGrilles());
             QCOMPARE(g.f.fileDialogs.calls.back().filterIndex, 2);  // "Reçu de Jeu" is checked at start
             QCOMPARE(g.tab->DateTimePicker()->date(), c.date);
-            QVERIFY2(g.w.Board().ModeGains && !g.w.Board().ModeChoixLibre, c.name);
+            QVERIFY2(g.Board().ModeGains && !g.Board().ModeChoixLibre, c.name);
             QCOMPARE(g.Store().GrillesRecu.Count(), 2);
             QCOMPARE(g.p->Edit1()->text(), QString("2"));
             QCOMPARE(g.Pressed(), MaskOf({6, 7, 9}));
@@ -147,7 +147,7 @@ private slots:
                 QCOMPARE(g.f.dialogs.calls.back().content, U("Les grilles en mémoire sont conservées."));
                 QVERIFY(SameGrilles(g.Store().GrillesChoix, choix));
                 QVERIFY(g.Store().GrillesRecu.IsEmpty());
-                QCOMPARE(g.w.Board().ModeGains, inMode);
+                QCOMPARE(g.Board().ModeGains, inMode);
                 QCOMPARE(g.tab->DateTimePicker()->date(), date);
                 QCOMPARE(g.Pressed(), pressed);
                 QCOMPARE(g.p->Edit1()->text(), inMode ? QString("2") : QString());
@@ -188,9 +188,9 @@ private slots:
         g.Store().GrillesRecu = List({Grid(1, {1, 2})});
         g.Store().GrillesChoix = List({Grid(2, {7, 8})});
         g.Click(g.p->Consultation());
-        QVERIFY(!g.w.Board().ModeChoixLibre);
+        QVERIFY(!g.Board().ModeChoixLibre);
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
-        g.w.ButtonSauverGrillesClick();
+        g.p->ButtonSauverGrillesClick();
         QCOMPARE(Read(dir.filePath("choix.grl")), QByteArray("1\r\n2 2 7 8\r\n"));
     }
 
@@ -216,7 +216,7 @@ private slots:
             g.Store().GrillesRecu = List({Grid(1, {1, 2}), Grid(1, {3, 4})});
             g.Store().GrillesChoix = choix;
             g.Click(g.p->Consultation());  // the receipt is shown
-            QVERIFY(!g.w.Board().ModeChoixLibre);
+            QVERIFY(!g.Board().ModeChoixLibre);
             g.p->ButtonSauverGrilles()->setEnabled(true);
 
             g.f.fileDialogs.answers = {dir.filePath("autres.grl"),
@@ -229,11 +229,11 @@ private slots:
             QCOMPARE(g.Infos(), !c.saved && *c.savePath ? 1 : 0);
             if (c.opened) {
                 QVERIFY(SameGrilles(g.Store().GrillesChoix, List({Grid(3, {10, 20, 30})})));
-                QVERIFY(g.w.Board().ModeChoixLibre && g.p->RadioButtonSimple()->isChecked());
+                QVERIFY(g.Board().ModeChoixLibre && g.p->RadioButtonSimple()->isChecked());
                 QCOMPARE(g.Pressed(), MaskOf({10, 20, 30}));
             } else {
                 QVERIFY2(SameGrilles(g.Store().GrillesChoix, choix), c.name);
-                QVERIFY(!g.w.Board().ModeChoixLibre && g.p->RadioButtonJeu()->isChecked());
+                QVERIFY(!g.Board().ModeChoixLibre && g.p->RadioButtonJeu()->isChecked());
                 QCOMPARE(g.Pressed(), MaskOf({3, 4}));
                 QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
             }

@@ -1,0 +1,19 @@
+#include "app/CloseRules.h"
+
+#include "app/DialogService.h"
+
+CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& askQuit,
+                          const std::function<int()>& askAbandon) {
+    CloseDecision d;
+    if (!in.ModeNormal) {
+        d.CanClose = askAbandon() == DialogResult::Premier;
+        return d;
+    }
+    if (in.RedemarrageDemande) {
+        d.CanClose = true;
+        d.WriteGrilleBackup = in.NbGrillesChoix > 0;
+        return d;
+    }
+    d.CanClose = askQuit() == DialogResult::Premier;
+    return d;
+}

@@ -1,0 +1,67 @@
+#include "session/Session.h"
+
+#include "app/Services.h"
+#include "app/SettingsTexts.h"
+#include "app/StartupSequence.h"
+#include "draws/DrawStartup.h"
+#include "grids/GrilleFile.h"
+
+#include <QDir>
+
+Session::Session(QObject* parent) : QObject(parent) {}
+
+void Session::BindStartup(StartupSequence& seq, Services& services) {
+    seq.Bind(Phase::GraineAleatoire, [&services] {
+        services.Hasard->Seed(static_cast<unsigned>(services.Horloge->NowUtc().toSecsSinceEpoch()));
+    });
+    seq.Bind(Phase::DossiersEtParametres, [this, &services] { ReadFoldersAndSettings(services.Plateforme->FolderInputs()); });
+    // Kept for the programs started from here; no path of ours depends on it.
+    seq.Bind(Phase::DossierCourant, [this] { QDir::setCurrent(m_folders.DataFolder()); });
+    seq.Bind(Phase::ValeursDesParametres, [this] { ApplySettingsValues(); });
+    BindDrawStartup(seq, m_draws, *services.Horloge);
+    seq.Bind(Phase::TableDesGains, [this] { LoadPayTable(); });
+}
+
+namespace {
+// The start-up failure names the settings file before the reason, which names the key.
+[[noreturn]] void RethrowNamingFile(const QString& path, const std::exception& e) {
+    throw SettingsError(QString::fromUtf8(SettingsTexts::ErrInFile).arg(path, QString::fromUtf8(e.what())));
+}
+}  // namespace
+
+void Session::ReadFoldersAndSettings(const Folders::Inputs& inputs) {
+    m_folders = Folders::Resolve(inputs);
+    if (const Outcome made = m_folders.EnsureDataFolder(); !made) throw SettingsError(made.message());
+    // A missing file reads as empty: the first value read then ends the start-up.
+    m_ini = IniFile::Load(m_folders.SettingsFile());
+}
+
+void Session::ApplySettingsValues() {
+    try {
+        m_settings = Settings::Load(m_ini);
+    } catch (const SettingsError& e) {
+        RethrowNamingFile(m_folders.SettingsFile(), e);
+    }
+    m_consultation.SetCurrency(m_settings.Devise, m_settings.Taux);
+}
+
+void Session::LoadPayTable() {
+    try {
+        m_grilles.Gains = PayTable::Load(
+            [this](const QString& section, const QString& key) { return m_settings.Lookup(section, key); },
+            m_settings.StakeTable);
+    } catch (const std::exception& e) {
+        RethrowNamingFile(m_folders.SettingsFile(), e);
+    }
+}
+
+Outcome Session::WriteGrilleBackup() const {
+    return SaveGrillesBackup(m_folders.GridsFolder(), m_grilles.GrillesChoix);
+}
+
+void Session::BoardModeMaybeChanged() {
+    const BoardMode mode = m_board.Mode();
+    if (mode == m_announcedMode) return;
+    m_announcedMode = mode;
+    emit BoardModeChanged(mode);
+}

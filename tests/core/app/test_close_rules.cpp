@@ -1,0 +1,69 @@
+#include "app/CloseRules.h"
+#include "app/HintText.h"
+#include "app/RandomSelection.h"
+#include "../../support/FakeServices.h"
+
+#include <gtest/gtest.h>
+
+TEST(DecideClose, QuestionsAndAnswers) {
+    struct Case {
+        const char* name;
+        CloseInputs in;
+        int answer;
+        bool asksQuit, asksAbandon, canClose, writesBackup;
+    } cases[] = {
+        {"quitter oui", {true, false, 0}, 100, true, false, true, false},
+        {"quitter non", {true, false, 0}, 101, true, false, false, false},
+        {"quitter fermé", {true, false, 0}, 2, true, false, false, false},
+        {"sélection OK", {false, false, 0}, 100, false, true, true, false},
+        {"sélection Annuler", {false, false, 3}, 101, false, true, false, false},
+        {"sélection fermée", {false, true, 3}, 2, false, true, false, false},
+        {"redémarrage avec grilles", {true, true, 4}, 101, false, false, true, true},
+        {"redémarrage sans grille", {true, true, 0}, 101, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        bool askedQuit = false, askedAbandon = false;
+        const CloseDecision d = DecideClose(
+            c.in, [&] { askedQuit = true; return c.answer; }, [&] { askedAbandon = true; return c.answer; });
+        EXPECT_EQ(askedQuit, c.asksQuit) << c.name;
+        EXPECT_EQ(askedAbandon, c.asksAbandon) << c.name;
+        EXPECT_EQ(d.CanClose, c.canClose) << c.name;
+        EXPECT_EQ(d.WriteGrilleBackup, c.writesBackup) << c.name;
+    }
+}
+
+TEST(RandomSelection, AlwaysTwentyToFiftyDistinctAscendingNumbers) {
+    StdRandomSource random;
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        random.Seed(seed);
+        const std::vector<int> s = RandomSelection(random);
+        ASSERT_GE(s.size(), 20u);
+        ASSERT_LE(s.size(), 50u);
+        for (size_t i = 0; i < s.size(); ++i) {
+            ASSERT_GE(s[i], 1);
+            ASSERT_LE(s[i], 70);
+            if (i > 0) {
+                ASSERT_LT(s[i - 1], s[i]);
+            }
+        }
+    }
+    // The extremes: rand() mod 31 giving 0 and 30.
+    ScriptedRandom low;
+    low.values = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    EXPECT_EQ(RandomSelection(low).size(), 20u);
+    ScriptedRandom high;
+    high.values = {30};
+    for (int i = 0; i < 50; ++i) high.values.push_back(69 - i);
+    EXPECT_EQ(RandomSelection(high).size(), 50u);
+}
+
+TEST(Hints, ShortAndLongParts) {
+    const QString theme = QString::fromUtf8(
+        "Aucun thème actif : Paramètres d'affichage actuels de Windows|Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)");
+    EXPECT_EQ(LongHint(theme), QString::fromUtf8("Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)"));
+    EXPECT_EQ(ShortHint(theme), QString::fromUtf8("Aucun thème actif : Paramètres d'affichage actuels de Windows"));
+    EXPECT_EQ(LongHint("sans barre"), "sans barre");
+    EXPECT_EQ(ShortHint("sans barre"), "sans barre");
+    EXPECT_EQ(LongHint("a|b|c"), "b|c");
+}
+
