@@ -45,13 +45,3 @@ QString LongHint(const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
-
-QPoint KeepOnMonitor(const QRect& window, const QRect& workArea) {
-    const int right = workArea.x() + workArea.width();
-    const int bottom = workArea.y() + workArea.height();
-    int x = std::min(window.x(), right - window.width());
-    x = std::max(x, workArea.x());
-    int y = std::min(window.y(), bottom - window.height());
-    y = std::max(y, workArea.y());
-    return {x, y};
-}

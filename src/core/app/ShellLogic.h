@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -32,7 +30,3 @@ std::vector<int> RandomSelection(RandomSource& random);
 // (the whole hint when it holds no "|").
 QString ShortHint(const QString& hint);
 QString LongHint(const QString& hint);
-
-// Moves a window of the given rectangle into the work area; a window larger than the area ends
-// with its left or top edge on the area's edge.
-QPoint KeepOnMonitor(const QRect& window, const QRect& workArea);
