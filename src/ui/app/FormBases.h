@@ -4,10 +4,15 @@
 #include <QMainWindow>
 #include <functional>
 
-// Shows a dialog modally after moving it into the work area of its screen.
+// Moves a dialog, at its present size, to the centre of `owner`'s window (the primary screen's
+// work area when there is no owner), kept inside the work area of the owner's screen.
+void PlaceDialog(QWidget& dialog, const QWidget* owner);
+
+// Shows a dialog modally, centred on its parent's window as PlaceDialog does.
 int ShowModal(QDialog& dialog);
 
-// Base of the program's dialogs: its modal show keeps the window on its monitor.
+// Base of the program's dialogs: its modal show centres the window on its parent and keeps it on
+// its monitor.
 class TFormC : public QDialog {
     Q_OBJECT
 public:

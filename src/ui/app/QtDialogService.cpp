@@ -1,8 +1,11 @@
 #include "app/QtDialogService.h"
 
 #include "app/FormBases.h"
+#include "app/WindowPlacement.h"
 
 #include <QCommandLinkButton>
+#include <QFontInfo>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +16,12 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     setObjectName(QStringLiteral("AdvTaskDialogEx1"));
     setWindowTitle(setup.title);
     setModal(true);
+    if (setup.fontPointSize > 0) {
+        QFont f = font();
+        f.setPointSize(setup.fontPointSize);
+        setFont(f);
+    }
+    if (setup.minimumWidth > 0) setMinimumWidth(setup.minimumWidth);
     if (!m_allowCancel) setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
@@ -83,11 +92,21 @@ TaskDialog::Setup QtDialogService::QuitNowSetup(const QString& i, const QString&
             true, true, 1};
 }
 
+std::unique_ptr<TaskDialog> QtDialogService::Build(TaskDialog::Setup setup) const {
+    const QFont appFont = QApplication::font();
+    const int defaultSize = appFont.pointSize() > 0 ? appFont.pointSize() : QFontInfo(appFont).pointSize();
+    setup.fontPointSize = DialogFontSize(m_factor, defaultSize);
+    setup.minimumWidth = DialogMinimumWidth(setup.fontPointSize);
+    auto dialog = std::make_unique<TaskDialog>(setup, m_owner);
+    dialog->adjustSize();
+    PlaceDialog(*dialog, m_owner);
+    return dialog;
+}
+
 int QtDialogService::Run(const TaskDialog::Setup& setup) {
-    TaskDialog dialog(setup, m_parent);
-    dialog.adjustSize();
-    ShowModal(dialog);
-    return dialog.Result();
+    const std::unique_ptr<TaskDialog> dialog = Build(setup);
+    ShowModal(*dialog);
+    return dialog->Result();
 }
 
 void QtDialogService::ShowInfoDialog(const QString& i, const QString& t, const QString& c) { Run(InfoSetup(i, t, c)); }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/DialogService.h"
+#include "app/Scaling.h"
 
 #include <QDialog>
 #include <QStringList>
+
+#include <memory>
 
 class QWidget;
 
@@ -18,6 +21,8 @@ public:
         bool commandLinks = false;
         bool allowCancel = true;
         int defaultButton = 0;  // index in buttons
+        int fontPointSize = 0;  // 0: the application's font
+        int minimumWidth = 0;
     };
     TaskDialog(const Setup& setup, QWidget* parent);
     int Result() const { return m_result; }
@@ -31,10 +36,13 @@ private:
     int m_result = DialogResult::Ferme;
 };
 
+// The dialogs open centred on the owner (the main window), or on the primary screen's work area
+// while there is none, and their text follows EchelleFonte x EchelleDialogue (1 until the scale is set).
 class QtDialogService final : public DialogService {
 public:
-    explicit QtDialogService(QWidget* parent = nullptr) : m_parent(parent) {}
-    void SetParent(QWidget* parent) { m_parent = parent; }
+    explicit QtDialogService(QWidget* owner = nullptr) : m_owner(owner) {}
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+    void SetScale(const ScaleFactors& factors) { m_factor = factors.EchelleFonte * factors.EchelleDialogue; }
 
     void ShowInfoDialog(const QString& instruction, const QString& title, const QString& content) override;
     int AskOkCancel(const QString& instruction, const QString& title, const QString& content) override;
@@ -46,7 +54,11 @@ public:
     static TaskDialog::Setup YesNoSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup QuitNowSetup(const QString& i, const QString& t, const QString& c);
 
+    // The dialog as it is shown: scaled, sized and placed, not yet shown.
+    std::unique_ptr<TaskDialog> Build(TaskDialog::Setup setup) const;
+
 private:
     int Run(const TaskDialog::Setup& setup);
-    QWidget* m_parent;
+    QWidget* m_owner;
+    double m_factor = 1.0;
 };

@@ -1,8 +1,14 @@
+#include "app/FormBases.h"
 #include "app/QtDialogService.h"
+#include "app/WindowPlacement.h"
 
+#include <QApplication>
 #include <QCommandLinkButton>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -22,6 +28,44 @@ int Drive(const TaskDialog::Setup& setup, const std::function<void(TaskDialog&)>
     if (stillOpen) *stillOpen = d.isVisible();
     d.close();
     return d.Result();
+}
+QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The main window stand-in, shown at the given place.
+std::unique_ptr<QWidget> Owner(const QRect& geometry) {
+    auto owner = std::make_unique<QWidget>();
+    owner->setGeometry(geometry);
+    owner->show();
+    (void)QTest::qWaitForWindowExposed(owner.get());
+    return owner;
+}
+
+bool CentredOn(const QRect& inner, const QRect& outer) {
+    const QPoint gap = inner.center() - outer.center();
+    return std::abs(gap.x()) <= 2 && std::abs(gap.y()) <= 2;
+}
+
+// Runs `show` (which opens a modal dialog) and gives what the dialog looked like once on screen;
+// the dialog is then answered with its first button.
+struct Seen {
+    QRect frame;
+    QString title, windowTitle;
+};
+Seen WhileShown(const std::function<void()>& show) {
+    Seen seen;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        seen.frame = modal->frameGeometry();
+        seen.windowTitle = modal->windowTitle();
+        if (modal->windowHandle()) seen.title = modal->windowHandle()->title();
+        if (auto* first = modal->findChild<QPushButton*>(QStringLiteral("bouton100")))
+            first->click();
+        else
+            modal->close();
+    });
+    show();
+    return seen;
 }
 }  // namespace
 
@@ -75,6 +119,85 @@ private slots:
             dlg.findChild<QPushButton*>("bouton101")->click();
         });
         QCOMPARE(r, 101);
+    }
+
+    void opensCentredOnItsOwnerWithTheTitleGiven() {
+        const auto owner = Owner(QRect(100, 80, 600, 440));
+        QtDialogService service;
+        service.SetOwner(owner.get());
+        const QString title = QString::fromUtf8("Keno Études - Question");
+        const Seen seen = WhileShown([&] { service.AskOkCancel("Continuer ?", title, "Le texte"); });
+        QVERIFY(seen.frame.isValid());
+        QVERIFY2(CentredOn(seen.frame, owner->frameGeometry()), qPrintable(QDebug::toString(seen.frame)));
+        QCOMPARE(seen.windowTitle, title);
+        QCOMPARE(seen.title, title);
+    }
+
+    void staysInsideTheWorkAreaWhenTheOwnerIsNearAnEdge() {
+        const QRect area = WorkArea();
+        const QRect places[] = {
+            QRect(area.right() - 150, area.bottom() - 100, 600, 440),  // mostly off to the right and below
+            QRect(area.left() - 450, area.top() - 300, 600, 440),      // mostly off to the left and above
+        };
+        for (const QRect& place : places) {
+            const auto owner = Owner(place);
+            QtDialogService service(owner.get());
+            const Seen seen = WhileShown([&] { service.ShowInfoDialog("Information", "Titre", "Contenu"); });
+            QVERIFY(seen.frame.isValid());
+            QVERIFY2(area.contains(seen.frame), qPrintable(QDebug::toString(seen.frame)));
+        }
+    }
+
+    void beforeTheOwnerExistsItCentresOnTheScreenAtScaleOne() {
+        QtDialogService service;
+        const Seen seen = WhileShown([&] { service.AskQuitNow("Quitter ?", "Titre", ""); });
+        QVERIFY2(CentredOn(seen.frame, WorkArea()), qPrintable(QDebug::toString(seen.frame)));
+        // A main window created but not shown yet has no place: the screen still serves.
+        QWidget hidden;
+        hidden.setGeometry(10, 10, 200, 100);
+        service.SetOwner(&hidden);
+        const std::unique_ptr<TaskDialog> d = service.Build(QtDialogService::InfoSetup("i", "t", "c"));
+        QVERIFY(CentredOn(d->frameGeometry(), WorkArea()));
+        QCOMPARE(d->font().pointSize(), std::max(12, QApplication::font().pointSize()));
+        QCOMPARE(d->minimumWidth(), DialogMinimumWidth(d->font().pointSize()));
+    }
+
+    void fontAndWidthFollowTheScale() {
+        const int appSize = QApplication::font().pointSize();
+        struct Case {
+            double echelleFonte, echelleDialogue;
+            int fontSize;
+        } cases[] = {
+            {1.25, 1.1, 17},                 // 16.5 rounds up
+            {1.0, 1.5, 18},
+            {1.25, 0.41332, std::max(6, appSize)},  // a small screen: never below the default
+        };
+        for (const Case& c : cases) {
+            QtDialogService service;
+            ScaleFactors f;
+            f.EchelleFonte = c.echelleFonte;
+            f.EchelleDialogue = c.echelleDialogue;
+            service.SetScale(f);
+            const std::unique_ptr<TaskDialog> d = service.Build(QtDialogService::OkCancelSetup("i", "t", "c"));
+            QCOMPARE(d->font().pointSize(), c.fontSize);
+            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("content"))->font().pointSize(), c.fontSize);
+            QVERIFY(d->findChild<QLabel*>(QStringLiteral("instruction"))->font().pointSizeF() > c.fontSize);
+            QCOMPARE(d->minimumWidth(), DialogMinimumWidth(c.fontSize));
+            QVERIFY(d->width() >= d->minimumWidth());
+        }
+    }
+
+    void otherDialogsCentreOnTheirParent() {
+        const auto owner = Owner(QRect(50, 40, 700, 500));
+        TFormC form(owner.get());
+        form.resize(300, 200);
+        QRect frame;
+        QTimer::singleShot(0, [&] {
+            frame = form.frameGeometry();
+            form.reject();
+        });
+        form.ShowModal();
+        QVERIFY2(CentredOn(frame, owner->frameGeometry()), qPrintable(QDebug::toString(frame)));
     }
 };
 

@@ -1,24 +1,9 @@
-#include "app/DialogService.h"
 #include "app/InstanceLock.h"
-#include "app/ShellLogic.h"
-#include "../../support/FakeServices.h"
 
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-TEST(KeepOnMonitor, ClampsIntoTheWorkArea) {
-    const QRect area(0, 0, 1000, 700);
-    struct Case { QRect window; QPoint expected; } cases[] = {
-        {{100, 100, 300, 200}, {100, 100}},
-        {{900, 650, 300, 200}, {700, 500}},
-        {{-50, -20, 300, 200}, {0, 0}},
-        {{200, 100, 1200, 900}, {0, 0}},  // larger than the area: left and top edges on the area's
-    };
-    for (const auto& c : cases) EXPECT_EQ(KeepOnMonitor(c.window, area), c.expected);
-    EXPECT_EQ(KeepOnMonitor({0, 0, 100, 100}, QRect(1920, 30, 1280, 1000)), QPoint(1920, 30));
-}
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstReleases) {
     QTemporaryDir dir;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where the program's dialogs open and how large their text is.
+
+// Moves a window of the given rectangle into the work area; a window larger than the area ends
+// with its left or top edge on the area's edge.
+QPoint KeepOnMonitor(const QRect& window, const QRect& workArea);
+
+// Top-left of a window of `size` centred on `owner` (the main window, or the work area itself
+// when there is none yet), then kept inside the work area.
+QPoint CenteredPosition(const QSize& size, const QRect& owner, const QRect& workArea);
+
+// The message dialogs are laid out for a 12-point font at factor 1 (EchelleFonte x EchelleDialogue).
+inline constexpr int DialogDesignFontSize = 12;
+inline constexpr int DialogDesignMinimumWidth = 400;
+
+// RoundHalfUp(12 x factor), never below the application's default size, so that a small screen
+// never makes the messages harder to read than the rest of the desktop.
+int DialogFontSize(double factor, int defaultFontSize);
+
+// The minimum width follows the font actually used, so a font raised to the default keeps its room.
+int DialogMinimumWidth(int fontSize);
