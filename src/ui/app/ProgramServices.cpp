@@ -50,8 +50,10 @@ ProgramServices::ProgramServices(const Overrides& o) : m_owned(std::make_unique<
 ProgramServices::~ProgramServices() = default;
 
 void ProgramServices::SetMainWindow(QWidget* window, const ScaleFactors& scale) {
-    (void)scale;
-    if (m_qtDialogs) m_qtDialogs->SetParent(window);
+    if (m_qtDialogs) {
+        m_qtDialogs->SetOwner(window);
+        m_qtDialogs->SetScale(scale);
+    }
     if (m_qtFileDialogs) m_qtFileDialogs->SetParent(window);
 }
 
