@@ -192,8 +192,12 @@ GrilleListView GainsConsultation::SourceLoaded(ConsultationSource source) {
 std::optional<GrilleView> GainsConsultation::ShowGrille(int number, const DrawRecord* draw) {
     const int count = m_store.Grilles.Count();
     if (count == 0) {
+        // An empty list shows an empty grid: nothing of the grid shown before stays, its gain
+        // included.
         m_number = 0;
-        return std::nullopt;
+        GrilleView empty;
+        if (IsOn()) empty.Gain = GainView{};
+        return empty;
     }
     m_number = std::clamp(number, 1, count);
     return ViewOf(m_number - 1, draw);

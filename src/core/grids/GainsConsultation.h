@@ -145,7 +145,7 @@ public:
     // mode, or enters it.
     GrilleListView SourceLoaded(ConsultationSource source);
 
-    // Shows grid `number` (Edit1), brought into 1..NbGrilles; nothing with no grid.
+    // Shows grid `number` (Edit1), brought into 1..NbGrilles; an empty grid when the list is empty.
     std::optional<GrilleView> ShowGrille(int number, const DrawRecord* draw);
     // The gain of the grid shown for `draw`; the draw view calls it when the draw changes in the mode.
     // Nothing outside the mode or with no grid.

@@ -163,7 +163,11 @@ TEST(GainsConsultation, SteppingThroughGridsStaysInTheList) {
             EXPECT_EQ(view->CombTexts[std::size_t(j)], j < g.Count ? QString::number(g.Numbers[std::size_t(j)]) : QString());
     }
     b.store.Grilles.Clear();
-    EXPECT_FALSE(b.consultation.ShowGrille(1, nullptr).has_value());
+    const auto empty = b.consultation.ShowGrille(1, nullptr);
+    ASSERT_TRUE(empty.has_value());  // an empty grid, so that nothing of the last one stays
+    EXPECT_EQ(empty->Number, 0);
+    EXPECT_TRUE(empty->NumCombText.isEmpty() && empty->MiseText.isEmpty());
+    EXPECT_EQ(empty->Pressed.Size(), 0);
     EXPECT_EQ(b.consultation.GrilleNumber(), 0);
     EXPECT_FALSE(b.consultation.ShowGrilleGain(nullptr).has_value());
 }

@@ -113,6 +113,34 @@ private slots:
         }
     }
 
+    // A valid file of no grid, opened in the mode, leaves nothing of the grid shown before; stepping
+    // the draws then shows no gain either.
+    void emptyFileInTheModeClearsTheGridShown() {
+        GridsWindow g;
+        QVERIFY(g.ready);
+        g.Store().GrillesChoix = List({Grid(1, g.Drawn(99, 5))});
+        g.Click(g.p->Consultation());
+        QVERIFY(g.Board().ModeGains);
+        QVERIFY(!g.p->LabelGainF()->text().isEmpty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("vide.grl");
+        QVERIFY(Write(path, "0\r\n"));
+        g.f.fileDialogs.answers = {path};
+        g.Click(g.p->ChargerGrilles());
+        QVERIFY(g.Board().ModeGains);
+        QCOMPARE(g.Store().GrillesChoix.Count(), 0);
+        for (QLabel* l : {g.p->LabelNumComb(), g.p->LabelMiseF(), g.p->LabelGainF(), g.p->LabelGainFE(),
+                          g.p->LabelNumSortis(), g.p->LabelComb(1), g.p->LabelComb(5)})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + " : " + l->text()));
+        QCOMPARE(g.Pressed(), NumberMask{});
+        for (const char* draw : {"98", "99", "100"}) {
+            g.TypeDraw(draw);
+            QVERIFY(g.p->LabelGainF()->text().isEmpty());
+            QCOMPARE(g.Pressed(), NumberMask{});
+        }
+        QCOMPARE(g.Infos(), 0);
+    }
+
     // A file that is not whole and valid gets a message and changes nothing, on disk or in memory.
     void badFileChangesNothing() {
         struct Case {
