@@ -2,7 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
-#include "app/Hints.h"
+#include "widgets/Hints.h"
 #include "app/Settings.h"
 #include "draws/BoardHints.h"
 #include "draws/BoardWidgets.h"
@@ -10,6 +10,10 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "session/Session.h"
+#include "widgets/TUpDown.h"
+#include "widgets/KeyFilters.h"
+#include "widgets/Fonts.h"
+#include "widgets/Colors.h"
 #include <QTimeZone>
 
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "draws/BoardModel.h"
 #include "draws/BoardSources.h"
 #include "draws/DrawData.h"
+#include "widgets/TUpDown.h"
 
 #include <QWidget>
 #include <array>

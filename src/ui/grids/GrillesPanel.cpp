@@ -2,7 +2,7 @@
 
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
-#include "app/Hints.h"
+#include "widgets/Hints.h"
 #include "app/Services.h"
 #include "draws/BoardColors.h"
 #include "draws/BoardWidgets.h"
@@ -11,6 +11,10 @@
 #include "session/Session.h"
 #include "grids/GridTexts.h"
 #include "grids/GrilleStore.h"
+#include "widgets/TUpDown.h"
+#include "widgets/KeyFilters.h"
+#include "widgets/Fonts.h"
+#include "widgets/Colors.h"
 
 #include <QDateEdit>
 #include <QEvent>

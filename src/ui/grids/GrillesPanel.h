@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleFileFlows.h"
+#include "widgets/TUpDown.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "app/AppTexts.h"
-#include "app/Hints.h"
+#include "widgets/Hints.h"
 #include "app/InstanceLock.h"
 #include "app/KenoApplication.h"
 #include "app/ProgramServices.h"

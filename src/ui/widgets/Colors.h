@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+// 0xBBGGRR, as colours are stored in the settings and the board tables -> QColor.
+QColor FromBgr(uint32_t bgr);

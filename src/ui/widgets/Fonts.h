@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QFont>
+
+// A bold font of the given size, for captions.
+QFont BoldFont(double points);

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// Stops the painting of a panel while many of its children change, then paints it once (at once
+// when repaintAtEnd, else at the next update).
+class FrozenPanel {
+public:
+    FrozenPanel(QWidget* panel, bool freeze, bool repaintAtEnd = false);
+    ~FrozenPanel();
+    FrozenPanel(const FrozenPanel&) = delete;
+    FrozenPanel& operator=(const FrozenPanel&) = delete;
+
+private:
+    QWidget* m_panel;
+    bool m_repaint;
+};
