@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../draws/DrawTestSupport.h"
 #include "history/GapMap.h"
 
 #include <QString>
@@ -7,8 +8,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 inline void PrintTo(const GapMap& m, std::ostream* os) {
     *os << '{';
