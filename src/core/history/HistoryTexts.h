@@ -4,8 +4,7 @@
 // with numbers written in decimal.
 namespace HistoryTexts {
 
-// Dates: the title and the "Date" column write draws' dates alike.
-inline constexpr char DateFormat[] = "dd/MM/yyyy";
+// Between two dates of the title before 20030901 (dates are written dd/MM/yyyy).
 inline constexpr char RangeSeparator[] = " au ";
 
 // Study title (RxLabel20).

@@ -1,8 +1,10 @@
 #include "history/HistoryTitles.h"
 
-#include "draws/DrawDates.h"
 #include "draws/DrawTable.h"
 #include "history/HistoryTexts.h"
+
+#include <QDate>
+#include <cstdio>
 
 namespace {
 
@@ -11,8 +13,14 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 QString HistoryDateText(int32_t date) {
-    const std::optional<QDate> d = IntToDate(date);
-    return d ? d->toString(QString::fromLatin1(HistoryTexts::DateFormat)) : QString();
+    const int year = date / 10000;
+    const int month = date / 100 % 100;
+    const int day = date % 100;
+    if (date <= 0 || !QDate::isValid(year, month, day)) return QString();
+    // Written by hand: the table asks for thousands of them at each fill.
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", day, month, year);
+    return QString::fromLatin1(text);
 }
 
 QString HistoryStudyTitle(const DrawTable& table, int inf, int sup) {

@@ -7,7 +7,8 @@
 
 class DrawTable;
 
-// A draw's date as the title and the "Date" column write it; empty for a date that does not exist.
+// A draw's date as the title and the "Date" column write it, dd/MM/yyyy; empty for a date that
+// does not exist.
 QString HistoryDateText(int32_t date);
 
 // RxLabel20 of a study of draws inf..sup (1-based) of the table.
