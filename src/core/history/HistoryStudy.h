@@ -55,7 +55,7 @@ struct HistoryStudy : GapHistoryMaps {
     bool Exemple = false;     // the last study is the start-up example
     QString Description;      // the text of RichEdit2: the heading of the last user's study
 
-    GapMap HistoMap1;  // row -> code 1..5 of column 27
+    GapMap HistoMap1;  // row -> code 1..5 that colours it (every output has 1 outside Écarts/Nums)
     GapMap HistoMap2;  // outputs, mode Écarts/Nums only
     GapMap HistoMap3;  // rows of the gap listed; a study only clears it
     GapMap HistoMap5;  // draws listed for the chart; a study keeps it
@@ -67,11 +67,12 @@ struct HistoryStudy : GapHistoryMaps {
     // The table, in draw order (row 0 is draw EtudeTirageInf).
     std::vector<HistoryRow> Rows;
 
-    int DrawCount() const { return EtudeTirageSup - EtudeTirageInf + 1; }
+    // Draws of the study interval; 0 before the first study.
+    int DrawCount() const { return EtudeTirageInf > 0 ? EtudeTirageSup - EtudeTirageInf + 1 : 0; }
     bool EHeader() const { return EnTeteS == QLatin1String("E"); }
     // The row of a 1-based draw of the interval, or nullptr.
     const HistoryRow* RowOfDraw(int draw) const;
-    // The item is a number of the selection EtudeNumeros.
+    // number is one of EtudeNumeros.
     bool IsInSortedSelection(int number) const;
 };
 

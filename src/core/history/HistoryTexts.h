@@ -1,7 +1,7 @@
 #pragma once
 
-// Fixed texts of the history study (Historiques tab). UTF-8; quoted pieces are concatenated
-// with numbers written in decimal.
+// Fixed texts of the history study (Historiques tab), UTF-8. Numbers joined to them are written
+// in decimal.
 namespace HistoryTexts {
 
 // Between two dates of the title before 20030901 (dates are written dd/MM/yyyy).

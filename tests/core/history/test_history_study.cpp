@@ -222,6 +222,8 @@ TEST(HistoryRows, CodesOfTheCoupledGap) {
         {"gap 2 broken, then gap 2 where 3 and 5 mark its start", "x..x....", 2, false,
          {{0, 3}, {2, 2}, {3, 5}, {5, 1}}, {{2, 1}, {5, 1}},
          "\n(le numéro 7 est sorti 1 fois aprés l'écart 2; soit un ratio de 1/12 [08,33%])"},
+        {"gap 2 broken on the last but one draw keeps code 4 after it", "x..x.", 2, false, {{0, 3}, {2, 2}, {3, 4}},
+         {{2, 1}}, "\n(le numéro 7 est sorti 1 fois aprés l'écart 2; soit un ratio de 1/12 [08,33%])"},
         {"the list of broken gaps", "x..x....", 2, true, {{0, 3}, {2, 2}, {3, 5}, {5, 1}}, {{2, 1}, {5, 1}},
          "\n(liste des écarts brisés)"},
         {"never out after the gap", "x.....", 2, false, {{0, 3}, {2, 1}}, {{2, 1}},
