@@ -1,0 +1,35 @@
+#pragma once
+
+// What a history study is given: the item with the figures of its Numéros row, and the state of
+// the Numéros tab that says what the output lists mean.
+struct HistoryStudyRequest {
+    // ComboBoxMulti, by item index.
+    enum class Mode { Numeros = 0, Multiplicateurs = 1, Annonces = 2, Affinites = 3, EcartsNums = 4 };
+
+    // The studied item: a number, or a multiplier value (1..5, 10) in mode Multiplicateurs;
+    // plus 100 for the start-up example.
+    int itemCode = 0;
+    // The figures of its Numéros row: "NbS", "E", "E max" (the gap, then the draw in its
+    // parentheses), "S", "S max".
+    int nbS = 0;
+    int ecart = 0;
+    int ecartMax = 0;
+    int ecartMaxTirage = 0;
+    int suite = 0;
+    int suiteMax = 0;
+
+    Mode ComboBoxMulti = Mode::Numeros;
+    // The Numéros interval (1-based draws), which becomes the study interval.
+    int RxSpinEditStats = 1;
+    int RxSpinEditStats2 = 1;
+    bool CheckBoxInvNu = false;
+    bool CheckBoxInvTu = false;
+    bool CheckBoxAnnonciateur = false;
+    bool CheckBoxInvAf = false;
+    bool CheckBoxBrises = false;
+    int RxSpinEditAnnonce = 1;  // the announcing or affine number
+    int RxSpinEditEcart = 0;    // the coupled gap of mode Écarts/Nums
+
+    bool IsExample() const { return itemCode > 100; }
+    int Item() const { return IsExample() ? itemCode - 100 : itemCode; }
+};

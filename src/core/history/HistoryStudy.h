@@ -1,0 +1,119 @@
+#pragma once
+
+#include "history/GapHistoryScan.h"
+#include "history/HistoryRequest.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct DrawData;
+class NumberListSet;
+
+// One row of the Historiques table AdvStringGrid3: a draw of the study interval.
+struct HistoryRow {
+    int32_t Tirage = 0;          // 0 "N° T": the draw number
+    int32_t Date = 0;            // 1 "Date": YYYYMMDD
+    int32_t TirageDuJour = 0;    //   1 or 2 from 20030901 on
+    std::array<int16_t, 20> Numeros{};  // 2..21
+    int16_t Multiplicateur = 0;  // 22 "M": 0 for none
+    int16_t EcartPrec = 0;       // 23 "EctP"
+    int16_t Ecart = 0;           // 24 "Ecart"
+    int16_t Relatif = 0;         // 25 "R"
+    bool EnSuspens = false;      //    followed by "/0": the last row's relative gap is pending
+    int16_t N = 0;               // 26: the item on an output, else 0
+    int16_t S = 0;               // 27: the run of outputs, or the coupled gap under "E"; 0 when absent
+    int16_t Somme = 0;           // 28 "P": sum of the 20 numbers
+
+    bool operator==(const HistoryRow&) const = default;
+};
+
+inline constexpr int HistoryColumnCount = 29;
+// The text of column 0..28.
+QString HistoryCellText(const HistoryRow& row, int column);
+
+// The history study of one item, owned by the session: what the last study left for the
+// Historiques views, the labels of the Résultats board, the gap study and the graphs.
+struct HistoryStudy : GapHistoryMaps {
+    int32_t EtudeTirageInf = 0;  // the study interval, 1-based draws
+    int32_t EtudeTirageSup = 0;
+    int32_t EtudeEcart = 0;
+    int32_t EtudeEcartMax = 0;
+    int32_t EtudeSuite = 0;
+    int32_t EtudeSuiteMax = 0;
+    uint8_t RelatifEnSuspens = 0;
+
+    // The studied item: a number (EtudeFlag 0) or a multiplier value (EtudeFlag 1); 0 or less
+    // for a selection of numbers, EtudeNumeros (ascending).
+    int32_t EtudeItem = 0;
+    uint8_t EtudeFlag = 0;
+    int32_t EtudeValeur = 0;  // the draw of the item's latest maximum gap, minus 1
+    std::vector<int32_t> EtudeNumeros;
+    int32_t EcartHisto = 0;   // the gap listed by the views; a study lists gap 0
+    bool Exemple = false;     // the last study is the start-up example
+    QString Description;      // the text of RichEdit2: the heading of the last user's study
+
+    GapMap HistoMap1;  // row -> code 1..5 that colours it (every output has 1 outside Écarts/Nums)
+    GapMap HistoMap2;  // outputs, mode Écarts/Nums only
+    GapMap HistoMap3;  // rows of the gap listed; a study only clears it
+    GapMap HistoMap5;  // draws listed for the chart; a study keeps it
+    std::array<GapMap, 8> EcartsSpeciaux;  // written by the gap study
+
+    // Headers of columns 26 and 27 ("E" in mode Écarts/Nums); the example keeps them.
+    QString EnTeteN = QStringLiteral("N");
+    QString EnTeteS = QStringLiteral("S");
+    // The table, in draw order (row 0 is draw EtudeTirageInf).
+    std::vector<HistoryRow> Rows;
+
+    // Draws of the study interval; 0 before the first study.
+    int DrawCount() const { return EtudeTirageInf > 0 ? EtudeTirageSup - EtudeTirageInf + 1 : 0; }
+    bool EHeader() const { return EnTeteS == QLatin1String("E"); }
+    // The row of a 1-based draw of the interval, or nullptr.
+    const HistoryRow* RowOfDraw(int draw) const;
+    // number is one of EtudeNumeros.
+    bool IsInSortedSelection(int number) const;
+};
+
+// What the gap study is handed at the end of a study (FillGapStudyTable).
+struct GapStudyInput {
+    int NbS = 0;
+    int Ecart = 0;
+    GapMap BrisesParEcart;
+};
+
+// What a study shows on the Historiques and Étude Écarts tabs; nothing: the control keeps its text.
+struct HistoryStudyView {
+    QString RxLabel20;                 // the study title
+    std::optional<QString> Label51;    // the item heading (not for the example)
+    std::optional<QString> RichEdit2;  // the heading with the Écarts/Nums note
+    // A user's study shows "EctP", "Ecart" and every row again before its rows are written.
+    bool ShowHiddenAgain = false;
+
+    // The finish: the listing "Sortis" in force, latest draw first, "EctP" hidden, "EP" unchecked.
+    QString RadioButton3;
+    QString RadioButton4;
+    QString RadioButton5;
+    bool RadioButton5Enabled = false;
+    QString Label41;  // current gap
+    QString Label43;  // maximum gap
+    QString Label47;  // current run
+    QString Label49;  // maximum run
+    int EcartHistoMax = 0;  // RxSpinEditEcartHisto's maximum; its value becomes 0
+    int TFocusMin = 0;      // RxSpinEditTFocus
+    int TFocusMax = 0;
+    int TFocusValue = 0;    // the latest output of the interval (its last draw when none)
+    QString RxLabel32;                 // title of the Étude Écarts tab
+    std::optional<QString> RichEdit3;  // its note (not for the example)
+
+    GapStudyInput GapStudy;
+};
+
+// The history study of request's item: clears and fills the study, and says what the tabs show.
+// outputLists: one ascending list of 0-based rows per item (item i at index i - 1; a multiplier
+// 10 at index 5), in the meaning of the Numéros mode; the start-up example passes SortiesBase.
+// The caller keeps 1 <= RxSpinEditStats <= RxSpinEditStats2 <= the draw count and gives an
+// item that the lists hold.
+HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, const NumberListSet& outputLists,
+                                  const HistoryStudyRequest& request);
