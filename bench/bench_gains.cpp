@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kGrids = 30000;
+constexpr int kGrilles = 30000;
 constexpr int kDraws = 29500;
 
 struct LocalDraw {
@@ -45,7 +45,7 @@ const Data& TheData() {
         std::vector<int> all(70);
         std::iota(all.begin(), all.end(), 1);
         const double codes[] = {1, 2, 3, 5, 10, 11, 12, 13, 15, 20, 101, 102, 103, 105, 110};
-        for (int i = 0; i < kGrids; ++i) {
+        for (int i = 0; i < kGrilles; ++i) {
             std::shuffle(all.begin(), all.end(), rng);
             GrilleRecord g;
             g.StakeCode = codes[rng() % 15];
@@ -137,7 +137,7 @@ void BM_GainsNaive(benchmark::State& state) {
     const int nbDraws = int(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(NaiveTotals(TheData(), nbDraws));
-    state.SetItemsProcessed(state.iterations() * int64_t(nbDraws) * kGrids);
+    state.SetItemsProcessed(state.iterations() * int64_t(nbDraws) * kGrilles);
 }
 
 void BM_GainsNumberLoop(benchmark::State& state) {
@@ -145,7 +145,7 @@ void BM_GainsNumberLoop(benchmark::State& state) {
     const int nbDraws = int(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(NumberLoopTotals(TheData(), nbDraws));
-    state.SetItemsProcessed(state.iterations() * int64_t(nbDraws) * kGrids);
+    state.SetItemsProcessed(state.iterations() * int64_t(nbDraws) * kGrilles);
 }
 
 void BM_GainsMask(benchmark::State& state) {
@@ -153,7 +153,7 @@ void BM_GainsMask(benchmark::State& state) {
     const int nbDraws = int(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(MaskTotals(TheData(), nbDraws));
-    state.SetItemsProcessed(state.iterations() * int64_t(nbDraws) * kGrids);
+    state.SetItemsProcessed(state.iterations() * int64_t(nbDraws) * kGrilles);
 }
 
 }  // namespace

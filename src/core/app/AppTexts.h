@@ -17,7 +17,7 @@ inline constexpr char ErrorBoxTitle[] = "Erreur";
 inline constexpr char UnexpectedError[] = "Une erreur inattendue s'est produite : ";
 inline constexpr char NoDisplay[] =
     "Aucun écran graphique n'est disponible (ni DISPLAY ni WAYLAND_DISPLAY) : le programme ne peut pas s'afficher.";
-inline constexpr char GridBackupFile[] = "Grlbak.grl";
+inline constexpr char GrilleBackupFile[] = "Grlbak.grl";
 inline constexpr char BackupFailed[] = "Les grilles choisies n'ont pas pu être enregistrées.";
 inline constexpr char BackupFailedContent[] = "\nRedémarrer quand même ? Les grilles choisies seront perdues.";
 }  // namespace AppTexts

@@ -1,7 +1,7 @@
 #include "grids/GainTexts.h"
 
 #include "app/NumberFormat.h"
-#include "grids/GridTexts.h"
+#include "grids/GrilleTexts.h"
 #include "grids/PayTable.h"
 #include "grids/StakeRules.h"
 
@@ -27,19 +27,19 @@ double EuroToFranc(double euros, double rate) {
 }
 
 QString FrancHint(double euros, double rate) {
-    return QString::fromUtf8(GridTexts::FrancHintBefore) +
+    return QString::fromUtf8(GrilleTexts::FrancHintBefore) +
            NumberFormat::FormatFloatPattern(EuroToFranc(euros, rate), "#,##0.00") +
-           QString::fromUtf8(GridTexts::FrancHintAfter);
+           QString::fromUtf8(GrilleTexts::FrancHintAfter);
 }
 
 QString StakeText(double stakeCode, const QString& devise) {
     QString text = NumberFormat::FormatGeneral(StakePaid(stakeCode)) + u' ' + devise;
     switch (SplitStakeCode(stakeCode).Option) {
     case StakeOption::M:
-        text += QString::fromUtf8(GridTexts::OptionM);
+        text += QString::fromUtf8(GrilleTexts::OptionM);
         break;
     case StakeOption::Mx3:
-        text += QString::fromUtf8(GridTexts::OptionMx3);
+        text += QString::fromUtf8(GrilleTexts::OptionMx3);
         break;
     case StakeOption::None:
         break;
@@ -50,10 +50,10 @@ QString StakeText(double stakeCode, const QString& devise) {
 GainTexts GrilleGainTexts(double gain, int count, int matched, const QString& devise, double francRate) {
     GainTexts texts;
     if (IsTopPrize(count, matched)) {
-        texts.Gain = GroupedOrZero(gain) + u' ' + devise + QString::fromUtf8(GridTexts::TopPrizeCash);
-        texts.Annuity = QString::fromUtf8(GridTexts::TopPrizeAnnuityBefore) +
+        texts.Gain = GroupedOrZero(gain) + u' ' + devise + QString::fromUtf8(GrilleTexts::TopPrizeCash);
+        texts.Annuity = QString::fromUtf8(GrilleTexts::TopPrizeAnnuityBefore) +
                         GroupedOrZero(gain * TopPrizeAnnuityFactor) + u' ' + devise +
-                        QString::fromUtf8(GridTexts::TopPrizeAnnuityAfter);
+                        QString::fromUtf8(GrilleTexts::TopPrizeAnnuityAfter);
     } else {
         texts.Gain = AmountText(gain, devise);
     }

@@ -1,7 +1,7 @@
 #include "grids/GainsConsultation.h"
 
 #include "app/AppTexts.h"
-#include "grids/GridTexts.h"
+#include "grids/GrilleTexts.h"
 #include "grids/PayTable.h"
 #include "grids/StakeRules.h"
 
@@ -69,11 +69,11 @@ void GainsConsultation::SetCurrency(const QString& devise, double taux) {
 }
 
 QString GainsConsultation::ConsultationCaption() const {
-    return Text(IsOn() ? GridTexts::ConsultationCaptionOn : GridTexts::ConsultationCaptionOff);
+    return Text(IsOn() ? GrilleTexts::ConsultationCaptionOn : GrilleTexts::ConsultationCaptionOff);
 }
 
 QString GainsConsultation::ConsultationHint() const {
-    return Text(IsOn() ? GridTexts::ConsultationHintOn : GridTexts::ConsultationHintOff);
+    return Text(IsOn() ? GrilleTexts::ConsultationHintOn : GrilleTexts::ConsultationHintOff);
 }
 
 void GainsConsultation::CopyButtons(GrilleListView& view) const {
@@ -86,12 +86,12 @@ GrilleListView GainsConsultation::ShowSource(ConsultationSource source) {
     GrilleListView view;
     view.Source = source;
     if (source == ConsultationSource::Choix) {
-        view.VerifGainsCaption = Text(GridTexts::VerifGainsChoixCaption);
-        view.VerifGainsHint = Text(GridTexts::VerifGainsChoixHint);
+        view.VerifGainsCaption = Text(GrilleTexts::VerifGainsChoixCaption);
+        view.VerifGainsHint = Text(GrilleTexts::VerifGainsChoixHint);
         view.SauverVisible = true;
     } else {
-        view.VerifGainsCaption = Text(GridTexts::VerifGainsRecuCaption);
-        view.VerifGainsHint = Text(GridTexts::VerifGainsRecuHint);
+        view.VerifGainsCaption = Text(GrilleTexts::VerifGainsRecuCaption);
+        view.VerifGainsHint = Text(GrilleTexts::VerifGainsRecuHint);
     }
     const int count = m_store.Grilles.Count();
     // Always bound the arrows by the list: a maximum left from a longer list would step past it.
@@ -111,16 +111,16 @@ ConsultationResult GainsConsultation::ConsultationClick(const NumberMask& presse
         left.Pressed = m_choixLibre;
         m_choixLibre = NumberMask();
         left.TselText = QStringLiteral("0");
-        left.NselHint = Text(GridTexts::NselHintChoixLibre);
-        left.TselHint = Text(GridTexts::TselHintChoixLibre);
+        left.NselHint = Text(GrilleTexts::NselHintChoixLibre);
+        left.TselHint = Text(GrilleTexts::TselHintChoixLibre);
         return left;
     }
 
     const bool choix = !m_store.GrillesChoix.IsEmpty();
     const bool recu = !m_store.GrillesRecu.IsEmpty();
     if (!choix && !recu)
-        return GridMessage{Text(GridTexts::AucuneGrille), Text(AppTexts::MessageTitle),
-                           Text(GridTexts::AucuneGrilleContent)};
+        return DialogMessage{Text(GrilleTexts::AucuneGrille), Text(AppTexts::MessageTitle),
+                           Text(GrilleTexts::AucuneGrilleContent)};
 
     ConsultationSource source;
     if (!choix) {
@@ -144,8 +144,8 @@ ConsultationResult GainsConsultation::ConsultationClick(const NumberMask& presse
     m_board.ModeGains = true;
     entered.ConsultationCaption = ConsultationCaption();
     entered.ConsultationHint = ConsultationHint();
-    entered.NselHint = Text(GridTexts::NselHintGrille);
-    entered.TselHint = Text(GridTexts::TselHintGrille);
+    entered.NselHint = Text(GrilleTexts::NselHintGrille);
+    entered.TselHint = Text(GrilleTexts::TselHintGrille);
     entered.Grille = ViewOf(m_number - 1, draw);
     return entered;
 }

@@ -3,7 +3,7 @@
 #include "draws/BoardState.h"
 #include "draws/DrawRecord.h"
 #include "grids/GainTexts.h"
-#include "grids/GridMessage.h"
+#include "app/DialogMessage.h"
 #include "grids/GrilleStore.h"
 #include "draws/NumberMask.h"
 
@@ -104,7 +104,7 @@ struct LeaveResult {
 };
 
 // A refused entry (no grid anywhere) changes nothing and only shows its message.
-using ConsultationResult = std::variant<GridMessage, EnterResult, LeaveResult>;
+using ConsultationResult = std::variant<DialogMessage, EnterResult, LeaveResult>;
 
 struct SourceSwitchResult {
     GrilleListView List;

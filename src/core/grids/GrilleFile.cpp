@@ -2,7 +2,7 @@
 
 #include "app/AppTexts.h"
 
-#include "grids/GridTexts.h"
+#include "grids/GrilleTexts.h"
 #include "grids/StakeRules.h"
 
 #include <QFile>
@@ -95,55 +95,55 @@ bool GrlTokenReader::Next(QByteArray& token) {
 OutcomeOf<GrilleList> ReadGrilles(GrlTokenReader& in, std::span<const double> stakeAmounts, const QString& fileName) {
     auto fail = [&](const QString& message) {
         return OutcomeOf<GrilleList>::Failure(
-            QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) + message);
+            QString::fromUtf8(GrilleTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) + message);
     };
     auto text = [](const char* t) { return QString::fromUtf8(t); };
 
     QByteArray token;
     if (!in.Next(token))
-        return fail(text(GridTexts::GrlEmpty));
+        return fail(text(GrilleTexts::GrlEmpty));
     bool allDigits = !token.isEmpty();
     for (char c : token)
         allDigits = allDigits && c >= '0' && c <= '9';
     if (!allDigits)
-        return fail(text(GridTexts::GrlBadCount).arg(Quoted(token)));
+        return fail(text(GrilleTexts::GrlBadCount).arg(Quoted(token)));
     bool ok = false;
     const int count = token.toInt(&ok);
     if (!ok || count > GrilleList::Capacity)
-        return fail(text(GridTexts::GrlTooMany).arg(Quoted(token)));
+        return fail(text(GrilleTexts::GrlTooMany).arg(Quoted(token)));
 
     GrilleList result;
     for (int i = 1; i <= count; ++i) {
         if (!in.Next(token))
-            return fail(text(GridTexts::GrlMissingGrids).arg(count).arg(i - 1));
+            return fail(text(GrilleTexts::GrlMissingGrilles).arg(count).arg(i - 1));
         GrilleRecord g;
         const std::optional<double> code = ToNumber(token);
         if (!code)
-            return fail(text(GridTexts::GrlNotANumber).arg(Quoted(token)));
+            return fail(text(GrilleTexts::GrlNotANumber).arg(Quoted(token)));
         if (!IsKnownStakeCode(*code, stakeAmounts))
-            return fail(text(GridTexts::GrlUnknownStake).arg(i).arg(Quoted(token)));
+            return fail(text(GrilleTexts::GrlUnknownStake).arg(i).arg(Quoted(token)));
         g.StakeCode = *code;
 
         if (!in.Next(token))
-            return fail(text(GridTexts::GrlIncompleteGrid).arg(i));
+            return fail(text(GrilleTexts::GrlIncompleteGrille).arg(i));
         const std::optional<int> n = ToWhole(token);
         if (!ToNumber(token))
-            return fail(text(GridTexts::GrlNotANumber).arg(Quoted(token)));
+            return fail(text(GrilleTexts::GrlNotANumber).arg(Quoted(token)));
         if (!n || *n < 2 || *n > GrilleRecord::MaxNumeros)
-            return fail(text(GridTexts::GrlBadNumberCount).arg(i).arg(Quoted(token)));
+            return fail(text(GrilleTexts::GrlBadNumberCount).arg(i).arg(Quoted(token)));
         g.Count = *n;
 
         int previous = 0;
         for (int j = 0; j < g.Count; ++j) {
             if (!in.Next(token))
-                return fail(text(GridTexts::GrlIncompleteGrid).arg(i));
+                return fail(text(GrilleTexts::GrlIncompleteGrille).arg(i));
             if (!ToNumber(token))
-                return fail(text(GridTexts::GrlNotANumber).arg(Quoted(token)));
+                return fail(text(GrilleTexts::GrlNotANumber).arg(Quoted(token)));
             const std::optional<int> number = ToWhole(token);
             if (!number || *number < 1 || *number > 70)
-                return fail(text(GridTexts::GrlNumberOutOfRange).arg(i).arg(Quoted(token)));
+                return fail(text(GrilleTexts::GrlNumberOutOfRange).arg(i).arg(Quoted(token)));
             if (*number <= previous)
-                return fail(text(GridTexts::GrlNumbersNotAscending).arg(i).arg(*number).arg(previous));
+                return fail(text(GrilleTexts::GrlNumbersNotAscending).arg(i).arg(*number).arg(previous));
             g.Numbers[std::size_t(j)] = std::uint8_t(*number);
             previous = *number;
         }
@@ -160,18 +160,18 @@ OutcomeOf<GrilleList> ParseGrilles(const QByteArray& data, std::span<const doubl
     QByteArray token;
     if (in.Next(token))
         return OutcomeOf<GrilleList>::Failure(
-            QString::fromUtf8(GridTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) +
-            QString::fromUtf8(GridTexts::GrlExtraData).arg(result.value().Count()));
+            QString::fromUtf8(GrilleTexts::GrlErrorPrefix).arg(fileName, QString::number(in.Line())) +
+            QString::fromUtf8(GrilleTexts::GrlExtraData).arg(result.value().Count()));
     return result;
 }
 
 OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GridTexts::GrlCannotOpen).arg(path));
+        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GrilleTexts::GrlCannotOpen).arg(path));
     const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
     if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize)
-        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GridTexts::GrlTooLarge).arg(path));
+        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GrilleTexts::GrlTooLarge).arg(path));
     return ParseGrilles(data, stakeAmounts, QFileInfo(path).fileName());
 }
 
@@ -180,13 +180,13 @@ Outcome SaveGrillesFile(const QString& path, const GrilleList& grilles) {
     const QByteArray data = WriteGrilles(grilles);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         file.cancelWriting();
-        return Outcome::Failure(QString::fromUtf8(GridTexts::GrlCannotSave).arg(path));
+        return Outcome::Failure(QString::fromUtf8(GrilleTexts::GrlCannotSave).arg(path));
     }
     return Outcome::Ok();
 }
 
 Outcome SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles) {
     if (!QDir().mkpath(gridsFolder))
-        return Outcome::Failure(QString::fromUtf8(GridTexts::GrlCannotCreateFolder).arg(gridsFolder));
-    return SaveGrillesFile(QDir(gridsFolder).filePath(QString::fromUtf8(AppTexts::GridBackupFile)), grilles);
+        return Outcome::Failure(QString::fromUtf8(GrilleTexts::GrlCannotCreateFolder).arg(gridsFolder));
+    return SaveGrillesFile(QDir(gridsFolder).filePath(QString::fromUtf8(AppTexts::GrilleBackupFile)), grilles);
 }

@@ -2,7 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "draws/DrawDates.h"
-#include "grids/GridTexts.h"
+#include "grids/GrilleTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,18 +13,18 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
-GridMessage Refusal(const QString& instruction) {
-    return {instruction, Text(AppTexts::MessageTitle), Text(GridTexts::OpenFailedContent)};
+DialogMessage Refusal(const QString& instruction) {
+    return {instruction, Text(AppTexts::MessageTitle), Text(GrilleTexts::OpenFailedContent)};
 }
 
 }  // namespace
 
-GridFileKind GridFileKindOf(const QString& path) {
-    if (path.endsWith(QLatin1String(GridTexts::RdjSuffix), Qt::CaseInsensitive))
-        return GridFileKind::Recu;
-    if (path.endsWith(QLatin1String(GridTexts::GrlSuffix), Qt::CaseInsensitive))
-        return GridFileKind::Grilles;
-    return GridFileKind::Autre;
+GrilleFileKind GrilleFileKindOf(const QString& path) {
+    if (path.endsWith(QLatin1String(GrilleTexts::RdjSuffix), Qt::CaseInsensitive))
+        return GrilleFileKind::Recu;
+    if (path.endsWith(QLatin1String(GrilleTexts::GrlSuffix), Qt::CaseInsensitive))
+        return GrilleFileKind::Grilles;
+    return GrilleFileKind::Autre;
 }
 
 SaveOutcome SauverGrilles(const QString& path, const GrilleList& grilles) {
@@ -34,7 +34,7 @@ SaveOutcome SauverGrilles(const QString& path, const GrilleList& grilles) {
         outcome.Saved = true;
         outcome.SauverEnabled = false;
     } else {
-        outcome.Message = GridMessage{saved.message(), Text(AppTexts::MessageTitle), Text(GridTexts::SaveFailedContent)};
+        outcome.Message = DialogMessage{saved.message(), Text(AppTexts::MessageTitle), Text(GrilleTexts::SaveFailedContent)};
     }
     return outcome;
 }
@@ -47,8 +47,8 @@ bool MustAskSaveBeforeOpen(const GrilleStore& store, bool sauverEnabled) {
     return !store.GrillesChoix.IsEmpty() && sauverEnabled;
 }
 
-GridMessage SaveBeforeOpenQuestion() {
-    return {Text(GridTexts::SaveBeforeOpenQuestion), Text(AppTexts::QuestionTitle), QString()};
+DialogMessage SaveBeforeOpenQuestion() {
+    return {Text(GrilleTexts::SaveBeforeOpenQuestion), Text(AppTexts::QuestionTitle), QString()};
 }
 
 RecuDate RecuDateOf(const QString& path, const QDate& maxDate) {
@@ -67,16 +67,16 @@ RecuDate RecuDateOf(const QString& path, const QDate& maxDate) {
 OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, GrilleStore& store, BoardState& board,
                                 GainsConsultation& consultation, const OpenContext& context) {
     OpenOutcome outcome;
-    outcome.Kind = GridFileKindOf(path);
+    outcome.Kind = GrilleFileKindOf(path);
     const QString fileName = QFileInfo(path).fileName();
-    if (outcome.Kind == GridFileKind::Autre) {
-        outcome.Message = Refusal(Text(GridTexts::UnknownGridFile).arg(fileName));
+    if (outcome.Kind == GrilleFileKind::Autre) {
+        outcome.Message = Refusal(Text(GrilleTexts::UnknownGrilleFile).arg(fileName));
         return outcome;
     }
 
     const std::vector<double>& stakes = store.Gains.StakeTable();
     GrilleList grilles;
-    if (outcome.Kind == GridFileKind::Grilles) {
+    if (outcome.Kind == GrilleFileKind::Grilles) {
         OutcomeOf<GrilleList> read = ParseGrilles(data, stakes, fileName);
         if (!read) {
             outcome.Message = Refusal(read.message());
@@ -97,7 +97,7 @@ OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, Gri
     // The file is good: only now does anything change.
     outcome.Loaded = true;
     outcome.Next = board.ModeGains ? AfterOpen::ShowGrille : AfterOpen::ConsultationClick;
-    if (outcome.Kind == GridFileKind::Grilles) {
+    if (outcome.Kind == GrilleFileKind::Grilles) {
         store.GrillesChoix = std::move(grilles);
         const int count = store.GrillesChoix.Count();
         outcome.Slips = SlipCounts{count, ComputeNbBulletins(count)};
@@ -107,8 +107,8 @@ OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, Gri
         const RecuDate date = RecuDateOf(path, context.MaxDate);
         outcome.DateTimePicker = date.Date;
         if (!date.FromName)
-            outcome.Message = GridMessage{Text(GridTexts::RecuNameNotADate).arg(fileName), Text(AppTexts::MessageTitle),
-                                          Text(GridTexts::RecuNameNotADateContent)
+            outcome.Message = DialogMessage{Text(GrilleTexts::RecuNameNotADate).arg(fileName), Text(AppTexts::MessageTitle),
+                                          Text(GrilleTexts::RecuNameNotADateContent)
                                               .arg(date.Date.toString(QStringLiteral("dd/MM/yyyy")))};
         store.GrillesRecu = std::move(grilles);
         if (context.Jokers)
@@ -121,18 +121,18 @@ OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, Gri
 OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, BoardState& board,
                                        GainsConsultation& consultation, const OpenContext& context) {
     OpenOutcome outcome;
-    outcome.Kind = GridFileKindOf(path);
-    if (outcome.Kind == GridFileKind::Autre)
+    outcome.Kind = GrilleFileKindOf(path);
+    if (outcome.Kind == GrilleFileKind::Autre)
         return OuvrirGrillesOuRecu(path, QByteArray(), store, board, consultation, context);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        outcome.Message = Refusal(Text(GridTexts::GrlCannotOpen).arg(path));
+        outcome.Message = Refusal(Text(GrilleTexts::GrlCannotOpen).arg(path));
         return outcome;
     }
     const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
     if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize) {
-        outcome.Message = Refusal(Text(GridTexts::GrlTooLarge).arg(path));
+        outcome.Message = Refusal(Text(GrilleTexts::GrlTooLarge).arg(path));
         return outcome;
     }
     file.close();

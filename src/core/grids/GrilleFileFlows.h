@@ -4,7 +4,7 @@
 #include "draws/BoardState.h"
 #include "draws/DrawDates.h"
 #include "grids/GainsConsultation.h"
-#include "grids/GridMessage.h"
+#include "app/DialogMessage.h"
 #include "grids/GrilleFile.h"
 #include "grids/GrilleStore.h"
 
@@ -16,15 +16,15 @@
 // What the Résultats buttons "&Sauver" and "&Ouvrir" decide once their file dialog has closed.
 // The screen shows the dialogs and messages and copies the results into its controls.
 
-enum class GridFileKind { Autre, Grilles, Recu };
+enum class GrilleFileKind { Autre, Grilles, Recu };
 
 // ".grl" or ".rdj", whatever the case of the letters.
-GridFileKind GridFileKindOf(const QString& path);
+GrilleFileKind GrilleFileKindOf(const QString& path);
 
 struct SaveOutcome {
     bool Saved = false;
     bool SauverEnabled = true;          // stays enabled while the grids are not on disk
-    std::optional<GridMessage> Message;  // the failure; a save that works says nothing
+    std::optional<DialogMessage> Message;  // the failure; a save that works says nothing
 };
 
 // "&Sauver" writes the list shown; the question before a ".grl" is opened writes the chosen grids.
@@ -37,7 +37,7 @@ const GrilleList& GrillesASauver(const GrilleStore& store, const BoardState& boa
 // answer Oui saves GrillesChoix (the list shown may be the receipt); when that save fails the open
 // stops, so that the unsaved grids are not replaced.
 bool MustAskSaveBeforeOpen(const GrilleStore& store, bool sauverEnabled);
-GridMessage SaveBeforeOpenQuestion();
+DialogMessage SaveBeforeOpenQuestion();
 
 // The JOKER+ entries that follow a receipt's grids belong to the receipt code. It reads them into
 // its own pending state and keeps its current entries until Commit, which the open calls only
@@ -71,9 +71,9 @@ struct SlipCounts {
 enum class AfterOpen { ShowGrille, ConsultationClick };
 
 struct OpenOutcome {
-    GridFileKind Kind = GridFileKind::Autre;
+    GrilleFileKind Kind = GrilleFileKind::Autre;
     bool Loaded = false;
-    std::optional<GridMessage> Message;   // why nothing was loaded, or a warning about a loaded receipt
+    std::optional<DialogMessage> Message;   // why nothing was loaded, or a warning about a loaded receipt
     std::optional<QDate> DateTimePicker;  // a receipt: its draw is shown before the grid
     std::optional<SlipCounts> Slips;      // chosen grids: the Bulletins tab takes them and redraws
     std::optional<bool> SauverEnabled;    // chosen grids: "&Sauver" is shown and disabled

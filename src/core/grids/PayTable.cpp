@@ -1,7 +1,7 @@
 #include "grids/PayTable.h"
 
 #include "app/NumberFormat.h"
-#include "grids/GridTexts.h"
+#include "grids/GrilleTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,26 +30,26 @@ std::optional<qint64> ParseDecimalInteger(const QString& text) {
 
 PayTable PayTable::Load(const SettingLookup& lookup, std::vector<double> stakeTable) {
     if (stakeTable.empty())
-        throw PayTableError(QString::fromUtf8(GridTexts::PayNoStake));
+        throw PayTableError(QString::fromUtf8(GrilleTexts::PayNoStake));
     for (std::size_t s = 0; s < stakeTable.size(); ++s)
         if (!std::isfinite(stakeTable[s]) || stakeTable[s] <= 0)
-            throw PayTableError(QString::fromUtf8(GridTexts::PayBadStake).arg(int(s) + 1).arg(NumberFormat::FormatGeneral(stakeTable[s])));
+            throw PayTableError(QString::fromUtf8(GrilleTexts::PayBadStake).arg(int(s) + 1).arg(NumberFormat::FormatGeneral(stakeTable[s])));
 
     PayTable table;
     table.m_stakeTable = std::move(stakeTable);
     table.m_prizes.assign(std::size_t(table.NbMises()) * (MaxN + 1) * (MaxN + 1), 0.0);
     for (int n = 1; n <= MaxN; ++n) {
-        const QString section = QString::fromUtf8(GridTexts::PaySectionPrefix) + QString::number(n);
+        const QString section = QString::fromUtf8(GrilleTexts::PaySectionPrefix) + QString::number(n);
         for (int m = 0; m <= n; ++m) {
-            const QString key = QString::fromUtf8(GridTexts::PrizeKeyPrefix) + QString::number(m);
+            const QString key = QString::fromUtf8(GrilleTexts::PrizeKeyPrefix) + QString::number(m);
             const std::optional<QString> value = lookup(section, key);
             if (!value)
-                throw PayTableError(QString::fromUtf8(GridTexts::PayKeyMissing).arg(section, key));
+                throw PayTableError(QString::fromUtf8(GrilleTexts::PayKeyMissing).arg(section, key));
             const std::optional<qint64> prize = ParseDecimalInteger(*value);
             if (!prize)
-                throw PayTableError(QString::fromUtf8(GridTexts::PayValueNotInteger).arg(section, key, *value));
+                throw PayTableError(QString::fromUtf8(GrilleTexts::PayValueNotInteger).arg(section, key, *value));
             if (*prize < 0)
-                throw PayTableError(QString::fromUtf8(GridTexts::PayValueNegative).arg(section, key, *value));
+                throw PayTableError(QString::fromUtf8(GrilleTexts::PayValueNegative).arg(section, key, *value));
             for (int s = 0; s < table.NbMises(); ++s)
                 table.m_prizes[std::size_t(table.RowOffset(n, s) + m)] = double(*prize) * table.m_stakeTable[s];
         }
@@ -123,14 +123,14 @@ void SumGains(const PayTable& table, std::span<const PreparedGrille> grids, std:
     const double* prizes = table.Prizes().data();
     // Mismatched sizes are a caller's fault; never index past the shorter span.
     const std::size_t nbDraws = std::min(draws.size(), multipliers.size());
-    const std::size_t nbGrids = std::min(grids.size(), totals.size());
+    const std::size_t nbGrilles = std::min(grids.size(), totals.size());
     for (std::size_t d = 0; d < nbDraws; ++d) {
         const NumberMask draw = draws[d];
         const int x = multipliers[d];
         // The factor depends on the option only: one per option and draw.
         const double factors[3] = {double(GainFactor(StakeOption::None, x)), double(GainFactor(StakeOption::M, x)),
                                    double(GainFactor(StakeOption::Mx3, x))};
-        for (std::size_t g = 0; g < nbGrids; ++g) {
+        for (std::size_t g = 0; g < nbGrilles; ++g) {
             const PreparedGrille& grille = grids[g];
             totals[g] += prizes[grille.RowOffset + MatchCount(grille.Mask, draw)] * factors[int(grille.Option)];
         }

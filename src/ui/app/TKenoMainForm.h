@@ -51,7 +51,7 @@ public:
 
     QTabWidget* PageControl1() const { return m_pages; }
     ResultatsTab* Resultats() const { return m_resultats; }
-    GrillesPanel* GridsPanel() const { return m_grillesPanel; }
+    GrillesPanel* Grilles() const { return m_grillesPanel; }
 
 public slots:
     void ExitClick();

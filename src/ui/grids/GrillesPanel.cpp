@@ -9,7 +9,7 @@
 #include "draws/DrawData.h"
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
-#include "grids/GridTexts.h"
+#include "grids/GrilleTexts.h"
 #include "grids/GrilleStore.h"
 #include "widgets/TUpDown.h"
 #include "widgets/KeyFilters.h"
@@ -63,33 +63,33 @@ GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& se
 void GrillesPanel::Build() {
     QWidget* tab = m_board.Surface();
     // Design units of the 800 x 577 window, in the free space of the board; the start-up scales them.
-    m_consultation = new QPushButton(Text(GridTexts::ConsultationCaptionOff), tab);
+    m_consultation = new QPushButton(Text(GrilleTexts::ConsultationCaptionOff), tab);
     m_consultation->setObjectName(QStringLiteral("Consultation"));
     m_consultation->setGeometry(640, 238, 136, 28);
     m_consultation->setFont(BoldFont(9));
     m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
-    SetHint(m_consultation, Text(GridTexts::ConsultationHintOff));
+    SetHint(m_consultation, Text(GrilleTexts::ConsultationHintOff));
     connect(m_consultation, &QPushButton::clicked, this, [this] { ConsultationClick(m_consultation); });
 
     m_charger = new QPushButton(QStringLiteral("&Ouvrir"), tab);
     m_charger->setObjectName(QStringLiteral("ChargerGrilles"));
     m_charger->setGeometry(640, 272, 66, 26);
-    SetHint(m_charger, Text(GridTexts::OuvrirHint));
+    SetHint(m_charger, Text(GrilleTexts::OuvrirHint));
     connect(m_charger, &QPushButton::clicked, this, &GrillesPanel::ChargerGrillesClick);
 
     // Nothing to save before grids are chosen.
     m_sauver = new QPushButton(QStringLiteral("&Sauver"), tab);
     m_sauver->setObjectName(QStringLiteral("ButtonSauverGrilles"));
     m_sauver->setGeometry(710, 272, 66, 26);
-    SetHint(m_sauver, Text(GridTexts::SauverHint));
+    SetHint(m_sauver, Text(GrilleTexts::SauverHint));
     m_sauver->setEnabled(false);
     m_sauver->hide();
     connect(m_sauver, &QPushButton::clicked, this, &GrillesPanel::ButtonSauverGrillesClick);
 
-    m_verifGains = new QPushButton(Text(GridTexts::VerifGainsRecuCaption), tab);
+    m_verifGains = new QPushButton(Text(GrilleTexts::VerifGainsRecuCaption), tab);
     m_verifGains->setObjectName(QStringLiteral("VerifGains"));
     m_verifGains->setGeometry(640, 304, 136, 26);
-    SetHint(m_verifGains, Text(GridTexts::VerifGainsRecuHint));
+    SetHint(m_verifGains, Text(GrilleTexts::VerifGainsRecuHint));
     connect(m_verifGains, &QPushButton::clicked, this, &GrillesPanel::VerifGainsClick);
 
     m_groupBox = new QGroupBox(QStringLiteral("Consultation de :"), tab);
@@ -186,7 +186,7 @@ void GrillesPanel::BoardModeChanged(BoardMode mode) {
 void GrillesPanel::ConsultationClick(QObject* sender) {
     const std::unique_ptr<BoardFreeze> frozen = sender == m_consultation ? m_board.Freeze() : nullptr;
     const ConsultationResult result = m_session.Consultation().ConsultationClick(m_session.Board().Enfonces, DrawShown());
-    if (const auto* message = std::get_if<GridMessage>(&result))
+    if (const auto* message = std::get_if<DialogMessage>(&result))
         Show(*message);
     else if (const auto* entered = std::get_if<EnterResult>(&result))
         Enter(*entered);
@@ -357,9 +357,9 @@ bool GrillesPanel::eventFilter(QObject* watched, QEvent* event) {
 
 bool GrillesPanel::SaveTo(const GrilleList& grilles) {
     const QString folder = m_session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog1);
-    const QString path = m_services.FileDialogs->SaveFileName(Text(GridTexts::SaveDialogTitle), folder,
-                                                         Text(GridTexts::SaveDialogFilter),
-                                                         QString::fromLatin1(GridTexts::GridFileExtension), 1);
+    const QString path = m_services.FileDialogs->SaveFileName(Text(GrilleTexts::SaveDialogTitle), folder,
+                                                         Text(GrilleTexts::SaveDialogFilter),
+                                                         QString::fromLatin1(GrilleTexts::GrilleFileExtension), 1);
     if (path.isEmpty()) return false;
     const SaveOutcome outcome = SauverGrilles(path, grilles);
     m_sauver->setEnabled(outcome.SauverEnabled);
@@ -374,14 +374,14 @@ void GrillesPanel::ButtonSauverGrillesClick() {
 void GrillesPanel::ChargerGrillesClick() {
     GrilleStore& store = m_session.Grilles();
     const QString folder = m_session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog1);
-    const QString path = m_services.FileDialogs->OpenFileName(Text(GridTexts::OpenDialogTitle), folder,
-                                                              Text(GridTexts::OpenDialogFilter),
+    const QString path = m_services.FileDialogs->OpenFileName(Text(GrilleTexts::OpenDialogTitle), folder,
+                                                              Text(GrilleTexts::OpenDialogFilter),
                                                               m_session.Consultation().OpenFilterIndex());
     if (path.isEmpty()) return;
     const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
 
-    if (GridFileKindOf(path) == GridFileKind::Grilles && MustAskSaveBeforeOpen(store, m_sauver->isEnabled())) {
-        const GridMessage question = SaveBeforeOpenQuestion();
+    if (GrilleFileKindOf(path) == GrilleFileKind::Grilles && MustAskSaveBeforeOpen(store, m_sauver->isEnabled())) {
+        const DialogMessage question = SaveBeforeOpenQuestion();
         if (m_services.Dialogs->AskYesNo(question.Instruction, question.Title, question.Content) ==
             DialogResult::Premier) {
             // The unsaved grids are the chosen ones, whatever the board shows. Not saved (a failure,
@@ -399,7 +399,7 @@ void GrillesPanel::ChargerGrillesClick() {
         if (outcome.Message) Show(*outcome.Message);
         return;
     }
-    if (outcome.Kind == GridFileKind::Recu) {
+    if (outcome.Kind == GrilleFileKind::Recu) {
         ApplyList(outcome.List);
         if (outcome.DateTimePicker)
             m_board.ShowDate(*outcome.DateTimePicker);
@@ -425,6 +425,6 @@ void GrillesPanel::AfterLoad(AfterOpen next) {
 
 void GrillesPanel::VerifGainsClick() { emit VerifGainsRequested(); }
 
-void GrillesPanel::Show(const GridMessage& message) {
+void GrillesPanel::Show(const DialogMessage& message) {
     m_services.Dialogs->ShowInfoDialog(message.Instruction, message.Title, message.Content);
 }

@@ -92,7 +92,7 @@ private:
     void ApplyGain(const GainView& gain);
     void ApplySourceButtons();
     void SetEdit1(int number);
-    void Show(const GridMessage& message);
+    void Show(const DialogMessage& message);
     bool SaveTo(const GrilleList& grilles);
     void AfterLoad(AfterOpen next);
     std::vector<QWidget*> GrilleControls() const;

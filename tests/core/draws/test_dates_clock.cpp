@@ -1,4 +1,4 @@
-#include "DrawTestSupport.h"
+#include "../../support/DrawTestSupport.h"
 
 #include "draws/DrawDates.h"
 #include "draws/LotteryClock.h"

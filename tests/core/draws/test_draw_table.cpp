@@ -1,4 +1,4 @@
-#include "DrawTestSupport.h"
+#include "../../support/DrawTestSupport.h"
 
 #include "draws/BuiltInDraws.h"
 #include "draws/DrawCsv.h"

@@ -1,4 +1,4 @@
-#include "QtPrint.h"
+#include "../../support/QtPrint.h"
 #include "grids/GainTexts.h"
 
 #include <gtest/gtest.h>

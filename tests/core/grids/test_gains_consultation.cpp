@@ -1,8 +1,8 @@
-#include "ConsultationFixture.h"
-#include "QtPrint.h"
+#include "../../support/ConsultationFixture.h"
+#include "../../support/QtPrint.h"
 #include "app/AppTexts.h"
 #include "grids/GainsConsultation.h"
-#include "grids/GridTexts.h"
+#include "grids/GrilleTexts.h"
 #include "grids/StakeRules.h"
 
 #include <gtest/gtest.h>
@@ -90,9 +90,9 @@ TEST(GainsConsultation, EntryChoosesTheSource) {
         EXPECT_EQ(entered->NselHint, T("|Total des numéros de votre grille"));
         EXPECT_EQ(entered->TselHint, T("|Numéros sortis parmi votre grille"));
     }
-    EXPECT_EQ(T(GridTexts::VerifGainsRecuHint),
+    EXPECT_EQ(T(GrilleTexts::VerifGainsRecuHint),
               T("Calcul des gains pour toutes les grilles (voir le fichier \"Kenoveri.dat\")"));
-    EXPECT_EQ(T(GridTexts::VerifGainsChoixHint),
+    EXPECT_EQ(T(GrilleTexts::VerifGainsChoixHint),
               T("Bilan des gains pour toutes les grilles (voir le fichier \"Bilan.dat\")|Bilan effectué selon "
                 "l'intervalle des tirages choisi dans l'onglet \"Numéros\""));
 }
@@ -101,7 +101,7 @@ TEST(GainsConsultation, NoGridAnywhereOnlyShowsTheMessage) {
     Board b{GrilleList(), GrilleList()};
     const GrilleList before = b.store.Grilles;
     const auto result = b.consultation.ConsultationClick(Mask({5}), nullptr);
-    const auto* message = std::get_if<GridMessage>(&result);
+    const auto* message = std::get_if<DialogMessage>(&result);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->Instruction, T("Aucune grille sélectionnée..."));
     EXPECT_EQ(message->Title, T(AppTexts::MessageTitle));

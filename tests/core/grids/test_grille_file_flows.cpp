@@ -1,5 +1,5 @@
-#include "ConsultationFixture.h"
-#include "QtPrint.h"
+#include "../../support/ConsultationFixture.h"
+#include "../../support/QtPrint.h"
 #include "app/AppTexts.h"
 #include "grids/GrilleFileFlows.h"
 
@@ -54,15 +54,15 @@ struct FakeJokers : RecuJokerReader {
 TEST(GrilleFileFlows, KindByExtensionWhateverTheCase) {
     struct Case {
         const char* path;
-        GridFileKind kind;
+        GrilleFileKind kind;
     } cases[] = {
-        {"/g/mes.grl", GridFileKind::Grilles}, {"/g/MES.GRL", GridFileKind::Grilles},
-        {"/g/20240115.rdj", GridFileKind::Recu}, {"/g/20240115.Rdj", GridFileKind::Recu},
-        {"/g/mes.txt", GridFileKind::Autre},     {"/g/mes.grl.bak", GridFileKind::Autre},
-        {"/g/grl", GridFileKind::Autre},
+        {"/g/mes.grl", GrilleFileKind::Grilles}, {"/g/MES.GRL", GrilleFileKind::Grilles},
+        {"/g/20240115.rdj", GrilleFileKind::Recu}, {"/g/20240115.Rdj", GrilleFileKind::Recu},
+        {"/g/mes.txt", GrilleFileKind::Autre},     {"/g/mes.grl.bak", GrilleFileKind::Autre},
+        {"/g/grl", GrilleFileKind::Autre},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GridFileKindOf(T(c.path)), c.kind) << c.path;
+        EXPECT_EQ(GrilleFileKindOf(T(c.path)), c.kind) << c.path;
 }
 
 TEST(GrilleFileFlows, ReceiptDateFromItsName) {
@@ -97,7 +97,7 @@ TEST(GrilleFileFlows, OpeningGridsReplacesTheChosenGrids) {
         const QByteArray data = "7\r\n1 2 1 2\r\n2 2 3 4\r\n3 2 5 6\r\n5 2 7 8\r\n10 2 9 10\r\n11 2 11 12\r\n110 2 13 14\r\n";
         const OpenOutcome out = OuvrirGrillesOuRecu(T("/g/mes.grl"), data, b.store, b.flags, b.consultation, {kMaxDate});
         ASSERT_TRUE(out.Loaded);
-        EXPECT_EQ(out.Kind, GridFileKind::Grilles);
+        EXPECT_EQ(out.Kind, GrilleFileKind::Grilles);
         EXPECT_FALSE(out.Message.has_value());
         EXPECT_EQ(b.store.GrillesChoix.Count(), 7);
         EXPECT_EQ(b.store.GrillesChoix[6], MakeGrille(110, {13, 14}));
@@ -140,7 +140,7 @@ TEST(GrilleFileFlows, OpeningAReceiptReplacesTheReceiptGrids) {
         const OpenOutcome out =
             OuvrirGrillesOuRecu(T("/r/20240115.rdj"), data, b.store, b.flags, b.consultation, {kMaxDate, &jokers});
         ASSERT_TRUE(out.Loaded);
-        EXPECT_EQ(out.Kind, GridFileKind::Recu);
+        EXPECT_EQ(out.Kind, GrilleFileKind::Recu);
         EXPECT_FALSE(out.Message.has_value());
         EXPECT_EQ(out.DateTimePicker, QDate(2024, 1, 15));
         EXPECT_TRUE(SameGrilles(b.store.GrillesRecu, MakeList({MakeGrille(2, {3, 5}), MakeGrille(12, {7, 8, 9})})));
@@ -268,7 +268,7 @@ TEST(GrilleFileFlows, SavingAndTheQuestionBeforeOpening) {
     EXPECT_FALSE(MustAskSaveBeforeOpen(b.store, false));
     b.store.GrillesChoix.Clear();
     EXPECT_FALSE(MustAskSaveBeforeOpen(b.store, true));
-    const GridMessage question = SaveBeforeOpenQuestion();
+    const DialogMessage question = SaveBeforeOpenQuestion();
     EXPECT_EQ(question.Instruction, T("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"));
     EXPECT_EQ(question.Title, T(AppTexts::QuestionTitle));
     EXPECT_TRUE(question.Content.isEmpty());

@@ -1,5 +1,5 @@
-#include "PayFixture.h"
-#include "QtPrint.h"
+#include "../../support/PayFixture.h"
+#include "../../support/QtPrint.h"
 
 #include "draws/NumberMask.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../draws/DrawTestSupport.h"
+#include "../../support/DrawTestSupport.h"
 #include "history/GapMap.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include "draws/ResultatsTab.h"
 #include "app/ProgramServices.h"
 #include "session/Session.h"
-#include "../../core/draws/DrawTestSupport.h"
+#include "../../support/DrawTestSupport.h"
 #include "../../support/FakeServices.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "app/KenoApplication.h"
-#include "GridsWindow.h"
+#include "../../support/GrillesWindow.h"
 
 #include <QDateEdit>
 #include <QToolButton>
@@ -27,10 +27,10 @@ private slots:
             {"les deux : le reçu, coché au départ", 2, 4, true, true, true, false, "Gai&ns", false},
         };
         for (const Case& c : cases) {
-            GridsWindow g;
+            GrillesWindow g;
             QVERIFY2(g.ready, c.name);
-            for (int i = 0; i < c.recu; ++i) g.Store().GrillesRecu.Append(Grid(1, {i + 1, 40}));
-            for (int i = 0; i < c.choix; ++i) g.Store().GrillesChoix.Append(Grid(2, {i + 1, 50, 60}));
+            for (int i = 0; i < c.recu; ++i) g.Store().GrillesRecu.Append(Grille(1, {i + 1, 40}));
+            for (int i = 0; i < c.choix; ++i) g.Store().GrillesChoix.Append(Grille(2, {i + 1, 50, 60}));
             g.Click(g.tab->ReInit());  // a free choice of 2 numbers, validated
             QTest::mouseClick(g.tab->Button(5), Qt::LeftButton);
             QTest::mouseClick(g.tab->Button(12), Qt::LeftButton);
@@ -85,7 +85,7 @@ private slots:
 
     // Stepping through the grids: the stake, the gain, its franc hint and the sound of each.
     void gainOfEachGrid() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
         QCOMPARE(g.Draw(99).Multiplicateur, 2);
         struct Row {
@@ -93,15 +93,15 @@ private slots:
             const char *mise, *gain, *annuity, *hint;
             int sound;  // -1: none
         } rows[] = {
-            {Grid(1, g.Drawn(99, 2)), "1 €", "6 €", "", "Montant en Francs : 39,36 FRF", 0},
-            {Grid(2, g.Drawn(99, 5)), "2 €", "200 €", "", "Montant en Francs : 1_311,91 FRF", 2},
-            {Grid(1, g.Drawn(99, 7)), "1 €", "2_000 €", "", "Montant en Francs : 13_119,14 FRF", 1},
+            {Grille(1, g.Drawn(99, 2)), "1 €", "6 €", "", "Montant en Francs : 39,36 FRF", 0},
+            {Grille(2, g.Drawn(99, 5)), "2 €", "200 €", "", "Montant en Francs : 1_311,91 FRF", 2},
+            {Grille(1, g.Drawn(99, 7)), "1 €", "2_000 €", "", "Montant en Francs : 13_119,14 FRF", 1},
             // A top prize: cash or a life annuity of 5 %.
-            {Grid(1, g.Drawn(99, 9)), "1 €", "30_000 € cash", "ou 1_500 €/an à vie",
+            {Grille(1, g.Drawn(99, 9)), "1 €", "30_000 € cash", "ou 1_500 €/an à vie",
              "Montant en Francs : 196_787,10 FRF", 1},
-            {Grid(1, g.NotDrawn(99, 2)), "1 €", "0 €", "", "Montant en Francs : 0,00 FRF", -1},
+            {Grille(1, g.NotDrawn(99, 2)), "1 €", "0 €", "", "Montant en Francs : 0,00 FRF", -1},
             // The multiplier option pays the draw's multiplier and costs twice the stake.
-            {Grid(15, g.Drawn(99, 5)), "10 € (M)", "1_000 €", "", "Montant en Francs : 6_559,57 FRF", 2},
+            {Grille(15, g.Drawn(99, 5)), "10 € (M)", "1_000 €", "", "Montant en Francs : 6_559,57 FRF", 2},
         };
         for (const Row& r : rows) g.Store().GrillesChoix.Append(r.grid);
         g.Click(g.p->Consultation());
@@ -125,10 +125,10 @@ private slots:
         // The arrows stop at the first grid; a number typed past the last shows the last.
         g.Click(g.p->UpDown1()->Down());
         QCOMPARE(g.p->Edit1()->text(), QString("1"));
-        g.TypeGrid("99");
+        g.TypeGrille("99");
         QCOMPARE(g.p->Edit1()->text(), QString::number(last));
         QCOMPARE(g.p->LabelMiseF()->text(), U("10 € (M)"));
-        g.TypeGrid("4");
+        g.TypeGrille("4");
         QCOMPARE(g.p->LabelGainF()->text(), U("30_000 € cash"));
         // Letters are refused.
         QTest::keyClicks(g.p->Edit1(), "a");
@@ -137,13 +137,13 @@ private slots:
 
     // Stepping through the draws: the matched numbers are marked and the gain follows the draw.
     void gainFollowsTheDrawShown() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
         // Four numbers of draw 100 and four it does not hold.
         std::vector<int> numbers = g.Drawn(99, 4);
         for (int n : g.NotDrawn(99, 4)) numbers.push_back(n);
         std::sort(numbers.begin(), numbers.end());
-        g.Store().GrillesRecu.Append(Grid(1, numbers));
+        g.Store().GrillesRecu.Append(Grille(1, numbers));
         g.Click(g.p->Consultation());
         for (int row : {99, 98, 90, 0}) {
             g.TypeDraw(QString::number(row + 1));
@@ -174,9 +174,9 @@ private slots:
 
     // "Communs" redraws the draw without a sound; stepping with it down sounds as usual.
     void communsIsSilent() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
-        g.Store().GrillesChoix.Append(Grid(1, g.Drawn(99, 2)));
+        g.Store().GrillesChoix.Append(Grille(1, g.Drawn(99, 2)));
         g.Click(g.p->Consultation());
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
         g.f.sounds.played.clear();
@@ -195,13 +195,13 @@ private slots:
 
     // The two sources: the marked button does nothing, the other reloads the list from its source.
     void switchingTheSource() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
-        g.Store().GrillesRecu = List({Grid(1, {1, 2}), Grid(1, {3, 4}), Grid(1, {5, 6})});
-        g.Store().GrillesChoix = List({Grid(2, {7, 8}), Grid(2, {9, 10})});
+        g.Store().GrillesRecu = List({Grille(1, {1, 2}), Grille(1, {3, 4}), Grille(1, {5, 6})});
+        g.Store().GrillesChoix = List({Grille(2, {7, 8}), Grille(2, {9, 10})});
         g.Click(g.p->Consultation());
         QCOMPARE(g.p->Edit1()->text(), QString("3"));
-        g.TypeGrid("1");
+        g.TypeGrille("1");
         QTest::mouseClick(g.p->RadioButtonJeu(), Qt::LeftButton);
         QCOMPARE(g.p->Edit1()->text(), QString("1"));  // nothing reloaded
         QCOMPARE(g.Pressed(), MaskOf({1, 2}));
@@ -228,9 +228,9 @@ private slots:
 
     // Leaving gives the board back its free choice and controls.
     void leavingRestoresTheBoard() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
-        g.Store().GrillesChoix.Append(Grid(1, {2, 4, 8}));
+        g.Store().GrillesChoix.Append(Grille(1, {2, 4, 8}));
         g.Click(g.tab->ReInit());
         for (int n : {5, 12, 33}) QTest::mouseClick(g.tab->Button(n), Qt::LeftButton);
         g.Click(g.tab->ReInit());
@@ -269,7 +269,7 @@ private slots:
 
     // The free-choice mode hides the grid buttons while it is open.
     void freeChoiceHidesTheGridButtons() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
         QVERIFY(g.p->Consultation()->isVisible() && g.p->ChargerGrilles()->isVisible());
         g.Click(g.tab->ReInit());

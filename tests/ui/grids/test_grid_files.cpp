@@ -1,6 +1,6 @@
 #include "app/KenoApplication.h"
 #include "grids/GrilleFile.h"
-#include "GridsWindow.h"
+#include "../../support/GrillesWindow.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -20,7 +20,7 @@ bool Write(const QString& path, const QByteArray& data) {
 
 // The chosen grids shown in the mode, with changes not yet saved ("&Sauver" enabled, as grid
 // entry leaves it).
-void ShowUnsavedChoix(GridsWindow& g, const GrilleList& choix) {
+void ShowUnsavedChoix(GrillesWindow& g, const GrilleList& choix) {
     g.Store().GrillesChoix = choix;
     g.Click(g.p->Consultation());
     g.p->ButtonSauverGrilles()->setEnabled(true);
@@ -32,10 +32,10 @@ class TestGridFiles : public QObject {
 private slots:
     // "&Sauver" writes the grids, "&Ouvrir" reads them back: the same bytes after a second save.
     void saveThenOpenRoundTrip() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
         QTemporaryDir dir;
-        const GrilleList choix = List({Grid(12, {3, 17, 28, 44, 69}), Grid(1, {1, 3})});
+        const GrilleList choix = List({Grille(12, {3, 17, 28, 44, 69}), Grille(1, {1, 3})});
         ShowUnsavedChoix(g, choix);
         QVERIFY(g.p->ButtonSauverGrilles()->isVisible());
 
@@ -53,7 +53,7 @@ private slots:
 
         // Other grids, not saved: opening a file asks first; Non discards them.
         g.Click(g.p->Consultation());
-        g.Store().GrillesChoix = List({Grid(5, {10, 20, 30})});
+        g.Store().GrillesChoix = List({Grille(5, {10, 20, 30})});
         g.p->ButtonSauverGrilles()->setEnabled(true);
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
         g.f.dialogs.answers = {DialogResult::Second};
@@ -91,7 +91,7 @@ private slots:
             {"mon reçu.rdj", QDate(2022, 11, 5), true},  // the picker's latest date, and a word
         };
         for (const Case& c : cases) {
-            GridsWindow g;
+            GrillesWindow g;
             QVERIFY(g.ready);
             QTemporaryDir dir;
             const QString path = dir.filePath(QString::fromUtf8(c.name));
@@ -116,9 +116,9 @@ private slots:
     // A valid file of no grid, opened in the mode, leaves nothing of the grid shown before; stepping
     // the draws then shows no gain either.
     void emptyFileInTheModeClearsTheGridShown() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
-        g.Store().GrillesChoix = List({Grid(1, g.Drawn(99, 5))});
+        g.Store().GrillesChoix = List({Grille(1, g.Drawn(99, 5))});
         g.Click(g.p->Consultation());
         QVERIFY(g.Board().ModeGains);
         QVERIFY(!g.p->LabelGainF()->text().isEmpty());
@@ -157,12 +157,12 @@ private slots:
         };
         for (bool inMode : {false, true}) {
             for (const Case& c : cases) {
-                GridsWindow g;
+                GrillesWindow g;
                 QVERIFY(g.ready);
                 QTemporaryDir dir;
                 const QString path = dir.filePath(QString::fromUtf8(c.name));
                 if (c.content) QVERIFY(Write(path, c.content));
-                const GrilleList choix = List({Grid(1, {1, 2}), Grid(2, {4, 5, 6})});
+                const GrilleList choix = List({Grille(1, {1, 2}), Grille(2, {4, 5, 6})});
                 g.Store().GrillesChoix = choix;
                 if (inMode) g.Click(g.p->Consultation());
                 const QDate date = g.tab->DateTimePicker()->date();
@@ -186,11 +186,11 @@ private slots:
 
     // A save that fails says so and leaves the grids to be saved; a cancelled one does nothing.
     void failedSaveIsReported() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
         QTemporaryDir dir;
         QVERIFY(Write(dir.filePath("fichier"), "x"));
-        ShowUnsavedChoix(g, List({Grid(1, {1, 2})}));
+        ShowUnsavedChoix(g, List({Grille(1, {1, 2})}));
 
         g.f.fileDialogs.answers = {QString()};
         g.Click(g.p->ButtonSauverGrilles());
@@ -210,11 +210,11 @@ private slots:
 
     // "&Sauver" saves the chosen grids, also when the receipt is the list on the board.
     void sauverWritesTheChosenGrids() {
-        GridsWindow g;
+        GrillesWindow g;
         QVERIFY(g.ready);
         QTemporaryDir dir;
-        g.Store().GrillesRecu = List({Grid(1, {1, 2})});
-        g.Store().GrillesChoix = List({Grid(2, {7, 8})});
+        g.Store().GrillesRecu = List({Grille(1, {1, 2})});
+        g.Store().GrillesChoix = List({Grille(2, {7, 8})});
         g.Click(g.p->Consultation());
         QVERIFY(!g.Board().ModeChoixLibre);
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
@@ -235,13 +235,13 @@ private slots:
             {"Oui, annulé", "", false, false},
         };
         for (const Case& c : cases) {
-            GridsWindow g;
+            GrillesWindow g;
             QVERIFY(g.ready);
             QTemporaryDir dir;
             QVERIFY(Write(dir.filePath("fichier"), "x"));
             QVERIFY(Write(dir.filePath("autres.grl"), "1\r\n3 3 10 20 30\r\n"));
-            const GrilleList choix = List({Grid(2, {7, 8})});
-            g.Store().GrillesRecu = List({Grid(1, {1, 2}), Grid(1, {3, 4})});
+            const GrilleList choix = List({Grille(2, {7, 8})});
+            g.Store().GrillesRecu = List({Grille(1, {1, 2}), Grille(1, {3, 4})});
             g.Store().GrillesChoix = choix;
             g.Click(g.p->Consultation());  // the receipt is shown
             QVERIFY(!g.Board().ModeChoixLibre);
@@ -256,7 +256,7 @@ private slots:
             if (c.saved) QCOMPARE(Read(dir.filePath(c.savePath)), QByteArray("1\r\n2 2 7 8\r\n"));
             QCOMPARE(g.Infos(), !c.saved && *c.savePath ? 1 : 0);
             if (c.opened) {
-                QVERIFY(SameGrilles(g.Store().GrillesChoix, List({Grid(3, {10, 20, 30})})));
+                QVERIFY(SameGrilles(g.Store().GrillesChoix, List({Grille(3, {10, 20, 30})})));
                 QVERIFY(g.Board().ModeChoixLibre && g.p->RadioButtonSimple()->isChecked());
                 QCOMPARE(g.Pressed(), MaskOf({10, 20, 30}));
             } else {

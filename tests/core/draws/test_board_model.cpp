@@ -1,7 +1,7 @@
 #include "app/Services.h"
 #include "draws/BoardHints.h"
 #include "draws/BoardModel.h"
-#include "../draws/DrawTestSupport.h"
+#include "../../support/DrawTestSupport.h"
 #include "../../support/FakeServices.h"
 
 #include <gtest/gtest.h>

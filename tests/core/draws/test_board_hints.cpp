@@ -1,6 +1,6 @@
 #include "draws/BoardHints.h"
 #include "draws/BoardModel.h"
-#include "../draws/DrawTestSupport.h"
+#include "../../support/DrawTestSupport.h"
 
 #include <gtest/gtest.h>
 

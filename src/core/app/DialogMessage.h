@@ -4,10 +4,10 @@
 
 // A message or question the screen shows through the dialog service: the core decides the texts,
 // the screen shows them.
-struct GridMessage {
+struct DialogMessage {
     QString Instruction;
     QString Title;
     QString Content;
 
-    friend bool operator==(const GridMessage&, const GridMessage&) = default;
+    friend bool operator==(const DialogMessage&, const DialogMessage&) = default;
 };

@@ -4,7 +4,7 @@
 #include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
 #include "grids/GrillesPanel.h"
-#include "../../support/ProgramFixture.h"
+#include "ProgramFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,7 +20,7 @@ inline QString U(const char* text) {
     return QString::fromUtf8(text).replace(u'_', QChar(0x00A0));
 }
 
-inline GrilleRecord Grid(double code, const std::vector<int>& numbers) {
+inline GrilleRecord Grille(double code, const std::vector<int>& numbers) {
     GrilleRecord g;
     g.StakeCode = code;
     for (int n : numbers) g.Numbers[static_cast<size_t>(g.Count++)] = static_cast<std::uint8_t>(n);
@@ -35,18 +35,18 @@ inline GrilleList List(std::initializer_list<GrilleRecord> grids) {
 
 // The main window after its start-up and first show, on the built-in draws: the board shows draw
 // 100 (row 99), the latest date of the picker is 5 November 2022.
-struct GridsWindow {
+struct GrillesWindow {
     MainWindowFixture f;
     TKenoMainForm& w = f.w;
     ResultatsTab* tab = nullptr;
     GrillesPanel* p = nullptr;
     bool ready = false;
 
-    GridsWindow() {
+    GrillesWindow() {
         f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);
         if (!w.FormCreate()) return;
         tab = w.Resultats();
-        p = w.GridsPanel();
+        p = w.Grilles();
         QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
         w.ShowAtStart();
         ready = done.wait(3000);
@@ -67,7 +67,7 @@ struct GridsWindow {
         tab->EditTirGlob()->selectAll();
         QTest::keyClicks(tab->EditTirGlob(), number);
     }
-    void TypeGrid(const QString& number) {
+    void TypeGrille(const QString& number) {
         p->Edit1()->selectAll();
         QTest::keyClicks(p->Edit1(), number);
     }

@@ -1,13 +1,13 @@
 #pragma once
 
 // Fixed texts of the grids subsystem. Messages are UTF-8 and filled with QString::arg.
-namespace GridTexts {
+namespace GrilleTexts {
 
 // Pay-table sections of the settings file: "Gains1".."Gains10", keys "G0".."G10".
 inline constexpr char PaySectionPrefix[] = "Gains";
 inline constexpr char PrizeKeyPrefix[] = "G";
 
-inline constexpr char GridFileExtension[] = "grl";
+inline constexpr char GrilleFileExtension[] = "grl";
 
 // Pay table (start-up failure messages).
 inline constexpr char PayKeyMissing[] =
@@ -25,8 +25,8 @@ inline constexpr char GrlEmpty[] = "le nombre de grilles est absent.";
 inline constexpr char GrlBadCount[] = "« %1 » n'est pas un nombre de grilles valide.";
 inline constexpr char GrlTooMany[] = "%1 grilles dépassent la capacité de 30 000 grilles.";
 inline constexpr char GrlNotANumber[] = "« %1 » n'est pas un nombre.";
-inline constexpr char GrlMissingGrids[] = "fin du fichier : %1 grilles annoncées, %2 trouvées.";
-inline constexpr char GrlIncompleteGrid[] = "la grille %1 est incomplète : le fichier se termine avant ses numéros.";
+inline constexpr char GrlMissingGrilles[] = "fin du fichier : %1 grilles annoncées, %2 trouvées.";
+inline constexpr char GrlIncompleteGrille[] = "la grille %1 est incomplète : le fichier se termine avant ses numéros.";
 inline constexpr char GrlUnknownStake[] = "la grille %1 a un code de mise inconnu (%2).";
 inline constexpr char GrlBadNumberCount[] = "la grille %1 annonce « %2 » numéros ; il en faut de 2 à 10.";
 inline constexpr char GrlNumberOutOfRange[] = "la grille %1 contient « %2 », qui n'est pas un numéro de 1 à 70.";
@@ -78,7 +78,7 @@ inline constexpr char OpenDialogFilter[] = "Fichiers Grilles (*.grl)|*.grl|Fichi
 inline constexpr char GrlSuffix[] = ".grl";
 inline constexpr char RdjSuffix[] = ".rdj";
 inline constexpr char SaveBeforeOpenQuestion[] = "Voulez-vous sauvegarder les grilles précédemment sélectionnées ?";
-inline constexpr char UnknownGridFile[] =
+inline constexpr char UnknownGrilleFile[] =
     "Le fichier « %1 » n'est ni un fichier de grilles (.grl) ni un reçu de jeu (.rdj) : rien n'a été chargé.";
 inline constexpr char OpenFailedContent[] = "Les grilles en mémoire sont conservées.";
 inline constexpr char SaveFailedContent[] = "Les grilles restent à enregistrer.";
@@ -86,4 +86,4 @@ inline constexpr char RecuNameNotADate[] =
     "Le nom du reçu « %1 » n'est pas une date de participation (AAAAMMJJ) valide.";
 inline constexpr char RecuNameNotADateContent[] = "Les grilles sont affichées pour le tirage du %1.";
 
-}  // namespace GridTexts
+}  // namespace GrilleTexts
