@@ -126,4 +126,19 @@ OutcomeOf<Systeme> OpenSystem(const QString& path, const QByteArray& key, const 
     return systeme;
 }
 
+OutcomeOf<Systeme> Generer(const Folders& folders, const QByteArray& key, const SystemeParams& line,
+                           const SelectionSysteme& grid) {
+    const std::vector<int> grey = grid.NumerosGris();
+    const std::vector<int> green = grid.NumerosVerts();
+    if (int(grey.size()) != line.n - line.b || int(green.size()) != line.b)
+        return OutcomeOf<Systeme>::Failure(Tr(SystemTexts::SelectionMismatch)
+                                               .arg(line.n)
+                                               .arg(line.b)
+                                               .arg(grid.CochesSelection())
+                                               .arg(grid.CochesBase()));
+    const OutcomeOf<Systeme> catalogue = OpenSystem(SystemPath(folders, line), key, line);
+    if (!catalogue) return catalogue;
+    return AppliquerSysteme(catalogue.value(), grey, green);
+}
+
 }  // namespace Catalogue

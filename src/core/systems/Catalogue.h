@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "app/Outcome.h"
+#include "systems/SelectionSysteme.h"
 #include "systems/Systeme.h"
 
 #include <QString>
@@ -41,5 +42,11 @@ QString SystemPath(const Folders& folders, const SystemeParams& p);
 
 // The system of a chosen line, checked against the line.
 OutcomeOf<Systeme> OpenSystem(const QString& path, const QByteArray& key, const SystemeParams& line);
+
+// The chosen line's system applied to the selection grid: its grey numbers become the system's
+// selection numbers and its green ones the base numbers (AppliquerSysteme). The grid must hold
+// n numbers, b of them green, before the system file is read.
+OutcomeOf<Systeme> Generer(const Folders& folders, const QByteArray& key, const SystemeParams& line,
+                           const SelectionSysteme& grid);
 
 }  // namespace Catalogue

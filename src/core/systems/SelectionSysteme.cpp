@@ -61,7 +61,7 @@ void SelectionSysteme::Decocher() {
         if (m_states[std::size_t(i)] == Coche::Verte) Step(i);
     for (int i = 0; i < 70; ++i) {
         if (m_states[std::size_t(i)] != Coche::Grise) continue;
-        // Through green; with eight green numbers left this could not happen, and none are left.
+        // Through green, which cannot be refused here: no green number is left.
         Step(i);
         Step(i);
     }

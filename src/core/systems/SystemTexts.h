@@ -41,7 +41,13 @@ inline constexpr char SelectionTextBadCount[] = "« %1 » n'est pas un nombre de
 inline constexpr char SelectionTextMissing[] = "%1 numéros annoncés, %2 trouvés.";
 inline constexpr char SelectionTextBadNumber[] = "« %1 » n'est pas un numéro de 1 à 70.";
 
-// System in memory.
+// System in memory and its buttons.
+inline constexpr char OpenSystemTitle[] = "Charger un système en mémoire";
+inline constexpr char SaveSystemTitle[] = "Enregistrer le système actuellement en mémoire";
+inline constexpr char ReplaceQuestion[] = "Le système actuellement en mémoire sera perdu... Continuer?";
+inline constexpr char ImportRefused[] = "Pas d'ajout de combinaisons possible dans les grilles dans le mode actuel...";
+inline constexpr char ImportRefusedContent[] =
+    "Revenez au mode normal dans l'onglet Résultats pour utiliser cette fonctionnalité.";
 inline constexpr char NoSystem[] = "Aucun système en mémoire...";
 inline constexpr char NoSystemToUse[] = "Aucun système en mémoire, générez d'abord un système...";
 inline constexpr char Summary[] = "Sel: %1 Garantie: %2/%3 Base %4 Grilles: %5";

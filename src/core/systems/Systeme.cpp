@@ -110,7 +110,6 @@ QByteArray FormatSystemeText(const Systeme& systeme) {
     }
     out += "\r\n";
     for (const auto list : {systeme.Selection(), systeme.Base()}) {
-        // Written as unsigned 16-bit values, as they always were.
         for (std::int16_t v : list) out += QByteArray::number(std::uint16_t(v)) + ' ';
         out += "\r\n";
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <bitset>
 #include <cstring>
 #include <set>
@@ -185,6 +186,41 @@ TEST(CatalogueGuarantee, OracleFindsAMissingGrid) {
     EXPECT_FALSE(HoldsItsGuarantee(MakeSysteme(3, 5, 1, 3, 3, {2, 3, 4, 5}, {1}, {{1, 2, 3}, {1, 4, 5}})));
     // A grid without the base number: the draw 1, 4 meets no grid twice.
     EXPECT_FALSE(HoldsItsGuarantee(MakeSysteme(3, 5, 1, 2, 2, {2, 3, 4, 5}, {1}, {{1, 2, 3}, {2, 4, 5}})));
+}
+
+TEST(CatalogueFile, GenererAppliesTheLinesSystemToTheGrid) {
+    QTemporaryDir data;
+    const Folders folders(kProgram, data.path());
+    const auto lines = Catalogue::Load(Catalogue::FilePath(folders, 3));
+    ASSERT_TRUE(lines.ok());
+    // The first line with a base number.
+    SystemeParams chosen;
+    for (const QString& l : lines.value()) {
+        chosen = Catalogue::ParseLine(l, 3).value();
+        if (chosen.b == 1) break;
+    }
+    ASSERT_EQ(chosen.b, 1);
+
+    SelectionSysteme grid;
+    const auto refused = Catalogue::Generer(folders, kKey, chosen, grid);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message(), QString::fromUtf8("La sélection doit compter %1 numéros dont 1 de base (cases vertes) pour "
+                                                   "le système choisi ; elle en compte 0 dont 0 de base.")
+                                     .arg(chosen.n));
+    grid.MarquerVerte(70);
+    for (int i = 0; i < chosen.n - 1; ++i) grid.MarquerGrise(2 * i + 11);
+    const auto generated = Catalogue::Generer(folders, kKey, chosen, grid);
+    ASSERT_TRUE(generated.ok()) << generated.message().toStdString();
+    const Systeme& s = generated.value();
+    EXPECT_EQ(s.SystemeCharge, chosen);
+    EXPECT_EQ(std::vector<int>(s.Base().begin(), s.Base().end()), std::vector<int>{70});
+    for (int j = 0; j < chosen.G; ++j) {
+        const auto g = s.Grille(j);
+        EXPECT_TRUE(std::is_sorted(g.begin(), g.end()));
+        EXPECT_EQ(g.back(), 70);  // the base number is in every grid
+        for (std::size_t i = 0; i + 1 < g.size(); ++i) EXPECT_EQ(g[i] % 2, 1);
+    }
+    EXPECT_TRUE(HoldsItsGuarantee(s));
 }
 
 // Every line of the nine shipped catalogues names a system file that opens with the default key,
