@@ -22,7 +22,8 @@ QString MemberName(const QString& archivePath);
 OutcomeOf<QByteArray> ReadMember(const QByteArray& archive, const QString& memberName, qint64 maxSize,
                                  const QString& fileName);
 
-// An archive holding `content` as its one member, deflated, dated `time`.
+// An archive holding `content` as its one member, deflated, dated with the date and time fields
+// of `time` as they stand (a ZIP entry has no time zone: give the user's local time).
 OutcomeOf<QByteArray> Build(const QString& memberName, const QByteArray& content, const QDateTime& time,
                             const QString& fileName);
 

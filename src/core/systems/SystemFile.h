@@ -26,7 +26,7 @@ OutcomeOf<QByteArray> CheckedKey(const QString& text);
 OutcomeOf<Systeme> Decode(const QByteArray& archive, const QString& path, const QByteArray& key);
 OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key);
 
-// The archive's bytes for `systeme`, its member dated `time`.
+// The archive's bytes for `systeme`, its member dated `time` (see SystemArchive::Build).
 OutcomeOf<QByteArray> Encode(const Systeme& systeme, const QString& path, const QByteArray& key,
                              const QDateTime& time);
 // Through QSaveFile; only a sound system is written.

@@ -73,7 +73,9 @@ TEST(SystemArchive, BuiltArchiveHoldsOneDeflatedMemberThatReadsBack) {
     EXPECT_EQ(info.name, QString("Mon système.dat"));
     EXPECT_EQ(info.method, 8);
     EXPECT_EQ(info.uncompressedSize, quint64(content.size()));
-    EXPECT_EQ(info.dateTime, kTime.toLocalTime());
+    // A ZIP entry has no time zone: the date and time fields are stored as given.
+    EXPECT_EQ(info.dateTime.date(), kTime.date());
+    EXPECT_EQ(info.dateTime.time(), kTime.time());
 
     const auto read = SystemArchive::ReadMember(built.value(), "Mon système.dat", kMax, "Mon système.syr");
     ASSERT_TRUE(read.ok()) << read.message().toStdString();
