@@ -1,0 +1,144 @@
+#include "systems/Catalogue.h"
+
+#include "app/SettingsTexts.h"
+#include "app/TextEncoding.h"
+#include "systems/SystemFile.h"
+#include "systems/SystemTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+QString Two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+struct Field {
+    const char* name;
+    int first;  // 1-based column
+    int width;
+    int SystemeParams::*member;
+};
+
+// In the order the fields are stored.
+constexpr Field kFields[] = {
+    {"n", 6, 2, &SystemeParams::n},  {"x", 20, 2, &SystemeParams::x}, {"y", 23, 2, &SystemeParams::y},
+    {"b", 33, 1, &SystemeParams::b}, {"G", 45, 5, &SystemeParams::G},
+};
+
+std::optional<int> Digits(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QString LineError(const QString& reason) { return Tr(SystemTexts::LineErrorPrefix) + reason; }
+
+QString FirstExisting(const QString& preferred, const QString& fallback) {
+    return QFileInfo::exists(preferred) || !QFileInfo::exists(fallback) ? preferred : fallback;
+}
+
+}  // namespace
+
+namespace Catalogue {
+
+QString FileName(int k) { return Tr(SystemTexts::CatalogueFilePattern).arg(Two(k)); }
+
+QString SystemFileName(const SystemeParams& p) {
+    return Tr(SystemTexts::CatalogueSystemPattern).arg(Two(p.k), Two(p.n), Two(p.x), Two(p.y), QString::number(p.b));
+}
+
+QString FormatLine(const SystemeParams& p) {
+    return QStringLiteral("Sel: %1  Garantie: %2/%3  Base: %4  Grilles: %5")
+        .arg(Two(p.n), Two(p.x), Two(p.y), QString::number(p.b))
+        .arg(p.G, 5);
+}
+
+OutcomeOf<SystemeParams> ParseLine(const QString& line, int k) {
+    using Result = OutcomeOf<SystemeParams>;
+    if (k < MinK || k > MaxK) return Result::Failure(Tr(SystemTexts::CatalogueBadSize).arg(k));
+    if (line.size() < LineMinLength) return Result::Failure(LineError(Tr(SystemTexts::LineTooShort).arg(line.size())));
+    SystemeParams p;
+    p.k = k;
+    for (const Field& f : kFields) {
+        const QString text = line.mid(f.first - 1, f.width);
+        const std::optional<int> value = Digits(text.trimmed());
+        if (!value) return Result::Failure(LineError(Tr(SystemTexts::LineNotANumber).arg(Tr(f.name), text)));
+        p.*f.member = *value;
+    }
+    if (p.n < k || p.n > SystemeLimits::MaxNumber)
+        return Result::Failure(LineError(Tr(SystemTexts::LineBadSelection).arg(p.n).arg(k)));
+    if (p.b > SystemeLimits::MaxBaseMarked || p.b > p.n || p.b > k)
+        return Result::Failure(LineError(Tr(SystemTexts::LineBadBase).arg(p.b).arg(p.n).arg(k)));
+    if (p.x < 1 || p.x > k || p.y < p.x || p.y > p.n)
+        return Result::Failure(LineError(Tr(SystemTexts::LineBadGuarantee).arg(p.x).arg(p.y).arg(k).arg(p.n)));
+    if (p.G < 1 || p.G > SystemeLimits::MaxGrilles)
+        return Result::Failure(LineError(Tr(SystemTexts::LineBadGrilles).arg(p.G)));
+    return p;
+}
+
+OutcomeOf<QStringList> Load(const QString& path) {
+    using Result = OutcomeOf<QStringList>;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::Failure(Tr(SystemTexts::CatalogueCannotRead).arg(path, file.errorString()));
+    if (file.size() > MaxFileSize) return Result::Failure(Tr(SystemTexts::CatalogueTooLarge).arg(path));
+    const QByteArray data = file.read(MaxFileSize + 1);
+    if (data.size() > MaxFileSize) return Result::Failure(Tr(SystemTexts::CatalogueTooLarge).arg(path));
+    QString text = DecodeText(data);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n')) text.chop(1);
+    if (text.isEmpty()) return QStringList();
+    return text.split(u'\n');
+}
+
+QString CountLabel(int k, int lineCount) {
+    return Tr(SystemTexts::CountLabelBefore).arg(k) + QString::number(lineCount) + Tr(SystemTexts::CountLabelAfter);
+}
+
+QString SystemLabel(const SystemeParams& p) { return Tr(SystemTexts::SystemLabel).arg(p.G).arg(p.k).arg(p.b); }
+
+QString GuaranteeLabel(const SystemeParams& p) {
+    return Tr(SystemTexts::GuaranteeLine1).arg(p.x).arg(p.k) + u'\n' + Tr(SystemTexts::GuaranteeLine2).arg(p.y).arg(p.n);
+}
+
+QString FilePath(const Folders& folders, int k) {
+    return FirstExisting(folders.DataFile(FileName(k)), Folders::Join(folders.ExeFolder(), FileName(k)));
+}
+
+QString SystemPath(const Folders& folders, const SystemeParams& p) {
+    const QString inFolder = Folders::Join(Tr(SystemTexts::CatalogueSystemsFolder), SystemFileName(p));
+    const QString beside = Folders::Join(Folders::Join(folders.ExeFolder(), Tr(SettingsTexts::SystemsFolder)), inFolder);
+    return FirstExisting(Folders::Join(folders.SystemsFolder(), inFolder), beside);
+}
+
+OutcomeOf<Systeme> OpenSystem(const QString& path, const QByteArray& key, const SystemeParams& line) {
+    OutcomeOf<Systeme> systeme = SystemFile::Open(path, key);
+    if (systeme && !(systeme.value().SystemeCharge == line))
+        return OutcomeOf<Systeme>::Failure(Tr(SystemTexts::CatalogueSystemMismatch).arg(QFileInfo(path).fileName()));
+    return systeme;
+}
+
+OutcomeOf<Systeme> Generer(const Folders& folders, const QByteArray& key, const SystemeParams& line,
+                           const SelectionSysteme& grid) {
+    const std::vector<int> grey = grid.NumerosGris();
+    const std::vector<int> green = grid.NumerosVerts();
+    if (int(grey.size()) != line.n - line.b || int(green.size()) != line.b)
+        return OutcomeOf<Systeme>::Failure(Tr(SystemTexts::SelectionMismatch)
+                                               .arg(line.n)
+                                               .arg(line.b)
+                                               .arg(grid.CochesSelection())
+                                               .arg(grid.CochesBase()));
+    const OutcomeOf<Systeme> catalogue = OpenSystem(SystemPath(folders, line), key, line);
+    if (!catalogue) return catalogue;
+    return AppliquerSysteme(catalogue.value(), grey, green);
+}
+
+}  // namespace Catalogue
