@@ -15,9 +15,9 @@
 //
 // Run from the project root (about five minutes on three cores): build/bin/make_systems [--dry-run]
 #include "app/SettingsTexts.h"
-#include "systems/Catalogue.h"
-#include "systems/SystemFile.h"
-#include "systems/SystemTexts.h"
+#include "grids/Catalogue.h"
+#include "grids/SystemeFile.h"
+#include "grids/SystemeTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -407,9 +407,9 @@ int main(int argc, char** argv) {
 
     // The lines: a real reduction (more than one grid, fewer than all), not matched by the same
     // number of grids with a stronger guarantee.
-    const QByteArray key = SystemFile::CheckedKey(QString::fromUtf8(SystemTexts::DefaultKey)).value();
+    const QByteArray key = SystemeFile::CheckedKey(QString::fromUtf8(SystemeTexts::DefaultKey)).value();
     const QString systemsDir = programDir + u'/' + QString::fromUtf8(SettingsTexts::SystemsFolder) + u'/' +
-                               QString::fromUtf8(SystemTexts::CatalogueSystemsFolder);
+                               QString::fromUtf8(SystemeTexts::CatalogueSystemesFolder);
     QDir(systemsDir).removeRecursively();
     QDir().mkpath(systemsDir);
     const QDateTime stamp(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
@@ -436,8 +436,8 @@ int main(int argc, char** argv) {
         for (const auto& entry : lines) {
             const Systeme& s = std::get<4>(entry);
             text += Catalogue::FormatLine(s.SystemeCharge).toUtf8() + "\r\n";
-            const QString path = systemsDir + u'/' + Catalogue::SystemFileName(s.SystemeCharge);
-            const Outcome saved = SystemFile::Save(path, s, key, stamp);
+            const QString path = systemsDir + u'/' + Catalogue::SystemeFileName(s.SystemeCharge);
+            const Outcome saved = SystemeFile::Save(path, s, key, stamp);
             if (!saved) {
                 std::fprintf(stderr, "%s\n", qPrintable(saved.message()));
                 return 1;

@@ -1,7 +1,7 @@
-#include "SystemTestSupport.h"
+#include "../../support/SystemeTestSupport.h"
 #include "app/SettingsTexts.h"
-#include "systems/Catalogue.h"
-#include "systems/SystemFile.h"
+#include "grids/Catalogue.h"
+#include "grids/SystemeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -78,11 +78,11 @@ TEST(CatalogueLabels, TextsOfTheChosenSystem) {
     const SystemeParams p{2, 5, 0, 2, 3, 4};
     EXPECT_EQ(Catalogue::CountLabel(2, 159), QString::fromUtf8("Combinaisons à 2 numéros : 159 systèmes disponibles"));
     EXPECT_EQ(Catalogue::CountLabel(10, 7), QString::fromUtf8("Combinaisons à 10 numéros : 7 systèmes disponibles"));
-    EXPECT_EQ(Catalogue::SystemLabel(p), QString::fromUtf8("Système de 4 combinaisons à 2 numéros (Base 0) :"));
+    EXPECT_EQ(Catalogue::SystemeLabel(p), QString::fromUtf8("Système de 4 combinaisons à 2 numéros (Base 0) :"));
     EXPECT_EQ(Catalogue::GuaranteeLabel(p), QString::fromUtf8("Vous êtes assuré d'obtenir 2 numéros sur 2\n"
                                                               "si 3 numéros sortent parmi votre sélection de 5"));
     EXPECT_EQ(Catalogue::FileName(2), QString("Catalogue02.txt"));
-    EXPECT_EQ(Catalogue::SystemFileName(SystemeParams{10, 16, 1, 7, 9, 40}), QString("K10-N16-X07-Y09-B1.syr"));
+    EXPECT_EQ(Catalogue::SystemeFileName(SystemeParams{10, 16, 1, 7, 9, 40}), QString("K10-N16-X07-Y09-B1.syr"));
 }
 
 TEST(CatalogueFile, LinesAsTheyAreWhateverTheLineEnds) {
@@ -113,21 +113,21 @@ TEST(CatalogueFile, DataFolderFirstThenBesideTheProgram) {
     QDir().mkpath(QFileInfo(systemInExe).path());
     QFile(systemInExe).open(QIODevice::WriteOnly);
     EXPECT_EQ(Catalogue::FilePath(folders, 2), inExe);
-    EXPECT_EQ(Catalogue::SystemPath(folders, p), systemInExe);
+    EXPECT_EQ(Catalogue::SystemePath(folders, p), systemInExe);
     const QString systemInData = data.filePath(QString::fromUtf8("Systèmes/Catalogue/K02-N05-X02-Y03-B0.syr"));
     QFile(data.filePath("Catalogue02.txt")).open(QIODevice::WriteOnly);
     QDir().mkpath(QFileInfo(systemInData).path());
     QFile(systemInData).open(QIODevice::WriteOnly);
     EXPECT_EQ(Catalogue::FilePath(folders, 2), data.filePath("Catalogue02.txt"));
-    EXPECT_EQ(Catalogue::SystemPath(folders, p), systemInData);
+    EXPECT_EQ(Catalogue::SystemePath(folders, p), systemInData);
 }
 
 TEST(CatalogueFile, SystemOfALineMustMatchIt) {
     QTemporaryDir dir;
     const QString path = dir.filePath("K02-N05-X02-Y03-B0.syr");
-    ASSERT_TRUE(SystemFile::Save(path, Systeme5(), kKey, QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC)).ok());
-    EXPECT_TRUE(Catalogue::OpenSystem(path, kKey, SystemeParams{2, 5, 0, 2, 3, 4}).ok());
-    const auto other = Catalogue::OpenSystem(path, kKey, SystemeParams{2, 5, 0, 2, 4, 4});
+    ASSERT_TRUE(SystemeFile::Save(path, Systeme5(), kKey, QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC)).ok());
+    EXPECT_TRUE(Catalogue::OpenSysteme(path, kKey, SystemeParams{2, 5, 0, 2, 3, 4}).ok());
+    const auto other = Catalogue::OpenSysteme(path, kKey, SystemeParams{2, 5, 0, 2, 4, 4});
     ASSERT_FALSE(other.ok());
     EXPECT_EQ(other.message(),
               QString::fromUtf8("Le fichier système « K02-N05-X02-Y03-B0.syr » ne correspond pas à la ligne choisie du catalogue."));
@@ -240,9 +240,9 @@ TEST(ShippedCatalogue, EveryLineIsAVerifiedSystem) {
             ASSERT_TRUE(params.ok()) << params.message().toStdString();
             const SystemeParams& p = params.value();
             EXPECT_EQ(line, Catalogue::FormatLine(p));
-            const QString name = Catalogue::SystemFileName(p);
+            const QString name = Catalogue::SystemeFileName(p);
             EXPECT_TRUE(named.insert(name).second);
-            const auto systeme = Catalogue::OpenSystem(systemsFolder + u'/' + name, kKey, p);
+            const auto systeme = Catalogue::OpenSysteme(systemsFolder + u'/' + name, kKey, p);
             ASSERT_TRUE(systeme.ok()) << systeme.message().toStdString();
             const Systeme& s = systeme.value();
             for (int i = 0; i < p.b; ++i) EXPECT_EQ(s.Base()[std::size_t(i)], i + 1);
@@ -262,7 +262,7 @@ TEST(ShippedCatalogue, FirstSystemOfSizeTwoIsTheStartUpOne) {
     ASSERT_TRUE(lines.ok() && !lines.value().isEmpty());
     const SystemeParams first = Catalogue::ParseLine(lines.value().front(), 2).value();
     EXPECT_EQ(first, SystemeEnMemoire().SystemeCharge());
-    EXPECT_EQ(Catalogue::SystemLabel(first), QString::fromUtf8("Système de 4 combinaisons à 2 numéros (Base 0) :"));
+    EXPECT_EQ(Catalogue::SystemeLabel(first), QString::fromUtf8("Système de 4 combinaisons à 2 numéros (Base 0) :"));
     EXPECT_EQ(Catalogue::GuaranteeLabel(first), QString::fromUtf8("Vous êtes assuré d'obtenir 2 numéros sur 2\n"
                                                                   "si 3 numéros sortent parmi votre sélection de 5"));
 }

@@ -2,8 +2,8 @@
 
 #include "app/Folders.h"
 #include "app/Outcome.h"
-#include "systems/SelectionSysteme.h"
-#include "systems/Systeme.h"
+#include "grids/SelectionSysteme.h"
+#include "grids/Systeme.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@
 // The catalogue of reduced systems: one text file per grid size k = 2..10, one system per line.
 // A line's fields sit at fixed 1-based columns (n at 6, x at 20, y at 23, two characters each;
 // b at 33, one; G at 45, five); the text around them is a label. k is the catalogue's size. The
-// system a line describes is the file Catalogue/<SystemFileName> of the systems folder.
+// system a line describes is the file Catalogue/<SystemeFileName> of the systems folder.
 namespace Catalogue {
 
 inline constexpr int MinK = 2;
@@ -20,7 +20,7 @@ inline constexpr int LineMinLength = 49;
 inline constexpr qint64 MaxFileSize = 1024 * 1024;
 
 QString FileName(int k);                          // "Catalogue02.txt"
-QString SystemFileName(const SystemeParams& p);  // "K02-N05-X02-Y03-B0.syr"
+QString SystemeFileName(const SystemeParams& p);  // "K02-N05-X02-Y03-B0.syr"
 
 // The line for a system: "Sel: 05  Garantie: 02/03  Base: 0  Grilles:     4".
 QString FormatLine(const SystemeParams& p);
@@ -33,15 +33,15 @@ OutcomeOf<QStringList> Load(const QString& path);
 
 // Label63, RxLabel24 and RxLabel23 (two lines joined by "\n").
 QString CountLabel(int k, int lineCount);
-QString SystemLabel(const SystemeParams& p);
+QString SystemeLabel(const SystemeParams& p);
 QString GuaranteeLabel(const SystemeParams& p);
 
 // The catalogues ship beside the executable; a data folder of their own takes precedence.
 QString FilePath(const Folders& folders, int k);
-QString SystemPath(const Folders& folders, const SystemeParams& p);
+QString SystemePath(const Folders& folders, const SystemeParams& p);
 
 // The system of a chosen line, checked against the line.
-OutcomeOf<Systeme> OpenSystem(const QString& path, const QByteArray& key, const SystemeParams& line);
+OutcomeOf<Systeme> OpenSysteme(const QString& path, const QByteArray& key, const SystemeParams& line);
 
 // The chosen line's system applied to the selection grid: its grey numbers become the system's
 // selection numbers and its green ones the base numbers (AppliquerSysteme). The grid must hold

@@ -8,7 +8,7 @@
 
 // The ZIP container of a system file, handled in memory only: nothing is extracted to disk and
 // no name found in an archive is ever used as a path.
-namespace SystemArchive {
+namespace SystemeArchive {
 
 // The member's name: the archive's file name without its extension, then the member suffix.
 QString MemberName(const QString& archivePath);
@@ -27,4 +27,4 @@ OutcomeOf<QByteArray> ReadMember(const QByteArray& archive, const QString& membe
 OutcomeOf<QByteArray> Build(const QString& memberName, const QByteArray& content, const QDateTime& time,
                             const QString& fileName);
 
-}  // namespace SystemArchive
+}  // namespace SystemeArchive

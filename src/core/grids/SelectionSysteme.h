@@ -3,7 +3,7 @@
 #include "app/Outcome.h"
 #include "app/Services.h"
 #include "draws/NumberMask.h"
-#include "systems/Systeme.h"
+#include "grids/Systeme.h"
 
 #include <QString>
 

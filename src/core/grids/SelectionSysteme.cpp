@@ -1,6 +1,6 @@
-#include "systems/SelectionSysteme.h"
+#include "grids/SelectionSysteme.h"
 
-#include "systems/SystemTexts.h"
+#include "grids/SystemeTexts.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -20,7 +20,7 @@ Coche SelectionSysteme::State(int number) const {
 }
 
 QString SelectionSysteme::CountersLabel() const {
-    return Tr(SystemTexts::CountersLabel).arg(m_cochesSelection).arg(m_cochesBase);
+    return Tr(SystemeTexts::CountersLabel).arg(m_cochesSelection).arg(m_cochesBase);
 }
 
 bool SelectionSysteme::Step(int index) {
@@ -69,7 +69,7 @@ void SelectionSysteme::Decocher() {
 
 Outcome SelectionSysteme::Aleatoire(int n, int b, RandomSource& random) {
     if (n < 0 || n > 70 || b < 0 || b > MaxBase || b > n)
-        return Outcome::Failure(Tr(SystemTexts::BadRandomSystem).arg(n).arg(b));
+        return Outcome::Failure(Tr(SystemeTexts::BadRandomSystem).arg(n).arg(b));
     Decocher();
     const auto drawUnmarked = [&] {
         int r = random.Next(70);
@@ -92,22 +92,22 @@ void SelectionSysteme::ChoixLibre(const NumberMask& pressed) {
 }
 
 Outcome SelectionSysteme::Selection(const QString& activeSelectionText) {
-    const auto fail = [](const QString& reason) { return Outcome::Failure(Tr(SystemTexts::BadSelectionText).arg(reason)); };
+    const auto fail = [](const QString& reason) { return Outcome::Failure(Tr(SystemeTexts::BadSelectionText).arg(reason)); };
     const QString trimmed = activeSelectionText.trimmed();
     const qsizetype blank = trimmed.indexOf(u' ');
     const qsizetype colon = trimmed.indexOf(u':');
-    if (trimmed.isEmpty() || blank < 0 || colon < 0) return fail(Tr(SystemTexts::SelectionTextNoCount));
+    if (trimmed.isEmpty() || blank < 0 || colon < 0) return fail(Tr(SystemeTexts::SelectionTextNoCount));
     bool ok = false;
     const QString countText = trimmed.left(blank);
     const int count = countText.toInt(&ok);
     if (!ok || count < 1 || count > kMaxSelectionText)
-        return fail(Tr(SystemTexts::SelectionTextBadCount).arg(countText.left(20)));
+        return fail(Tr(SystemeTexts::SelectionTextBadCount).arg(countText.left(20)));
     const QStringList tokens = trimmed.mid(colon + 1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (tokens.size() < count) return fail(Tr(SystemTexts::SelectionTextMissing).arg(count).arg(tokens.size()));
+    if (tokens.size() < count) return fail(Tr(SystemeTexts::SelectionTextMissing).arg(count).arg(tokens.size()));
     std::vector<int> numbers;
     for (int i = 0; i < count; ++i) {
         const int number = tokens[i].toInt(&ok);
-        if (!ok || !InRange(number)) return fail(Tr(SystemTexts::SelectionTextBadNumber).arg(tokens[i].left(20)));
+        if (!ok || !InRange(number)) return fail(Tr(SystemeTexts::SelectionTextBadNumber).arg(tokens[i].left(20)));
         numbers.push_back(number);
     }
     Decocher();

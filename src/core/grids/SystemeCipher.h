@@ -9,7 +9,7 @@
 // bytes of value p (1 <= p <= 8: a full block when the text already fills its last block).
 // The cipher gives no secrecy (the default key ships with the program) and no integrity: what
 // comes out of Decipher is checked like any other input.
-namespace SystemCipher {
+namespace SystemeCipher {
 
 inline constexpr int BlockSize = 8;
 inline constexpr int MinKeyBytes = 1;
@@ -24,4 +24,4 @@ std::optional<QByteArray> Unpad(const QByteArray& padded);
 OutcomeOf<QByteArray> Encipher(const QByteArray& key, const QByteArray& data);
 OutcomeOf<QByteArray> Decipher(const QByteArray& key, const QByteArray& data);
 
-}  // namespace SystemCipher
+}  // namespace SystemeCipher

@@ -1,7 +1,7 @@
-#include "systems/Systeme.h"
+#include "grids/Systeme.h"
 
 #include "app/NumberFormat.h"
-#include "systems/SystemTexts.h"
+#include "grids/SystemeTexts.h"
 
 #include <algorithm>
 #include <bitset>
@@ -15,11 +15,11 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 // The header's ranges, checked before the numbers are read or anything is sized by them.
 QString ParamsProblem(const SystemeParams& p) {
     using namespace SystemeLimits;
-    if (p.G < 1 || p.G > MaxGrilles) return Tr(SystemTexts::SyrBadGrilleCount).arg(p.G);
-    if (p.k < MinK || p.k > MaxK) return Tr(SystemTexts::SyrBadGrilleSize).arg(p.k);
-    if (p.n < p.k || p.n > MaxNumber) return Tr(SystemTexts::SyrBadSelection).arg(p.n).arg(p.k);
-    if (p.b < 0 || p.b > p.n) return Tr(SystemTexts::SyrBadBase).arg(p.b).arg(p.n);
-    if (p.x < 1 || p.x > p.k || p.y < p.x || p.y > p.n) return Tr(SystemTexts::SyrBadGuarantee).arg(p.x).arg(p.y);
+    if (p.G < 1 || p.G > MaxGrilles) return Tr(SystemeTexts::SyrBadGrilleCount).arg(p.G);
+    if (p.k < MinK || p.k > MaxK) return Tr(SystemeTexts::SyrBadGrilleSize).arg(p.k);
+    if (p.n < p.k || p.n > MaxNumber) return Tr(SystemeTexts::SyrBadSelection).arg(p.n).arg(p.k);
+    if (p.b < 0 || p.b > p.n) return Tr(SystemeTexts::SyrBadBase).arg(p.b).arg(p.n);
+    if (p.x < 1 || p.x > p.k || p.y < p.x || p.y > p.n) return Tr(SystemeTexts::SyrBadGuarantee).arg(p.x).arg(p.y);
     return {};
 }
 
@@ -29,16 +29,16 @@ QString NumbersProblem(const Systeme& s) {
     std::bitset<71> seen;
     for (const auto list : {s.Selection(), s.Base()}) {
         for (std::int16_t v : list) {
-            if (!InRange(v)) return Tr(SystemTexts::SyrBadNumber).arg(v);
-            if (seen[std::size_t(v)]) return Tr(SystemTexts::SyrDuplicateSelection).arg(v);
+            if (!InRange(v)) return Tr(SystemeTexts::SyrBadNumber).arg(v);
+            if (seen[std::size_t(v)]) return Tr(SystemeTexts::SyrDuplicateSelection).arg(v);
             seen[std::size_t(v)] = true;
         }
     }
     for (int j = 0; j < s.SystemeCharge.G; ++j) {
         std::bitset<71> inGrille;
         for (std::uint8_t v : s.Grille(j)) {
-            if (!InRange(v)) return Tr(SystemTexts::SyrBadNumber).arg(v);
-            if (inGrille[v]) return Tr(SystemTexts::SyrDuplicateInGrille).arg(j + 1).arg(v);
+            if (!InRange(v)) return Tr(SystemeTexts::SyrBadNumber).arg(v);
+            if (inGrille[v]) return Tr(SystemeTexts::SyrDuplicateInGrille).arg(j + 1).arg(v);
             inGrille[v] = true;
         }
     }
@@ -96,7 +96,7 @@ QString SystemeProblem(const Systeme& systeme) {
     QString problem = ParamsProblem(p);
     if (!problem.isEmpty()) return problem;
     if (systeme.SystemeGrilles.size() != std::size_t(p.G) * std::size_t(p.k))
-        return Tr(SystemTexts::SyrMissingValues);
+        return Tr(SystemeTexts::SyrMissingValues);
     return NumbersProblem(systeme);
 }
 
@@ -121,7 +121,7 @@ QByteArray FormatSystemeText(const Systeme& systeme) {
 }
 
 OutcomeOf<Systeme> ParseSystemeText(const QByteArray& text, const QString& fileName) {
-    const QString prefix = Tr(SystemTexts::SyrInvalidPrefix).arg(fileName);
+    const QString prefix = Tr(SystemeTexts::SyrInvalidPrefix).arg(fileName);
     const auto fail = [&](const QString& reason) { return OutcomeOf<Systeme>::Failure(prefix + reason); };
     TokenReader in(text);
     QByteArray token;
@@ -129,9 +129,9 @@ OutcomeOf<Systeme> ParseSystemeText(const QByteArray& text, const QString& fileN
     const auto read = [&](int& value) {
         switch (in.Next(value, token)) {
             case TokenReader::Result::Value: return true;
-            case TokenReader::Result::End: problem = Tr(SystemTexts::SyrMissingValues); return false;
+            case TokenReader::Result::End: problem = Tr(SystemeTexts::SyrMissingValues); return false;
             case TokenReader::Result::NotANumber:
-                problem = Tr(SystemTexts::SyrNotANumber).arg(QString::fromUtf8(token.left(40)));
+                problem = Tr(SystemeTexts::SyrNotANumber).arg(QString::fromUtf8(token.left(40)));
                 return false;
         }
         return false;
@@ -147,23 +147,23 @@ OutcomeOf<Systeme> ParseSystemeText(const QByteArray& text, const QString& fileN
     int value = 0;
     for (int i = 0; i < p.n - p.b; ++i) {
         if (!read(value)) return fail(problem);
-        if (!InRange(value)) return fail(Tr(SystemTexts::SyrBadNumber).arg(value));
+        if (!InRange(value)) return fail(Tr(SystemeTexts::SyrBadNumber).arg(value));
         s.SystemeNumeros[std::size_t(i)] = std::int16_t(value);
     }
     for (int i = 0; i < p.b; ++i) {
         if (!read(value)) return fail(problem);
-        if (!InRange(value)) return fail(Tr(SystemTexts::SyrBadNumber).arg(value));
+        if (!InRange(value)) return fail(Tr(SystemeTexts::SyrBadNumber).arg(value));
         s.SystemeNumeros[std::size_t(70 + i)] = std::int16_t(value);
     }
     s.SystemeGrilles.resize(std::size_t(p.G) * std::size_t(p.k));
     for (std::uint8_t& number : s.SystemeGrilles) {
         if (!read(value)) return fail(problem);
-        if (!InRange(value)) return fail(Tr(SystemTexts::SyrBadNumber).arg(value));
+        if (!InRange(value)) return fail(Tr(SystemeTexts::SyrBadNumber).arg(value));
         number = std::uint8_t(value);
     }
     switch (in.Next(value, token)) {
         case TokenReader::Result::End: break;
-        default: return fail(Tr(SystemTexts::SyrExtraData));
+        default: return fail(Tr(SystemeTexts::SyrExtraData));
     }
     problem = NumbersProblem(s);
     if (!problem.isEmpty()) return fail(problem);
@@ -178,9 +178,9 @@ QString LigneGrille(std::span<const std::uint8_t> grille) {
 
 QString ResumeSysteme(const SystemeParams& charge) {
     const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
-    return Tr(SystemTexts::Summary)
+    return Tr(SystemeTexts::Summary)
         .arg(two(charge.n), two(charge.x), two(charge.y), QString::number(charge.b),
-             NumberFormat::FormatFloatPattern(charge.G, SystemTexts::SummaryGrillesPattern));
+             NumberFormat::FormatFloatPattern(charge.G, SystemeTexts::SummaryGrillesPattern));
 }
 
 GrilleList SystemeVersGrilles(const Systeme& systeme, double stakeCode) {
@@ -201,7 +201,7 @@ OutcomeOf<Systeme> AppliquerSysteme(const Systeme& catalogue, std::span<const in
                                     std::span<const int> base) {
     const SystemeParams& p = catalogue.SystemeCharge;
     if (int(selection.size()) != p.n - p.b || int(base.size()) != p.b)
-        return OutcomeOf<Systeme>::Failure(Tr(SystemTexts::SelectionMismatch)
+        return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SelectionMismatch)
                                                .arg(p.n)
                                                .arg(p.b)
                                                .arg(selection.size() + base.size())
@@ -229,7 +229,7 @@ OutcomeOf<Systeme> AppliquerSysteme(const Systeme& catalogue, std::span<const in
         for (std::uint8_t v : catalogue.Grille(j)) {
             const int mapped = v <= 70 ? map[v] : 0;
             if (mapped == 0)
-                return OutcomeOf<Systeme>::Failure(Tr(SystemTexts::GrilleOutsideSelection).arg(j + 1).arg(v));
+                return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::GrilleOutsideSelection).arg(j + 1).arg(v));
             applied.SystemeGrilles.push_back(std::uint8_t(mapped));
         }
         std::sort(applied.SystemeGrilles.begin() + std::ptrdiff_t(start), applied.SystemeGrilles.end());

@@ -2,7 +2,7 @@
 
 #include "app/Outcome.h"
 #include "app/Settings.h"
-#include "systems/Systeme.h"
+#include "grids/Systeme.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,7 +11,7 @@
 // System files ".syr": a ZIP archive whose one member is the system text, padded and enciphered
 // with Blowfish-ECB. Opening and saving work in memory: no plain text ever reaches the disk, and
 // a failed save leaves the old file whole.
-namespace SystemFile {
+namespace SystemeFile {
 
 // A system file is at most a few hundred kilobytes; these bounds are checked before reading.
 inline constexpr qint64 MaxFileSize = 8 * 1024 * 1024;
@@ -26,10 +26,10 @@ OutcomeOf<QByteArray> CheckedKey(const QString& text);
 OutcomeOf<Systeme> Decode(const QByteArray& archive, const QString& path, const QByteArray& key);
 OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key);
 
-// The archive's bytes for `systeme`, its member dated `time` (see SystemArchive::Build).
+// The archive's bytes for `systeme`, its member dated `time` (see SystemeArchive::Build).
 OutcomeOf<QByteArray> Encode(const Systeme& systeme, const QString& path, const QByteArray& key,
                              const QDateTime& time);
 // Through QSaveFile; only a sound system is written.
 Outcome Save(const QString& path, const Systeme& systeme, const QByteArray& key, const QDateTime& time);
 
-}  // namespace SystemFile
+}  // namespace SystemeFile

@@ -1,6 +1,6 @@
-#include "systems/SystemArchive.h"
+#include "grids/SystemeArchive.h"
 
-#include "systems/SystemTexts.h"
+#include "grids/SystemeTexts.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -27,10 +27,10 @@ bool IsBareName(const QString& name) {
 
 }  // namespace
 
-namespace SystemArchive {
+namespace SystemeArchive {
 
 QString MemberName(const QString& archivePath) {
-    return QFileInfo(archivePath).completeBaseName() + Tr(SystemTexts::MemberSuffix);
+    return QFileInfo(archivePath).completeBaseName() + Tr(SystemeTexts::MemberSuffix);
 }
 
 OutcomeOf<QByteArray> ReadMember(const QByteArray& archive, const QString& memberName, qint64 maxSize,
@@ -40,7 +40,7 @@ OutcomeOf<QByteArray> ReadMember(const QByteArray& archive, const QString& membe
     buffer.setData(archive);
     QuaZip zip(&buffer);
     zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdUnzip)) return Result::Failure(Tr(SystemTexts::SyrNotZip).arg(fileName));
+    if (!zip.open(QuaZip::mdUnzip)) return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
 
     // Find the member by comparing names only.
     int entries = 0;
@@ -55,27 +55,27 @@ OutcomeOf<QByteArray> ReadMember(const QByteArray& archive, const QString& membe
         }
         only = name;
     }
-    if (zip.getZipError() != UNZ_OK) return Result::Failure(Tr(SystemTexts::SyrNotZip).arg(fileName));
+    if (zip.getZipError() != UNZ_OK) return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
     QString chosen = memberName;
     if (!exact) {
         const bool renamed = entries == 1 && IsBareName(only) &&
-                             only.endsWith(Tr(SystemTexts::MemberSuffix), Qt::CaseInsensitive);
-        if (!renamed) return Result::Failure(Tr(SystemTexts::SyrNoMember).arg(fileName, memberName));
+                             only.endsWith(Tr(SystemeTexts::MemberSuffix), Qt::CaseInsensitive);
+        if (!renamed) return Result::Failure(Tr(SystemeTexts::SyrNoMember).arg(fileName, memberName));
         chosen = only;
     }
     if (!zip.setCurrentFile(chosen, QuaZip::csSensitive))
-        return Result::Failure(Tr(SystemTexts::SyrNotZip).arg(fileName));
+        return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
 
     QuaZipFileInfo64 info;
-    if (!zip.getCurrentFileInfo(&info)) return Result::Failure(Tr(SystemTexts::SyrNotZip).arg(fileName));
-    if (info.flags & kFlagEncrypted) return Result::Failure(Tr(SystemTexts::SyrMemberEncrypted).arg(fileName));
+    if (!zip.getCurrentFileInfo(&info)) return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
+    if (info.flags & kFlagEncrypted) return Result::Failure(Tr(SystemeTexts::SyrMemberEncrypted).arg(fileName));
     if (info.method != kMethodStored && info.method != kMethodDeflate)
-        return Result::Failure(Tr(SystemTexts::SyrMemberDamaged).arg(fileName));
+        return Result::Failure(Tr(SystemeTexts::SyrMemberDamaged).arg(fileName));
     if (info.uncompressedSize > quint64(maxSize))
-        return Result::Failure(Tr(SystemTexts::SyrMemberTooLarge).arg(fileName));
+        return Result::Failure(Tr(SystemeTexts::SyrMemberTooLarge).arg(fileName));
 
     QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly)) return Result::Failure(Tr(SystemTexts::SyrMemberDamaged).arg(fileName));
+    if (!file.open(QIODevice::ReadOnly)) return Result::Failure(Tr(SystemeTexts::SyrMemberDamaged).arg(fileName));
     // The declared size may lie: never hold more than maxSize + 1 bytes.
     QByteArray content;
     content.reserve(qsizetype(info.uncompressedSize));
@@ -91,19 +91,19 @@ OutcomeOf<QByteArray> ReadMember(const QByteArray& archive, const QString& membe
         content.append(chunk, qsizetype(got));
         if (content.size() > maxSize) {
             file.close();
-            return Result::Failure(Tr(SystemTexts::SyrMemberTooLarge).arg(fileName));
+            return Result::Failure(Tr(SystemeTexts::SyrMemberTooLarge).arg(fileName));
         }
     }
     file.close();  // checks the CRC once the whole member was read
     if (failed || file.getZipError() != UNZ_OK || quint64(content.size()) != info.uncompressedSize)
-        return Result::Failure(Tr(SystemTexts::SyrMemberDamaged).arg(fileName));
+        return Result::Failure(Tr(SystemeTexts::SyrMemberDamaged).arg(fileName));
     return content;
 }
 
 OutcomeOf<QByteArray> Build(const QString& memberName, const QByteArray& content, const QDateTime& time,
                             const QString& fileName) {
     using Result = OutcomeOf<QByteArray>;
-    const auto failed = [&] { return Result::Failure(Tr(SystemTexts::SyrCannotBuild).arg(fileName)); };
+    const auto failed = [&] { return Result::Failure(Tr(SystemeTexts::SyrCannotBuild).arg(fileName)); };
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -125,4 +125,4 @@ OutcomeOf<QByteArray> Build(const QString& memberName, const QByteArray& content
     return bytes;
 }
 
-}  // namespace SystemArchive
+}  // namespace SystemeArchive

@@ -1,6 +1,6 @@
-#include "SystemTestSupport.h"
-#include "systems/SystemArchive.h"
-#include "systems/SystemFile.h"
+#include "../../support/SystemeTestSupport.h"
+#include "grids/SystemeArchive.h"
+#include "grids/SystemeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -48,18 +48,18 @@ QByteArray Zip(const std::vector<Member>& members) {
 }
 
 OutcomeOf<QByteArray> Read(const QByteArray& archive, qint64 max = kMax) {
-    return SystemArchive::ReadMember(archive, "systeme.dat", max, "systeme.syr");
+    return SystemeArchive::ReadMember(archive, "systeme.dat", max, "systeme.syr");
 }
 
-TEST(SystemArchive, MemberIsTheArchiveNameWithoutItsExtensionAndTheSuffix) {
-    EXPECT_EQ(SystemArchive::MemberName("/dossier/Mon système.syr"), QString("Mon système.dat"));
-    EXPECT_EQ(SystemArchive::MemberName("/dossier/a.b.syr"), QString("a.b.dat"));
-    EXPECT_EQ(SystemArchive::MemberName("sans extension"), QString("sans extension.dat"));
+TEST(SystemeArchive, MemberIsTheArchiveNameWithoutItsExtensionAndTheSuffix) {
+    EXPECT_EQ(SystemeArchive::MemberName("/dossier/Mon système.syr"), QString("Mon système.dat"));
+    EXPECT_EQ(SystemeArchive::MemberName("/dossier/a.b.syr"), QString("a.b.dat"));
+    EXPECT_EQ(SystemeArchive::MemberName("sans extension"), QString("sans extension.dat"));
 }
 
-TEST(SystemArchive, BuiltArchiveHoldsOneDeflatedMemberThatReadsBack) {
+TEST(SystemeArchive, BuiltArchiveHoldsOneDeflatedMemberThatReadsBack) {
     const QByteArray content = QByteArray("contenu chiffré ").repeated(200);
-    const auto built = SystemArchive::Build("Mon système.dat", content, kTime, "Mon système.syr");
+    const auto built = SystemeArchive::Build("Mon système.dat", content, kTime, "Mon système.syr");
     ASSERT_TRUE(built.ok());
 
     QBuffer buffer;
@@ -77,14 +77,14 @@ TEST(SystemArchive, BuiltArchiveHoldsOneDeflatedMemberThatReadsBack) {
     EXPECT_EQ(info.dateTime.date(), kTime.date());
     EXPECT_EQ(info.dateTime.time(), kTime.time());
 
-    const auto read = SystemArchive::ReadMember(built.value(), "Mon système.dat", kMax, "Mon système.syr");
+    const auto read = SystemeArchive::ReadMember(built.value(), "Mon système.dat", kMax, "Mon système.syr");
     ASSERT_TRUE(read.ok()) << read.message().toStdString();
     EXPECT_EQ(read.value(), content);
     // The same input gives the same bytes: the catalogue's files are reproducible.
-    EXPECT_EQ(SystemArchive::Build("Mon système.dat", content, kTime, "x").value(), built.value());
+    EXPECT_EQ(SystemeArchive::Build("Mon système.dat", content, kTime, "x").value(), built.value());
 }
 
-TEST(SystemArchive, OnlyTheExpectedMemberIsRead) {
+TEST(SystemeArchive, OnlyTheExpectedMemberIsRead) {
     const auto read = Read(Zip({{"../systeme.dat", "hors du dossier"},
                                 {"/etc/systeme.dat", "absolu"},
                                 {"systeme.dat", "le bon"},
@@ -93,13 +93,13 @@ TEST(SystemArchive, OnlyTheExpectedMemberIsRead) {
     EXPECT_EQ(read.value(), QByteArray("le bon"));
 }
 
-TEST(SystemArchive, RenamedArchiveReadsItsOnlyMember) {
+TEST(SystemeArchive, RenamedArchiveReadsItsOnlyMember) {
     const auto read = Read(Zip({{"ancien nom.dat", "contenu"}}));
     ASSERT_TRUE(read.ok()) << read.message().toStdString();
     EXPECT_EQ(read.value(), QByteArray("contenu"));
 }
 
-TEST(SystemArchive, HostileOrForeignArchivesAreRefused) {
+TEST(SystemeArchive, HostileOrForeignArchivesAreRefused) {
     const struct {
         const char* what;
         QByteArray archive;
@@ -124,7 +124,7 @@ TEST(SystemArchive, HostileOrForeignArchivesAreRefused) {
     }
 }
 
-TEST(SystemArchive, TruncatedArchiveIsRefused) {
+TEST(SystemeArchive, TruncatedArchiveIsRefused) {
     const QByteArray whole = Zip({{"systeme.dat", QByteArray("grille ").repeated(500)}});
     for (const qsizetype size : {whole.size() - 30, whole.size() / 2, qsizetype(10)}) {
         SCOPED_TRACE(size);
@@ -132,7 +132,7 @@ TEST(SystemArchive, TruncatedArchiveIsRefused) {
     }
 }
 
-TEST(SystemArchive, HugeDeclaredSizeIsRefusedBeforeInflating) {
+TEST(SystemeArchive, HugeDeclaredSizeIsRefusedBeforeInflating) {
     // 5 MiB of zeros deflate to a few kilobytes.
     const auto read = Read(Zip({{"systeme.dat", QByteArray(5 * 1024 * 1024, '\0')}}));
     ASSERT_FALSE(read.ok());
@@ -150,7 +150,7 @@ QByteArray WithDeclaredSize(QByteArray archive, quint32 size) {
     return archive;
 }
 
-TEST(SystemArchive, DeclaredSizeThatLiesIsRefused) {
+TEST(SystemeArchive, DeclaredSizeThatLiesIsRefused) {
     const QByteArray content = QByteArray("1 2 3 ").repeated(100);
     const QByteArray archive = Zip({{"systeme.dat", content}});
     ASSERT_TRUE(Read(archive).ok());
@@ -159,7 +159,7 @@ TEST(SystemArchive, DeclaredSizeThatLiesIsRefused) {
     EXPECT_FALSE(Read(WithDeclaredSize(archive, quint32(content.size() + 50))).ok());
 }
 
-TEST(SystemArchive, DamagedContentFailsItsCrc) {
+TEST(SystemeArchive, DamagedContentFailsItsCrc) {
     QByteArray archive = Zip({{"systeme.dat", QByteArray("texte du système ").repeated(50)}});
     // Flip a byte inside the compressed data, after the local header, its name and extra field.
     const auto word = [&](int at) { return int(quint8(archive[at])) | int(quint8(archive[at + 1])) << 8; };
@@ -168,7 +168,7 @@ TEST(SystemArchive, DamagedContentFailsItsCrc) {
     EXPECT_FALSE(Read(archive).ok());
 }
 
-TEST(SystemArchive, OpeningAHostileFileWritesNothingToDisk) {
+TEST(SystemeArchive, OpeningAHostileFileWritesNothingToDisk) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("piege.syr");
@@ -178,7 +178,7 @@ TEST(SystemArchive, OpeningAHostileFileWritesNothingToDisk) {
     file.close();
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    const auto opened = SystemFile::Open(path, "KenoEtudes-SystemesReduits");
+    const auto opened = SystemeFile::Open(path, "KenoEtudes-SystemesReduits");
     QDir::setCurrent(before);
     EXPECT_FALSE(opened.ok());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"piege.syr"});

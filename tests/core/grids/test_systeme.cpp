@@ -1,5 +1,5 @@
-#include "SystemTestSupport.h"
-#include "systems/Systeme.h"
+#include "../../support/SystemeTestSupport.h"
+#include "grids/Systeme.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 
 // Fixed texts of the reduced systems (catalogue, selection grid, system files). UTF-8, filled
 // with QString::arg.
-namespace SystemTexts {
+namespace SystemeTexts {
 
 // Catalogue files, one per grid size k = 2..10: "Catalogue02.txt" .. "Catalogue10.txt".
 inline constexpr char CatalogueFilePattern[] = "Catalogue%1.txt";
 // The systems the catalogue lines describe: <systems folder>/Catalogue/<name>.syr.
-inline constexpr char CatalogueSystemsFolder[] = "Catalogue";
+inline constexpr char CatalogueSystemesFolder[] = "Catalogue";
 // "K02-N05-X02-Y03-B0.syr": k, n, x, y and b of the line.
-inline constexpr char CatalogueSystemPattern[] = "K%1-N%2-X%3-Y%4-B%5.syr";
+inline constexpr char CatalogueSystemePattern[] = "K%1-N%2-X%3-Y%4-B%5.syr";
 
 // System files: the member of the archive is its base name followed by this suffix.
 inline constexpr char MemberSuffix[] = ".dat";
-inline constexpr char SystemFileExtension[] = "syr";
-inline constexpr char SystemFileFilter[] = "Fichiers Systèmes (*.syr)|*.syr";
+inline constexpr char SystemeFileExtension[] = "syr";
+inline constexpr char SystemeFileFilter[] = "Fichiers Systèmes (*.syr)|*.syr";
 // The cipher key: a setting of the general section, this value when the key is absent.
 inline constexpr char KeySetting[] = "CleSystemes";
 inline constexpr char DefaultKey[] = "KenoEtudes-SystemesReduits";
@@ -22,7 +22,7 @@ inline constexpr char DefaultKey[] = "KenoEtudes-SystemesReduits";
 // Catalogue labels.
 inline constexpr char CountLabelBefore[] = "Combinaisons à %1 numéros : ";
 inline constexpr char CountLabelAfter[] = " systèmes disponibles";
-inline constexpr char SystemLabel[] = "Système de %1 combinaisons à %2 numéros (Base %3) :";
+inline constexpr char SystemeLabel[] = "Système de %1 combinaisons à %2 numéros (Base %3) :";
 inline constexpr char GuaranteeLine1[] = "Vous êtes assuré d'obtenir %1 numéros sur %2";
 inline constexpr char GuaranteeLine2[] = "si %1 numéros sortent parmi votre sélection de %2";
 
@@ -55,7 +55,7 @@ inline constexpr char SummaryGrillesPattern[] = "#,##0";
 inline constexpr char SelectionMismatch[] =
     "La sélection doit compter %1 numéros dont %2 de base (cases vertes) pour le système choisi ; "
     "elle en compte %3 dont %4 de base.";
-inline constexpr char CatalogueSystemMismatch[] =
+inline constexpr char CatalogueSystemeMismatch[] =
     "Le fichier système « %1 » ne correspond pas à la ligne choisie du catalogue.";
 inline constexpr char GrilleOutsideSelection[] =
     "La grille %1 du système contient le numéro %2, qui n'est pas dans la sélection du système.";
@@ -100,4 +100,4 @@ inline constexpr char SyrCannotSave[] =
     "Impossible d'enregistrer le système dans le fichier « %1 ». Le fichier précédent est conservé.";
 inline constexpr char SyrCannotBuild[] = "Impossible de construire l'archive du système « %1 ».";
 
-}  // namespace SystemTexts
+}  // namespace SystemeTexts

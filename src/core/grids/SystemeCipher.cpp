@@ -1,6 +1,6 @@
-#include "systems/SystemCipher.h"
+#include "grids/SystemeCipher.h"
 
-#include "systems/SystemTexts.h"
+#include "grids/SystemeTexts.h"
 
 #include <gcrypt.h>
 
@@ -21,12 +21,12 @@ void InitialiseGcrypt() {
     });
 }
 
-QString CipherError(gcry_error_t error) { return Tr(SystemTexts::SyrCipherFailed).arg(QString::fromUtf8(gcry_strerror(error))); }
+QString CipherError(gcry_error_t error) { return Tr(SystemeTexts::SyrCipherFailed).arg(QString::fromUtf8(gcry_strerror(error))); }
 
 OutcomeOf<QByteArray> Run(const QByteArray& key, const QByteArray& data, bool encipher) {
-    if (key.size() < SystemCipher::MinKeyBytes || key.size() > SystemCipher::MaxKeyBytes)
-        return OutcomeOf<QByteArray>::Failure(Tr(SystemTexts::SyrBadKey).arg(Tr(SystemTexts::KeySetting)));
-    if (data.size() % SystemCipher::BlockSize != 0)
+    if (key.size() < SystemeCipher::MinKeyBytes || key.size() > SystemeCipher::MaxKeyBytes)
+        return OutcomeOf<QByteArray>::Failure(Tr(SystemeTexts::SyrBadKey).arg(Tr(SystemeTexts::KeySetting)));
+    if (data.size() % SystemeCipher::BlockSize != 0)
         return OutcomeOf<QByteArray>::Failure(CipherError(gcry_error(GPG_ERR_INV_LENGTH)));
     InitialiseGcrypt();
     gcry_cipher_hd_t handle = nullptr;
@@ -47,7 +47,7 @@ OutcomeOf<QByteArray> Run(const QByteArray& key, const QByteArray& data, bool en
 
 }  // namespace
 
-namespace SystemCipher {
+namespace SystemeCipher {
 
 QByteArray Pad(const QByteArray& text) {
     const int p = BlockSize - int(text.size() % BlockSize);
@@ -68,4 +68,4 @@ std::optional<QByteArray> Unpad(const QByteArray& padded) {
 OutcomeOf<QByteArray> Encipher(const QByteArray& key, const QByteArray& data) { return Run(key, data, true); }
 OutcomeOf<QByteArray> Decipher(const QByteArray& key, const QByteArray& data) { return Run(key, data, false); }
 
-}  // namespace SystemCipher
+}  // namespace SystemeCipher

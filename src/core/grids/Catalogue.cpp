@@ -1,9 +1,9 @@
-#include "systems/Catalogue.h"
+#include "grids/Catalogue.h"
 
 #include "app/SettingsTexts.h"
 #include "app/TextEncoding.h"
-#include "systems/SystemFile.h"
-#include "systems/SystemTexts.h"
+#include "grids/SystemeFile.h"
+#include "grids/SystemeTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ std::optional<int> Digits(const QString& text) {
     return value;
 }
 
-QString LineError(const QString& reason) { return Tr(SystemTexts::LineErrorPrefix) + reason; }
+QString LineError(const QString& reason) { return Tr(SystemeTexts::LineErrorPrefix) + reason; }
 
 QString FirstExisting(const QString& preferred, const QString& fallback) {
     return QFileInfo::exists(preferred) || !QFileInfo::exists(fallback) ? preferred : fallback;
@@ -49,10 +49,10 @@ QString FirstExisting(const QString& preferred, const QString& fallback) {
 
 namespace Catalogue {
 
-QString FileName(int k) { return Tr(SystemTexts::CatalogueFilePattern).arg(Two(k)); }
+QString FileName(int k) { return Tr(SystemeTexts::CatalogueFilePattern).arg(Two(k)); }
 
-QString SystemFileName(const SystemeParams& p) {
-    return Tr(SystemTexts::CatalogueSystemPattern).arg(Two(p.k), Two(p.n), Two(p.x), Two(p.y), QString::number(p.b));
+QString SystemeFileName(const SystemeParams& p) {
+    return Tr(SystemeTexts::CatalogueSystemePattern).arg(Two(p.k), Two(p.n), Two(p.x), Two(p.y), QString::number(p.b));
 }
 
 QString FormatLine(const SystemeParams& p) {
@@ -63,24 +63,24 @@ QString FormatLine(const SystemeParams& p) {
 
 OutcomeOf<SystemeParams> ParseLine(const QString& line, int k) {
     using Result = OutcomeOf<SystemeParams>;
-    if (k < MinK || k > MaxK) return Result::Failure(Tr(SystemTexts::CatalogueBadSize).arg(k));
-    if (line.size() < LineMinLength) return Result::Failure(LineError(Tr(SystemTexts::LineTooShort).arg(line.size())));
+    if (k < MinK || k > MaxK) return Result::Failure(Tr(SystemeTexts::CatalogueBadSize).arg(k));
+    if (line.size() < LineMinLength) return Result::Failure(LineError(Tr(SystemeTexts::LineTooShort).arg(line.size())));
     SystemeParams p;
     p.k = k;
     for (const Field& f : kFields) {
         const QString text = line.mid(f.first - 1, f.width);
         const std::optional<int> value = Digits(text.trimmed());
-        if (!value) return Result::Failure(LineError(Tr(SystemTexts::LineNotANumber).arg(Tr(f.name), text)));
+        if (!value) return Result::Failure(LineError(Tr(SystemeTexts::LineNotANumber).arg(Tr(f.name), text)));
         p.*f.member = *value;
     }
     if (p.n < k || p.n > SystemeLimits::MaxNumber)
-        return Result::Failure(LineError(Tr(SystemTexts::LineBadSelection).arg(p.n).arg(k)));
+        return Result::Failure(LineError(Tr(SystemeTexts::LineBadSelection).arg(p.n).arg(k)));
     if (p.b > SystemeLimits::MaxBaseMarked || p.b > p.n || p.b > k)
-        return Result::Failure(LineError(Tr(SystemTexts::LineBadBase).arg(p.b).arg(p.n).arg(k)));
+        return Result::Failure(LineError(Tr(SystemeTexts::LineBadBase).arg(p.b).arg(p.n).arg(k)));
     if (p.x < 1 || p.x > k || p.y < p.x || p.y > p.n)
-        return Result::Failure(LineError(Tr(SystemTexts::LineBadGuarantee).arg(p.x).arg(p.y).arg(k).arg(p.n)));
+        return Result::Failure(LineError(Tr(SystemeTexts::LineBadGuarantee).arg(p.x).arg(p.y).arg(k).arg(p.n)));
     if (p.G < 1 || p.G > SystemeLimits::MaxGrilles)
-        return Result::Failure(LineError(Tr(SystemTexts::LineBadGrilles).arg(p.G)));
+        return Result::Failure(LineError(Tr(SystemeTexts::LineBadGrilles).arg(p.G)));
     return p;
 }
 
@@ -88,10 +88,10 @@ OutcomeOf<QStringList> Load(const QString& path) {
     using Result = OutcomeOf<QStringList>;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result::Failure(Tr(SystemTexts::CatalogueCannotRead).arg(path, file.errorString()));
-    if (file.size() > MaxFileSize) return Result::Failure(Tr(SystemTexts::CatalogueTooLarge).arg(path));
+        return Result::Failure(Tr(SystemeTexts::CatalogueCannotRead).arg(path, file.errorString()));
+    if (file.size() > MaxFileSize) return Result::Failure(Tr(SystemeTexts::CatalogueTooLarge).arg(path));
     const QByteArray data = file.read(MaxFileSize + 1);
-    if (data.size() > MaxFileSize) return Result::Failure(Tr(SystemTexts::CatalogueTooLarge).arg(path));
+    if (data.size() > MaxFileSize) return Result::Failure(Tr(SystemeTexts::CatalogueTooLarge).arg(path));
     QString text = DecodeText(data);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(u'\n')) text.chop(1);
@@ -100,29 +100,29 @@ OutcomeOf<QStringList> Load(const QString& path) {
 }
 
 QString CountLabel(int k, int lineCount) {
-    return Tr(SystemTexts::CountLabelBefore).arg(k) + QString::number(lineCount) + Tr(SystemTexts::CountLabelAfter);
+    return Tr(SystemeTexts::CountLabelBefore).arg(k) + QString::number(lineCount) + Tr(SystemeTexts::CountLabelAfter);
 }
 
-QString SystemLabel(const SystemeParams& p) { return Tr(SystemTexts::SystemLabel).arg(p.G).arg(p.k).arg(p.b); }
+QString SystemeLabel(const SystemeParams& p) { return Tr(SystemeTexts::SystemeLabel).arg(p.G).arg(p.k).arg(p.b); }
 
 QString GuaranteeLabel(const SystemeParams& p) {
-    return Tr(SystemTexts::GuaranteeLine1).arg(p.x).arg(p.k) + u'\n' + Tr(SystemTexts::GuaranteeLine2).arg(p.y).arg(p.n);
+    return Tr(SystemeTexts::GuaranteeLine1).arg(p.x).arg(p.k) + u'\n' + Tr(SystemeTexts::GuaranteeLine2).arg(p.y).arg(p.n);
 }
 
 QString FilePath(const Folders& folders, int k) {
     return FirstExisting(folders.DataFile(FileName(k)), Folders::Join(folders.ExeFolder(), FileName(k)));
 }
 
-QString SystemPath(const Folders& folders, const SystemeParams& p) {
-    const QString inFolder = Folders::Join(Tr(SystemTexts::CatalogueSystemsFolder), SystemFileName(p));
+QString SystemePath(const Folders& folders, const SystemeParams& p) {
+    const QString inFolder = Folders::Join(Tr(SystemeTexts::CatalogueSystemesFolder), SystemeFileName(p));
     const QString beside = Folders::Join(Folders::Join(folders.ExeFolder(), Tr(SettingsTexts::SystemsFolder)), inFolder);
     return FirstExisting(Folders::Join(folders.SystemsFolder(), inFolder), beside);
 }
 
-OutcomeOf<Systeme> OpenSystem(const QString& path, const QByteArray& key, const SystemeParams& line) {
-    OutcomeOf<Systeme> systeme = SystemFile::Open(path, key);
+OutcomeOf<Systeme> OpenSysteme(const QString& path, const QByteArray& key, const SystemeParams& line) {
+    OutcomeOf<Systeme> systeme = SystemeFile::Open(path, key);
     if (systeme && !(systeme.value().SystemeCharge == line))
-        return OutcomeOf<Systeme>::Failure(Tr(SystemTexts::CatalogueSystemMismatch).arg(QFileInfo(path).fileName()));
+        return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::CatalogueSystemeMismatch).arg(QFileInfo(path).fileName()));
     return systeme;
 }
 
@@ -131,12 +131,12 @@ OutcomeOf<Systeme> Generer(const Folders& folders, const QByteArray& key, const 
     const std::vector<int> grey = grid.NumerosGris();
     const std::vector<int> green = grid.NumerosVerts();
     if (int(grey.size()) != line.n - line.b || int(green.size()) != line.b)
-        return OutcomeOf<Systeme>::Failure(Tr(SystemTexts::SelectionMismatch)
+        return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SelectionMismatch)
                                                .arg(line.n)
                                                .arg(line.b)
                                                .arg(grid.CochesSelection())
                                                .arg(grid.CochesBase()));
-    const OutcomeOf<Systeme> catalogue = OpenSystem(SystemPath(folders, line), key, line);
+    const OutcomeOf<Systeme> catalogue = OpenSysteme(SystemePath(folders, line), key, line);
     if (!catalogue) return catalogue;
     return AppliquerSysteme(catalogue.value(), grey, green);
 }

@@ -1,7 +1,7 @@
-#include "SystemTestSupport.h"
+#include "../../support/SystemeTestSupport.h"
 #include "../../support/FakeServices.h"
 #include "numbers/SelectionFile.h"
-#include "systems/SelectionSysteme.h"
+#include "grids/SelectionSysteme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SystemTestSupport.h"
-#include "systems/SystemCipher.h"
+#include "../../support/SystemeTestSupport.h"
+#include "grids/SystemeCipher.h"
 
 #include <gtest/gtest.h>
 
@@ -42,52 +42,52 @@ const Vector kVectors[] = {
     {"F0E1D2C3B4A5968778695A4B3C2D1E0F0011223344556677", "FEDCBA9876543210", "05044B62FA52D080"},
 };
 
-TEST(SystemCipher, StandardBlowfishVectors) {
+TEST(SystemeCipher, StandardBlowfishVectors) {
     for (const Vector& v : kVectors) {
         SCOPED_TRACE(std::string(v.key) + " / " + v.plain);
-        const auto enciphered = SystemCipher::Encipher(Hex(v.key), Hex(v.plain));
+        const auto enciphered = SystemeCipher::Encipher(Hex(v.key), Hex(v.plain));
         ASSERT_TRUE(enciphered.ok()) << enciphered.message().toStdString();
         EXPECT_EQ(enciphered.value().toHex().toUpper(), QByteArray(v.cipher));
-        const auto deciphered = SystemCipher::Decipher(Hex(v.key), Hex(v.cipher));
+        const auto deciphered = SystemeCipher::Decipher(Hex(v.key), Hex(v.cipher));
         ASSERT_TRUE(deciphered.ok());
         EXPECT_EQ(deciphered.value(), Hex(v.plain));
     }
 }
 
-TEST(SystemCipher, EcbEnciphersEachBlockAlone) {
+TEST(SystemeCipher, EcbEnciphersEachBlockAlone) {
     const QByteArray key = "KenoEtudes-SystemesReduits";
     const QByteArray block = "12345678";
-    const auto one = SystemCipher::Encipher(key, block);
-    const auto three = SystemCipher::Encipher(key, block + "abcdefgh" + block);
+    const auto one = SystemeCipher::Encipher(key, block);
+    const auto three = SystemeCipher::Encipher(key, block + "abcdefgh" + block);
     ASSERT_TRUE(one.ok() && three.ok());
     EXPECT_EQ(three.value().left(8), one.value());
     EXPECT_EQ(three.value().right(8), one.value());
-    EXPECT_EQ(SystemCipher::Decipher(key, three.value()).value(), block + "abcdefgh" + block);
+    EXPECT_EQ(SystemeCipher::Decipher(key, three.value()).value(), block + "abcdefgh" + block);
 }
 
-TEST(SystemCipher, RefusesKeysOutsideOneTo56BytesAndPartialBlocks) {
-    EXPECT_FALSE(SystemCipher::Encipher(QByteArray(), "12345678").ok());
-    EXPECT_FALSE(SystemCipher::Encipher(QByteArray(57, 'k'), "12345678").ok());
-    EXPECT_TRUE(SystemCipher::Encipher(QByteArray(56, 'k'), "12345678").ok());
-    EXPECT_TRUE(SystemCipher::Encipher(QByteArray(1, 'k'), "12345678").ok());
-    const auto partial = SystemCipher::Decipher("clef", "1234567");
+TEST(SystemeCipher, RefusesKeysOutsideOneTo56BytesAndPartialBlocks) {
+    EXPECT_FALSE(SystemeCipher::Encipher(QByteArray(), "12345678").ok());
+    EXPECT_FALSE(SystemeCipher::Encipher(QByteArray(57, 'k'), "12345678").ok());
+    EXPECT_TRUE(SystemeCipher::Encipher(QByteArray(56, 'k'), "12345678").ok());
+    EXPECT_TRUE(SystemeCipher::Encipher(QByteArray(1, 'k'), "12345678").ok());
+    const auto partial = SystemeCipher::Decipher("clef", "1234567");
     EXPECT_FALSE(partial.ok());
     EXPECT_FALSE(partial.message().isEmpty());
 }
 
-TEST(SystemCipher, PaddingAddsOneToEightBytesOfTheirCount) {
+TEST(SystemeCipher, PaddingAddsOneToEightBytesOfTheirCount) {
     for (int length = 0; length <= 17; ++length) {
         SCOPED_TRACE(length);
         const QByteArray text(length, 'a');
-        const QByteArray padded = SystemCipher::Pad(text);
+        const QByteArray padded = SystemeCipher::Pad(text);
         const int p = 8 - length % 8;
         ASSERT_EQ(padded.size(), length + p);
         EXPECT_EQ(padded.right(p), QByteArray(p, char(p)));
-        EXPECT_EQ(SystemCipher::Unpad(padded), text);
+        EXPECT_EQ(SystemeCipher::Unpad(padded), text);
     }
 }
 
-TEST(SystemCipher, BadPaddingIsRefused) {
+TEST(SystemeCipher, BadPaddingIsRefused) {
     const QByteArray bodies[] = {
         QByteArray(),                           // nothing at all
         QByteArray("abcdefg"),                  // not a whole block
@@ -97,8 +97,8 @@ TEST(SystemCipher, BadPaddingIsRefused) {
         QByteArray("abcdefgh") + QByteArray(7, 8) + char(8) + QByteArray(1, 'x'),  // 17 bytes
         QByteArray(7, 'a') + char(-1),          // p = 255
     };
-    for (const QByteArray& body : bodies) EXPECT_FALSE(SystemCipher::Unpad(body).has_value()) << body.toHex().toStdString();
-    EXPECT_EQ(SystemCipher::Unpad(QByteArray(8, 8)), QByteArray());
+    for (const QByteArray& body : bodies) EXPECT_FALSE(SystemeCipher::Unpad(body).has_value()) << body.toHex().toStdString();
+    EXPECT_EQ(SystemeCipher::Unpad(QByteArray(8, 8)), QByteArray());
 }
 
 }  // namespace

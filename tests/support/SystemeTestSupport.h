@@ -1,6 +1,6 @@
 #pragma once
 
-#include "systems/Systeme.h"
+#include "grids/Systeme.h"
 
 #include <QByteArray>
 #include <QFile>
