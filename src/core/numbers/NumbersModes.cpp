@@ -14,6 +14,46 @@ int FollowerOffset(NumbersMode mode, const NumbersOptions& options) {
     return options.InverseAffinites ? -100 : 0;
 }
 
+namespace {
+
+// The gap couples of mode 4, read off each number's outputs instead of a whole matrix: the gap at
+// row r is r - p, p being the last output at or before r, or the row just before the interval
+// (every number counts as drawn there). So, between an output p and the next one q (or past the
+// interval's end), the gap is g at row p + g when that row comes before q; the gap broke when
+// q = p + g + 1 is still in the interval. With g = 0 and "broken", the run of outputs that opens
+// the interval counts in full.
+NumberListSet GapCoupleLists(const NumberListSet& outputs, int L, int U, int g, bool broken) {
+    const int first = L - 1, last = U - 1;
+    std::vector<std::vector<int16_t>> lists(DrawRules::NumberCount);
+    for (int i = 0; i < DrawRules::NumberCount && i < outputs.Slots(); ++i) {
+        const std::span<const int16_t> all = outputs.List(i);
+        const auto begin = std::lower_bound(all.begin(), all.end(), first);
+        const auto end = std::upper_bound(begin, all.end(), last);
+        std::vector<int16_t>& list = lists[static_cast<size_t>(i)];
+        if (g == 0) {
+            bool opening = true;
+            for (auto it = begin; it != end; ++it) {
+                const int p = *it;
+                opening = opening && p == (it == begin ? first : it[-1] + 1);
+                if (!broken || opening || (it + 1 != end && it[1] == p + 1)) list.push_back(static_cast<int16_t>(p));
+            }
+            continue;
+        }
+        int p = first - 1;
+        for (auto it = begin;; ++it) {
+            const bool real = it != end;
+            const int q = real ? *it : last + 1;
+            const int r = p + g;
+            if (broken ? real && q == r + 1 : r < q) list.push_back(static_cast<int16_t>(r));
+            if (!real) break;
+            p = q;
+        }
+    }
+    return NumberListSet(std::move(lists));
+}
+
+}  // namespace
+
 NumbersModeSet ComputeNumbersMode(const DrawData& data, NumbersMode mode, const NumbersOptions& options, int L, int U) {
     const DrawTable& table = data.DrawTable;
     switch (mode) {
@@ -29,14 +69,9 @@ NumbersModeSet ComputeNumbersMode(const DrawData& data, NumbersMode mode, const 
         return NumbersModeSet::Own(BuildFollowerLists(table, L, U, data.SortiesBase, b, FollowerOffset(mode, options)),
                               DrawRules::NumberCount);
     }
-    case NumbersMode::EcartsNums: {
-        // Gaps counted from draw L, as if every number had come out just before it.
-        const GapMatrix gaps = BuildGapMatrix(table, L, U);
-        NumberListSet lists = options.EcartsBrises
-                                  ? BuildBrokenGapCoupleLists(gaps, data.PositionTable, L, U, options.Ecart)
-                                  : BuildGapCoupleLists(gaps, L, U, options.Ecart);
-        return NumbersModeSet::Own(std::move(lists), DrawRules::NumberCount);
-    }
+    case NumbersMode::EcartsNums:
+        return NumbersModeSet::Own(GapCoupleLists(data.SortiesBase, L, U, options.Ecart, options.EcartsBrises),
+                                   DrawRules::NumberCount);
     }
     return NumbersModeSet::Own(NumberListSet(), 0);
 }

@@ -48,9 +48,10 @@ private:
     int m_items = 0;
 };
 
-// The lists of mode over draws L..U (1 <= L <= U <= the number of draws). Mode 4 counts gaps on a
-// gap matrix of its own, built from draw L, so the whole-table matrix of DrawData stays as it is.
-// data's PositionTable, SortiesBase and MultiplicateursBase must cover the whole table.
+// The lists of mode over draws L..U (1 <= L <= U <= the number of draws). Mode 4 counts the gaps
+// from draw L (as if every number had come out just before it) on its own, from the output lists:
+// the whole-table GapMatrix of DrawData is neither read nor rewritten. data's SortiesBase and
+// MultiplicateursBase must cover the whole table.
 NumbersModeSet ComputeNumbersMode(const DrawData& data, NumbersMode mode, const NumbersOptions& options, int L, int U);
 
 // The item values of the multiplier table, rows 1..6.

@@ -183,6 +183,29 @@ TEST(NumbersModes, Identities) {
     }
 }
 
+// Mode 4 against the gap-matrix kernels, the matrix built from draw L.
+TEST(NumbersModes, GapCouplesAsOnAMatrixBuiltFromL) {
+    std::mt19937 rng(4102);
+    const DrawData data = MakeData(drawtest::RandomTable(200, rng));
+    for (int trial = 0; trial < 60; ++trial) {
+        int L = static_cast<int>(rng() % 200) + 1, U = static_cast<int>(rng() % 200) + 1;
+        if (L > U) std::swap(L, U);
+        if (trial < 3) U = L + trial;  // one, two and three draws
+        const GapMatrix gaps = BuildGapMatrix(data.DrawTable, L, U);
+        for (int g : {0, 1, 2, 3, 5, U - L, U - L + 1, U - L + 2}) {
+            for (bool broken : {false, true}) {
+                NumbersOptions o;
+                o.Ecart = g;
+                o.EcartsBrises = broken;
+                const NumberListSet want = broken ? BuildBrokenGapCoupleLists(gaps, data.PositionTable, L, U, g)
+                                                  : BuildGapCoupleLists(gaps, L, U, g);
+                ASSERT_EQ(ComputeNumbersMode(data, NumbersMode::EcartsNums, o, L, U).Lists(), want)
+                    << "L=" << L << " U=" << U << " g=" << g << " broken=" << broken;
+            }
+        }
+    }
+}
+
 TEST(NumbersModes, GapModeLeavesTheSharedMatrixAlone) {
     std::mt19937 rng(7);
     const DrawData data = MakeData(drawtest::RandomTable(120, rng));
