@@ -77,6 +77,7 @@ NumbersModeSet ComputeNumbersMode(const DrawData& data, NumbersMode mode, const 
 }
 
 std::vector<NumbersRow> NumbersRows(const NumbersModeSet& set, int L, int U) {
+    if (L < 1 || U < L) return {};
     const bool multipliers = set.Items() == NumberListSet::MultiplierSlots;
     std::vector<NumbersRow> rows(static_cast<size_t>(set.Items()));
     for (int i = 0; i < set.Items(); ++i) {

@@ -70,7 +70,7 @@ struct NumbersRow {
     int LastCountedDraw() const { return Counted() ? LastRow - Stats.Ecart + 1 : 0; }
 };
 
-// Rows of every item of the set, in item order, over draws L..U.
+// Rows of every item of the set, in item order, over draws L..U (none for an empty interval).
 std::vector<NumbersRow> NumbersRows(const NumbersModeSet& set, int L, int U);
 
 enum class RatioDisplay { Simple = 0, Graphique = 1 };  // ComboBoxRatio

@@ -311,6 +311,7 @@ TEST(NumbersRowTexts, MeanAndMedianForms) {
         const char* ei;
     } cases[] = {
         {14, 2, 7, "7", "7"}, {29, 4, 6.5, "7,25", "6,5"}, {19, 3, 6, "6,33", "6"}, {2, 3, 0, "0,67", "0"},
+        {1, 8, 0, "0,13", "0"},  // 0.125: a tie, away from zero
     };
     const DrawTable t = HandTable();
     for (const Case& c : cases) {
