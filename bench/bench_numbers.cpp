@@ -49,13 +49,9 @@ const DrawData& FullData() {
             if (i % 2 == 1) day = day.addDays(1);
         }
         if (CheckDrawTable(t)) std::abort();
-        const int n = t.Count();
-        d.PositionTable = BuildOutputPositionTable(t, n);
-        d.GapMatrix = BuildGapMatrix(t, 1, n);
-        d.SortiesBase = BuildOutputLists(t, n);
-        d.MultiplicateursBase = BuildMultiplierLists(t, n);
-        d.TirageInf = 1;
-        d.TirageSup = n;
+        d.BuildPositionsAndGaps();
+        d.SetWholeInterval();
+        d.BuildNumberLists();
         return d;
     }();
     return data;

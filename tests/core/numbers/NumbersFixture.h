@@ -14,13 +14,9 @@ namespace numberstest {
 inline DrawData MakeData(const DrawTable& table) {
     DrawData data;
     data.DrawTable = table;
-    const int n = table.Count();
-    data.PositionTable = BuildOutputPositionTable(table, n);
-    data.GapMatrix = BuildGapMatrix(table, 1, n);
-    data.SortiesBase = BuildOutputLists(table, n);
-    data.MultiplicateursBase = BuildMultiplierLists(table, n);
-    data.TirageInf = 1;
-    data.TirageSup = n;
+    data.BuildPositionsAndGaps();
+    data.SetWholeInterval();
+    data.BuildNumberLists();
     return data;
 }
 
