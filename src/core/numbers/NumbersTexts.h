@@ -1,0 +1,94 @@
+#pragma once
+
+// Fixed texts of the Numéros tab and of the statistics tables. UTF-8, filled with QString::arg.
+namespace NumbersTexts {
+
+// ComboBoxMulti, by mode index.
+inline constexpr const char* ModeNames[] = {"Numéros", "Multiplicateurs", "Annonces", "Affinités", "Écarts/Nums"};
+
+// ComboBoxRatio.
+inline constexpr char RatioSimple[] = "Ratio Simple";
+inline constexpr char RatioGraphique[] = "Ratio Graphique";
+
+// Column headers of AdvStringGrid1; AdvStringGrid4 has "Multi" in column 1.
+inline constexpr const char* Headers[] = {"Pos", "Num",  "NbS", "Ratio", "Date", "E",    "E+",
+                                          "E-",  "EM",   "EI",  "E max", "S",    "S max"};
+inline constexpr char MultiplierHeader[] = "Multi";
+
+// The date cell of an item that never counted in the interval is this text and one blank; the
+// comparator is given it without the blank.
+inline constexpr char NeverOut[] = "Pas encore sorti";
+// The never-out text of the combination and selection grids.
+inline constexpr char NeverOutCombinations[] = "Jamais sorti";
+
+// RxLabelStats1. "%1" is the date, written as FrenchDate does.
+inline constexpr char LabelOneSecond[] = "Statistiques sur 1 tirage\nle second\ndu %1";
+inline constexpr char LabelOneFirst[] = "Statistiques sur 1 tirage\nle premier\ndu %1";
+inline constexpr char LabelOne[] = "Statistiques sur 1 tirage\nle %1";
+inline constexpr char LabelTwoSameDay[] = "Statistiques sur les 2 tirages\ndu %1";
+// The general form: opening, count, text after the count, then the two ends.
+inline constexpr char LabelOpening[] = "Statistiques sur ";
+inline constexpr char LabelAfterCount[] = " tirages";
+inline constexpr char LabelLowerDate[] = "\ndu ";
+inline constexpr char LabelUpperDateOnly[] = "\nau ";
+inline constexpr char LabelUpperDraw[] = "\nau #";
+inline constexpr char LabelLowerDraw[] = "\ndu #";
+
+// Hints swapped by the "Multi" and "1, 4 et 10" boxes.
+inline constexpr char MultiAllDraws[] = "Travailler sur tous les tirages";
+inline constexpr char MultiSince2020[] = "Travailler sur les tirages depuis le 19 octobre 2020 seulement";
+inline constexpr char ShowOldMultipliers[] = "Afficher les multiplicateurs 1, 4 et 10 (tirages passés)";
+inline constexpr char HideOldMultipliers[] =
+    "Cacher les multiplicateurs 1, 4 et 10 (nouvelle formule depuis le 19 octobre 2020)";
+
+// Header hints, by column: numbers table, then the multiplier table where it differs.
+inline constexpr const char* HeaderHints[] = {"Position du numéro dans le tri en cours",
+                                              "Numéro",
+                                              "Nombre de sorties",
+                                              "Ratio d'apparition du numéro",
+                                              "Date de dernière sortie",
+                                              "Écart actuel",
+                                              "Écart le plus favorable",
+                                              "Écart le moins favorable",
+                                              "Écart moyen",
+                                              "Écart médian (intermédiaire)",
+                                              "Écart maximum",
+                                              "Suite actuelle",
+                                              "Suite maximum"};
+inline constexpr char MultiplierHeaderHintPos[] = "Position du multiplicateur dans le tri en cours";
+inline constexpr char MultiplierHeaderHintValue[] = "Multiplicateur";
+inline constexpr char MultiplierHeaderHintRatio[] = "Ratio d'apparition du multiplicateur";
+
+// Cell hints; the item (number or multiplier value) follows.
+inline constexpr char ItemNumber[] = "numéro ";
+inline constexpr char ItemMultiplier[] = "multiplicateur ";
+inline constexpr char HintHistory[] = "Double-clic ou clic puis H (clavier)= Historique du ";
+inline constexpr char HintLastOutput[] = "Double-clic= Accéder au dernier tirage d'apparition du ";
+inline constexpr char HintMaxGap[] = "Double-clic= Accéder au dernier tirage suivant l'écart max du ";
+inline constexpr char HintMaxRun[] = "Double-clic= Accéder au dernier tirage de la suite max du ";
+
+// Column 0 of the numbers table.
+inline constexpr char PosNotNormalMode[] =
+    "Clic= Choix Libre (Revenez d'abord au Mode Normal dans l'onglet Résultats...)";
+inline constexpr char PosNumber[] = "Numéro ";
+inline constexpr char PosNotDrawn[] = " [Non Sorti]; Clic= Ajouter au Choix Libre";
+inline constexpr char PosChosenNotDrawn[] = " [Choix Libre, Non Sorti]; Clic= Retirer du Choix Libre";
+inline constexpr char PosDrawn[] = " [Sorti]; Clic= Ajouter au Choix Libre";
+inline constexpr char PosDrawnCommon[] = " [Sorti, Commun]; Clic= Ajouter au Choix Libre";
+inline constexpr char PosChosenDrawn[] = " [Choix Libre, Sorti]; Clic= Retirer du Choix Libre";
+inline constexpr char PosChosenDrawnCommon[] = " [Choix Libre, Sorti, Commun]; Clic= Retirer du Choix Libre";
+
+// The exact-ratio balloon of "Ratio Graphique".
+inline constexpr char RatioBalloonTitle[] = "ratio précis";
+
+// Messages of the double-clicks.
+inline constexpr char NumberNeverOut[] = "Numéro non sorti sur la période...";
+inline constexpr char MultiplierNeverOut[] = "Multiplicateur non sorti sur la période...";
+inline constexpr char BackToNormalMode[] = "Revenez d'abord au Mode Normal dans l'onglet Résultats...";
+
+// Dates of the statistics tables and labels (fixed, whatever the system's locale).
+inline constexpr const char* DayNames[] = {"lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"};
+inline constexpr const char* MonthNames[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                             "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+
+}  // namespace NumbersTexts
