@@ -1,4 +1,4 @@
-#include "NumbersFixture.h"
+#include "../../support/NumbersFixture.h"
 
 #include "numbers/NumbersTableRules.h"
 #include "numbers/NumbersTexts.h"

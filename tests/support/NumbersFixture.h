@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../draws/DrawTestSupport.h"
+#include "DrawTestSupport.h"
 
 #include "draws/DrawData.h"
 #include "draws/NumberStats.h"
