@@ -5,7 +5,7 @@
 namespace {
 
 // 0x80..0x9F of Windows-1252; the five unassigned bytes map to the C1 code point of the same value,
-// as Windows itself does, so that decoding never loses a byte.
+// so that decoding never loses a byte.
 constexpr char16_t kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,

@@ -130,7 +130,7 @@ bool TKenoMainForm::FormCreate() {
     return false;
 }
 
-// The Part's texts, and the cause (file, section, key, value) as the content.
+// The fixed message, and the cause (file, section, key, value) as its content.
 void TKenoMainForm::StartupFailurePath(const QString& cause) {
     m_startupFailed = true;
     m_services.Splash->Close();
