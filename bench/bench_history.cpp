@@ -25,11 +25,11 @@ const DrawData& FullData() {
     static const DrawData data = [] {
         DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
         if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.error.toUtf8().constData());
+            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
             std::abort();
         }
         DrawData d;
-        d.DrawTable = loaded.table;
+        d.DrawTable = loaded.Table;
         std::mt19937 rng(29500);
         QDate day = QDate(2022, 11, 5);
         std::array<int, 70> pool;
@@ -59,7 +59,7 @@ const DrawData& FullData() {
 
 HistoryStudyRequest Request(int draws) {
     HistoryStudyRequest r;
-    r.itemCode = kNumber;
+    r.ItemCode = kNumber;
     r.RxSpinEditStats = 1;
     r.RxSpinEditStats2 = draws;
     return r;

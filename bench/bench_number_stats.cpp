@@ -27,10 +27,10 @@ const DrawTable& FullTable() {
     static const DrawTable table = [] {
         DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
         if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.error.toUtf8().constData());
+            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
             std::abort();
         }
-        DrawTable t = loaded.table;
+        DrawTable t = loaded.Table;
         std::mt19937 rng(29500);
         QDate day = QDate(2022, 11, 5);
         std::array<int, 70> pool;

@@ -22,11 +22,11 @@ const DrawData& FullData() {
     static const DrawData data = [] {
         DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
         if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.error.toUtf8().constData());
+            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
             std::abort();
         }
         DrawData d;
-        d.DrawTable = loaded.table;
+        d.DrawTable = loaded.Table;
         DrawTable& t = d.DrawTable;
         static const int kMultipliers[] = {1, 2, 2, 2, 3, 3, 5, 10};
         std::mt19937 rng(4101);

@@ -300,7 +300,7 @@ bool Guarantees(const Systeme& s) {
     for (std::int16_t v : s.Base()) base |= std::uint64_t(1) << v;
     std::vector<int> free;
     for (std::int16_t v : s.Selection()) free.push_back(v);
-    const int f = int(free.size()), m = p.y - p.b;
+    const int f = int(free.size()), m = p.Y - p.B;
     if (m < 0 || m > f) return false;
     std::vector<int> idx(static_cast<std::size_t>(m));
     for (int i = 0; i < m; ++i) idx[std::size_t(i)] = i;
@@ -308,9 +308,9 @@ bool Guarantees(const Systeme& s) {
     while (true) {
         std::uint64_t drawn = base;
         for (int i : idx) drawn |= std::uint64_t(1) << free[std::size_t(i)];
-        bool met = std::popcount(grids[last] & drawn) >= p.x;
+        bool met = std::popcount(grids[last] & drawn) >= p.X;
         for (std::size_t j = 0; !met && j < grids.size(); ++j)
-            if (std::popcount(grids[j] & drawn) >= p.x) {
+            if (std::popcount(grids[j] & drawn) >= p.X) {
                 met = true;
                 last = j;
             }

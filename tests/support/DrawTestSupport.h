@@ -58,7 +58,7 @@ inline DrawTable RandomTable(int count, std::mt19937& rng) {
 
 inline const DrawTable& RealDraws() {
     static const DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-    return loaded.table;
+    return loaded.Table;
 }
 
 }  // namespace drawtest

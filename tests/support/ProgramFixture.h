@@ -16,10 +16,10 @@ public:
     ScreenMeasures screen{1920, 1080, 96, 1920, 1040};
     Folders::Inputs FolderInputs() const override {
         Folders::Inputs in;
-        in.exeFolder = exeFolder;
-        in.xdgDataFolder = exeFolder + QStringLiteral("/xdg");
-        in.fileExists = [](const QString& p) { return QFile::exists(p); };
-        in.folderWritable = [](const QString&) { return true; };
+        in.ExeFolder = exeFolder;
+        in.XdgDataFolder = exeFolder + QStringLiteral("/xdg");
+        in.FileExists = [](const QString& p) { return QFile::exists(p); };
+        in.FolderWritable = [](const QString&) { return true; };
         return in;
     }
     ScreenMeasures Screen() const override { return screen; }

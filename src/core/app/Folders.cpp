@@ -28,28 +28,28 @@ QString Folders::Join(const QString& folder, const QString& name) {
 }
 
 QString Folders::PerUserFolder(const Inputs& inputs) {
-    const QString base = inputs.localAppData.isEmpty() ? inputs.xdgDataFolder : inputs.localAppData;
+    const QString base = inputs.LocalAppData.isEmpty() ? inputs.XdgDataFolder : inputs.LocalAppData;
     if (base.isEmpty()) return {};
     return Join(WithoutTrailingSeparator(base), Tr(SettingsTexts::DataSubPath));
 }
 
 Folders Folders::Resolve(const Inputs& inputs) {
-    const QString exeFolder = WithoutTrailingSeparator(inputs.exeFolder);
+    const QString exeFolder = WithoutTrailingSeparator(inputs.ExeFolder);
     const QString perUser = PerUserFolder(inputs);
-    if (!perUser.isEmpty() && inputs.fileExists && inputs.fileExists(Join(perUser, Tr(SettingsTexts::BoundsCacheFile))))
+    if (!perUser.isEmpty() && inputs.FileExists && inputs.FileExists(Join(perUser, Tr(SettingsTexts::BoundsCacheFile))))
         return Folders(exeFolder, perUser);
-    if (perUser.isEmpty() || !inputs.folderWritable || inputs.folderWritable(exeFolder))
+    if (perUser.isEmpty() || !inputs.FolderWritable || inputs.FolderWritable(exeFolder))
         return Folders(exeFolder, exeFolder);
     return Folders(exeFolder, perUser);
 }
 
 Folders::Inputs Folders::SystemInputs() {
     Inputs in;
-    in.exeFolder = QCoreApplication::applicationDirPath();
-    in.localAppData = qEnvironmentVariable("LOCALAPPDATA");
-    in.xdgDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    in.fileExists = [](const QString& path) { return QFileInfo(path).isFile(); };
-    in.folderWritable = [](const QString& path) {
+    in.ExeFolder = QCoreApplication::applicationDirPath();
+    in.LocalAppData = qEnvironmentVariable("LOCALAPPDATA");
+    in.XdgDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    in.FileExists = [](const QString& path) { return QFileInfo(path).isFile(); };
+    in.FolderWritable = [](const QString& path) {
         const QFileInfo info(path);
         return info.isDir() && info.isWritable();
     };

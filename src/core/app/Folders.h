@@ -12,11 +12,11 @@
 class Folders {
 public:
     struct Inputs {
-        QString exeFolder;        // folder of the running executable
-        QString localAppData;     // value of LOCALAPPDATA; empty when unset
-        QString xdgDataFolder;    // the user's XDG data folder, used when LOCALAPPDATA is empty
-        std::function<bool(const QString&)> fileExists;
-        std::function<bool(const QString&)> folderWritable;  // true when files can be created in it
+        QString ExeFolder;        // folder of the running executable
+        QString LocalAppData;     // value of LOCALAPPDATA; empty when unset
+        QString XdgDataFolder;    // the user's XDG data folder, used when LOCALAPPDATA is empty
+        std::function<bool(const QString&)> FileExists;
+        std::function<bool(const QString&)> FolderWritable;  // true when files can be created in it
     };
 
     // The per-user folder is the data folder once the bounds cache exists there (an earlier run

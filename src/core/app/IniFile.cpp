@@ -83,22 +83,22 @@ void IniFile::Parse(const QByteArray& data) {
         const qsizetype lf = data.indexOf('\n', start);
         Line line;
         if (lf < 0) {
-            line.bytes = data.mid(start);
+            line.Bytes = data.mid(start);
             start = data.size();
         } else {
             const bool crlf = lf > start && data[lf - 1] == '\r';
-            line.bytes = data.mid(start, lf - start - (crlf ? 1 : 0));
-            line.ending = crlf ? "\r\n" : "\n";
+            line.Bytes = data.mid(start, lf - start - (crlf ? 1 : 0));
+            line.Ending = crlf ? "\r\n" : "\n";
             start = lf + 1;
         }
-        line.text = DecodeText(line.bytes, m_encoding);
+        line.Text = DecodeText(line.Bytes, m_encoding);
         m_lines.push_back(std::move(line));
     }
 }
 
 int IniFile::FindSection(const QString& section) const {
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        const auto name = HeaderName(m_lines[i].text);
+        const auto name = HeaderName(m_lines[i].Text);
         if (name && SameName(*name, section)) return static_cast<int>(i);
     }
     return -1;
@@ -106,14 +106,14 @@ int IniFile::FindSection(const QString& section) const {
 
 int IniFile::SectionEnd(int header) const {
     size_t i = static_cast<size_t>(header) + 1;
-    while (i < m_lines.size() && !HeaderName(m_lines[i].text)) ++i;
+    while (i < m_lines.size() && !HeaderName(m_lines[i].Text)) ++i;
     return static_cast<int>(i);
 }
 
 int IniFile::FindKey(int header, const QString& key) const {
     const int end = SectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
-        if (SameName(KeyOf(m_lines[i].text), key)) return i;
+        if (SameName(KeyOf(m_lines[i].Text), key)) return i;
     }
     return -1;
 }
@@ -123,7 +123,7 @@ std::optional<QString> IniFile::Lookup(const QString& section, const QString& ke
     if (header < 0) return std::nullopt;
     const int line = FindKey(header, key);
     if (line < 0) return std::nullopt;
-    const QString& text = m_lines[line].text;
+    const QString& text = m_lines[line].Text;
     return text.mid(text.indexOf(u'=') + 1);
 }
 
@@ -137,7 +137,7 @@ QStringList IniFile::ReadSection(const QString& section) const {
     if (header < 0) return result;
     const int end = SectionEnd(header);
     for (int i = header + 1; i < end; ++i) {
-        if (!KeyOf(m_lines[i].text).isEmpty()) result.append(m_lines[i].text);
+        if (!KeyOf(m_lines[i].Text).isEmpty()) result.append(m_lines[i].Text);
     }
     return result;
 }
@@ -173,26 +173,26 @@ bool IniFile::SetString(const QString& section, const QString& key, const QStrin
         if (existing >= 0) {
             // Keep the key's own spelling and spacing; only the value changes.
             Line& line = m_lines[existing];
-            line.bytes = line.bytes.left(line.bytes.indexOf('=') + 1) + encodedValue;
-            line.text = DecodeText(line.bytes, m_encoding);
+            line.Bytes = line.Bytes.left(line.Bytes.indexOf('=') + 1) + encodedValue;
+            line.Text = DecodeText(line.Bytes, m_encoding);
             return true;
         }
         // After the section's last non-blank line, so that a blank line before the next section stays.
         int insertAt = header + 1;
         const int end = SectionEnd(header);
         for (int i = header + 1; i < end; ++i) {
-            if (!m_lines[i].text.trimmed().isEmpty()) insertAt = i + 1;
+            if (!m_lines[i].Text.trimmed().isEmpty()) insertAt = i + 1;
         }
         Line line{encodedKey + '=' + encodedValue, m_newline, key + u'=' + value};
-        if (insertAt == static_cast<int>(m_lines.size()) && m_lines[insertAt - 1].ending.isEmpty()) {
-            m_lines[insertAt - 1].ending = m_newline;
-            line.ending.clear();
+        if (insertAt == static_cast<int>(m_lines.size()) && m_lines[insertAt - 1].Ending.isEmpty()) {
+            m_lines[insertAt - 1].Ending = m_newline;
+            line.Ending.clear();
         }
         m_lines.insert(m_lines.begin() + insertAt, std::move(line));
         return true;
     }
-    const bool keepNoFinalEnding = !m_lines.empty() && m_lines.back().ending.isEmpty();
-    if (keepNoFinalEnding) m_lines.back().ending = m_newline;
+    const bool keepNoFinalEnding = !m_lines.empty() && m_lines.back().Ending.isEmpty();
+    if (keepNoFinalEnding) m_lines.back().Ending = m_newline;
     m_lines.push_back(Line{encodedHeader, m_newline, QStringLiteral("[%1]").arg(section)});
     m_lines.push_back(Line{encodedKey + '=' + encodedValue, keepNoFinalEnding ? QByteArray() : m_newline,
                            key + u'=' + value});
@@ -210,7 +210,7 @@ bool IniFile::Save(QString* error) const {
         return false;
     }
     QByteArray data;
-    for (const Line& line : m_lines) data += line.bytes + line.ending;
+    for (const Line& line : m_lines) data += line.Bytes + line.Ending;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, file.errorString()));

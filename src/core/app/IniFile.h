@@ -52,9 +52,9 @@ public:
 
 private:
     struct Line {
-        QByteArray bytes;       // without its ending
-        QByteArray ending;      // "\r\n", "\n", or empty for a last line without one
-        QString text;           // decoded
+        QByteArray Bytes;       // without its Ending
+        QByteArray Ending;      // "\r\n", "\n", or empty for a last line without one
+        QString Text;           // decoded
     };
 
     void Parse(const QByteArray& data);

@@ -30,10 +30,10 @@ double ReferenceHeight(int pixelsPerInch, int screenHeight) {
 }
 
 ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen) {
-    const int ppi = screen.pixelsPerInch > 0 ? screen.pixelsPerInch : 96;
-    const double r = ReferenceHeight(ppi, screen.screenHeight);
-    const double w = screen.workWidth;
-    const double h = screen.workHeight;
+    const int ppi = screen.PixelsPerInch > 0 ? screen.PixelsPerInch : 96;
+    const double r = ReferenceHeight(ppi, screen.ScreenHeight);
+    const double w = screen.WorkWidth;
+    const double h = screen.WorkHeight;
     ScaleFactors f;
     if (w > h) {
         f.EchelleEcran = h / r;
@@ -45,9 +45,9 @@ ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen) {
     const double d = std::trunc((f.EchelleEcranAutre - f.EchelleEcran) * 100);
     if (d < 0) std::swap(f.EchelleEcran, f.EchelleEcranAutre);
     f.EchelleFonte = 1.25 / (ppi * 100 * (1.0 / 96) * 0.01);
-    f.windowHeight = RoundHalfUp(DesignHeight * f.EchelleEcran);
-    f.windowWidth = RoundHalfUp(DesignWidth * f.EchelleEcran);
-    f.EchelleDialogue = f.windowHeight / DialogReferenceHeight;
+    f.WindowHeight = RoundHalfUp(DesignHeight * f.EchelleEcran);
+    f.WindowWidth = RoundHalfUp(DesignWidth * f.EchelleEcran);
+    f.EchelleDialogue = f.WindowHeight / DialogReferenceHeight;
     return f;
 }
 
@@ -103,9 +103,9 @@ int CenteredTop(int neighbourTop, int neighbourHeight, int height) {
 CheckBoxPlacement PlaceCaptionlessCheckBox(int checkBoxLeft, int checkBoxTop, int checkBoxWidth, int labelWidth,
                                            double echelleEcran) {
     CheckBoxPlacement p;
-    p.checkBoxLeft = checkBoxLeft + (checkBoxWidth - 13) / 2;
-    p.labelTop = checkBoxTop - 13 - RoundHalfUp(2 * echelleEcran);
-    p.labelLeft = p.checkBoxLeft + (13 - labelWidth) / 2;
+    p.CheckBoxLeft = checkBoxLeft + (checkBoxWidth - 13) / 2;
+    p.LabelTop = checkBoxTop - 13 - RoundHalfUp(2 * echelleEcran);
+    p.LabelLeft = p.CheckBoxLeft + (13 - labelWidth) / 2;
     return p;
 }
 

@@ -20,11 +20,11 @@ int32_t RoundHalfUp(double x);
 double ReferenceHeight(int pixelsPerInch, int screenHeight);
 
 struct ScreenMeasures {
-    int screenWidth = 0;   // full primary screen, pixels
-    int screenHeight = 0;
-    int pixelsPerInch = 96;
-    int workWidth = 0;     // work area (screen less the task bar)
-    int workHeight = 0;
+    int ScreenWidth = 0;   // full primary screen, pixels
+    int ScreenHeight = 0;
+    int PixelsPerInch = 96;
+    int WorkWidth = 0;     // work area (screen less the task bar)
+    int WorkHeight = 0;
 };
 
 struct ScaleFactors {
@@ -32,8 +32,8 @@ struct ScaleFactors {
     double EchelleEcranAutre = 1.0;  // the other work-area ratio (maximized-start decision only)
     double EchelleFonte = 1.25;      // 120 / pixels per inch
     double EchelleDialogue = 577.0 / DialogReferenceHeight;
-    int windowWidth = DesignWidth;   // main window's outer size once scaled
-    int windowHeight = DesignHeight;
+    int WindowWidth = DesignWidth;   // main window's outer size once scaled
+    int WindowHeight = DesignHeight;
 };
 
 // The factors and the scaled window size. The ratio already in EchelleEcran is kept when the
@@ -77,9 +77,9 @@ int CenteredTop(int neighbourTop, int neighbourHeight, int height);
 // A caption-less check box (its box is 13 pixels) centred in its scaled width, and its label
 // placed above it, centred on the box.
 struct CheckBoxPlacement {
-    int checkBoxLeft;
-    int labelTop;
-    int labelLeft;
+    int CheckBoxLeft;
+    int LabelTop;
+    int LabelLeft;
 };
 CheckBoxPlacement PlaceCaptionlessCheckBox(int checkBoxLeft, int checkBoxTop, int checkBoxWidth, int labelWidth,
                                            double echelleEcran);

@@ -43,8 +43,8 @@ BoardHintTexts BuildNumberHints(const NumberListSet& sorties, const BoardState& 
         const bool pressed = board.Enfonces.Has(n);
         const bool common = drawn && board.CommunsEnfonce && board.Communs.Has(n);
         const QString hint = NumberButtonHint(n, NumberStatsAtRow(sorties, n, row), drawn, pressed, common);
-        h.buttons[static_cast<size_t>(n - 1)] = hint;
-        if (drawn) h.boxes[static_cast<size_t>(position[n] - 1)] = DrawBoxHint(n, position[n], hint);
+        h.Buttons[static_cast<size_t>(n - 1)] = hint;
+        if (drawn) h.Boxes[static_cast<size_t>(position[n] - 1)] = DrawBoxHint(n, position[n], hint);
     }
     return h;
 }

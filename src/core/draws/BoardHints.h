@@ -29,7 +29,7 @@ QString DrawBoxHint(int n, int p, const QString& buttonHint);
 
 // Every hint of the board for the draw shown (all empty when none).
 struct BoardHintTexts {
-    std::array<QString, 70> buttons;  // index n - 1
-    std::array<QString, 20> boxes;    // index p - 1
+    std::array<QString, 70> Buttons;  // index n - 1
+    std::array<QString, 20> Boxes;    // index p - 1
 };
 BoardHintTexts BuildNumberHints(const NumberListSet& sorties, const BoardState& board);

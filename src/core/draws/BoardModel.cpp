@@ -31,13 +31,13 @@ std::optional<DrawNumberRow> RowFromDrawNumber(const QString& text, int count, i
     DrawNumberRow r;
     const long long row = value - 1;
     if (row < firstRow) {
-        r.row = firstRow;
-        r.fieldText = QString::number(firstRow + 1);
+        r.Row = firstRow;
+        r.FieldText = QString::number(firstRow + 1);
     } else if (row > count - 1) {
-        r.row = count - 1;
-        r.fieldText = QString::number(count);
+        r.Row = count - 1;
+        r.FieldText = QString::number(count);
     } else {
-        r.row = static_cast<int>(row);
+        r.Row = static_cast<int>(row);
     }
     return r;
 }
@@ -45,19 +45,19 @@ std::optional<DrawNumberRow> RowFromDrawNumber(const QString& text, int count, i
 DateRow RowFromDate(const DrawTable& table, int count, int32_t dateKey, DrawOfDay choice) {
     count = std::min(count, table.Count());
     DateRow d;
-    d.row = FindDrawByDate(table, dateKey, count, d.previous);
-    if (d.row < 0) return d;
-    const bool second = IsSecondDraw(table.Row(d.row));
+    d.Row = FindDrawByDate(table, dateKey, count, d.Previous);
+    if (d.Row < 0) return d;
+    const bool second = IsSecondDraw(table.Row(d.Row));
     if (choice == DrawOfDay::Second && !second) {
         // Only the same day's second draw will do; otherwise the day's only draw is shown.
-        const int next = d.row + 1;
+        const int next = d.Row + 1;
         if (next < count && table.Row(next).Date == dateKey && IsSecondDraw(table.Row(next)))
-            d.row = next;
+            d.Row = next;
         else
-            d.comboTo = DrawOfDay::Premier;
+            d.ComboTo = DrawOfDay::Premier;
     } else if (choice == DrawOfDay::Premier && second) {
         // The first draw of that day is missing: its second draw is the only one to show.
-        d.comboTo = DrawOfDay::Second;
+        d.ComboTo = DrawOfDay::Second;
     }
     return d;
 }
@@ -65,7 +65,7 @@ DateRow RowFromDate(const DrawTable& table, int count, int32_t dateKey, DrawOfDa
 DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
                                  DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent) {
     DrawChoiceChange change;
-    change.tiragePrecedent = tiragePrecedent;
+    change.TiragePrecedent = tiragePrecedent;
     drawCount = std::min(drawCount, table.Count());
     int32_t shown = -1;
     int32_t day = 0;
@@ -81,12 +81,12 @@ DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, cons
         day = table.Row(shown).Date;
     }
     const DateRow d = RowFromDate(table, drawCount, day, choice);
-    if (d.row < 0) {
-        change.tiragePrecedent = d.previous;
+    if (d.Row < 0) {
+        change.TiragePrecedent = d.Previous;
         return change;
     }
-    change.comboTo = d.comboTo;
-    if (d.row != shown) change.editTirGlob = QString::number(d.row + 1);
+    change.ComboTo = d.ComboTo;
+    if (d.Row != shown) change.EditTirGlob = QString::number(d.Row + 1);
     return change;
 }
 
@@ -199,14 +199,14 @@ void ModeLabelBlink::Start() { m_counter = 0; }
 
 ModeLabelBlink::Step ModeLabelBlink::Tick(bool grillesVidesShown, bool labelVisible, bool modeVisible) {
     Step s;
-    s.target = grillesVidesShown ? Target::GrillesVides : Target::Mode;
+    s.Label = grillesVidesShown ? Target::GrillesVides : Target::Mode;
     if (m_counter >= BoardRules::ClignotementsMode) {
-        s.visible = true;
-        s.stop = true;
+        s.Visible = true;
+        s.Stop = true;
         return s;
     }
-    s.restoreMode = grillesVidesShown && m_counter == 0 && !modeVisible;
-    s.visible = !labelVisible;
+    s.RestoreMode = grillesVidesShown && m_counter == 0 && !modeVisible;
+    s.Visible = !labelVisible;
     ++m_counter;
     return s;
 }
@@ -299,45 +299,45 @@ ButtonLook NumberButtonLook(const BoardState& board, int n) {
     ButtonLook l;
     if (board.ChoixLibreOuvert) {
         // Every number can be chosen while the mode is open.
-        l.enabled = true;
-        l.flat = false;
-        l.color = pressed ? BoardColors::PressedBox : BoardColors::Navy;
-        l.colorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
-        l.border = BoardColors::White;
-        l.font = pressed ? PressedFontColor(board) : BoardColors::White;
+        l.Enabled = true;
+        l.Flat = false;
+        l.Color = pressed ? BoardColors::PressedBox : BoardColors::Navy;
+        l.ColorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
+        l.Border = BoardColors::White;
+        l.Font = pressed ? PressedFontColor(board) : BoardColors::White;
         return l;
     }
     if (board.Tires().Has(n)) {
-        l.enabled = true;
-        l.flat = !pressed;
-        l.color = pressed ? BoardColors::PressedBox : BoardColors::Navy;
-        l.colorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
-        l.border = pressed ? BoardColors::Black : BoardColors::White;
-        l.font = common ? BoardColors::Fuchsia : pressed ? PressedFontColor(board) : BoardColors::White;
+        l.Enabled = true;
+        l.Flat = !pressed;
+        l.Color = pressed ? BoardColors::PressedBox : BoardColors::Navy;
+        l.ColorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
+        l.Border = pressed ? BoardColors::Black : BoardColors::White;
+        l.Font = common ? BoardColors::Fuchsia : pressed ? PressedFontColor(board) : BoardColors::White;
         return l;
     }
-    l.enabled = false;
-    l.color = l.colorTo = BoardColors::ButtonFace;
+    l.Enabled = false;
+    l.Color = l.ColorTo = BoardColors::ButtonFace;
     if (pressed) {
         // A chosen number that is not drawn stays readable on the disabled button.
-        l.flat = true;
-        l.border = l.font = BoardColors::CouleurTirage;
+        l.Flat = true;
+        l.Border = l.Font = BoardColors::CouleurTirage;
     } else {
-        l.flat = false;
-        l.border = BoardColors::ButtonFace;
-        l.font = BoardColors::DisabledText;
+        l.Flat = false;
+        l.Border = BoardColors::ButtonFace;
+        l.Font = BoardColors::DisabledText;
     }
     return l;
 }
 
 ButtonLook DrawBoxLook(const BoardState& board, int n) {
     ButtonLook l;
-    l.enabled = true;
+    l.Enabled = true;
     const bool pressed = n > 0 && board.Enfonces.Has(n);
     const bool common = n > 0 && board.CommunsEnfonce && board.Communs.Has(n);
-    l.color = pressed ? BoardColors::PressedBox : BoardColors::Navy;
-    l.colorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
-    l.border = pressed ? BoardColors::Black : BoardColors::White;
-    l.font = common ? BoardColors::Fuchsia : pressed ? PressedFontColor(board) : BoardColors::White;
+    l.Color = pressed ? BoardColors::PressedBox : BoardColors::Navy;
+    l.ColorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
+    l.Border = pressed ? BoardColors::Black : BoardColors::White;
+    l.Font = common ? BoardColors::Fuchsia : pressed ? PressedFontColor(board) : BoardColors::White;
     return l;
 }

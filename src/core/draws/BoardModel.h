@@ -39,8 +39,8 @@ bool IsDrawNumberKey(const QString& keyText);
 // The row that the number field asks for: nothing for an empty field (the board stays as it is);
 // otherwise the value clamped into firstRow + 1 .. count, fieldText set when the field must change.
 struct DrawNumberRow {
-    int row = -1;
-    std::optional<QString> fieldText;
+    int Row = -1;
+    std::optional<QString> FieldText;
 };
 std::optional<DrawNumberRow> RowFromDrawNumber(const QString& text, int count, int firstRow);
 
@@ -51,18 +51,18 @@ enum class DrawOfDay { Premier = 0, Second = 1 };
 // (previous: the last row before it). comboTo: the choice to show when the wanted draw of the
 // day does not exist and the other one is shown.
 struct DateRow {
-    int row = -1;
-    int32_t previous = -1;
-    std::optional<DrawOfDay> comboTo;
+    int Row = -1;
+    int32_t Previous = -1;
+    std::optional<DrawOfDay> ComboTo;
 };
 DateRow RowFromDate(const DrawTable& table, int count, int32_t dateKey, DrawOfDay choice);
 
 // ComboBox3 changed: the row of the same day that RowFromDate gives, the day being that of the
 // draw in EditTirGlob (its own date) or, when the field is empty, the date picker's.
 struct DrawChoiceChange {
-    std::optional<QString> editTirGlob;  // the new text of EditTirGlob; nothing = unchanged
-    std::optional<DrawOfDay> comboTo;    // the choice ComboBox3 shows instead of the one made
-    int32_t tiragePrecedent = -1;        // TiragePrecedent after the change
+    std::optional<QString> EditTirGlob;  // the new text of EditTirGlob; nothing = unchanged
+    std::optional<DrawOfDay> ComboTo;    // the choice ComboBox3 shows instead of the one made
+    int32_t TiragePrecedent = -1;        // TiragePrecedent after the change
 };
 // The caller writes the field; its change handler then shows the draw.
 DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
@@ -71,9 +71,9 @@ DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, cons
 // Going from the numbers shown to those of the next draw: which buttons lose or gain a draw.
 enum class NumberChange { Removed, Added, Kept };
 struct NumberTransition {
-    int number = 0;
-    NumberChange change = NumberChange::Kept;
-    int position = -1;  // 0..19 in the new draw, -1 when removed
+    int Number = 0;
+    NumberChange Change = NumberChange::Kept;
+    int Position = -1;  // 0..19 in the new draw, -1 when removed
 };
 // shown is empty when no draw is on the board (everything is added).
 std::vector<NumberTransition> MergeDrawNumbers(std::span<const int32_t> shown, std::span<const int32_t> next);
@@ -116,10 +116,10 @@ class ModeLabelBlink {
 public:
     enum class Target { Mode, GrillesVides };
     struct Step {
-        Target target = Target::Mode;
-        bool visible = true;         // the blinking label's state after the tick
-        bool restoreMode = false;    // RxLabelMode takes its colours back first
-        bool stop = false;           // the timer stops
+        Target Label = Target::Mode;  // the label that blinks
+        bool Visible = true;         // the blinking label's state after the tick
+        bool RestoreMode = false;    // RxLabelMode takes its colours back first
+        bool Stop = false;           // the timer stops
     };
     void Start();
     // modeVisible: whether RxLabelMode currently shows its colours.
@@ -139,8 +139,8 @@ PressResult PressNumber(BoardState& board, int n, bool down);
 QString SelectionLine(const NumberMask& numbers);
 // The message refusing the free choice as a selection ({instruction, content}), or nothing.
 struct InfoMessage {
-    QString instruction;
-    QString content;
+    QString Instruction;
+    QString Content;
 };
 std::optional<InfoMessage> SelectionLineProblem(int count);
 
@@ -159,12 +159,12 @@ QPoint NumberButtonPosition(int n, bool nouvelle, double echelleEcran);
 
 // How a number button or a drawn box looks for the board state.
 struct ButtonLook {
-    uint32_t color = 0;
-    uint32_t colorTo = 0;
-    uint32_t border = 0;
-    uint32_t font = 0;
-    bool flat = false;
-    bool enabled = false;
+    uint32_t Color = 0;
+    uint32_t ColorTo = 0;
+    uint32_t Border = 0;
+    uint32_t Font = 0;
+    bool Flat = false;
+    bool Enabled = false;
 };
 ButtonLook NumberButtonLook(const BoardState& board, int n);
 ButtonLook DrawBoxLook(const BoardState& board, int n);  // n 0: an empty box

@@ -16,7 +16,7 @@ bool ParseInt(const QByteArray& field, int32_t& value) {
 
 DrawCsvResult Failure(int line, const QString& problem) {
     DrawCsvResult result;
-    result.error = QStringLiteral("Fichier des tirages, ligne %1 : %2").arg(line).arg(problem);
+    result.Error = QStringLiteral("Fichier des tirages, ligne %1 : %2").arg(line).arg(problem);
     return result;
 }
 
@@ -61,11 +61,11 @@ DrawCsvResult ParseDrawCsv(const QByteArray& content) {
         if (!anneeJour) return Failure(lineNumber, QStringLiteral("la date %1 n'existe pas").arg(r.Date));
         r.AnneeJour = *anneeJour;
         if (std::optional<QString> problem = CheckDrawRecord(r, previous)) return Failure(lineNumber, *problem);
-        if (!result.table.Append(r))
+        if (!result.Table.Append(r))
             return Failure(lineNumber, QStringLiteral("le fichier dépasse %1 tirages").arg(DrawTable::Capacity()));
-        previous = &result.table.Row(result.table.Count() - 1);
+        previous = &result.Table.Row(result.Table.Count() - 1);
     }
-    if (result.table.Count() == 0) return Failure(lines.size(), QStringLiteral("aucun tirage"));
+    if (result.Table.Count() == 0) return Failure(lines.size(), QStringLiteral("aucun tirage"));
     return result;
 }
 
@@ -73,7 +73,7 @@ DrawCsvResult ReadDrawCsv(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         DrawCsvResult result;
-        result.error = QStringLiteral("Impossible de lire le fichier des tirages « %1 » : %2").arg(path, file.errorString());
+        result.Error = QStringLiteral("Impossible de lire le fichier des tirages « %1 » : %2").arg(path, file.errorString());
         return result;
     }
     return ParseDrawCsv(file.readAll());

@@ -8,9 +8,9 @@
 // The draw archive "date,tirage,n1..n20,multiplicateur,joker", oldest first, one draw a line.
 // On any problem the table is left empty and error names the line.
 struct DrawCsvResult {
-    DrawTable table;
-    QString error;
-    bool Ok() const { return error.isEmpty(); }
+    DrawTable Table;
+    QString Error;
+    bool Ok() const { return Error.isEmpty(); }
 };
 
 DrawCsvResult ParseDrawCsv(const QByteArray& content);

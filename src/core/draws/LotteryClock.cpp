@@ -56,8 +56,8 @@ LotteryTime LotteryLocalTime(const QDateTime& nowUtc, int offsetHours) {
     const QDateTime utc = nowUtc.toUTC();
     const int offset = offsetHours + (InSummerTime(utc, offsetHours) ? 1 : 0);
     LotteryTime result;
-    result.local = utc.toOffsetFromUtc(offset * 3600);
-    result.HeureEteLoterie = HourDifference(result.local, utc) == 2 ? 1 : 0;
+    result.Local = utc.toOffsetFromUtc(offset * 3600);
+    result.HeureEteLoterie = HourDifference(result.Local, utc) == 2 ? 1 : 0;
     return result;
 }
 
@@ -82,9 +82,9 @@ QString SymbolDigits(int32_t value) {
 
 DrawStatus UpdateDrawStatus(const DrawTable& table, const LotteryTime& lotteryNow, const QTimeZone& userZone) {
     DrawStatus s;
-    const QDate today = lotteryNow.local.date();
-    const int h = lotteryNow.local.time().hour();
-    const int m = lotteryNow.local.time().minute();
+    const QDate today = lotteryNow.Local.date();
+    const int h = lotteryNow.Local.time().hour();
+    const int m = lotteryNow.Local.time().minute();
 
     if (table.Count() > 0) {
         const DrawRecord& latest = table.Row(table.Count() - 1);
@@ -93,48 +93,48 @@ DrawStatus UpdateDrawStatus(const DrawTable& table, const LotteryTime& lotteryNo
             s.TiragesManquants = static_cast<int32_t>(2 * latestDate->daysTo(today)) + (latest.TirageDuJour == 1 ? 1 : 0);
     }
 
-    const QDateTime nowUtc = lotteryNow.local.toUTC();
+    const QDateTime nowUtc = lotteryNow.Local.toUTC();
     const int userOffset = userZone.offsetFromUtc(nowUtc);
-    s.offsetText = UtcOffsetText(userOffset);
+    s.OffsetText = UtcOffsetText(userOffset);
 
     const bool summer = lotteryNow.HeureEteLoterie == 1;
-    s.zoneLabel = summer ? QStringLiteral("2 DST") : QStringLiteral("1");
+    s.ZoneLabel = summer ? QStringLiteral("2 DST") : QStringLiteral("1");
     const int lotteryOffset = summer ? 2 : 1;
     const QDateTime midi(today, QTime(summer ? 11 : 12, 5), QTimeZone::utc());
     const QDateTime soir(today, QTime(summer ? 18 : 19, 5), QTimeZone::utc());
 
     if (userOffset == lotteryOffset * 3600) {
-        s.timeNote = QStringLiteral(" (UTC+%1, votre fuseau horaire)").arg(s.zoneLabel);
+        s.TimeNote = QStringLiteral(" (UTC+%1, votre fuseau horaire)").arg(s.ZoneLabel);
     } else {
         const bool nextIsMidi = Before(h, m, 13, 5) || (h == 20 && m > 5) || h > 20;
         const QTime userTime = (nextIsMidi ? midi : soir).toTimeZone(userZone).time();
-        s.timeNote = QStringLiteral(" (UTC+%1; %2h%3 de votre fuseau UTC%4")
-                         .arg(s.zoneLabel)
+        s.TimeNote = QStringLiteral(" (UTC+%1; %2h%3 de votre fuseau UTC%4")
+                         .arg(s.ZoneLabel)
                          .arg(userTime.hour())
                          .arg(userTime.minute(), 2, 10, QLatin1Char('0'))
-                         .arg(s.offsetText);
+                         .arg(s.OffsetText);
     }
 
     if (Before(h, m, 13, 5)) {
         s.TiragesManquants -= 2;
-        s.status = kStatusMidi;
+        s.Status = kStatusMidi;
     } else if (Before(h, m, 20, 5)) {
         s.TiragesManquants -= 1;
-        s.status = kStatusSoir;
+        s.Status = kStatusSoir;
     } else {
-        s.status = kStatusDemain;
+        s.Status = kStatusDemain;
     }
-    s.hint = s.status + s.timeNote;
+    s.Hint = s.Status + s.TimeNote;
 
     if (s.TiragesManquants != 0) {
-        s.caption = SymbolDigits(s.TiragesManquants);
-        s.captionSizeClass = s.caption.size() <= 2 ? 11 : s.caption.size() == 3 ? 9 : 7;
-        s.hint = s.TiragesManquants == 1
+        s.Caption = SymbolDigits(s.TiragesManquants);
+        s.CaptionSizeClass = s.Caption.size() <= 2 ? 11 : s.Caption.size() == 3 ? 9 : 7;
+        s.Hint = s.TiragesManquants == 1
                      ? QStringLiteral("Keno France : Il y a 1 tirage à télécharger ou saisir !")
                      : QStringLiteral("Keno FR: %1 tirages à récupérer").arg(s.TiragesManquants);
     } else {
-        s.caption = QString(QChar(kSymbolCheck));
-        s.captionSizeClass = 11;
+        s.Caption = QString(QChar(kSymbolCheck));
+        s.CaptionSizeClass = 11;
     }
     return s;
 }

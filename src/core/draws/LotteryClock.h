@@ -11,7 +11,7 @@
 // The lottery's clock at one instant: wall time in the lottery's zone (a QDateTime carrying
 // its UTC offset, so date() and time() are the lottery's) and whether summer time made it UTC+2.
 struct LotteryTime {
-    QDateTime local;
+    QDateTime Local;
     uint8_t HeureEteLoterie = 0;
 };
 
@@ -24,13 +24,13 @@ LotteryTime LotteryLocalTime(const QDateTime& nowUtc, int offsetHours = 1);
 // Everything RxLabelNbTirages shows at first display.
 struct DrawStatus {
     int32_t TiragesManquants = 0;
-    QString caption;          // circled digits (a minus sign kept), or the check symbol when 0
-    int captionSizeClass = 11;  // c of the font size RoundHalfUp(c * EchelleEcran * EchelleFonte)
-    QString hint;             // "short|long" or the missing-draw sentence
-    QString status;           // "Votre base de tirages est à jour !|Prochain tirage ..."
-    QString timeNote;         // " (UTC+1; 7h05 de votre fuseau UTC-5)"
-    QString zoneLabel;        // "1" or "2 DST"
-    QString offsetText;       // the user's offset: "+1)", "+5:45)", "-5)"
+    QString Caption;          // circled digits (a minus sign kept), or the check symbol when 0
+    int CaptionSizeClass = 11;  // c of the font size RoundHalfUp(c * EchelleEcran * EchelleFonte)
+    QString Hint;             // "short|long" or the missing-draw sentence
+    QString Status;           // "Votre base de tirages est à jour !|Prochain tirage ..."
+    QString TimeNote;         // " (UTC+1; 7h05 de votre fuseau UTC-5)"
+    QString ZoneLabel;        // "1" or "2 DST"
+    QString OffsetText;       // the user's offset: "+1)", "+5:45)", "-5)"
 };
 
 // lotteryNow comes from LotteryLocalTime(now, 1); userZone is the user's time zone

@@ -47,8 +47,8 @@ NumberCounts CountRows(const DrawTable& table, RowRange range) {
         uint64_t acc[9] = {};
         for (int r = start; r < stop; ++r) {
             const NumberMask& m = table.Mask(r);
-            for (int b = 0; b < 8; ++b) acc[b] += kSpread[(m.lo >> (8 * b)) & 0xFF];
-            acc[8] += kSpread[m.hi & 0xFF];
+            for (int b = 0; b < 8; ++b) acc[b] += kSpread[(m.Lo >> (8 * b)) & 0xFF];
+            acc[8] += kSpread[m.Hi & 0xFF];
         }
         for (int b = 0; b < 9; ++b)
             for (int j = 0; j < 8 && 8 * b + j < 72; ++j) total[static_cast<size_t>(8 * b + j)] += static_cast<int32_t>(acc[b] >> (8 * j) & 0xFF);
@@ -86,7 +86,7 @@ auto AbsenceWalk(const DrawTable& table, RowRange range) {
     return [&table, range](auto&& out) {
         for (int r = range.begin; r < range.end; ++r) {
             const NumberMask& m = table.Mask(r);
-            NumberMask absent{~m.lo, ~m.hi & kHiBits};
+            NumberMask absent{~m.Lo, ~m.Hi & kHiBits};
             absent.ForEach([&](int i) { out(i, r); });
         }
     };
@@ -147,7 +147,7 @@ auto FollowerWalk(const DrawTable& table, RowRange range, const NumberListSet& s
             const NumberMask self = [m] { NumberMask x; x.Set(m); return x; }();
             for (int r = range.begin; r < range.end; ++r) {
                 const NumberMask& mask = table.Mask(r);
-                if (!((mask.lo & self.lo) | (mask.hi & self.hi))) outRow(r);
+                if (!((mask.Lo & self.Lo) | (mask.Hi & self.Hi))) outRow(r);
             }
             return;
         }
@@ -296,11 +296,11 @@ NumberListSet BuildFollowerLists(const DrawTable& table, int lo, int hi, const N
 }
 
 bool ByCountThenGapDesc(const GapCount& a, const GapCount& b) {
-    return a.count > b.count || (a.count == b.count && a.gap > b.gap);
+    return a.Count > b.Count || (a.Count == b.Count && a.Gap > b.Gap);
 }
 
 bool ByCountThenGapAsc(const GapCount& a, const GapCount& b) {
-    return a.count > b.count || (a.count == b.count && a.gap < b.gap);
+    return a.Count > b.Count || (a.Count == b.Count && a.Gap < b.Gap);
 }
 
 namespace {

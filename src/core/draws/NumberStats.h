@@ -102,8 +102,8 @@ NumberListSet BuildFollowerLists(const DrawTable& table, int lo, int hi, const N
 
 // {gap value, occurrences}.
 struct GapCount {
-    int16_t gap = 0;
-    int16_t count = 0;
+    int16_t Gap = 0;
+    int16_t Count = 0;
 };
 bool ByCountThenGapDesc(const GapCount& a, const GapCount& b);
 bool ByCountThenGapAsc(const GapCount& a, const GapCount& b);

@@ -25,8 +25,8 @@ struct Field {
 
 // In the order the fields are stored.
 constexpr Field kFields[] = {
-    {"n", 6, 2, &SystemeParams::n},  {"x", 20, 2, &SystemeParams::x}, {"y", 23, 2, &SystemeParams::y},
-    {"b", 33, 1, &SystemeParams::b}, {"G", 45, 5, &SystemeParams::G},
+    {"n", 6, 2, &SystemeParams::N},  {"x", 20, 2, &SystemeParams::X}, {"y", 23, 2, &SystemeParams::Y},
+    {"b", 33, 1, &SystemeParams::B}, {"G", 45, 5, &SystemeParams::G},
 };
 
 std::optional<int> Digits(const QString& text) {
@@ -52,12 +52,12 @@ namespace Catalogue {
 QString FileName(int k) { return Tr(SystemeTexts::CatalogueFilePattern).arg(Two(k)); }
 
 QString SystemeFileName(const SystemeParams& p) {
-    return Tr(SystemeTexts::CatalogueSystemePattern).arg(Two(p.k), Two(p.n), Two(p.x), Two(p.y), QString::number(p.b));
+    return Tr(SystemeTexts::CatalogueSystemePattern).arg(Two(p.K), Two(p.N), Two(p.X), Two(p.Y), QString::number(p.B));
 }
 
 QString FormatLine(const SystemeParams& p) {
     return QStringLiteral("Sel: %1  Garantie: %2/%3  Base: %4  Grilles: %5")
-        .arg(Two(p.n), Two(p.x), Two(p.y), QString::number(p.b))
+        .arg(Two(p.N), Two(p.X), Two(p.Y), QString::number(p.B))
         .arg(p.G, 5);
 }
 
@@ -66,19 +66,19 @@ OutcomeOf<SystemeParams> ParseLine(const QString& line, int k) {
     if (k < MinK || k > MaxK) return Result::Failure(Tr(SystemeTexts::CatalogueBadSize).arg(k));
     if (line.size() < LineMinLength) return Result::Failure(LineError(Tr(SystemeTexts::LineTooShort).arg(line.size())));
     SystemeParams p;
-    p.k = k;
+    p.K = k;
     for (const Field& f : kFields) {
         const QString text = line.mid(f.first - 1, f.width);
         const std::optional<int> value = Digits(text.trimmed());
         if (!value) return Result::Failure(LineError(Tr(SystemeTexts::LineNotANumber).arg(Tr(f.name), text)));
         p.*f.member = *value;
     }
-    if (p.n < k || p.n > SystemeLimits::MaxNumber)
-        return Result::Failure(LineError(Tr(SystemeTexts::LineBadSelection).arg(p.n).arg(k)));
-    if (p.b > SystemeLimits::MaxBaseMarked || p.b > p.n || p.b > k)
-        return Result::Failure(LineError(Tr(SystemeTexts::LineBadBase).arg(p.b).arg(p.n).arg(k)));
-    if (p.x < 1 || p.x > k || p.y < p.x || p.y > p.n)
-        return Result::Failure(LineError(Tr(SystemeTexts::LineBadGuarantee).arg(p.x).arg(p.y).arg(k).arg(p.n)));
+    if (p.N < k || p.N > SystemeLimits::MaxNumber)
+        return Result::Failure(LineError(Tr(SystemeTexts::LineBadSelection).arg(p.N).arg(k)));
+    if (p.B > SystemeLimits::MaxBaseMarked || p.B > p.N || p.B > k)
+        return Result::Failure(LineError(Tr(SystemeTexts::LineBadBase).arg(p.B).arg(p.N).arg(k)));
+    if (p.X < 1 || p.X > k || p.Y < p.X || p.Y > p.N)
+        return Result::Failure(LineError(Tr(SystemeTexts::LineBadGuarantee).arg(p.X).arg(p.Y).arg(k).arg(p.N)));
     if (p.G < 1 || p.G > SystemeLimits::MaxGrilles)
         return Result::Failure(LineError(Tr(SystemeTexts::LineBadGrilles).arg(p.G)));
     return p;
@@ -103,10 +103,10 @@ QString CountLabel(int k, int lineCount) {
     return Tr(SystemeTexts::CountLabelBefore).arg(k) + QString::number(lineCount) + Tr(SystemeTexts::CountLabelAfter);
 }
 
-QString SystemeLabel(const SystemeParams& p) { return Tr(SystemeTexts::SystemeLabel).arg(p.G).arg(p.k).arg(p.b); }
+QString SystemeLabel(const SystemeParams& p) { return Tr(SystemeTexts::SystemeLabel).arg(p.G).arg(p.K).arg(p.B); }
 
 QString GuaranteeLabel(const SystemeParams& p) {
-    return Tr(SystemeTexts::GuaranteeLine1).arg(p.x).arg(p.k) + u'\n' + Tr(SystemeTexts::GuaranteeLine2).arg(p.y).arg(p.n);
+    return Tr(SystemeTexts::GuaranteeLine1).arg(p.X).arg(p.K) + u'\n' + Tr(SystemeTexts::GuaranteeLine2).arg(p.Y).arg(p.N);
 }
 
 QString FilePath(const Folders& folders, int k) {
@@ -130,10 +130,10 @@ OutcomeOf<Systeme> Generer(const Folders& folders, const QByteArray& key, const 
                            const SelectionSysteme& grid) {
     const std::vector<int> grey = grid.NumerosGris();
     const std::vector<int> green = grid.NumerosVerts();
-    if (int(grey.size()) != line.n - line.b || int(green.size()) != line.b)
+    if (int(grey.size()) != line.N - line.B || int(green.size()) != line.B)
         return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SelectionMismatch)
-                                               .arg(line.n)
-                                               .arg(line.b)
+                                               .arg(line.N)
+                                               .arg(line.B)
                                                .arg(grid.CochesSelection())
                                                .arg(grid.CochesBase()));
     const OutcomeOf<Systeme> catalogue = OpenSysteme(SystemePath(folders, line), key, line);

@@ -16,10 +16,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 QString ParamsProblem(const SystemeParams& p) {
     using namespace SystemeLimits;
     if (p.G < 1 || p.G > MaxGrilles) return Tr(SystemeTexts::SyrBadGrilleCount).arg(p.G);
-    if (p.k < MinK || p.k > MaxK) return Tr(SystemeTexts::SyrBadGrilleSize).arg(p.k);
-    if (p.n < p.k || p.n > MaxNumber) return Tr(SystemeTexts::SyrBadSelection).arg(p.n).arg(p.k);
-    if (p.b < 0 || p.b > p.n) return Tr(SystemeTexts::SyrBadBase).arg(p.b).arg(p.n);
-    if (p.x < 1 || p.x > p.k || p.y < p.x || p.y > p.n) return Tr(SystemeTexts::SyrBadGuarantee).arg(p.x).arg(p.y);
+    if (p.K < MinK || p.K > MaxK) return Tr(SystemeTexts::SyrBadGrilleSize).arg(p.K);
+    if (p.N < p.K || p.N > MaxNumber) return Tr(SystemeTexts::SyrBadSelection).arg(p.N).arg(p.K);
+    if (p.B < 0 || p.B > p.N) return Tr(SystemeTexts::SyrBadBase).arg(p.B).arg(p.N);
+    if (p.X < 1 || p.X > p.K || p.Y < p.X || p.Y > p.N) return Tr(SystemeTexts::SyrBadGuarantee).arg(p.X).arg(p.Y);
     return {};
 }
 
@@ -77,17 +77,17 @@ private:
 }  // namespace
 
 std::span<const std::int16_t> Systeme::Selection() const {
-    const int count = std::clamp(SystemeCharge.n - SystemeCharge.b, 0, 70);
+    const int count = std::clamp(SystemeCharge.N - SystemeCharge.B, 0, 70);
     return {SystemeNumeros.data(), std::size_t(count)};
 }
 
 std::span<const std::int16_t> Systeme::Base() const {
-    const int count = std::clamp(SystemeCharge.b, 0, 70);
+    const int count = std::clamp(SystemeCharge.B, 0, 70);
     return {SystemeNumeros.data() + 70, std::size_t(count)};
 }
 
 std::span<const std::uint8_t> Systeme::Grille(int j) const {
-    const std::size_t k = std::size_t(SystemeCharge.k);
+    const std::size_t k = std::size_t(SystemeCharge.K);
     return {SystemeGrilles.data() + std::size_t(j) * k, k};
 }
 
@@ -95,7 +95,7 @@ QString SystemeProblem(const Systeme& systeme) {
     const SystemeParams& p = systeme.SystemeCharge;
     QString problem = ParamsProblem(p);
     if (!problem.isEmpty()) return problem;
-    if (systeme.SystemeGrilles.size() != std::size_t(p.G) * std::size_t(p.k))
+    if (systeme.SystemeGrilles.size() != std::size_t(p.G) * std::size_t(p.K))
         return Tr(SystemeTexts::SyrMissingValues);
     return NumbersProblem(systeme);
 }
@@ -104,7 +104,7 @@ QByteArray FormatSystemeText(const Systeme& systeme) {
     const SystemeParams& p = systeme.SystemeCharge;
     QByteArray out;
     out.reserve(64 + qsizetype(systeme.SystemeGrilles.size()) * 3 + qsizetype(p.G) * 2);
-    for (int v : {p.G, p.k, p.n, p.b, p.x, p.y}) {
+    for (int v : {p.G, p.K, p.N, p.B, p.X, p.Y}) {
         if (!out.isEmpty()) out += ' ';
         out += QByteArray::number(v);
     }
@@ -139,23 +139,23 @@ OutcomeOf<Systeme> ParseSystemeText(const QByteArray& text, const QString& fileN
 
     Systeme s;
     SystemeParams& p = s.SystemeCharge;
-    for (int* field : {&p.G, &p.k, &p.n, &p.b, &p.x, &p.y})
+    for (int* field : {&p.G, &p.K, &p.N, &p.B, &p.X, &p.Y})
         if (!read(*field)) return fail(problem);
     problem = ParamsProblem(p);
     if (!problem.isEmpty()) return fail(problem);
 
     int value = 0;
-    for (int i = 0; i < p.n - p.b; ++i) {
+    for (int i = 0; i < p.N - p.B; ++i) {
         if (!read(value)) return fail(problem);
         if (!InRange(value)) return fail(Tr(SystemeTexts::SyrBadNumber).arg(value));
         s.SystemeNumeros[std::size_t(i)] = std::int16_t(value);
     }
-    for (int i = 0; i < p.b; ++i) {
+    for (int i = 0; i < p.B; ++i) {
         if (!read(value)) return fail(problem);
         if (!InRange(value)) return fail(Tr(SystemeTexts::SyrBadNumber).arg(value));
         s.SystemeNumeros[std::size_t(70 + i)] = std::int16_t(value);
     }
-    s.SystemeGrilles.resize(std::size_t(p.G) * std::size_t(p.k));
+    s.SystemeGrilles.resize(std::size_t(p.G) * std::size_t(p.K));
     for (std::uint8_t& number : s.SystemeGrilles) {
         if (!read(value)) return fail(problem);
         if (!InRange(value)) return fail(Tr(SystemeTexts::SyrBadNumber).arg(value));
@@ -179,7 +179,7 @@ QString LigneGrille(std::span<const std::uint8_t> grille) {
 QString ResumeSysteme(const SystemeParams& charge) {
     const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     return Tr(SystemeTexts::Summary)
-        .arg(two(charge.n), two(charge.x), two(charge.y), QString::number(charge.b),
+        .arg(two(charge.N), two(charge.X), two(charge.Y), QString::number(charge.B),
              NumberFormat::FormatFloatPattern(charge.G, SystemeTexts::SummaryGrillesPattern));
 }
 
@@ -200,10 +200,10 @@ GrilleList SystemeVersGrilles(const Systeme& systeme, double stakeCode) {
 OutcomeOf<Systeme> AppliquerSysteme(const Systeme& catalogue, std::span<const int> selection,
                                     std::span<const int> base) {
     const SystemeParams& p = catalogue.SystemeCharge;
-    if (int(selection.size()) != p.n - p.b || int(base.size()) != p.b)
+    if (int(selection.size()) != p.N - p.B || int(base.size()) != p.B)
         return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SelectionMismatch)
-                                               .arg(p.n)
-                                               .arg(p.b)
+                                               .arg(p.N)
+                                               .arg(p.B)
                                                .arg(selection.size() + base.size())
                                                .arg(base.size()));
     std::vector<int> toSelection(selection.begin(), selection.end());

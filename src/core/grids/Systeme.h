@@ -16,11 +16,11 @@
 // numbers that every grid holds, guaranteeing x matched numbers in at least one grid when y
 // numbers of the selection are drawn, the base numbers among them.
 struct SystemeParams {
-    int k = 2;  // numbers per grid
-    int n = 5;  // selection size, base numbers included
-    int b = 0;  // base numbers
-    int x = 2;  // guaranteed matched numbers
-    int y = 3;  // drawn numbers of the selection that the guarantee needs
+    int K = 2;  // numbers per grid
+    int N = 5;  // selection size, base numbers included
+    int B = 0;  // base numbers
+    int X = 2;  // guaranteed matched numbers
+    int Y = 3;  // drawn numbers of the selection that the guarantee needs
     int G = 4;  // grids
 
     friend bool operator==(const SystemeParams&, const SystemeParams&) = default;

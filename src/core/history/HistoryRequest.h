@@ -8,15 +8,15 @@ struct HistoryStudyRequest {
 
     // The studied item: a number, or a multiplier value (1..5, 10) in mode Multiplicateurs;
     // plus 100 for the start-up example.
-    int itemCode = 0;
+    int ItemCode = 0;
     // The figures of its Numéros row: "NbS", "E", "E max" (the gap, then the draw in its
     // parentheses), "S", "S max".
-    int nbS = 0;
-    int ecart = 0;
-    int ecartMax = 0;
-    int ecartMaxTirage = 0;
-    int suite = 0;
-    int suiteMax = 0;
+    int NbS = 0;
+    int Ecart = 0;
+    int EcartMax = 0;
+    int EcartMaxTirage = 0;
+    int Suite = 0;
+    int SuiteMax = 0;
 
     Mode ComboBoxMulti = Mode::Numeros;
     // The Numéros interval (1-based draws), which becomes the study interval.
@@ -30,6 +30,6 @@ struct HistoryStudyRequest {
     int RxSpinEditAnnonce = 1;  // the announcing or affine number
     int RxSpinEditEcart = 0;    // the coupled gap of mode Écarts/Nums
 
-    bool IsExample() const { return itemCode > 100; }
-    int Item() const { return IsExample() ? itemCode - 100 : itemCode; }
+    bool IsExample() const { return ItemCode > 100; }
+    int Item() const { return IsExample() ? ItemCode - 100 : ItemCode; }
 };

@@ -65,14 +65,14 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
     const int sup = request.RxSpinEditStats2;
     const DrawTable& table = draws.DrawTable;
 
-    study.EtudeEcart = request.ecart;
-    study.EtudeEcartMax = request.ecartMax;
-    study.EtudeSuite = request.suite;
-    study.EtudeSuiteMax = request.suiteMax;
+    study.EtudeEcart = request.Ecart;
+    study.EtudeEcartMax = request.EcartMax;
+    study.EtudeSuite = request.Suite;
+    study.EtudeSuiteMax = request.SuiteMax;
     // Every study says what it studies, so that colours and jumps never follow an earlier item.
     study.EtudeItem = item;
     study.EtudeFlag = !example && request.ComboBoxMulti == Mode::Multiplicateurs ? 1 : 0;
-    study.EtudeValeur = request.ecartMaxTirage - 1;
+    study.EtudeValeur = request.EcartMaxTirage - 1;
     study.EtudeNumeros.clear();
     study.EcartHisto = 0;
     study.Exemple = example;
@@ -167,15 +167,15 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
 
     const int n = sup - inf + 1;
     const int brises = n - static_cast<int>(study.HistoLignesBrises.size());
-    view.RadioButton3 = T(HistoryTexts::ListingSortis).arg(request.nbS);
+    view.RadioButton3 = T(HistoryTexts::ListingSortis).arg(request.NbS);
     view.RadioButton4 = T(HistoryTexts::ListingTout).arg(n);
     view.RadioButton5 = T(HistoryTexts::ListingBrises).arg(brises);
     view.RadioButton5Enabled = brises != 0;
-    view.Label41 = QString::number(request.ecart);
-    view.Label43 = QString::number(request.ecartMax);
-    view.Label47 = QString::number(request.suite);
-    view.Label49 = QString::number(request.suiteMax);
-    view.EcartHistoMax = request.ecartMax;
+    view.Label41 = QString::number(request.Ecart);
+    view.Label43 = QString::number(request.EcartMax);
+    view.Label47 = QString::number(request.Suite);
+    view.Label49 = QString::number(request.SuiteMax);
+    view.EcartHistoMax = request.EcartMax;
     view.TFocusMin = inf;
     view.TFocusMax = sup;
     // With no output listed, the latest draw of the interval.
@@ -183,10 +183,10 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
 
     if (view.RichEdit2 && request.ComboBoxMulti == Mode::EcartsNums) {
         if (coupled > 0 && !request.CheckBoxBrises) {
-            const QString percent = NumberFormat::FormatFloatPattern(coupled * 100.0 / request.nbS, "00.00");
+            const QString percent = NumberFormat::FormatFloatPattern(coupled * 100.0 / request.NbS, "00.00");
             *view.RichEdit2 += T(HistoryTexts::CoupledRatio)
                                    .arg(QString::number(item), QString::number(coupled), QString::number(v),
-                                        QString::number(request.nbS), percent);
+                                        QString::number(request.NbS), percent);
         } else if (coupled > 0) {
             *view.RichEdit2 += T(HistoryTexts::CoupledBrokenList);
         } else {
@@ -200,6 +200,6 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
         view.RichEdit3 = view.RichEdit2;
         study.Description = *view.RichEdit2;
     }
-    view.GapStudy = GapStudyInput{request.nbS, request.ecart, std::move(brisesParEcart)};
+    view.GapStudy = GapStudyInput{request.NbS, request.Ecart, std::move(brisesParEcart)};
     return view;
 }

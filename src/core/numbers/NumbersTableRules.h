@@ -64,9 +64,9 @@ std::optional<uint32_t> CellFontColor(NumbersTable table, int column, const RowF
 // What a double-click (or "H" on column 1) on a data cell asks for.
 struct CellAction {
     enum Kind { None, History, Message, ShowDraw };
-    Kind kind = None;
-    QString message;  // Message: the instruction of the information dialog
-    int draw = 0;     // ShowDraw: the draw (from 1) to show on the Résultats board
+    Kind Type = None;
+    QString Instruction;  // Message: the instruction of the information dialog
+    int Draw = 0;     // ShowDraw: the draw (from 1) to show on the Résultats board
     bool operator==(const CellAction&) const = default;
 };
 CellAction DoubleClickAction(NumbersTable table, int column, const NumbersRow& row, bool normalMode);

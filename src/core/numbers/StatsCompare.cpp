@@ -55,22 +55,22 @@ StatsSortKey CleTriStatsKey(const QString& text, const QString& neverOut) {
     StatsSortKey key;
     if (const QRegularExpressionMatch m = maximum.match(s); m.hasMatch()) {
         bool okN = false, okT = false, okD = false;
-        key.a = m.capturedView(1).toLongLong(&okN);
-        key.b = m.capturedView(2).toLongLong(&okT);
-        key.c = m.capturedView(3).toLongLong(&okD);
-        if (okN && okT && okD) key.kind = StatsSortKey::Maximum;
+        key.A = m.capturedView(1).toLongLong(&okN);
+        key.B = m.capturedView(2).toLongLong(&okT);
+        key.C = m.capturedView(3).toLongLong(&okD);
+        if (okN && okT && okD) key.Type = StatsSortKey::Maximum;
         else key = {};
         return key;
     }
     if (!s.isEmpty() && s == Trim(neverOut)) {
-        key.kind = StatsSortKey::NeverOut;
+        key.Type = StatsSortKey::NeverOut;
         return key;
     }
     if (const std::optional<QDate> date = ParseStatsDate(s.toString())) {
-        key.kind = StatsSortKey::Date;
-        key.a = date->year();
-        key.b = date->month();
-        key.c = date->day();
+        key.Type = StatsSortKey::Date;
+        key.A = date->year();
+        key.B = date->month();
+        key.C = date->day();
     }
     return key;
 }

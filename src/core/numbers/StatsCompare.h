@@ -12,8 +12,8 @@
 // "N  (t d)" order by N, then t, then d, compared as integers (counts past 99 at 29,500 draws).
 struct StatsSortKey {
     enum Kind { Unreadable = 0, NeverOut = 1, Date = 2, Maximum = 3 };
-    Kind kind = Unreadable;
-    int64_t a = 0, b = 0, c = 0;  // year, month, day; or N, t, d
+    Kind Type = Unreadable;
+    int64_t A = 0, B = 0, C = 0;  // year, month, day; or N, t, d
     auto operator<=>(const StatsSortKey&) const = default;
 };
 StatsSortKey CleTriStatsKey(const QString& text, const QString& neverOut);

@@ -12,20 +12,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_allowCancel(setup.allowCancel) {
+TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_allowCancel(setup.AllowCancel) {
     setObjectName(QStringLiteral("AdvTaskDialogEx1"));
-    setWindowTitle(setup.title);
+    setWindowTitle(setup.Title);
     setModal(true);
-    if (setup.fontPointSize > 0) {
+    if (setup.FontPointSize > 0) {
         QFont f = font();
-        f.setPointSize(setup.fontPointSize);
+        f.setPointSize(setup.FontPointSize);
         setFont(f);
     }
-    if (setup.minimumWidth > 0) setMinimumWidth(setup.minimumWidth);
+    if (setup.MinimumWidth > 0) setMinimumWidth(setup.MinimumWidth);
     if (!m_allowCancel) setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
-    auto* instruction = new QLabel(setup.instruction, this);
+    auto* instruction = new QLabel(setup.Instruction, this);
     instruction->setObjectName(QStringLiteral("instruction"));
     QFont f = instruction->font();
     f.setPointSizeF(f.pointSizeF() * 1.25);
@@ -33,19 +33,19 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     instruction->setFont(f);
     instruction->setWordWrap(true);
     layout->addWidget(instruction);
-    if (!setup.content.isEmpty()) {
-        auto* content = new QLabel(setup.content, this);
+    if (!setup.Content.isEmpty()) {
+        auto* content = new QLabel(setup.Content, this);
         content->setObjectName(QStringLiteral("content"));
         content->setWordWrap(true);
         layout->addWidget(content);
     }
 
-    QBoxLayout* buttons = setup.commandLinks ? static_cast<QBoxLayout*>(new QVBoxLayout)
+    QBoxLayout* buttons = setup.CommandLinks ? static_cast<QBoxLayout*>(new QVBoxLayout)
                                              : static_cast<QBoxLayout*>(new QHBoxLayout);
-    if (!setup.commandLinks) buttons->addStretch();
-    for (int i = 0; i < setup.buttons.size(); ++i) {
-        QPushButton* b = setup.commandLinks ? new QCommandLinkButton(setup.buttons[i], this)
-                                            : new QPushButton(setup.buttons[i], this);
+    if (!setup.CommandLinks) buttons->addStretch();
+    for (int i = 0; i < setup.Buttons.size(); ++i) {
+        QPushButton* b = setup.CommandLinks ? new QCommandLinkButton(setup.Buttons[i], this)
+                                            : new QPushButton(setup.Buttons[i], this);
         b->setObjectName(QStringLiteral("bouton%1").arg(DialogResult::Premier + i));
         b->setAutoDefault(false);
         const int result = DialogResult::Premier + i;
@@ -53,7 +53,7 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
             m_result = result;
             done(result);
         });
-        if (i == setup.defaultButton) {
+        if (i == setup.DefaultButton) {
             b->setDefault(true);
             b->setFocus();
         }
@@ -95,8 +95,8 @@ TaskDialog::Setup QtDialogService::QuitNowSetup(const QString& i, const QString&
 std::unique_ptr<TaskDialog> QtDialogService::Build(TaskDialog::Setup setup) const {
     const QFont appFont = QApplication::font();
     const int defaultSize = appFont.pointSize() > 0 ? appFont.pointSize() : QFontInfo(appFont).pointSize();
-    setup.fontPointSize = DialogFontSize(m_factor, defaultSize);
-    setup.minimumWidth = DialogMinimumWidth(setup.fontPointSize);
+    setup.FontPointSize = DialogFontSize(m_factor, defaultSize);
+    setup.MinimumWidth = DialogMinimumWidth(setup.FontPointSize);
     auto dialog = std::make_unique<TaskDialog>(setup, m_owner);
     dialog->adjustSize();
     PlaceDialog(*dialog, m_owner);

@@ -16,13 +16,13 @@ class TaskDialog : public QDialog {
     Q_OBJECT
 public:
     struct Setup {
-        QString instruction, title, content;
-        QStringList buttons;
-        bool commandLinks = false;
-        bool allowCancel = true;
-        int defaultButton = 0;  // index in buttons
-        int fontPointSize = 0;  // 0: the application's font
-        int minimumWidth = 0;
+        QString Instruction, Title, Content;
+        QStringList Buttons;
+        bool CommandLinks = false;
+        bool AllowCancel = true;
+        int DefaultButton = 0;  // index in Buttons
+        int FontPointSize = 0;  // 0: the application's font
+        int MinimumWidth = 0;
     };
     TaskDialog(const Setup& setup, QWidget* parent);
     int Result() const { return m_result; }

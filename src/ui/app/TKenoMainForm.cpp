@@ -168,7 +168,7 @@ void TKenoMainForm::FormShow() {
 void TKenoMainForm::ScaleToScreen() {
     ScaleFactors& scale = m_session.Echelles();
     scale = ComputeScaleFactors(m_services.Plateforme->Screen());
-    resize(scale.windowWidth, scale.windowHeight);
+    resize(scale.WindowWidth, scale.WindowHeight);
     ScaleWidgetTree(this, ScaleByPercent(scale.EchelleEcran), 100);
     QFont f = font();
     f.setPointSize(ScaleFontSize(8, scale.EchelleEcran * scale.EchelleFonte));
@@ -185,7 +185,7 @@ void TKenoMainForm::PlaceWindow() {
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
-    const QSize outer(std::min(scale.windowWidth, area.width()), std::min(scale.windowHeight, area.height()));
+    const QSize outer(std::min(scale.WindowWidth, area.width()), std::min(scale.WindowHeight, area.height()));
     resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
     move(area.left() + (area.width() - outer.width()) / 2, area.top());
 }

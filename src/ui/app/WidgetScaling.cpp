@@ -9,11 +9,11 @@ ScreenMeasures MeasurePrimaryScreen() {
     ScreenMeasures m;
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return m;
-    m.screenWidth = s->geometry().width();
-    m.screenHeight = s->geometry().height();
-    m.pixelsPerInch = qRound(s->logicalDotsPerInch());
-    m.workWidth = s->availableGeometry().width();
-    m.workHeight = s->availableGeometry().height();
+    m.ScreenWidth = s->geometry().width();
+    m.ScreenHeight = s->geometry().height();
+    m.PixelsPerInch = qRound(s->logicalDotsPerInch());
+    m.WorkWidth = s->availableGeometry().width();
+    m.WorkHeight = s->availableGeometry().height();
     return m;
 }
 

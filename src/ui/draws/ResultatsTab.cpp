@@ -67,7 +67,7 @@ double ResultatsTab::Echelle() const { return m_session.Echelles().EchelleEcran;
 
 void ResultatsTab::BindStartup(StartupSequence& seq) {
     seq.Bind(Phase::ControlesDesTirages, [this] { SetDrawCount(m_session.Draws().NbTirages()); });
-    seq.Bind(Phase::SelecteurDeDate, [this] { SetLatestDate(m_session.Draws().HeureLoterie.local.date()); });
+    seq.Bind(Phase::SelecteurDeDate, [this] { SetLatestDate(m_session.Draws().HeureLoterie.Local.date()); });
     seq.Bind(Phase::VisibiliteDuTableau, [this] { InitialVisibility(); });
     seq.Bind(Phase::BoutonsDesNumeros, [this] { DisableNumberButtons(); });
     seq.Bind(Phase::DispositionDuTableau, [this] { ApplyStoredLayout(m_session.Parametres().ReadDisposition() != 0); });
@@ -421,12 +421,12 @@ void ResultatsTab::ColourDrawLabels() {
 }
 
 void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
-    m_nbTirages->setText(status.caption);
+    m_nbTirages->setText(status.Caption);
     const double factor = m_session.Echelles().EchelleEcran * m_session.Echelles().EchelleFonte;
     QFont f = m_nbTirages->font();
-    f.setPointSize(std::max(1, ScaleFontSize(status.captionSizeClass, factor)));
+    f.setPointSize(std::max(1, ScaleFontSize(status.CaptionSizeClass, factor)));
     m_nbTirages->setFont(f);
-    SetHint(m_nbTirages, status.hint);
+    SetHint(m_nbTirages, status.Hint);
 }
 
 // ---- the draw view
@@ -438,18 +438,18 @@ void ResultatsTab::DateTimePickerChange(QObject* sender) {
     const FrozenPanel f2(m_panel2, sender == m_picker && m_panel2->isVisible());
     const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
     const DateRow d = RowFromDate(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), DateToInt(m_picker->date()), choice);
-    if (d.row < 0) {
-        b.TiragePrecedent = d.previous;
+    if (d.Row < 0) {
+        b.TiragePrecedent = d.Previous;
         ShowEmptyBoard();
         b.TirageAbsent = true;
         AfterShow(-1);
         return;
     }
-    if (d.comboTo) SetComboBox3(*d.comboTo);
+    if (d.ComboTo) SetComboBox3(*d.ComboTo);
     b.TirageAbsent = false;
-    SetEditTirGlob(QString::number(d.row + 1));
-    ShowRow(d.row);
-    AfterShow(d.row);
+    SetEditTirGlob(QString::number(d.Row + 1));
+    ShowRow(d.Row);
+    AfterShow(d.Row);
 }
 
 void ResultatsTab::EditTirGlobChange(QObject* sender) {
@@ -460,16 +460,16 @@ void ResultatsTab::EditTirGlobChange(QObject* sender) {
     if (!r) return;
     const FrozenPanel f1(m_panel1, sender == m_editTirGlob);
     const FrozenPanel f2(m_panel2, sender == m_editTirGlob && m_panel2->isVisible());
-    if (r->fieldText) SetEditTirGlob(*r->fieldText);
-    m_upDown2->SetPosition(r->row + 1);
+    if (r->FieldText) SetEditTirGlob(*r->FieldText);
+    m_upDown2->SetPosition(r->Row + 1);
     // A draw is on the board again, whichever way it was reached.
     m_session.Board().TirageAbsent = false;
-    ShowRow(r->row);
-    if (const auto date = IntToDate(t.Row(r->row).Date)) {
+    ShowRow(r->Row);
+    if (const auto date = IntToDate(t.Row(r->Row).Date)) {
         const QSignalBlocker block(m_picker);
         m_picker->setDate(*date);
     }
-    AfterShow(r->row);
+    AfterShow(r->Row);
 }
 
 void ResultatsTab::EditTirGlobEnter() {
@@ -484,10 +484,10 @@ void ResultatsTab::ComboBox3Change() {
     const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
     const DrawChoiceChange c = ::ComboBox3Change(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), m_editTirGlob->text(),
                                                choice, m_picker->date(), m_session.Board().TiragePrecedent);
-    m_session.Board().TiragePrecedent = c.tiragePrecedent;
-    if (c.comboTo) SetComboBox3(*c.comboTo);
+    m_session.Board().TiragePrecedent = c.TiragePrecedent;
+    if (c.ComboTo) SetComboBox3(*c.ComboTo);
     // The field's own handler shows the draw.
-    if (c.editTirGlob) m_editTirGlob->setText(*c.editTirGlob);
+    if (c.EditTirGlob) m_editTirGlob->setText(*c.EditTirGlob);
 }
 
 void ResultatsTab::ShowRow(int row) {
@@ -507,7 +507,7 @@ void ResultatsTab::ShowRow(int row) {
     b.AffichageInitial = false;
     b.LigneAffichee = row;
     b.Communs = b.CommunsEnfonce ? CommonNumbers(m_session.Draws().DrawTable, row) : NumberMask{};
-    for (const NumberTransition& c : changes) RestyleNumber(c.number);
+    for (const NumberTransition& c : changes) RestyleNumber(c.Number);
     for (int p = 1; p <= 20; ++p) RestyleBox(p);
     ShowCounters();
     ApplyHints();
@@ -597,8 +597,8 @@ void ResultatsTab::ApplyHints() {
     const BoardState& b = m_session.Board();
     if (b.ChoixLibreOuvert) return;
     const BoardHintTexts h = BuildNumberHints(m_session.Draws().SortiesBase, b);
-    for (int n = 1; n <= 70; ++n) SetHint(Button(n), h.buttons[static_cast<size_t>(n - 1)]);
-    for (int p = 1; p <= 20; ++p) SetHint(Box(p), h.boxes[static_cast<size_t>(p - 1)]);
+    for (int n = 1; n <= 70; ++n) SetHint(Button(n), h.Buttons[static_cast<size_t>(n - 1)]);
+    for (int p = 1; p <= 20; ++p) SetHint(Box(p), h.Boxes[static_cast<size_t>(p - 1)]);
 }
 
 void ResultatsTab::ClearNumberHints() {
@@ -790,7 +790,7 @@ void ResultatsTab::SelCLClick() {
 void ResultatsTab::CLGrilleClick() {
     if (m_session.Board().NbNumerosCoches == 0) {
         const InfoMessage empty = *SelectionLineProblem(0);  // the same words as for Sélections
-        Message(empty.instruction, empty.content);
+        Message(empty.Instruction, empty.Content);
         return;
     }
     emit CopyToCombinaisons(m_session.Board().Enfonces);
@@ -799,7 +799,7 @@ void ResultatsTab::CLGrilleClick() {
 void ResultatsTab::CLSelClick() {
     const int count = m_nsel->isHidden() ? 0 : m_session.Board().Enfonces.Size();
     if (const auto problem = SelectionLineProblem(count)) {
-        Message(problem->instruction, problem->content);
+        Message(problem->Instruction, problem->Content);
         return;
     }
     emit CopyToSelections(SelectionLine(m_session.Board().Enfonces), true);
@@ -855,9 +855,9 @@ void ResultatsTab::Timer2Timer() {
     QWidget* label = grillesVides ? static_cast<QWidget*>(m_labelGrillesVides) : m_labelMode;
     const bool labelShown = grillesVides ? m_grillesVidesShown : m_modeShown;
     const ModeLabelBlink::Step s = m_blink.Tick(grillesVides, labelShown, m_modeShown);
-    if (s.restoreMode) SetModeLabelShown(m_labelMode, true);
-    SetModeLabelShown(label, s.visible);
-    if (s.stop) m_timer2->stop();
+    if (s.RestoreMode) SetModeLabelShown(m_labelMode, true);
+    SetModeLabelShown(label, s.Visible);
+    if (s.Stop) m_timer2->stop();
 }
 
 void ResultatsTab::Message(const QString& instruction, const QString& content) {

@@ -42,11 +42,11 @@ TEST(Folders, DataFolderFollowsTheMarkerRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Folders::Inputs in;
-        in.exeFolder = c.exeFolder;
-        in.localAppData = c.localAppData;
-        in.xdgDataFolder = c.xdg;
-        in.fileExists = [&](const QString& p) { return c.markers.contains(p); };
-        in.folderWritable = [&](const QString&) { return c.exeWritable; };
+        in.ExeFolder = c.exeFolder;
+        in.LocalAppData = c.localAppData;
+        in.XdgDataFolder = c.xdg;
+        in.FileExists = [&](const QString& p) { return c.markers.contains(p); };
+        in.FolderWritable = [&](const QString&) { return c.exeWritable; };
         const Folders f = Folders::Resolve(in);
         EXPECT_EQ(f.ExeFolder(), QString(c.expectedExe));
         EXPECT_EQ(f.DataFolder(), QString(c.expectedData));
@@ -78,12 +78,12 @@ TEST(Folders, PathsAreBuiltFromTheTwoFolders) {
 TEST(Folders, RealFileSystemChecksAndFolderCreation) {
     QTemporaryDir dir;
     Folders::Inputs in = Folders::SystemInputs();
-    in.exeFolder = dir.filePath("prog");
-    in.localAppData = dir.filePath("local");
-    ASSERT_TRUE(QDir().mkpath(in.exeFolder));
-    EXPECT_EQ(Folders::Resolve(in).DataFolder(), in.exeFolder);
+    in.ExeFolder = dir.filePath("prog");
+    in.LocalAppData = dir.filePath("local");
+    ASSERT_TRUE(QDir().mkpath(in.ExeFolder));
+    EXPECT_EQ(Folders::Resolve(in).DataFolder(), in.ExeFolder);
 
-    const Folders perUser(in.exeFolder, Folders::PerUserFolder(in));
+    const Folders perUser(in.ExeFolder, Folders::PerUserFolder(in));
     ASSERT_TRUE(perUser.EnsureDataFolder());
     // The file dialogs start in the sub-folders: they are there from the first run on.
     for (const QString& sub : {perUser.GridsFolder(), perUser.SelectionsFolder(), perUser.ListsFolder(),
@@ -95,7 +95,7 @@ TEST(Folders, RealFileSystemChecksAndFolderCreation) {
     EXPECT_EQ(Folders::Resolve(in).DataFolder(), dir.filePath("local/KenoEtudes"));
 
     // A data folder below a regular file cannot be created.
-    const Outcome made = Folders(in.exeFolder, perUser.BoundsCacheFile() + "/sous").EnsureDataFolder();
+    const Outcome made = Folders(in.ExeFolder, perUser.BoundsCacheFile() + "/sous").EnsureDataFolder();
     EXPECT_FALSE(made);
     EXPECT_TRUE(made.message().contains("sous")) << made.message().toStdString();
 }

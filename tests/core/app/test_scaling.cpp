@@ -35,8 +35,8 @@ TEST(Scaling, WorkedScreensAt96PixelsPerInch) {
         const ScaleFactors f = ComputeScaleFactors({c.w, 1080, 96, c.w, c.h});
         EXPECT_NEAR(f.EchelleEcran, c.e, 5e-6);
         EXPECT_NEAR(f.EchelleEcranAutre, c.autre, 5e-6);
-        EXPECT_EQ(f.windowWidth, c.windowW);
-        EXPECT_EQ(f.windowHeight, c.windowH);
+        EXPECT_EQ(f.WindowWidth, c.windowW);
+        EXPECT_EQ(f.WindowHeight, c.windowH);
         EXPECT_EQ(ScaleByPercent(f.EchelleEcran), c.m);
         EXPECT_NEAR(f.EchelleDialogue, c.dialogue, 5e-6);
         EXPECT_EQ(StartsMaximized(f), c.maximized);
@@ -95,9 +95,9 @@ TEST(Scaling, DesignValuesScaled) {
 
     // A check box 27 wide moves right by 7; a 17-wide label sits 2 left of the box.
     const CheckBoxPlacement p = PlaceCaptionlessCheckBox(100, 50, 27, 17, 1.6);
-    EXPECT_EQ(p.checkBoxLeft, 107);
-    EXPECT_EQ(p.labelLeft, 105);
-    EXPECT_EQ(p.labelTop, 50 - 13 - 3);
+    EXPECT_EQ(p.CheckBoxLeft, 107);
+    EXPECT_EQ(p.LabelLeft, 105);
+    EXPECT_EQ(p.LabelTop, 50 - 13 - 3);
 
     EXPECT_EQ(FittedHeight(300, 120), 180);
     EXPECT_EQ(FittedHeight(100, 120), 0);

@@ -78,19 +78,19 @@ TEST(NumberHints, WholeBoardForTheDrawShown) {
     PressNumber(b, 69, true);
     const BoardHintTexts h = BuildNumberHints(f.sorties, b);
     // 60 is the 19th number of the draw (1..17, 18, then 60, 61).
-    EXPECT_EQ(h.buttons[59], QString::fromUtf8(
+    EXPECT_EQ(h.Buttons[59], QString::fromUtf8(
                                  "Sorties: 1, Ecartprec: 3, Suiteprec: 0|N°60 [Choix Libre, Sorti]; Sorties: 1, "
                                  "Ecartprec: 3, Suiteprec: 0"));
-    EXPECT_EQ(h.boxes[18], DrawBoxHint(60, 19, h.buttons[59]));
-    EXPECT_TRUE(h.buttons[60].contains(QString::fromUtf8("|N°61 [Sorti, Commun]; ")));
-    EXPECT_TRUE(h.buttons[68].contains(QString::fromUtf8("|N°69 [Choix Libre, Non Sorti]; ")));
-    EXPECT_TRUE(h.buttons[69].contains(QString::fromUtf8("|N°70 [Non Sorti]; ")));
-    for (const QString& box : h.boxes) EXPECT_FALSE(box.isEmpty());
+    EXPECT_EQ(h.Boxes[18], DrawBoxHint(60, 19, h.Buttons[59]));
+    EXPECT_TRUE(h.Buttons[60].contains(QString::fromUtf8("|N°61 [Sorti, Commun]; ")));
+    EXPECT_TRUE(h.Buttons[68].contains(QString::fromUtf8("|N°69 [Choix Libre, Non Sorti]; ")));
+    EXPECT_TRUE(h.Buttons[69].contains(QString::fromUtf8("|N°70 [Non Sorti]; ")));
+    for (const QString& box : h.Boxes) EXPECT_FALSE(box.isEmpty());
 
     // No draw on the board: every hint is empty.
     b.LigneAffichee = -1;
     b.AffichageInitial = true;
     const BoardHintTexts none = BuildNumberHints(f.sorties, b);
-    for (const QString& s : none.buttons) EXPECT_TRUE(s.isEmpty());
-    for (const QString& s : none.boxes) EXPECT_TRUE(s.isEmpty());
+    for (const QString& s : none.Buttons) EXPECT_TRUE(s.isEmpty());
+    for (const QString& s : none.Boxes) EXPECT_TRUE(s.isEmpty());
 }

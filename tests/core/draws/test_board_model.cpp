@@ -40,14 +40,14 @@ TEST(DrawNumberField, ClampsToTheDrawsAndLeavesAnEmptyFieldAlone) {
     for (const auto& c : cases) {
         const auto r = RowFromDrawNumber(c.text, 100, 0);
         ASSERT_TRUE(r.has_value()) << c.text.toStdString();
-        EXPECT_EQ(r->row, c.row) << c.text.toStdString();
-        EXPECT_EQ(r->fieldText, c.field) << c.text.toStdString();
+        EXPECT_EQ(r->Row, c.row) << c.text.toStdString();
+        EXPECT_EQ(r->FieldText, c.field) << c.text.toStdString();
     }
     EXPECT_FALSE(RowFromDrawNumber("", 100, 0).has_value());
     // Draws older than the picker's earliest date cannot be chosen.
     const auto r = RowFromDrawNumber("1", 100, 3);
-    EXPECT_EQ(r->row, 3);
-    EXPECT_EQ(r->fieldText, QString("4"));
+    EXPECT_EQ(r->Row, 3);
+    EXPECT_EQ(r->FieldText, QString("4"));
 }
 
 TEST(DrawNumberField, DigitsOnly) {
@@ -80,18 +80,18 @@ TEST(DateRow, PremierAndSecond) {
     };
     for (const auto& c : cases) {
         const DateRow d = RowFromDate(t, 6, c.date, c.choice);
-        EXPECT_EQ(d.row, c.row) << c.date;
+        EXPECT_EQ(d.Row, c.row) << c.date;
         if (c.row < 0) {
-            EXPECT_EQ(d.previous, c.previous) << c.date;
+            EXPECT_EQ(d.Previous, c.previous) << c.date;
         }
-        EXPECT_EQ(d.comboTo, c.comboTo) << c.date;
+        EXPECT_EQ(d.ComboTo, c.comboTo) << c.date;
     }
     // The latest draw is a first draw: "Second" shows it and goes back to "Premier".
     DrawTable last;
     last.Append(MakeDraw(20221104, 1));
     const DateRow d = RowFromDate(last, 1, 20221104, DrawOfDay::Second);
-    EXPECT_EQ(d.row, 0);
-    EXPECT_EQ(d.comboTo, DrawOfDay::Premier);
+    EXPECT_EQ(d.Row, 0);
+    EXPECT_EQ(d.ComboTo, DrawOfDay::Premier);
     // Before two draws a day, TirageDuJour means nothing.
     EXPECT_FALSE(IsSecondDraw(MakeDraw(20030831, 2)));
     EXPECT_TRUE(IsSecondDraw(MakeDraw(20030901, 2)));
@@ -131,15 +131,15 @@ TEST(DateRow, ComboBox3ChangeKeepsToTheDayOfTheDrawShown) {
     for (const Case& c : cases) {
         const DrawChoiceChange change =
             ComboBox3Change(table, count, QString::fromUtf8(c.field), c.choice, c.picker, 7);
-        EXPECT_EQ(change.editTirGlob, c.result) << c.name;
-        EXPECT_EQ(change.comboTo, c.comboTo) << c.name;
-        EXPECT_EQ(change.tiragePrecedent, c.previous) << c.name;
+        EXPECT_EQ(change.EditTirGlob, c.result) << c.name;
+        EXPECT_EQ(change.ComboTo, c.comboTo) << c.name;
+        EXPECT_EQ(change.TiragePrecedent, c.previous) << c.name;
     }
     // 4 March has only its second draw: "Premier" keeps it, never 2 March's draw; the picker
     // (still on another day) does not count while a draw is shown.
     const DrawChoiceChange missingFirst = ComboBox3Change(Days(), 6, "4", DrawOfDay::Premier, QDate(2022, 3, 2), -1);
-    EXPECT_EQ(missingFirst.editTirGlob, std::nullopt);
-    EXPECT_EQ(missingFirst.comboTo, DrawOfDay::Second);
+    EXPECT_EQ(missingFirst.EditTirGlob, std::nullopt);
+    EXPECT_EQ(missingFirst.ComboTo, DrawOfDay::Second);
 }
 
 TEST(CounterHover, KeepsVisibleWhatTheCounterCounts) {
@@ -187,13 +187,13 @@ TEST(MergeDrawNumbers, TouchesOnlyTheNumbersThatChange) {
         {5, NumberChange::Removed, -1}, {6, NumberChange::Added, 2}};
     ASSERT_EQ(m.size(), expected.size());
     for (size_t i = 0; i < m.size(); ++i) {
-        EXPECT_EQ(m[i].number, std::get<0>(expected[i]));
-        EXPECT_EQ(m[i].change, std::get<1>(expected[i]));
-        EXPECT_EQ(m[i].position, std::get<2>(expected[i]));
+        EXPECT_EQ(m[i].Number, std::get<0>(expected[i]));
+        EXPECT_EQ(m[i].Change, std::get<1>(expected[i]));
+        EXPECT_EQ(m[i].Position, std::get<2>(expected[i]));
     }
     const auto first = MergeDrawNumbers({}, next);
     ASSERT_EQ(first.size(), 3u);
-    for (const auto& t : first) EXPECT_EQ(t.change, NumberChange::Added);
+    for (const auto& t : first) EXPECT_EQ(t.Change, NumberChange::Added);
 }
 
 TEST(Communs, NumbersAlsoInThePreviousDraw) {
@@ -278,21 +278,21 @@ TEST(ModeLabelBlink, FiveTogglesThenRestoredAndStopped) {
     const bool expected[] = {false, true, false, true, false};
     for (bool e : expected) {
         const auto s = blink.Tick(false, visible, visible);
-        EXPECT_FALSE(s.stop);
-        EXPECT_EQ(s.target, ModeLabelBlink::Target::Mode);
-        EXPECT_EQ(s.visible, e);
-        visible = s.visible;
+        EXPECT_FALSE(s.Stop);
+        EXPECT_EQ(s.Label, ModeLabelBlink::Target::Mode);
+        EXPECT_EQ(s.Visible, e);
+        visible = s.Visible;
     }
     const auto last = blink.Tick(false, visible, visible);
-    EXPECT_TRUE(last.stop);
-    EXPECT_TRUE(last.visible);
+    EXPECT_TRUE(last.Stop);
+    EXPECT_TRUE(last.Visible);
     EXPECT_EQ(blink.ClignotementCompteur(), 5);
     // LabelGrillesVides blinks instead and the mode label, left hidden, shows again first.
     blink.Start();
     const auto s = blink.Tick(true, true, false);
-    EXPECT_EQ(s.target, ModeLabelBlink::Target::GrillesVides);
-    EXPECT_TRUE(s.restoreMode);
-    EXPECT_FALSE(blink.Tick(true, false, true).restoreMode);
+    EXPECT_EQ(s.Label, ModeLabelBlink::Target::GrillesVides);
+    EXPECT_TRUE(s.RestoreMode);
+    EXPECT_FALSE(blink.Tick(true, false, true).RestoreMode);
 }
 
 TEST(FreeChoice, PressAndReleaseAndTheGridEntryLimit) {
@@ -328,7 +328,7 @@ TEST(FreeChoice, SelectionLineAndItsLimits) {
     for (const auto& c : cases) {
         const auto p = SelectionLineProblem(c.count);
         if (!c.instruction) EXPECT_FALSE(p.has_value()) << c.count;
-        else EXPECT_EQ(p->instruction, QString::fromUtf8(c.instruction)) << c.count;
+        else EXPECT_EQ(p->Instruction, QString::fromUtf8(c.instruction)) << c.count;
     }
 }
 
@@ -383,14 +383,14 @@ TEST(Looks, FromTheBoardState) {
     };
     for (const auto& c : cases) {
         const ButtonLook l = NumberButtonLook(b, c.n);
-        EXPECT_EQ(l.enabled, c.enabled) << c.n;
-        EXPECT_EQ(l.flat, c.flat) << c.n;
-        EXPECT_EQ(l.font, c.font) << c.n;
-        EXPECT_EQ(l.border, c.border) << c.n;
+        EXPECT_EQ(l.Enabled, c.enabled) << c.n;
+        EXPECT_EQ(l.Flat, c.flat) << c.n;
+        EXPECT_EQ(l.Font, c.font) << c.n;
+        EXPECT_EQ(l.Border, c.border) << c.n;
     }
     // The free-choice mode opens every number.
     b.ChoixLibreOuvert = true;
-    EXPECT_TRUE(NumberButtonLook(b, 45).enabled);
-    EXPECT_EQ(DrawBoxLook(b, 70).color, BoardColors::PressedBox);
-    EXPECT_EQ(DrawBoxLook(b, 0).color, BoardColors::Navy);
+    EXPECT_TRUE(NumberButtonLook(b, 45).Enabled);
+    EXPECT_EQ(DrawBoxLook(b, 70).Color, BoardColors::PressedBox);
+    EXPECT_EQ(DrawBoxLook(b, 0).Color, BoardColors::Navy);
 }

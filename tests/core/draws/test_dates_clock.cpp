@@ -116,9 +116,9 @@ TEST(LotteryClock, SummerTimeTransitions) {
     };
     for (const Case& c : cases) {
         const LotteryTime t = LotteryLocalTime(c.utc, c.offset);
-        EXPECT_EQ(t.local.time(), c.local) << c.utc.toString(Qt::ISODate).toStdString() << " offset " << c.offset;
-        EXPECT_EQ(t.local.offsetFromUtc(), c.localOffsetHours * 3600) << c.utc.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(t.local.toUTC(), c.utc);
+        EXPECT_EQ(t.Local.time(), c.local) << c.utc.toString(Qt::ISODate).toStdString() << " offset " << c.offset;
+        EXPECT_EQ(t.Local.offsetFromUtc(), c.localOffsetHours * 3600) << c.utc.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(t.Local.toUTC(), c.utc);
         EXPECT_EQ(t.HeureEteLoterie, c.flag) << c.utc.toString(Qt::ISODate).toStdString();
     }
 }
@@ -188,17 +188,17 @@ TEST(DrawStatus, TableOfCases) {
         table.Append(MakeDraw(c.latestDate, c.latestTirage));
         const QDateTime local(QDate(2024, 1, 10), c.lotteryTime, QTimeZone(3600));
         const LotteryTime now = LotteryLocalTime(local.toUTC(), 1);
-        ASSERT_EQ(now.local.time(), c.lotteryTime);
+        ASSERT_EQ(now.Local.time(), c.lotteryTime);
         const DrawStatus s = UpdateDrawStatus(table, now, QTimeZone(c.userOffsetSeconds));
         EXPECT_EQ(s.TiragesManquants, c.missing) << c.name;
-        EXPECT_EQ(s.caption, QString::fromUtf8(c.caption)) << c.name;
-        EXPECT_EQ(s.captionSizeClass, c.sizeClass) << c.name;
+        EXPECT_EQ(s.Caption, QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(s.CaptionSizeClass, c.sizeClass) << c.name;
         if (c.hint) {
-            EXPECT_EQ(s.hint, QString::fromUtf8(c.hint)) << c.name;
+            EXPECT_EQ(s.Hint, QString::fromUtf8(c.hint)) << c.name;
         }
         const QString& expectedStatus = c.lotteryTime < QTime(13, 5) ? midi : c.lotteryTime < QTime(20, 5) ? soir : demain;
-        EXPECT_EQ(s.status, expectedStatus) << c.name;
-        EXPECT_EQ(s.zoneLabel, QStringLiteral("1"));
+        EXPECT_EQ(s.Status, expectedStatus) << c.name;
+        EXPECT_EQ(s.ZoneLabel, QStringLiteral("1"));
     }
 }
 
@@ -208,12 +208,12 @@ TEST(DrawStatus, SummerTimeZoneNote) {
     const LotteryTime now = LotteryLocalTime(Utc(2024, 7, 10, 8, 0), 1);  // 10:00 lottery time
     ASSERT_EQ(now.HeureEteLoterie, 1);
     const DrawStatus home = UpdateDrawStatus(table, now, QTimeZone(7200));
-    EXPECT_EQ(home.zoneLabel, QStringLiteral("2 DST"));
-    EXPECT_EQ(home.timeNote, QStringLiteral(" (UTC+2 DST, votre fuseau horaire)"));
+    EXPECT_EQ(home.ZoneLabel, QStringLiteral("2 DST"));
+    EXPECT_EQ(home.TimeNote, QStringLiteral(" (UTC+2 DST, votre fuseau horaire)"));
     EXPECT_EQ(home.TiragesManquants, 0);
     // A user at UTC+1 in summer is not in the lottery's zone: 11:05 UTC is 12h05 for him.
     const DrawStatus london = UpdateDrawStatus(table, now, QTimeZone(3600));
-    EXPECT_EQ(london.timeNote, QStringLiteral(" (UTC+2 DST; 12h05 de votre fuseau UTC+1)"));
+    EXPECT_EQ(london.TimeNote, QStringLiteral(" (UTC+2 DST; 12h05 de votre fuseau UTC+1)"));
 }
 
 }  // namespace

@@ -57,19 +57,19 @@ TEST(NumberMask, ClearAndCommonNumbers) {
 
 TEST(DrawCsv, LoadsTheRealArchive) {
     const DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-    ASSERT_TRUE(loaded.Ok()) << loaded.error.toStdString();
-    ASSERT_EQ(loaded.table.Count(), 16947);
-    const DrawRecord& first = loaded.table.Row(0);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error.toStdString();
+    ASSERT_EQ(loaded.Table.Count(), 16947);
+    const DrawRecord& first = loaded.Table.Row(0);
     EXPECT_EQ(first.Date, 19930916);
     EXPECT_EQ(first.AnneeJour, 1993259);
     EXPECT_EQ(first.Joker, DrawRules::JokerIndisponible);
-    const DrawRecord& last = loaded.table.Row(16946);
+    const DrawRecord& last = loaded.Table.Row(16946);
     EXPECT_EQ(last.Date, 20221104);
     EXPECT_EQ(last.TirageDuJour, 2);
     EXPECT_EQ(last.Joker, 6872057);
     EXPECT_EQ(last.Multiplicateur, 2);
-    EXPECT_EQ(loaded.table.Row(16944).Joker, 86088);  // "0086088": leading zeros are digits of the number
-    EXPECT_FALSE(CheckDrawTable(loaded.table).has_value());
+    EXPECT_EQ(loaded.Table.Row(16944).Joker, 86088);  // "0086088": leading zeros are digits of the number
+    EXPECT_FALSE(CheckDrawTable(loaded.Table).has_value());
 }
 
 TEST(DrawCsv, RejectsBadLinesNamingThem) {
@@ -109,19 +109,19 @@ TEST(DrawCsv, RejectsBadLinesNamingThem) {
         const QByteArray content = std::strcmp(c.name, "no header") == 0 ? c.body : header + c.body;
         const DrawCsvResult result = ParseDrawCsv(content);
         EXPECT_FALSE(result.Ok()) << c.name;
-        EXPECT_TRUE(result.error.contains(QString::fromUtf8(c.expected))) << c.name << ": " << result.error.toStdString();
-        EXPECT_EQ(result.table.Count(), 0) << c.name;
+        EXPECT_TRUE(result.Error.contains(QString::fromUtf8(c.expected))) << c.name << ": " << result.Error.toStdString();
+        EXPECT_EQ(result.Table.Count(), 0) << c.name;
     }
     const DrawCsvResult lf = ParseDrawCsv(header + good + "20221103,2,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,21,10,\n");
-    ASSERT_TRUE(lf.Ok()) << lf.error.toStdString();
-    EXPECT_EQ(lf.table.Count(), 2);
-    EXPECT_EQ(lf.table.Row(1).Joker, DrawRules::JokerIndisponible);
+    ASSERT_TRUE(lf.Ok()) << lf.Error.toStdString();
+    EXPECT_EQ(lf.Table.Count(), 2);
+    EXPECT_EQ(lf.Table.Row(1).Joker, DrawRules::JokerIndisponible);
 }
 
 TEST(DrawCsv, MissingFileIsReported) {
     const DrawCsvResult result = ReadDrawCsv(QStringLiteral("/nonexistent/tirages.csv"));
     EXPECT_FALSE(result.Ok());
-    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Impossible de lire")));
+    EXPECT_TRUE(result.Error.startsWith(QStringLiteral("Impossible de lire")));
 }
 
 TEST(DrawTable, HoldsAtMostItsCapacity) {

@@ -146,7 +146,7 @@ bool HoldsItsGuarantee(const Systeme& s) {
     std::bitset<71> base;
     for (std::int16_t v : s.Base()) base.set(std::size_t(v));
     const std::vector<int> others(s.Selection().begin(), s.Selection().end());
-    const int pick = p.y - p.b;
+    const int pick = p.Y - p.B;
     std::vector<int> chosen;
     std::size_t lastHit = 0;
     bool holds = true;
@@ -155,9 +155,9 @@ bool HoldsItsGuarantee(const Systeme& s) {
         if (int(chosen.size()) == pick) {
             std::bitset<71> drawn = base;
             for (int i : chosen) drawn.set(std::size_t(others[std::size_t(i)]));
-            if (int((grids[lastHit] & drawn).count()) >= p.x) return;
+            if (int((grids[lastHit] & drawn).count()) >= p.X) return;
             for (std::size_t j = 0; j < grids.size(); ++j)
-                if (int((grids[j] & drawn).count()) >= p.x) {
+                if (int((grids[j] & drawn).count()) >= p.X) {
                     lastHit = j;
                     return;
                 }
@@ -197,18 +197,18 @@ TEST(CatalogueFile, GenererAppliesTheLinesSystemToTheGrid) {
     SystemeParams chosen;
     for (const QString& l : lines.value()) {
         chosen = Catalogue::ParseLine(l, 3).value();
-        if (chosen.b == 1) break;
+        if (chosen.B == 1) break;
     }
-    ASSERT_EQ(chosen.b, 1);
+    ASSERT_EQ(chosen.B, 1);
 
     SelectionSysteme grid;
     const auto refused = Catalogue::Generer(folders, kKey, chosen, grid);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.message(), QString::fromUtf8("La sélection doit compter %1 numéros dont 1 de base (cases vertes) pour "
                                                    "le système choisi ; elle en compte 0 dont 0 de base.")
-                                     .arg(chosen.n));
+                                     .arg(chosen.N));
     grid.MarquerVerte(70);
-    for (int i = 0; i < chosen.n - 1; ++i) grid.MarquerGrise(2 * i + 11);
+    for (int i = 0; i < chosen.N - 1; ++i) grid.MarquerGrise(2 * i + 11);
     const auto generated = Catalogue::Generer(folders, kKey, chosen, grid);
     ASSERT_TRUE(generated.ok()) << generated.message().toStdString();
     const Systeme& s = generated.value();
@@ -245,11 +245,11 @@ TEST(ShippedCatalogue, EveryLineIsAVerifiedSystem) {
             const auto systeme = Catalogue::OpenSysteme(systemsFolder + u'/' + name, kKey, p);
             ASSERT_TRUE(systeme.ok()) << systeme.message().toStdString();
             const Systeme& s = systeme.value();
-            for (int i = 0; i < p.b; ++i) EXPECT_EQ(s.Base()[std::size_t(i)], i + 1);
-            for (int i = 0; i < p.n - p.b; ++i) EXPECT_EQ(s.Selection()[std::size_t(i)], p.b + 1 + i);
+            for (int i = 0; i < p.B; ++i) EXPECT_EQ(s.Base()[std::size_t(i)], i + 1);
+            for (int i = 0; i < p.N - p.B; ++i) EXPECT_EQ(s.Selection()[std::size_t(i)], p.B + 1 + i);
             for (int j = 0; j < p.G; ++j)
-                for (int i = 0; i < p.b; ++i) ASSERT_EQ(s.Grille(j)[std::size_t(i)], i + 1);
-            EXPECT_LE(p.y, 20);  // never more than a draw's numbers
+                for (int i = 0; i < p.B; ++i) ASSERT_EQ(s.Grille(j)[std::size_t(i)], i + 1);
+            EXPECT_LE(p.Y, 20);  // never more than a draw's numbers
             EXPECT_TRUE(HoldsItsGuarantee(s));
             ++total;
         }

@@ -100,8 +100,8 @@ TEST(NumberMask, MatchCountAgreesWithSetIntersection) {
     NumberMask edges;
     for (int n : {0, 1, 64, 65, 70, 71})
         edges.Set(n);
-    EXPECT_EQ(edges.lo, (std::uint64_t(1) << 63) | 1u);
-    EXPECT_EQ(edges.hi, (std::uint64_t(1) << 5) | 1u);
+    EXPECT_EQ(edges.Lo, (std::uint64_t(1) << 63) | 1u);
+    EXPECT_EQ(edges.Hi, (std::uint64_t(1) << 5) | 1u);
 }
 
 }  // namespace

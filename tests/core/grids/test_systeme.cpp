@@ -146,7 +146,7 @@ TEST(SystemeEnMemoire, EmptyUntilASystemComesWithTheStartUpParameters) {
     EXPECT_EQ(memoire.SystemeCharge(), (SystemeParams{2, 5, 0, 2, 3, 4}));
     memoire.Replace(SystemeBase3());
     ASSERT_TRUE(memoire.IsLoaded());
-    EXPECT_EQ(memoire.SystemeCharge().b, 3);
+    EXPECT_EQ(memoire.SystemeCharge().B, 3);
     EXPECT_EQ(memoire.Current(), SystemeBase3());
 }
 

@@ -24,7 +24,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 TEST(SystemeFile, SavedSystemOpensAsItWas) {
     QTemporaryDir dir;
     for (const Systeme& s : {Systeme5(), SystemeBase3()}) {
-        const QString path = dir.filePath(QString("système %1.syr").arg(s.SystemeCharge.b));
+        const QString path = dir.filePath(QString("système %1.syr").arg(s.SystemeCharge.B));
         ASSERT_TRUE(SystemeFile::Save(path, s, kKey, kTime).ok());
         const auto opened = SystemeFile::Open(path, kKey);
         ASSERT_TRUE(opened.ok()) << opened.message().toStdString();

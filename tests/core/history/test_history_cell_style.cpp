@@ -252,8 +252,8 @@ protected:
         std::vector<std::vector<int16_t>> lists(70);
         lists[6] = Outputs(pattern);
         HistoryStudyRequest r;
-        r.itemCode = 7;
-        r.ecart = ecart;
+        r.ItemCode = 7;
+        r.Ecart = ecart;
         r.RxSpinEditStats = 1;
         r.RxSpinEditStats2 = static_cast<int>(pattern.size());
         HistoryStudy s;

@@ -48,13 +48,13 @@ NumberListSet ListsOfItem(std::vector<int16_t> rows, int slotCount = 70, int ite
 
 HistoryStudyRequest Request(int inf, int sup, Mode mode = Mode::Numeros) {
     HistoryStudyRequest r;
-    r.itemCode = kItem;
-    r.nbS = 3;
-    r.ecart = 1;
-    r.ecartMax = 4;
-    r.ecartMaxTirage = 6;
-    r.suite = 0;
-    r.suiteMax = 2;
+    r.ItemCode = kItem;
+    r.NbS = 3;
+    r.Ecart = 1;
+    r.EcartMax = 4;
+    r.EcartMaxTirage = 6;
+    r.Suite = 0;
+    r.SuiteMax = 2;
     r.ComboBoxMulti = mode;
     r.RxSpinEditStats = inf;
     r.RxSpinEditStats2 = sup;
@@ -236,7 +236,7 @@ TEST(HistoryRows, CodesOfTheCoupledGap) {
         HistoryStudyRequest r = Request(1, n, Mode::EcartsNums);
         r.RxSpinEditEcart = c.v;
         r.CheckBoxBrises = c.brises;
-        r.nbS = 12;
+        r.NbS = 12;
         HistoryStudy study;
         const HistoryStudyView view =
             FillHistoryStudy(study, data, BuildGapCoupleLists(data.GapMatrix, 1, n, c.v), r);
@@ -257,7 +257,7 @@ TEST(HistoryStudyFill, FinishCaptionsFiguresAndGapStudyInput) {
     const DrawData data = Table("..x..xx...");
     HistoryStudy study;
     HistoryStudyRequest r = Request(2, 9);
-    r.nbS = 3;
+    r.NbS = 3;
     const HistoryStudyView view = FillHistoryStudy(study, data, ListsOfItem(Outputs("..x..xx...")), r);
     EXPECT_EQ(view.RxLabel20, QStringLiteral("Du #2 04/01/2010 au #1 08/01/2010  [2,9]"));
     EXPECT_EQ(view.Label51, QString::fromUtf8("Numéro:  7"));
@@ -304,7 +304,7 @@ TEST(HistoryStudyFill, BrokenListingCount) {
 TEST(HistoryStudyFill, MultiplierTenIsScannedInTheSixthListAndShownAsTen) {
     const DrawData data = Table("....");
     HistoryStudyRequest r = Request(1, 4, Mode::Multiplicateurs);
-    r.itemCode = 10;
+    r.ItemCode = 10;
     HistoryStudy study;
     const HistoryStudyView view = FillHistoryStudy(study, data, ListsOfItem(Outputs(".x.x"), 6, 6), r);
     EXPECT_EQ(view.Label51, QString::fromUtf8("Multiplicateur:  10"));
@@ -324,8 +324,8 @@ TEST(HistoryStudyFill, EveryStudyReplacesTheStateOfTheLastOne) {
     study.EtudeNumeros = {1, 2};
 
     HistoryStudyRequest multiplier = Request(1, 12, Mode::Multiplicateurs);
-    multiplier.itemCode = 2;
-    multiplier.ecartMaxTirage = 9;
+    multiplier.ItemCode = 2;
+    multiplier.EcartMaxTirage = 9;
     FillHistoryStudy(study, data, ListsOfItem(Outputs("x.x"), 6, 2), multiplier);
     EXPECT_EQ(std::vector<int>({study.EtudeItem, study.EtudeFlag, study.EtudeValeur}), (std::vector<int>{2, 1, 8}));
     EXPECT_TRUE(study.HistoMap3.IsEmpty());
@@ -351,7 +351,7 @@ TEST(HistoryStudyFill, StartUpExampleKeepsTheHeadingAndHeaders) {
     const QString heading = study.Description;
 
     HistoryStudyRequest example = Request(1, 4);
-    example.itemCode = 100 + 42;
+    example.ItemCode = 100 + 42;
     const HistoryStudyView view = FillHistoryStudy(study, data, ListsOfItem(Outputs("x..x"), 70, 42), example);
     EXPECT_EQ(view.RxLabel20, QString::fromUtf8("Exemple sur tout l'intervalle des tirages pour le numéro aléatoire suivant: 42"));
     EXPECT_FALSE(view.Label51);

@@ -157,7 +157,7 @@ private slots:
             f.platform.screen = c.screen;
             TKenoMainForm w(f.session, *f.services, f.options);
             QVERIFY(w.FormCreate());
-            QCOMPARE(QSize(f.session.Echelles().windowWidth, f.session.Echelles().windowHeight), c.window);
+            QCOMPARE(QSize(f.session.Echelles().WindowWidth, f.session.Echelles().WindowHeight), c.window);
             QCOMPARE(w.StartsMaximized(), c.maximized);
             QCOMPARE(f.session.Parametres().NbMises, 5);
             QCOMPARE(f.session.Parametres().Devise, QString("€"));
@@ -200,8 +200,8 @@ private slots:
         QCOMPARE(f.splash.closed, 1);
         QCOMPARE(w.windowTitle(), QString::fromUtf8(AppTexts::MainWindowCaption));
         const QRect area = w.screen()->availableGeometry();
-        const QSize expected(std::min(f.session.Echelles().windowWidth, area.width()),
-                             std::min(f.session.Echelles().windowHeight, area.height()));
+        const QSize expected(std::min(f.session.Echelles().WindowWidth, area.width()),
+                             std::min(f.session.Echelles().WindowHeight, area.height()));
         QCOMPARE(w.frameGeometry().size(), expected);
         QVERIFY(area.contains(w.frameGeometry()));
         QCOMPARE(w.frameGeometry().top(), area.top());

@@ -261,15 +261,15 @@ private slots:
         QTest::mouseClick(b.tab.CommunsButton(), Qt::LeftButton);
         QVERIFY(!b.tab.Tcom()->isHidden());
         QCOMPARE(b.tab.Tcom()->text(), QString("0"));
-        for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->Look().font != BoardColors::Fuchsia);
+        for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->Look().Font != BoardColors::Fuchsia);
         b.Type("100");
         const NumberMask common = CommonNumbers(b.draws.DrawTable, 99);
         QVERIFY(common.Size() > 0);
         QCOMPARE(b.tab.Tcom()->text(), QString::number(common.Size()));
         for (int j = 0; j < 20; ++j) {
             const int n = b.Row(99).Numeros[j];
-            QCOMPARE(b.tab.Button(n)->Look().font == BoardColors::Fuchsia, common.Has(n));
-            QCOMPARE(b.tab.Box(j + 1)->Look().font == BoardColors::Fuchsia, common.Has(n));
+            QCOMPARE(b.tab.Button(n)->Look().Font == BoardColors::Fuchsia, common.Has(n));
+            QCOMPARE(b.tab.Box(j + 1)->Look().Font == BoardColors::Fuchsia, common.Has(n));
         }
         // Hovering Tcom keeps only the common numbers, also for the next draw.
         QEvent enter(QEvent::Enter);
@@ -282,7 +282,7 @@ private slots:
         for (int n = 1; n <= 70; ++n) QVERIFY(!b.tab.Button(n)->isHidden());
         QTest::mouseClick(b.tab.CommunsButton(), Qt::LeftButton);
         QVERIFY(b.tab.Tcom()->isHidden());
-        for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->Look().font != BoardColors::Fuchsia);
+        for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->Look().Font != BoardColors::Fuchsia);
     }
 
     void modeLabelBlinks() {
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(b.tab.Tsel()->text(), QString("1"));
         QVERIFY(!b.tab.Nsel()->isHidden() && !b.tab.Tsel()->isHidden());
         QVERIFY(b.tab.ResetCL()->isEnabled());
-        QCOMPARE(b.tab.Box(4)->Look().color, BoardColors::PressedBox);
+        QCOMPARE(b.tab.Box(4)->Look().Color, BoardColors::PressedBox);
         QVERIFY(b.tab.Button(n)->statusTip().contains("[Choix Libre, Sorti]"));
         QVERIFY(b.tab.Box(4)->statusTip().contains("[Choix Libre, Sorti]"));
         QTest::mouseClick(b.tab.Button(n), Qt::LeftButton);
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(!b.tab.Tsel()->isHidden());
         // The chosen number that is not drawn stays marked on its disabled button.
         QVERIFY(!b.tab.Button(absent)->isEnabled());
-        QCOMPARE(b.tab.Button(absent)->Look().border, BoardColors::CouleurTirage);
+        QCOMPARE(b.tab.Button(absent)->Look().Border, BoardColors::CouleurTirage);
         QVERIFY(b.tab.Button(absent)->statusTip().contains("[Choix Libre, Non Sorti]"));
 
         // Random choice: "0" becomes 1; 70 presses every number.
@@ -432,7 +432,7 @@ private slots:
         b.Type("100");
         const BoardHintTexts h = BuildNumberHints(b.draws.SortiesBase, b.state);
         for (int n = 1; n <= 70; ++n)
-            QCOMPARE(b.tab.Button(n)->toolTip() + "|" + b.tab.Button(n)->statusTip(), h.buttons[static_cast<size_t>(n - 1)]);
+            QCOMPARE(b.tab.Button(n)->toolTip() + "|" + b.tab.Button(n)->statusTip(), h.Buttons[static_cast<size_t>(n - 1)]);
     }
 
     void layoutsAndTheirSetting() {
