@@ -18,10 +18,11 @@ struct Intervalle {
     friend bool operator==(const Intervalle&, const Intervalle&) = default;
 };
 
-// A list of combination records of one k and one storage mode, stored contiguously: entry i
-// is the words [i * Size, (i + 1) * Size) of one flat array. The list carries its parameters
-// (k, storage mode, interval) and whether every record has all its rank blocks computed.
-// An empty list keeps its parameters.
+// A list of combination records of one k and one storage mode. The records lie in one flat
+// array of slots of Size() words; the list orders the slots (entry i is slot Slots()[i]), so a
+// sort moves one 32-bit slot number per entry and no record. Slots that entries left are reused
+// once they outnumber the entries. The list carries its parameters (k, storage mode, interval)
+// and whether every record has all its rank blocks computed. An empty list keeps its parameters.
 class CombList {
 public:
     CombList() = default;
@@ -39,38 +40,49 @@ public:
     bool RangsRemplis() const { return m_rangsRemplis; }
     void SetRangsRemplis(bool filled) { m_rangsRemplis = filled; }
 
-    qsizetype Count() const { return m_count; }
-    bool IsEmpty() const { return m_count == 0; }
+    qsizetype Count() const { return qsizetype(m_slots.size()); }
+    bool IsEmpty() const { return m_slots.empty(); }
     int Stride() const { return m_layout.Size; }
 
     std::span<const qint16> Record(qsizetype i) const {
-        return {m_words.data() + i * Stride(), std::size_t(Stride())};
+        return {m_words.data() + std::size_t(m_slots[std::size_t(i)]) * std::size_t(Stride()), std::size_t(Stride())};
     }
-    std::span<qint16> Record(qsizetype i) { return {m_words.data() + i * Stride(), std::size_t(Stride())}; }
-    std::span<const qint16> Numbers(qsizetype i) const {
-        return {m_words.data() + i * Stride() + m_layout.NumbersStart, std::size_t(m_layout.K)};
+    std::span<qint16> Record(qsizetype i) {
+        return {m_words.data() + std::size_t(m_slots[std::size_t(i)]) * std::size_t(Stride()), std::size_t(Stride())};
     }
+    std::span<const qint16> Numbers(qsizetype i) const { return Record(i).subspan(std::size_t(m_layout.NumbersStart)); }
     CombRank MainRank(qsizetype i) const { return BlockAt(Record(i), m_layout.BlockOfRank[std::size_t(m_layout.K)]); }
-    std::span<const qint16> Words() const { return m_words; }
 
-    void Reserve(qsizetype count) { m_words.reserve(std::size_t(count * Stride())); }
+    void Reserve(qsizetype count);
     // record holds Size() words. A record whose lower blocks are not computed clears RangsRemplis.
     void Append(std::span<const qint16> record, bool rangsRemplis = false);
     // Frees every record; the parameters stay (ViderListe).
     void Clear();
     void RemoveAt(qsizetype i);
     // Keeps the entries whose flag is set, in their order.
-    void Keep(std::span<const bool> keep);
+    void Keep(const std::vector<bool>& keep);
     // Entry i becomes the old entry order[i]; order is a permutation of 0..Count() - 1.
     void ApplyOrder(std::span<const quint32> order);
 
+    // The slot of each entry, for the sorts: ReplaceSlots takes a reordering of Slots() and
+    // gives the former one back in its argument, so that sorts can reuse their buffers.
+    std::span<const quint32> Slots() const { return m_slots; }
+    void ReplaceSlots(std::vector<quint32>& slots);
+
+    // Bytes held by the records and their order.
+    std::size_t MemoryBytes() const {
+        return m_words.capacity() * sizeof(qint16) + m_slots.capacity() * sizeof(quint32);
+    }
+
 private:
     friend qsizetype RemoveAdjacentDuplicates(CombList& list);
+    // Moves the records of the entries to the front of the array, in slot order.
+    void CompactIfSparse();
 
     CombLayout m_layout;
     Intervalle m_interval;
     std::vector<qint16> m_words;
-    qsizetype m_count = 0;
+    std::vector<quint32> m_slots;
     bool m_rangsRemplis = true;
 };
 

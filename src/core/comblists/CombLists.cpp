@@ -5,6 +5,8 @@
 #include "comblists/CombLines.h"
 #include "comblists/CombListsTexts.h"
 
+#include <algorithm>
+
 void ShowBusyMessage(DialogService& dialogs) {
     dialogs.ShowInfoDialog(QString::fromUtf8(CombListsTexts::BusyInstruction), QString::fromUtf8(AppTexts::MessageTitle),
                            QString());
@@ -24,6 +26,27 @@ BusyDecision BusyRefusal(BusyHandler handler, const CombEngine& engine) {
         return {true, true};
     }
     return {true, true};
+}
+
+namespace {
+// Past this many entries the sort buffers are given back after each sort.
+constexpr qsizetype KeptSortBuffers = qsizetype(1) << 22;
+}  // namespace
+
+RankHighlight SortHighlight(const SortState& tri, const CombRankTable& ranks, int k, int rank) {
+    if (tri.TypeTriActif == 0)
+        return rank == k ? RankHighlight::Principal : RankHighlight::Aucun;
+    if (tri.TypeTriActif != 1 || tri.ModeStockageActif < 0 || tri.ModeStockageActif > 2)
+        return RankHighlight::Aucun;
+    const std::vector<int> compared = DepthRanks(ranks.Layout(ModeStockage(tri.ModeStockageActif), k), tri.RangTriActif);
+    if (std::find(compared.begin(), compared.end(), rank) == compared.end())
+        return RankHighlight::Aucun;
+    return rank == tri.RangTriActif ? RankHighlight::Principal : RankHighlight::Secondaire;
+}
+
+int HighlightColumn(int critere) {
+    static constexpr int columns[5] = {1, 4, 5, 6, 7};
+    return critere >= 0 && critere < 5 ? columns[critere] : -1;
 }
 
 MainListView ShowSortedCombinationList(CombLists& lists, const CombRankTable& ranks, int k) {
@@ -47,7 +70,8 @@ MainListView ShowSortedCombinationList(CombLists& lists, const CombRankTable& ra
             tri.RangTriActif = tri.RangDebutTri;
         const SortContext context =
             MakeSortContext(list.Layout(), ranks, tri.CritereTri, tri.CritereCroissant, tri.RangDebutTri);
-        SortList(list, *choice.Kind, context);
+        SortList(list, *choice.Kind, context, &lists.Scratch);
+        lists.Scratch.Trim(KeptSortBuffers);
     }
     view.Lines = ShownLineCount(list.Count());
     view.LabelCombEnListe = CountInListText(view.Lines);

@@ -55,6 +55,7 @@ public:
     SortState Tri;
     StudyKind ComboBox1Precedent = StudyKind::PlusOuMoinsSorties;
     SeriesState Series;
+    SortScratch Scratch;  // the buffers of the main list's sorts, kept for lists of moderate size
 
     // CombNbNumeros and CombMode: the main list's k (0 while it has none) and storage mode.
     int CombNbNumeros() const { return ListeComb.NbNumeros(); }
@@ -67,6 +68,15 @@ public:
     void ViderListeTampon2() { ListeTampon[1].Clear(); }
     void ViderListeTampon3() { ListeTampon[2].Clear(); }
 };
+
+// The highlight of the statistics grid of a combination of the main list: the cells of the
+// criterion's column in the rows of the ranks that the last sort compared. Principal: rank k
+// under the criterion sort, the start rank under the depth sort. The screen applies it only in
+// the kinds 1 and 2 and while the grid shows an entry of the main list.
+enum class RankHighlight { Aucun, Principal, Secondaire };
+RankHighlight SortHighlight(const SortState& tri, const CombRankTable& ranks, int k, int rank);
+// The grid column of a criterion: NbFois 1, Ecart 4, EcartMax 5, Suite 6, SuiteMax 7.
+int HighlightColumn(int critere);
 
 // The refusal while a calculation runs: the busy instruction, the program's message title, no content.
 void ShowBusyMessage(DialogService& dialogs);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
-#include <cstring>
 
 SortContext MakeSortContext(const CombLayout& layout, const CombRankTable& ranks, int critere, bool croissant,
                             int rangDebut) {
@@ -93,15 +91,8 @@ int Compare(SortKind kind, const SortContext& context, std::span<const qint16> a
 
 namespace {
 
-// Keys: each record gets a few unsigned 64-bit words compared most significant word first; the
-// order of the keys is the comparator's order, direction included.
-struct KeyEntry {
-    quint64 Key;
-    quint32 Index;
-};
-
 // A signed word as an unsigned digit of the same order, reversed when descending.
-quint64 Digit(qint16 value, bool croissant) {
+quint16 Digit(qint16 value, bool croissant) {
     const quint16 biased = quint16(quint16(value) ^ 0x8000u);
     return croissant ? biased : quint16(~biased);
 }
@@ -114,122 +105,227 @@ quint64 DoubleKey(double value, bool croissant) {
     return croissant ? ordered : ~ordered;
 }
 
-// Stable LSD radix sort by 8-bit digits; digits that are the same in every key are skipped.
-void RadixSort(std::vector<KeyEntry>& entries, std::vector<KeyEntry>& scratch) {
-    const std::size_t n = entries.size();
-    if (n < 2)
-        return;
-    if (n < 256) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const KeyEntry& a, const KeyEntry& b) { return a.Key < b.Key; });
-        return;
-    }
-    std::array<std::array<std::size_t, 256>, 8> counts{};
-    for (const KeyEntry& e : entries)
-        for (int d = 0; d < 8; ++d)
-            ++counts[std::size_t(d)][(e.Key >> (8 * d)) & 0xFFu];
-    scratch.resize(n);
-    for (int d = 0; d < 8; ++d) {
-        std::array<std::size_t, 256>& count = counts[std::size_t(d)];
-        if (std::find(count.begin(), count.end(), n) != count.end())
-            continue;
-        std::size_t offset = 0;
-        for (std::size_t& c : count) {
-            const std::size_t here = c;
-            c = offset;
-            offset += here;
-        }
-        for (const KeyEntry& e : entries)
-            scratch[count[(e.Key >> (8 * d)) & 0xFFu]++] = e;
-        entries.swap(scratch);
-    }
-}
+constexpr int kMaxColumns = 12;
 
-// Fills digits[i * width + j] with the key digits of record i, most significant first.
-void BuildDigits(const CombList& list, SortKind kind, const SortContext& context, int& width,
-                 std::vector<quint16>& digits) {
-    const qsizetype n = list.Count();
-    const CombLayout& layout = context.Layout;
-    const bool up = context.Croissant;
-    if (kind == SortKind::Numeros) {
-        width = layout.K;
-        digits.resize(std::size_t(n) * std::size_t(width));
-        for (qsizetype i = 0; i < n; ++i) {
-            const std::span<const qint16> numbers = list.Numbers(i);
-            for (int j = 0; j < width; ++j)
-                digits[std::size_t(i) * std::size_t(width) + std::size_t(j)] =
-                    quint16(Digit(numbers[std::size_t(j)], up));
+// The digits of one record's key, most significant first: their order is the comparator's,
+// direction included.
+class KeyColumns {
+public:
+    KeyColumns(SortKind kind, const SortContext& context) : m_kind(kind), m_context(context) {
+        const CombLayout& layout = context.Layout;
+        switch (kind) {
+        case SortKind::Numeros:
+            m_count = layout.K;
+            for (int j = 0; j < m_count; ++j)
+                m_words[std::size_t(j)] = layout.NumbersStart + j;
+            break;
+        case SortKind::Critere:
+            m_count = 1;
+            m_words[0] = layout.MainBlock + context.Critere;
+            break;
+        case SortKind::Profondeur: {
+            const std::vector<int> ranks = DepthRanks(layout, context.RangDebut);
+            m_count = int(ranks.size());
+            for (int j = 0; j < m_count; ++j)
+                m_words[std::size_t(j)] = layout.BlockWord(ranks[std::size_t(j)]) + context.Critere;
+            break;
         }
-        return;
+        case SortKind::Gains:
+            m_count = 4;
+            break;
+        }
     }
-    // Profondeur
-    const std::vector<int> ranks = DepthRanks(layout, context.RangDebut);
-    width = int(ranks.size());
-    digits.resize(std::size_t(n) * std::size_t(width));
-    std::vector<std::size_t> words;
-    for (const int r : ranks)
-        words.push_back(std::size_t(layout.BlockWord(r) + context.Critere));
-    for (qsizetype i = 0; i < n; ++i) {
-        const std::span<const qint16> record = list.Record(i);
-        for (int j = 0; j < width; ++j)
-            digits[std::size_t(i) * std::size_t(width) + std::size_t(j)] =
-                quint16(Digit(record[words[std::size_t(j)]], up));
+    int Count() const { return m_count; }
+    void Fill(std::span<const qint16> record, quint16* digits) const {
+        if (m_kind == SortKind::Gains) {
+            const quint64 key = DoubleKey(RecordGain(m_context, record), m_context.Croissant);
+            for (int j = 0; j < 4; ++j)
+                digits[j] = quint16(key >> (48 - 16 * j));
+            return;
+        }
+        for (int j = 0; j < m_count; ++j)
+            digits[j] = Digit(record[std::size_t(m_words[std::size_t(j)])], m_context.Croissant);
     }
-}
+
+private:
+    SortKind m_kind;
+    const SortContext& m_context;
+    int m_count = 0;
+    std::array<int, kMaxColumns> m_words{};
+};
 
 }  // namespace
 
-std::vector<quint32> SortedOrder(const CombList& list, SortKind kind, const SortContext& context) {
-    const qsizetype n = list.Count();
-    assert(n <= qsizetype(0xFFFFFFFFu));
-    std::vector<KeyEntry> entries(static_cast<std::size_t>(n));
-    std::vector<KeyEntry> scratch;
-    std::vector<quint32> order(static_cast<std::size_t>(n));
+// Keys are packed: each digit column keeps only the bits its values span over the list, so most
+// keys fit one 64-bit word. The entries are then sorted by a stable radix sort, one pass per
+// digit that is not the same for every entry, least significant word first. The criterion order
+// reads one word per record and is a single counting sort.
+struct SortEngine {
+    using KeyEntry = SortScratch::KeyEntry;
 
-    if (kind == SortKind::Critere || kind == SortKind::Gains) {
-        const std::size_t w = std::size_t(context.Layout.MainBlock + context.Critere);
-        for (qsizetype i = 0; i < n; ++i) {
-            const std::span<const qint16> record = list.Record(i);
-            const quint64 key = kind == SortKind::Critere ? Digit(record[w], context.Croissant)
-                                                          : DoubleKey(RecordGain(context, record), context.Croissant);
-            entries[std::size_t(i)] = {key, quint32(i)};
+    static constexpr int DigitBits = 11;  // 2048 buckets a pass: the scattered writes stay in cache
+
+    static void Run(const CombList& list, SortKind kind, const SortContext& context, SortScratch& s) {
+        const std::size_t n = std::size_t(list.Count());
+        s.m_order.resize(n);
+        if (kind == SortKind::Critere && n >= 2) {
+            SortOneWord(list, std::size_t(context.Layout.MainBlock + context.Critere), context.Croissant, s);
+            return;
         }
-        RadixSort(entries, scratch);
-        for (qsizetype i = 0; i < n; ++i)
-            order[std::size_t(i)] = entries[std::size_t(i)].Index;
-        return order;
+        const KeyColumns columns(kind, context);
+        const int width = columns.Count();
+        for (std::size_t i = 0; i < n; ++i)
+            s.m_order[i] = quint32(i);
+        if (n < 2 || width == 0)
+            return;
+
+        // The digits of every record, computed once.
+        s.m_digits.resize(n * std::size_t(width));
+        std::array<quint16, kMaxColumns> low, high;
+        low.fill(0xFFFF);
+        high.fill(0);
+        for (std::size_t i = 0; i < n; ++i) {
+            quint16* digits = s.m_digits.data() + i * std::size_t(width);
+            columns.Fill(list.Record(qsizetype(i)), digits);
+            for (int j = 0; j < width; ++j) {
+                low[std::size_t(j)] = std::min(low[std::size_t(j)], digits[j]);
+                high[std::size_t(j)] = std::max(high[std::size_t(j)], digits[j]);
+            }
+        }
+        // Word of each column, its shift, and the bits each word uses.
+        std::array<int, kMaxColumns> word{}, shift{}, bits{}, columnBits{};
+        int words = 0;
+        int used = 64;
+        for (int j = 0; j < width; ++j) {
+            columnBits[std::size_t(j)] = std::bit_width(unsigned(high[std::size_t(j)] - low[std::size_t(j)]));
+            if (columnBits[std::size_t(j)] == 0)
+                continue;
+            if (used + columnBits[std::size_t(j)] > 64) {
+                ++words;
+                used = 0;
+            }
+            word[std::size_t(j)] = words - 1;
+            used += columnBits[std::size_t(j)];
+            bits[std::size_t(words - 1)] = used;
+        }
+        if (words == 0)
+            return;
+        // Within its word a column sits above the columns that follow it.
+        for (int j = width - 1, below = 0, w = -1; j >= 0; --j) {
+            if (columnBits[std::size_t(j)] == 0)
+                continue;
+            if (word[std::size_t(j)] != w) {
+                w = word[std::size_t(j)];
+                below = 0;
+            }
+            shift[std::size_t(j)] = below;
+            below += columnBits[std::size_t(j)];
+        }
+
+        s.m_keys.assign(n * std::size_t(words), 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            const quint16* digits = s.m_digits.data() + i * std::size_t(width);
+            quint64* key = s.m_keys.data() + i * std::size_t(words);
+            for (int j = 0; j < width; ++j)
+                if (columnBits[std::size_t(j)] > 0)
+                    key[word[std::size_t(j)]] |= quint64(digits[j] - low[std::size_t(j)]) << shift[std::size_t(j)];
+        }
+
+        s.m_counts.resize(std::size_t(1) << DigitBits);
+        s.m_pairs.resize(n);
+        s.m_pairsOut.resize(n);
+        for (int w = words - 1; w >= 0; --w) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const quint32 index = s.m_order[i];
+                s.m_pairs[i] = {s.m_keys[std::size_t(index) * std::size_t(words) + std::size_t(w)], index};
+            }
+            for (int shiftBits = 0; shiftBits < bits[std::size_t(w)]; shiftBits += DigitBits)
+                RadixPass(s, n, shiftBits);
+            for (std::size_t i = 0; i < n; ++i)
+                s.m_order[i] = s.m_pairs[i].Index;
+        }
     }
 
-    int width = 0;
-    std::vector<quint16> digits;
-    BuildDigits(list, kind, context, width, digits);
-    for (qsizetype i = 0; i < n; ++i)
-        order[std::size_t(i)] = quint32(i);
-    // Least significant group of four digits first; each pass is stable.
-    const int groups = (width + 3) / 4;
-    for (int g = groups - 1; g >= 0; --g) {
-        const int first = 4 * g;
-        const int last = std::min(width, first + 4);
-        for (qsizetype i = 0; i < n; ++i) {
-            const quint32 index = order[std::size_t(i)];
-            const quint16* d = digits.data() + std::size_t(index) * std::size_t(width);
-            quint64 key = 0;
-            for (int j = first; j < last; ++j)
-                key = (key << 16) | d[j];
-            entries[std::size_t(i)] = {key, index};
+    // One word of the records as the key (the criterion order): a counting sort over the
+    // values the list holds.
+    static void SortOneWord(const CombList& list, std::size_t w, bool croissant, SortScratch& s) {
+        const std::size_t n = std::size_t(list.Count());
+        s.m_digits.resize(n);
+        quint16 low = 0xFFFF, high = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const quint16 d = Digit(list.Record(qsizetype(i))[w], croissant);
+            s.m_digits[i] = d;
+            low = std::min(low, d);
+            high = std::max(high, d);
         }
-        RadixSort(entries, scratch);
-        for (qsizetype i = 0; i < n; ++i)
-            order[std::size_t(i)] = entries[std::size_t(i)].Index;
+        std::vector<quint32>& count = s.m_counts;
+        count.assign(std::size_t(high - low) + 1, 0u);
+        for (std::size_t i = 0; i < n; ++i)
+            ++count[std::size_t(s.m_digits[i] - low)];
+        quint32 offset = 0;
+        for (quint32& c : count) {
+            const quint32 here = c;
+            c = offset;
+            offset += here;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            s.m_order[count[std::size_t(s.m_digits[i] - low)]++] = quint32(i);
     }
-    return order;
+
+    // Stable pass on the digit at `shift` of the pairs; nothing when that digit is the same everywhere.
+    static void RadixPass(SortScratch& s, std::size_t n, int shift) {
+        constexpr quint64 mask = (quint64(1) << DigitBits) - 1;
+        std::vector<quint32>& count = s.m_counts;
+        std::fill(count.begin(), count.end(), 0u);
+        for (std::size_t i = 0; i < n; ++i)
+            ++count[std::size_t((s.m_pairs[i].Key >> shift) & mask)];
+        if (count[std::size_t((s.m_pairs[0].Key >> shift) & mask)] == n)
+            return;
+        quint32 offset = 0;
+        for (quint32& c : count) {
+            const quint32 here = c;
+            c = offset;
+            offset += here;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const KeyEntry& e = s.m_pairs[i];
+            s.m_pairsOut[count[std::size_t((e.Key >> shift) & mask)]++] = e;
+        }
+        s.m_pairs.swap(s.m_pairsOut);
+    }
+
+    static std::vector<quint32> TakeOrder(SortScratch& s) { return std::move(s.m_order); }
+
+    // The list takes the sorted order of its slots; its former order stays as a buffer.
+    static void Reorder(CombList& list, SortScratch& s) {
+        const std::span<const quint32> slots = list.Slots();
+        s.m_slots.resize(slots.size());
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            s.m_slots[i] = slots[s.m_order[i]];
+        list.ReplaceSlots(s.m_slots);
+    }
+
+};
+
+void SortScratch::Trim(qsizetype keepEntries) {
+    if (qsizetype(m_order.capacity()) <= keepEntries)
+        return;
+    *this = SortScratch();
 }
 
-void SortList(CombList& list, SortKind kind, const SortContext& context) {
+std::vector<quint32> SortedOrder(const CombList& list, SortKind kind, const SortContext& context) {
+    SortScratch scratch;
+    SortEngine::Run(list, kind, context, scratch);
+    return SortEngine::TakeOrder(scratch);
+}
+
+void SortList(CombList& list, SortKind kind, const SortContext& context, SortScratch* scratch) {
     if (list.Count() < 2)
         return;
-    const std::vector<quint32> order = SortedOrder(list, kind, context);
-    list.ApplyOrder(order);
+    SortScratch local;
+    SortScratch& s = scratch ? *scratch : local;
+    SortEngine::Run(list, kind, context, s);
+    SortEngine::Reorder(list, s);
 }
 
 SortChoice ChooseSort(const SortOptions& options, ModeStockage mode, int k, bool rangsRemplis) {

@@ -44,11 +44,30 @@ int CompareProfondeur(const SortContext& context, std::span<const qint16> a, std
 int CompareGains(const SortContext& context, std::span<const qint16> a, std::span<const qint16> b);
 int Compare(SortKind kind, const SortContext& context, std::span<const qint16> a, std::span<const qint16> b);
 
+// Buffers a sort reuses from one call to the next, so that sorting a large list again asks the
+// system for no new memory. Trim gives it all back when it was sized for more entries.
+class SortScratch {
+public:
+    void Trim(qsizetype keepEntries);
+
+private:
+    friend struct SortEngine;
+    struct KeyEntry {
+        quint64 Key;
+        quint32 Index;
+    };
+    std::vector<quint64> m_keys;
+    std::vector<quint16> m_digits;
+    std::vector<KeyEntry> m_pairs, m_pairsOut;
+    std::vector<quint32> m_order, m_slots;
+    std::vector<quint32> m_counts;
+};
+
 // The order of the list by one comparator, stable (equal entries keep their order): order[i] is
 // the entry that goes to position i. Each record's key is computed once.
 std::vector<quint32> SortedOrder(const CombList& list, SortKind kind, const SortContext& context);
-// Sorts the list in place (stable).
-void SortList(CombList& list, SortKind kind, const SortContext& context);
+// Sorts the list in place (stable), moving no record.
+void SortList(CombList& list, SortKind kind, const SortContext& context, SortScratch* scratch = nullptr);
 
 // The sort options of GroupBoxTri as ShowSortedCombinationList reads them.
 struct SortOptions {

@@ -265,3 +265,42 @@ TEST(CombSort, AnEmptyListTakesTheKItIsShownWith) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cells the last sort compared, by rank of the combination's grid.
+TEST(SortHighlight, TheRanksTheLastSortCompared) {
+    struct Case {
+        const char* Name;
+        const CombRankTable* Ranks;
+        int K;
+        SortState Tri;
+        std::vector<int> Principal, Secondary;
+    };
+    // SortState: criterion, ascending, start rank, type, start rank used, storage mode.
+    const std::vector<Case> cases = {
+        {"criterion sort", &StandardRanks(), 5, SortState{1, true, 0, 0, -1, 2}, {5}, {}},
+        {"depth, mode 2 from 5", &StandardRanks(), 7, SortState{1, true, 5, 1, 5, 2}, {5}, {0, 1, 2, 3, 4}},
+        {"depth, mode 1, 9 numbers from 6", &StandardRanks(), 9, SortState{1, true, 6, 1, 6, 1}, {6}, {4, 5}},
+        {"depth, mode 1, 10 numbers from 6", &StandardRanks(), 10, SortState{1, true, 6, 1, 6, 1}, {6}, {5}},
+        {"depth, mode 1, 8 numbers with a hole", &HoleRanks(), 8, SortState{0, true, 8, 1, 8, 1}, {8}, {4, 5, 7}},
+        {"depth, mode 0", &StandardRanks(), 4, SortState{0, true, 4, 1, 4, 0}, {}, {}},
+        {"gains", &StandardRanks(), 5, SortState{0, true, 5, 2, -1, 2}, {}, {}},
+        {"unsorted", &StandardRanks(), 5, SortState{}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        for (int v = -1; v <= 10; ++v) {
+            const bool principal = std::find(c.Principal.begin(), c.Principal.end(), v) != c.Principal.end();
+            const bool secondary = std::find(c.Secondary.begin(), c.Secondary.end(), v) != c.Secondary.end();
+            const RankHighlight expected = principal   ? RankHighlight::Principal
+                                           : secondary ? RankHighlight::Secondaire
+                                                       : RankHighlight::Aucun;
+            EXPECT_EQ(SortHighlight(c.Tri, *c.Ranks, c.K, v), expected) << c.Name << ", rank " << v;
+        }
+    }
+    EXPECT_EQ(HighlightColumn(0), 1);
+    EXPECT_EQ(HighlightColumn(1), 4);
+    EXPECT_EQ(HighlightColumn(4), 7);
+}
+
+}  // namespace
