@@ -1,0 +1,43 @@
+#include "comblists/Series.h"
+
+#include "comblists/CombListsTexts.h"
+
+SeriesSwitch CheckBoxSeriesClick(CombLists& lists, CombEngine& engine, bool checked, Intervalle current,
+                                 int nbTirages, const std::array<qint16, 70>& selection) {
+    SeriesSwitch result;
+    if (BusyRefusal(BusyHandler::CheckBoxSeriesClick, engine).Refused) {
+        result.Refused = true;
+        return result;
+    }
+    SeriesState& series = lists.Series;
+    if (checked) {
+        series.IntervalleToutes = current;
+        series.BornesToutes = engine.Bornes();
+        lists.ViderListe();
+        // Bounds of another interval count as not computed.
+        engine.SetBornes(current == series.IntervalleSeries ? series.BornesSeries
+                                                            : BorneCacheState::NoneWith(BornePair{0, 0}));
+        series.SelectionHorsSeries = selection;
+        result.Selection.fill(0);
+        return result;
+    }
+
+    series.IntervalleSeries = current;
+    series.BornesSeries = engine.Bornes();
+    lists.ViderListe();
+    if (current.Length() == nbTirages) {
+        const Outcome read = engine.ReloadBorneCacheFile();
+        if (!read)
+            result.CacheMessage = read.message();
+    } else if (current == series.IntervalleToutes) {
+        engine.SetBornes(series.BornesToutes);
+    } else {
+        engine.SetBornes(BorneCacheState::NoneWith(BornePair{0, 2}));
+    }
+    result.Selection = series.SelectionHorsSeries;
+    return result;
+}
+
+QString SeriesHint(bool checked) {
+    return QString::fromUtf8(checked ? CombListsTexts::SeriesHintChecked : CombListsTexts::SeriesHintUnchecked);
+}
