@@ -104,12 +104,12 @@ const Data& TheData() {
         d.Ranks = CombRankTable(d.Table);
         DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
         if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.error.toUtf8().constData());
+            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
             std::abort();
         }
-        const int last = loaded.table.Count();
+        const int last = loaded.Table.Count();
         for (int row = last - kInterval; row < last; ++row)
-            d.Draws.push_back(loaded.table.Mask(row));
+            d.Draws.push_back(loaded.Table.Mask(row));
 
         const CombLayout& layout = d.Ranks.Layout(ModeStockage::TousLesRangs, kK);
         std::mt19937 rng(2000000);
