@@ -11,6 +11,8 @@
 #include "app/StartupSequence.h"
 #include "session/Session.h"
 #include "widgets/TUpDown.h"
+#include "widgets/ButtonGlyphs.h"
+#include "widgets/ShadowLabel.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colors.h"
@@ -181,17 +183,19 @@ void ResultatsTab::Build() {
     SetHint(m_communs, QStringLiteral("Numéros communs par rapport au tirage précédent"));
     connect(m_communs, &QToolButton::clicked, this, [this] { CommunsButtonClick(m_communs); });
 
-    m_labelTirageNum = new QLabel(this);
+    m_labelTirageNum = new ShadowLabel(this);
     m_labelTirageNum->setObjectName(QStringLiteral("LabelTirageNum"));
     m_labelTirageNum->setGeometry(316, 40, 64, 22);
-    m_labelTirageAn = new QLabel(this);
+    m_labelTirageAn = new ShadowLabel(this);
     m_labelTirageAn->setObjectName(QStringLiteral("LabelTirageAn"));
     m_labelTirageAn->setGeometry(386, 40, 74, 22);
-    m_labelDate = new QLabel(this);
+    m_labelDate = new ShadowLabel(this);
     m_labelDate->setObjectName(QStringLiteral("LabelDate"));
     m_labelDate->setGeometry(466, 40, 120, 22);
     SetHint(m_labelDate, QStringLiteral("Tirages à saisir jusqu'à la date du jour"));
-    for (QLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) {
+    for (ShadowLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) {
+        l->SetShadowColor(Qt::black);
+        l->installEventFilter(this);
         l->setFont(BoldFont(10));
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(LabelStyle(BoardColors::DrawDayLabels));
@@ -250,33 +254,34 @@ void ResultatsTab::Build() {
         m_boxes[static_cast<size_t>(p - 1)] = box;
     }
 
-    m_nsel = new QLabel(QStringLiteral("0"), this);
+    m_nsel = new ShadowLabel(QStringLiteral("0"), this);
     m_nsel->setObjectName(QStringLiteral("Nsel"));
     m_nsel->setGeometry(640, 202, 40, 26);
     SetHint(m_nsel, QStringLiteral("|Total des numéros du choix libre"));
     m_nsel->setStyleSheet(LabelStyle(BoardColors::CouleurTirage));
-    m_tsel = new QLabel(QStringLiteral("0"), this);
+    m_tsel = new ShadowLabel(QStringLiteral("0"), this);
     m_tsel->setObjectName(QStringLiteral("Tsel"));
     m_tsel->setGeometry(686, 202, 40, 26);
     SetHint(m_tsel, QStringLiteral("|Numéros sortis parmi votre choix libre"));
     m_tsel->setStyleSheet(LabelStyle(BoardColors::Tsel));
-    m_tcom = new QLabel(QStringLiteral("0"), this);
+    m_tcom = new ShadowLabel(QStringLiteral("0"), this);
     m_tcom->setObjectName(QStringLiteral("Tcom"));
     m_tcom->setGeometry(732, 202, 40, 26);
     SetHint(m_tcom, QStringLiteral("|Total des numéros communs"));
     m_tcom->setStyleSheet(LabelStyle(BoardColors::Fuchsia));
-    for (QLabel* l : {m_nsel, m_tsel, m_tcom}) {
+    for (ShadowLabel* l : {m_nsel, m_tsel, m_tcom}) {
+        l->SetShadowColor(Qt::black);
         l->setFont(BoldFont(12));
         l->setAlignment(Qt::AlignCenter);
         l->installEventFilter(this);
         l->hide();
     }
 
-    m_labelMode = new QLabel(QStringLiteral("Mode Mise à jour"), this);
+    m_labelMode = new ShadowLabel(QStringLiteral("Mode Mise à jour"), this);
     m_labelMode->setObjectName(QStringLiteral("RxLabelMode"));
     m_labelMode->setGeometry(316, 238, 300, 32);
     m_labelMode->setFont(BoldFont(16));
-    m_labelGrillesVides = new QLabel(QStringLiteral("Plus de Grilles en mémoire..."), this);
+    m_labelGrillesVides = new ShadowLabel(QStringLiteral("Plus de Grilles en mémoire..."), this);
     m_labelGrillesVides->setObjectName(QStringLiteral("LabelGrillesVides"));
     m_labelGrillesVides->setGeometry(316, 272, 300, 24);
     m_labelGrillesVides->setFont(BoldFont(11));
@@ -381,6 +386,16 @@ void ResultatsTab::SetLatestDate(const QDate& date) {
 }
 
 void ResultatsTab::InitialVisibility() {
+    // The scaled font may be wider than the button was drawn for: it grows about its centre.
+    const int needed = m_deSelect->fontMetrics().horizontalAdvance(m_deSelect->text().remove(u'&')) +
+                       2 * m_deSelect->fontMetrics().averageCharWidth() + 8;
+    if (needed > m_deSelect->width()) {
+        const QRect r = m_deSelect->geometry();
+        m_deSelect->setGeometry(r.center().x() - needed / 2, r.y(), needed, r.height());
+    }
+    for (ShadowLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate, m_nsel, m_tsel, m_tcom, m_labelMode,
+                           m_labelGrillesVides})
+        l->SetShadowScale(Echelle());
     m_labelDate->hide();
     m_deSelect->hide();
     for (QLabel* l : {m_nsel, m_tsel, m_tcom}) l->hide();
@@ -713,6 +728,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
             w->setEnabled(false);
         for (QWidget* w : m_freeChoiceTools) w->show();
         m_reInit->setText(QStringLiteral("&Valider"));
+        m_reInit->setIcon(ReInitGlyph());
         SetHint(m_reInit, QStringLiteral("Validation de la sélection libre"));
         m_session.BoardModeMaybeChanged();
         return;
@@ -727,6 +743,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
         w->setEnabled(true);
     for (QWidget* w : m_freeChoiceTools) w->hide();
     m_reInit->setText(QStringLiteral("&Choix libre"));
+    m_reInit->setIcon(QIcon());
     SetHint(m_reInit, QStringLiteral("Sélection libre de numéros à vérifier"));
     m_session.BoardModeMaybeChanged();
     if (b.CommunsMemorise) {
@@ -847,6 +864,8 @@ void ResultatsTab::SetModeLabelShown(QWidget* label, bool shown) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, shown ? FromBgr(BoardColors::ThemeLabelFont) : palette().color(QPalette::Window));
     label->setPalette(p);
+    static_cast<ShadowLabel*>(label)->SetShadowColor(shown ? FromBgr(BoardColors::ThemeLabelShadow)
+                                                           : palette().color(QPalette::Window));
     (label == m_labelMode ? m_modeShown : m_grillesVidesShown) = shown;
 }
 
@@ -876,7 +895,14 @@ bool ResultatsTab::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (watched == m_labelTirageNum || watched == m_labelTirageAn || watched == m_labelDate) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            static_cast<ShadowLabel*>(watched)->SetShadowSize(event->type() == QEvent::Enter ? 2 : 1);
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == m_nsel || watched == m_tsel || watched == m_tcom) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            static_cast<ShadowLabel*>(watched)->SetShadowSize(event->type() == QEvent::Enter ? 2 : 1);
         if (event->type() == QEvent::Enter) {
             m_hover = watched == m_nsel ? CounterHover::Nsel : watched == m_tsel ? CounterHover::Tsel : CounterHover::Tcom;
             const FrozenPanel f1(m_panel1, true);

@@ -4,6 +4,7 @@
 #include "draws/BoardModel.h"
 #include "draws/BoardSources.h"
 #include "draws/DrawData.h"
+#include "widgets/ShadowLabel.h"
 #include "widgets/TUpDown.h"
 
 #include <QWidget>
@@ -24,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class ShadowLabel;
 class StartupSequence;
 class QToolButton;
 class TUpDown;
@@ -214,14 +216,14 @@ private:
     QToolButton* m_communs = nullptr;
     QLineEdit* m_maskEdit2 = nullptr;
     QListWidget* m_multi = nullptr;
-    QLabel* m_labelTirageNum = nullptr;
-    QLabel* m_labelTirageAn = nullptr;
-    QLabel* m_labelDate = nullptr;
-    QLabel* m_nsel = nullptr;
-    QLabel* m_tsel = nullptr;
-    QLabel* m_tcom = nullptr;
-    QLabel* m_labelMode = nullptr;
-    QLabel* m_labelGrillesVides = nullptr;
+    ShadowLabel* m_labelTirageNum = nullptr;
+    ShadowLabel* m_labelTirageAn = nullptr;
+    ShadowLabel* m_labelDate = nullptr;
+    ShadowLabel* m_nsel = nullptr;
+    ShadowLabel* m_tsel = nullptr;
+    ShadowLabel* m_tcom = nullptr;
+    ShadowLabel* m_labelMode = nullptr;
+    ShadowLabel* m_labelGrillesVides = nullptr;
     QLabel* m_nbTirages = nullptr;
     QTimer* m_timer2 = nullptr;
     QPushButton* m_reInit = nullptr;

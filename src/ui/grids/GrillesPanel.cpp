@@ -12,6 +12,7 @@
 #include "grids/GrilleTexts.h"
 #include "grids/GrilleStore.h"
 #include "widgets/TUpDown.h"
+#include "widgets/ButtonGlyphs.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colors.h"
@@ -68,6 +69,7 @@ void GrillesPanel::Build() {
     m_consultation->setGeometry(640, 238, 136, 28);
     m_consultation->setFont(BoldFont(9));
     m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
+    m_consultation->setIcon(QIcon());
     SetHint(m_consultation, Text(GrilleTexts::ConsultationHintOff));
     connect(m_consultation, &QPushButton::clicked, this, [this] { ConsultationClick(m_consultation); });
 
@@ -205,6 +207,7 @@ void GrillesPanel::Enter(const EnterResult& entered) {
     m_consultation->setText(entered.ConsultationCaption);
     SetHint(m_consultation, entered.ConsultationHint);
     m_consultation->setStyleSheet(ButtonStyle(ConsultationOn));
+    m_consultation->setIcon(ConsultationGlyph());
     m_board.SetNumbersEnabled(false);
     m_board.SetCounterHints(entered.NselHint, entered.TselHint);
     ApplyGrille(entered.Grille);
@@ -222,6 +225,7 @@ void GrillesPanel::Leave(const LeaveResult& left) {
     m_consultation->setText(left.ConsultationCaption);
     SetHint(m_consultation, left.ConsultationHint);
     m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
+    m_consultation->setIcon(QIcon());
     m_session.BoardModeMaybeChanged();
     m_board.SetNumbersEnabled(true);
 
