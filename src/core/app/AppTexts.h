@@ -14,6 +14,10 @@ inline constexpr char QuitContent[] = "Faites votre choix";
 inline constexpr char AbandonSelection[] = "Abandonner la sélection en cours ?";
 inline constexpr char ProcessorLabel[] = "Processeurs : ";
 inline constexpr char ErrorBoxTitle[] = "Erreur";
+inline constexpr char PhaseNotInSequence[] = "phase absente de cette séquence : ";
+inline constexpr char PhaseBoundTwice[] = "phase déjà liée : ";
+inline constexpr char UnknownException[] = "exception inconnue";
+inline constexpr char SplashLoading[] = "Chargement des tirages…";
 inline constexpr char UnexpectedError[] = "Une erreur inattendue s'est produite : ";
 inline constexpr char NoDisplay[] =
     "Aucun écran graphique n'est disponible (ni DISPLAY ni WAYLAND_DISPLAY) : le programme ne peut pas s'afficher.";

@@ -1,5 +1,7 @@
 #include "app/StartupSequence.h"
 
+#include "app/AppTexts.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -9,12 +11,12 @@ StartupSequence::StartupSequence(std::span<const Phase> order)
 size_t StartupSequence::IndexOf(Phase phase) const {
     for (size_t i = 0; i < m_order.size(); ++i)
         if (m_order[i] == phase) return i;
-    throw std::logic_error("phase absente de cette séquence : " + PhaseName(phase).toStdString());
+    throw std::logic_error(AppTexts::PhaseNotInSequence + PhaseName(phase).toStdString());
 }
 
 void StartupSequence::Bind(Phase phase, Body body) {
     Body& slot = m_bodies[IndexOf(phase)];
-    if (slot) throw std::logic_error("phase déjà liée : " + PhaseName(phase).toStdString());
+    if (slot) throw std::logic_error(AppTexts::PhaseBoundTwice + PhaseName(phase).toStdString());
     slot = std::move(body);
 }
 
@@ -35,7 +37,7 @@ bool StartupSequence::Run() {
             return false;
         } catch (...) {
             m_failed = m_order[i];
-            m_failureMessage = QStringLiteral("exception inconnue");
+            m_failureMessage = QString::fromUtf8(AppTexts::UnknownException);
             return false;
         }
     }

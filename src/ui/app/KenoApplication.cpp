@@ -29,7 +29,7 @@ bool KenoApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         ShowHandlerError(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowHandlerError(QStringLiteral("exception inconnue"));
+        ShowHandlerError(QString::fromUtf8(AppTexts::UnknownException));
     }
     return false;
 }

@@ -31,5 +31,5 @@ void TSplash::paintEvent(QPaintEvent*) {
     f.setBold(false);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(rect().adjusted(0, 80, 0, 0), Qt::AlignCenter, QStringLiteral("Chargement des tirages…"));
+    p.drawText(rect().adjusted(0, 80, 0, 0), Qt::AlignCenter, QString::fromUtf8(AppTexts::SplashLoading));
 }

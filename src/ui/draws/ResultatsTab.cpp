@@ -7,6 +7,7 @@
 #include "draws/BoardHints.h"
 #include "draws/BoardWidgets.h"
 #include "draws/DrawDates.h"
+#include "draws/DrawTexts.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "session/Session.h"
@@ -850,7 +851,7 @@ void ResultatsTab::CheckBoxDispositionClick(QObject* sender) {
     const QString path = m_session.Dossiers().SettingsFile();
     QString error;
     if (!Settings::WriteDisposition(path, nouvelle, &error))
-        Message(QStringLiteral("La disposition des numéros n'a pas pu être enregistrée dans « %1 ».").arg(path), error);
+        Message(QString::fromUtf8(DrawTexts::DispositionNotSaved).arg(path), error);
 }
 
 void ResultatsTab::ShowModeLabel() {
