@@ -223,7 +223,7 @@ GrilleView GainsConsultation::ViewOf(int index, const DrawRecord* draw) const {
     if (!IsOn()) {
         view.Stake = StakeControlsFor(grille.StakeCode);
     } else {
-        view.StatsDeListe = m_combList ? m_combList(grille) : false;
+        view.StatsDeListe = m_combList && m_combList->Holds(grille);
         view.Gain = GainOf(grille, draw);
     }
     return view;

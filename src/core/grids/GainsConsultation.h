@@ -111,15 +111,20 @@ struct SourceSwitchResult {
     GrilleView Grille;
 };
 
+// Asked of the owner of ListeComb: whether the list holds the grid's numbers (see CombListHolds).
+class CombListMembership {
+public:
+    virtual ~CombListMembership() = default;
+    virtual bool Holds(const GrilleRecord& grille) const = 0;
+};
+
 class GainsConsultation {
 public:
-    // Set by the owner of ListeComb: whether the list holds the grid's numbers (see CombListHolds).
-    using CombListLookup = std::function<bool(const GrilleRecord&)>;
-
     GainsConsultation(GrilleStore& store, BoardState& board);
 
     void SetCurrency(const QString& devise, double taux);
-    void SetCombListLookup(CombListLookup lookup) { m_combList = std::move(lookup); }
+    // Until the combination lists exist, no grid is a record of the list.
+    void SetCombListMembership(const CombListMembership& membership) { m_combList = &membership; }
 
     bool IsOn() const { return m_board.ModeGains; }
     QString ConsultationCaption() const;
@@ -162,7 +167,7 @@ private:
     BoardState& m_board;
     QString m_devise;
     double m_taux = 0;
-    CombListLookup m_combList;
+    const CombListMembership* m_combList = nullptr;
     SourceButtonState m_jeu{true, true, true};
     SourceButtonState m_simple{true, false, false};
     int m_number = 0;

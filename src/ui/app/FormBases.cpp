@@ -25,6 +25,5 @@ int ShowModal(QDialog& dialog) {
 
 void TMainFormC::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && m_onMinimize)
-        m_onMinimize();
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) emit Minimized();
 }

@@ -26,11 +26,11 @@ class TMainFormC : public QMainWindow {
     Q_OBJECT
 public:
     using QMainWindow::QMainWindow;
-    void SetOnMinimize(std::function<void()> f) { m_onMinimize = std::move(f); }
+
+signals:
+    // The window was minimised: the charts hide their balloons.
+    void Minimized();
 
 protected:
     void changeEvent(QEvent* e) override;
-
-private:
-    std::function<void()> m_onMinimize;
 };

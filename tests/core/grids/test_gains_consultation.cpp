@@ -384,7 +384,12 @@ TEST(GainsConsultation, StatsDeListeFollowsTheCombinationList) {
 
     Board b(MakeList({grille}), GrilleList());
     std::vector<std::vector<int>> list = {record(5, {4, 8, 15})};
-    b.consultation.SetCombListLookup([&](const GrilleRecord& g) { return CombListHolds(list, 3, 0, 2, g); });
+    struct ListOf3 final : CombListMembership {
+        const std::vector<std::vector<int>>& list;
+        explicit ListOf3(const std::vector<std::vector<int>>& l) : list(l) {}
+        bool Holds(const GrilleRecord& g) const override { return CombListHolds(list, 3, 0, 2, g); }
+    } membership(list);
+    b.consultation.SetCombListMembership(membership);
     const auto entered = b.consultation.ConsultationClick(NumberMask(), nullptr);
     EXPECT_EQ(std::get<EnterResult>(entered).Grille.StatsDeListe, true);
     list.clear();
