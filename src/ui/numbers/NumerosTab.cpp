@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -372,8 +373,14 @@ void NumerosTab::ApplyScale() {
                                         " padding: 0px 1px; }")
                              .arg(headerPoints)
                              .arg(FontFamily()));
-        for (int c = 0; c < NumbersColumnCount; ++c)
-            t->setColumnWidth(c, std::max(1, RoundHalfUp(DesignWidths[static_cast<size_t>(c)] * e)));
+        // A column is never narrower than its header with the sort mark beside it.
+        const QFontMetrics header(TableFont(headerPoints, true));
+        const int mark = header.height() / 2;
+        for (int c = 0; c < NumbersColumnCount; ++c) {
+            const QString caption = t->Model()->headerData(c, Qt::Horizontal).toString();
+            const int fit = header.horizontalAdvance(caption) + 4 + (c == PosColumn ? 0 : mark);
+            t->setColumnWidth(c, std::max(fit, RoundHalfUp(DesignWidths[static_cast<size_t>(c)] * e)));
+        }
     }
 }
 
