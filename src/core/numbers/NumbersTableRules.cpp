@@ -142,9 +142,28 @@ bool ClickTogglesFreeChoice(NumbersTable table, int column, bool normalMode) {
     return table == NumbersTable::Numbers && column == PosColumn && normalMode;
 }
 
-HistoryStudyRequest HistoryRequestOf(const NumbersRow& row) {
+HistoryStudyRequest HistoryRequestOf(const NumbersRow& row, bool example, NumbersMode mode,
+                                     const NumbersOptions& options, int L, int U) {
     const NumberGapResult& s = row.Stats;
-    return {row.Value + 100, s.NbSorties, s.Ecart, s.EcartMax, s.Suite, s.SuiteMax, s.TirageEcartMax - 1};
+    HistoryStudyRequest r;
+    r.ItemCode = row.Value + (example ? 100 : 0);
+    r.NbS = s.NbSorties;
+    r.Ecart = s.Ecart;
+    r.EcartMax = s.EcartMax;
+    r.EcartMaxTirage = s.TirageEcartMax;
+    r.Suite = s.Suite;
+    r.SuiteMax = s.SuiteMax;
+    r.ComboBoxMulti = static_cast<HistoryStudyRequest::Mode>(static_cast<int>(mode));
+    r.RxSpinEditStats = L;
+    r.RxSpinEditStats2 = U;
+    r.CheckBoxInvNu = options.InverseNumeros;
+    r.CheckBoxInvTu = options.InverseMultis;
+    r.CheckBoxAnnonciateur = options.Annonciateur;
+    r.CheckBoxInvAf = options.InverseAffinites;
+    r.CheckBoxBrises = options.EcartsBrises;
+    r.RxSpinEditAnnonce = options.Numero;
+    r.RxSpinEditEcart = options.Ecart;
+    return r;
 }
 
 std::optional<int> EnterTopRow(int tableHeight, int defaultRowHeight, int rowCount, int currentRow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryRequest.h"
 #include "numbers/NumbersModes.h"
 
 #include <QString>
@@ -74,19 +75,11 @@ CellAction DoubleClickAction(NumbersTable table, int column, const NumbersRow& r
 // in normal mode only; every other click only selects the row.
 bool ClickTogglesFreeChoice(NumbersTable table, int column, bool normalMode);
 
-// The history study of a number row (see the history subsystem): the item code (number + 100),
-// the row's values and the draw of its maximum gap less one (EtudeValeur).
-struct HistoryStudyRequest {
-    int ItemCode = 0;
-    int Count = 0;
-    int Ecart = 0;
-    int EcartMax = 0;
-    int Suite = 0;
-    int SuiteMax = 0;
-    int EtudeValeur = 0;
-    bool operator==(const HistoryStudyRequest&) const = default;
-};
-HistoryStudyRequest HistoryRequestOf(const NumbersRow& row);
+// The history study of a row's item over the tab's interval L..U, with the mode and options that
+// say what the row counted. The start-up example marks the number with 100 added to it; a study
+// the user asks for names the item itself (a number, or a multiplier value in mode 1).
+HistoryStudyRequest HistoryRequestOf(const NumbersRow& row, bool example, NumbersMode mode,
+                                     const NumbersOptions& options, int L, int U);
 
 // Enter on the numbers table brings the current row near the top: the new top row, or nothing
 // when the table must scroll to its end instead. Rows count from 1 below the header.

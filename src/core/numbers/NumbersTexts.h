@@ -91,4 +91,31 @@ inline constexpr const char* DayNames[] = {"lundi", "mardi", "mercredi", "jeudi"
 inline constexpr const char* MonthNames[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                                              "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 
+// Controls of the tab: captions and hints.
+inline constexpr char LowerCaption[] = "Ti :";
+inline constexpr char LowerHint[] = "Tirage inférieur";
+inline constexpr char LowerSpinHint[] = "Choisissez le tirage inférieur pour les statistiques";
+inline constexpr char UpperCaption[] = "Ts :";
+inline constexpr char UpperHint[] = "Tirage supérieur";
+inline constexpr char UpperSpinHint[] = "Choisissez le tirage supérieur pour les statistiques ";
+inline constexpr char ModeHint[] = "Stats sur les numéros/multis/annonces/affinités/couples ect+num";
+inline constexpr char Inverse[] = "Inverse";
+inline constexpr char InverseNumerosHint[] = "Inverse du tableau en cours (Numéros Sortis/Non Sortis)";
+inline constexpr char InverseMultisHint[] = "Inverse du tableau en cours (Multis Sortis/Non Sortis)";
+inline constexpr char InverseAffinitesHint[] = "Inverse du tableau en cours (Sortis Avec/Sortis Sans)";
+inline constexpr char Multi[] = "Multi";
+inline constexpr char OldMultipliers[] = "1, 4 et 10";
+inline constexpr char NumberCaption[] = "Num :";
+inline constexpr char NumberCaptionHint[] = "Numéro choisi pour l'annonce";
+inline constexpr char NumberSpinHint[] = "Choisir le numéro annonciateur/annoncé/ami";
+inline constexpr char Annonciateur[] = "Annonciateur";
+inline constexpr char AnnonciateurHint[] = "Annonciateur/Annoncé";
+inline constexpr char GapCaption[] = "Ect :";
+inline constexpr char GapHint[] = "Choix de l'écart pour le couple numéro/écart";
+inline constexpr char Brises[] = "Écarts brisés";
+inline constexpr char BrisesHint[] = "Lister les écarts brisés seulement";
+inline constexpr char RatioHint[] = "Choix du mode d'affichage du Ratio";
+inline constexpr char PageDefaut[] = "Défaut";
+inline constexpr char PageMulti[] = "Multi";
+
 }  // namespace NumbersTexts

@@ -16,6 +16,7 @@
 #include "grids/GrillesPanel.h"
 #include "grids/SystemesTab.h"
 #include "history/HistoriquesTab.h"
+#include "numbers/NumerosBoardLink.h"
 #include "numbers/NumerosTab.h"
 #include "numbers/SelectionsTab.h"
 #include "session/Session.h"
@@ -56,7 +57,7 @@ void TKenoMainForm::BuildTabs() {
     m_pages->tabBar()->setExpanding(false);
     m_pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
     m_resultats = new ResultatsTab(m_session, m_services, m_pages);
-    m_numeros = new NumerosTab(m_pages);
+    m_numeros = new NumerosTab(m_session, m_services, m_pages);
     m_combinaisons = new CombinaisonsTab(m_session, m_pages);
     m_selections = new SelectionsTab(m_pages);
     m_analyses = new AnalysesTab(m_pages);
@@ -77,6 +78,11 @@ void TKenoMainForm::BuildTabs() {
     m_pages->addTab(m_systemes, SystemesTab::Caption());
     setCentralWidget(m_pages);
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
+
+    // The Numéros tables reach the board through their link.
+    auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_pages, this);
+    connect(m_numeros, &NumerosTab::FreeChoiceToggleRequested, numerosBoard, &NumerosBoardLink::ToggleFreeChoice);
+    connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
     // The gain follows the draw shown while the gains consultation is on.
@@ -120,6 +126,7 @@ bool TKenoMainForm::FormCreate() {
     m_session.BindStartup(seq, m_services);
     BindStartup(seq);
     m_resultats->BindStartup(seq);
+    m_numeros->BindStartup(seq);
     m_combinaisons->BindStartup(seq);
     if (m_options.AdjustStartup) m_options.AdjustStartup(seq);
     if (seq.Run()) {
@@ -150,6 +157,7 @@ void TKenoMainForm::FormShow() {
     StartupSequence seq(FirstShowOrder());
     BindFirstShow(seq);
     m_resultats->BindFirstShow(seq);
+    m_numeros->BindFirstShow(seq);
     if (m_options.AdjustFirstShow) m_options.AdjustFirstShow(seq);
     if (!seq.Run()) throw std::runtime_error(seq.FailureMessage().toStdString());
     // Placed and filled: only now is the window shown. A maximised start resizes it once more,

@@ -51,6 +51,7 @@ public:
 
     QTabWidget* PageControl1() const { return m_pages; }
     ResultatsTab* Resultats() const { return m_resultats; }
+    NumerosTab* Numeros() const { return m_numeros; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
 
 public slots:

@@ -1,3 +1,642 @@
 #include "numbers/NumerosTab.h"
 
-NumerosTab::NumerosTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno2")); }
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/Scaling.h"
+#include "app/Services.h"
+#include "app/StartupSequence.h"
+#include "numbers/NumbersTexts.h"
+#include "numbers/StatsCompare.h"
+#include "session/Session.h"
+#include "widgets/Colors.h"
+#include "widgets/Hints.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StatsTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Design widths of the columns; the date column gets its own, the last one takes what is left.
+constexpr std::array<int, NumbersColumnCount> DesignWidths = {38, 64, 45, 52, 177, 38, 38, 36, 50, 42, 93, 20, 181};
+constexpr int DesignRowHeight = 22;
+const QColor Teal(0, 128, 128);
+
+QString FontFamily() { return QStringLiteral("Liberation Sans"); }
+
+QFont TableFont(double points, bool bold) {
+    QFont f(FontFamily());
+    f.setPointSize(std::max(1, static_cast<int>(points)));
+    f.setBold(bold);
+    return f;
+}
+
+std::vector<StatsRow> ToStatsRows(const std::vector<NumbersRow>& rows, RatioDisplay ratio, const DrawTable& table) {
+    std::vector<StatsRow> out;
+    out.reserve(rows.size());
+    for (const NumbersRow& r : rows) {
+        NumbersRowTexts texts = FormatNumbersRow(r, ratio, table);
+        StatsRow s;
+        s.Key = r.Value;
+        s.Cells = std::move(texts.Cells);
+        if (texts.Progress >= 0) s.Progress.insert(RatioColumn, texts.Progress);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// Several controls that take turns at one place of the tab.
+QWidget* OnePlace(QWidget* parent, std::initializer_list<QWidget*> widgets) {
+    auto* holder = new QWidget(parent);
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int width = 0;
+    for (QWidget* w : widgets) {
+        grid->addWidget(w, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        width = std::max(width, w->sizeHint().width());
+    }
+    holder->setMinimumWidth(width);
+    return holder;
+}
+
+}  // namespace
+
+// Looks, hints and cursor of the two tables, worked out at paint time from the row, the interval
+// in force and the board, so that a change on the board shows at the next repaint.
+class NumerosTab::Hooks final : public StatsTableHooks {
+public:
+    Hooks(const NumerosTab& tab, NumbersTable table) : m_tab(tab), m_table(table) {}
+
+    std::optional<StatsGradient> Gradient(const StatsRow& row, int column) const override {
+        const std::optional<CellGradient> g = CellGradientOf(m_table, column, Facts(row));
+        if (!g) return std::nullopt;
+        return StatsGradient{FromBgr(g->From), FromBgr(g->To)};
+    }
+    std::optional<QColor> TextColor(const StatsRow& row, int column) const override {
+        const std::optional<uint32_t> c = CellFontColor(m_table, column, Facts(row));
+        if (!c) return std::nullopt;
+        return FromBgr(*c);
+    }
+    std::optional<QFont> Font(const StatsRow&, int column) const override {
+        if (column != PosColumn && column != ValueColumn) return std::nullopt;
+        const ScaleFactors& s = m_tab.m_session.Echelles();
+        const double size = (column == PosColumn ? 8 : 13) * s.EchelleEcran * s.EchelleFonte;
+        return TableFont(RoundHalfUp(size), true);
+    }
+    QString ToolTip(const StatsRow& row, int column) const override {
+        if (column == RatioColumn) {
+            const std::optional<Balloon> b = RatioBalloon(m_tab.m_ratio, column, row.Progress.value(RatioColumn, -1));
+            return b ? b->Title + QLatin1Char('\n') + b->Text : QString();
+        }
+        return CellHint(m_table, column, row.Key, m_tab.NormalMode(), Board(row.Key));
+    }
+    QString HeaderToolTip(int column) const override { return HeaderHint(m_table, column); }
+    std::optional<QCursor> Cursor(const StatsRow&, int column) const override {
+        // The program's own cursors are not drawn yet: the hand says that the cell reacts.
+        if (CellReacts(m_table, column)) return QCursor(Qt::PointingHandCursor);
+        return std::nullopt;
+    }
+
+private:
+    const DrawTable& Table() const { return m_tab.m_session.Draws().DrawTable; }
+    NumberOnBoard Board(int value) const {
+        if (m_table != NumbersTable::Numbers) return {};
+        const BoardState& b = m_tab.m_session.Board();
+        return NumberOnBoardAt(Table(), m_tab.m_interval.U(), value, b.Enfonces.Has(value), b.CommunsEnfonce);
+    }
+    RowFacts Facts(const StatsRow& row) const {
+        RowFacts f;
+        const int U = m_tab.m_interval.U();
+        if (U < 1 || U > Table().Count()) return f;
+        f.Board = Board(row.Key);
+        f.CurrentMultiplier = m_table == NumbersTable::Multipliers && Table().Row(U - 1).Multiplicateur == row.Key;
+        const NumbersRow* r = m_tab.RowOf(m_table, row.Key);
+        if (r && r->Counted() && r->LastCountedDraw() >= 1) f.LastCounted = &Table().Row(r->LastCountedDraw() - 1);
+        return f;
+    }
+
+    const NumerosTab& m_tab;
+    NumbersTable m_table;
+};
+
+NumerosTab::NumerosTab(Session& session, Services& services, QWidget* parent)
+    : QWidget(parent), m_session(session), m_services(services) {
+    setObjectName(QStringLiteral("Keno2"));
+    m_hooks1 = std::make_unique<Hooks>(*this, NumbersTable::Numbers);
+    m_hooks4 = std::make_unique<Hooks>(*this, NumbersTable::Multipliers);
+    Build();
+}
+
+NumerosTab::~NumerosTab() {
+    // The tables ask the hooks while they go; they go first.
+    delete m_notebook;
+}
+
+void NumerosTab::Build() {
+    auto spin = [this](const char* name, int min, int max, int length, const char* hint) {
+        auto* s = new SpinEdit(this);
+        s->setObjectName(QString::fromLatin1(name));
+        s->SetRange(min, max);
+        s->setMaxLength(length);
+        s->SetKeyGuard(true);
+        s->SetSelectAllOnClick(true);
+        s->setFixedWidth(64);
+        SetHint(s, Utf8(hint));
+        return s;
+    };
+    auto label = [this](const char* name, const char* caption, const char* hint) {
+        auto* l = new QLabel(Utf8(caption), this);
+        l->setObjectName(QString::fromLatin1(name));
+        SetHint(l, Utf8(hint));
+        return l;
+    };
+    auto check = [this](const char* name, const char* caption, const char* hint, bool checked) {
+        auto* c = new QCheckBox(Utf8(caption), this);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setChecked(checked);
+        SetHint(c, Utf8(hint));
+        return c;
+    };
+
+    m_labelLower = label("RxLabel4", NumbersTexts::LowerCaption, NumbersTexts::LowerHint);
+    m_lower = spin("RxSpinEditStats", 1, 1, 5, NumbersTexts::LowerSpinHint);
+    m_labelUpper = label("RxLabel5", NumbersTexts::UpperCaption, NumbersTexts::UpperHint);
+    m_upper = spin("RxSpinEditStats2", 1, 1, 5, NumbersTexts::UpperSpinHint);
+    m_lower->setText(QStringLiteral("1"));
+    m_upper->setText(QStringLiteral("1"));
+
+    m_label = new ShadowLabel(this);
+    m_label->setObjectName(QStringLiteral("RxLabelStats1"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->SetShadowColor(QColor(240, 251, 255));
+    m_label->setStyleSheet(QStringLiteral("color: black;"));
+    m_label->setMinimumWidth(300);
+
+    m_comboMulti = new QComboBox(this);
+    m_comboMulti->setObjectName(QStringLiteral("ComboBoxMulti"));
+    for (const char* name : NumbersTexts::ModeNames) m_comboMulti->addItem(Utf8(name));
+    SetHint(m_comboMulti, Utf8(NumbersTexts::ModeHint));
+
+    m_comboRatio = new QComboBox(this);
+    m_comboRatio->setObjectName(QStringLiteral("ComboBoxRatio"));
+    m_comboRatio->addItem(Utf8(NumbersTexts::RatioSimple));
+    m_comboRatio->addItem(Utf8(NumbersTexts::RatioGraphique));
+    m_comboRatio->setCurrentIndex(static_cast<int>(m_ratio));
+    SetHint(m_comboRatio, Utf8(NumbersTexts::RatioHint));
+
+    m_invNu = check("CheckBoxInvNu", NumbersTexts::Inverse, NumbersTexts::InverseNumerosHint, false);
+    m_invTu = check("CheckBoxInvTu", NumbersTexts::Inverse, NumbersTexts::InverseMultisHint, false);
+    m_invAf = check("CheckBoxInvAf", NumbersTexts::Inverse, NumbersTexts::InverseAffinitesHint, false);
+    m_multi = check("CheckBox7", NumbersTexts::Multi, NumbersTexts::MultiAllDraws, true);
+    m_oldMultipliers = check("CheckBox9", NumbersTexts::OldMultipliers, NumbersTexts::ShowOldMultipliers, true);
+    m_multi->hide();
+    m_oldMultipliers->hide();
+
+    m_labelAnnonce = label("LabelNbAnnonce", NumbersTexts::NumberCaption, NumbersTexts::NumberCaptionHint);
+    m_annonce = spin("RxSpinEditAnnonce", 1, 70, 3, NumbersTexts::NumberSpinHint);
+    m_annonce->setText(QStringLiteral("1"));
+    m_annonciateur = check("CheckBoxAnnonciateur", NumbersTexts::Annonciateur, NumbersTexts::AnnonciateurHint, true);
+    m_labelEcart = label("LabelChoixEcart", NumbersTexts::GapCaption, NumbersTexts::GapHint);
+    m_ecart = spin("RxSpinEditEcart", 0, 99, 3, NumbersTexts::GapHint);
+    m_ecart->setText(QStringLiteral("0"));
+    m_brises = check("CheckBoxBrises", NumbersTexts::Brises, NumbersTexts::BrisesHint, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_labelAnnonce, m_annonce, m_annonciateur, m_labelEcart, m_ecart,
+                                                       m_brises})
+        w->hide();
+
+    // The tables.
+    m_notebook = new QStackedWidget(this);
+    m_notebook->setObjectName(QStringLiteral("Notebook4"));
+    auto table = [this](const char* name, const char* page, const char* valueHeader, const Hooks* hooks) {
+        auto* holder = new QWidget(m_notebook);
+        holder->setObjectName(Utf8(page));
+        auto* t = new StatsTable(holder);
+        t->setObjectName(QString::fromLatin1(name));
+        auto* box = new QVBoxLayout(holder);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(t);
+        QStringList headers;
+        for (const char* h : NumbersTexts::Headers) headers << Utf8(h);
+        headers[ValueColumn] = Utf8(valueHeader);
+        t->SetHeaders(headers);
+        t->SetHooks(hooks);
+        t->SetPosColumn(PosColumn);
+        t->SetSortable(PosColumn, false);
+        t->SetProgressRange(RatioColumn, 0, 10000);
+        const QString neverOut = Utf8(NumbersTexts::NeverOut);
+        for (int c : {DateColumn, MaxGapColumn, MaxRunColumn})
+            t->SetComparator(c, [neverOut](const QString& a, const QString& b) { return CleTriStats(a, b, neverOut); });
+        t->SetFocusOnHover(true);
+        t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Base, Teal);
+        p.setColor(QPalette::Text, Qt::white);
+        t->setPalette(p);
+        t->installEventFilter(this);
+        m_notebook->addWidget(holder);
+        return t;
+    };
+    m_grid1 = table("AdvStringGrid1", NumbersTexts::PageDefaut, NumbersTexts::Headers[ValueColumn], m_hooks1.get());
+    m_grid4 = table("AdvStringGrid4", NumbersTexts::PageMulti, NumbersTexts::MultiplierHeader, m_hooks4.get());
+
+    // Layout: the interval and the mode on the left, the options in the middle, the interval in
+    // words on the right; the table of the mode below.
+    auto* top = new QGridLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setHorizontalSpacing(6);
+    top->addWidget(m_labelLower, 0, 0);
+    top->addWidget(m_lower, 0, 1);
+    top->addWidget(m_labelUpper, 0, 2);
+    top->addWidget(m_upper, 0, 3);
+    top->addWidget(m_comboMulti, 1, 0, 1, 4);
+    auto* options = new QHBoxLayout;
+    options->setSpacing(8);
+    options->addWidget(OnePlace(this, {m_invNu, m_invTu, m_invAf}));
+    options->addWidget(m_multi);
+    options->addWidget(m_oldMultipliers);
+    options->addStretch(1);
+    top->addLayout(options, 0, 4);
+    auto* chosen = new QHBoxLayout;
+    chosen->setSpacing(6);
+    chosen->addWidget(OnePlace(this, {m_labelAnnonce, m_labelEcart}));
+    chosen->addWidget(OnePlace(this, {m_annonce, m_ecart}));
+    chosen->addWidget(OnePlace(this, {m_annonciateur, m_brises}));
+    chosen->addStretch(1);
+    top->addLayout(chosen, 1, 4);
+    top->addWidget(m_comboRatio, 0, 5);
+    top->addWidget(m_label, 0, 6, 2, 1);
+    top->setColumnStretch(6, 1);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->addLayout(top);
+    page->addWidget(m_notebook, 1);
+    // At start the three "Inverse" boxes are there and the one of the numbers lies on top.
+    m_invNu->raise();
+
+    connect(m_lower, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditStatsChange);
+    connect(m_upper, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditStats2Change);
+    m_upper->installEventFilter(this);
+    m_comboMulti->installEventFilter(this);
+    connect(m_comboMulti, &QComboBox::currentIndexChanged, this, &NumerosTab::ComboBoxMultiChange);
+    connect(m_comboRatio, &QComboBox::currentIndexChanged, this, &NumerosTab::ComboBoxRatioChange);
+    connect(m_invNu, &QCheckBox::clicked, this, &NumerosTab::CheckBoxInvNuClick);
+    connect(m_invTu, &QCheckBox::clicked, this, &NumerosTab::CheckBoxInvTuClick);
+    connect(m_invAf, &QCheckBox::clicked, this, &NumerosTab::CheckBoxInvAfClick);
+    connect(m_multi, &QCheckBox::clicked, this, &NumerosTab::CheckBox7MouseUp);
+    connect(m_oldMultipliers, &QCheckBox::clicked, this, &NumerosTab::CheckBox9Click);
+    connect(m_annonce, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditAnnonceChange);
+    connect(m_annonciateur, &QCheckBox::clicked, this, &NumerosTab::CheckBoxAnnonciateurClick);
+    connect(m_ecart, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditEcartChange);
+    connect(m_brises, &QCheckBox::clicked, this, &NumerosTab::CheckBoxBrisesClick);
+    connect(m_grid1, &StatsTable::CellClicked, this,
+            [this](int key, int column) { CellClicked(NumbersTable::Numbers, key, column); });
+    connect(m_grid4, &StatsTable::CellClicked, this,
+            [this](int key, int column) { CellClicked(NumbersTable::Multipliers, key, column); });
+    connect(m_grid1, &StatsTable::CellDoubleClicked, this,
+            [this](int key, int column) { CellDoubleClicked(NumbersTable::Numbers, key, column); });
+    connect(m_grid4, &StatsTable::CellDoubleClicked, this,
+            [this](int key, int column) { CellDoubleClicked(NumbersTable::Multipliers, key, column); });
+    // The look of the position and number cells follows the board's mode.
+    connect(&m_session, &Session::BoardModeChanged, this, [this] {
+        m_grid1->viewport()->update();
+        m_grid4->viewport()->update();
+    });
+}
+
+// ---- start-up
+
+void NumerosTab::BindStartup(StartupSequence& seq) {
+    seq.Bind(Phase::IntervallesParMode, [this] {
+        const int count = m_session.Draws().NbTirages();
+        m_interval = NumerosInterval(count);
+        m_lower->SetRange(NumerosInterval::Minimum(), m_interval.Maximum());
+        m_upper->SetRange(NumerosInterval::Minimum(), m_interval.Maximum());
+        WriteSpinTexts();
+        {
+            // The mode and the ratio are chosen without their handlers: the tab keeps its layout.
+            const QSignalBlocker b1(m_comboMulti);
+            const QSignalBlocker b2(m_comboRatio);
+            m_comboMulti->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
+            m_comboRatio->setCurrentIndex(static_cast<int>(RatioDisplay::Graphique));
+        }
+        m_ratio = RatioDisplay::Graphique;
+        ApplyScale();
+    });
+    seq.Bind(Phase::GrilleDesNumeros, [this] {
+        m_set = std::make_unique<NumbersModeSet>(
+            ComputeNumbersMode(m_session.Draws(), NumbersMode::Numeros, m_options, m_interval.L(), m_interval.U()));
+        FillNumbersGrid(*m_set);
+    });
+}
+
+void NumerosTab::BindFirstShow(StartupSequence& seq) {
+    seq.Bind(Phase::StatistiquesDesNumeros, [this] { RxSpinEditStats2Change(); });
+    seq.Bind(Phase::EtudeHistorique, [this] { StudyExampleRow(m_services.Hasard->Next(70) + 1); });
+}
+
+void NumerosTab::ApplyScale() {
+    const ScaleFactors& s = m_session.Echelles();
+    const double e = s.EchelleEcran;
+    QFont labelFont(FontFamily());
+    labelFont.setPixelSize(std::max(1, RoundHalfUp(17 * e)));
+    labelFont.setBold(true);
+    m_label->setFont(labelFont);
+    m_label->SetShadowScale(e);
+    const int fontPoints = ScaleFontSize(8, e * s.EchelleFonte);
+    const int headerPoints = ScaleFontSize(13, e * s.EchelleFonte);
+    for (StatsTable* t : {m_grid1, m_grid4}) {
+        t->setFont(TableFont(fontPoints, false));
+        t->verticalHeader()->setMinimumSectionSize(1);
+        t->verticalHeader()->setDefaultSectionSize(std::max(1, RoundHalfUp(DesignRowHeight * e)));
+        t->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(113,113,113); }"
+                                        "QHeaderView::section { color: black; font: bold %1pt \"%2\";"
+                                        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(77,166,255),"
+                                        " stop:1 rgb(223,239,255)); border: 1px solid rgb(113,113,113);"
+                                        " padding: 0px 1px; }")
+                             .arg(headerPoints)
+                             .arg(FontFamily()));
+        // A column is never narrower than its header with the sort mark beside it.
+        const QFontMetrics header(TableFont(headerPoints, true));
+        const int mark = header.height() / 2;
+        for (int c = 0; c < NumbersColumnCount; ++c) {
+            const QString caption = t->Model()->headerData(c, Qt::Horizontal).toString();
+            const int fit = header.horizontalAdvance(caption) + 4 + (c == PosColumn ? 0 : mark);
+            t->setColumnWidth(c, std::max(fit, RoundHalfUp(DesignWidths[static_cast<size_t>(c)] * e)));
+        }
+    }
+}
+
+// ---- the interval
+
+void NumerosTab::WriteSpinTexts() {
+    m_writing = true;
+    for (auto [spin, bound] : {std::pair{m_lower, NumerosInterval::Lower}, std::pair{m_upper, NumerosInterval::Upper}})
+        if (spin->text() != m_interval.Text(bound)) spin->setText(m_interval.Text(bound));
+    m_writing = false;
+}
+
+void NumerosTab::BoundChanged(NumerosInterval::Bound bound) {
+    if (m_writing) return;
+    SpinEdit* own = bound == NumerosInterval::Lower ? m_lower : m_upper;
+    const NumerosInterval::Effect effect = m_interval.TextChanged(bound, own->text());
+    WriteSpinTexts();
+    ShowInterval(effect);
+}
+
+void NumerosTab::RxSpinEditStatsChange() { BoundChanged(NumerosInterval::Lower); }
+void NumerosTab::RxSpinEditStats2Change() { BoundChanged(NumerosInterval::Upper); }
+
+void NumerosTab::RxSpinEditStats2KeyUp(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    const NumerosInterval::Effect effect = m_interval.EnterOnUpper();
+    WriteSpinTexts();
+    ShowInterval(effect);
+}
+
+void NumerosTab::ShowInterval(const NumerosInterval::Effect& effect) {
+    if (effect.Label) m_label->setText(NumerosIntervalLabel(m_session.Draws().DrawTable, m_interval.L(), m_interval.U()));
+    if (effect.Recompute) RecomputeNumbersMode();
+}
+
+// ---- modes
+
+void NumerosTab::ComboBoxMultiEnter() { m_interval.EnterModeCombo(); }
+
+void NumerosTab::ComboBoxMultiChange() {
+    // The mode being left keeps its interval, however the combo box was reached.
+    m_interval.EnterModeCombo();
+    const int index = std::clamp(m_comboMulti->currentIndex(), 0, NumbersModeCount - 1);
+    const auto mode = static_cast<NumbersMode>(index);
+    ShowModeControls(mode);
+    const NumerosInterval::Effect effect = m_interval.ChangeMode(mode);
+    WriteSpinTexts();
+    ShowInterval(effect);
+    m_notebook->setCurrentIndex(ControlsOfMode(mode).NotebookPage);
+    m_comboMulti->clearFocus();
+}
+
+void NumerosTab::ShowModeControls(NumbersMode mode) {
+    const NumbersModeControls c = ControlsOfMode(mode);
+    m_invNu->setVisible(c.InverseNumeros);
+    m_invTu->setVisible(c.InverseMultis);
+    m_invAf->setVisible(c.InverseAffinites);
+    m_multi->setVisible(c.MultiBoxes);
+    m_oldMultipliers->setVisible(c.MultiBoxes);
+    m_annonce->setVisible(c.NumberSpin);
+    m_labelAnnonce->setVisible(c.NumberSpin);
+    m_annonciateur->setVisible(c.Annonciateur);
+    m_ecart->setVisible(c.GapControls);
+    m_labelEcart->setVisible(c.GapControls);
+    m_brises->setVisible(c.GapControls);
+}
+
+void NumerosTab::CheckBoxInvNuClick() {
+    m_options.InverseNumeros = m_invNu->isChecked();
+    ShowInterval(m_interval.InverseClicked());
+}
+
+void NumerosTab::CheckBoxInvTuClick() {
+    m_options.InverseMultis = m_invTu->isChecked();
+    ShowInterval(m_interval.InverseClicked());
+}
+
+void NumerosTab::CheckBoxInvAfClick() {
+    m_options.InverseAffinites = m_invAf->isChecked();
+    ShowInterval(m_interval.InverseClicked());
+}
+
+void NumerosTab::CheckBox7MouseUp() {
+    m_interval.SetMulti(m_multi->isChecked());
+    SetHint(m_multi, MultiHint(m_multi->isChecked()));
+}
+
+void NumerosTab::CheckBox9Click() {
+    SetHint(m_oldMultipliers, OldMultipliersHint(m_oldMultipliers->isChecked()));
+    const int current = m_grid4->CurrentKey();
+    LayOutOldMultipliers(current > 0 ? current : 1);
+}
+
+void NumerosTab::RxSpinEditAnnonceChange() {
+    if (m_writing) return;
+    const ClampedSpin c = ClampSpinText(m_annonce->text(), 1, 70);
+    if (!c.Value) return;
+    if (c.Rewrite) {
+        m_writing = true;
+        m_annonce->setText(c.Text);
+        m_writing = false;
+    }
+    m_options.Numero = *c.Value;
+    if (Mode() == NumbersMode::Annonces || Mode() == NumbersMode::Affinites) RecomputeNumbersMode();
+}
+
+void NumerosTab::CheckBoxAnnonciateurClick() {
+    m_options.Annonciateur = m_annonciateur->isChecked();
+    if (Mode() == NumbersMode::Annonces) RecomputeNumbersMode();
+}
+
+void NumerosTab::RxSpinEditEcartChange() {
+    if (m_writing) return;
+    const ClampedSpin c = ClampSpinText(m_ecart->text(), 0, 99);
+    if (!c.Value) return;
+    if (c.Rewrite) {
+        m_writing = true;
+        m_ecart->setText(c.Text);
+        m_writing = false;
+    }
+    m_options.Ecart = *c.Value;
+    if (Mode() == NumbersMode::EcartsNums) RecomputeNumbersMode();
+}
+
+void NumerosTab::CheckBoxBrisesClick() {
+    m_options.EcartsBrises = m_brises->isChecked();
+    if (Mode() == NumbersMode::EcartsNums) RecomputeNumbersMode();
+}
+
+void NumerosTab::ComboBoxRatioChange() {
+    m_ratio = m_comboRatio->currentIndex() == 1 ? RatioDisplay::Graphique : RatioDisplay::Simple;
+    RecomputeNumbersMode();
+}
+
+void NumerosTab::RecomputeNumbersMode() {
+    const int L = m_interval.L();
+    const int U = m_interval.U();
+    if (L < 1 || U < L || U > m_session.Draws().NbTirages()) return;
+    const NumbersMode mode = Mode();
+    m_set = std::make_unique<NumbersModeSet>(ComputeNumbersMode(m_session.Draws(), mode, m_options, L, U));
+    if (mode == NumbersMode::Multiplicateurs) {
+        FillNumbersGrid4(*m_set);
+        return;
+    }
+    FillNumbersGrid(*m_set);
+    if (mode != NumbersMode::Numeros)
+        m_grid1->SortBy({{CountColumn, Qt::DescendingOrder}, {ValueColumn, Qt::AscendingOrder}});
+}
+
+// ---- the tables
+
+const NumbersRow* NumerosTab::RowOf(NumbersTable table, int value) const {
+    const std::vector<NumbersRow>& rows = table == NumbersTable::Numbers ? m_numberRows : m_multiplierRows;
+    for (const NumbersRow& r : rows)
+        if (r.Value == value) return &r;
+    return nullptr;
+}
+
+bool NumerosTab::NormalMode() const {
+    const BoardState& b = m_session.Board();
+    return b.ModeNormal && !b.ModeGains;
+}
+
+void NumerosTab::FillNumbersGrid(const NumbersModeSet& set) {
+    m_numberRows = NumbersRows(set, m_interval.L(), m_interval.U());
+    m_grid1->setUpdatesEnabled(false);
+    m_grid1->SetRows(ToStatsRows(m_numberRows, m_ratio, m_session.Draws().DrawTable));
+    m_grid1->SortBy({{ValueColumn, Qt::AscendingOrder}});
+    m_grid1->setUpdatesEnabled(true);
+}
+
+void NumerosTab::FillNumbersGrid4(const NumbersModeSet& set) {
+    const int current = m_grid4->CurrentKey();
+    m_multiplierRows = NumbersRows(set, m_interval.L(), m_interval.U());
+    m_grid4->setUpdatesEnabled(false);
+    m_grid4->SetRows(ToStatsRows(m_multiplierRows, m_ratio, m_session.Draws().DrawTable));
+    m_grid4->SortBy({{ValueColumn, Qt::AscendingOrder}});
+    LayOutOldMultipliers(current > 0 ? current : 1);
+    m_grid4->setUpdatesEnabled(true);
+}
+
+// "1, 4 et 10": the rows of the multipliers of the old formula hidden while it is checked; the
+// model numbers the rows shown from 1.
+void NumerosTab::LayOutOldMultipliers(int remembered) {
+    const MultiplierRowsLayout layout = LayOutMultiplierRows(MultiplierValues, m_oldMultipliers->isChecked(), remembered);
+    for (size_t i = 0; i < MultiplierValues.size(); ++i) m_grid4->SetRowHidden(MultiplierValues[i], layout.Hidden[i]);
+    if (!m_multiplierRows.empty())
+        m_grid4->SelectKey(MultiplierValues[static_cast<size_t>(std::clamp(layout.SelectedRow, 0, 5))]);
+}
+
+void NumerosTab::CellClicked(NumbersTable table, int value, int column) {
+    if (ClickTogglesFreeChoice(table, column, NormalMode())) emit FreeChoiceToggleRequested(value);
+}
+
+void NumerosTab::CellDoubleClicked(NumbersTable table, int value, int column) {
+    const NumbersRow* row = RowOf(table, value);
+    if (!row) return;
+    const CellAction action = DoubleClickAction(table, column, *row, NormalMode());
+    switch (action.Type) {
+    case CellAction::None:
+        return;
+    case CellAction::Message:
+        m_services.Dialogs->ShowInfoDialog(action.Instruction, Utf8(AppTexts::MessageTitle), QString());
+        return;
+    case CellAction::History: {
+        const NumbersMode mode = table == NumbersTable::Multipliers ? NumbersMode::Multiplicateurs : Mode();
+        emit HistoryStudyRequested(HistoryRequestOf(*row, false, mode, m_options, m_interval.L(), m_interval.U()));
+        return;
+    }
+    case CellAction::ShowDraw:
+        emit DrawJumpRequested(action.Draw, table == NumbersTable::Numbers ? value : 0);
+        return;
+    }
+}
+
+void NumerosTab::StudyExampleRow(int r) {
+    const StatsRow* shown = m_grid1->Model()->RowAt(r - 1);
+    const NumbersRow* row = shown ? RowOf(NumbersTable::Numbers, shown->Key) : nullptr;
+    if (!row) return;
+    emit HistoryStudyRequested(
+        HistoryRequestOf(*row, true, NumbersMode::Numeros, m_options, m_interval.L(), m_interval.U()));
+}
+
+void NumerosTab::TableKey(NumbersTable table, int key) {
+    StatsTable* t = table == NumbersTable::Numbers ? m_grid1 : m_grid4;
+    if (key == Qt::Key_H) {
+        if (t->CurrentKey() > 0) CellDoubleClicked(table, t->CurrentKey(), ValueColumn);
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table == NumbersTable::Numbers) {
+        EnterScroll();
+    }
+}
+
+// Enter brings the current row near the top, or shows the end of the table when it is too near it.
+void NumerosTab::EnterScroll() {
+    const int current = m_grid1->currentIndex().row();
+    const int key = m_grid1->CurrentKey();
+    if (current < 0 || key < 0) return;
+    const int rowHeight = m_grid1->verticalHeader()->defaultSectionSize();
+    const int rowCount = m_grid1->Model()->rowCount() + 1;  // with the header row
+    const std::optional<int> top = EnterTopRow(m_grid1->height(), rowHeight, rowCount, current + 1);
+    m_grid1->setUpdatesEnabled(false);
+    if (top) m_grid1->verticalScrollBar()->setValue(*top - 1);
+    else m_grid1->scrollToBottom();
+    m_grid1->SelectKey(key);
+    m_grid1->setUpdatesEnabled(true);
+}
+
+bool NumerosTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_upper && event->type() == QEvent::KeyRelease) {
+        RxSpinEditStats2KeyUp(static_cast<QKeyEvent*>(event)->key());
+    } else if (watched == m_comboMulti && event->type() == QEvent::FocusIn) {
+        ComboBoxMultiEnter();
+    } else if ((watched == m_grid1 || watched == m_grid4) && event->type() == QEvent::KeyPress) {
+        // The key itself is left to the table.
+        TableKey(watched == m_grid1 ? NumbersTable::Numbers : NumbersTable::Multipliers,
+                 static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}

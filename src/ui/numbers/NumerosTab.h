@@ -1,11 +1,151 @@
 #pragma once
 
-#include <QWidget>
+#include "history/HistoryRequest.h"
+#include "numbers/NumbersModes.h"
+#include "numbers/NumbersTableRules.h"
+#include "numbers/NumerosInterval.h"
 
-// The "Numéros" tab of the main window.
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class Session;
+class ShadowLabel;
+class SpinEdit;
+class StartupSequence;
+class StatsTable;
+struct Services;
+
+// The "Numéros" tab: statistics of each number, or of each multiplier value, over an interval of
+// draws of its own, in five modes. The interval, the mode and the options are held as values
+// (NumerosInterval, NumbersOptions); the widgets only show them.
 class NumerosTab : public QWidget {
     Q_OBJECT
 public:
-    explicit NumerosTab(QWidget* parent = nullptr);
+    NumerosTab(Session& session, Services& services, QWidget* parent = nullptr);
+    ~NumerosTab() override;
     static QString Caption() { return QStringLiteral("Numéros"); }
+
+    // The tab's own phases of the start-up and of the first show.
+    void BindStartup(StartupSequence& seq);
+    void BindFirstShow(StartupSequence& seq);
+
+    // Handlers.
+    void RxSpinEditStatsChange();
+    void RxSpinEditStats2Change();
+    void RxSpinEditStats2KeyUp(int key);
+    void ComboBoxMultiEnter();
+    void ComboBoxMultiChange();
+    void CheckBoxInvNuClick();
+    void CheckBoxInvTuClick();
+    void CheckBoxInvAfClick();
+    void CheckBox7MouseUp();
+    void CheckBox9Click();
+    void RxSpinEditAnnonceChange();
+    void CheckBoxAnnonciateurClick();
+    void RxSpinEditEcartChange();
+    void CheckBoxBrisesClick();
+    void ComboBoxRatioChange();
+    // The table of the current mode over the interval in force.
+    void RecomputeNumbersMode();
+    // The start-up example of the history study: the number of display row r (1..70) of the
+    // numbers table.
+    void StudyExampleRow(int r);
+
+    const NumerosInterval& Interval() const { return m_interval; }
+    const NumbersOptions& Options() const { return m_options; }
+    RatioDisplay Ratio() const { return m_ratio; }
+    // The row of an item of a table (a number, or a multiplier value); null when not filled.
+    const NumbersRow* RowOf(NumbersTable table, int value) const;
+    // The board's normal mode, as the tables read it: not in grid selection, not in gains.
+    bool NormalMode() const;
+
+    // Controls, by their names.
+    SpinEdit* RxSpinEditStats() const { return m_lower; }
+    SpinEdit* RxSpinEditStats2() const { return m_upper; }
+    ShadowLabel* RxLabelStats1() const { return m_label; }
+    QComboBox* ComboBoxMulti() const { return m_comboMulti; }
+    QComboBox* ComboBoxRatio() const { return m_comboRatio; }
+    QCheckBox* CheckBoxInvNu() const { return m_invNu; }
+    QCheckBox* CheckBoxInvTu() const { return m_invTu; }
+    QCheckBox* CheckBoxInvAf() const { return m_invAf; }
+    QCheckBox* CheckBox7() const { return m_multi; }
+    QCheckBox* CheckBox9() const { return m_oldMultipliers; }
+    SpinEdit* RxSpinEditAnnonce() const { return m_annonce; }
+    QLabel* LabelNbAnnonce() const { return m_labelAnnonce; }
+    QCheckBox* CheckBoxAnnonciateur() const { return m_annonciateur; }
+    SpinEdit* RxSpinEditEcart() const { return m_ecart; }
+    QLabel* LabelChoixEcart() const { return m_labelEcart; }
+    QCheckBox* CheckBoxBrises() const { return m_brises; }
+    QStackedWidget* Notebook4() const { return m_notebook; }
+    StatsTable* AdvStringGrid1() const { return m_grid1; }
+    StatsTable* AdvStringGrid4() const { return m_grid4; }
+
+signals:
+    // The history study of an item, with what its row counted.
+    void HistoryStudyRequested(const HistoryStudyRequest& request);
+    // A click on the position of a number: the number goes in or out of the board's free choice.
+    void FreeChoiceToggleRequested(int number);
+    // A draw (from 1) to show on the Résultats board with `number` alone in the free choice (none
+    // for 0).
+    void DrawJumpRequested(int draw, int number);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Hooks;
+    void Build();
+    void ApplyScale();
+    void BoundChanged(NumerosInterval::Bound bound);
+    void ShowInterval(const NumerosInterval::Effect& effect);
+    void WriteSpinTexts();
+    void ShowModeControls(NumbersMode mode);
+    void FillNumbersGrid(const NumbersModeSet& set);
+    void FillNumbersGrid4(const NumbersModeSet& set);
+    void LayOutOldMultipliers(int remembered);
+    void CellClicked(NumbersTable table, int value, int column);
+    void CellDoubleClicked(NumbersTable table, int value, int column);
+    void TableKey(NumbersTable table, int key);
+    void EnterScroll();
+    NumbersMode Mode() const { return m_interval.Mode(); }
+
+    Session& m_session;
+    Services& m_services;
+    NumerosInterval m_interval{1};
+    NumbersOptions m_options;
+    RatioDisplay m_ratio = RatioDisplay::Graphique;
+    std::unique_ptr<NumbersModeSet> m_set;  // SortiesNumeros, or a whole-table set lent
+    std::vector<NumbersRow> m_numberRows;   // by number - 1
+    std::vector<NumbersRow> m_multiplierRows;  // by slot of MultiplierValues
+    bool m_writing = false;  // the tab writes a spin's text itself
+    std::unique_ptr<Hooks> m_hooks1;
+    std::unique_ptr<Hooks> m_hooks4;
+
+    SpinEdit* m_lower = nullptr;
+    SpinEdit* m_upper = nullptr;
+    QLabel* m_labelLower = nullptr;
+    QLabel* m_labelUpper = nullptr;
+    ShadowLabel* m_label = nullptr;
+    QComboBox* m_comboMulti = nullptr;
+    QComboBox* m_comboRatio = nullptr;
+    QCheckBox* m_invNu = nullptr;
+    QCheckBox* m_invTu = nullptr;
+    QCheckBox* m_invAf = nullptr;
+    QCheckBox* m_multi = nullptr;
+    QCheckBox* m_oldMultipliers = nullptr;
+    SpinEdit* m_annonce = nullptr;
+    QLabel* m_labelAnnonce = nullptr;
+    QCheckBox* m_annonciateur = nullptr;
+    SpinEdit* m_ecart = nullptr;
+    QLabel* m_labelEcart = nullptr;
+    QCheckBox* m_brises = nullptr;
+    QStackedWidget* m_notebook = nullptr;
+    StatsTable* m_grid1 = nullptr;
+    StatsTable* m_grid4 = nullptr;
 };

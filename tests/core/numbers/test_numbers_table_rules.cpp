@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace numberstest;
 
 namespace {
@@ -168,7 +170,26 @@ TEST(NumbersActions, HistoryRequest) {
     const DrawData data = MakeData(HandTable());
     const std::vector<NumbersRow> rows = NumbersRows(ComputeNumbersMode(data, NumbersMode::Numeros, {}, 1, 8), 1, 8);
     // 65 over draws 1..8: 4 outputs, gap 0, longest gap 3 ended at draw 8, run 1, longest run 3.
-    EXPECT_EQ(HistoryRequestOf(rows[64]), (HistoryStudyRequest{165, 4, 0, 3, 1, 3, 7}));
+    const HistoryStudyRequest example = HistoryRequestOf(rows[64], true, NumbersMode::Numeros, {}, 1, 8);
+    EXPECT_EQ(example.ItemCode, 165);
+    EXPECT_TRUE(example.IsExample());
+    EXPECT_EQ(example.Item(), 65);
+    EXPECT_EQ((std::array{example.NbS, example.Ecart, example.EcartMax, example.EcartMaxTirage, example.Suite,
+                          example.SuiteMax}),
+              (std::array{4, 0, 3, 8, 1, 3}));
+
+    // A study the user asks for names the item itself and carries what the table counted.
+    NumbersOptions options;
+    options.Annonciateur = false;
+    options.Numero = 61;
+    options.Ecart = 2;
+    const HistoryStudyRequest asked = HistoryRequestOf(rows[64], false, NumbersMode::Annonces, options, 3, 7);
+    EXPECT_EQ(asked.ItemCode, 65);
+    EXPECT_FALSE(asked.IsExample());
+    EXPECT_EQ(asked.ComboBoxMulti, HistoryStudyRequest::Mode::Annonces);
+    EXPECT_EQ((std::array{asked.RxSpinEditStats, asked.RxSpinEditStats2, asked.RxSpinEditAnnonce, asked.RxSpinEditEcart}),
+              (std::array{3, 7, 61, 2}));
+    EXPECT_FALSE(asked.CheckBoxAnnonciateur);
 }
 
 TEST(NumbersKeys, EnterBringsTheRowNearTheTop) {

@@ -1,0 +1,339 @@
+#include "../../support/GrillesWindow.h"
+
+#include "app/AppTexts.h"
+#include "numbers/NumbersTexts.h"
+#include "numbers/NumerosTab.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StatsTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+Q_DECLARE_METATYPE(HistoryStudyRequest)
+
+namespace {
+
+// The main window after its first show, with the Numéros tab in front.
+struct NumerosWindow : GrillesWindow {
+    NumerosTab* n = nullptr;
+    NumerosWindow() {
+        if (!ready) return;
+        n = w.Numeros();
+        w.PageControl1()->setCurrentWidget(n);
+    }
+    int L() const { return n->Interval().L(); }
+    int U() const { return n->Interval().U(); }
+    QString Label() { return NumerosIntervalLabel(f.session.Draws().DrawTable, L(), U()); }
+    void Type(SpinEdit* spin, const QString& keys) {
+        spin->selectAll();
+        QTest::keyClicks(spin, keys);
+    }
+    void SetInterval(int lower, int upper) {
+        Type(n->RxSpinEditStats2(), QString::number(upper));
+        Type(n->RxSpinEditStats(), QString::number(lower));
+    }
+    QModelIndex Cell(StatsTable* t, int key, int column) {
+        const QModelIndex i = t->Model()->index(t->Model()->DisplayRowOfKey(key), column);
+        t->scrollTo(i);
+        return i;
+    }
+    void Click(StatsTable* t, int key, int column) {
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(Cell(t, key, column)).center());
+    }
+    void DoubleClick(StatsTable* t, int key, int column) {
+        const QPoint at = t->visualRect(Cell(t, key, column)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+    }
+    // A number drawn in the interval but not at its last draw, so that its last output is an
+    // earlier draw than the one on the board.
+    int NumberLastOutBefore(int upper) {
+        for (int v = 1; v <= 70; ++v) {
+            const NumbersRow* r = n->RowOf(NumbersTable::Numbers, v);
+            if (r && r->Counted() && r->LastCountedDraw() < upper) return v;
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+class TestNumerosTab : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShowFillsTheWholeTable();
+    void boundKeystrokes_data();
+    void boundKeystrokes();
+    void multiGuardThenEnter();
+    void modeRoundTripKeepsEachInterval();
+    void oldMultipliersHideAndRenumber();
+    void headerSortKeepsTheSelectedNumber();
+    void dateDoubleClickJumpsToTheBoard();
+    void jumpRefusedOutsideNormalMode();
+    void positionClickTogglesTheFreeChoice();
+    void historyByKeyOrDoubleClick();
+};
+
+void TestNumerosTab::firstShowFillsTheWholeTable() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    QCOMPARE(t.L(), 1);
+    QCOMPARE(t.U(), 100);
+    QCOMPARE(t.n->RxSpinEditStats2()->text(), QStringLiteral("100"));
+    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
+    QCOMPARE(t.n->AdvStringGrid1()->Model()->rowCount(), 70);
+    QCOMPARE(t.n->ComboBoxRatio()->currentIndex(), 1);
+    // The three "Inverse" boxes share one place until a mode is chosen.
+    QVERIFY(t.n->CheckBoxInvNu()->isVisible());
+    QVERIFY(t.n->CheckBox7()->isHidden());
+}
+
+// Keys typed over a spin (its whole text selected first), from the interval 20..60.
+void TestNumerosTab::boundKeystrokes_data() {
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<int>("L");
+    QTest::addColumn<int>("U");
+    QTest::addColumn<QString>("shown");
+    // The first key gives 1, and the lower bound follows it down.
+    QTest::newRow("150 over the upper bound") << true << "150" << false << 1 << 100 << "100";
+    QTest::newRow("150 over the lower bound") << false << "150" << false << 100 << 100 << "100";
+    QTest::newRow("0 over the lower bound") << false << "0" << false << 1 << 60 << "1";
+    QTest::newRow("5 over the upper bound: the lower follows") << true << "5" << false << 5 << 5 << "5";
+    QTest::newRow("50 over the upper bound") << true << "50" << false << 5 << 50 << "50";
+    QTest::newRow("leading zeros pasted are rewritten") << true << "007" << true << 7 << 7 << "7";
+    QTest::newRow("letters typed do not get in") << true << "abc" << false << 20 << 60 << "60";
+    QTest::newRow("letters pasted do not get in") << false << "abc" << true << 20 << 60 << "20";
+}
+
+void TestNumerosTab::boundKeystrokes() {
+    QFETCH(bool, upper);
+    QFETCH(QString, keys);
+    QFETCH(bool, paste);
+    QFETCH(int, L);
+    QFETCH(int, U);
+    QFETCH(QString, shown);
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    t.SetInterval(20, 60);
+    QCOMPARE(t.L(), 20);
+    QCOMPARE(t.U(), 60);
+    SpinEdit* spin = upper ? t.n->RxSpinEditStats2() : t.n->RxSpinEditStats();
+    if (paste) {
+        QApplication::clipboard()->setText(keys);
+        spin->selectAll();
+        spin->paste();
+    } else {
+        t.Type(spin, keys);
+    }
+    QCOMPARE(t.L(), L);
+    QCOMPARE(t.U(), U);
+    QCOMPARE(spin->text(), shown);
+    QCOMPARE(t.n->RxSpinEditStats()->text(), QString::number(L));
+    QCOMPARE(t.n->RxSpinEditStats2()->text(), QString::number(U));
+    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
+    // The table is that of the interval in force.
+    const NumbersRow* r = t.n->RowOf(NumbersTable::Numbers, 1);
+    QVERIFY(r);
+    QCOMPARE(r->N, U - L + 1);
+}
+
+void TestNumerosTab::multiGuardThenEnter() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    t.SetInterval(20, 60);
+    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    t.SetInterval(20, 60);
+    const QString label = t.n->RxLabelStats1()->text();
+    // An empty text is left alone: the interval in force stays.
+    t.n->RxSpinEditStats2()->clear();
+    QCOMPARE(t.U(), 60);
+    // "Multi" lets a bound be typed digit by digit: 5 below the lower bound is held back.
+    t.Type(t.n->RxSpinEditStats2(), QStringLiteral("5"));
+    QCOMPARE(t.n->RxSpinEditStats2()->text(), QStringLiteral("5"));
+    QCOMPARE(t.L(), 20);
+    QCOMPARE(t.U(), 60);
+    QCOMPARE(t.n->RxLabelStats1()->text(), label);
+    // Enter applies the lower bound again, which raises the upper one to it.
+    QTest::keyClick(t.n->RxSpinEditStats2(), Qt::Key_Return);
+    QCOMPARE(t.L(), 20);
+    QCOMPARE(t.U(), 20);
+    QCOMPARE(t.n->RxSpinEditStats2()->text(), QStringLiteral("20"));
+    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
+}
+
+void TestNumerosTab::modeRoundTripKeepsEachInterval() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    t.SetInterval(10, 50);
+    QComboBox* combo = t.n->ComboBoxMulti();
+    combo->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    QCOMPARE(t.n->Notebook4()->currentIndex(), 1);
+    QCOMPARE(t.L(), 1);
+    QCOMPARE(t.U(), 100);
+    QVERIFY(t.n->CheckBox7()->isVisible());
+    QVERIFY(t.n->CheckBoxInvTu()->isVisible());
+    QVERIFY(t.n->CheckBoxInvNu()->isHidden());
+    t.SetInterval(30, 40);
+    combo->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
+    QCOMPARE(t.n->Notebook4()->currentIndex(), 0);
+    QCOMPARE(t.L(), 10);
+    QCOMPARE(t.U(), 50);
+    QCOMPARE(t.n->RxSpinEditStats()->text(), QStringLiteral("10"));
+    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
+    QCOMPARE(t.n->RowOf(NumbersTable::Numbers, 1)->N, 41);
+    combo->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    QCOMPARE(t.L(), 30);
+    QCOMPARE(t.U(), 40);
+    // "Inverse" keeps the interval and counts the other draws.
+    combo->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
+    const int outputs = t.n->RowOf(NumbersTable::Numbers, 7)->Stats.NbSorties;
+    QTest::mouseClick(t.n->CheckBoxInvNu(), Qt::LeftButton);
+    QCOMPARE(t.L(), 10);
+    QCOMPARE(t.U(), 50);
+    QCOMPARE(t.n->RowOf(NumbersTable::Numbers, 7)->Stats.NbSorties, 41 - outputs);
+}
+
+void TestNumerosTab::oldMultipliersHideAndRenumber() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    StatsTable* grid = t.n->AdvStringGrid4();
+    QCOMPARE(grid->Model()->rowCount(), 3);
+    QCOMPARE(grid->Model()->index(0, ValueColumn).data().toString(), QStringLiteral("2"));
+    QCOMPARE(grid->Model()->index(2, PosColumn).data().toString(), QStringLiteral("3"));
+    grid->SelectKey(5);
+    QTest::mouseClick(t.n->CheckBox9(), Qt::LeftButton);
+    QCOMPARE(grid->Model()->rowCount(), 6);
+    QCOMPARE(grid->Model()->index(5, PosColumn).data().toString(), QStringLiteral("6"));
+    QCOMPARE(grid->CurrentKey(), 5);
+    QCOMPARE(t.n->CheckBox9()->toolTip(), OldMultipliersHint(false));
+    // The state of the box holds across a refill.
+    t.SetInterval(3, 90);
+    QCOMPARE(grid->Model()->rowCount(), 6);
+    QTest::mouseClick(t.n->CheckBox9(), Qt::LeftButton);
+    QCOMPARE(grid->Model()->rowCount(), 3);
+    QCOMPARE(grid->CurrentKey(), 5);
+}
+
+void TestNumerosTab::headerSortKeepsTheSelectedNumber() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    StatsTable* grid = t.n->AdvStringGrid1();
+    grid->SelectKey(42);
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(CountColumn) + header->sectionSize(CountColumn) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(grid->CurrentKey(), 42);
+    // Sorted by the count; the position column still reads from the top.
+    int previous = -1;
+    for (int r = 0; r < grid->Model()->rowCount(); ++r) {
+        const int count = grid->Model()->index(r, CountColumn).data().toInt();
+        QVERIFY(previous < 0 || (header->sortIndicatorOrder() == Qt::AscendingOrder ? count >= previous : count <= previous));
+        previous = count;
+        QCOMPARE(grid->Model()->index(r, PosColumn).data().toString(), QString::number(r + 1));
+    }
+    // "Pos" does not sort.
+    const QPoint pos(header->sectionViewportPosition(PosColumn) + 5, header->height() / 2);
+    const int row42 = grid->Model()->DisplayRowOfKey(42);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, pos);
+    QCOMPARE(grid->Model()->DisplayRowOfKey(42), row42);
+}
+
+void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    t.SetInterval(1, 90);
+    const int number = t.NumberLastOutBefore(90);
+    QVERIFY(number > 0);
+    const int draw = t.n->RowOf(NumbersTable::Numbers, number)->LastCountedDraw();
+    t.DoubleClick(t.n->AdvStringGrid1(), number, DateColumn);
+    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
+    QCOMPARE(t.Board().LigneAffichee, draw - 1);
+    QCOMPARE(t.tab->EditTirGlob()->text(), QString::number(draw));
+    QCOMPARE(t.Pressed(), MaskOf({number}));
+    QVERIFY(!t.Board().ChoixLibreOuvert);
+    QVERIFY(t.f.session.Draws().DrawTable.Mask(draw - 1).Has(number));
+
+    // The maximum run of a multiplier: its draw, with the free choice left empty.
+    t.w.PageControl1()->setCurrentWidget(t.n);
+    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    const NumbersRow* two = t.n->RowOf(NumbersTable::Multipliers, 2);
+    QVERIFY(two && two->Stats.TirageSuiteMax > 0);
+    t.DoubleClick(t.n->AdvStringGrid4(), 2, MaxRunColumn);
+    QCOMPARE(t.Board().LigneAffichee, two->Stats.TirageSuiteMax - 1);
+    QCOMPARE(t.Pressed(), NumberMask());
+}
+
+void TestNumerosTab::jumpRefusedOutsideNormalMode() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    const int number = t.NumberLastOutBefore(100);
+    const int shown = t.Board().LigneAffichee;
+    t.Board().ModeGains = true;
+    const int infos = t.Infos();
+    t.DoubleClick(t.n->AdvStringGrid1(), number, DateColumn);
+    QCOMPARE(t.Infos(), infos + 1);
+    QCOMPARE(t.LastInfo(), QString::fromUtf8(NumbersTexts::BackToNormalMode));
+    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
+    QCOMPARE(t.Board().LigneAffichee, shown);
+    // A click on the position only selects the row.
+    t.Click(t.n->AdvStringGrid1(), number, PosColumn);
+    QCOMPARE(t.Pressed(), NumberMask());
+    QCOMPARE(t.n->AdvStringGrid1()->CurrentKey(), number);
+}
+
+void TestNumerosTab::positionClickTogglesTheFreeChoice() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    StatsTable* grid = t.n->AdvStringGrid1();
+    t.Click(grid, 17, PosColumn);
+    QCOMPARE(t.Pressed(), MaskOf({17}));
+    QVERIFY(!t.Board().ChoixLibreOuvert);
+    QCOMPARE(grid->CurrentKey(), 17);
+    t.Click(grid, 33, PosColumn);
+    QCOMPARE(t.Pressed(), MaskOf({17, 33}));
+    t.Click(grid, 17, PosColumn);
+    QCOMPARE(t.Pressed(), MaskOf({33}));
+    // The number column does not toggle.
+    t.Click(grid, 40, ValueColumn);
+    QCOMPARE(t.Pressed(), MaskOf({33}));
+    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
+}
+
+void TestNumerosTab::historyByKeyOrDoubleClick() {
+    qRegisterMetaType<HistoryStudyRequest>();
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    t.SetInterval(5, 80);
+    QSignalSpy studies(t.n, &NumerosTab::HistoryStudyRequested);
+    StatsTable* grid = t.n->AdvStringGrid1();
+    const int number = t.NumberLastOutBefore(80);
+    grid->SelectKey(number);
+    QTest::keyClick(grid, Qt::Key_H);
+    QCOMPARE(studies.count(), 1);
+    const auto r = studies.at(0).at(0).value<HistoryStudyRequest>();
+    QCOMPARE(r.ItemCode, number);
+    QCOMPARE(r.NbS, t.n->RowOf(NumbersTable::Numbers, number)->Stats.NbSorties);
+    QCOMPARE(r.RxSpinEditStats, 5);
+    QCOMPARE(r.RxSpinEditStats2, 80);
+    // A number that never came out in the interval gets the message instead.
+    t.SetInterval(80, 80);
+    int never = 0;
+    for (int v = 1; v <= 70 && !never; ++v)
+        if (t.n->RowOf(NumbersTable::Numbers, v)->Stats.NbSorties == 0) never = v;
+    t.DoubleClick(grid, never, ValueColumn);
+    QCOMPARE(studies.count(), 1);
+    QCOMPARE(t.LastInfo(), QString::fromUtf8(NumbersTexts::NumberNeverOut));
+}
+
+QTEST_MAIN(TestNumerosTab)
+#include "test_numeros_tab.moc"
