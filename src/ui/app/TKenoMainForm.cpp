@@ -80,7 +80,7 @@ void TKenoMainForm::BuildTabs() {
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
 
     // The Numéros tables reach the board through their link.
-    auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_pages, this);
+    auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_resultats, *m_pages, this);
     connect(m_numeros, &NumerosTab::FreeChoiceToggleRequested, numerosBoard, &NumerosBoardLink::ToggleFreeChoice);
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
 

@@ -121,6 +121,31 @@ void ResultatsTab::SetNumbersEnabled(bool enabled) { m_panel1->setEnabled(enable
 
 void ResultatsTab::ShowMatchedCount(const QString& text) { m_tsel->setText(text); }
 
+void ResultatsTab::ToggleFreeChoiceNumber(int number) {
+    if (number < 1 || number > 70) return;
+    if (!m_session.Board().ChoixLibreOuvert) ReInitClick(m_reInit);
+    {
+        const BoardFreeze frozen(m_panel1, true, m_panel2, true);
+        Button1Click(number, !m_session.Board().Enfonces.Has(number));
+    }
+    ReInitClick(nullptr);
+}
+
+void ResultatsTab::ShowDrawWithNumber(int draw, int number) {
+    if (m_session.Board().ChoixLibreOuvert)
+        SyncCLSelection();
+    else
+        ReInitClick(m_reInit);
+    {
+        const BoardFreeze frozen(m_panel1, true, m_panel2, true);
+        DeSelectClick(nullptr);
+        if (number >= 1 && number <= 70) Button1Click(number, true);
+    }
+    ReInitClick(m_reInit);
+    SetEditTirGlob(QString::number(draw));
+    EditTirGlobChange(nullptr);
+}
+
 void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselHint) {
     SetHint(m_nsel, nselHint);
     SetHint(m_tsel, tselHint);

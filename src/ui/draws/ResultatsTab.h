@@ -54,6 +54,13 @@ public:
     virtual void ShowMatchedCount(const QString& text) = 0;
     virtual void SetCounterHints(const QString& nselHint, const QString& tselHint) = 0;
     virtual void ShowModeLabel() = 0;
+    // A number of another tab toggled in the free choice: the free choice opens when closed, the
+    // number changes, and the free choice closes again, validated, without the copy to the
+    // selections list that only its button makes.
+    virtual void ToggleFreeChoiceNumber(int number) = 0;
+    // Only `number` (none for 0) left in the free choice, closed validated, and draw `draw`
+    // (from 1) shown.
+    virtual void ShowDrawWithNumber(int draw, int number) = 0;
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
@@ -83,6 +90,8 @@ public:
     void SetNumbersEnabled(bool enabled) override;
     void ShowMatchedCount(const QString& text) override;
     void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
+    void ToggleFreeChoiceNumber(int number) override;
+    void ShowDrawWithNumber(int draw, int number) override;
 
     // Start-up and first show.
     void SetDrawCount(int count);              // UpDown2's range and position

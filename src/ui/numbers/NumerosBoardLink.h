@@ -3,15 +3,15 @@
 #include <QObject>
 
 class QTabWidget;
-class ResultatsTab;
+class ResultatsBoard;
+class QWidget;
 
 // What the Numéros tables ask of the Résultats board: a number toggled in the free choice, and a
-// draw shown with at most one number chosen. The sequences run on the board's own handlers, as a
-// click on its buttons would run them.
+// draw shown with at most one number chosen, the Résultats tab then brought to the front.
 class NumerosBoardLink : public QObject {
     Q_OBJECT
 public:
-    NumerosBoardLink(ResultatsTab& board, QTabWidget& pages, QObject* parent = nullptr);
+    NumerosBoardLink(ResultatsBoard& board, QWidget& boardTab, QTabWidget& pages, QObject* parent = nullptr);
 
     // Opens the free choice when it is closed, toggles the number, then closes the free choice
     // again (validated, without the copy to the selections list that only its button makes).
@@ -21,6 +21,7 @@ public:
     void JumpToDraw(int draw, int number);
 
 private:
-    ResultatsTab& m_board;
+    ResultatsBoard& m_board;
+    QWidget& m_boardTab;
     QTabWidget& m_pages;
 };
