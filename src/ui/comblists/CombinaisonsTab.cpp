@@ -81,12 +81,12 @@ CombinaisonsTab::~CombinaisonsTab() = default;
 
 void CombinaisonsTab::Build() {
     m_labelTirages = Named(new QLabel(this), "LabelTirages");
-    m_labelTirages->setGeometry(8, 4, 254, 32);
+    m_labelTirages->setGeometry(8, 4, 282, 32);
     m_labelTirages->setWordWrap(true);
 
     m_comboBox1 = Named(new QComboBox(this), "ComboBox1");
     for (const char* item : StudyKindItems) m_comboBox1->addItem(Utf8(item));
-    m_comboBox1->setGeometry(8, 40, 254, 22);
+    m_comboBox1->setGeometry(8, 40, 282, 22);
     connect(m_comboBox1, &QComboBox::activated, this, &CombinaisonsTab::ComboBox1Activated);
 
     m_checkBoxSeries = Named(new QCheckBox(Utf8(SeriesCaption), this), "CheckBoxSeries");
@@ -95,12 +95,12 @@ void CombinaisonsTab::Build() {
     m_checkBoxSeries->installEventFilter(this);
     connect(m_checkBoxSeries, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxSeriesClick);
     m_bitBtnWithColor4 = Named(new QPushButton(Utf8(IntervalButton), this), "BitBtnWithColor4");
-    m_bitBtnWithColor4->setGeometry(82, 66, 180, 24);
+    m_bitBtnWithColor4->setGeometry(98, 66, 192, 24);
     connect(m_bitBtnWithColor4, &QPushButton::clicked, this, &CombinaisonsTab::IntervalleDemande);
 
     BuildBoundRows();
     m_labelTemps = Named(new QLabel(this), "LabelTemps");
-    m_labelTemps->setGeometry(8, 344, 254, 18);
+    m_labelTemps->setGeometry(8, 344, 282, 18);
     BuildOptionsPanel();
     BuildListColumn();
     BuildNotebook();
@@ -108,9 +108,9 @@ void CombinaisonsTab::Build() {
 
 void CombinaisonsTab::BuildBoundRows() {
     auto* inf = Named(new QLabel(Utf8(BorneInfTitle), this), "LabelBorneInf");
-    inf->setGeometry(90, 94, 60, 16);
+    inf->setGeometry(90, 94, 66, 16);
     auto* sup = Named(new QLabel(Utf8(BorneSupTitle), this), "LabelBorneSup");
-    sup->setGeometry(156, 94, 60, 16);
+    sup->setGeometry(160, 94, 70, 16);
     for (int i = 0; i < 9; ++i) {
         const int y = 110 + 26 * i;
         const int k = i + 2;
@@ -123,8 +123,8 @@ void CombinaisonsTab::BuildBoundRows() {
         m_upDownSup[i] = Named(new TUpDown(m_editSup[i], this), kUpDownSup[i]);
         m_editInf[i]->setGeometry(90, y + 1, 40, 22);
         m_upDownInf[i]->setGeometry(130, y + 1, 16, 22);
-        m_editSup[i]->setGeometry(156, y + 1, 40, 22);
-        m_upDownSup[i]->setGeometry(196, y + 1, 16, 22);
+        m_editSup[i]->setGeometry(160, y + 1, 40, 22);
+        m_upDownSup[i]->setGeometry(200, y + 1, 16, 22);
         for (QLineEdit* e : {m_editInf[i], m_editSup[i]}) {
             e->setMaxLength(4);
             e->setReadOnly(true);
@@ -133,7 +133,7 @@ void CombinaisonsTab::BuildBoundRows() {
         m_upDownInf[i]->setEnabled(false);
         m_upDownSup[i]->setEnabled(false);
         m_teaLabels[i] = Named(new QLabel(Utf8(TeaCaption), this), kTeaLabels[i]);
-        m_teaLabels[i]->setGeometry(220, y + 4, 34, 16);
+        m_teaLabels[i]->setGeometry(228, y + 4, 34, 16);
         m_teaLabels[i]->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
         SetHint(m_teaLabels[i], Utf8(TeaHintBefore) + QString::number(k) + Utf8(TeaHintAfter));
         m_teaLabels[i]->hide();
@@ -144,10 +144,10 @@ void CombinaisonsTab::BuildOptionsPanel() {
     m_optionsPanel = Named(new QFrame(this), "OptionsPanel");
     m_optionsPanel->setFrameShape(QFrame::StyledPanel);
     m_optionsPanel->setAutoFillBackground(true);
-    m_optionsPanel->setGeometry(8, 496, 254, kPanelTitle + kPanelSlide);
+    m_optionsPanel->setGeometry(8, 496, 282, kPanelTitle + kPanelSlide);
     m_optionsPanel->setCursor(Qt::PointingHandCursor);
     m_label22 = Named(new QLabel(Utf8(OptionsPanelTitle), m_optionsPanel), "Label22");
-    m_label22->setGeometry(24, 3, 226, 18);
+    m_label22->setGeometry(24, 3, 254, 18);
     QFont bold = m_label22->font();
     bold.setBold(true);
     m_label22->setFont(bold);
@@ -160,7 +160,7 @@ void CombinaisonsTab::BuildOptionsPanel() {
         w->installEventFilter(this);
 
     m_radioGroup1Box = Named(new QGroupBox(Utf8(StorageModeTitle), m_optionsPanel), "RadioGroup1");
-    m_radioGroup1Box->setGeometry(8, kPanelTitle + 6, 238, 84);
+    m_radioGroup1Box->setGeometry(8, kPanelTitle + 6, 264, 84);
     m_radioGroup1Box->setCursor(Qt::ArrowCursor);
     m_radioGroup1 = RadioGroup(m_radioGroup1Box, StorageModeItems, 3, 20, 20);
     connect(m_radioGroup1, &QButtonGroup::idClicked, this, &CombinaisonsTab::RadioGroup1Click);
@@ -172,20 +172,24 @@ void CombinaisonsTab::BuildOptionsPanel() {
 
 void CombinaisonsTab::BuildListColumn() {
     m_listBox = Named(new CombListBox(m_session, this), "ListBox");
-    m_listBox->setGeometry(270, 4, 200, 414);
+    m_listBox->setGeometry(298, 4, 220, 382);
 
-    auto* counts = Named(new QGroupBox(Utf8(CountsGroup), this), "GroupBoxComptes");
-    counts->setGeometry(270, 420, 200, 58);
+    // The group's title is longer than the column: it wraps on a label of its own.
+    auto* countsTitle = Named(new QLabel(Utf8(CountsGroup), this), "LabelComptes");
+    countsTitle->setGeometry(298, 388, 220, 32);
+    countsTitle->setWordWrap(true);
+    auto* counts = Named(new QGroupBox(this), "GroupBoxComptes");
+    counts->setGeometry(298, 420, 220, 58);
     auto* liste = new QLabel(Utf8(CountInListTitle), counts);
-    liste->setGeometry(8, 18, 56, 16);
+    liste->setGeometry(6, 10, 66, 16);
     liste->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* memoire = new QLabel(Utf8(CountInMemoryTitle), counts);
-    memoire->setGeometry(8, 36, 56, 16);
+    memoire->setGeometry(6, 32, 66, 16);
     memoire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labelCombEnListe = Named(new QLabel(counts), "LabelCombEnListe");
-    m_labelCombEnListe->setGeometry(68, 18, 126, 16);
+    m_labelCombEnListe->setGeometry(78, 10, 136, 16);
     m_labelCombEnMemoire = Named(new QLabel(counts), "LabelCombEnMemoire");
-    m_labelCombEnMemoire->setGeometry(68, 36, 126, 16);
+    m_labelCombEnMemoire->setGeometry(78, 32, 136, 16);
     for (QLabel* l : {m_labelCombEnListe, m_labelCombEnMemoire}) {
         QFont f = l->font();
         f.setBold(true);
@@ -193,27 +197,27 @@ void CombinaisonsTab::BuildListColumn() {
     }
 
     m_cGauge1 = Named(new QProgressBar(this), "CGauge1");
-    m_cGauge1->setGeometry(270, 482, 200, 10);
+    m_cGauge1->setGeometry(298, 482, 220, 10);
     m_cGauge1->setTextVisible(false);
     m_cGauge1->setRange(0, 100);
     m_cGauge1->setValue(0);
 
     m_details = Named(new QPushButton(Utf8(DetailsButton), this), "BitBtnWithColor1");
-    m_details->setGeometry(270, 496, 96, 24);
+    m_details->setGeometry(298, 496, 96, 24);
     SetHint(m_details, Utf8(DetailsHint));
     connect(m_details, &QPushButton::clicked, this, &CombinaisonsTab::DetailsClick);
     m_rxLabelIndice = Named(new QLabel(this), "RxLabelIndice");
-    m_rxLabelIndice->setGeometry(372, 500, 98, 18);
+    m_rxLabelIndice->setGeometry(400, 500, 118, 18);
 }
 
 void CombinaisonsTab::BuildNotebook() {
     m_checkBoxOptions = Named(new QCheckBox(this), "CheckBoxOptions");
-    m_checkBoxOptions->setGeometry(478, 4, 240, 20);
+    m_checkBoxOptions->setGeometry(526, 4, 264, 20);
     m_checkBoxOptions->hide();
     connect(m_checkBoxOptions, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxOptionsClick);
 
     m_notebookStats = Named(new QStackedWidget(this), "NotebookStats");
-    m_notebookStats->setGeometry(478, 26, 314, 498);
+    m_notebookStats->setGeometry(526, 26, 266, 498);
     QWidget* pages[3];
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget(m_notebookStats);
@@ -222,51 +226,51 @@ void CombinaisonsTab::BuildNotebook() {
     }
     BuildSortOptions(pages[1]);
     m_groupBoxNumeros = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
-    m_groupBoxNumeros->setGeometry(0, 306, 312, 190);
+    m_groupBoxNumeros->setGeometry(0, 306, 266, 190);
     m_groupBoxTri->hide();
     m_groupBoxNumeros->hide();
 }
 
 void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_groupBoxTri = Named(new QGroupBox(Utf8(GroupBoxTriTitle), page), "GroupBoxTri");
-    m_groupBoxTri->setGeometry(0, 0, 312, 300);
+    m_groupBoxTri->setGeometry(0, 0, 266, 302);
 
     m_checkBoxTri = Named(new QCheckBox(Utf8(CheckBoxTriCaption), m_groupBoxTri), "CheckBoxTri");
     m_checkBoxTri->setGeometry(10, 20, 160, 20);
     connect(m_checkBoxTri, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxTriClick);
 
     m_radioGroupTriBox = Named(new QGroupBox(Utf8(CriterionTitle), m_groupBoxTri), "RadioGroupTri");
-    m_radioGroupTriBox->setGeometry(10, 44, 140, 126);
+    m_radioGroupTriBox->setGeometry(8, 44, 120, 126);
     m_radioGroupTri = RadioGroup(m_radioGroupTriBox, CriterionItems, 5, 20, 20);
     m_radioGroupTriBox->setEnabled(false);
     connect(m_radioGroupTri, &QButtonGroup::idClicked, this,
             [this](int id) { m_session.ListesComb().Options.RadioGroupTri = id; });
 
     m_radioGroupOrdreBox = Named(new QGroupBox(Utf8(OrderTitle), m_groupBoxTri), "RadioGroupOrdre");
-    m_radioGroupOrdreBox->setGeometry(160, 44, 142, 64);
+    m_radioGroupOrdreBox->setGeometry(134, 44, 124, 64);
     m_radioGroupOrdre = RadioGroup(m_radioGroupOrdreBox, OrderItems, 2, 20, 20);
     m_radioGroupOrdreBox->setEnabled(false);
     connect(m_radioGroupOrdre, &QButtonGroup::idClicked, this,
             [this](int id) { m_session.ListesComb().Options.RadioGroupOrdre = id; });
 
     m_buttonTri = Named(new QPushButton(Utf8(ButtonTriCaption), m_groupBoxTri), "ButtonTri");
-    m_buttonTri->setGeometry(160, 114, 142, 26);
+    m_buttonTri->setGeometry(134, 114, 124, 26);
     SetHint(m_buttonTri, Utf8(ButtonTriHint));
     m_buttonTri->hide();
     connect(m_buttonTri, &QPushButton::clicked, this, &CombinaisonsTab::ButtonTriClick);
 
     m_label39 = Named(new QLabel(Utf8(Label39Caption), m_groupBoxTri), "Label39");
-    m_label39->setGeometry(10, 180, 36, 18);
+    m_label39->setGeometry(8, 180, 36, 18);
     m_checkBoxProfondeur = Named(new QCheckBox(Utf8(ProfondeurCaption), m_groupBoxTri), "CheckBoxProfondeur");
-    m_checkBoxProfondeur->setGeometry(48, 178, 104, 20);
+    m_checkBoxProfondeur->setGeometry(44, 178, 88, 20);
     m_checkBoxProfondeur->setChecked(true);
     m_checkBoxGains = Named(new QCheckBox(Utf8(GainsCaption), m_groupBoxTri), "CheckBoxGains");
-    m_checkBoxGains->setGeometry(48, 198, 104, 20);
+    m_checkBoxGains->setGeometry(44, 198, 88, 20);
     connect(m_checkBoxProfondeur, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxProfondeurClick);
     connect(m_checkBoxGains, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxGainsClick);
 
     m_groupBoxRang = Named(new QGroupBox(Utf8(GroupBoxRangTitle), m_groupBoxTri), "GroupBoxRang");
-    m_groupBoxRang->setGeometry(160, 148, 70, 54);
+    m_groupBoxRang->setGeometry(134, 148, 62, 54);
     m_editRang = Named(new QLineEdit(QStringLiteral("2"), m_groupBoxRang), "EditRang");
     m_editRang->setGeometry(8, 22, 36, 22);
     m_editRang->setMaxLength(4);
@@ -278,18 +282,19 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     connect(m_editRang, &QLineEdit::textChanged, this, &CombinaisonsTab::EditRangChange);
 
     m_buttonTriProfondeur = Named(new QPushButton(Utf8(ButtonTriProfondeurCaption), m_groupBoxTri), "ButtonTriProfondeur");
-    m_buttonTriProfondeur->setGeometry(236, 162, 66, 26);
+    m_buttonTriProfondeur->setGeometry(200, 162, 58, 26);
     SetHint(m_buttonTriProfondeur, Utf8(ButtonTriProfondeurHint));
 
     m_groupBox5 = Named(new QGroupBox(Utf8(GroupBox5Title), m_groupBoxTri), "GroupBox5");
-    m_groupBox5->setGeometry(10, 224, 292, 46);
+    m_groupBox5->setGeometry(8, 222, 250, 50);
     m_label25 = Named(new QLabel(Utf8(SortSimple), m_groupBox5), "Label25");
-    m_label25->setGeometry(8, 16, 276, 28);
+    m_label25->setGeometry(8, 16, 234, 32);
+    m_label25->setWordWrap(true);
     m_groupBox5->setEnabled(false);
     m_label25->setEnabled(false);
 
     m_buttonTea = Named(new QPushButton(Utf8(ButtonTeaCaption), m_groupBoxTri), "ButtonTEA");
-    m_buttonTea->setGeometry(10, 272, 160, 24);
+    m_buttonTea->setGeometry(8, 274, 160, 24);
     m_buttonTea->setEnabled(false);
 
     SetDepthControlsEnabled(false);
@@ -432,7 +437,22 @@ void CombinaisonsTab::SetRangRange(const RangRange& range) {
 
 void CombinaisonsTab::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    PlaceOptionsPanel();
     Keno3Show();
+}
+
+void CombinaisonsTab::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    PlaceOptionsPanel();
+}
+
+// Slid in, only the panel's title strip shows, at the bottom of the tab, whatever its scale.
+void CombinaisonsTab::PlaceOptionsPanel() {
+    if (m_slide->state() == QAbstractAnimation::Running) return;
+    const int h = m_optionsPanel->height();
+    const int title = int(std::lround(h * double(kPanelTitle) / double(kPanelTitle + kPanelSlide)));
+    m_panelClosedY = height() - title - 2;
+    m_optionsPanel->move(m_optionsPanel->x(), m_panelOut ? m_panelClosedY - (h - title) : m_panelClosedY);
 }
 
 void CombinaisonsTab::Keno3Show() {
@@ -457,8 +477,8 @@ void CombinaisonsTab::CheckBoxOptionsClick(bool checked) {
 void CombinaisonsTab::OptionsPanelClick() {
     if (m_slide->state() == QAbstractAnimation::Running) return;
     // The slide follows the panel's scale: its design height is the title strip and the slide.
-    const int slide = int(std::lround(m_optionsPanel->height() * double(kPanelSlide) / double(kPanelTitle + kPanelSlide)));
-    if (!m_panelOut) m_panelClosedY = m_optionsPanel->y();
+    const int h = m_optionsPanel->height();
+    const int slide = h - int(std::lround(h * double(kPanelTitle) / double(kPanelTitle + kPanelSlide)));
     m_panelOut = !m_panelOut;
     m_image7->setVisible(!m_panelOut);
     m_image6->setVisible(m_panelOut);

@@ -60,6 +60,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -69,6 +70,7 @@ private:
     void BuildListColumn();
     void BuildNotebook();
     void BuildSortOptions(QWidget* page);
+    void PlaceOptionsPanel();
 
     int IntervalLength() const;
     void ApplyKindView(const StudyKindView& view);

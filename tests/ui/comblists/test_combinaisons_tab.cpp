@@ -414,7 +414,7 @@ private slots:
         QTRY_VERIFY(panel->y() < closed - panel->height() / 2);
         QVERIFY(!w.Child<QLabel>("Image6")->isHidden());
         QVERIFY(w.Child<QLabel>("Image7")->isHidden());
-        QTRY_COMPARE(panel->y(), closed - int(std::lround(panel->height() * 131.0 / 155.0)));
+        QTRY_COMPARE(panel->y(), closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0))));
         QTest::mouseClick(w.Child<QLabel>("Label22"), Qt::LeftButton);
         QTRY_COMPARE(panel->y(), closed);
         QVERIFY(!w.Child<QLabel>("Image7")->isHidden());
