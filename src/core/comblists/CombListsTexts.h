@@ -58,4 +58,49 @@ inline constexpr char DetailsCriterion[] = "                      Critère de Tr
 inline constexpr char DetailsOrder[] = "                                   Ordre :  ";
 inline constexpr char DetailsStopButton[] = " Stopper le calcul en cours   ";
 
+
+// The bound rows of the sizes 2..10.
+inline constexpr char TexteBorneEnAttente[] = "--";
+inline constexpr char BorneInfEnAttente[] = "Borne Inf en attente de calcul";
+inline constexpr char BorneSupEnAttente[] = "Borne Sup en attente de calcul";
+inline constexpr char BorneInfCalculee[] = "Borne Inf calculée pour ";
+inline constexpr char BorneSupCalculee[] = "Borne Sup calculée pour ";
+inline constexpr char BorneCalculeeSuffixe[] = " tirages";
+inline constexpr const char* CombSearchCaptions[9] = {"COMB &2", "COMB &3", "COMB &4", "COMB &5", "COMB &6",
+                                                  "COMB &7", "COMB &8", "COMB &9", "COMB 1&0"};
+inline constexpr char BorneInfTitle[] = "Borne Inf";
+inline constexpr char BorneSupTitle[] = "Borne Sup";
+
+// The TEA labels beside the search buttons; the hint names the size between its two parts.
+inline constexpr char TeaCaption[] = "TEA";
+inline constexpr char TeaHintBefore[] = "Tri par Ecart Avancé appliqué aux combinaisons à ";
+inline constexpr char TeaHintAfter[] = " numéros";
+
+// The controls of the tab.
+inline constexpr char SeriesCaption[] = "Séries";
+inline constexpr char IntervalButton[] = "Sélectionner un &Intervalle";
+inline constexpr char OptionsPanelTitle[] = "Options de génération de la liste";
+inline constexpr char CountsGroup[] = "Nombre de Combinaisons calculées :";
+inline constexpr char CountInListTitle[] = "Liste :";
+inline constexpr char CountInMemoryTitle[] = "Mémoire :";
+inline constexpr char DetailsButton[] = "&Détails";
+inline constexpr char DetailsHint[] =
+    "Traitement de la liste en cours|Résumé des paramètres de traitement de la liste actuellement en mémoire";
+inline constexpr const char* NotebookPages[3] = {"Stats", "Options", "Manipulation"};
+inline constexpr char GroupBoxTriTitle[] = "Options de Tri :";
+inline constexpr char GroupBoxNumerosTitle[] = "Sélection de Numéros :";
+inline constexpr char CheckBoxTriCaption[] = "&Activer/Désactiver";
+inline constexpr char CriterionTitle[] = "Critère de Tri :";
+inline constexpr char OrderTitle[] = "Ordre :";
+inline constexpr char ButtonTriCaption[] = "&Tri Liste";
+inline constexpr char ButtonTriHint[] = "Tri de la liste des combinaisons actuellement en mémoire";
+inline constexpr char Label39Caption[] = "Tri :";
+inline constexpr char ProfondeurCaption[] = "&Profondeur";
+inline constexpr char GainsCaption[] = "&Gains";
+inline constexpr char GroupBoxRangTitle[] = "Rang :";
+inline constexpr char ButtonTriProfondeurCaption[] = "&Rangs";
+inline constexpr char ButtonTriProfondeurHint[] = "Remplissage des rangs infèrieurs pour le tri en profondeur...";
+inline constexpr char GroupBox5Title[] = "Type de tri actif :";
+inline constexpr char ButtonTeaCaption[] = "Tri par Ecart Avancé";
+
 }  // namespace CombListsTexts

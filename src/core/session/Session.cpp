@@ -1,14 +1,28 @@
 #include "session/Session.h"
 
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
 #include "app/Services.h"
 #include "app/SettingsTexts.h"
 #include "app/StartupSequence.h"
 #include "draws/DrawStartup.h"
+#include "comblists/NoCombEngine.h"
 #include "grids/GrilleFile.h"
 
 #include <QDir>
 
-Session::Session(QObject* parent) : QObject(parent) {}
+Session::Session(QObject* parent) : QObject(parent), m_combEngine(std::make_unique<NoCombEngine>()) {}
+
+Session::~Session() = default;
+
+void Session::SetMoteurComb(std::unique_ptr<CombEngine> engine) {
+    if (engine) m_combEngine = std::move(engine);
+}
+
+void Session::ReadBorneCache(DialogService& dialogs) {
+    if (const Outcome read = m_combEngine->ReloadBorneCacheFile(); !read)
+        dialogs.ShowInfoDialog(read.message(), QString::fromUtf8(AppTexts::MessageTitle), QString());
+}
 
 void Session::BindStartup(StartupSequence& seq, Services& services) {
     seq.Bind(Phase::GraineAleatoire, [&services] {
@@ -17,6 +31,7 @@ void Session::BindStartup(StartupSequence& seq, Services& services) {
     seq.Bind(Phase::DossiersEtParametres, [this, &services] { ReadFoldersAndSettings(services.Plateforme->FolderInputs()); });
     // Kept for the programs started from here; no path of ours depends on it.
     seq.Bind(Phase::DossierCourant, [this] { QDir::setCurrent(m_folders.DataFolder()); });
+    seq.Bind(Phase::CacheDesBornes, [this, &services] { ReadBorneCache(*services.Dialogs); });
     seq.Bind(Phase::ValeursDesParametres, [this] { ApplySettingsValues(); });
     BindDrawStartup(seq, m_draws, *services.Horloge);
     seq.Bind(Phase::TableDesGains, [this] { LoadPayTable(); });
@@ -50,6 +65,7 @@ void Session::LoadPayTable() {
         m_grilles.Gains = PayTable::Load(
             [this](const QString& section, const QString& key) { return m_settings.Lookup(section, key); },
             m_settings.StakeTable);
+        m_combRanks = CombRankTable(m_grilles.Gains);
     } catch (const std::exception& e) {
         RethrowNamingFile(m_folders.SettingsFile(), e);
     }

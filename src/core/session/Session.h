@@ -5,13 +5,18 @@
 #include "app/Outcome.h"
 #include "app/Scaling.h"
 #include "app/Settings.h"
+#include "comblists/CombEngine.h"
+#include "comblists/CombLists.h"
+#include "comblists/CombRecord.h"
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
 
 #include <QObject>
+#include <memory>
 
+class DialogService;
 class StartupSequence;
 struct Services;
 
@@ -22,6 +27,7 @@ class Session : public QObject {
     Q_OBJECT
 public:
     explicit Session(QObject* parent = nullptr);
+    ~Session() override;
 
     Folders& Dossiers() { return m_folders; }
     const Folders& Dossiers() const { return m_folders; }
@@ -36,6 +42,15 @@ public:
     // The screen's scale factors, set once by the start-up's scaling phase.
     ScaleFactors& Echelles() { return m_scale; }
     const ScaleFactors& Echelles() const { return m_scale; }
+    // The combination lists and the options of the Combinaisons tab.
+    CombLists& ListesComb() { return m_combLists; }
+    const CombLists& ListesComb() const { return m_combLists; }
+    // The search engine; a no-op one until the engine replaces it.
+    CombEngine& MoteurComb() { return *m_combEngine; }
+    const CombEngine& MoteurComb() const { return *m_combEngine; }
+    void SetMoteurComb(std::unique_ptr<CombEngine> engine);
+    // The record layouts and prizes by rank of the sizes 2..10, built with the pay table.
+    const CombRankTable& RangsComb() const { return m_combRanks; }
 
     // A theme change asks the program to start again once closed.
     bool RedemarrageDemande = false;
@@ -48,6 +63,9 @@ public:
     void ReadFoldersAndSettings(const Folders::Inputs& inputs);
     void ApplySettingsValues();
     void LoadPayTable();
+    // Reads the bounds cache file through the engine. A missing file is silent; a malformed one
+    // changes nothing and its message is shown.
+    void ReadBorneCache(DialogService& dialogs);
 
     // "Grlbak.grl" in the grids folder: the free-choice grids kept across a restart.
     Outcome WriteGrilleBackup() const;
@@ -69,5 +87,8 @@ private:
     GrilleStore m_grilles;
     GainsConsultation m_consultation{m_grilles, m_board};
     ScaleFactors m_scale;
+    CombLists m_combLists;
+    std::unique_ptr<CombEngine> m_combEngine;
+    CombRankTable m_combRanks;
     BoardMode m_announcedMode = BoardMode::Normal;
 };

@@ -58,7 +58,7 @@ void TKenoMainForm::BuildTabs() {
     m_pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
     m_resultats = new ResultatsTab(m_session, m_services, m_pages);
     m_numeros = new NumerosTab(m_session, m_services, m_pages);
-    m_combinaisons = new CombinaisonsTab(m_session, m_pages);
+    m_combinaisons = new CombinaisonsTab(m_session, m_services, m_pages);
     m_selections = new SelectionsTab(m_pages);
     m_analyses = new AnalysesTab(m_pages);
     m_graphes = new GraphesTab(m_pages);
@@ -158,6 +158,7 @@ void TKenoMainForm::FormShow() {
     BindFirstShow(seq);
     m_resultats->BindFirstShow(seq);
     m_numeros->BindFirstShow(seq);
+    m_combinaisons->BindFirstShow(seq);
     if (m_options.AdjustFirstShow) m_options.AdjustFirstShow(seq);
     if (!seq.Run()) throw std::runtime_error(seq.FailureMessage().toStdString());
     // Placed and filled: only now is the window shown. A maximised start resizes it once more,

@@ -1,21 +1,154 @@
 #pragma once
 
-#include <QWidget>
+#include "comblists/NumberSelection.h"
+#include "comblists/StudyKinds.h"
 
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class CombDetailsDialog;
+class CombListBox;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPropertyAnimation;
+class QPushButton;
+class QStackedWidget;
 class Session;
 class StartupSequence;
+class TUpDown;
+struct Services;
 
-// The "Combinaisons" tab of the main window.
+// The "Combinaisons" tab: the study kinds, the bound rows of the sizes 2..10, the main list box
+// with its counts, the sliding options panel, the Séries switch, the sort options and "&Détails".
+// Its decisions are the core's (StudyKinds, CombLists, Series); it copies their results into the
+// widgets.
 class CombinaisonsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit CombinaisonsTab(Session& session, QWidget* parent = nullptr);
+    CombinaisonsTab(Session& session, Services& services, QWidget* parent = nullptr);
+    ~CombinaisonsTab() override;
     static QString Caption() { return QStringLiteral("Combinaisons"); }
 
     void BindStartup(StartupSequence& seq);
+    void BindFirstShow(StartupSequence& seq);
+    // The number selection that the kinds and the Séries switch check and validate.
+    void SetNumberSelection(NumberSelection& selection) { m_selection = &selection; }
+
+    // Sets ComboBox1 to a kind and runs its change handler (the callers of ComboBox1Change).
+    void SetStudyKind(StudyKind kind);
+    StudyKind CurrentKind() const;
+    void ShowCombBounds();
+    // Sorts the main list by the options and shows it (the end of a bounds search, "&Tri Liste").
+    void ShowSortedCombinationList(int k);
+    // Writes the main list into ListBox with its two counts.
+    void FillListBox();
+    // The lines a most and least search writes itself into ListBox.
+    void SetListBoxLines(const QStringList& lines);
+    // Shows the TEA label of size k alone; any other k hides them all.
+    void ShowTeaLabel(int k);
+
+signals:
+    // "Sélectionner un &Intervalle": the interval dialog is the engine's.
+    void IntervalleDemande();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void Build();
+    void BuildBoundRows();
+    void BuildOptionsPanel();
+    void BuildListColumn();
+    void BuildNotebook();
+    void BuildSortOptions(QWidget* page);
+    void PlaceOptionsPanel();
+
+    int IntervalLength() const;
+    void ApplyKindView(const StudyKindView& view);
+    void ApplySortControls(const SortControlsView& view);
+    void SetDepthControlsVisible(bool visible);
+    void SetDepthControlsEnabled(bool enabled);
+    void SetRangRange(const RangRange& range);
+    void ApplyMainListView(const MainListView& view);
+    void ShowMainListCounts(const QString& inList, const QString& inMemory);
+
+    void ComboBox1Activated(int index);
+    void ComboBox1Change(StudyKind kind);
+    void Keno3Show();
+    void CheckBoxOptionsClick(bool checked);
+    void OptionsPanelClick();
+    void RadioGroup1Click(int item);
+    void CheckBoxSeriesClick(bool checked);
+    void CheckBoxTriClick(bool checked);
+    void ButtonTriClick();
+    void CheckBoxProfondeurClick(bool checked);
+    void CheckBoxGainsClick(bool checked);
+    void EditRangChange(const QString& text);
+    void DetailsClick();
+    void ModeDesBornes();
+
     Session& m_session;
-    QLabel* m_labelTirages;
+    Services& m_services;
+    HeldNumberSelection m_heldSelection;
+    NumberSelection* m_selection = &m_heldSelection;
+
+    QLabel* m_labelTirages = nullptr;
+    QComboBox* m_comboBox1 = nullptr;
+    QCheckBox* m_checkBoxSeries = nullptr;
+    QPushButton* m_bitBtnWithColor4 = nullptr;
+    QLabel* m_labelTemps = nullptr;
+    std::array<QPushButton*, 9> m_combSearch{};
+    std::array<QLineEdit*, 9> m_editInf{};
+    std::array<QLineEdit*, 9> m_editSup{};
+    std::array<TUpDown*, 9> m_upDownInf{};
+    std::array<TUpDown*, 9> m_upDownSup{};
+    std::array<QLabel*, 9> m_teaLabels{};
+
+    QFrame* m_optionsPanel = nullptr;
+    QLabel* m_label22 = nullptr;
+    QLabel* m_image6 = nullptr;
+    QLabel* m_image7 = nullptr;
+    QGroupBox* m_radioGroup1Box = nullptr;
+    QButtonGroup* m_radioGroup1 = nullptr;
+    QPropertyAnimation* m_slide = nullptr;
+    bool m_panelOut = false;
+    int m_panelClosedY = 0;
+
+    CombListBox* m_listBox = nullptr;
+    QLabel* m_labelCombEnListe = nullptr;
+    QLabel* m_labelCombEnMemoire = nullptr;
+    QProgressBar* m_cGauge1 = nullptr;
+    QPushButton* m_details = nullptr;
+    QLabel* m_rxLabelIndice = nullptr;
+    CombDetailsDialog* m_detailsDialog = nullptr;
+
+    QCheckBox* m_checkBoxOptions = nullptr;
+    QStackedWidget* m_notebookStats = nullptr;
+    QGroupBox* m_groupBoxTri = nullptr;
+    QGroupBox* m_groupBoxNumeros = nullptr;
+    QCheckBox* m_checkBoxTri = nullptr;
+    QGroupBox* m_radioGroupTriBox = nullptr;
+    QButtonGroup* m_radioGroupTri = nullptr;
+    QGroupBox* m_radioGroupOrdreBox = nullptr;
+    QButtonGroup* m_radioGroupOrdre = nullptr;
+    QPushButton* m_buttonTri = nullptr;
+    QLabel* m_label39 = nullptr;
+    QCheckBox* m_checkBoxProfondeur = nullptr;
+    QCheckBox* m_checkBoxGains = nullptr;
+    QGroupBox* m_groupBoxRang = nullptr;
+    QLineEdit* m_editRang = nullptr;
+    TUpDown* m_upDownRang = nullptr;
+    QPushButton* m_buttonTriProfondeur = nullptr;
+    QGroupBox* m_groupBox5 = nullptr;
+    QLabel* m_label25 = nullptr;
+    QPushButton* m_buttonTea = nullptr;
 };

@@ -1,0 +1,124 @@
+#include "comblists/CombListView.h"
+
+#include "comblists/CombLines.h"
+#include "comblists/CombList.h"
+#include "session/Session.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+void CombListModel::ShowList(const CombList& list, int lines) {
+    beginResetModel();
+    m_list = &list;
+    m_rows = int(std::clamp<qsizetype>(lines, 0, std::min<qsizetype>(list.Count(), CapaciteListe)));
+    m_lines.clear();
+    endResetModel();
+}
+
+void CombListModel::ShowLines(const QStringList& lines) {
+    beginResetModel();
+    m_list = nullptr;
+    m_lines = lines.mid(0, CapaciteListe);
+    m_rows = int(m_lines.size());
+    endResetModel();
+}
+
+void CombListModel::Clear() {
+    beginResetModel();
+    m_list = nullptr;
+    m_lines.clear();
+    m_rows = 0;
+    endResetModel();
+}
+
+int CombListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+
+QString CombListModel::Line(int row) const {
+    if (row < 0 || row >= m_rows) return QString();
+    if (!m_list) return m_lines.value(row);
+    // The list may have lost entries since it was shown; such a line reads empty until the refill.
+    if (row >= m_list->Count()) return QString();
+    return FormatCombLine(*m_list, row);
+}
+
+QVariant CombListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
+    return Line(index.row());
+}
+
+CombLineDelegate::CombLineDelegate(const Session& session, QObject* parent)
+    : QStyledItemDelegate(parent), m_session(session) {}
+
+namespace {
+QColor FontColour(LineColour colour) {
+    switch (colour) {
+    case LineColour::Rouge:
+        return QColor(255, 0, 0);
+    case LineColour::Bleu:
+        return QColor(0, 0, 255);
+    case LineColour::Vert:
+        return QColor(0, 128, 0);
+    case LineColour::Noir:
+        break;
+    }
+    return QColor(0, 0, 0);
+}
+}  // namespace
+
+void CombLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!m_ownerDrawn) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QString line = index.data(Qt::DisplayRole).toString();
+    const bool active = (option.state & QStyle::State_Selected) && (option.state & QStyle::State_HasFocus);
+    painter->save();
+    const QRect r = option.rect;
+    painter->fillRect(r, active ? QColor(0, 255, 255) : QColor(255, 255, 255));
+    if (active) {
+        painter->setPen(QPen(QColor(0, 0, 0), 3, Qt::SolidLine));
+        painter->drawRect(r.adjusted(1, 1, -2, -2));
+    }
+    painter->setFont(option.font);
+    painter->setPen(FontColour(CombLineColour(line, m_session.MoteurComb().Bornes())));
+    painter->setClipRect(r);
+    painter->drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, line);
+    painter->restore();
+}
+
+QSize CombLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::max(16, option.fontMetrics.height() + 2));
+    return s;
+}
+
+CombListBox::CombListBox(const Session& session, QWidget* parent) : QListView(parent) {
+    m_model = new CombListModel(this);
+    m_delegate = new CombLineDelegate(session, this);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    // Only the family and the weight are set: the size follows the window's.
+    QFont f;
+    f.setFamily(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    setFont(f);
+}
+
+void CombListBox::mouseMoveEvent(QMouseEvent* e) {
+    if (!hasFocus() && Count() > 0 && focusPolicy() != Qt::NoFocus && isEnabled()) {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || current.row() == 0) {
+            const QModelIndex first = m_model->index(0);
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::Select);
+        }
+        setFocus(Qt::MouseFocusReason);
+    }
+    QListView::mouseMoveEvent(e);
+}

@@ -1,0 +1,447 @@
+#include "app/KenoApplication.h"
+#include "app/TKenoMainForm.h"
+#include "comblists/CombDetailsDialog.h"
+#include "comblists/CombLines.h"
+#include "comblists/CombListView.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CombinaisonsTab.h"
+#include "../../support/FakeCombEngine.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The main window after its start-up, the Combinaisons tab on screen, with a scripted engine and
+// a number selection that counts its validations.
+struct CombWindow {
+    MainWindowFixture f;
+    FakeCombEngine* engine = nullptr;
+    HeldNumberSelection selection;
+    CombinaisonsTab* tab = nullptr;
+    bool ready = false;
+
+    explicit CombWindow(std::function<void(FakeCombEngine&)> beforeStart = {}, bool firstShow = false) {
+        auto owned = std::make_unique<FakeCombEngine>();
+        engine = owned.get();
+        if (beforeStart) beforeStart(*engine);
+        f.session.SetMoteurComb(std::move(owned));
+        if (!f.w.FormCreate()) return;
+        tab = f.w.findChild<CombinaisonsTab*>();
+        if (!tab) return;
+        tab->SetNumberSelection(selection);
+        if (firstShow) {
+            QSignalSpy done(&f.w, &TKenoMainForm::FirstShowFinished);
+            f.w.ShowAtStart();
+            if (!done.wait(3000)) return;
+        } else {
+            f.w.show();
+        }
+        f.w.PageControl1()->setCurrentWidget(tab);
+        ready = true;
+    }
+    template <typename T>
+    T* Child(const char* name) const {
+        return tab->findChild<T*>(QString::fromLatin1(name));
+    }
+    CombLists& Lists() { return f.session.ListesComb(); }
+    CombList& Main() { return Lists().ListeComb; }
+    CombListBox* ListBox() const { return Child<CombListBox>("ListBox"); }
+    QString Label(const char* name) const { return Child<QLabel>(name)->text(); }
+    // The user picks a kind in ComboBox1.
+    void ChooseKind(StudyKind kind) {
+        QComboBox* combo = Child<QComboBox>("ComboBox1");
+        combo->setCurrentIndex(int(kind));
+        emit combo->activated(int(kind));
+    }
+    int Messages() const { return int(f.dialogs.calls.size()); }
+};
+
+// count records of k numbers in the main list's present mode; entry i came out counts[i] times.
+void FillMain(CombWindow& w, ModeStockage mode, int k, int count, const std::function<int(int)>& countOf) {
+    const CombLayout& layout = w.f.session.RangsComb().Layout(mode, k);
+    w.Main().Reset(layout, Intervalle{1, 100});
+    w.Main().Reserve(count);
+    std::vector<int> numbers(std::size_t(k), 0);
+    for (int i = 0; i < count; ++i) {
+        // k ascending numbers that differ from one entry to the next.
+        numbers[0] = 1 + i % 50;
+        for (int j = 1; j < k; ++j) numbers[std::size_t(j)] = numbers[std::size_t(j - 1)] + 1 + (i / (50 * j)) % 2;
+        CombRank main;
+        main.NbFois = qint16(countOf(i));
+        main.Ecart = 0;
+        w.Main().Append(NewCombRecord(layout, numbers, main), mode == ModeStockage::PremierRang);
+    }
+}
+
+BorneCacheState HoldingFor(int length, std::initializer_list<int> sizes) {
+    BorneCacheState b = BorneCacheState::NoneWith({1, 2});
+    for (int k : sizes) b.Set(k, length, {3, 17});
+    return b;
+}
+}  // namespace
+
+class TestCombinaisonsTab : public QObject {
+    Q_OBJECT
+private slots:
+    void busySortIsRefusedAndNothingMoves() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::PremierRang, 2, 5, [](int i) { return 10 - i; });
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        w.Child<QCheckBox>("CheckBoxTri")->click();
+        QPushButton* tri = w.Child<QPushButton>("ButtonTri");
+        QVERIFY(!tri->isHidden());
+        QVERIFY(w.Child<QGroupBox>("RadioGroupTri")->isEnabled());
+        const QString firstLine = w.ListBox()->Model()->Line(0);
+        QCOMPARE(firstLine, FormatCombLine(w.Main(), 0));
+
+        w.engine->calculsEnCours = 1;
+        const int before = w.Messages();
+        QTest::mouseClick(tri, Qt::LeftButton);
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombListsTexts::BusyInstruction));
+        QCOMPARE(w.Lists().Tri.TypeTriActif, -1);
+        QCOMPARE(w.ListBox()->Model()->Line(0), firstLine);
+        QVERIFY(tri->isEnabled());
+
+        // Idle again: the list is sorted by NbFois, ascending.
+        w.engine->calculsEnCours = 0;
+        QTest::mouseClick(tri, Qt::LeftButton);
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.Lists().Tri.TypeTriActif, 0);
+        QVERIFY(w.ListBox()->Model()->Line(0).endsWith("(06)"));
+        QVERIFY(w.ListBox()->Model()->Line(4).endsWith("(10)"));
+        QVERIFY(tri->isEnabled());
+    }
+
+    void listBoxShowsAtMostTheCapacity() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::PremierRang, 3, 40000, [](int i) { return i % 50; });
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        QCOMPARE(w.ListBox()->Count(), CapaciteListe);
+        QCOMPARE(w.ListBox()->model()->rowCount(), 32736);
+        QCOMPARE(w.Label("LabelCombEnListe"), QString("32736"));
+        QCOMPARE(w.Label("LabelCombEnMemoire"), U("40000 à 3 numéros"));
+        QCOMPARE(w.ListBox()->Model()->Line(32735), FormatCombLine(w.Main(), 32735));
+        // The same through the sorted display that a search ends with.
+        w.tab->ShowSortedCombinationList(3);
+        QCOMPARE(w.ListBox()->Count(), 32736);
+        QCOMPARE(w.Label("LabelCombEnMemoire"), U("40000 à 3 numéros"));
+        QCOMPARE(w.Main().Count(), qsizetype(40000));
+    }
+
+    void studyKindsSetTheWidgets() {
+        // 100 draws: the bounds of sizes 2 to 4 hold, the others not.
+        CombWindow w([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4}); });
+        QVERIFY(w.ready);
+        QCOMPARE(w.engine->cacheReads, 1);
+        FillMain(w, ModeStockage::PremierRang, 2, 3, [](int i) { return i; });
+        struct Case {
+            StudyKind from, kind;
+            int page;
+            bool panel, checkOptions;
+            const char* caption;
+            bool seriesEnabled;
+            std::array<bool, 9> searchEnabled, editsReadOnly, upDownsEnabled;
+            bool drags;
+            int lines;
+            int validations;
+        };
+        const std::array<bool, 9> all{true, true, true, true, true, true, true, true, true};
+        const std::array<bool, 9> none{};
+        const std::array<bool, 9> firstThree{true, true, true, false, false, false, false, false, false};
+        const std::array<bool, 9> allButFirstThree{false, false, false, true, true, true, true, true, true};
+        const Case cases[] = {
+            {StudyKind::PlusOuMoinsSorties, StudyKind::SelonLesBornes, 1, true, true, "&Options de Calcul", false,
+             firstThree, allButFirstThree, firstThree, false, 3, 1},
+            {StudyKind::SelonLesBornes, StudyKind::ManipulationDeListes, 2, false, true, "&Voir Listes Tampons", false,
+             none, all, none, true, 3, 0},
+            {StudyKind::ManipulationDeListes, StudyKind::PlusOuMoinsSorties, 0, false, false, nullptr, true, all, all,
+             none, false, 0, 0},
+        };
+        for (const Case& c : cases) {
+            w.ChooseKind(c.from);
+            const int validations = w.selection.validations;
+            w.ChooseKind(c.kind);
+            const QString kind = QString::number(int(c.kind));
+            QVERIFY2(w.Child<QStackedWidget>("NotebookStats")->currentIndex() == c.page, qPrintable(kind));
+            QCOMPARE(!w.Child<QFrame>("OptionsPanel")->isHidden(), c.panel);
+            QCOMPARE(!w.Child<QCheckBox>("CheckBoxOptions")->isHidden(), c.checkOptions);
+            if (c.caption) {
+                QCOMPARE(w.Child<QCheckBox>("CheckBoxOptions")->text(), U(c.caption));
+                QVERIFY(w.Child<QCheckBox>("CheckBoxOptions")->isChecked());
+            }
+            QCOMPARE(w.Child<QCheckBox>("CheckBoxSeries")->isEnabled(), c.seriesEnabled);
+            QCOMPARE(w.Child<QPushButton>("BitBtnWithColor4")->isEnabled(), c.seriesEnabled);
+            for (int k = 2; k <= 10; ++k) {
+                const std::size_t i = std::size_t(k - 2);
+                QVERIFY2(w.tab->findChild<QPushButton*>(QStringLiteral("Comb%1Search").arg(k))->isEnabled() ==
+                             c.searchEnabled[i],
+                         qPrintable(kind + " COMB " + QString::number(k)));
+            }
+            QCOMPARE(w.Child<QLineEdit>("Edit2")->isReadOnly(), c.editsReadOnly[0]);
+            QCOMPARE(w.Child<QLineEdit>("Edit6")->isReadOnly(), c.editsReadOnly[0]);
+            QCOMPARE(w.Child<QLineEdit>("Edit5")->isReadOnly(), c.editsReadOnly[3]);
+            QCOMPARE(w.Child<QLineEdit>("Edit11")->isReadOnly(), c.editsReadOnly[8]);
+            QCOMPARE(w.Child<QWidget>("UpDown3")->isEnabled(), c.upDownsEnabled[0]);
+            QCOMPARE(w.Child<QWidget>("UpDown12")->isEnabled(), c.upDownsEnabled[8]);
+            QCOMPARE(w.ListBox()->dragEnabled(), c.drags);
+            QCOMPARE(w.ListBox()->Delegate()->OwnerDrawn(), !c.drags);
+            QCOMPARE(w.ListBox()->Count(), c.lines);
+            QCOMPARE(w.selection.validations - validations, c.validations);
+            // The main list stays in memory whatever the kind.
+            QCOMPARE(w.Main().Count(), qsizetype(3));
+            QCOMPARE(w.Label("LabelCombEnMemoire"), U("3 à 2 numéros"));
+        }
+        // Kind 0 shows the cached bounds: sizes 2..4 computed, the others pending.
+        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QString("3"));
+        QCOMPARE(w.Child<QLineEdit>("Edit6")->text(), QString("17"));
+        QCOMPARE(w.Child<QLineEdit>("Edit5")->text(), U(CombListsTexts::TexteBorneEnAttente));
+
+        // The kind in force chosen again does nothing; a busy change is refused and goes back.
+        const int validations = w.selection.validations;
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        QCOMPARE(w.selection.validations, validations + 1);
+        w.engine->calculsEnCours = 1;
+        const int before = w.Messages();
+        w.ChooseKind(StudyKind::ManipulationDeListes);
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), 1);
+        QCOMPARE(w.Child<QStackedWidget>("NotebookStats")->currentIndex(), 1);
+        // The storage mode goes back to the one in force as well.
+        w.Child<QRadioButton>("RadioGroup1Item2")->click();
+        QCOMPARE(w.Messages(), before + 2);
+        QVERIFY(w.Child<QRadioButton>("RadioGroup1Item0")->isChecked());
+        QCOMPARE(w.Lists().Options.RadioGroup1, ModeStockage::PremierRang);
+        w.engine->calculsEnCours = 0;
+        w.Child<QRadioButton>("RadioGroup1Item2")->click();
+        QCOMPARE(w.Lists().Options.RadioGroup1, ModeStockage::TousLesRangs);
+    }
+
+    void firstShowChoosesTheBoundsKindWhenEverySizeHolds() {
+        CombWindow holds([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4, 5, 6, 7, 8, 9, 10}); }, true);
+        QVERIFY(holds.ready);
+        QCOMPARE(holds.Child<QComboBox>("ComboBox1")->currentIndex(), 1);
+        QCOMPARE(holds.Lists().ComboBox1Precedent, StudyKind::SelonLesBornes);
+        QCOMPARE(holds.Child<QStackedWidget>("NotebookStats")->currentIndex(), 1);
+
+        CombWindow oneMissing([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4, 5, 6, 7, 8, 9}); }, true);
+        QVERIFY(oneMissing.ready);
+        QCOMPARE(oneMissing.Child<QComboBox>("ComboBox1")->currentIndex(), 0);
+        QCOMPARE(oneMissing.Lists().ComboBox1Precedent, StudyKind::PlusOuMoinsSorties);
+    }
+
+    void seriesRoundTripOnScreen() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        // An interval shorter than the table, bounds of their own, a selection and a list.
+        w.f.session.Draws().TirageInf = 51;
+        const BorneCacheState toutes = HoldingFor(50, {2, 3});
+        w.engine->bornes = toutes;
+        std::array<qint16, 70> states{};
+        states[4] = 1;
+        states[11] = 1;
+        states[43] = 2;
+        w.selection.states = states;
+        FillMain(w, ModeStockage::PremierRang, 2, 4, [](int i) { return i; });
+        w.tab->FillListBox();
+        QCOMPARE(w.Label("LabelCombEnMemoire"), U("4 à 2 numéros"));
+
+        QCheckBox* series = w.Child<QCheckBox>("CheckBoxSeries");
+        QTest::mouseClick(series, Qt::LeftButton);
+        QVERIFY(series->isChecked());
+        QCOMPARE(w.Main().Count(), qsizetype(0));
+        QCOMPARE(w.ListBox()->Count(), 0);
+        QCOMPARE(w.Label("LabelCombEnMemoire"), QString());
+        QCOMPARE(w.Label("LabelCombEnListe"), QString());
+        QCOMPARE(w.selection.states, (std::array<qint16, 70>{}));
+        QCOMPARE(w.selection.validations, 1);
+        QCOMPARE(w.engine->bornes, BorneCacheState::NoneWith({0, 0}));
+        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), U(CombListsTexts::TexteBorneEnAttente));
+        QCOMPARE(series->toolTip(), U(CombListsTexts::SeriesHintChecked));
+
+        // A series search gives size 2 its bounds; the end gives back those of all combinations.
+        BorneCacheState seriesBornes = w.engine->bornes;
+        seriesBornes.Set(2, 50, {0, 5});
+        w.engine->bornes = seriesBornes;
+        QTest::mouseClick(series, Qt::LeftButton);
+        QVERIFY(!series->isChecked());
+        QCOMPARE(w.engine->bornes, toutes);
+        QCOMPARE(w.selection.states, states);
+        QCOMPARE(w.selection.validations, 2);
+        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QString("3"));
+        QCOMPARE(series->toolTip(), U(CombListsTexts::SeriesHintUnchecked));
+
+        // Series again on the same interval: their bounds come back.
+        QTest::mouseClick(series, Qt::LeftButton);
+        QCOMPARE(w.engine->bornes, seriesBornes);
+        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QString("0"));
+        QCOMPARE(w.Child<QLineEdit>("Edit6")->text(), QString("5"));
+
+        // Busy: the press tells why, the box keeps its state, nothing changes.
+        w.engine->calculsEnCours = 1;
+        const int before = w.Messages();
+        QTest::mouseClick(series, Qt::LeftButton);
+        QVERIFY(series->isChecked());
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.engine->bornes, seriesBornes);
+        QCOMPARE(w.selection.validations, 3);
+    }
+
+    void seriesEndOnTheWholeTableRereadsTheCache() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        QCheckBox* series = w.Child<QCheckBox>("CheckBoxSeries");
+        const int reads = w.engine->cacheReads;
+        QTest::mouseClick(series, Qt::LeftButton);
+        w.engine->cacheFailure = U("Fichier des bornes illisible");
+        const int before = w.Messages();
+        QTest::mouseClick(series, Qt::LeftButton);
+        QCOMPARE(w.engine->cacheReads, reads + 1);
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U("Fichier des bornes illisible"));
+    }
+
+    void detailsIdleAndBusy() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        QPushButton* details = w.Child<QPushButton>("BitBtnWithColor1");
+        QCOMPARE(details->text(), U("&Détails"));
+        QTest::mouseClick(details, Qt::LeftButton);
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombListsTexts::DetailsInstruction));
+        QCOMPARE(w.f.dialogs.calls.back().content, U("La Liste en mémoire est vide..."));
+
+        FillMain(w, ModeStockage::PremierRang, 2, 5, [](int i) { return i; });
+        w.tab->ShowSortedCombinationList(2);
+        QTest::mouseClick(details, Qt::LeftButton);
+        QCOMPARE(w.f.dialogs.calls.back().content, U("Nombre de combinaisons :  5 à 2 numéros\n"
+                                                      "                             Mémoire :  Premier rang stocké\n"
+                                                      "                        Type de Tri :  Sans"));
+
+        // Busy: the dialog follows the count of the list and its button stops the search.
+        w.engine->calculsEnCours = 1;
+        w.engine->running = true;
+        const int messages = w.Messages();
+        QTest::mouseClick(details, Qt::LeftButton);
+        QCOMPARE(w.Messages(), messages);
+        auto* dialog = w.tab->findChild<CombDetailsDialog*>("AdvTaskDialogEx1");
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Content()->text(), U("Nombre de combinaisons :  5"));
+        const CombLayout& layout = w.Main().Layout();
+        for (int n : {30, 40, 50}) {
+            const int numbers[2] = {n, n + 1};
+            w.Main().Append(NewCombRecord(layout, numbers, CombRank{}), true);
+        }
+        QTRY_COMPARE(dialog->Content()->text(), U("Nombre de combinaisons :  8"));
+        QCOMPARE(dialog->StopButton()->text(), U(" Stopper le calcul en cours   "));
+        QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
+        QCOMPARE(w.engine->stopRequests, 1);
+        QTRY_VERIFY(!w.tab->findChild<CombDetailsDialog*>("AdvTaskDialogEx1"));
+
+        // Closed any other way, nothing is stopped.
+        QTest::mouseClick(details, Qt::LeftButton);
+        dialog = w.tab->findChild<CombDetailsDialog*>("AdvTaskDialogEx1");
+        QVERIFY(dialog);
+        dialog->reject();
+        QCOMPARE(w.engine->stopRequests, 1);
+    }
+
+    void sortOptionsAndStartRank() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::TousLesRangs, 10, 3, [](int i) { return i; });
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        QCOMPARE(w.Label("Label25"), U(CombListsTexts::SortSimpleOneLine));
+        w.Child<QCheckBox>("CheckBoxTri")->click();
+        QVERIFY(!w.Child<QCheckBox>("CheckBoxProfondeur")->isHidden());
+        QVERIFY(!w.Child<QPushButton>("ButtonTriProfondeur")->isHidden());  // the lower ranks are not filled
+        QLineEdit* rang = w.Child<QLineEdit>("EditRang");
+        QCOMPARE(rang->text(), QString("10"));
+
+        // "&Gains" and "&Profondeur" exclude each other; the rank follows "&Profondeur".
+        QCheckBox* gains = w.Child<QCheckBox>("CheckBoxGains");
+        QCheckBox* depth = w.Child<QCheckBox>("CheckBoxProfondeur");
+        gains->setEnabled(true);
+        depth->setEnabled(true);
+        gains->click();
+        QVERIFY(!depth->isChecked());
+        QVERIFY(!w.Child<QGroupBox>("GroupBoxRang")->isEnabled());
+        QCOMPARE(w.Label("Label25"), U(CombListsTexts::SortGains));
+        depth->click();
+        QVERIFY(!gains->isChecked());
+        QVERIFY(rang->isEnabled());
+        QCOMPARE(w.Label("Label25"), U(CombListsTexts::SortDepthAllRanks));
+
+        // Typing past the range leaves its maximum; a letter does not get in.
+        rang->setFocus();
+        rang->selectAll();
+        QTest::keyClicks(rang, "15");
+        QCOMPARE(rang->text(), QString("10"));
+        QCOMPARE(w.Lists().Tri.RangDebutTri, 10);
+        rang->selectAll();
+        QTest::keyClicks(rang, "6");
+        QCOMPARE(w.Lists().Tri.RangDebutTri, 6);
+        QTest::keyClicks(rang, "x");
+        QCOMPARE(rang->text(), QString("6"));
+    }
+
+    void optionsPanelSlidesOutAndBack() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        QFrame* panel = w.Child<QFrame>("OptionsPanel");
+        QVERIFY(panel->isVisible());
+        const int closed = panel->y();
+        QTest::mouseClick(w.Child<QLabel>("Label22"), Qt::LeftButton);
+        QTRY_VERIFY(panel->y() < closed - panel->height() / 2);
+        QVERIFY(!w.Child<QLabel>("Image6")->isHidden());
+        QVERIFY(w.Child<QLabel>("Image7")->isHidden());
+        QTRY_COMPARE(panel->y(), closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0))));
+        QTest::mouseClick(w.Child<QLabel>("Label22"), Qt::LeftButton);
+        QTRY_COMPARE(panel->y(), closed);
+        QVERIFY(!w.Child<QLabel>("Image7")->isHidden());
+    }
+
+    void hoverGivesTheListTheFocusWithItsFirstLine() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        FillMain(w, ModeStockage::PremierRang, 2, 3, [](int i) { return i; });
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        w.Child<QComboBox>("ComboBox1")->setFocus();
+        CombListBox* list = w.ListBox();
+        QVERIFY(!list->hasFocus());
+        QTest::mouseMove(list->viewport(), QPoint(20, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 5), list->viewport()->mapToGlobal(QPointF(20, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(list->selectionModel()->isRowSelected(0, QModelIndex()));
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestCombinaisonsTab t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_combinaisons_tab.moc"
