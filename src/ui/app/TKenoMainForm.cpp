@@ -76,6 +76,8 @@ void TKenoMainForm::BuildTabs() {
     m_pages->addTab(m_etudeEcarts, EtudeEcartsTab::Caption());
     m_pages->addTab(m_bulletins, BulletinsTab::Caption());
     m_pages->addTab(m_systemes, SystemesTab::Caption());
+    // The window has the scaled design size: no page makes it wider or taller than that.
+    for (int i = 0; i < m_pages->count(); ++i) m_pages->widget(i)->setMinimumSize(1, 1);
     setCentralWidget(m_pages);
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
 

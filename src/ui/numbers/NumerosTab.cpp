@@ -360,6 +360,8 @@ void NumerosTab::ApplyScale() {
     labelFont.setBold(true);
     m_label->setFont(labelFont);
     m_label->SetShadowScale(e);
+    // The spins were given their design width before the window's font was scaled.
+    for (SpinEdit* spin : findChildren<SpinEdit*>()) spin->setFixedWidth(std::max(1, RoundHalfUp(64 * e)));
     const int fontPoints = ScaleFontSize(8, e * s.EchelleFonte);
     const int headerPoints = ScaleFontSize(13, e * s.EchelleFonte);
     for (StatsTable* t : {m_grid1, m_grid4}) {
