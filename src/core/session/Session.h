@@ -9,6 +9,7 @@
 #include "draws/DrawData.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
+#include "grids/SaisieGrilles.h"
 
 #include <QObject>
 
@@ -33,6 +34,8 @@ public:
     GrilleStore& Grilles() { return m_grilles; }
     const GrilleStore& Grilles() const { return m_grilles; }
     GainsConsultation& Consultation() { return m_consultation; }
+    SaisieGrilles& Saisie() { return m_saisie; }
+    const SaisieGrilles& Saisie() const { return m_saisie; }
     // The screen's scale factors, set once by the start-up's scaling phase.
     ScaleFactors& Echelles() { return m_scale; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -59,6 +62,8 @@ public:
 
 signals:
     void BoardModeChanged(BoardMode mode);
+    // The values of the settings file are in Parametres() (stakes, currency...).
+    void SettingsApplied();
 
 private:
     Folders m_folders;
@@ -68,6 +73,7 @@ private:
     BoardState m_board;
     GrilleStore m_grilles;
     GainsConsultation m_consultation{m_grilles, m_board};
+    SaisieGrilles m_saisie{m_grilles, m_board, m_consultation};
     ScaleFactors m_scale;
     BoardMode m_announcedMode = BoardMode::Normal;
 };

@@ -54,6 +54,12 @@ public:
     virtual void ShowMatchedCount(const QString& text) = 0;
     virtual void SetCounterHints(const QString& nselHint, const QString& tselHint) = 0;
     virtual void ShowModeLabel() = 0;
+    // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
+    // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
+    // hidden.
+    virtual void PlaceDeSelectBefore(const QRect& neighbour) = 0;
+    virtual void SetDeSelectState(bool shown, bool enabled) = 0;
+    virtual void ShowGrillesVides(bool shown) = 0;
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
@@ -83,6 +89,9 @@ public:
     void SetNumbersEnabled(bool enabled) override;
     void ShowMatchedCount(const QString& text) override;
     void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
+    void PlaceDeSelectBefore(const QRect& neighbour) override;
+    void SetDeSelectState(bool shown, bool enabled) override;
+    void ShowGrillesVides(bool shown) override;
 
     // Start-up and first show.
     void SetDrawCount(int count);              // UpDown2's range and position
@@ -167,6 +176,8 @@ signals:
     void CopyToCombinaisons(const NumberMask& numbers);
     // "Sel" of the free choice (showTab true) and its closing: a line for the selections list.
     void CopyToSelections(const QString& line, bool showTab);
+    // A number button went down or up (the board state holds the pressed set).
+    void NumbersChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -176,6 +187,8 @@ private:
     bool Ready() const;
     double Echelle() const;
     void BoardModeChanged(BoardMode mode);
+    void EnterGrilleEntry();
+    void LeaveGrilleEntry();
     void ShowRow(int row);
     void ShowEmptyBoard();
     void AfterShow(int row);
@@ -240,4 +253,8 @@ private:
     QLabel* m_labelNCL = nullptr;
     QCheckBox* m_disposition = nullptr;
     std::vector<QWidget*> m_freeChoiceTools;
+    QLabel* m_labelJoker = nullptr;
+    QLabel* m_labelMulti = nullptr;
+    std::vector<QWidget*> m_hiddenForEntry;  // the board's controls that grid entry put aside
+    QRect m_deSelectPlace;                   // its place outside grid entry
 };
