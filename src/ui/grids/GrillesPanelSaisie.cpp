@@ -58,7 +58,7 @@ void GrillesPanel::BuildSaisie() {
     button(m_normalMode, "NormalMode", GrilleTexts::TerminerCaption, GrilleTexts::TerminerHint, {640, 304, 136, 28},
            &GrillesPanel::NormalModeClick);
     button(m_supprGrille, "SupprGrille", GrilleTexts::SupprGrilleCaption, GrilleTexts::SupprGrilleHint,
-           {500, 370, 130, 26}, &GrillesPanel::SupprGrilleClick);
+           {530, 370, 100, 26}, &GrillesPanel::SupprGrilleClick);
     button(m_supprAllGrilles, "SupprAllGrilles", GrilleTexts::SupprAllGrillesCaption, GrilleTexts::SupprAllGrillesHint,
            {636, 370, 140, 26}, &GrillesPanel::SupprAllGrillesClick);
     for (QPushButton* b : {m_addGrille, m_normalMode}) b->setFont(BoldFont(9));
