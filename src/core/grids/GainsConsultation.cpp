@@ -96,8 +96,7 @@ GrilleListView GainsConsultation::ShowSource(ConsultationSource source) {
     const int count = m_store.Grilles.Count();
     // Always bound the arrows by the list: a maximum left from a longer list would step past it.
     view.UpDown1Max = std::max(1, count);
-    view.Edit1 = count;
-    m_number = count;
+    view.Edit1 = m_store.Courante.Set(count, count);
     return view;
 }
 
@@ -146,7 +145,7 @@ ConsultationResult GainsConsultation::ConsultationClick(const NumberMask& presse
     entered.ConsultationHint = ConsultationHint();
     entered.NselHint = Text(GrilleTexts::NselHintGrille);
     entered.TselHint = Text(GrilleTexts::TselHintGrille);
-    entered.Grille = ViewOf(m_number - 1, draw);
+    entered.Grille = ViewOf(m_store.Courante.Index(), draw);
     return entered;
 }
 
@@ -163,7 +162,7 @@ std::optional<SourceSwitchResult> GainsConsultation::PressSource(ConsultationSou
     button.Checked = button.Marked = true;
     other.Checked = other.Marked = false;
     CopyButtons(result.List);
-    result.Grille = ViewOf(m_number - 1, draw);
+    result.Grille = ViewOf(m_store.Courante.Index(), draw);
     return result;
 }
 
@@ -194,19 +193,19 @@ std::optional<GrilleView> GainsConsultation::ShowGrille(int number, const DrawRe
     if (count == 0) {
         // An empty list shows an empty grid: nothing of the grid shown before stays, its gain
         // included.
-        m_number = 0;
+        m_store.Courante.Set(0, 0);
         GrilleView empty;
         if (IsOn()) empty.Gain = GainView{};
         return empty;
     }
-    m_number = std::clamp(number, 1, count);
-    return ViewOf(m_number - 1, draw);
+    return ViewOf(m_store.Courante.Set(number, count) - 1, draw);
 }
 
 std::optional<GainView> GainsConsultation::ShowGrilleGain(const DrawRecord* draw) const {
-    if (!IsOn() || m_number < 1 || m_number > m_store.Grilles.Count())
+    const int index = m_store.Courante.Index();
+    if (!IsOn() || index < 0 || index >= m_store.Grilles.Count())
         return std::nullopt;
-    return GainOf(m_store.Grilles[m_number - 1], draw);
+    return GainOf(m_store.Grilles[index], draw);
 }
 
 GrilleView GainsConsultation::ViewOf(int index, const DrawRecord* draw) const {

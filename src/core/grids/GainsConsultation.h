@@ -134,7 +134,7 @@ public:
     // The open dialog starts on the receipts while the receipt button is checked.
     int OpenFilterIndex() const { return m_jeu.Checked ? 2 : 1; }
     // Edit1: the grid shown, 1..NbGrilles (0 with no grid).
-    int GrilleNumber() const { return m_number; }
+    int GrilleNumber() const { return m_store.Courante.Number(); }
 
     // The button "Consultation", or entry after grids were loaded: enters when off, leaves when on.
     // `pressed` is the free choice on the board, given back on leaving; `draw` the draw shown
@@ -170,7 +170,6 @@ private:
     const CombListMembership* m_combList = nullptr;
     SourceButtonState m_jeu{true, true, true};
     SourceButtonState m_simple{true, false, false};
-    int m_number = 0;
     NumberMask m_choixLibre;  // the free choice released on entry
 };
 

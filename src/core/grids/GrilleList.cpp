@@ -28,6 +28,22 @@ bool GrilleList::Append(const GrilleRecord& grille) {
     return true;
 }
 
+void GrilleList::EraseAt(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    m_records.erase(m_records.begin() + index);
+}
+
+void GrilleList::DropLast() {
+    if (!m_records.empty())
+        m_records.pop_back();
+}
+
+int GrilleCourante::Set(int number, int count) {
+    m_number = count <= 0 ? 0 : std::clamp(number, 1, count);
+    return m_number;
+}
+
 void CopyGrilles(GrilleList& target, const GrilleList& source) {
     target = source;
 }

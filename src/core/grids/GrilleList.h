@@ -45,6 +45,10 @@ public:
 
     // False, and nothing added, when the list is full.
     bool Append(const GrilleRecord& grille);
+    // Removes grid `index` (0..Count()-1, else nothing); the later ones move down one place.
+    void EraseAt(int index);
+    // Removes the last grid, if any.
+    void DropLast();
     void Clear() { m_records.clear(); }
 
     std::vector<GrilleRecord>::const_iterator begin() const { return m_records.begin(); }
@@ -52,6 +56,19 @@ public:
 
 private:
     std::vector<GrilleRecord> m_records;
+};
+
+// Edit1: the number of the grid shown or being entered, 1..Count of the list in memory, 0 with
+// no grid. Grid entry and the gains consultation step through the same list with it.
+class GrilleCourante {
+public:
+    int Number() const { return m_number; }
+    int Index() const { return m_number - 1; }
+    // Brought into 1..count (0 when count is 0); returns the number kept.
+    int Set(int number, int count);
+
+private:
+    int m_number = 0;
 };
 
 // The target becomes a copy of the source, whatever it held.

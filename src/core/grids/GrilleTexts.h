@@ -86,4 +86,42 @@ inline constexpr char RecuNameNotADate[] =
     "Le nom du reçu « %1 » n'est pas une date de participation (AAAAMMJJ) valide.";
 inline constexpr char RecuNameNotADateContent[] = "Les grilles sont affichées pour le tirage du %1.";
 
+// Grid entry on the Résultats board.
+inline constexpr char SelectGrillesCaption[] = "&Sélection";
+inline constexpr char SelectGrillesHint[] = "Sélection de grilles à vérifier";
+inline constexpr char EntrerQuestion[] = "Passer en mode sélection de grilles ?";
+inline constexpr char RecuQuestion[] = "S'agit-il de la saisie d'un Reçu de Jeu ?";
+inline constexpr char LabelSelectionChoix[] = "Grilles au choix";
+inline constexpr char LabelSelectionRecu[] = "Reçu de Jeu";
+inline constexpr char TerminerCaption[] = "&Terminer";
+inline constexpr char TerminerHint[] = "Retour au mode Normal";
+// A receipt's grids go on into its JOKER+ numbers; both steps name them alike.
+inline constexpr char TerminerHintRecu[] = "Passer à la saisie des Numéros Joker+";
+inline constexpr char AjouterCaption[] = "Ajouter &Grille";
+inline constexpr char AjouterHint[] = "Ajouter une grille en mémoire";
+inline constexpr char AjouterQuestion[] = "Ajouter une grille en mémoire ?";
+inline constexpr char CocherDeuxNumeros[] = "Il faut cocher au moins deux numéros...";
+inline constexpr char CapaciteAtteinte[] =
+    "Vous avez atteint la capacité maximum pour la mise en mémoire de grilles...";
+inline constexpr char CapaciteAtteinteContent[] =
+    "Vous ne pouvez plus ajouter de grilles, cliquez donc sur Terminer...\n"
+    "Ou bien supprimer des grilles et poursuivez vos opérations en mémoire.";
+inline constexpr char SupprGrilleCaption[] = "Supprimer";
+inline constexpr char SupprGrilleHint[] = "Supprimer la grille courante";
+inline constexpr char SupprAllGrillesCaption[] = "Tout supprimer";
+inline constexpr char SupprAllGrillesHint[] = "Supprimer toutes les grilles";
+inline constexpr char SupprAllQuestion[] = "Supprimer toutes les grilles en mémoire ?";
+inline constexpr char SauverNouvellesQuestion[] =
+    "Les nouvelles grilles n'ont pas été enregistrées...\nVoulez-vous les sauvegarder ?";
+inline constexpr char MiseGroupCaption[] = "Mise :";
+inline constexpr char MultiplicateurCaption[] = "Multiplicateur";
+inline constexpr char MultiplicateurHint[] = "Participer ou non au Multiplicateur";
+inline constexpr char AleatoireGroupCaption[] = "Numéros pour tirage aléatoire :";
+inline constexpr char AleatoireCaption[] = "Grille(s) &Aléatoire(s)";
+inline constexpr char AleatoireHint[] = "Générer les grilles aléatoires";
+inline constexpr char Edit24Hint[] = "Sélection du nombre de grilles à générer aléatoirement";
+inline constexpr char Label61Caption[] = "Générer";
+inline constexpr char Label62Caption[] = "Grille(s)";
+inline constexpr char JokerEntryMessage[] = "Saisissez à présent le nombre de Numéros Joker+...";
+
 }  // namespace GrilleTexts

@@ -58,6 +58,7 @@ void Session::ApplySettingsValues() {
         RethrowNamingFile(m_folders.SettingsFile(), e);
     }
     m_consultation.SetCurrency(m_settings.Devise, m_settings.Taux);
+    emit SettingsApplied();
 }
 
 void Session::LoadPayTable() {

@@ -12,6 +12,7 @@
 #include "draws/DrawData.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
+#include "grids/SaisieGrilles.h"
 
 #include <QObject>
 #include <memory>
@@ -39,6 +40,8 @@ public:
     GrilleStore& Grilles() { return m_grilles; }
     const GrilleStore& Grilles() const { return m_grilles; }
     GainsConsultation& Consultation() { return m_consultation; }
+    SaisieGrilles& Saisie() { return m_saisie; }
+    const SaisieGrilles& Saisie() const { return m_saisie; }
     // The screen's scale factors, set once by the start-up's scaling phase.
     ScaleFactors& Echelles() { return m_scale; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -77,6 +80,8 @@ public:
 
 signals:
     void BoardModeChanged(BoardMode mode);
+    // The values of the settings file are in Parametres() (stakes, currency...).
+    void SettingsApplied();
 
 private:
     Folders m_folders;
@@ -86,6 +91,7 @@ private:
     BoardState m_board;
     GrilleStore m_grilles;
     GainsConsultation m_consultation{m_grilles, m_board};
+    SaisieGrilles m_saisie{m_grilles, m_board, m_consultation};
     ScaleFactors m_scale;
     CombLists m_combLists;
     std::unique_ptr<CombEngine> m_combEngine;

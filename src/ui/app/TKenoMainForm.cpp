@@ -91,6 +91,8 @@ void TKenoMainForm::BuildTabs() {
     connect(m_resultats, &ResultatsTab::DrawShown, m_grillesPanel, [this] {
         if (m_session.Board().ModeGains) m_grillesPanel->ShowGrilleGain();
     });
+    // In grid entry the grid's labels follow the numbers ticked on the board.
+    connect(m_resultats, &ResultatsTab::NumbersChanged, m_grillesPanel, &GrillesPanel::NumbersChanged);
 }
 
 void TKenoMainForm::BuildStatusBar() {

@@ -42,6 +42,14 @@ QString LabelStyle(uint32_t font) {
 
 namespace {
 const NoBoardSources kNoSources;
+
+// In grid entry every number can be ticked, as in the open free choice.
+ButtonLook LookOf(const BoardState& board, int n) {
+    if (board.ModeNormal || board.ChoixLibreOuvert) return NumberButtonLook(board, n);
+    BoardState entry = board;
+    entry.ChoixLibreOuvert = true;
+    return NumberButtonLook(entry, n);
+}
 }
 
 ResultatsTab::ResultatsTab(Session& session, Services& services, QWidget* parent)
@@ -92,11 +100,78 @@ void ResultatsTab::BindFirstShow(StartupSequence& seq) {
 // ReInit: left there it would open the free choice over the grid shown.
 void ResultatsTab::BoardModeChanged(BoardMode mode) {
     const bool wasGains = m_mode == BoardMode::Gains;
+    const bool wasEntry = m_mode == BoardMode::SaisieGrilles;
     m_mode = mode;
+    if (mode == BoardMode::SaisieGrilles && !wasEntry) EnterGrilleEntry();
+    if (mode != BoardMode::SaisieGrilles && wasEntry) LeaveGrilleEntry();
     if ((mode == BoardMode::Gains) == wasGains) return;
     for (QWidget* w : {static_cast<QWidget*>(m_nbTirages), static_cast<QWidget*>(m_reInit),
                        static_cast<QWidget*>(m_resetCL), static_cast<QWidget*>(m_exit)})
         w->setVisible(mode != BoardMode::Gains);
+}
+
+// Grid entry puts the draw shown aside: its boxes, selectors and labels, and the buttons of the
+// normal mode. The free choice was already released by the grids' panel.
+void ResultatsTab::EnterGrilleEntry() {
+    BoardState& b = m_session.Board();
+    const FrozenPanel f1(m_panel1, true);
+    if (b.CommunsEnfonce) {
+        m_communs->setChecked(false);
+        CommunsButtonClick(nullptr);
+        b.CommunsMemorise = true;
+    }
+    ClearNumberHints();
+    m_hiddenForEntry.clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_panel2, m_communs, m_editTirGlob, m_upDown2, m_comboBox3, m_labelTirageNum, m_labelTirageAn, m_picker,
+             m_tsel, m_tcom, m_labelJoker, m_labelMulti, m_maskEdit2, m_multi, m_nbTirages, m_exit, m_reInit,
+             m_resetCL}) {
+        if (w->isHidden()) continue;
+        m_hiddenForEntry.push_back(w);
+        w->hide();
+    }
+    m_deSelectPlace = m_deSelect->geometry();
+    m_deSelect->setEnabled(true);
+    m_deSelect->show();
+    EnableDrawnNumbers();
+}
+
+void ResultatsTab::LeaveGrilleEntry() {
+    BoardState& b = m_session.Board();
+    const FrozenPanel f1(m_panel1, true);
+    m_deSelect->hide();
+    m_deSelect->setEnabled(true);
+    if (m_deSelectPlace.isValid()) m_deSelect->setGeometry(m_deSelectPlace);
+    ShowGrillesVides(false);
+    // The counters come back with the draw view and the free choice, when they apply.
+    for (QWidget* w : m_hiddenForEntry)
+        if (w != m_tsel && w != m_tcom) w->show();
+    m_hiddenForEntry.clear();
+    EnableDrawnNumbers();
+    if (b.CommunsMemorise) {
+        m_communs->setChecked(true);
+        CommunsButtonClick(nullptr);
+        b.CommunsMemorise = false;
+    }
+}
+
+void ResultatsTab::PlaceDeSelectBefore(const QRect& neighbour) {
+    const int gap = std::max(2, neighbour.height() / 4);
+    m_deSelect->move(neighbour.left() - gap - m_deSelect->width(),
+                     neighbour.top() + (neighbour.height() - m_deSelect->height()) / 2);
+}
+
+void ResultatsTab::SetDeSelectState(bool shown, bool enabled) {
+    m_deSelect->setVisible(shown);
+    m_deSelect->setEnabled(enabled);
+}
+
+void ResultatsTab::ShowGrillesVides(bool shown) {
+    m_labelGrillesVides->setVisible(shown);
+    SetModeLabelShown(m_labelGrillesVides, true);
+    if (!shown) return;
+    m_blink.Start();
+    m_timer2->start();
 }
 
 std::unique_ptr<BoardFreeze> ResultatsTab::Freeze() {
@@ -237,6 +312,7 @@ void ResultatsTab::Build() {
     joker->setObjectName(QStringLiteral("LabelJoker"));
     joker->setGeometry(316, 70, 50, 22);
     joker->setFont(BoldFont(9));
+    m_labelJoker = joker;
     m_maskEdit2 = new QLineEdit(this);
     m_maskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
     m_maskEdit2->setGeometry(368, 70, 116, 22);
@@ -249,6 +325,7 @@ void ResultatsTab::Build() {
     multiplicateur->setObjectName(QStringLiteral("LabelMultiplicateur"));
     multiplicateur->setGeometry(494, 70, 96, 22);
     multiplicateur->setFont(BoldFont(9));
+    m_labelMulti = multiplicateur;
     m_multi = new QListWidget(this);
     m_multi->setObjectName(QStringLiteral("RxCheckListBox13"));
     m_multi->setGeometry(592, 68, 184, 26);
@@ -614,7 +691,7 @@ void ResultatsTab::ShowMultiplier(const DrawRecord& draw) {
 
 void ResultatsTab::RestyleNumber(int n) {
     if (n < 1 || n > 70) return;
-    Button(n)->ApplyLook(NumberButtonLook(m_session.Board(), n));
+    Button(n)->ApplyLook(LookOf(m_session.Board(), n));
     const QSignalBlocker block(Button(n));
     Button(n)->setChecked(m_session.Board().Enfonces.Has(n));
 }
@@ -693,12 +770,14 @@ void ResultatsTab::Button1Click(int n, bool down) {
     const BoardCounters c = CountBoard(b);
     m_nsel->setText(QString::number(c.Nsel));
     m_nsel->setVisible(c.Nsel > 0);
-    if (!b.ChoixLibreOuvert && !b.TirageAbsent && !b.AffichageInitial) {
+    // No draw is shown while grids are entered.
+    if (b.ModeNormal && !b.ChoixLibreOuvert && !b.TirageAbsent && !b.AffichageInitial) {
         m_tsel->setText(QString::number(c.Tsel));
         m_tsel->setVisible(c.Nsel > 0);
     }
     // The tag of the hint follows the press (free choice closed, outside the grid modes).
     if (b.ModeNormal && !b.ModeGains && !b.ChoixLibreOuvert) ApplyHints();
+    emit NumbersChanged();
 }
 
 void ResultatsTab::PressProgrammatically(int n) {

@@ -61,6 +61,12 @@ public:
     // Only `number` (none for 0) left in the free choice, closed validated, and draw `draw`
     // (from 1) shown.
     virtual void ShowDrawWithNumber(int draw, int number) = 0;
+    // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
+    // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
+    // hidden.
+    virtual void PlaceDeSelectBefore(const QRect& neighbour) = 0;
+    virtual void SetDeSelectState(bool shown, bool enabled) = 0;
+    virtual void ShowGrillesVides(bool shown) = 0;
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
@@ -92,6 +98,9 @@ public:
     void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
     void ToggleFreeChoiceNumber(int number) override;
     void ShowDrawWithNumber(int draw, int number) override;
+    void PlaceDeSelectBefore(const QRect& neighbour) override;
+    void SetDeSelectState(bool shown, bool enabled) override;
+    void ShowGrillesVides(bool shown) override;
 
     // Start-up and first show.
     void SetDrawCount(int count);              // UpDown2's range and position
@@ -176,6 +185,8 @@ signals:
     void CopyToCombinaisons(const NumberMask& numbers);
     // "Sel" of the free choice (showTab true) and its closing: a line for the selections list.
     void CopyToSelections(const QString& line, bool showTab);
+    // A number button went down or up (the board state holds the pressed set).
+    void NumbersChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,6 +196,8 @@ private:
     bool Ready() const;
     double Echelle() const;
     void BoardModeChanged(BoardMode mode);
+    void EnterGrilleEntry();
+    void LeaveGrilleEntry();
     void ShowRow(int row);
     void ShowEmptyBoard();
     void AfterShow(int row);
@@ -249,4 +262,8 @@ private:
     QLabel* m_labelNCL = nullptr;
     QCheckBox* m_disposition = nullptr;
     std::vector<QWidget*> m_freeChoiceTools;
+    QLabel* m_labelJoker = nullptr;
+    QLabel* m_labelMulti = nullptr;
+    std::vector<QWidget*> m_hiddenForEntry;  // the board's controls that grid entry put aside
+    QRect m_deSelectPlace;                   // its place outside grid entry
 };

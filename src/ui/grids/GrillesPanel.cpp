@@ -58,7 +58,9 @@ GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& se
     : QObject(board.Surface()), m_board(board), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("GrillesPanel"));
     Build();
+    BuildSaisie();
     connect(&m_session, &Session::BoardModeChanged, this, &GrillesPanel::BoardModeChanged);
+    connect(&m_session, &Session::SettingsApplied, this, &GrillesPanel::ApplyStakeCaptions);
 }
 
 void GrillesPanel::Build() {
@@ -177,10 +179,13 @@ const DrawRecord* GrillesPanel::DrawShown() const {
     return &draws.DrawTable.Row(b.LigneAffichee);
 }
 
-// The grid buttons make way for the tools of the free choice.
+// The grid buttons make way for the tools of the free choice and for grid entry; grid entry
+// starts from the normal mode only.
 void GrillesPanel::BoardModeChanged(BoardMode mode) {
-    m_consultation->setVisible(mode != BoardMode::ChoixLibre);
-    m_charger->setVisible(mode != BoardMode::ChoixLibre);
+    const bool grilles = mode != BoardMode::ChoixLibre && mode != BoardMode::SaisieGrilles;
+    m_consultation->setVisible(grilles);
+    m_charger->setVisible(grilles);
+    m_selectGrilles->setVisible(mode == BoardMode::Normal);
 }
 
 // ---- the mode
@@ -315,7 +320,10 @@ void GrillesPanel::ApplyGrille(const GrilleView& view) {
     }
     m_board.PressNumbers(view.Pressed);
     if (!view.Gain) {
-        if (view.Stake) emit StakeControlsChanged(*view.Stake);
+        if (view.Stake) {
+            ApplyStakeControls(*view.Stake);
+            emit StakeControlsChanged(*view.Stake);
+        }
         return;
     }
     const GrilleList& grilles = m_session.Grilles().Grilles;
@@ -341,18 +349,31 @@ void GrillesPanel::ApplyGain(const GainView& gain) {
 }
 
 void GrillesPanel::Edit1Change() {
-    // Outside the mode the field belongs to grid entry.
-    if (!m_session.Board().ModeGains) return;
-    ShowGrille();
+    if (m_session.Board().ModeGains) {
+        ShowGrille();
+        return;
+    }
+    const SaisieGrilles& saisie = m_session.Saisie();
+    if (!saisie.IsOn() || m_edit1Guard) return;
+    const int number = saisie.LimitNumber(m_edit1->text());
+    if (m_edit1->text() != QString::number(number)) SetEdit1(number);
+    if (m_session.Board().NbNumerosCoches >= 2) ShowSaisieGrille(number);
 }
 
 bool GrillesPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit1) {
         if (event->type() == QEvent::KeyPress) {
             DigitsOnlyKeyPress(m_edit1, static_cast<QKeyEvent*>(event));
+            if (Edit1KeyPress(static_cast<QKeyEvent*>(event))) return true;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_edit1->selectAll();
         }
+    }
+    if (watched == m_edit24) {
+        if (event->type() == QEvent::KeyPress)
+            DigitsOnlyKeyPress(m_edit24, static_cast<QKeyEvent*>(event));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_edit24->selectAll();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -372,6 +393,11 @@ bool GrillesPanel::SaveTo(const GrilleList& grilles) {
 }
 
 void GrillesPanel::ButtonSauverGrillesClick() {
+    // During grid entry the grid still being entered is not written: every file opens again.
+    if (m_session.Saisie().IsOn()) {
+        SaveTo(m_session.Saisie().GrillesASauver());
+        return;
+    }
     SaveTo(GrillesASauver(m_session.Grilles(), m_session.Board()));
 }
 

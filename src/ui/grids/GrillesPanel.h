@@ -11,7 +11,9 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,9 +26,10 @@ class TUpDown;
 struct DrawRecord;
 struct Services;
 
-// The grids on the Résultats board: the gains consultation mode ("Gai&ns"), the grid shown with
-// its stake and gain, and the buttons "&Ouvrir" and "&Sauver". Its controls are placed on the
-// board's surface, in the design units of the window beside the board's own.
+// The grids on the Résultats board: the gains consultation mode ("Gai&ns"), grid entry
+// ("&Sélection"), the grid shown with its stake and gain, and the buttons "&Ouvrir" and "&Sauver".
+// Its controls are placed on the board's surface, in the design units of the window beside the
+// board's own.
 class GrillesPanel : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +48,21 @@ public:
     void ButtonSauverGrillesClick();
     void ChargerGrillesClick();
     void VerifGainsClick();
+
+    // Grid entry (GrillesPanelSaisie.cpp).
+    void SelectGrillesClick();
+    void AddGrilleClick();
+    void SupprGrilleClick();
+    void SupprAllGrillesClick();
+    void NormalModeClick();
+    void ButtonAleatoireClick();
+    void Edit24Change();
+    // The board's numbers changed: in grid entry, Panel3 and the count follow the ticked numbers.
+    void NumbersChanged();
+    // The JOKER+ numbers of the receipt being entered are done: the mode ends.
+    void RecuTermine();
+    // The stake buttons take the amounts and the currency of the settings.
+    void ApplyStakeCaptions();
 
     // Controls, by their names.
     QPushButton* Consultation() const { return m_consultation; }
@@ -68,6 +86,22 @@ public:
     QLabel* LabelGainFE() const { return m_labelGainFE; }
     QWidget* Panel3() const { return m_panel3; }
     QLabel* LabelComb(int j) const { return m_labelComb[static_cast<size_t>(j - 1)]; }
+    QPushButton* SelectGrilles() const { return m_selectGrilles; }
+    QPushButton* NormalMode() const { return m_normalMode; }
+    QPushButton* AddGrille() const { return m_addGrille; }
+    QPushButton* SupprGrille() const { return m_supprGrille; }
+    QPushButton* SupprAllGrilles() const { return m_supprAllGrilles; }
+    QGroupBox* GroupBox1() const { return m_groupBox1; }
+    // 0..4: RadioButton1, RadioButton2, RadioButton55, RadioButton6, RadioButton7.
+    QRadioButton* StakeRadio(int s) const { return m_stakeButtons[static_cast<size_t>(s)]; }
+    QCheckBox* CheckBox6() const { return m_checkBox6; }
+    QLabel* LabelSelection() const { return m_labelSelection; }
+    QGroupBox* GroupBox2() const { return m_groupBox2; }
+    // The size of the random grids, 2..10.
+    QRadioButton* SizeRadio(int size) const { return m_sizeButtons[static_cast<size_t>(size - 2)]; }
+    QLineEdit* Edit24() const { return m_edit24; }
+    TUpDown* UpDown22() const { return m_upDown22; }
+    QPushButton* ButtonAleatoire() const { return m_buttonAleatoire; }
 
 signals:
     // The chosen grids changed: the Bulletins tab counts its slips again.
@@ -78,6 +112,9 @@ signals:
     void ShowCombinationStats(const GrilleRecord& grille);
     // "Vérifier les gains": the gains or balance report.
     void VerifGainsRequested();
+    // The grids of a receipt are entered: its JOKER+ numbers come next. Whoever takes them calls
+    // RecuTermine at the end; with nobody connected, the receipt ends at once.
+    void RecuJokerEntryRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +134,18 @@ private:
     void AfterLoad(AfterOpen next);
     std::vector<QWidget*> GrilleControls() const;
     void BoardModeChanged(BoardMode mode);
+    void BuildSaisie();
+    std::vector<QWidget*> SaisieControls() const;
+    std::vector<QWidget*> AleatoireControls() const;
+    void ShowSaisieGrille(int number);
+    void SetEntryEmpty(bool empty);
+    void UpdateLimits();
+    void EmitSlips();
+    void ApplyStakeControls(const StakeControls& stake);
+    StakeControls StakeControlsShown() const;
+    void EndSaisie();
+    bool Edit1KeyPress(const QKeyEvent* key);
+    bool UpDown1Changing();
 
     ResultatsBoard& m_board;
     Session& m_session;
@@ -124,4 +173,22 @@ private:
     QLabel* m_labelGainFE = nullptr;
     QWidget* m_panel3 = nullptr;
     std::array<QLabel*, 10> m_labelComb{};
+
+    QPushButton* m_selectGrilles = nullptr;
+    QPushButton* m_normalMode = nullptr;
+    QPushButton* m_addGrille = nullptr;
+    QPushButton* m_supprGrille = nullptr;
+    QPushButton* m_supprAllGrilles = nullptr;
+    QGroupBox* m_groupBox1 = nullptr;
+    std::array<QRadioButton*, 5> m_stakeButtons{};
+    QCheckBox* m_checkBox6 = nullptr;
+    QLabel* m_labelSelection = nullptr;
+    QGroupBox* m_groupBox2 = nullptr;
+    std::array<QRadioButton*, 9> m_sizeButtons{};
+    QLineEdit* m_edit24 = nullptr;
+    TUpDown* m_upDown22 = nullptr;
+    QLabel* m_label61 = nullptr;
+    QLabel* m_label62 = nullptr;
+    QPushButton* m_buttonAleatoire = nullptr;
+    bool m_edit1Guard = false;  // Edit1 rewritten by a handler: its change does nothing
 };

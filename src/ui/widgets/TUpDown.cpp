@@ -32,7 +32,9 @@ void TUpDown::Step(int delta) {
     // The edit's text is the position the user sees; an empty or bad text starts from the last one.
     bool ok = false;
     const int shown = m_associate->text().toInt(&ok);
-    m_position = std::clamp((ok ? shown : m_position) + delta, m_min, m_max);
+    const int next = std::clamp((ok ? shown : m_position) + delta, m_min, m_max);
+    if (m_changing && !m_changing(next)) return;
+    m_position = next;
     m_associate->setText(QString::number(m_position));
 }
 

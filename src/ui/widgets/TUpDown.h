@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QToolButton;
@@ -13,6 +14,9 @@ public:
     explicit TUpDown(QLineEdit* associate, QWidget* parent = nullptr);
     void SetRange(int min, int max);
     void SetPosition(int position);
+    // Asked before each step with the position it would reach; false refuses the step (nothing
+    // moves, nothing is written into the field).
+    void SetChanging(std::function<bool(int next)> allow) { m_changing = std::move(allow); }
     int Min() const { return m_min; }
     int Max() const { return m_max; }
     int Position() const { return m_position; }
@@ -30,4 +34,5 @@ private:
     int m_min = 1;
     int m_max = 100;
     int m_position = 1;
+    std::function<bool(int)> m_changing;
 };

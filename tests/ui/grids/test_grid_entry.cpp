@@ -1,0 +1,251 @@
+#include "app/KenoApplication.h"
+#include "grids/GrilleFile.h"
+#include "../../support/GrillesWindow.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QToolButton>
+#include <map>
+
+namespace {
+
+// What a user sees of the board: every named control's visibility and enabled state, the pressed
+// numbers and the mode label.
+struct BoardLook {
+    std::map<QString, std::pair<bool, bool>> controls;
+    NumberMask pressed;
+    QString mode;
+    bool operator==(const BoardLook&) const = default;
+};
+
+BoardLook LookOf(GrillesWindow& g) {
+    BoardLook look;
+    for (QWidget* w : g.tab->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty()) look.controls[w->objectName()] = {w->isVisible(), w->isEnabled()};
+    look.pressed = g.Pressed();
+    look.mode = g.tab->RxLabelMode()->text();
+    return look;
+}
+
+QString Differences(const BoardLook& a, const BoardLook& b) {
+    QString out;
+    for (const auto& [name, state] : a.controls) {
+        const auto it = b.controls.find(name);
+        if (it == b.controls.end() || it->second != state)
+            out += name + QStringLiteral(" ");
+    }
+    return out;
+}
+
+// "&Sélection" answered OK, then Non (free choice) or Oui (receipt).
+void Enter(GrillesWindow& g, bool recu) {
+    g.f.dialogs.answers = {DialogResult::Premier, recu ? DialogResult::Premier : DialogResult::Second};
+    g.Click(g.p->SelectGrilles());
+}
+
+void Tick(GrillesWindow& g, std::initializer_list<int> numbers) {
+    for (int n : numbers) g.Click(g.tab->Button(n));
+}
+
+}  // namespace
+
+class TestGridEntry : public QObject {
+    Q_OBJECT
+private slots:
+    // Entering and leaving gives the board back as it was: free choice, "Communs", controls, label.
+    void leavingRestoresTheBoard() {
+        struct Case {
+            const char* name;
+            bool recu;
+            bool withGrid;
+        } cases[] = {
+            {"grilles au choix", false, true},
+            {"grilles au choix, rien de saisi", false, false},
+            {"reçu sans grille", true, false},
+            {"reçu avec une grille", true, true},
+        };
+        for (const Case& c : cases) {
+            GrillesWindow g;
+            QVERIFY2(g.ready, c.name);
+            g.Click(g.tab->ReInit());  // a free choice of 3 numbers, validated
+            Tick(g, {5, 12, 33});
+            g.Click(g.tab->ReInit());
+            g.Click(g.tab->CommunsButton());
+            const BoardLook before = LookOf(g);
+            QCOMPARE(before.mode, QString("Mode Normal"));
+
+            Enter(g, c.recu);
+            QVERIFY2(g.f.session.Saisie().IsOn(), c.name);
+            QCOMPARE(g.tab->RxLabelMode()->text(), QString::fromUtf8("Mode Sélection"));
+            QCOMPARE(g.Pressed(), NumberMask());
+            QVERIFY(!g.tab->Panel2()->isVisible() && !g.tab->DateTimePicker()->isVisible());
+            QVERIFY(!g.tab->CommunsButton()->isVisible() && !g.tab->ReInit()->isVisible());
+            QVERIFY(!g.p->Consultation()->isVisible() && !g.p->SelectGrilles()->isVisible());
+            QVERIFY(g.tab->DeSelect()->isVisible() && g.p->NormalMode()->isVisible());
+            QCOMPARE(g.p->ButtonAleatoire()->isVisible(), !c.recu);
+            QCOMPARE(g.p->LabelSelection()->text(), QString::fromUtf8(c.recu ? "Reçu de Jeu" : "Grilles au choix"));
+            for (int n = 1; n <= 70; ++n) QVERIFY(g.tab->Button(n)->isEnabled());
+            if (c.withGrid) Tick(g, {2, 9, 70});
+            g.Click(g.p->NormalMode());
+
+            QVERIFY2(!g.f.session.Saisie().IsOn(), c.name);
+            BoardLook after = LookOf(g);
+            // New chosen grids are to be saved: the one change the mode leaves.
+            QCOMPARE(g.p->ButtonSauverGrilles()->isEnabled(), c.withGrid && !c.recu);
+            after.controls[QStringLiteral("ButtonSauverGrilles")].second = false;
+            QVERIFY2(after == before, qPrintable(QString::fromUtf8(c.name) + QStringLiteral(" : ") + Differences(before, after)));
+            QVERIFY(g.tab->CommunsButton()->isChecked());
+            const GrilleList& kept = c.recu ? g.Store().GrillesRecu : g.Store().GrillesChoix;
+            QCOMPARE(kept.Count(), c.withGrid ? 1 : 0);
+            if (c.withGrid) QCOMPARE(kept[0], Grille(1, {2, 9, 70}));
+        }
+    }
+
+    void eleventhNumberIsRefused() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        Enter(g, false);
+        Tick(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        g.Click(g.tab->Button(11));
+        QCOMPARE(g.LastInfo(), QString::fromUtf8("Pas plus de 10 numéros pour une combinaison..."));
+        QVERIFY(!g.tab->Button(11)->isChecked());
+        QCOMPARE(g.p->LabelNumComb()->text(), QString("10"));
+        QCOMPARE(g.p->LabelComb(10)->text(), QString("10"));
+    }
+
+    // The grid number moves only once the grid being entered has 2 numbers; the stake of each grid,
+    // Mx3 included, survives the stepping.
+    void steppingKeepsStakeCodes() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        const GrilleList choix = List({Grille(105, {1, 2}), Grille(12, {3, 4, 5})});
+        g.Store().GrillesChoix = choix;
+        Enter(g, false);
+        QCOMPARE(g.p->Edit1()->text(), QString("3"));
+        g.Click(g.p->UpDown1()->Down());
+        QCOMPARE(g.p->Edit1()->text(), QString("3"));  // refused without a word
+        g.TypeGrille("1");
+        QCOMPARE(g.LastInfo(), QString::fromUtf8("Il faut cocher au moins deux numéros..."));
+        QCOMPARE(g.p->Edit1()->text(), QString("3"));
+
+        g.Click(g.p->StakeRadio(3));  // 5 for the new grid
+        Tick(g, {60, 61});
+        g.Click(g.p->UpDown1()->Down());
+        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QCOMPARE(g.Pressed(), MaskOf({3, 4, 5}));
+        QVERIFY(g.p->CheckBox6()->isChecked() && g.p->StakeRadio(1)->isChecked());
+        QCOMPARE(g.p->LabelComb(3)->text(), QString("5"));
+        g.Click(g.p->UpDown1()->Down());
+        QVERIFY(!g.p->CheckBox6()->isChecked() && g.p->StakeRadio(3)->isChecked());
+        g.Click(g.p->UpDown1()->Up());
+        g.Click(g.p->UpDown1()->Up());
+        g.Click(g.p->UpDown1()->Down());
+        g.Click(g.p->NormalMode());
+        QCOMPARE(g.Store().GrillesChoix.Count(), 3);
+        QCOMPARE(g.Store().GrillesChoix[0], choix[0]);
+        QCOMPARE(g.Store().GrillesChoix[1], choix[1]);
+        QCOMPARE(g.Store().GrillesChoix[2], Grille(5, {60, 61}));
+        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+    }
+
+    void capacityOfTheList() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        for (int i = 0; i < GrilleList::Capacity; ++i) g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
+        Enter(g, false);
+        QCOMPARE(g.p->Edit1()->text(), QString("30000"));
+        QCOMPARE(g.Pressed(), MaskOf({1 + 29999 % 60, 70}));
+        g.Click(g.p->AddGrille());
+        QCOMPARE(g.LastInfo(),
+                 QString::fromUtf8("Vous avez atteint la capacité maximum pour la mise en mémoire de grilles..."));
+        QCOMPARE(g.f.session.Saisie().NbGrilles(), GrilleList::Capacity);
+        // No room for random grids either.
+        QCOMPARE(g.p->UpDown22()->Max(), 1);
+    }
+
+    void addDeleteAndSlipCounts() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        QSignalSpy slips(g.p, &GrillesPanel::SlipCountsChanged);
+        Enter(g, false);
+        Tick(g, {1, 2});
+        g.Click(g.p->AddGrille());  // "Ajouter une grille en mémoire ?" OK
+        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QCOMPARE(g.Pressed(), NumberMask());
+        Tick(g, {3, 4});
+        g.Click(g.p->AddGrille());
+        QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{3, 1}));
+        g.Click(g.p->SupprGrille());  // the empty third grid: the second is shown
+        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QCOMPARE(g.Pressed(), MaskOf({3, 4}));
+        QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{2, 1}));
+
+        // Deleting all asks, then offers to save the new grids; the file written opens again.
+        const QString path = g.f.folder.filePath("saisie.grl");
+        g.f.fileDialogs.answers = {path};
+        g.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
+        g.Click(g.p->SupprAllGrilles());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(g.f.session.Saisie().NbGrilles(), 0);
+        QVERIFY(g.tab->LabelGrillesVides()->isVisible());
+        QVERIFY(!g.tab->Panel1()->isEnabled() && !g.tab->DeSelect()->isEnabled());
+        QVERIFY(!g.p->Edit1()->isVisible());
+        QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{0, 1}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const OutcomeOf<GrilleList> read = ParseGrilles(file.readAll(), g.Store().Gains.StakeTable(), "saisie.grl");
+        QVERIFY(read);
+        QCOMPARE(read.value().Count(), 2);
+
+        // A save cancelled deletes nothing.
+        g.Click(g.p->AddGrille());
+        Tick(g, {5, 6});
+        g.f.fileDialogs.answers = {QString()};
+        g.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
+        g.Click(g.p->SupprAllGrilles());
+        QCOMPARE(g.f.session.Saisie().NbGrilles(), 1);
+    }
+
+    void randomGrids() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        Enter(g, false);
+        g.Click(g.p->SizeRadio(4));
+        g.p->Edit24()->setText("1");
+        g.Click(g.p->ButtonAleatoire());
+        QCOMPARE(g.Pressed().Size(), 4);  // one grid: numbers ticked on the board
+        QCOMPARE(g.f.session.Saisie().NbGrilles(), 1);
+        g.p->Edit24()->setText("5");
+        g.Click(g.p->ButtonAleatoire());
+        QCOMPARE(g.f.session.Saisie().NbGrilles(), 6);  // the ticked grid kept, five more
+        QCOMPARE(g.p->Edit1()->text(), QString("6"));
+        for (const GrilleRecord& grille : g.Store().Grilles) QVERIFY(IsValidGrille(grille) && grille.Count == 4);
+    }
+
+    // Without anybody to take its JOKER+ numbers, a receipt ends with its grids.
+    void receiptGoesOnToItsJokerNumbers() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        QSignalSpy joker(g.p, &GrillesPanel::RecuJokerEntryRequested);
+        connect(g.p, &GrillesPanel::RecuJokerEntryRequested, this, [] {});
+        Enter(g, true);
+        Tick(g, {7, 8});
+        g.Click(g.p->NormalMode());
+        QCOMPARE(joker.count(), 1);
+        QVERIFY(g.f.session.Saisie().IsOn());
+        QCOMPARE(g.LastInfo(), QString::fromUtf8("Saisissez à présent le nombre de Numéros Joker+..."));
+        QVERIFY(!g.tab->Panel1()->isEnabled() && !g.p->NormalMode()->isVisible() && !g.p->Edit1()->isEnabled());
+        g.p->RecuTermine();
+        QVERIFY(!g.f.session.Saisie().IsOn());
+        QCOMPARE(g.Store().GrillesRecu.Count(), 1);
+        QVERIFY(g.tab->Panel2()->isVisible() && g.tab->ReInit()->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestGridEntry t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_grid_entry.moc"
