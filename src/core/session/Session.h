@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/AnalysesState.h"
 #include "app/Folders.h"
 #include "app/IniFile.h"
 #include "app/Outcome.h"
@@ -33,6 +34,8 @@ public:
     GrilleStore& Grilles() { return m_grilles; }
     const GrilleStore& Grilles() const { return m_grilles; }
     GainsConsultation& Consultation() { return m_consultation; }
+    AnalysesState& Analyses() { return m_analyses; }
+    const AnalysesState& Analyses() const { return m_analyses; }
     // The screen's scale factors, set once by the start-up's scaling phase.
     ScaleFactors& Echelles() { return m_scale; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -69,5 +72,6 @@ private:
     GrilleStore m_grilles;
     GainsConsultation m_consultation{m_grilles, m_board};
     ScaleFactors m_scale;
+    AnalysesState m_analyses;
     BoardMode m_announcedMode = BoardMode::Normal;
 };
