@@ -58,7 +58,7 @@ inline std::vector<Line> SectionLines(const ReportDocument& doc, const QString& 
 inline QString Dump(const ReportDocument& doc) {
     QString out;
     const auto place = [](ReportPlacement p) {
-        return p == ReportPlacement::NewLine ? u'n' : p == ReportPlacement::SameLine ? u's' : u'c';
+        return QChar(p == ReportPlacement::NewLine ? u'n' : p == ReportPlacement::SameLine ? u's' : u'c');
     };
     const auto link = [&doc](const ReportItem& it) {
         if (it.Link < 0) return QString();
