@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyses/AnalysesState.h"
 #include "app/Folders.h"
 #include "app/IniFile.h"
 #include "app/Outcome.h"
@@ -42,6 +43,8 @@ public:
     GainsConsultation& Consultation() { return m_consultation; }
     SaisieGrilles& Saisie() { return m_saisie; }
     const SaisieGrilles& Saisie() const { return m_saisie; }
+    AnalysesState& Analyses() { return m_analyses; }
+    const AnalysesState& Analyses() const { return m_analyses; }
     // The screen's scale factors, set once by the start-up's scaling phase.
     ScaleFactors& Echelles() { return m_scale; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -96,5 +99,6 @@ private:
     CombLists m_combLists;
     std::unique_ptr<CombEngine> m_combEngine;
     CombRankTable m_combRanks;
+    AnalysesState m_analyses;
     BoardMode m_announcedMode = BoardMode::Normal;
 };

@@ -60,7 +60,7 @@ void TKenoMainForm::BuildTabs() {
     m_numeros = new NumerosTab(m_session, m_services, m_pages);
     m_combinaisons = new CombinaisonsTab(m_session, m_services, m_pages);
     m_selections = new SelectionsTab(m_pages);
-    m_analyses = new AnalysesTab(m_pages);
+    m_analyses = new AnalysesTab(m_session, m_services, m_pages);
     m_graphes = new GraphesTab(m_pages);
     m_historiques = new HistoriquesTab(m_pages);
     m_etudeEcarts = new EtudeEcartsTab(m_pages);
@@ -132,6 +132,7 @@ bool TKenoMainForm::FormCreate() {
     m_resultats->BindStartup(seq);
     m_numeros->BindStartup(seq);
     m_combinaisons->BindStartup(seq);
+    m_analyses->BindStartup(seq);
     if (m_options.AdjustStartup) m_options.AdjustStartup(seq);
     if (seq.Run()) {
         m_programServices.SetMainWindow(this, m_session.Echelles());
