@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "app/WidgetScaling.h"
+#include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
@@ -114,6 +115,11 @@ void TKenoMainForm::BindStartup(StartupSequence& seq) {
                                 QString::number(QThread::idealThreadCount()));
     });
     seq.Bind(Phase::EchelleEcranEtPolices, [this] { ScaleToScreen(); });
+    seq.Bind(Phase::SonsEtCurseurs, [this] {
+        // The sounds are loaded with the services; the cursors follow the screen.
+        const ScreenMeasures screen = m_services.Plateforme->Screen();
+        ProgramCursors::Load(screen.ScreenWidth, screen.ScreenHeight);
+    });
     seq.Bind(Phase::DemarrageAgrandi, [this] { m_startMaximized = ::StartsMaximized(m_session.Echelles()); });
     seq.Bind(Phase::CouleursEtTheme, [this] { WriteColorsKeyWhenMissing(); });
 }

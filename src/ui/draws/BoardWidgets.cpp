@@ -1,6 +1,8 @@
 #include "draws/BoardWidgets.h"
 
+#include "app/CursorSizes.h"
 #include "widgets/Colors.h"
+#include "widgets/ProgramCursors.h"
 
 BoardButton::BoardButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -20,4 +22,9 @@ void BoardButton::ApplyLook(const ButtonLook& look) {
                                  "stop:1 %2); color: %3; border: %4; border-radius: 3px; }")
                       .arg(FromBgr(look.Color).name(), FromBgr(look.ColorTo).name(), FromBgr(look.Font).name(),
                            border.arg(FromBgr(look.Border).name())));
+}
+
+void BoardButton::enterEvent(QEnterEvent* e) {
+    if (m_hand) setCursor(ProgramCursors::Get(CursorIndex::Main));
+    QToolButton::enterEvent(e);
 }

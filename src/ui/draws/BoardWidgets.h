@@ -25,8 +25,15 @@ public:
     explicit BoardButton(QWidget* parent = nullptr);
     void ApplyLook(const ButtonLook& look);
     const ButtonLook& Look() const { return m_look; }
+    // The number buttons show the program's pointing hand, taken from the cursor table when the
+    // mouse comes in (the table is loaded after the buttons are made).
+    void SetHandCursor(bool hand) { m_hand = hand; }
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
 
 private:
+    bool m_hand = false;
     ButtonLook m_look;
     bool m_styled = false;
 };

@@ -237,6 +237,7 @@ void ResultatsTab::Build() {
         b->setObjectName(QStringLiteral("Button%1").arg(n));
         b->setText(QString::number(n));
         b->setCheckable(true);
+        b->SetHandCursor(true);
         b->setFont(BoldFont(11));
         const QPoint at = NumberButtonPosition(n, false, 1.0);
         b->setGeometry(at.x(), at.y(), 34, 34);

@@ -1,5 +1,8 @@
 #include "numbers/NumerosTab.h"
 
+#include "app/CursorSizes.h"
+#include "widgets/ProgramCursors.h"
+
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/Scaling.h"
@@ -108,7 +111,7 @@ public:
     QString HeaderToolTip(int column) const override { return HeaderHint(m_table, column); }
     std::optional<QCursor> Cursor(const StatsRow&, int column) const override {
         // The program's own cursors are not drawn yet: the hand says that the cell reacts.
-        if (CellReacts(m_table, column)) return QCursor(Qt::PointingHandCursor);
+        if (CellReacts(m_table, column)) return ProgramCursors::Get(CursorIndex::Main);
         return std::nullopt;
     }
 
