@@ -102,6 +102,19 @@ private:
             s.most = std::max(s.most, static_cast<int>(draws.size()));
         }
         if (size == m_maxSize) return;
+        if (draws.size() == 1) {
+            // Held by one draw: each way of adding more of its numbers is held by it alone.
+            NumberMask above;
+            for (int x = last + 2; x <= 70; ++x) above.Set(x);
+            const int m = (m_rows.Mask(draws[0]) & above).Size();
+            for (int more = 1; size + more <= m_maxSize && more <= m; ++more) {
+                SizeCounts& s = m_sizes[static_cast<size_t>(size + more)];
+                s.occurring += Binomial(m, more);
+                s.fewest = std::min(s.fewest, 1);
+                s.most = std::max(s.most, 1);
+            }
+            return;
+        }
         if (size + 1 == m_maxSize) {
             // The last number: the draws holding each candidate are counted directly.
             NumberMask above;
