@@ -7,6 +7,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -389,12 +390,13 @@ const SlotRanks& Ranks() {
 
 class PairCounter {
 public:
-    PairCounter(int k, const IntervalRows& interval) : m_k(k), m_interval(interval) {
+    PairCounter(int k, const IntervalRows& interval, const ParallelRun& run) : m_k(k), m_interval(interval), m_run(run) {
         m_table.assign(static_cast<size_t>(Binomial(DrawRules::NumbersPerDraw, k)), 0);
     }
 
-    // 1 + the most later draws sharing one k-subset with draw d1 (1 when none shares k numbers).
-    int Best(int d1) {
+    // 1 + the most later draws sharing one k-subset with draw d1 (1 when none shares k numbers);
+    // nothing when stopped.
+    std::optional<int> Best(int d1) {
         if (++m_stamp == 0x10000) {
             std::fill(m_table.begin(), m_table.end(), 0);
             m_stamp = 1;
@@ -413,6 +415,8 @@ public:
         };
         const int L = m_interval.Count();
         for (int d = d1 + 1; d < L; ++d) {
+            // Draws much alike share many subsets: a stop must not wait for the whole row.
+            if ((d & 1023) == 0 && m_run.StopRequested()) return std::nullopt;
             const NumberMask shared = first & m_interval.Mask(d);
             const int t = shared.Size();
             if (t < m_k) continue;
@@ -446,6 +450,7 @@ public:
 private:
     const int m_k;
     const IntervalRows& m_interval;
+    const ParallelRun& m_run;
     std::vector<uint32_t> m_table;  // stamp << 16 | count
     uint32_t m_stamp = 0;
 };
@@ -546,7 +551,7 @@ std::optional<int> SupByDrawPairs(int k, const IntervalRows& interval, const Par
     std::vector<std::unique_ptr<PairCounter>> lanes(static_cast<size_t>(run.Lanes()));
     const bool all = run.For(DrawPairItems(interval), [&](int item, int lane) {
         std::unique_ptr<PairCounter>& counter = lanes[static_cast<size_t>(lane)];
-        if (!counter) counter = std::make_unique<PairCounter>(k, interval);
+        if (!counter) counter = std::make_unique<PairCounter>(k, interval, run);
         const int end = std::min(L, (item + 1) * kDrawsPerItem);
         int most = 0;
         for (int d1 = item * kDrawsPerItem; d1 < end; ++d1) {
@@ -555,7 +560,13 @@ std::optional<int> SupByDrawPairs(int k, const IntervalRows& interval, const Par
                 return;
             }
             // A draw with fewer than k numbers holds no k-subset.
-            if (interval.Mask(d1).Size() >= k) most = std::max(most, counter->Best(d1));
+            if (interval.Mask(d1).Size() < k) continue;
+            const std::optional<int> best = counter->Best(d1);
+            if (!best) {
+                cut.store(true, std::memory_order_relaxed);
+                return;
+            }
+            most = std::max(most, *best);
         }
         AtomicMax(best, most);
     });
