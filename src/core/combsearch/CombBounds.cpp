@@ -499,9 +499,9 @@ bool AtMostTwentyNumbers(const IntervalRows& interval) {
 namespace BoundsParts {
 
 bool SomeSubsetNeverOut(int k, const IntervalRows& interval) {
-    uint64_t pairs = 0;
-    for (const NumberMask& m : interval.Masks()) pairs += Binomial(m.Size(), k);
-    return pairs < Binomial(kNumbers, k);
+    uint64_t held = 0;  // (draw, k-subset of it) pairs
+    for (const NumberMask& m : interval.Masks()) held += Binomial(m.Size(), k);
+    return held < Binomial(kNumbers, k);
 }
 
 Counted CountSubsets(int k, const IntervalRows& interval, const ParallelRun& run, bool stopAtZero) {
