@@ -35,10 +35,10 @@ const DrawTable& RealTable() {
     static const DrawTable table = [] {
         DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
         if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.error.toUtf8().constData());
+            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
             std::abort();
         }
-        return loaded.table;
+        return loaded.Table;
     }();
     return table;
 }
@@ -175,8 +175,8 @@ private:
         }
         NumberMask present;
         for (int d : draws) {
-            present.lo |= m_rows.Mask(d).lo;
-            present.hi |= m_rows.Mask(d).hi;
+            present.Lo |= m_rows.Mask(d).Lo;
+            present.Hi |= m_rows.Mask(d).Hi;
         }
         std::vector<int>& next = m_draws[static_cast<size_t>(size) + 1];
         for (int x = last + 1; x < 70; ++x) {

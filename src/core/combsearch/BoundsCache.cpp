@@ -47,11 +47,9 @@ uint64_t DrawsFingerprint(const DrawTable& table) {
 
 QByteArray WriteBoundsCache(const SearchEngineState& state, int drawCount, uint64_t fingerprint) {
     QByteArray out;
-    for (int k = CombSizes::Min; k <= CombSizes::Max; ++k) {
-        const size_t i = static_cast<size_t>(k);
-        out += QByteArray::number(state.BorneCacheN[i]) + ' ' + QByteArray::number(state.BorneCache[i].Inf) + ' ' +
-               QByteArray::number(state.BorneCache[i].Sup) + "\r\n";
-    }
+    for (int k = CombSizes::Min; k <= CombSizes::Max; ++k)
+        out += QByteArray::number(state.N(k)) + ' ' + QByteArray::number(state.Borne(k).Inf) + ' ' +
+               QByteArray::number(state.Borne(k).Sup) + "\r\n";
     out += QByteArray::number(drawCount) + ' ' + QByteArray::number(fingerprint, 16).rightJustified(16, '0') + "\r\n";
     return out;
 }
@@ -99,14 +97,12 @@ OutcomeOf<BoundsCacheContent> ParseBoundsCache(const QByteArray& data, int drawC
             v[t] = *value;
         }
         const int32_t n = v[0], inf = v[1], sup = v[2];
-        if (n != BorneEnAttente && (n < 1 || n > fileDraws))
+        if (n != BorneCacheState::BorneAucunN && (n < 1 || n > fileDraws))
             return fail(line, Tr(CombSearchTexts::CacheBadLength).arg(n).arg(fileDraws));
-        const int32_t most = n == BorneEnAttente ? DrawRules::DrawCapacity : n;
+        const int32_t most = n == BorneCacheState::BorneAucunN ? DrawRules::DrawCapacity : n;
         if (inf < 0 || inf > sup || sup > most)
             return fail(line, Tr(CombSearchTexts::CacheBadBounds).arg(inf).arg(sup).arg(most));
-        const size_t k = static_cast<size_t>(CombSizes::Min + i);
-        content.BorneCacheN[k] = n;
-        content.BorneCache[k] = BornePair{inf, sup};
+        content.Bornes.Set(CombSizes::Min + i, n, BornePair{inf, sup});
     }
     if (drawsLineBad) return fail(kSizeLines + 1, Tr(CombSearchTexts::CacheBadDrawsLine).arg(DrawRules::DrawCapacity));
     return content;
@@ -123,10 +119,9 @@ Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint
         ParseBoundsCache(data, drawCount, fingerprint, QFileInfo(path).fileName());
     if (!read) return read.status();
     if (read.value().ForTheseDraws) {
-        state.BorneCache = read.value().BorneCache;
-        state.BorneCacheN = read.value().BorneCacheN;
+        state.SetBornes(read.value().Bornes);
     } else {
-        state.BorneCacheN = SearchEngineState::PendingLengths();
+        state.MarkAllPending();
     }
     return Outcome::Ok();
 }

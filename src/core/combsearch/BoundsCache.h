@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <cstdint>
 
 // The bounds cache file: nine lines "N Inf Sup" for k = 2..10 (BorneCacheN, BorneCache), then a
@@ -17,8 +16,7 @@
 uint64_t DrawsFingerprint(const DrawTable& table);
 
 struct BoundsCacheContent {
-    std::array<BornePair, CombSizes::Max + 1> BorneCache{};
-    std::array<int32_t, CombSizes::Max + 1> BorneCacheN = SearchEngineState::PendingLengths();
+    BorneCacheState Bornes;
     // The last line names the draws given to the reader; false too when the file has no such line.
     bool ForTheseDraws = false;
 };

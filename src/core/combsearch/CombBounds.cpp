@@ -46,10 +46,10 @@ NumberMask IndexesAbove(int x) {
     constexpr uint64_t kHighSix = 0x3F;
     NumberMask m;
     if (x < 63) {
-        m.lo = ~uint64_t{0} << (x + 1);
-        m.hi = kHighSix;
+        m.Lo = ~uint64_t{0} << (x + 1);
+        m.Hi = kHighSix;
     } else {
-        m.hi = x >= 69 ? 0 : kHighSix & (~uint64_t{0} << (x - 63));
+        m.Hi = x >= 69 ? 0 : kHighSix & (~uint64_t{0} << (x - 63));
     }
     return m;
 }

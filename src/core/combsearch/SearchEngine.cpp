@@ -42,8 +42,7 @@ public:
     void Complete(SearchEngine& engine, const TaskEnd& end) override {
         if (!end.completed || !m_result) return;
         SearchEngineState& state = engine.State();
-        state.BorneCache[static_cast<size_t>(m_k)] = *m_result;
-        state.BorneCacheN[static_cast<size_t>(m_k)] = m_rows.Count();
+        state.Set(m_k, m_rows.Count(), *m_result);
         emit engine.BoundsChanged(m_k);
         if (m_global && !m_cachePath.isEmpty()) {
             const Outcome saved = SaveBoundsCache(m_cachePath, state, m_drawCount, m_fingerprint);
@@ -131,8 +130,10 @@ void SearchEngine::CompleteRun(const std::shared_ptr<EngineRun>& run) {
     if (m_state.CalculsEnCours == 0) emit Finished();
 }
 
-void SearchEngine::RequestStop() {
-    if (m_current) m_current->stop.store(true);
+bool SearchEngine::RequestStop() {
+    if (!m_current) return false;
+    m_current->stop.store(true);
+    return true;
 }
 
 bool SearchEngine::StopRequested() const { return m_current && m_current->stop.load(); }
@@ -173,10 +174,7 @@ Outcome SearchEngine::IntervalChanged(const DrawTable& table, int tirageInf, int
     if (global && !series) return LoadBoundsCache(cachePath, table);
     // Pairs start their most-drawn search from the upper bound: 2 outside the Séries mode.
     const BornePair reset{0, series ? 0 : 2};
-    for (int k = CombSizes::Min; k <= CombSizes::Max; ++k) {
-        m_state.BorneCache[static_cast<size_t>(k)] = reset;
-        m_state.BorneCacheN[static_cast<size_t>(k)] = BorneEnAttente;
-    }
+    m_state.SetBornes(BorneCacheState::NoneWith(reset));
     AllBoundsChanged();
     return Outcome::Ok();
 }

@@ -83,8 +83,9 @@ public:
     // Starts the task. Refused (false) while another computation runs, except for one task
     // started from a completion, which keeps the engine busy until its own completion.
     bool Start(std::unique_ptr<EngineTask> task);
-    // The running task stops at its next test; its completion still runs, once.
-    void RequestStop();
+    // The running task stops at its next test; its completion still runs, once. False when
+    // nothing runs.
+    bool RequestStop();
     bool StopRequested() const;
     // Blocks until the worker of the running task has returned (its completion has not run yet).
     // False on time-out. For the callers that need the result before going on.
@@ -97,10 +98,9 @@ public:
     int64_t ElapsedMs() const { return m_state.FinCalcul - m_state.DebutCalcul; }
     QThreadPool& Pool() { return m_pool; }
 
-    // Bounds of size k = 2..10.
-    const BornePair& Borne(int k) const { return m_state.BorneCache[static_cast<size_t>(k)]; }
-    int32_t BorneN(int k) const { return m_state.BorneCacheN[static_cast<size_t>(k)]; }
-    bool BorneValide(int k, int intervalLength) const { return m_state.BorneValide(k, intervalLength); }
+    // Bounds of every size k = 2..10 and the interval length each holds for.
+    const BorneCacheState& Bornes() const { return m_state.Bornes(); }
+    void SetBornes(const BorneCacheState& bornes) { m_state.SetBornes(bornes); }
 
     // Computes the exact bounds of size k over draws tirageInf..tirageSup as a task. On completion
     // the bounds and their length are written together; over the global interval (draws 1..T)

@@ -6,22 +6,8 @@
 GapRunResult GapRunStats(std::span<const int16_t> rows, int low, int high) {
     GapRunState state;
     for (int16_t row : rows) GapRunStep(state, row, low);
-    // GapRunClose works out the current gap without keeping it.
-    const int ecart = state.Dernier == -1 ? high - (low - 1) : high - (state.Dernier + 1);
     GapRunClose(state, high, low);
-    GapRunResult r;
-    r.Ecart = static_cast<int16_t>(ecart);
-    r.EcartMax = state.EcartMax;
-    r.NbEcartMax = state.NbEcartMax;
-    r.TirageEcartMax = state.TirageEcartMax;
-    r.Suite = state.Suite;
-    r.SuiteMax = state.SuiteMax;
-    r.NbSuiteMax = state.NbSuiteMax;
-    r.TirageSuiteMax = state.TirageSuiteMax;
-    r.EcartPrec = state.EcartPrec;
-    r.SuitePrec = state.SuitePrec;
-    r.NbSorties = state.NbSorties;
-    return r;
+    return state;
 }
 
 namespace {

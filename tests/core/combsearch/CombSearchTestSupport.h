@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../draws/DrawTestSupport.h"
+#include "../../support/DrawTestSupport.h"
 
 #include "combsearch/IntervalRows.h"
 #include "combsearch/SearchEngine.h"
@@ -123,8 +123,8 @@ private:
             for (int d : draws) {
                 const NumberMask m = m_rows.Mask(d) & above;
                 m.ForEach([&](int index) { ++m_count[static_cast<size_t>(index)]; });
-                seen.lo |= m.lo;
-                seen.hi |= m.hi;
+                seen.Lo |= m.Lo;
+                seen.Hi |= m.Hi;
             }
             SizeCounts& s = m_sizes[static_cast<size_t>(size) + 1];
             seen.ForEach([&](int index) {
@@ -138,8 +138,8 @@ private:
         }
         NumberMask present;
         for (int d : draws) {
-            present.lo |= m_rows.Mask(d).lo;
-            present.hi |= m_rows.Mask(d).hi;
+            present.Lo |= m_rows.Mask(d).Lo;
+            present.Hi |= m_rows.Mask(d).Hi;
         }
         std::vector<int>& next = m_draws[static_cast<size_t>(size) + 1];
         for (int x = last + 1; x < 70; ++x) {

@@ -20,8 +20,7 @@ SearchEngineState GoldenState() {
     const int32_t n[] = {100, 100, -10, 100, -10, 100, 100, -10, 100};
     const BornePair b[] = {{3, 17}, {0, 9}, {0, 2}, {0, 4}, {0, 0}, {0, 2}, {0, 2}, {0, 0}, {0, 1}};
     for (int k = 2; k <= 10; ++k) {
-        s.BorneCacheN[static_cast<size_t>(k)] = n[k - 2];
-        s.BorneCache[static_cast<size_t>(k)] = b[k - 2];
+        s.Set(k, n[k - 2], b[k - 2]);
     }
     return s;
 }
@@ -69,8 +68,7 @@ TEST(BoundsCache, TheReaderTakesAWellFormedFileWhateverItsLineEnds) {
         const OutcomeOf<BoundsCacheContent> read = ParseBoundsCache(c.text, 100, kPrint, "bornes.dat");
         ASSERT_TRUE(read.ok()) << read.message().toStdString();
         EXPECT_TRUE(read.value().ForTheseDraws);
-        EXPECT_EQ(read.value().BorneCache, expected.BorneCache);
-        EXPECT_EQ(read.value().BorneCacheN, expected.BorneCacheN);
+        EXPECT_EQ(read.value().Bornes, expected.Bornes());
     }
 }
 
@@ -132,8 +130,7 @@ TEST(BoundsCache, LoadingChangesTheStateOnlyForAGoodFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("bornes.dat");
     SearchEngineState state;
-    state.BorneCacheN[3] = 40;
-    state.BorneCache[3] = {5, 9};
+    state.Set(3, 40, {5, 9});
     const SearchEngineState before = state;
 
     EXPECT_TRUE(LoadBoundsCache(path, 100, kPrint, state).ok());  // missing: silent
@@ -149,7 +146,7 @@ TEST(BoundsCache, LoadingChangesTheStateOnlyForAGoodFile) {
 
     ASSERT_TRUE(WriteFile(path, Golden()));
     EXPECT_TRUE(LoadBoundsCache(path, 100, kPrint + 1, state).ok());  // other draws: every size pending
-    EXPECT_EQ(state.BorneCacheN, SearchEngineState::PendingLengths());
+    EXPECT_EQ(state.BorneCacheN, BorneCacheState().BorneCacheN);
     EXPECT_EQ(state.BorneCache, before.BorneCache);
 
     EXPECT_TRUE(LoadBoundsCache(path, 100, kPrint, state).ok());

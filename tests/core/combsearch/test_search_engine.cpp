@@ -198,7 +198,7 @@ TEST_F(EngineFixture, WorkersRunInTheIdleSchedulingClass) {
 
 TEST_F(EngineFixture, AStopAfterTheWorkerFinishedKeepsBoundsAndTheirLengthTogether) {
     const DrawTable& real = drawtest::RealDraws();
-    state.BorneCache[5] = {0, 2};
+    state.Set(5, BorneCacheState::BorneAucunN, {0, 2});
     const std::optional<BornePair> expected = ComputeBounds(5, IntervalRows(real, 1001, 2000));
     ASSERT_TRUE(expected);
 
@@ -206,14 +206,14 @@ TEST_F(EngineFixture, AStopAfterTheWorkerFinishedKeepsBoundsAndTheirLengthTogeth
     ASSERT_TRUE(engine.WaitForWorker(20000));
     engine.RequestStop();
     ASSERT_TRUE(WaitFinished(engine));
-    EXPECT_EQ(state.BorneCacheN[5], 1000);
-    EXPECT_EQ(state.BorneCache[5], *expected);
+    EXPECT_EQ(state.N(5), 1000);
+    EXPECT_EQ(state.Borne(5), *expected);
 }
 
 TEST(SearchEngine, AStopBeforeTheBoundsAreFoundLeavesBoundsAndLengthAsTheyWere) {
     EnsureApp();
     SearchEngineState state;
-    state.BorneCache[6] = {0, 2};
+    state.Set(6, BorneCacheState::BorneAucunN, {0, 2});
     SearchEngine engine(state, 1);
     // The engine's only thread is taken, so the bounds task waits until after the stop.
     std::atomic<bool> release{false};
@@ -224,8 +224,8 @@ TEST(SearchEngine, AStopBeforeTheBoundsAreFoundLeavesBoundsAndLengthAsTheyWere) 
     engine.RequestStop();
     release = true;
     ASSERT_TRUE(WaitFinished(engine));
-    EXPECT_EQ(state.BorneCacheN[6], BorneEnAttente);
-    EXPECT_EQ(state.BorneCache[6], (BornePair{0, 2}));
+    EXPECT_EQ(state.N(6), BorneCacheState::BorneAucunN);
+    EXPECT_EQ(state.Borne(6), (BornePair{0, 2}));
 }
 
 TEST_F(EngineFixture, BoundsOverTheGlobalIntervalGoToTheCacheFile) {
@@ -237,14 +237,14 @@ TEST_F(EngineFixture, BoundsOverTheGlobalIntervalGoToTheCacheFile) {
 
     ASSERT_TRUE(engine.StartComputeBounds(3, table, 1, 299, path));
     ASSERT_TRUE(WaitFinished(engine));
-    EXPECT_EQ(state.BorneCacheN[3], 299);
+    EXPECT_EQ(state.N(3), 299);
     EXPECT_FALSE(QFile::exists(path));  // not the global interval
 
     ASSERT_TRUE(engine.StartComputeBounds(3, table, 1, 300, path));
     ASSERT_TRUE(WaitFinished(engine));
     EXPECT_EQ(changed, (std::vector<int>{3, 3}));
-    EXPECT_EQ(state.BorneCacheN[3], 300);
-    EXPECT_EQ(state.BorneCache[3], ComputeBounds(3, IntervalRows(table, 1, 300)));
+    EXPECT_EQ(state.N(3), 300);
+    EXPECT_EQ(state.Borne(3), ComputeBounds(3, IntervalRows(table, 1, 300)));
     SearchEngineState reread;
     ASSERT_TRUE(LoadBoundsCache(path, 300, DrawsFingerprint(table), reread).ok());
     EXPECT_EQ(reread.BorneCacheN, state.BorneCacheN);
@@ -256,7 +256,7 @@ TEST_F(EngineFixture, BoundsOverTheGlobalIntervalGoToTheCacheFile) {
     ASSERT_TRUE(engine.StartComputeBounds(4, table, 1, 300, dir.filePath("absent/bornes.dat")));
     ASSERT_TRUE(WaitFinished(engine));
     EXPECT_TRUE(failure.startsWith("Impossible d'enregistrer les bornes")) << failure.toStdString();
-    EXPECT_EQ(state.BorneCacheN[4], 300);
+    EXPECT_EQ(state.N(4), 300);
 
     EXPECT_FALSE(engine.StartComputeBounds(1, table, 1, 300, path));
     EXPECT_FALSE(engine.StartComputeBounds(11, table, 1, 300, path));
@@ -267,10 +267,8 @@ TEST_F(EngineFixture, AChangeOfIntervalMakesTheBoundsPendingOrReadsThemBack) {
     const QString path = dir.filePath("bornes.dat");
     const DrawTable table = RealPrefix(200);
     SearchEngineState onFile;
-    onFile.BorneCacheN[2] = 200;
-    onFile.BorneCache[2] = {1, 9};
-    onFile.BorneCacheN[3] = 150;  // another length: pending over 200 draws
-    onFile.BorneCache[3] = {0, 4};
+    onFile.Set(2, 200, {1, 9});
+    onFile.Set(3, 150, {0, 4});  // another length: pending over 200 draws
     ASSERT_TRUE(SaveBoundsCache(path, onFile, 200, DrawsFingerprint(table)).ok());
 
     const struct {
@@ -280,17 +278,17 @@ TEST_F(EngineFixture, AChangeOfIntervalMakesTheBoundsPendingOrReadsThemBack) {
         int32_t n2;
         BornePair b2;
     } cases[] = {
-        {"not global", 2, 200, false, BorneEnAttente, {0, 2}},
-        {"not global, Séries", 1, 150, true, BorneEnAttente, {0, 0}},
+        {"not global", 2, 200, false, BorneCacheState::BorneAucunN, {0, 2}},
+        {"not global, Séries", 1, 150, true, BorneCacheState::BorneAucunN, {0, 0}},
         {"global", 1, 200, false, 200, {1, 9}},
-        {"global, Séries", 1, 200, true, BorneEnAttente, {0, 0}},
+        {"global, Séries", 1, 200, true, BorneCacheState::BorneAucunN, {0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(engine.IntervalChanged(table, c.inf, c.sup, c.series, path).ok());
-        EXPECT_EQ(state.BorneCacheN[2], c.n2);
-        EXPECT_EQ(state.BorneCache[2], c.b2);
-        EXPECT_FALSE(state.BorneValide(3, c.sup - c.inf + 1));
+        EXPECT_EQ(state.N(2), c.n2);
+        EXPECT_EQ(state.Borne(2), c.b2);
+        EXPECT_FALSE(state.HoldsFor(3, c.sup - c.inf + 1));
     }
 
     // A bad file: its message, and the bounds stay as they were.
