@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/Outcome.h"
+#include "combsearch/SearchEngineState.h"
+#include "draws/DrawTable.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// The bounds cache file: nine lines "N Inf Sup" for k = 2..10 (BorneCacheN, BorneCache), then a
+// line "T fingerprint" naming the draws they were computed from: their number and the 64-bit
+// fingerprint of their numbers in 16 hexadecimal digits. Lines end CR LF.
+
+// FNV-1a over the number of draws and the 20 numbers of each, oldest first.
+uint64_t DrawsFingerprint(const DrawTable& table);
+
+struct BoundsCacheContent {
+    BorneCacheState Bornes;
+    // The last line names the draws given to the reader; false too when the file has no such line.
+    bool ForTheseDraws = false;
+};
+
+QByteArray WriteBoundsCache(const SearchEngineState& state, int drawCount, uint64_t fingerprint);
+
+// Checks every line: N = -10 or 1 <= N <= T (T from the last line, else drawCount) and
+// 0 <= Inf <= Sup <= N (<= 29,500 for -10). Lines end CR LF or LF, the last one may have none.
+// The message names fileName and the line.
+OutcomeOf<BoundsCacheContent> ParseBoundsCache(const QByteArray& data, int drawCount, uint64_t fingerprint,
+                                               const QString& fileName);
+
+// Reads the file into the state's bounds. A missing file changes nothing and says nothing; a bad
+// one changes nothing and gives the message; a file of other draws, or one that does not say
+// which, leaves every size pending.
+Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint, SearchEngineState& state);
+// Writes the nine sizes from the state through QSaveFile; on failure the old file stays whole.
+Outcome SaveBoundsCache(const QString& path, const SearchEngineState& state, int drawCount, uint64_t fingerprint);

@@ -1,0 +1,28 @@
+#pragma once
+
+// Fixed texts of the search engine whose wording is ours to choose. Messages are UTF-8 and
+// filled with QString::arg.
+namespace CombSearchTexts {
+
+// The caption of a search button while its search runs (no idle button shows it).
+inline constexpr char TexteArretCalcul[] = "&Arrêter";
+// The instruction of the busy message.
+inline constexpr char BusyInstruction[] = "Un calcul est en cours : attendez sa fin ou arrêtez-le.";
+
+// Bounds cache file.
+inline constexpr char CacheErrorPrefix[] = "Fichier des bornes « %1 » invalide, ligne %2 : ";
+inline constexpr char CacheNotThreeValues[] = "il faut trois nombres entiers : le nombre de tirages, la borne Inf et la borne Sup.";
+inline constexpr char CacheNotAnInteger[] = "« %1 » n'est pas un nombre entier.";
+inline constexpr char CacheBadLength[] =
+    "le nombre de tirages %1 doit valoir -10 (bornes en attente) ou aller de 1 à %2.";
+inline constexpr char CacheBadBounds[] = "les bornes %1 et %2 doivent vérifier 0 ≤ Inf ≤ Sup ≤ %3.";
+inline constexpr char CacheBadDrawsLine[] =
+    "la ligne des tirages doit donner leur nombre (de 1 à %1) et leur empreinte en 16 chiffres hexadécimaux.";
+inline constexpr char CacheTooShort[] = "le fichier s'arrête avant la ligne des combinaisons de %1 numéros.";
+inline constexpr char CacheExtraData[] = "données en trop après la ligne des tirages.";
+inline constexpr char CacheCannotOpen[] = "Impossible de lire le fichier des bornes « %1 ».";
+inline constexpr char CacheTooLarge[] = "Le fichier des bornes « %1 » est trop volumineux.";
+inline constexpr char CacheCannotSave[] =
+    "Impossible d'enregistrer les bornes dans le fichier « %1 ». Le fichier précédent est conservé.";
+
+}  // namespace CombSearchTexts

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+// How far a task has gone: value out of max, written by the worker, read by a timer of the screen.
+struct TaskProgress {
+    std::atomic<int> value{0};
+    std::atomic<int> max{0};
+};
+
+// The threads, the stop flag and the progress a kernel runs with. Without a pool the calling
+// thread does all the work; without a flag nothing stops it.
+class ParallelRun {
+public:
+    ParallelRun() = default;
+    ParallelRun(QThreadPool* pool, const std::atomic<bool>* stop, TaskProgress* progress = nullptr)
+        : m_pool(pool), m_stop(stop), m_progress(progress) {}
+
+    bool StopRequested() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
+    void SetProgressMax(int max) const {
+        if (m_progress) m_progress->max.store(max, std::memory_order_relaxed);
+    }
+    void AddProgress(int n) const {
+        if (m_progress) m_progress->value.fetch_add(n, std::memory_order_relaxed);
+    }
+    // Threads that For runs on, the calling one included.
+    int Lanes() const { return m_pool ? std::max(1, m_pool->maxThreadCount()) : 1; }
+
+    // Calls body(item, lane) for item = 0..count - 1, items taken in ascending order by the calling
+    // thread and Lanes() - 1 pool threads; lane tells apart the threads running at the same time
+    // (0..Lanes() - 1), for scratch space. Each item done adds 1 to the progress. Returns false when
+    // a stop left items undone (a body that gives up an item on a stop says so itself); it returns
+    // only once every thread has left body.
+    template <class Body>
+    bool For(int count, Body&& body) const {
+        if (count <= 0) return true;
+        Shared shared;
+        auto work = [&](int lane) {
+            for (;;) {
+                const int item = shared.next.fetch_add(1, std::memory_order_relaxed);
+                if (item >= count) break;
+                if (StopRequested()) {
+                    shared.stopped.store(true, std::memory_order_relaxed);
+                    break;
+                }
+                body(item, lane);
+                AddProgress(1);
+            }
+        };
+        const int helpers = std::min(Lanes() - 1, count - 1);
+        shared.running = helpers;
+        for (int h = 1; h <= helpers; ++h) {
+            m_pool->start([&shared, &work, h] {
+                work(h);
+                std::lock_guard lock(shared.mutex);
+                if (--shared.running == 0) shared.done.notify_all();
+            });
+        }
+        work(0);
+        std::unique_lock lock(shared.mutex);
+        shared.done.wait(lock, [&] { return shared.running == 0; });
+        return !shared.stopped.load(std::memory_order_relaxed);
+    }
+
+private:
+    struct Shared {
+        std::atomic<int> next{0};
+        std::atomic<bool> stopped{false};
+        std::mutex mutex;
+        std::condition_variable done;
+        int running = 0;
+    };
+
+    QThreadPool* m_pool = nullptr;
+    const std::atomic<bool>* m_stop = nullptr;
+    TaskProgress* m_progress = nullptr;
+};
