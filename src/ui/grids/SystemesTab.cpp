@@ -28,11 +28,13 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -55,6 +57,46 @@ const AucunCalcul kNoCalculs;
 
 constexpr int kColumns = 8;
 constexpr int kRows = 9;  // 70 numbers in 8 columns
+
+// A number of the selection grid: its box, empty, with a grey check or with a green one, then the
+// number.
+class CocheDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        painter->save();
+        const QRect cell = option.rect.adjusted(1, 1, -1, -1);
+        const int side = std::max(6, std::min(cell.height() - 2, option.fontMetrics.height()));
+        const QRect box(cell.left() + 2, cell.top() + (cell.height() - side) / 2, side, side);
+        const auto state = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        painter->setBrush(state == Qt::Unchecked          ? QColor(Qt::white)
+                          : state == Qt::PartiallyChecked ? QColor(QLatin1String(kGreyBackground))
+                                                          : QColor(QLatin1String(kGreenBackground)));
+        painter->drawRect(box);
+        if (state != Qt::Unchecked) {
+            QPen tick(state == Qt::Checked ? QColor(0x00, 0x80, 0x00) : QColor(0x60, 0x60, 0x60),
+                      std::max(1.5, side / 6.0));
+            painter->setPen(tick);
+            const QPointF a(box.left() + side * 0.2, box.top() + side * 0.55);
+            const QPointF b(box.left() + side * 0.42, box.top() + side * 0.78);
+            const QPointF c(box.left() + side * 0.82, box.top() + side * 0.25);
+            painter->drawPolyline(QList<QPointF>{a, b, c});
+        }
+        painter->setPen(option.palette.color(QPalette::Text));
+        const QRect text(box.right() + 4, cell.top(), cell.right() - box.right() - 4, cell.height());
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft, index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+
+// Through the palette: a style sheet would stop the label from following the window's font.
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
 
 QString WithoutTrailingBlanks(QString line) {
     while (line.endsWith(u' ')) line.chop(1);
@@ -92,12 +134,12 @@ void SystemesTab::Build() {
 void SystemesTab::BuildCatalogue() {
     m_radioGroup2 = new QGroupBox(Tr(SystemeTexts::TypeGroupCaption), this);
     m_radioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    m_radioGroup2->setGeometry(8, 6, 150, 232);
+    m_radioGroup2->setGeometry(8, 6, 156, 232);
     m_types = new QButtonGroup(this);
     for (int k = Catalogue::MinK; k <= Catalogue::MaxK; ++k) {
         auto* b = new QRadioButton(Tr(SystemeTexts::TypeItem).arg(k), m_radioGroup2);
         b->setObjectName(QStringLiteral("RadioGroup2Item%1").arg(k));
-        b->setGeometry(10, 20 + (k - Catalogue::MinK) * 23, 134, 22);
+        b->setGeometry(8, 20 + (k - Catalogue::MinK) * 23, 144, 22);
         m_types->addButton(b, k);
     }
     m_types->button(Catalogue::MinK)->setChecked(true);
@@ -105,14 +147,19 @@ void SystemesTab::BuildCatalogue() {
 
     m_label63 = new QLabel(this);
     m_label63->setObjectName(QStringLiteral("Label63"));
-    m_label63->setGeometry(166, 6, 230, 20);
-    m_label63->setWordWrap(true);
+    m_label63->setGeometry(168, 6, 306, 20);
+    QFont countFont = m_label63->font();
+    countFont.setPointSizeF(7.5);
+    m_label63->setFont(countFont);
 
     m_listBox4 = new QListWidget(this);
     m_listBox4->setObjectName(QStringLiteral("ListBox4"));
-    m_listBox4->setGeometry(166, 28, 230, 210);
+    m_listBox4->setGeometry(168, 28, 306, 210);
     m_listBox4->setStyleSheet(QString::fromLatin1(kListStyle));
-    m_listBox4->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
+    QFont catalogueFont(QStringLiteral("DejaVu Sans Mono"));
+    catalogueFont.setPointSizeF(7);
+    m_listBox4->setFont(catalogueFont);
+    m_listBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listBox4->setMouseTracking(true);
     m_listBox4->viewport()->installEventFilter(this);
     connect(m_listBox4, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -121,22 +168,22 @@ void SystemesTab::BuildCatalogue() {
 
     m_rxLabel24 = new QLabel(this);
     m_rxLabel24->setObjectName(QStringLiteral("RxLabel24"));
-    m_rxLabel24->setGeometry(8, 244, 388, 20);
+    m_rxLabel24->setGeometry(8, 244, 466, 20);
     m_rxLabel24->setFont(BoldFont(9));
     m_rxLabel23 = new QLabel(this);
     m_rxLabel23->setObjectName(QStringLiteral("RxLabel23"));
-    m_rxLabel23->setGeometry(8, 264, 388, 36);
-    m_rxLabel23->setStyleSheet(QStringLiteral("color: #000080;"));
+    m_rxLabel23->setGeometry(8, 264, 466, 36);
+    SetTextColour(m_rxLabel23, QColor(0x00, 0x00, 0x80));
 }
 
 void SystemesTab::BuildSelection() {
     m_selectionGroup = new QGroupBox(Tr(SystemeTexts::SelectionGroupCaption), this);
     m_selectionGroup->setObjectName(QStringLiteral("GroupBoxSelectionSysteme"));
-    m_selectionGroup->setGeometry(8, 302, 388, 232);
+    m_selectionGroup->setGeometry(8, 302, 466, 232);
 
     m_grid = new QListWidget(m_selectionGroup);
     m_grid->setObjectName(QStringLiteral("RxCheckListBox3"));
-    m_grid->setGeometry(8, 20, 284, 186);
+    m_grid->setGeometry(8, 20, 360, 186);
     m_grid->setFlow(QListView::TopToBottom);
     m_grid->setWrapping(true);
     m_grid->setResizeMode(QListView::Adjust);
@@ -152,11 +199,12 @@ void SystemesTab::BuildSelection() {
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
     }
+    m_grid->setItemDelegate(new CocheDelegate(m_grid));
     m_grid->viewport()->installEventFilter(this);
 
     m_label64 = new QLabel(m_selectionGroup);
     m_label64->setObjectName(QStringLiteral("Label64"));
-    m_label64->setGeometry(8, 208, 284, 20);
+    m_label64->setGeometry(8, 208, 360, 20);
     m_label64->setFont(BoldFont(9));
 
     struct Tool {
@@ -186,7 +234,7 @@ void SystemesTab::BuildSelection() {
         t.button->setObjectName(QString::fromLatin1(t.name));
         // The file buttons stand apart from the tools that fill the grid.
         if (t.handler == &SystemesTab::BitBtn5Click) y += 8;
-        t.button->setGeometry(298, y, 82, 24);
+        t.button->setGeometry(374, y, 84, 24);
         y += 26;
         if (t.hint) SetHint(t.button, Tr(t.hint));
         connect(t.button, &QPushButton::clicked, this, t.handler);
@@ -196,7 +244,7 @@ void SystemesTab::BuildSelection() {
 void SystemesTab::BuildMemoire() {
     m_memoireGroup = new QGroupBox(Tr(SystemeTexts::MemoireGroupCaption), this);
     m_memoireGroup->setObjectName(QStringLiteral("GroupBoxSystemeMemoire"));
-    m_memoireGroup->setGeometry(404, 6, 388, 528);
+    m_memoireGroup->setGeometry(482, 6, 310, 528);
 
     auto button = [this](QPushButton*& b, const char* name, const char* caption, const char* hint, QRect at,
                          void (SystemesTab::*handler)()) {
@@ -206,21 +254,21 @@ void SystemesTab::BuildMemoire() {
         SetHint(b, Tr(hint));
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button(m_generer, "Generer", SystemeTexts::GenererCaption, SystemeTexts::GenererHint, {8, 20, 372, 26},
+    button(m_generer, "Generer", SystemeTexts::GenererCaption, SystemeTexts::GenererHint, {8, 20, 294, 26},
            &SystemesTab::GenererClick);
     button(m_ouvrirSysteme, "BitBtn7", SystemeTexts::OuvrirSystemeCaption, SystemeTexts::OuvrirSystemeHint,
-           {8, 50, 184, 26}, &SystemesTab::BitBtn7Click);
+           {8, 50, 145, 26}, &SystemesTab::BitBtn7Click);
     button(m_sauverSysteme, "BitBtn8", SystemeTexts::SauverSystemeCaption, SystemeTexts::SauverSystemeHint,
-           {196, 50, 184, 26}, &SystemesTab::BitBtn8Click);
+           {157, 50, 145, 26}, &SystemesTab::BitBtn8Click);
 
     m_label67 = new QLabel(m_memoireGroup);
     m_label67->setObjectName(QStringLiteral("Label67"));
-    m_label67->setGeometry(8, 82, 372, 20);
-    m_label67->setFont(BoldFont(9));
+    m_label67->setGeometry(8, 82, 294, 20);
+    m_label67->setFont(BoldFont(8));
 
     m_listBox5 = new QListView(m_memoireGroup);
     m_listBox5->setObjectName(QStringLiteral("ListBox5"));
-    m_listBox5->setGeometry(8, 104, 372, 284);
+    m_listBox5->setGeometry(8, 104, 294, 284);
     m_listBox5->setStyleSheet(QString::fromLatin1(kListStyle));
     m_listBox5->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
     m_listBox5->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -237,17 +285,17 @@ void SystemesTab::BuildMemoire() {
     finalisation->setGeometry(8, 394, 80, 18);
     m_gauge5 = new QProgressBar(m_memoireGroup);
     m_gauge5->setObjectName(QStringLiteral("CGauge5"));
-    m_gauge5->setGeometry(90, 394, 290, 18);
+    m_gauge5->setGeometry(90, 394, 212, 18);
     m_gauge5->setRange(0, 100);
     m_gauge5->setValue(0);
 
     auto* visualisation = new QLabel(Tr(SystemeTexts::VisualisationCaption), m_memoireGroup);
     visualisation->setObjectName(QStringLiteral("LabelVisualisation"));
-    visualisation->setGeometry(8, 420, 220, 22);
+    visualisation->setGeometry(8, 420, 200, 22);
     visualisation->setFont(BoldFont(9));
     m_edit25 = new QLineEdit(QStringLiteral("1"), m_memoireGroup);
     m_edit25->setObjectName(QStringLiteral("Edit25"));
-    m_edit25->setGeometry(232, 420, 54, 22);
+    m_edit25->setGeometry(210, 420, 54, 22);
     m_edit25->setMaxLength(5);
     m_edit25->setAlignment(Qt::AlignCenter);
     m_edit25->installEventFilter(this);
@@ -256,16 +304,16 @@ void SystemesTab::BuildMemoire() {
     });
     m_upDown23 = new TUpDown(m_edit25, m_memoireGroup);
     m_upDown23->setObjectName(QStringLiteral("UpDown23"));
-    m_upDown23->setGeometry(286, 420, 17, 22);
+    m_upDown23->setGeometry(264, 420, 17, 22);
     m_upDown23->SetRange(1, SystemeLimits::MaxGrilles);
 
     m_label79 = new QLabel(m_memoireGroup);
     m_label79->setObjectName(QStringLiteral("Label79"));
-    m_label79->setGeometry(8, 448, 372, 24);
+    m_label79->setGeometry(8, 448, 294, 24);
     m_label79->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 11, QFont::Bold));
-    m_label79->setStyleSheet(QStringLiteral("color: blue;"));
+    SetTextColour(m_label79, QColor(Qt::blue));
 
-    button(m_importer, "Button83", SystemeTexts::ImporterCaption, SystemeTexts::ImporterHint, {8, 490, 372, 28},
+    button(m_importer, "Button83", SystemeTexts::ImporterCaption, SystemeTexts::ImporterHint, {8, 490, 294, 28},
            &SystemesTab::Button83Click);
 }
 
@@ -350,9 +398,6 @@ void SystemesTab::ShowSelection() {
         QListWidgetItem* item = m_grid->item(n - 1);
         const Coche c = s.State(n);
         item->setCheckState(c == Coche::Aucune ? Qt::Unchecked : c == Coche::Grise ? Qt::PartiallyChecked : Qt::Checked);
-        item->setBackground(c == Coche::Aucune  ? QBrush()
-                            : c == Coche::Grise ? QBrush(QColor(QLatin1String(kGreyBackground)))
-                                                : QBrush(QColor(QLatin1String(kGreenBackground))));
     }
     m_label64->setText(s.CountersLabel());
 }
