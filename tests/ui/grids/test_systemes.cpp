@@ -231,6 +231,12 @@ private slots:
         QCOMPARE(g.State().Selection.CochesSelection(), 5);
         QCOMPARE(g.State().Selection.CochesBase(), 0);
         QCOMPARE(g.Infos(), 0);
+
+        // No draw on the board: "Tirage" says so and leaves the grid.
+        g.f.session.Board().LigneAffichee = -1;
+        g.s->BitBtnWithColor17()->click();
+        QCOMPARE(g.LastInfo(), U("Pas de tirage actif dans l'onglet Résultats..."));
+        QCOMPARE(g.State().Selection.CochesSelection(), 5);
     }
 
     // A catalogue line applied to the numbers marked: the grids of its system over those numbers.
