@@ -9,19 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-// Whether a calculation of the combination searches runs: the search engine answers; until it is
-// wired, nothing runs.
-class CalculsSource {
-public:
-    virtual ~CalculsSource() = default;
-    virtual int CalculsEnCours() const = 0;
-};
-
-class AucunCalcul final : public CalculsSource {
-public:
-    int CalculsEnCours() const override { return 0; }
-};
-
 // The state of the Systèmes tab: the catalogue shown and its chosen line, the selection grid and
 // the system in memory.
 struct SystemesState {

@@ -5,6 +5,7 @@
 #include "app/FileDialogService.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
+#include "comblists/CombEngine.h"
 #include "draws/BoardSources.h"
 #include "draws/DrawData.h"
 #include "grids/Catalogue.h"
@@ -53,7 +54,6 @@ const char kGreyBackground[] = "#d0d0d0";
 const char kGreenBackground[] = "#8fdc8f";
 
 const NoBoardSources kNoSources;
-const AucunCalcul kNoCalculs;
 
 constexpr int kColumns = 8;
 constexpr int kRows = 9;  // 70 numbers in 8 columns
@@ -109,8 +109,7 @@ SystemesTab::SystemesTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent),
       m_session(session),
       m_services(services),
-      m_selectionSource(&kNoSources),
-      m_calculs(&kNoCalculs) {
+      m_selectionSource(&kNoSources) {
     setObjectName(QStringLiteral("Keno8"));
     Build();
     ShowParams();
@@ -118,10 +117,7 @@ SystemesTab::SystemesTab(Session& session, Services& services, QWidget* parent)
     ShowNoSysteme();
 }
 
-void SystemesTab::SetSources(const SelectionTextSource& selection, const CalculsSource& calculs) {
-    m_selectionSource = &selection;
-    m_calculs = &calculs;
-}
+void SystemesTab::SetSources(const SelectionTextSource& selection) { m_selectionSource = &selection; }
 
 // ---- Building (design units of the 800 x 577 window)
 
@@ -452,7 +448,8 @@ void SystemesTab::BitBtnWithColor27Click() {
 }
 
 bool SystemesTab::Busy() {
-    if (m_calculs->CalculsEnCours() <= 0) return false;
+    // The searches of the Combinaisons tab read and write the selection files too.
+    if (!m_session.MoteurComb().Busy()) return false;
     Info(Tr(SystemeTexts::Busy));
     return true;
 }

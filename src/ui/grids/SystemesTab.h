@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class CalculsSource;
 
 class QButtonGroup;
 class QGroupBox;
@@ -32,8 +31,8 @@ public:
     SystemesTab(Session& session, Services& services, QWidget* parent = nullptr);
     static QString Caption() { return QStringLiteral("Systèmes"); }
 
-    // "Sélection" reads the Sélections tab; the ".slt" files wait while a calculation runs.
-    void SetSources(const SelectionTextSource& selection, const CalculsSource& calculs);
+    // "Sélection" reads the Sélections tab's active selection.
+    void SetSources(const SelectionTextSource& selection);
     // The catalogue of size 2 and the empty system in memory.
     void BindStartup(StartupSequence& seq);
 
@@ -109,7 +108,6 @@ private:
     Session& m_session;
     Services& m_services;
     const SelectionTextSource* m_selectionSource;
-    const CalculsSource* m_calculs;
     bool m_edit25Attached = true;
 
     QGroupBox* m_radioGroup2 = nullptr;

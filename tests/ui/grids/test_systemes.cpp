@@ -6,6 +6,7 @@
 #include "grids/SystemeFile.h"
 #include "grids/SystemesState.h"
 #include "grids/SystemesTab.h"
+#include "../../support/FakeCombEngine.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/SystemeTestSupport.h"
 
@@ -47,11 +48,6 @@ void ShipCatalogues(const QString& exeFolder) {
             QFile::copy(from.filePath(name), exeFolder + u'/' + systems + u'/' + name);
     }
 }
-
-class BusyCalculs final : public CalculsSource {
-public:
-    int CalculsEnCours() const override { return 1; }
-};
 
 class FixedSelectionText final : public SelectionTextSource {
 public:
@@ -221,8 +217,7 @@ private slots:
 
         FixedSelectionText text;
         text.text = QStringLiteral("3 N: 4 40 44");
-        const AucunCalcul idle;
-        g.s->SetSources(text, idle);
+        g.s->SetSources(text);
         g.s->BitBtnWithColor27()->click();
         QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{4, 40, 44}));
 
@@ -399,9 +394,9 @@ private slots:
         QCOMPARE(g.s->Label64()->text(), U("Sélection: 3     Base: 1"));
 
         // While a calculation runs the files wait.
-        const BusyCalculs busy;
-        const NoBoardSources none;
-        g.s->SetSources(none, busy);
+        auto engine = std::make_unique<FakeCombEngine>();
+        engine->calculsEnCours = 1;
+        g.f.session.SetMoteurComb(std::move(engine));
         const std::size_t dialogs = g.f.fileDialogs.calls.size();
         g.s->BitBtn5()->click();
         g.s->BitBtn6()->click();
