@@ -3,8 +3,10 @@
 #include "app/AppTexts.h"
 #include "draws/DrawDates.h"
 #include "grids/GrilleTexts.h"
+#include "grids/SystemeTexts.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace {
@@ -15,6 +17,18 @@ QString Text(const char* text) {
 
 DialogMessage Refusal(const QString& instruction) {
     return {instruction, Text(AppTexts::MessageTitle), Text(GrilleTexts::OpenFailedContent)};
+}
+
+// The grids become the chosen grids and the list shown; the mode is entered when it is not on.
+void ReplaceChoix(GrilleList grilles, GrilleStore& store, const BoardState& board, GainsConsultation& consultation,
+                  OpenOutcome& outcome) {
+    outcome.Loaded = true;
+    outcome.Next = board.ModeGains ? AfterOpen::ShowGrille : AfterOpen::ConsultationClick;
+    store.GrillesChoix = std::move(grilles);
+    const int count = store.GrillesChoix.Count();
+    outcome.Slips = SlipCounts{count, ComputeNbBulletins(count)};
+    outcome.SauverEnabled = false;
+    outcome.List = consultation.SourceLoaded(ConsultationSource::Choix);
 }
 
 }  // namespace
@@ -95,15 +109,11 @@ OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, Gri
     }
 
     // The file is good: only now does anything change.
-    outcome.Loaded = true;
-    outcome.Next = board.ModeGains ? AfterOpen::ShowGrille : AfterOpen::ConsultationClick;
     if (outcome.Kind == GrilleFileKind::Grilles) {
-        store.GrillesChoix = std::move(grilles);
-        const int count = store.GrillesChoix.Count();
-        outcome.Slips = SlipCounts{count, ComputeNbBulletins(count)};
-        outcome.SauverEnabled = false;
-        outcome.List = consultation.SourceLoaded(ConsultationSource::Choix);
+        ReplaceChoix(std::move(grilles), store, board, consultation, outcome);
     } else {
+        outcome.Loaded = true;
+        outcome.Next = board.ModeGains ? AfterOpen::ShowGrille : AfterOpen::ConsultationClick;
         const RecuDate date = RecuDateOf(path, context.MaxDate);
         outcome.DateTimePicker = date.Date;
         if (!date.FromName)
@@ -137,4 +147,21 @@ OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, 
     }
     file.close();
     return OuvrirGrillesOuRecu(path, data, store, board, consultation, context);
+}
+
+OpenOutcome ImporterGrilles(GrilleList grilles, GrilleStore& store, BoardState& board, GainsConsultation& consultation) {
+    OpenOutcome outcome;
+    outcome.Kind = GrilleFileKind::Grilles;
+    if (!board.ModeNormal || board.ChoixLibreOuvert) {
+        outcome.Message = DialogMessage{Text(SystemeTexts::ImportRefused), Text(AppTexts::MessageTitle),
+                                        Text(SystemeTexts::ImportRefusedContent)};
+        return outcome;
+    }
+    if (grilles.IsEmpty()) return outcome;
+    for (int i = 0; i < grilles.Count(); ++i) {
+        GrilleRecord& g = grilles[i];
+        std::sort(g.Numbers.begin(), g.Numbers.begin() + g.NumberSpan().size());
+    }
+    ReplaceChoix(std::move(grilles), store, board, consultation, outcome);
+    return outcome;
 }

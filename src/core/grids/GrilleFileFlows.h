@@ -94,3 +94,9 @@ OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, Gri
 // The same, reading the file first.
 OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, BoardState& board,
                                        GainsConsultation& consultation, const OpenContext& context);
+
+// "Importer vers Grilles": grids made on another tab replace the chosen grids and become the list
+// shown, as a ".grl" opened does. Each grid's numbers are put in ascending order first, so that
+// the grids save and open again. Refused, with nothing changed, while grids are being entered or
+// the free choice is open, and for an empty list.
+OpenOutcome ImporterGrilles(GrilleList grilles, GrilleStore& store, BoardState& board, GainsConsultation& consultation);

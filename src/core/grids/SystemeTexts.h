@@ -60,6 +60,37 @@ inline constexpr char CatalogueSystemeMismatch[] =
 inline constexpr char GrilleOutsideSelection[] =
     "La grille %1 du système contient le numéro %2, qui n'est pas dans la sélection du système.";
 
+// The tab's captions and hints ("short|long").
+inline constexpr char TypeGroupCaption[] = "&Type de combinaisons :";
+inline constexpr char TypeItem[] = "COMBINAISONS %1";
+inline constexpr char SelectionGroupCaption[] = "Sélection de Numéros :";
+inline constexpr char SelectionGridHint[] = "|Un clic: Coche grise [Sélection]; Deux clics: Coche verte [Base]";
+inline constexpr char DecocherCaption[] = "&Décocher";
+inline constexpr char AleatoireCaption[] = "&Aléatoire";
+inline constexpr char TirageCaption[] = "Tirage";
+inline constexpr char TirageHint[] = "Tirage en cours|Tirage actif dans l'onglet Résultats";
+inline constexpr char ChoixLibreCaption[] = "Choix Libre";
+inline constexpr char ChoixLibreHint[] = "Choix Libre en cours|Choix libre actuellement actif dans l'onglet Résultats";
+inline constexpr char SelectionCaption[] = "Sélection";
+inline constexpr char SelectionHint[] = "Sélection en cours|Saisie de la sélection active dans l'onglet Sélections";
+inline constexpr char OuvrirSelectionCaption[] = "O&uvrir";
+inline constexpr char OuvrirSelectionHint[] = "Ouvrir une sélection enregistrée";
+inline constexpr char SauverSelectionCaption[] = "Sau&ver";
+inline constexpr char SauverSelectionHint[] = "Sauver la sélection en cours";
+inline constexpr char MemoireGroupCaption[] = "Système en mémoire :";
+inline constexpr char GenererCaption[] = "&Générer le système";
+inline constexpr char GenererHint[] =
+    "Générer le système|Appliquer le système choisi dans le catalogue aux numéros cochés de la sélection";
+inline constexpr char OuvrirSystemeCaption[] = "&Ouvrir un système";
+inline constexpr char OuvrirSystemeHint[] = "Charger un système en mémoire";
+inline constexpr char SauverSystemeCaption[] = "&Sauver le système";
+inline constexpr char SauverSystemeHint[] = "Sauvegarde du système actuellement en mémoire";
+inline constexpr char ImporterCaption[] = "Importer vers G&rilles";
+inline constexpr char ImporterHint[] = "Copier le système en mémoire dans les grilles pour consultation";
+inline constexpr char FinalisationCaption[] = "Finalisation:";
+inline constexpr char VisualisationCaption[] = "Visualisation grille par grille :";
+inline constexpr char Busy[] = "Un calcul est en cours : attendez qu'il se termine...";
+
 // Catalogue reading.
 inline constexpr char CatalogueCannotRead[] = "Impossible de lire le catalogue des systèmes « %1 » : %2";
 inline constexpr char CatalogueTooLarge[] = "Le catalogue des systèmes « %1 » est trop volumineux.";

@@ -14,6 +14,7 @@
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
 #include "grids/SaisieGrilles.h"
+#include "grids/SystemesState.h"
 
 #include <QObject>
 #include <memory>
@@ -45,6 +46,9 @@ public:
     const SaisieGrilles& Saisie() const { return m_saisie; }
     AnalysesState& Analyses() { return m_analyses; }
     const AnalysesState& Analyses() const { return m_analyses; }
+    // The Systèmes tab: the catalogue, the selection grid, the system in memory.
+    SystemesState& Systemes() { return m_systemes; }
+    const SystemesState& Systemes() const { return m_systemes; }
     // The screen's scale factors, set once by the start-up's scaling phase.
     ScaleFactors& Echelles() { return m_scale; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -95,6 +99,7 @@ private:
     GrilleStore m_grilles;
     GainsConsultation m_consultation{m_grilles, m_board};
     SaisieGrilles m_saisie{m_grilles, m_board, m_consultation};
+    SystemesState m_systemes;
     ScaleFactors m_scale;
     CombLists m_combLists;
     std::unique_ptr<CombEngine> m_combEngine;

@@ -66,7 +66,7 @@ void TKenoMainForm::BuildTabs() {
     m_historiques = new HistoriquesTab(m_pages);
     m_etudeEcarts = new EtudeEcartsTab(m_pages);
     m_bulletins = new BulletinsTab(m_pages);
-    m_systemes = new SystemesTab(m_pages);
+    m_systemes = new SystemesTab(m_session, m_services, m_pages);
     m_pages->addTab(m_resultats, ResultatsTab::Caption());
     m_pages->addTab(m_numeros, NumerosTab::Caption());
     m_pages->addTab(m_combinaisons, CombinaisonsTab::Caption());
@@ -94,6 +94,10 @@ void TKenoMainForm::BuildTabs() {
     });
     // In grid entry the grid's labels follow the numbers ticked on the board.
     connect(m_resultats, &ResultatsTab::NumbersChanged, m_grillesPanel, &GrillesPanel::NumbersChanged);
+    // The system's grids become the chosen grids; the board then shows them.
+    connect(m_systemes, &SystemesTab::ImportGrillesRequested, m_grillesPanel, [this](const GrilleList& grilles) {
+        if (m_grillesPanel->ImportGrilles(grilles)) m_pages->setCurrentWidget(m_resultats);
+    });
 }
 
 void TKenoMainForm::BuildStatusBar() {
@@ -139,6 +143,7 @@ bool TKenoMainForm::FormCreate() {
     m_numeros->BindStartup(seq);
     m_combinaisons->BindStartup(seq);
     m_analyses->BindStartup(seq);
+    m_systemes->BindStartup(seq);
     if (m_options.AdjustStartup) m_options.AdjustStartup(seq);
     if (seq.Run()) {
         m_programServices.SetMainWindow(this, m_session.Echelles());

@@ -446,6 +446,21 @@ void GrillesPanel::ChargerGrillesClick() {
     if (outcome.Message) Show(*outcome.Message);
 }
 
+bool GrillesPanel::ImportGrilles(const GrilleList& grilles) {
+    const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
+    const OpenOutcome outcome =
+        ImporterGrilles(grilles, m_session.Grilles(), m_session.Board(), m_session.Consultation());
+    if (!outcome.Loaded) {
+        if (outcome.Message) Show(*outcome.Message);
+        return false;
+    }
+    if (outcome.SauverEnabled) m_sauver->setEnabled(*outcome.SauverEnabled);
+    ApplyList(outcome.List);
+    AfterLoad(outcome.Next);
+    if (outcome.Slips) emit SlipCountsChanged(*outcome.Slips);
+    return true;
+}
+
 void GrillesPanel::AfterLoad(AfterOpen next) {
     if (next == AfterOpen::ShowGrille)
         ShowGrille();

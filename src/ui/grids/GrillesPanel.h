@@ -63,6 +63,9 @@ public:
     void RecuTermine();
     // The stake buttons take the amounts and the currency of the settings.
     void ApplyStakeCaptions();
+    // Grids made on another tab replace the chosen grids, as "&Ouvrir" a ".grl" does. False, after
+    // the refusal message, while grids are entered or the free choice is open.
+    bool ImportGrilles(const GrilleList& grilles);
 
     // Controls, by their names.
     QPushButton* Consultation() const { return m_consultation; }

@@ -1,0 +1,463 @@
+#include "app/KenoApplication.h"
+#include "app/SettingsTexts.h"
+#include "draws/BoardSources.h"
+#include "draws/BoardWidgets.h"
+#include "grids/Catalogue.h"
+#include "grids/SystemeFile.h"
+#include "grids/SystemesState.h"
+#include "grids/SystemesTab.h"
+#include "../../support/FakeCombEngine.h"
+#include "../../support/GrillesWindow.h"
+#include "../../support/SystemeTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+const QString kProgram = QStringLiteral(KENO_SOURCE_DIR "/resources/program");
+const QByteArray kKey = "KenoEtudes-SystemesReduits";
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+bool WriteFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// The shipped catalogues of sizes 2 and 3 and their systems, beside the program.
+void ShipCatalogues(const QString& exeFolder) {
+    const QString systems = QString::fromUtf8(SettingsTexts::SystemsFolder) + QStringLiteral("/Catalogue");
+    QDir(exeFolder).mkpath(systems);
+    for (int k : {2, 3}) {
+        QFile::copy(kProgram + u'/' + Catalogue::FileName(k), exeFolder + u'/' + Catalogue::FileName(k));
+        const QDir from(kProgram + u'/' + systems);
+        for (const QString& name : from.entryList({QStringLiteral("K%1-*.syr").arg(k, 2, 10, QLatin1Char('0'))}))
+            QFile::copy(from.filePath(name), exeFolder + u'/' + systems + u'/' + name);
+    }
+}
+
+class FixedSelectionText final : public SelectionTextSource {
+public:
+    QString text;
+    std::optional<QString> SelectionText() const override { return text; }
+};
+
+// The main window after its first show, the Systèmes tab in front.
+struct SystemesWindow {
+    MainWindowFixture f;
+    TKenoMainForm& w = f.w;
+    SystemesTab* s = nullptr;
+    bool ready = false;
+
+    explicit SystemesWindow(bool withCatalogues = true) {
+        if (withCatalogues) ShipCatalogues(f.folder.path());
+        f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);
+        if (!w.FormCreate()) return;
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        if (!done.wait(3000)) return;
+        s = w.findChild<SystemesTab*>();
+        w.PageControl1()->setCurrentWidget(s);
+        ready = s != nullptr;
+    }
+    SystemesState& State() { return f.session.Systemes(); }
+    // One click on number n of the selection grid.
+    void ClickNumber(int n) {
+        QListWidget* grid = s->RxCheckListBox3();
+        const QRect r = grid->visualItemRect(grid->item(n - 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void MarkGrey(int n) { ClickNumber(n); }
+    void MarkGreen(int n) {
+        ClickNumber(n);
+        ClickNumber(n);
+    }
+    Qt::CheckState Shown(int n) const { return s->RxCheckListBox3()->item(n - 1)->checkState(); }
+    QStringList Lines() const { return qobject_cast<QStringListModel*>(s->ListBox5()->model())->stringList(); }
+    int Infos() const { return f.Count("info"); }
+    QString LastInfo() const {
+        for (auto it = f.dialogs.calls.rbegin(); it != f.dialogs.calls.rend(); ++it)
+            if (it->kind == "info") return it->instruction;
+        return QString();
+    }
+    int Row(const QString& line) const {
+        for (int i = 0; i < s->ListBox4()->count(); ++i)
+            if (s->ListBox4()->item(i)->text() == line) return i;
+        return -1;
+    }
+};
+
+// A system of seven grids of two over eight numbers, saved where the test says.
+Systeme SeptGrilles() {
+    return MakeSysteme(2, 8, 0, 2, 8, {1, 2, 3, 4, 5, 6, 7, 8}, {},
+                       {{2, 1}, {3, 4}, {5, 6}, {7, 8}, {1, 3}, {2, 4}, {5, 7}});
+}
+
+// The lines a catalogue system gives for a selection: its selection numbers, in their order, stand
+// for the grey numbers ascending, and its base numbers for the green ones.
+QStringList ExpectedLines(const Systeme& catalogue, std::vector<int> grey, std::vector<int> green) {
+    std::sort(grey.begin(), grey.end());
+    std::sort(green.begin(), green.end());
+    std::map<int, int> to;
+    for (std::size_t i = 0; i < catalogue.Selection().size(); ++i) to[catalogue.Selection()[i]] = grey[i];
+    for (std::size_t i = 0; i < catalogue.Base().size(); ++i) to[catalogue.Base()[i]] = green[i];
+    QStringList lines;
+    for (int j = 0; j < catalogue.SystemeCharge.G; ++j) {
+        std::vector<int> g;
+        for (std::uint8_t m : catalogue.Grille(j)) g.push_back(to.at(m));
+        std::sort(g.begin(), g.end());
+        QString line;
+        for (int v : g) line += QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+        lines << line;
+    }
+    return lines;
+}
+
+}  // namespace
+
+class TestSystemes : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpShowsTheCatalogueOfSize2AndNoSystem() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QCOMPARE(g.s->Label63()->text(), U("Combinaisons à 2 numéros : 32 systèmes disponibles"));
+        QCOMPARE(g.s->ListBox4()->count(), 32);
+        QCOMPARE(g.s->ListBox4()->currentRow(), 0);
+        QVERIFY(g.s->TypeButton(2)->isChecked());
+        QCOMPARE(g.s->RxLabel24()->text(), U("Système de 4 combinaisons à 2 numéros (Base 0) :"));
+        QCOMPARE(g.s->RxLabel23()->text(),
+                 U("Vous êtes assuré d'obtenir 2 numéros sur 2\nsi 3 numéros sortent parmi votre sélection de 5"));
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.s->Label79()->text(), U("Aucun système en mémoire..."));
+        QVERIFY(!g.s->Edit25()->isEnabled() && !g.s->UpDown23()->isEnabled());
+        QCOMPARE(g.Infos(), 0);
+
+        // Another size: its lines, its count, its first line read.
+        g.s->TypeButton(3)->click();
+        QCOMPARE(g.State().CatalogueK, 3);
+        QCOMPARE(g.s->ListBox4()->count(), int(g.State().Lignes.size()));
+        QVERIFY(g.s->Label63()->text().startsWith(U("Combinaisons à 3 numéros : ")));
+        QCOMPARE(g.State().Params, Catalogue::ParseLine(g.State().Lignes[0], 3).value());
+        // Choosing a line touches neither the grid nor the system in memory.
+        g.MarkGrey(9);
+        g.s->ListBox4()->setCurrentRow(2);
+        QCOMPARE(g.State().Params, Catalogue::ParseLine(g.State().Lignes[2], 3).value());
+        QCOMPARE(g.s->RxLabel24()->text(), Catalogue::SystemeLabel(g.State().Params));
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 1     Base: 0"));
+        QVERIFY(!g.State().Memoire.IsLoaded());
+    }
+
+    // The program starts without the catalogue; the tab says which file is missing.
+    void aMissingCatalogueIsToldOnTheTab() {
+        SystemesWindow g(false);
+        QVERIFY(g.ready);
+        QVERIFY(g.s->Label63()->text().contains(QStringLiteral("Catalogue02.txt")));
+        QCOMPARE(g.s->ListBox4()->count(), 0);
+        QCOMPARE(g.Infos(), 0);
+        g.s->TypeButton(4)->click();
+        QCOMPARE(g.Infos(), 1);
+        QVERIFY(g.LastInfo().contains(QStringLiteral("Catalogue04.txt")));
+        QVERIFY(g.s->TypeButton(2)->isChecked());
+        QCOMPARE(g.State().CatalogueK, 2);
+    }
+
+    // The tri-state cycle, the eighth base number, and the counters.
+    void theSelectionGridCyclesAndHoldsEightBaseNumbers() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        g.ClickNumber(12);
+        QCOMPARE(g.Shown(12), Qt::PartiallyChecked);
+        g.ClickNumber(12);
+        QCOMPARE(g.Shown(12), Qt::Checked);
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 1     Base: 1"));
+        g.ClickNumber(12);
+        QCOMPARE(g.Shown(12), Qt::Unchecked);
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 0     Base: 0"));
+
+        for (int n = 1; n <= 8; ++n) g.MarkGreen(n);
+        g.MarkGreen(70);
+        QCOMPARE(g.Infos(), 1);
+        QCOMPARE(g.LastInfo(), U("Pas plus de 8 numéros de base (case cochée verte) par sélection..."));
+        QCOMPARE(g.Shown(70), Qt::PartiallyChecked);
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 9     Base: 8"));
+        g.s->Button80()->click();
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.Shown(1), Qt::Unchecked);
+    }
+
+    // "Tirage", "Choix Libre", "Sélection" and "&Aléatoire" fill the grid from their sources.
+    void theToolsFillTheGrid() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        g.s->BitBtnWithColor17()->click();
+        QCOMPARE(g.State().Selection.CochesSelection(), 20);
+        const DrawRecord& shown = g.f.session.Draws().DrawTable.Row(g.f.session.Board().LigneAffichee);
+        for (int32_t n : shown.Numeros) QCOMPARE(g.Shown(n), Qt::PartiallyChecked);
+
+        ResultatsTab* board = g.w.Resultats();
+        board->ReInit()->click();  // the free choice opens
+        board->Button(5)->click();
+        board->Button(66)->click();
+        g.s->BitBtnWithColor19()->click();
+        QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{5, 66}));
+
+        FixedSelectionText text;
+        text.text = QStringLiteral("3 N: 4 40 44");
+        g.s->SetSources(text);
+        g.s->BitBtnWithColor27()->click();
+        QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{4, 40, 44}));
+
+        // The line chosen asks for 5 numbers, none of them base numbers.
+        g.s->Button81()->click();
+        QCOMPARE(g.State().Selection.CochesSelection(), 5);
+        QCOMPARE(g.State().Selection.CochesBase(), 0);
+        QCOMPARE(g.Infos(), 0);
+
+        // No draw on the board: "Tirage" says so and leaves the grid.
+        g.f.session.Board().LigneAffichee = -1;
+        g.s->BitBtnWithColor17()->click();
+        QCOMPARE(g.LastInfo(), U("Pas de tirage actif dans l'onglet Résultats..."));
+        QCOMPARE(g.State().Selection.CochesSelection(), 5);
+    }
+
+    // A catalogue line applied to the numbers marked: the grids of its system over those numbers.
+    void aCatalogueLineAppliedToTheSelectionGivesItsGrids() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        struct Case {
+            int k;
+            int base;
+            std::vector<int> green;
+        } cases[] = {{2, 0, {}}, {3, 1, {61}}};
+        for (const Case& c : cases) {
+            g.s->TypeButton(c.k)->click();
+            int row = -1;
+            for (int i = 0; i < g.State().Lignes.size() && row < 0; ++i)
+                if (Catalogue::ParseLine(g.State().Lignes[i], c.k).value().B == c.base) row = i;
+            QVERIFY(row >= 0);
+            g.s->ListBox4()->setCurrentRow(row);
+            const SystemeParams p = g.State().Params;
+
+            // Too few numbers: refused, nothing in memory changes.
+            const int infos = g.Infos();
+            g.s->Button80()->click();
+            g.s->Generer()->click();
+            QCOMPARE(g.Infos(), infos + 1);
+            QVERIFY(g.LastInfo().startsWith(U("La sélection doit compter")));
+
+            std::vector<int> grey;
+            for (int i = 0; i < p.N - p.B; ++i) grey.push_back(3 * i + 2);
+            for (int n : grey) g.MarkGrey(n);
+            for (int n : c.green) g.MarkGreen(n);
+            g.f.dialogs.answers = {DialogResult::Premier};  // the question when a system is in memory
+            g.s->Generer()->click();
+            QCOMPARE(g.Infos(), infos + 1);
+
+            const auto catalogue = SystemeFile::Open(Catalogue::SystemePath(g.f.session.Dossiers(), p), kKey);
+            QVERIFY(catalogue.ok());
+            QCOMPARE(g.Lines(), ExpectedLines(catalogue.value(), grey, c.green));
+            QCOMPARE(g.s->Label67()->text(), ResumeSysteme(p));
+            QCOMPARE(g.s->Label79()->text(), g.Lines().first().trimmed());
+            QVERIFY(g.s->Edit25()->isEnabled());
+            QCOMPARE(g.s->UpDown23()->Max(), p.G);
+        }
+    }
+
+    // A system of seven grids goes to the chosen grids: two slips, the board shows them.
+    void importOfSevenGridsGivesTwoSlips() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        g.s->Button83()->click();
+        QCOMPARE(g.LastInfo(), U("Aucun système en mémoire, générez d'abord un système..."));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sept.syr");
+        QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
+        g.f.fileDialogs.answers = {path};
+        g.s->BitBtn7()->click();
+        const auto& open = g.f.fileDialogs.calls.back();
+        QCOMPARE(open.title, U("Charger un système en mémoire"));
+        QCOMPARE(open.filter, U("Fichiers Systèmes (*.syr)|*.syr"));
+        QCOMPARE(open.folder, g.f.session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog4));
+        QCOMPARE(g.Lines().size(), 7);
+        // The grids as the file has them; the import puts them in order.
+        QCOMPARE(g.Lines().first(), QStringLiteral("02 01 "));
+        QCOMPARE(g.s->Label67()->text(), U("Sel: 08 Garantie: 02/08 Base 0 Grilles: 7"));
+        QCOMPARE(g.State().Selection.CochesSelection(), 8);
+
+        // The viewer: "0" shows grid 1, a number above G the last grid.
+        g.s->Edit25()->selectAll();
+        QTest::keyClicks(g.s->Edit25(), "0");
+        QCOMPARE(g.s->Edit25()->text(), QStringLiteral("1"));
+        QCOMPARE(g.s->Label79()->text(), QStringLiteral("02 01"));
+        g.s->Edit25()->selectAll();
+        QTest::keyClicks(g.s->Edit25(), "99");
+        QCOMPARE(g.s->Edit25()->text(), QStringLiteral("7"));
+        QCOMPARE(g.s->Label79()->text(), QStringLiteral("05 07"));
+        QCOMPARE(g.s->ListBox5()->currentIndex().row(), 6);
+
+        QSignalSpy slips(g.w.Grilles(), &GrillesPanel::SlipCountsChanged);
+        g.s->Button83()->click();
+        QCOMPARE(slips.count(), 1);
+        QCOMPARE(slips.at(0).at(0).value<SlipCounts>(), (SlipCounts{7, 2}));
+        const GrilleStore& store = g.f.session.Grilles();
+        QCOMPARE(store.GrillesChoix.Count(), 7);
+        QCOMPARE(store.GrillesChoix[0].StakeCode, store.Gains.StakeTable().front());
+        QCOMPARE(store.GrillesChoix[0].Count, 2);
+        QCOMPARE(int(store.GrillesChoix[0].Numbers[0]), 1);
+        QCOMPARE(int(store.GrillesChoix[0].Numbers[1]), 2);
+        QVERIFY(SameGrilles(store.Grilles, store.GrillesChoix));
+        QVERIFY(g.f.session.Board().ModeGains && g.f.session.Board().ModeChoixLibre);
+        QCOMPARE(g.w.PageControl1()->currentWidget(), static_cast<QWidget*>(g.w.Resultats()));
+        QCOMPARE(g.w.Grilles()->Edit1()->text(), QStringLiteral("7"));  // the grid count, as after a ".grl"
+    }
+
+    // Outside the normal and gains modes the import is refused and nothing changes.
+    void importIsRefusedWhileTheFreeChoiceIsOpen() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sept.syr");
+        QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
+        g.f.fileDialogs.answers = {path};
+        g.s->BitBtn7()->click();
+        g.w.Resultats()->ReInit()->click();
+        QVERIFY(g.f.session.Board().ChoixLibreOuvert);
+        g.w.PageControl1()->setCurrentWidget(g.s);
+
+        QSignalSpy slips(g.w.Grilles(), &GrillesPanel::SlipCountsChanged);
+        g.s->Button83()->click();
+        QCOMPARE(g.LastInfo(), U("Pas d'ajout de combinaisons possible dans les grilles dans le mode actuel..."));
+        QCOMPARE(g.f.dialogs.calls.back().content,
+                 U("Revenez au mode normal dans l'onglet Résultats pour utiliser cette fonctionnalité."));
+        QCOMPARE(slips.count(), 0);
+        QCOMPARE(g.f.session.Grilles().GrillesChoix.Count(), 0);
+        QCOMPARE(g.w.PageControl1()->currentWidget(), static_cast<QWidget*>(g.s));
+    }
+
+    // "Sau&ver" then "O&uvrir": the same marks, the file as the tab writes it.
+    void selectionSaveThenOpenRoundTrip() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("choix.slt");
+        g.s->BitBtn6()->click();
+        QCOMPARE(g.LastInfo(), U("La sélection est vide..."));
+        QCOMPARE(g.f.fileDialogs.calls.size(), std::size_t(0));
+
+        g.MarkGrey(3);
+        g.MarkGrey(70);
+        g.MarkGreen(10);
+        g.f.fileDialogs.answers = {path};
+        g.s->BitBtn6()->click();
+        const auto& save = g.f.fileDialogs.calls.back();
+        QCOMPARE(save.kind, QString("save"));
+        QCOMPARE(save.title, U("Enregistrer votre sélection"));
+        QCOMPARE(save.filter, U("Fichiers de Sélections de numéros (*.slt)|*.slt"));
+        QCOMPARE(save.suffix, QString("slt"));
+        QCOMPARE(save.folder, g.f.session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog5));
+        QByteArray expected = "3 ";
+        for (int n = 1; n <= 70; ++n) expected += n == 10 ? "1 " : (n == 3 || n == 70) ? "2 " : "0 ";
+        QCOMPARE(ReadFile(path), expected);
+
+        g.s->Button80()->click();
+        g.f.fileDialogs.answers = {path};
+        g.s->BitBtn5()->click();
+        QCOMPARE(g.f.fileDialogs.calls.back().title, U("Ouvrir vos sélections personnelles"));
+        QCOMPARE(g.Shown(3), Qt::PartiallyChecked);
+        QCOMPARE(g.Shown(70), Qt::PartiallyChecked);
+        QCOMPARE(g.Shown(10), Qt::Checked);
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 3     Base: 1"));
+
+        // A file that is not a selection: its message, the grid as it was.
+        const QString bad = dir.filePath("bad.slt");
+        QVERIFY(WriteFile(bad, "3 1 2"));
+        g.f.fileDialogs.answers = {bad};
+        const int infos = g.Infos();
+        g.s->BitBtn5()->click();
+        QCOMPARE(g.Infos(), infos + 1);
+        QVERIFY(g.LastInfo().contains(QStringLiteral("bad.slt")));
+        QCOMPARE(g.s->Label64()->text(), U("Sélection: 3     Base: 1"));
+
+        // While a calculation runs the files wait.
+        auto engine = std::make_unique<FakeCombEngine>();
+        engine->calculsEnCours = 1;
+        g.f.session.SetMoteurComb(std::move(engine));
+        const std::size_t dialogs = g.f.fileDialogs.calls.size();
+        g.s->BitBtn5()->click();
+        g.s->BitBtn6()->click();
+        QCOMPARE(g.f.fileDialogs.calls.size(), dialogs);
+        QCOMPARE(g.Infos(), infos + 3);
+        QCOMPARE(g.LastInfo(), U("Un calcul est en cours : attendez qu'il se termine..."));
+    }
+
+    // A bad system file gets its message; the system in memory, its list and the grid stay.
+    void aBadSystemFileChangesNothing() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QTemporaryDir dir;
+        const QString good = dir.filePath("base3.syr");
+        QVERIFY(SystemeFile::Save(good, SystemeBase3(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
+        g.f.fileDialogs.answers = {good};
+        g.s->BitBtn7()->click();
+        QCOMPARE(g.Lines().size(), 3);
+        QCOMPARE(g.State().Selection.NumerosVerts(), (std::vector<int>{1, 8, 33}));
+        const QString label67 = g.s->Label67()->text();
+
+        const QString bad = dir.filePath("abime.syr");
+        QVERIFY(WriteFile(bad, "PK\x03\x04 pas une archive"));
+        g.f.dialogs.answers = {DialogResult::Premier};
+        g.f.fileDialogs.answers = {bad};
+        const int infos = g.Infos();
+        g.s->BitBtn7()->click();
+        QCOMPARE(g.f.Count("yesno"), 1);
+        QCOMPARE(g.f.dialogs.calls[g.f.dialogs.calls.size() - 2].instruction,
+                 U("Le système actuellement en mémoire sera perdu... Continuer?"));
+        QCOMPARE(g.Infos(), infos + 1);
+        QVERIFY(g.LastInfo().contains(QStringLiteral("abime.syr")));
+        QCOMPARE(g.Lines().size(), 3);
+        QCOMPARE(g.s->Label67()->text(), label67);
+        QVERIFY(g.State().Memoire.Current() == SystemeBase3());
+        QCOMPARE(g.State().Selection.NumerosVerts(), (std::vector<int>{1, 8, 33}));
+        QVERIFY(QFile::exists(bad));
+
+        // "Non " to the question: no dialog, nothing changes.
+        g.f.dialogs.answers = {DialogResult::Second};
+        const std::size_t dialogs = g.f.fileDialogs.calls.size();
+        g.s->BitBtn7()->click();
+        QCOMPARE(g.f.fileDialogs.calls.size(), dialogs);
+        QCOMPARE(g.Lines().size(), 3);
+
+        // Saved and opened again: the same system.
+        const QString again = dir.filePath("encore.syr");
+        g.f.fileDialogs.answers = {again};
+        g.s->BitBtn8()->click();
+        QCOMPARE(g.f.fileDialogs.calls.back().title, U("Enregistrer le système actuellement en mémoire"));
+        QCOMPARE(g.f.fileDialogs.calls.back().suffix, QString("syr"));
+        const auto reopened = SystemeFile::Open(again, kKey);
+        QVERIFY(reopened.ok());
+        QVERIFY(reopened.value() == SystemeBase3());
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestSystemes t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_systemes.moc"
