@@ -6,12 +6,13 @@
 #include "app/SettingsTexts.h"
 #include "app/StartupSequence.h"
 #include "draws/DrawStartup.h"
-#include "comblists/NoCombEngine.h"
+#include "combsearch/SearchCombEngine.h"
 #include "grids/GrilleFile.h"
 
 #include <QDir>
 
-Session::Session(QObject* parent) : QObject(parent), m_combEngine(std::make_unique<NoCombEngine>()) {}
+Session::Session(QObject* parent)
+    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)) {}
 
 Session::~Session() = default;
 
