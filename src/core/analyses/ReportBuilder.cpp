@@ -1,3 +1,6 @@
+// Concatenations build each text in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "analyses/ReportBuilder.h"
 
 #include "analyses/AnalysesTexts.h"
@@ -6,6 +9,8 @@
 #include "draws/DrawTable.h"
 
 #include <QLocale>
+
+#include <array>
 #include <algorithm>
 #include <unordered_map>
 
@@ -33,10 +38,43 @@ namespace {
 using P = ReportPlacement;
 namespace S = ReportStyle;
 
-QString Num(int v) { return QString::number(v); }
+// The report writes thousands of small numbers: their texts are made once and shared (a QString
+// copy only counts a reference).
+constexpr int kCachedNumbers = 10000;
+constexpr int kCachedWidths = 5;  // widths 0..4; 0 is the plain number
+struct NumberTexts {
+    std::vector<QString> Padded;         // [w * kCachedNumbers + v]
+    std::vector<QString> PaddedBlank;    // the same followed by one blank
+    std::array<QString, 40> BlankRuns;   // n blanks
+    NumberTexts() : Padded(kCachedWidths * kCachedNumbers), PaddedBlank(kCachedWidths * kCachedNumbers) {
+        for (int v = 0; v < kCachedNumbers; ++v) {
+            const QString plain = QString::number(v);
+            for (int w = 0; w < kCachedWidths; ++w) {
+                Padded[std::size_t(w * kCachedNumbers + v)] = plain.rightJustified(w, u' ');
+                PaddedBlank[std::size_t(w * kCachedNumbers + v)] = Padded[std::size_t(w * kCachedNumbers + v)] + u' ';
+            }
+        }
+        for (int n = 0; n < int(BlankRuns.size()); ++n) BlankRuns[std::size_t(n)] = QString(n, u' ');
+    }
+};
+const NumberTexts& Texts() {
+    static const NumberTexts texts;
+    return texts;
+}
+bool Cached(int v, int w) { return v >= 0 && v < kCachedNumbers && w >= 0 && w < kCachedWidths; }
+
 // "%<w>d": right-aligned on w characters, wider values kept whole.
-QString Pad(int v, int w) { return QString::number(v).rightJustified(w, u' '); }
-QString Blanks(int n) { return QString(n, u' '); }
+QString Pad(int v, int w) {
+    return Cached(v, w) ? Texts().Padded[std::size_t(w * kCachedNumbers + v)] : QString::number(v).rightJustified(w, u' ');
+}
+QString Num(int v) { return Pad(v, 0); }
+// The same followed by one blank.
+QString PadBlank(int v, int w) {
+    return Cached(v, w) ? Texts().PaddedBlank[std::size_t(w * kCachedNumbers + v)] : Pad(v, w) + u' ';
+}
+QString Blanks(int n) {
+    return n >= 0 && n < int(Texts().BlankRuns.size()) ? Texts().BlankRuns[std::size_t(n)] : QString(n, u' ');
+}
 
 // Box-drawing pieces.
 constexpr QChar kH = QChar(0x2500);   // ─
@@ -179,8 +217,8 @@ void WriteTitle(Writer& w, const DrawTable& table, int32_t L, int32_t U, const Q
     const auto line = [](const char* word, const DrawRecord& r, const QString& date) {
         // From the date of two draws a day on, the line names the draw of the day.
         return r.Date >= DrawRules::TwoDrawsFrom
-                   ? QString::fromUtf8(word) + QStringLiteral(" #") + Num(r.TirageDuJour) + u' ' + date
-                   : QString::fromUtf8(word) + u' ' + date;
+                   ? QString(QString::fromUtf8(word) + QStringLiteral(" #") + Num(r.TirageDuJour) + u' ' + date)
+                   : QString(QString::fromUtf8(word) + u' ' + date);
     };
     const auto title = [&w](const QString& t) { w.C(t, S::Titre); };
     if (n >= 3 || (n == 2 && lo.Date != up.Date)) {
@@ -217,7 +255,7 @@ void WriteDrawLine(Writer& w, int32_t row, const DrawRecord& draw, const Communs
         const int32_t x = draw.Numeros[s];
         const bool common = next < count && communs[static_cast<size_t>(next)] == x;
         if (common) ++next;
-        w.SL(Pad(x, 2) + u' ', common ? S::Commun : S::Ordinaire);
+        w.SL(PadBlank(x, 2), common ? S::Commun : S::Ordinaire);
     }
 }
 
@@ -229,7 +267,7 @@ void WriteCommonsBlock(Writer& w, const DrawTable& table, int32_t row, int count
     w.NL(QStringLiteral("les numéros en commun : "));
     for (int i = 0; i < count; ++i) {
         const int32_t x = communs[static_cast<size_t>(i)];
-        w.SL((plainList ? Num(x) : Pad(x, 2)) + u' ', S::Commun);
+        w.SL(plainList ? PadBlank(x, 0) : PadBlank(x, 2), S::Commun);
     }
     w.Blank();
 }
@@ -409,10 +447,10 @@ ReportDocument BuildAnalysesReport(const DrawTable& table, int32_t L, int32_t U,
         w.Blank();
         w.NL(QStringLiteral("Les numéros le plus sortis : "));
         for (int i = 0; i < m && box[static_cast<size_t>(i)].NbFois == b.PlusSortie; ++i)
-            w.SL(Pad(box[static_cast<size_t>(i)].Numero, 2) + u' ');
+            w.SL(PadBlank(box[static_cast<size_t>(i)].Numero, 2));
         w.NL(QStringLiteral("Les numéros sortis ") + Num(b.MoinsSortie) + QStringLiteral(" fois  : "));
         for (int i = m - 1; i >= 0 && box[static_cast<size_t>(i)].NbFois == b.MoinsSortie; --i)
-            w.SL(Pad(box[static_cast<size_t>(i)].Numero, 2) + u' ');
+            w.SL(PadBlank(box[static_cast<size_t>(i)].Numero, 2));
         w.NL(QStringLiteral("Minima: ") + Num(lowest) + QStringLiteral("    Maxima: ") + Num(highest) +
              QStringLiteral("    Différentiel: ") + Num(highest - lowest + 1));
         w.Blank();
@@ -423,7 +461,7 @@ ReportDocument BuildAnalysesReport(const DrawTable& table, int32_t L, int32_t U,
         for (int row = 0; row < 7; ++row) {
             QString cells;
             for (int x = row * 10 + 1; x <= row * 10 + 10; ++x)
-                cells += drawn[static_cast<size_t>(x - 1)] ? Blanks(3) : Pad(x, 2) + u' ';
+                cells += drawn[static_cast<size_t>(x - 1)] ? Blanks(3) : PadBlank(x, 2);
             w.SL(cells);
             w.NL(Blanks(28));
         }
@@ -445,7 +483,8 @@ ReportDocument BuildAnalysesReport(const DrawTable& table, int32_t L, int32_t U,
         for (int c = 0; c < 7; ++c) {
             const int x = i + 10 * c;
             w.LinkSL(Num(x), S::LienGrille, QStringLiteral("numero") + Num(x));
-            w.SL(c == 6 ? QStringLiteral(" ") + kV : (x < 10 ? QStringLiteral("  ") : QStringLiteral(" ")) + kV + u' ',
+            w.SL(c == 6 ? QString(QStringLiteral(" ") + kV)
+                        : QString((x < 10 ? QStringLiteral("  ") : QStringLiteral(" ")) + kV + u' '),
                  S::Cadre);
         }
     }
