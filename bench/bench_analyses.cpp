@@ -5,6 +5,7 @@
 // values before it is written.
 #include "analyses/AnalysisPass.h"
 #include "analyses/ReportBuilder.h"
+#include "BenchDraws.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawTable.h"
 
@@ -19,34 +20,7 @@
 
 namespace {
 
-const DrawTable& FullTable() {
-    static const DrawTable table = [] {
-        DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
-            std::abort();
-        }
-        DrawTable t = loaded.Table;
-        std::mt19937 rng(9101);
-        QDate day = QDate(2022, 11, 5);
-        std::array<int, 70> pool;
-        for (int i = 0; i < 70; ++i) pool[static_cast<size_t>(i)] = i + 1;
-        for (int i = 0; t.Count() < DrawTable::Capacity(); ++i) {
-            std::shuffle(pool.begin(), pool.end(), rng);
-            std::sort(pool.begin(), pool.begin() + 20);
-            DrawRecord r{};
-            std::copy_n(pool.begin(), 20, r.Numeros);
-            if (i % 2 == 0) day = day.addDays(1);
-            r.Date = day.year() * 10000 + day.month() * 100 + day.day();
-            r.AnneeJour = *AnneeJourOf(r.Date);
-            r.TirageDuJour = i % 2 + 1;
-            r.Joker = DrawRules::JokerIndisponible;
-            t.Append(r);
-        }
-        return t;
-    }();
-    return table;
-}
+const DrawTable& FullTable() { return FullDraws(); }
 
 int32_t LowerRow(const benchmark::State& state) {
     return static_cast<int32_t>(FullTable().Count() - state.range(0));

@@ -5,6 +5,7 @@
 // a list of pointers, sorted by a comparator that reads the sort parameters from globals and
 // works out the layout, the words and (for gains) each record's gain at every comparison; and
 // duplicates erased one by one from the list of pointers (on slices, scaled: it grows as n^2).
+#include "BenchDraws.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombList.h"
 #include "comblists/CombRecord.h"
@@ -102,14 +103,10 @@ const Data& TheData() {
     static const Data data = [] {
         Data d{MakeTable(), CombRankTable(), {}, {}, {}};
         d.Ranks = CombRankTable(d.Table);
-        DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
-            std::abort();
-        }
-        const int last = loaded.Table.Count();
+        const DrawTable& real = RealDraws();
+        const int last = real.Count();
         for (int row = last - kInterval; row < last; ++row)
-            d.Draws.push_back(loaded.Table.Mask(row));
+            d.Draws.push_back(real.Mask(row));
 
         const CombLayout& layout = d.Ranks.Layout(ModeStockage::TousLesRangs, kK);
         std::mt19937 rng(2000000);

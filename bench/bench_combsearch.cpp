@@ -12,6 +12,7 @@
 // All sizes at 29,500 draws on 8 threads (and on 1), beside the prototype's 12.1 s (87 s on one
 // thread), and each size at 100 draws. These pools run at normal priority; the engine's run in
 // the idle class, so on a busy machine it takes longer.
+#include "BenchDraws.h"
 #include "combsearch/CombBounds.h"
 #include "combsearch/SearchKernels.h"
 #include "draws/DrawCsv.h"
@@ -31,45 +32,9 @@
 
 namespace {
 
-const DrawTable& RealTable() {
-    static const DrawTable table = [] {
-        DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
-            std::abort();
-        }
-        return loaded.Table;
-    }();
-    return table;
-}
+const DrawTable& RealTable() { return RealDraws(); }
 
-const DrawTable& FullTable() {
-    static const DrawTable table = [] {
-        DrawTable t = RealTable();
-        std::mt19937 rng(29500);
-        QDate day = QDate(2022, 11, 5);
-        std::array<int, 70> pool;
-        for (int i = 0; i < 70; ++i) pool[static_cast<size_t>(i)] = i + 1;
-        for (int i = 0; t.Count() < DrawTable::Capacity(); ++i) {
-            std::shuffle(pool.begin(), pool.end(), rng);
-            std::array<int, 20> numbers;
-            std::copy_n(pool.begin(), 20, numbers.begin());
-            std::sort(numbers.begin(), numbers.end());
-            DrawRecord r{};
-            std::copy(numbers.begin(), numbers.end(), r.Numeros);
-            r.Date = day.year() * 10000 + day.month() * 100 + day.day();
-            r.AnneeJour = day.year() * 1000 + day.dayOfYear();
-            r.TirageDuJour = i % 2 + 1;
-            r.Joker = static_cast<int32_t>(rng() % 10000000);
-            r.Multiplicateur = 2;
-            t.Append(r);
-            if (i % 2 == 1) day = day.addDays(1);
-        }
-        if (CheckDrawTable(t)) std::abort();
-        return t;
-    }();
-    return table;
-}
+const DrawTable& FullTable() { return FullDraws(); }
 
 // ---- Pairs ----
 

@@ -4,6 +4,7 @@
 // Naive reference, run in the same process: each row is worked out again from the first draw of
 // the interval (gap, gap before, run, reach count of its gap, whether that gap breaks on the next
 // draw), then its cells are written the same way.
+#include "BenchDraws.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawData.h"
 #include "history/HistoryStudy.h"
@@ -23,33 +24,8 @@ constexpr int kNumber = 1;
 
 const DrawData& FullData() {
     static const DrawData data = [] {
-        DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
-            std::abort();
-        }
         DrawData d;
-        d.DrawTable = loaded.Table;
-        std::mt19937 rng(29500);
-        QDate day = QDate(2022, 11, 5);
-        std::array<int, 70> pool;
-        for (int i = 0; i < 70; ++i) pool[static_cast<size_t>(i)] = i + 1;
-        for (int i = 0; d.DrawTable.Count() < DrawTable::Capacity(); ++i) {
-            std::shuffle(pool.begin(), pool.end(), rng);
-            std::array<int, 20> numbers;
-            std::copy_n(pool.begin(), 20, numbers.begin());
-            std::sort(numbers.begin(), numbers.end());
-            DrawRecord r{};
-            std::copy(numbers.begin(), numbers.end(), r.Numeros);
-            r.Date = day.year() * 10000 + day.month() * 100 + day.day();
-            r.AnneeJour = day.year() * 1000 + day.dayOfYear();
-            r.TirageDuJour = i % 2 + 1;
-            r.Joker = static_cast<int32_t>(rng() % 10000000);
-            r.Multiplicateur = 2;
-            d.DrawTable.Append(r);
-            if (i % 2 == 1) day = day.addDays(1);
-        }
-        if (CheckDrawTable(d.DrawTable)) std::abort();
+        d.DrawTable = FullDraws();
         d.GapMatrix = BuildGapMatrix(d.DrawTable, 1, d.DrawTable.Count());
         d.SortiesBase = BuildOutputLists(d.DrawTable, d.DrawTable.Count());
         return d;

@@ -4,6 +4,7 @@
 // Naive reference, run in the same process: for each item, a row-by-row scan of the interval that
 // tests the mode's definition by looking for the numbers among the 20 of each row, then the same
 // statistics from the rows found.
+#include "BenchDraws.h"
 #include "draws/DrawCsv.h"
 #include "numbers/NumbersModes.h"
 
@@ -20,35 +21,8 @@ namespace {
 
 const DrawData& FullData() {
     static const DrawData data = [] {
-        DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
-            std::abort();
-        }
         DrawData d;
-        d.DrawTable = loaded.Table;
-        DrawTable& t = d.DrawTable;
-        static const int kMultipliers[] = {1, 2, 2, 2, 3, 3, 5, 10};
-        std::mt19937 rng(4101);
-        QDate day = QDate(2022, 11, 5);
-        std::array<int, 70> pool;
-        for (int i = 0; i < 70; ++i) pool[static_cast<size_t>(i)] = i + 1;
-        for (int i = 0; t.Count() < DrawTable::Capacity(); ++i) {
-            std::shuffle(pool.begin(), pool.end(), rng);
-            std::array<int, 20> numbers;
-            std::copy_n(pool.begin(), 20, numbers.begin());
-            std::sort(numbers.begin(), numbers.end());
-            DrawRecord r{};
-            std::copy(numbers.begin(), numbers.end(), r.Numeros);
-            r.Date = day.year() * 10000 + day.month() * 100 + day.day();
-            r.AnneeJour = day.year() * 1000 + day.dayOfYear();
-            r.TirageDuJour = i % 2 + 1;
-            r.Joker = static_cast<int32_t>(rng() % 10000000);
-            r.Multiplicateur = kMultipliers[rng() % 8];
-            t.Append(r);
-            if (i % 2 == 1) day = day.addDays(1);
-        }
-        if (CheckDrawTable(t)) std::abort();
+        d.DrawTable = FullDraws();
         d.BuildPositionsAndGaps();
         d.SetWholeInterval();
         d.BuildNumberLists();

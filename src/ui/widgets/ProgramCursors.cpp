@@ -35,8 +35,8 @@ QPainterPath Hand(double u) {
     return p;
 }
 
-// An arrow with one or two small sheets below it: the item or items being dragged.
-void DragPicture(QPainter& g, double u, bool several) {
+// The arrow the three own arrow cursors share, its tip at the top left.
+void DrawArrow(QPainter& g, double u) {
     QPainterPath arrow;
     arrow.moveTo(1 * u, 1 * u);
     arrow.lineTo(1 * u, 15 * u);
@@ -49,6 +49,11 @@ void DragPicture(QPainter& g, double u, bool several) {
     g.setPen(QPen(Qt::black, std::max(1.0, u)));
     g.setBrush(Qt::white);
     g.drawPath(arrow);
+}
+
+// An arrow with one or two small sheets below it: the item or items being dragged.
+void DragPicture(QPainter& g, double u, bool several) {
+    DrawArrow(g, u);
     const int sheets = several ? 2 : 1;
     for (int i = sheets - 1; i >= 0; --i) {
         const QRectF sheet((12 + 3 * i) * u, (17 + 3 * i) * u, 12 * u, 8 * u);
@@ -59,18 +64,7 @@ void DragPicture(QPainter& g, double u, bool several) {
 
 // A palette of four colour drops: the theme button.
 void ThemePicture(QPainter& g, double u) {
-    QPainterPath arrow;
-    arrow.moveTo(1 * u, 1 * u);
-    arrow.lineTo(1 * u, 15 * u);
-    arrow.lineTo(4.5 * u, 11.5 * u);
-    arrow.lineTo(7 * u, 17 * u);
-    arrow.lineTo(9 * u, 16 * u);
-    arrow.lineTo(6.5 * u, 10.5 * u);
-    arrow.lineTo(11 * u, 10.5 * u);
-    arrow.closeSubpath();
-    g.setPen(QPen(Qt::black, std::max(1.0, u)));
-    g.setBrush(Qt::white);
-    g.drawPath(arrow);
+    DrawArrow(g, u);
     const QColor drops[] = {QColor(0xd0, 0x30, 0x30), QColor(0x30, 0x90, 0x30), QColor(0x30, 0x50, 0xd0),
                             QColor(0xe0, 0xb0, 0x20)};
     for (int i = 0; i < 4; ++i)
