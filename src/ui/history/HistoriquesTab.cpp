@@ -276,6 +276,8 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
         m_table->resizeColumnToContents(c);
         m_table->setColumnWidth(c, std::max(m_table->columnWidth(c) + 4, base + 4));
     }
+    // The 20 numbers share the width left, so that the table fills the tab.
+    for (int c = 2; c <= 21; ++c) m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     if (m_proxy->rowCount() > 0) {
         m_table->setCurrentIndex(m_proxy->index(0, 0));
         m_table->selectRow(0);

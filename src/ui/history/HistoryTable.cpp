@@ -104,6 +104,7 @@ void HistoryCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         f.setBold(true);
     } else if (selected) {
         painter->fillRect(r, ActiveRow);
+        font = Qt::white;
     } else if (style.Background) {
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, FromBgr(style.Background->From));
