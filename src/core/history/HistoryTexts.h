@@ -104,4 +104,25 @@ inline constexpr char HintCouple[] = "Couple Numéro/Écart %1/%2";
 inline constexpr char HintNotOut[] = "Non sorti";
 inline constexpr char HintExample[] = "Numéro aléatoire, exemple initial";
 
+// Controls of the Historiques tab.
+inline constexpr char ButtonTirage[] = "Tirage";
+inline constexpr char HintTirage[] =
+    "Visualiser le tirage et la sélection dans l'onglet Résultats|Touche * du clavier = Voir le tirage et la sélection dans l'onglet Résultats";
+inline constexpr char NotNormalMode[] = "Revenez d'abord au Mode Normal dans l'onglet Résultats...";
+inline constexpr char ButtonValider[] = "OK";
+inline constexpr char HintValider[] = "Valider le tirage à mettre en relief";
+inline constexpr char HintTFocus[] = "Tirage à mettre en relief|Tirage à mettre en relief (Entrée = Valider)";
+inline constexpr char LabelTFocus[] = "Tirage :";
+inline constexpr char RadioSortis[] = "Sortis";
+inline constexpr char RadioTout[] = "Tout";
+inline constexpr char RadioBrises[] = "Brisés";
+inline constexpr char CheckEP[] = "EP";
+inline constexpr char CheckSP[] = "SP";
+inline constexpr char CheckRP[] = "RP";
+inline constexpr char CheckNS[] = "NS";
+inline constexpr char HintEP[] = "Afficher l'écart précédent (EctP) à la place de l'écart";
+inline constexpr char HintSP[] = "Marquer les suites relatives parfaites";
+inline constexpr char HintRP[] = "Écarts relatifs précédents";
+inline constexpr char HintNS[] = "Numéros de la sélection sortis";
+
 }  // namespace HistoryTexts

@@ -15,6 +15,7 @@
 #include "grids/GrilleStore.h"
 #include "grids/SaisieGrilles.h"
 #include "grids/SystemesState.h"
+#include "history/HistoryStudy.h"
 
 #include <QObject>
 #include <memory>
@@ -59,6 +60,10 @@ public:
     CombEngine& MoteurComb() { return *m_combEngine; }
     const CombEngine& MoteurComb() const { return *m_combEngine; }
     void SetMoteurComb(std::unique_ptr<CombEngine> engine);
+    // The history study of the last item studied, read by the Historiques views, the gap study,
+    // the graphs and the labels of the Résultats board.
+    HistoryStudy& Historique() { return m_history; }
+    const HistoryStudy& Historique() const { return m_history; }
     // The record layouts and prizes by rank of the sizes 2..10, built with the pay table.
     const CombRankTable& RangsComb() const { return m_combRanks; }
 
@@ -105,5 +110,6 @@ private:
     std::unique_ptr<CombEngine> m_combEngine;
     CombRankTable m_combRanks;
     AnalysesState m_analyses;
+    HistoryStudy m_history;
     BoardMode m_announcedMode = BoardMode::Normal;
 };

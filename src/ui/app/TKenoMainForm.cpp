@@ -63,7 +63,7 @@ void TKenoMainForm::BuildTabs() {
     m_selections = new SelectionsTab(m_pages);
     m_analyses = new AnalysesTab(m_session, m_services, m_pages);
     m_graphes = new GraphesTab(m_pages);
-    m_historiques = new HistoriquesTab(m_pages);
+    m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
     m_etudeEcarts = new EtudeEcartsTab(m_pages);
     m_bulletins = new BulletinsTab(m_pages);
     m_systemes = new SystemesTab(m_session, m_services, m_pages);
@@ -86,6 +86,8 @@ void TKenoMainForm::BuildTabs() {
     auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_resultats, *m_pages, this);
     connect(m_numeros, &NumerosTab::FreeChoiceToggleRequested, numerosBoard, &NumerosBoardLink::ToggleFreeChoice);
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
+    connect(m_numeros, &NumerosTab::HistoryStudyRequested, m_historiques, &HistoriquesTab::StudyRequested);
+    connect(m_historiques, &HistoriquesTab::TirageRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
     // The gain follows the draw shown while the gains consultation is on.

@@ -52,6 +52,7 @@ public:
     QTabWidget* PageControl1() const { return m_pages; }
     ResultatsTab* Resultats() const { return m_resultats; }
     NumerosTab* Numeros() const { return m_numeros; }
+    HistoriquesTab* Historiques() const { return m_historiques; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
 
 public slots:

@@ -1,3 +1,521 @@
 #include "history/HistoriquesTab.h"
 
-HistoriquesTab::HistoriquesTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno6")); }
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/Scaling.h"
+#include "app/Services.h"
+#include "draws/BoardState.h"
+#include "history/HistoryTable.h"
+#include "history/HistoryTexts.h"
+#include "numbers/NumbersTableRules.h"
+#include "session/Session.h"
+#include "widgets/Hints.h"
+#include "widgets/ProgramCursors.h"
+#include "widgets/SpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+QString ShortHint(const QString& hint) { return hint.section(QLatin1Char('|'), 0, 0); }
+
+}  // namespace
+
+HistoriquesTab::HistoriquesTab(Session& session, Services& services, QWidget* parent)
+    : QWidget(parent), m_session(session), m_services(services) {
+    setObjectName(QStringLiteral("Keno6"));
+    BuildControls();
+}
+
+HistoriquesTab::~HistoriquesTab() = default;
+
+void HistoriquesTab::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("RxLabel20"));
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    m_title->setFont(titleFont);
+    layout->addWidget(m_title);
+
+    auto* top = new QHBoxLayout;
+    auto* headingBox = new QVBoxLayout;
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("Label51"));
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    m_heading->setFont(headingFont);
+    m_description = new QLabel(this);
+    m_description->setObjectName(QStringLiteral("RichEdit2"));
+    m_description->setWordWrap(true);
+    m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    headingBox->addWidget(m_heading);
+    headingBox->addWidget(m_description);
+    headingBox->addStretch(1);
+    top->addLayout(headingBox, 1);
+
+    // The header figures of the listing.
+    const char* captions[5] = {HistoryTexts::CaptionCurrentGap, HistoryTexts::CaptionMaxGap, HistoryTexts::CaptionMeanGap,
+                               HistoryTexts::CaptionCurrentRun, HistoryTexts::CaptionMaxRun};
+    const char* names[5] = {"Label41", "Label43", "Label45", "Label47", "Label49"};
+    auto* figures = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        auto* caption = new QLabel(T(captions[i]), this);
+        caption->setAlignment(Qt::AlignCenter);
+        m_figures[i] = new QLabel(this);
+        m_figures[i]->setObjectName(QLatin1String(names[i]));
+        m_figures[i]->setAlignment(Qt::AlignCenter);
+        m_figures[i]->setFont(headingFont);
+        m_figures[i]->setMinimumWidth(48);
+        figures->addWidget(caption, 0, i);
+        figures->addWidget(m_figures[i], 1, i);
+    }
+    SetHint(m_figures[0], T(HistoryTexts::HintCurrentGap));
+    SetHint(m_figures[3], T(HistoryTexts::HintCurrentRun));
+    SetHint(m_figures[4], T(HistoryTexts::HintMaxRun));
+    top->addLayout(figures);
+
+    auto* listing = new QVBoxLayout;
+    m_sortis = new QRadioButton(T(HistoryTexts::RadioSortis), this);
+    m_sortis->setObjectName(QStringLiteral("RadioButton3"));
+    m_tout = new QRadioButton(T(HistoryTexts::RadioTout), this);
+    m_tout->setObjectName(QStringLiteral("RadioButton4"));
+    m_brises = new QRadioButton(T(HistoryTexts::RadioBrises), this);
+    m_brises->setObjectName(QStringLiteral("RadioButton5"));
+    m_sortis->setChecked(true);
+    listing->addWidget(m_sortis);
+    listing->addWidget(m_tout);
+    listing->addWidget(m_brises);
+    top->addLayout(listing);
+
+    auto* options = new QGridLayout;
+    auto makeCheck = [this](const char* caption, const char* name, const char* hint) {
+        auto* box = new QCheckBox(T(caption), this);
+        box->setObjectName(QLatin1String(name));
+        SetHint(box, T(hint));
+        return box;
+    };
+    m_ep = makeCheck(HistoryTexts::CheckEP, "CheckBox8", HistoryTexts::HintEP);
+    m_sp = makeCheck(HistoryTexts::CheckSP, "CheckBoxSP", HistoryTexts::HintSP);
+    m_bp = makeCheck(HistoryTexts::CheckRP, "CheckBoxBP", HistoryTexts::HintRP);
+    m_ns = makeCheck(HistoryTexts::CheckNS, "CheckBoxNS", HistoryTexts::HintNS);
+    m_bp->setEnabled(false);
+    m_ns->setEnabled(false);
+    options->addWidget(m_ep, 0, 0);
+    options->addWidget(m_sp, 0, 1);
+    options->addWidget(m_bp, 1, 0);
+    options->addWidget(m_ns, 1, 1);
+    top->addLayout(options);
+
+    auto* focus = new QHBoxLayout;
+    focus->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
+    m_tfocus = new SpinEdit(this);
+    m_tfocus->setObjectName(QStringLiteral("RxSpinEditTFocus"));
+    m_tfocus->setMaxLength(5);
+    m_tfocus->SetKeyGuard(true);
+    m_tfocus->SetSelectAllOnClick(true);
+    m_tfocus->SetRange(0, 0);
+    m_tfocus->setFixedWidth(90);
+    SetHint(m_tfocus, T(HistoryTexts::HintTFocus));
+    m_tfocus->installEventFilter(this);
+    m_valider = new QPushButton(T(HistoryTexts::ButtonValider), this);
+    m_valider->setObjectName(QStringLiteral("BitBtnWithColor37"));
+    SetHint(m_valider, T(HistoryTexts::HintValider));
+    m_valider->installEventFilter(this);
+    m_tirage = new QPushButton(T(HistoryTexts::ButtonTirage), this);
+    m_tirage->setObjectName(QStringLiteral("BitBtnWithColor40"));
+    SetHint(m_tirage, T(HistoryTexts::HintTirage));
+    focus->addWidget(m_tfocus);
+    focus->addWidget(m_valider);
+    focus->addSpacing(12);
+    focus->addWidget(m_tirage);
+    top->addLayout(focus);
+    layout->addLayout(top);
+
+    const HistoryStudy& study = m_session.Historique();
+    m_model = new HistoryTableModel(study, this);
+    m_proxy = new HistoryTableProxy(this);
+    m_proxy->setSourceModel(m_model);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("AdvStringGrid3"));
+    m_table->setModel(m_proxy);
+    m_delegate = new HistoryCellDelegate(study, m_options, m_borders, this);
+    m_table->setItemDelegate(m_delegate);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_table->verticalHeader()->hide();
+    m_table->setMouseTracking(true);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(0,128,128); gridline-color: rgb(0,90,90); }"));
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(0, Qt::DescendingOrder);
+    header->setMouseTracking(true);
+    header->viewport()->installEventFilter(this);
+    header->setMinimumSectionSize(8);
+    m_table->viewport()->installEventFilter(this);
+    m_table->installEventFilter(this);
+    layout->addWidget(m_table, 1);
+
+    m_table->setColumnHidden(23, true);
+
+    connect(header, &QHeaderView::sectionClicked, this, &HistoriquesTab::HeaderClicked);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) m_tfocus->SetValue(DrawAtRow(current.row()));
+            });
+    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == 0) m_table->selectRow(index.row());
+    });
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == 0) ListHistoryAll(0);
+    });
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QModelIndex index = m_table->indexAt(pos);
+        if (!index.isValid()) return;
+        m_texteCopie = index.data().toString();
+        auto* menu = new QMenu(m_table);
+        menu->setObjectName(QStringLiteral("PopupMenu1"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(QStringLiteral("Co&pier"), this,
+                        [this] { QApplication::clipboard()->setText(m_texteCopie); });
+        menu->popup(m_table->viewport()->mapToGlobal(pos));
+    });
+    for (QRadioButton* radio : {m_sortis, m_tout, m_brises})
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) ApplyListing();
+        });
+    connect(m_ep, &QCheckBox::toggled, this, [this] {
+        ApplyColumns();
+        OptionsChanged();
+    });
+    for (QCheckBox* box : {m_sp, m_bp, m_ns}) connect(box, &QCheckBox::toggled, this, &HistoriquesTab::OptionsChanged);
+    connect(m_tfocus, &SpinEdit::Changed, this, &HistoriquesTab::TFocusChanged);
+    connect(m_valider, &QPushButton::clicked, this, &HistoriquesTab::BitBtnWithColor37Click);
+    connect(m_tirage, &QPushButton::clicked, this, &HistoriquesTab::BitBtnWithColor40Click);
+}
+
+void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
+    HistoryStudy& study = m_session.Historique();
+    const std::optional<HistoryStudyView> view = RunHistoryStudy(study, m_session.Draws(), request);
+    if (!view) return;
+
+    // The look follows the screen's scale, known once the start-up has measured it.
+    const double scale = m_session.Echelles().EchelleEcran;
+    m_borders = HistoryBorders(scale);
+    QFont cellFont(QStringLiteral("Arial"));
+    cellFont.setPixelSize(std::max(8, RoundHalfUp(11 * scale)));
+    m_table->setFont(cellFont);
+    QFont headerFont(QStringLiteral("Arial"));
+    headerFont.setBold(true);
+    headerFont.setPixelSize(std::max(8, RoundHalfUp(13 * scale)));
+    m_table->horizontalHeader()->setFont(headerFont);
+    m_table->verticalHeader()->setDefaultSectionSize(RoundHalfUp(21 * scale));
+
+    m_table->setUpdatesEnabled(false);
+    m_model->Reset();
+    m_title->setText(view->RxLabel20);
+    if (view->Label51) m_heading->setText(*view->Label51);
+    if (view->RichEdit2) m_description->setText(*view->RichEdit2);
+
+    // The listing "Sortis", latest output first, "EctP" hidden.
+    {
+        const QSignalBlocker b1(m_ep), b2(m_bp), b3(m_ns), b4(m_sortis), b5(m_tout), b6(m_brises);
+        m_ep->setChecked(false);
+        m_bp->setChecked(false);
+        m_bp->setEnabled(false);
+        m_ns->setChecked(false);
+        m_ns->setEnabled(false);
+        m_sortis->setChecked(true);
+    }
+    OptionsChanged();
+    m_sortis->setText(view->RadioButton3);
+    m_tout->setText(view->RadioButton4);
+    m_brises->setText(view->RadioButton5);
+    m_brises->setEnabled(view->RadioButton5Enabled);
+    m_figures[0]->setText(view->Label41);
+    m_figures[1]->setText(view->Label43);
+    m_figures[2]->clear();
+    m_figures[3]->setText(view->Label47);
+    m_figures[4]->setText(view->Label49);
+
+    ApplyColumns();
+    m_sortColumn = 0;
+    m_sortOrder = Qt::DescendingOrder;
+    m_proxy->sort(0, Qt::DescendingOrder);
+    m_table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    m_proxy->SetHiddenRows({});
+    ApplyListing();
+    const int base = RoundHalfUp(21 * scale);
+    for (int c = 0; c < HistoryColumnCount; ++c) m_table->setColumnWidth(c, base + 4);
+    m_table->setColumnWidth(0, RoundHalfUp(51 * scale));
+    for (int c : {1, 25, 28}) {
+        m_table->resizeColumnToContents(c);
+        m_table->setColumnWidth(c, std::max(m_table->columnWidth(c) + 4, base + 4));
+    }
+    // The 20 numbers share the width left, so that the table fills the tab.
+    for (int c = 2; c <= 21; ++c) m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    if (m_proxy->rowCount() > 0) {
+        m_table->setCurrentIndex(m_proxy->index(0, 0));
+        m_table->selectRow(0);
+        m_table->scrollToTop();
+    }
+    m_tfocus->SetRange(view->TFocusMin, view->TFocusMax);
+    m_tfocus->SetValue(view->TFocusValue);
+    m_table->setUpdatesEnabled(true);
+
+    emit GapStudyReady(GapStudyHandOver{view->RxLabel32, view->RichEdit3, view->GapStudy});
+}
+
+HistoryListing HistoriquesTab::Listing() const {
+    if (m_tout->isChecked()) return HistoryListing::Tout;
+    if (m_brises->isChecked()) return HistoryListing::Brises;
+    return HistoryListing::Sortis;
+}
+
+int HistoriquesTab::DrawAtRow(int row) const {
+    return m_proxy->index(row, 0).data(HistoryTableModel::SortRole).toInt();
+}
+
+int HistoriquesTab::CurrentDraw() const {
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? DrawAtRow(current.row()) : 0;
+}
+
+// The rows of the listing in force; the current draw stays current when the listing shows it.
+void HistoriquesTab::ApplyListing() {
+    const HistoryStudy& study = m_session.Historique();
+    const int keep = CurrentDraw();
+    std::vector<bool> hidden(study.Rows.size(), false);
+    const HistoryListing listing = Listing();
+    if (listing != HistoryListing::Tout) {
+        const std::vector<int32_t>& rows =
+            listing == HistoryListing::Sortis ? study.HistoLignesAbsents : study.HistoLignesBrises;
+        for (int32_t gridRow : rows)
+            if (gridRow >= 1 && static_cast<size_t>(gridRow) <= hidden.size()) hidden[static_cast<size_t>(gridRow - 1)] = true;
+    }
+    // "RP" reads the broken relative gaps: it only means something on the "Brisés" listing.
+    if (listing != HistoryListing::Brises && m_bp->isEnabled()) {
+        const QSignalBlocker block(m_bp);
+        m_bp->setChecked(false);
+        m_bp->setEnabled(false);
+        OptionsChanged();
+    } else if (listing == HistoryListing::Brises) {
+        m_bp->setEnabled(true);
+    }
+    m_table->setUpdatesEnabled(false);
+    m_proxy->SetHiddenRows(std::move(hidden));
+    SelectDraw(keep);
+    m_table->setUpdatesEnabled(true);
+}
+
+void HistoriquesTab::ApplyColumns() {
+    // Exactly one of "EctP" and "Ecart" shows.
+    m_table->setColumnHidden(23, !m_ep->isChecked());
+    m_table->setColumnHidden(24, m_ep->isChecked());
+}
+
+void HistoriquesTab::OptionsChanged() {
+    m_options.EP = m_ep->isChecked();
+    m_options.SP = m_sp->isChecked();
+    m_options.RP = m_bp->isChecked();
+    m_options.NSEnabled = m_ns->isEnabled();
+    m_options.NSChecked = m_ns->isChecked();
+    m_table->viewport()->update();
+}
+
+// The draw's row becomes current (the first row when the listing hides it).
+void HistoriquesTab::SelectDraw(int draw) {
+    const int rows = m_proxy->rowCount();
+    if (rows == 0) return;
+    int target = 0;
+    for (int r = 0; r < rows; ++r)
+        if (DrawAtRow(r) == draw) {
+            target = r;
+            break;
+        }
+    m_table->setCurrentIndex(m_proxy->index(target, 0));
+    m_table->selectRow(target);
+    m_table->scrollTo(m_proxy->index(target, 0));
+}
+
+// A header click sorts by its column; the current row stays current at its new place.
+void HistoriquesTab::HeaderClicked(int column) {
+    const QModelIndex current = m_proxy->mapToSource(m_table->currentIndex());
+    m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = column;
+    m_table->setUpdatesEnabled(false);
+    m_proxy->sort(column, m_sortOrder);
+    m_table->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    if (current.isValid()) {
+        const QModelIndex moved = m_proxy->mapFromSource(current);
+        m_table->setCurrentIndex(moved);
+        m_table->selectRow(moved.row());
+        m_table->scrollTo(moved);
+    }
+    m_table->setUpdatesEnabled(true);
+}
+
+// Enter brings the current row near the top, or shows the end of the table when it is too near it.
+void HistoriquesTab::EnterScroll() {
+    const QModelIndex current = m_table->currentIndex();
+    if (!current.isValid()) return;
+    const int rowHeight = m_table->verticalHeader()->defaultSectionSize();
+    const int rowCount = m_proxy->rowCount() + 1;  // with the header row
+    const std::optional<int> top = EnterTopRow(m_table->height(), rowHeight, rowCount, current.row() + 1);
+    m_table->setUpdatesEnabled(false);
+    if (top) m_table->verticalScrollBar()->setValue(*top - 1);
+    else m_table->scrollToBottom();
+    m_table->selectRow(current.row());
+    m_table->setUpdatesEnabled(true);
+}
+
+void HistoriquesTab::ListHistoryAll(int draw) {
+    const int d = draw > 0 ? draw : CurrentDraw();
+    if (!m_tout->isChecked()) m_tout->setChecked(true);
+    SelectDraw(d);
+    EnterScroll();
+}
+
+void HistoriquesTab::TableKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        EnterScroll();
+    } else if (key == Qt::Key_Asterisk && (modifiers & Qt::KeypadModifier)) {
+        BitBtnWithColor40Click();
+    } else if (key == Qt::Key_Z) {
+        if (m_table->currentIndex().isValid()) ListHistoryAll(0);
+    } else if (key == Qt::Key_B) {
+        if (m_brises->isEnabled() && !m_brises->isChecked()) m_brises->setChecked(true);
+    }
+}
+
+// A draw typed replaces the text: above the maximum it becomes the maximum at once, below the
+// minimum only once it has as many digits as the minimum.
+void HistoriquesTab::TFocusChanged() {
+    const QString text = m_tfocus->text();
+    if (text.isEmpty()) return;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok) return;
+    const int min = m_tfocus->Minimum();
+    if (text.size() >= QString::number(min).size() && n < min) m_tfocus->SetValue(min);
+}
+
+void HistoriquesTab::BitBtnWithColor37Click() {
+    if (m_session.Historique().DrawCount() == 0) return;
+    const int d = m_tfocus->Value();
+    if (!m_table->hasFocus()) m_table->setFocus();
+    if (CurrentDraw() == d) {
+        EnterScroll();
+        return;
+    }
+    for (int r = 0; r < m_proxy->rowCount(); ++r)
+        if (DrawAtRow(r) == d) {
+            SelectDraw(d);
+            EnterScroll();
+            return;
+        }
+    ListHistoryAll(d);
+}
+
+void HistoriquesTab::BitBtnWithColor40Click() {
+    const BoardMode mode = m_session.Board().Mode();
+    if (mode == BoardMode::Gains || mode == BoardMode::SaisieGrilles) {
+        m_services.Dialogs->ShowInfoDialog(T(HistoryTexts::NotNormalMode), T(AppTexts::MessageTitle), QString());
+        return;
+    }
+    const HistoryStudy& study = m_session.Historique();
+    if (study.DrawCount() == 0) return;
+    const int number = study.EtudeItem > 0 && study.EtudeFlag == 0 ? study.EtudeItem : 0;
+    emit TirageRequested(m_tfocus->Value(), number);
+}
+
+int HistoriquesTab::ShownPosition(int column) const {
+    if (column < 23) return column;
+    if (column <= 24) return 23;
+    return column - 1;
+}
+
+void HistoriquesTab::ShowHint(const QPoint& viewportPos, const QPoint& globalPos) {
+    const QModelIndex index = m_table->indexAt(viewportPos);
+    const HistoryStudy& study = m_session.Historique();
+    const QModelIndex source = m_proxy->mapToSource(index);
+    if (!source.isValid() || static_cast<size_t>(source.row()) >= study.Rows.size()) {
+        QToolTip::hideText();
+        return;
+    }
+    HistoryHintPlace place;
+    place.Index = index.row() + 1;
+    place.ShownRows = m_proxy->rowCount();
+    place.Listing = Listing();
+    place.DrawAbove = index.row() > 0 ? DrawAtRow(index.row() - 1) : 0;
+    place.DrawBelow = index.row() + 1 < place.ShownRows ? DrawAtRow(index.row() + 1) : 0;
+    const QString hint =
+        HistoryCellHint(study, study.Rows[static_cast<size_t>(source.row())], source.column(), place, m_options);
+    if (hint.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(globalPos, ShortHint(hint), m_table->viewport());
+}
+
+void HistoriquesTab::ShowHeaderHint(const QPoint& pos, const QPoint& globalPos) {
+    const int column = m_table->horizontalHeader()->logicalIndexAt(pos);
+    const QString hint =
+        column < 0 ? QString() : HistoryHeaderHint(m_session.Historique(), ShownPosition(column), m_options);
+    if (hint.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(globalPos, ShortHint(hint), m_table->horizontalHeader()->viewport());
+}
+
+void HistoriquesTab::MouseMoved(const QPoint& viewportPos) {
+    const QModelIndex index = m_table->indexAt(viewportPos);
+    if (index.isValid() && index.column() == 0) m_table->viewport()->setCursor(ProgramCursors::Get(37));
+    else m_table->viewport()->unsetCursor();
+    if (!m_table->hasFocus() && m_table->isEnabled()) m_table->setFocus();
+}
+
+bool HistoriquesTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        TableKey(key->key(), key->modifiers());
+        // Enter belongs to the scroll above; the other keys go on to the table.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
+    } else if (watched == m_table->viewport()) {
+        if (event->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            ShowHint(help->pos(), help->globalPos());
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) MouseMoved(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (watched == m_table->horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        ShowHeaderHint(help->pos(), help->globalPos());
+        return true;
+    } else if (watched == m_tfocus && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) BitBtnWithColor37Click();
+    } else if (watched == m_valider && event->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Z) BitBtnWithColor37Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}

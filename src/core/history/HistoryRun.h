@@ -1,0 +1,22 @@
+#pragma once
+
+#include "history/HistoryStudy.h"
+
+#include <QString>
+#include <optional>
+
+struct DrawData;
+
+// What the Étude Écarts tab is handed at the end of a study: its title, its note (none for the
+// start-up example: the note stays) and the counts of the gap study.
+struct GapStudyHandOver {
+    QString RxLabel32;
+    std::optional<QString> RichEdit3;
+    GapStudyInput Input;
+};
+
+// The history study a request asks for, over the output lists that its Numéros mode and options
+// mean (the whole-base lists for the start-up example). A request whose interval or item the
+// draws do not hold changes nothing and gives no view.
+std::optional<HistoryStudyView> RunHistoryStudy(HistoryStudy& study, const DrawData& draws,
+                                                const HistoryStudyRequest& request);

@@ -1,0 +1,129 @@
+#include "history/HistoryTable.h"
+
+#include "history/HistoryStudy.h"
+#include "history/HistoryTexts.h"
+#include "widgets/Colors.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+const QColor Teal(0, 128, 128);
+const QColor ActiveRow(0, 0, 128);
+const QColor ActiveCell(182, 202, 234);
+
+// Every cell holds a whole number; the date sorts as YYYYMMDD and "R" by its value.
+int SortKey(const HistoryRow& row, int column) {
+    if (column >= 2 && column <= 21) return row.Numeros[static_cast<size_t>(column - 2)];
+    switch (column) {
+    case 0: return row.Tirage;
+    case 1: return row.Date;
+    case 22: return row.Multiplicateur;
+    case 23: return row.EcartPrec;
+    case 24: return row.Ecart;
+    case 25: return row.Relatif;
+    case 26: return row.N;
+    case 27: return row.S;
+    case 28: return row.Somme;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+HistoryTableModel::HistoryTableModel(const HistoryStudy& study, QObject* parent)
+    : QAbstractTableModel(parent), m_study(study) {}
+
+void HistoryTableModel::Reset() {
+    beginResetModel();
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, HistoryColumnCount - 1);
+}
+
+int HistoryTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_study.Rows.size());
+}
+
+int HistoryTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : HistoryColumnCount; }
+
+QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const HistoryRow& row = m_study.Rows[static_cast<size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole: return HistoryCellText(row, index.column());
+    case SortRole: return SortKey(row, index.column());
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    default: return {};
+    }
+}
+
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= HistoryColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == 26) return m_study.EnTeteN;
+    if (section == 27) return m_study.EnTeteS;
+    return QString::fromUtf8(HistoryTexts::ColumnHeaders[section]);
+}
+
+HistoryTableProxy::HistoryTableProxy(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(HistoryTableModel::SortRole);
+}
+
+void HistoryTableProxy::SetHiddenRows(std::vector<bool> hidden) {
+    m_hidden = std::move(hidden);
+    invalidateFilter();
+}
+
+bool HistoryTableProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    return sourceRow < 0 || static_cast<size_t>(sourceRow) >= m_hidden.size() || !m_hidden[static_cast<size_t>(sourceRow)];
+}
+
+HistoryCellDelegate::HistoryCellDelegate(const HistoryStudy& study, const HistoryViewOptions& options,
+                                         const HistoryBorderWidths& borders, QObject* parent)
+    : QStyledItemDelegate(parent), m_study(study), m_options(options), m_borders(borders) {}
+
+void HistoryCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto* proxy = qobject_cast<const QSortFilterProxyModel*>(index.model());
+    const QModelIndex source = proxy ? proxy->mapToSource(index) : index;
+    if (!source.isValid() || static_cast<size_t>(source.row()) >= m_study.Rows.size()) return;
+    const HistoryRow& row = m_study.Rows[static_cast<size_t>(source.row())];
+    const int column = source.column();
+    const HistoryCellStyle style = StyleHistoryCell(m_study, row, column, m_options);
+    const QRect r = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool current = option.state & QStyle::State_HasFocus;
+
+    painter->save();
+    QColor font = style.Font ? FromBgr(*style.Font) : QColor(Qt::white);
+    QFont f = option.font;
+    if (selected && current) {
+        painter->fillRect(r, ActiveCell);
+        font = Qt::black;
+        f.setBold(true);
+    } else if (selected) {
+        painter->fillRect(r, ActiveRow);
+        font = Qt::white;
+    } else if (style.Background) {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, FromBgr(style.Background->From));
+        g.setColorAt(1, FromBgr(style.Background->To));
+        painter->fillRect(r, g);
+    } else {
+        painter->fillRect(r, Teal);
+    }
+    painter->setFont(f);
+    painter->setPen(font);
+    painter->drawText(r, Qt::AlignCenter, HistoryCellText(row, column));
+
+    const int t = m_borders.Line;
+    if (style.BottomLine && t > 0) painter->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), FromBgr(*style.BottomLine));
+    if (style.RightLine && t > 0) painter->fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), FromBgr(*style.RightLine));
+    if (style.Band && t > 1) {
+        const int u = m_borders.BandInset;
+        painter->fillRect(QRect(QPoint(r.left() + u, r.bottom() - (t - 2)), QPoint(r.right() - u, r.bottom())),
+                          FromBgr(*style.Band));
+    }
+    painter->restore();
+}

@@ -1,0 +1,265 @@
+#include "../../support/GrillesWindow.h"
+
+#include "history/HistoriquesTab.h"
+#include "history/HistoryTexts.h"
+#include "history/HistoryTitles.h"
+#include "numbers/NumerosTab.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StatsTable.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+
+Q_DECLARE_METATYPE(GapStudyHandOver)
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// The main window after its first show, with the Historiques tab in front.
+struct HistoriquesWindow : GrillesWindow {
+    HistoriquesTab* h = nullptr;
+    NumerosTab* n = nullptr;
+    HistoriquesWindow() {
+        if (!ready) return;
+        h = w.Historiques();
+        n = w.Numeros();
+        w.PageControl1()->setCurrentWidget(h);
+    }
+    QTableView* Table() const { return h->AdvStringGrid3(); }
+    int Rows() const { return Table()->model()->rowCount(); }
+    QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
+    void Type(SpinEdit* spin, const QString& keys) {
+        spin->selectAll();
+        QTest::keyClicks(spin, keys);
+    }
+    // The study of `number` over draws lower..upper, asked with "H" on the Numéros table.
+    void Study(int number, int lower, int upper) {
+        w.PageControl1()->setCurrentWidget(n);
+        Type(n->RxSpinEditStats2(), QString::number(upper));
+        Type(n->RxSpinEditStats(), QString::number(lower));
+        n->AdvStringGrid1()->SelectKey(number);
+        QTest::keyClick(n->AdvStringGrid1(), Qt::Key_H);
+        w.PageControl1()->setCurrentWidget(h);
+    }
+    bool Has(int row, int number) {
+        const DrawRecord& d = Draw(row);
+        return std::find(d.Numeros, d.Numeros + 20, number) != d.Numeros + 20;
+    }
+    // A number drawn at least twice in draws lower..upper, and not on the last one.
+    int Number(int lower, int upper) {
+        for (int v = 1; v <= 70; ++v) {
+            int count = 0;
+            for (int r = lower - 1; r < upper; ++r) count += Has(r, v);
+            if (count >= 2 && !Has(upper - 1, v)) return v;
+        }
+        return 0;
+    }
+    void ClickHeader(int column) {
+        QHeaderView* header = Table()->horizontalHeader();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+};
+
+}  // namespace
+
+class TestHistoriquesTab : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShowStudiesTheExample();
+    void studyFromNumerosFillsTheTable();
+    void tirageOnlyInNormalMode();
+    void headerSortKeepsTheCurrentRow();
+    void listingsHideRowsAndColumns();
+    void drawToHighlight();
+};
+
+void TestHistoriquesTab::firstShowStudiesTheExample() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    const HistoryStudy& s = t.f.session.Historique();
+    QVERIFY(s.Exemple);
+    QVERIFY(s.EtudeItem >= 1 && s.EtudeItem <= 70);
+    QCOMPARE(t.h->RxLabel20()->text(), HistoryExampleTitle(s.EtudeItem));
+    QCOMPARE(s.EtudeTirageInf, t.n->Interval().L());
+    QCOMPARE(s.EtudeTirageSup, t.n->Interval().U());
+    // "Sortis": one row per output of the item.
+    int outputs = 0;
+    for (int r = s.EtudeTirageInf - 1; r < s.EtudeTirageSup; ++r) outputs += t.Has(r, s.EtudeItem);
+    QCOMPARE(t.Rows(), outputs);
+}
+
+void TestHistoriquesTab::studyFromNumerosFillsTheTable() {
+    qRegisterMetaType<GapStudyHandOver>();
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    const int number = t.Number(5, 80);
+    QVERIFY(number > 0);
+    QSignalSpy handOver(t.h, &HistoriquesTab::GapStudyReady);
+    t.Study(number, 5, 80);
+    QCOMPARE(handOver.count(), 1);
+    const HistoryStudy& s = t.f.session.Historique();
+    QVERIFY(!s.Exemple);
+    QCOMPARE(s.EtudeItem, number);
+    QCOMPARE(s.EtudeFlag, uint8_t{0});
+    QCOMPARE(t.h->RxLabel20()->text(), HistoryStudyTitle(t.f.session.Draws().DrawTable, 5, 80));
+    QCOMPARE(t.h->Label51()->text(), T(HistoryTexts::HeadingNumber) + QString::number(number));
+    const auto gap = handOver.at(0).at(0).value<GapStudyHandOver>();
+    QCOMPARE(gap.RxLabel32, T(HistoryTexts::GapStudyTitle).arg(5).arg(80));
+
+    // Latest output first, each row an output of the number.
+    std::vector<int> outputs;
+    for (int r = 79; r >= 4; --r)
+        if (t.Has(r, number)) outputs.push_back(r + 1);
+    QCOMPARE(t.Rows(), static_cast<int>(outputs.size()));
+    QCOMPARE(t.h->RadioButton3()->text(), QStringLiteral("Sortis (%1)").arg(outputs.size()));
+    QCOMPARE(t.h->RadioButton4()->text(), QStringLiteral("Tout (76)"));
+    for (int i = 0; i < t.Rows(); ++i) {
+        QCOMPARE(t.Cell(i, 0).toInt(), outputs[static_cast<size_t>(i)]);
+        QCOMPARE(t.Cell(i, 24), QStringLiteral("0"));
+        QCOMPARE(t.Cell(i, 26), QString::number(number));
+    }
+    QCOMPARE(t.h->CurrentDraw(), outputs.front());
+    QCOMPARE(t.h->RxSpinEditTFocus()->Value(), outputs.front());
+
+    // "Tout": every draw, its gap counted from the draw before the interval.
+    t.h->RadioButton4()->click();
+    QCOMPARE(t.Rows(), 76);
+    std::vector<int> gaps(81, 0);
+    for (int d = 5; d <= 80; ++d) gaps[static_cast<size_t>(d)] = t.Has(d - 1, number) ? 0 : gaps[static_cast<size_t>(d - 1)] + 1;
+    for (int i = 0; i < t.Rows(); ++i) {
+        const int d = t.Cell(i, 0).toInt();
+        QCOMPARE(t.Cell(i, 24).toInt(), gaps[static_cast<size_t>(d)]);
+        int sum = 0;
+        for (int k = 0; k < 20; ++k) sum += t.Draw(d - 1).Numeros[k];
+        QCOMPARE(t.Cell(i, 28).toInt(), sum);
+    }
+    // The last draw's relative gap waits for the next draw.
+    QVERIFY(t.Cell(0, 25).endsWith(QStringLiteral("/0")));
+}
+
+void TestHistoriquesTab::tirageOnlyInNormalMode() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    const int number = t.Number(5, 80);
+    t.Study(number, 5, 80);
+    QSignalSpy asked(t.h, &HistoriquesTab::TirageRequested);
+    struct Case {
+        const char* name;
+        bool gains, normal;
+    };
+    for (const Case c : {Case{"gains", true, true}, Case{"saisie", false, false}}) {
+        t.Board().ModeGains = c.gains;
+        t.Board().ModeNormal = c.normal;
+        const int shown = t.Board().LigneAffichee;
+        t.h->BitBtnWithColor40()->click();
+        QVERIFY2(asked.isEmpty(), c.name);
+        QCOMPARE(t.LastInfo(), T(HistoryTexts::NotNormalMode));
+        QCOMPARE(t.Board().LigneAffichee, shown);
+        QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.h));
+    }
+    t.Board().ModeGains = false;
+    t.Board().ModeNormal = true;
+    const int infos = t.f.Count("info");
+    const int draw = t.h->RxSpinEditTFocus()->Value();
+    QTest::keyClick(t.Table(), Qt::Key_Asterisk, Qt::KeypadModifier);
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.at(0).at(0).toInt(), draw);
+    QCOMPARE(asked.at(0).at(1).toInt(), number);
+    QCOMPARE(t.f.Count("info"), infos);
+    QCOMPARE(t.Board().LigneAffichee, draw - 1);
+    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
+}
+
+void TestHistoriquesTab::headerSortKeepsTheCurrentRow() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    t.Study(t.Number(1, 100), 1, 100);
+    t.h->RadioButton4()->click();
+    t.Table()->selectRow(7);
+    const int draw = t.h->CurrentDraw();
+    t.ClickHeader(28);
+    QCOMPARE(t.h->CurrentDraw(), draw);
+    QVERIFY(t.Table()->selectionModel()->isRowSelected(t.Table()->currentIndex().row(), {}));
+    for (int i = 1; i < t.Rows(); ++i) QVERIFY(t.Cell(i - 1, 28).toInt() <= t.Cell(i, 28).toInt());
+    // The date column sorts by date, the second click the other way.
+    t.ClickHeader(1);
+    t.ClickHeader(1);
+    QCOMPARE(t.h->CurrentDraw(), draw);
+    auto date = [&t](int i) { return t.Draw(t.Cell(i, 0).toInt() - 1).Date; };
+    for (int i = 1; i < t.Rows(); ++i) QVERIFY(date(i - 1) >= date(i));
+    QVERIFY(date(0) > date(t.Rows() - 1));
+}
+
+void TestHistoriquesTab::listingsHideRowsAndColumns() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    t.Study(t.Number(1, 100), 1, 100);
+    const HistoryStudy& s = t.f.session.Historique();
+    QTableView* table = t.Table();
+    // "EctP" hidden, "Ecart" shown; "EP" swaps them.
+    QVERIFY(table->isColumnHidden(23));
+    QVERIFY(!table->isColumnHidden(24));
+    t.h->CheckBox8()->click();
+    QVERIFY(!table->isColumnHidden(23));
+    QVERIFY(table->isColumnHidden(24));
+    t.h->CheckBox8()->click();
+    struct Case {
+        const char* name;
+        QRadioButton* radio;
+        size_t hidden;
+    };
+    const Case cases[] = {{"Tout", t.h->RadioButton4(), 0},
+                          {"Brisés", t.h->RadioButton5(), s.HistoLignesBrises.size()},
+                          {"Sortis", t.h->RadioButton3(), s.HistoLignesAbsents.size()}};
+    for (const Case& c : cases) {
+        c.radio->click();
+        QVERIFY2(c.radio->isChecked(), c.name);
+        QCOMPARE(t.Rows(), 100 - static_cast<int>(c.hidden));
+        QCOMPARE(t.h->Listing() == HistoryListing::Brises, t.h->CheckBoxBP()->isEnabled());
+    }
+    // "B" shows the "Brisés" listing when it has rows.
+    QVERIFY(t.h->RadioButton5()->isEnabled());
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_B);
+    QVERIFY(t.h->RadioButton5()->isChecked());
+    // "Z" shows every draw, on the current one.
+    const int draw = t.h->CurrentDraw();
+    QTest::keyClick(table, Qt::Key_Z);
+    QVERIFY(t.h->RadioButton4()->isChecked());
+    QCOMPARE(t.h->CurrentDraw(), draw);
+    // A new study comes back to "Sortis" with "EctP" hidden.
+    t.h->CheckBox8()->click();
+    t.Study(t.Number(10, 60), 10, 60);
+    QVERIFY(t.h->RadioButton3()->isChecked());
+    QVERIFY(!t.h->CheckBox8()->isChecked());
+    QVERIFY(table->isColumnHidden(23));
+    QCOMPARE(t.Rows(), 51 - static_cast<int>(s.HistoLignesAbsents.size()));
+}
+
+void TestHistoriquesTab::drawToHighlight() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    const int number = t.Number(10, 90);
+    t.Study(number, 10, 90);
+    SpinEdit* focus = t.h->RxSpinEditTFocus();
+    // Too high becomes the maximum at once; too low waits for as many digits as the minimum.
+    t.Type(focus, QStringLiteral("95"));
+    QCOMPARE(focus->text(), QStringLiteral("90"));
+    t.Type(focus, QStringLiteral("9"));
+    QCOMPARE(focus->text(), QStringLiteral("9"));
+    // A draw without the number is not in "Sortis": "Tout" shows it.
+    int absent = 0;
+    for (int d = 10; d <= 90 && !absent; ++d)
+        if (!t.Has(d - 1, number)) absent = d;
+    t.Type(focus, QString::number(absent));
+    QTest::keyClick(focus, Qt::Key_Return);
+    QVERIFY(t.h->RadioButton4()->isChecked());
+    QCOMPARE(t.h->CurrentDraw(), absent);
+}
+
+QTEST_MAIN(TestHistoriquesTab)
+#include "test_historiques_tab.moc"
