@@ -1,5 +1,7 @@
 #include "history/HistoriquesTab.h"
 
+#include "app/HintText.h"
+
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/Scaling.h"
@@ -27,13 +29,23 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolTip>
+#include <QCoreApplication>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
-QString ShortHint(const QString& hint) { return hint.section(QLatin1Char('|'), 0, 0); }
+// The short part of a hint as the tooltip, the long part in the status bar.
+void ShowHintText(const QString& hint, const QPoint& globalPos, QWidget* over) {
+    QStatusTipEvent tip(hint.isEmpty() ? QString() : LongHint(hint));
+    QCoreApplication::sendEvent(over, &tip);
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos, ShortHint(hint), over);
+}
 
 }  // namespace
 
@@ -475,16 +487,14 @@ void HistoriquesTab::ShowHint(const QPoint& viewportPos, const QPoint& globalPos
     place.DrawBelow = index.row() + 1 < place.ShownRows ? DrawAtRow(index.row() + 1) : 0;
     const QString hint =
         HistoryCellHint(study, study.Rows[static_cast<size_t>(source.row())], source.column(), place, m_options);
-    if (hint.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(globalPos, ShortHint(hint), m_table->viewport());
+    ShowHintText(hint, globalPos, m_table->viewport());
 }
 
 void HistoriquesTab::ShowHeaderHint(const QPoint& pos, const QPoint& globalPos) {
     const int column = m_table->horizontalHeader()->logicalIndexAt(pos);
     const QString hint =
         column < 0 ? QString() : HistoryHeaderHint(m_session.Historique(), ShownPosition(column), m_options);
-    if (hint.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(globalPos, ShortHint(hint), m_table->horizontalHeader()->viewport());
+    ShowHintText(hint, globalPos, m_table->horizontalHeader()->viewport());
 }
 
 void HistoriquesTab::MouseMoved(const QPoint& viewportPos) {
