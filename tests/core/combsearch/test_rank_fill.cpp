@@ -273,18 +273,24 @@ struct ListCase {
 
 TEST(RankFill, AStopLeavesTheRecordsAfterTheStoppingPointAsTheyWere) {
     ListCase c(20000, ModeStockage::TousLesRangs, 6, 99, 11);
-    std::vector<qint16> words;
-    for (const auto& r : c.records) words.insert(words.end(), r.begin(), r.end());
-    std::atomic<bool> stop{false};
-    TaskProgress progress;
-    std::thread watcher([&] {
-        while (progress.value.load() < 20) std::this_thread::yield();
-        stop.store(true);
-    });
     const RankFillPlan plan = MakeRankFillPlan(c.layout, RankFillKind::Remplir);
-    const int done = RunRankFill(plan, RankFillKind::Remplir, IntervalRows(c.table, 1, 20000), words, c.layout.Size,
-                                 ParallelRun(nullptr, &stop), &progress);
-    watcher.join();
+    std::vector<qint16> words;
+    int done = 0;
+    // The stop comes from another thread once 20 records are through; a machine too busy to run
+    // that thread in time lets the fill end first, so it tries again.
+    for (int attempt = 0; attempt < 5 && (attempt == 0 || done == 99); ++attempt) {
+        words.clear();
+        for (const auto& r : c.records) words.insert(words.end(), r.begin(), r.end());
+        std::atomic<bool> stop{false};
+        TaskProgress progress;
+        std::thread watcher([&] {
+            while (progress.value.load() < 20) std::this_thread::yield();
+            stop.store(true);
+        });
+        done = RunRankFill(plan, RankFillKind::Remplir, IntervalRows(c.table, 1, 20000), words, c.layout.Size,
+                           ParallelRun(nullptr, &stop), &progress);
+        watcher.join();
+    }
     ASSERT_GE(done, 20);
     ASSERT_LT(done, 99);
 
