@@ -9,6 +9,9 @@ inline constexpr char TexteArretCalcul[] = "&Arrêter";
 // The instruction of the busy message.
 inline constexpr char BusyInstruction[] = "Un calcul est en cours : attendez sa fin ou arrêtez-le.";
 
+// The status-bar text while a combination list is adapted to the interval.
+inline constexpr char AdaptationEnCours[] = "Adaptation de la liste en mémoire pour nouvel intervalle en cours...";
+
 // Bounds cache file.
 inline constexpr char CacheErrorPrefix[] = "Fichier des bornes « %1 » invalide, ligne %2 : ";
 inline constexpr char CacheNotThreeValues[] = "il faut trois nombres entiers : le nombre de tirages, la borne Inf et la borne Sup.";

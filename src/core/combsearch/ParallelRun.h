@@ -28,6 +28,8 @@ public:
     void AddProgress(int n) const {
         if (m_progress) m_progress->value.fetch_add(n, std::memory_order_relaxed);
     }
+    // The same threads and stop flag, for a kernel that reports its progress itself.
+    ParallelRun WithoutProgress() const { return ParallelRun(m_pool, m_stop, nullptr); }
     // Threads that For runs on, the calling one included.
     int Lanes() const { return m_pool ? std::max(1, m_pool->maxThreadCount()) : 1; }
 

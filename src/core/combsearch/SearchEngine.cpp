@@ -69,6 +69,8 @@ bool TaskControl::StopRequested() const { return m_run->stop.load(std::memory_or
 void TaskControl::SetProgressMax(int max) { m_run->progress.max.store(max, std::memory_order_relaxed); }
 void TaskControl::SetProgress(int value) { m_run->progress.value.store(value, std::memory_order_relaxed); }
 
+TaskProgress* TaskControl::Progress() const { return &m_run->progress; }
+
 void TaskControl::HandOver(std::function<void()> apply) {
     // Events posted from one thread to one receiver arrive in the order they were posted, and the
     // completion is posted by the same thread after Run has returned.

@@ -29,6 +29,8 @@ public:
     bool StopRequested() const;
     void SetProgressMax(int max);
     void SetProgress(int value);
+    // The progress itself, for kernels that write it from several threads.
+    TaskProgress* Progress() const;
     // The engine's threads, the stop flag and the progress, for the parallel kernels.
     const ParallelRun& Parallel() const { return m_parallel; }
     // Runs `apply` on the user-interface thread after every earlier hand-over of the task and
@@ -120,6 +122,9 @@ signals:
     void Finished();
     // The bounds of size k changed.
     void BoundsChanged(int k);
+    // A rank fill (adaptation true: an adaptation to the interval) ended; whole when it went
+    // through every record of the list.
+    void RangsFinished(bool adaptation, bool whole);
     // A completion could not write the bounds cache file.
     void CacheSaveFailed(const QString& message);
 

@@ -1,0 +1,219 @@
+#include "combsearch/RankFill.h"
+
+#include "combsearch/SearchEngine.h"
+#include "draws/DrawTable.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <memory>
+#include <mutex>
+
+RankFillPlan MakeRankFillPlan(const CombLayout& layout, RankFillKind kind) {
+    RankFillPlan plan;
+    plan.K = layout.K;
+    plan.Blocks = layout.Blocks;
+    plan.BlockOfHits.fill(qint8(RankFillPlan::NoBlock));
+    if (!layout.IsValid()) return plan;
+    // The fill only completes the ranks below the full match, which the searches computed.
+    plan.Examines = kind == RankFillKind::Adaptation || layout.Mode != ModeStockage::PremierRang;
+    if (!plan.Examines) return plan;
+    for (int h = 0; h <= layout.K; ++h) {
+        if (!layout.HasRank(h)) continue;
+        if (kind == RankFillKind::Remplir && h == layout.K) continue;
+        plan.BlockOfHits[std::size_t(h)] = layout.BlockOfRank[std::size_t(h)];
+        plan.Computes = true;
+    }
+    return plan;
+}
+
+bool NeedsRankFill(std::span<const qint16> record) { return record.size() >= 2 && record[1] == -1; }
+
+NumberMask RecordMask(const RankFillPlan& plan, std::span<const qint16> record, int numbersStart) {
+    NumberMask mask;
+    for (int i = 0; i < plan.K; ++i) {
+        const int n = record[std::size_t(numbersStart + i)];
+        if (n >= 1 && n <= DrawRules::NumberCount) mask.Set(n);
+    }
+    return mask;
+}
+
+namespace {
+
+// One block being built: the position in the interval of its last row (-1 before the first),
+// its count, longest gap, current run and longest run so far.
+struct Accumulator {
+    int last = -1;
+    int count = 0;
+    int ecartMax = 0;
+    int suite = 0;
+    int suiteMax = 0;
+};
+
+}  // namespace
+
+void ComputeRecordRanks(const RankFillPlan& plan, const IntervalRows& rows, std::span<qint16> record) {
+    if (!plan.Computes) return;
+    const int numbersStart = CombRank::Words * plan.Blocks;
+    const NumberMask comb = RecordMask(plan, record, numbersStart);
+    std::array<Accumulator, RankFillPlan::NoBlock + 1> acc{};
+    const NumberMask* masks = rows.Masks().data();
+    const int length = rows.Count();
+    const qint8* blockOf = plan.BlockOfHits.data();
+    // Every row goes to the block of its hit count (or to the spare one): no branch on the data.
+    // The longest run is taken at each row from the run before it, and at the close.
+    for (int p = 0; p < length; ++p) {
+        const int hits = std::popcount(masks[p].Lo & comb.Lo) + std::popcount(masks[p].Hi & comb.Hi);
+        Accumulator& a = acc[std::size_t(blockOf[hits])];
+        const int gap = p - a.last - 1;
+        a.ecartMax = std::max(a.ecartMax, gap);
+        a.suiteMax = std::max(a.suiteMax, a.suite);
+        a.suite = gap == 0 ? a.suite + 1 : 1;
+        a.last = p;
+        a.count += 1;
+    }
+    for (int h = 0; h <= plan.K; ++h) {
+        if (!plan.Counts(h)) continue;
+        const int block = plan.BlockOfHits[std::size_t(h)];
+        Accumulator& a = acc[std::size_t(block)];
+        const int gap = length - 1 - a.last;
+        CombRank rank;
+        rank.NbFois = qint16(a.count);
+        rank.Ecart = qint16(gap);
+        rank.EcartMax = qint16(std::max(a.ecartMax, gap));
+        rank.SuiteMax = qint16(std::max(a.suiteMax, a.suite));
+        rank.Suite = qint16(gap == 0 ? a.suite : 0);
+        SetBlock(record, block, rank);
+    }
+}
+
+int RankFillProgressMax(int count) { return count < 100 ? std::max(count, 0) : 100; }
+
+int RankFillProgress(int count, int done) {
+    if (count <= 0) return 0;
+    // The value shown before the record of index i is processed, i being the last one begun.
+    const int index = std::clamp(done, 0, count - 1);
+    if (count < 100) return index;
+    return (index + 1) / (count / 100);
+}
+
+int RunRankFill(const RankFillPlan& plan, RankFillKind kind, const IntervalRows& rows, std::span<qint16> words,
+                int stride, const ParallelRun& run, TaskProgress* progress) {
+    if (!plan.Examines || stride <= 0) return 0;
+    const int count = int(words.size() / std::size_t(stride));
+    if (progress) {
+        progress->max.store(RankFillProgressMax(count), std::memory_order_relaxed);
+        progress->value.store(RankFillProgress(count, 0), std::memory_order_relaxed);
+    }
+    if (count == 0) return 0;
+
+    // Chunks small enough that the completed prefix moves smoothly and a stop comes soon.
+    const int chunk = std::clamp(count / (run.Lanes() * 32), 1, 256);
+    const int chunks = (count + chunk - 1) / chunk;
+    std::unique_ptr<std::atomic<int>[]> doneIn(new std::atomic<int>[std::size_t(chunks)]);
+    for (int c = 0; c < chunks; ++c) doneIn[std::size_t(c)].store(0, std::memory_order_relaxed);
+    std::mutex prefixMutex;
+    int prefixChunks = 0;
+
+    auto recordsIn = [&](int c) { return std::min(chunk, count - c * chunk); };
+    run.For(chunks, [&](int c, int) {
+        const int first = c * chunk;
+        const int n = recordsIn(c);
+        int done = 0;
+        for (; done < n; ++done) {
+            if (done > 0 && run.StopRequested()) break;
+            std::span<qint16> record = words.subspan(std::size_t(first + done) * std::size_t(stride), std::size_t(stride));
+            if (kind == RankFillKind::Adaptation || NeedsRankFill(record)) ComputeRecordRanks(plan, rows, record);
+        }
+        doneIn[std::size_t(c)].store(done, std::memory_order_release);
+        if (done < n || !progress) return;
+        std::lock_guard lock(prefixMutex);
+        while (prefixChunks < chunks &&
+               doneIn[std::size_t(prefixChunks)].load(std::memory_order_acquire) == recordsIn(prefixChunks))
+            ++prefixChunks;
+        const int prefix = std::min(count, prefixChunks * chunk);
+        progress->value.store(RankFillProgress(count, prefix), std::memory_order_relaxed);
+    });
+
+    // The records that went through: the full chunks from the first one on, then what the first
+    // unfinished chunk did before its stop.
+    int prefix = 0;
+    for (int c = 0; c < chunks; ++c) {
+        const int done = doneIn[std::size_t(c)].load(std::memory_order_acquire);
+        prefix += done;
+        if (done < recordsIn(c)) break;
+    }
+    if (progress) progress->value.store(RankFillProgress(count, prefix), std::memory_order_relaxed);
+    return prefix;
+}
+
+bool ApplyRankFill(CombList& list, const RankFillResult& result) {
+    const int stride = list.Stride();
+    if (stride <= 0 || list.Count() != result.Count || result.Words.size() != std::size_t(result.Count) * std::size_t(stride))
+        return false;
+    for (int i = 0; i < result.Done; ++i) {
+        const std::span<const qint16> from(result.Words.data() + std::size_t(i) * std::size_t(stride), std::size_t(stride));
+        std::span<qint16> to = list.Record(i);
+        if (!std::equal(from.begin() + list.Layout().NumbersStart, from.end(), to.begin() + list.Layout().NumbersStart))
+            return false;
+    }
+    for (int i = 0; i < result.Done; ++i) {
+        const qint16* from = result.Words.data() + std::size_t(i) * std::size_t(stride);
+        std::copy(from, from + stride, list.Record(i).begin());
+    }
+    return true;
+}
+
+namespace {
+
+class RankFillTask final : public EngineTask {
+public:
+    RankFillTask(CombList& list, RankFillKind kind, IntervalRows rows, Intervalle interval)
+        : m_list(list), m_kind(kind), m_rows(std::move(rows)), m_interval(interval),
+          m_plan(MakeRankFillPlan(list.Layout(), kind)), m_stride(list.Stride()) {
+        m_result.Count = int(list.Count());
+        m_result.Words.reserve(std::size_t(m_result.Count) * std::size_t(m_stride));
+        for (int i = 0; i < m_result.Count; ++i) {
+            const std::span<const qint16> r = std::as_const(list).Record(i);
+            m_result.Words.insert(m_result.Words.end(), r.begin(), r.end());
+        }
+    }
+
+    bool Run(TaskControl& control) override {
+        // The progress follows the fill's own thresholds, not one step per chunk.
+        const ParallelRun run = control.Parallel().WithoutProgress();
+        m_result.Done = RunRankFill(m_plan, m_kind, m_rows, m_result.Words, m_stride, run,
+                                    control.Progress());
+        return !m_plan.Examines || m_result.Done == m_result.Count;
+    }
+
+    void Complete(SearchEngine& engine, const TaskEnd& end) override {
+        const bool applied = m_plan.Examines && ApplyRankFill(m_list, m_result);
+        const bool whole = applied && m_result.Done == m_result.Count;
+        if (m_kind == RankFillKind::Remplir) {
+            if (m_plan.Examines) m_list.SetRangsRemplis(whole);
+        } else if (whole) {
+            m_list.SetInterval(m_interval);
+        }
+        (void)end;
+        emit engine.RangsFinished(m_kind == RankFillKind::Adaptation, whole);
+    }
+
+private:
+    CombList& m_list;
+    const RankFillKind m_kind;
+    const IntervalRows m_rows;
+    const Intervalle m_interval;
+    const RankFillPlan m_plan;
+    const int m_stride;
+    RankFillResult m_result;
+};
+
+}  // namespace
+
+bool StartRankFill(SearchEngine& engine, CombList& list, RankFillKind kind, const DrawTable& table, int tirageInf,
+                   int tirageSup) {
+    if (engine.Busy() || !list.Layout().IsValid()) return false;
+    return engine.Start(std::make_unique<RankFillTask>(list, kind, IntervalRows(table, tirageInf, tirageSup),
+                                                       Intervalle{tirageInf, tirageSup}));
+}
