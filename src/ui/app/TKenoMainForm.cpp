@@ -15,6 +15,7 @@
 #include "graphs/GraphesTab.h"
 #include "grids/BulletinsTab.h"
 #include "grids/GrillesPanel.h"
+#include "grids/RapportsPanel.h"
 #include "grids/SystemesTab.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosBoardLink.h"
@@ -45,6 +46,9 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     resize(DesignWidth, DesignHeight);
     BuildTabs();
     BuildStatusBar();
+    // "VerifGains" writes the reports; the balance shows its progress in the status bar.
+    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
+    connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
 }
 
 TKenoMainForm::~TKenoMainForm() = default;

@@ -22,6 +22,7 @@ class EtudeEcartsTab;
 class BulletinsTab;
 class SystemesTab;
 class GrillesPanel;
+class RapportsPanel;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -53,6 +54,7 @@ public:
     ResultatsTab* Resultats() const { return m_resultats; }
     NumerosTab* Numeros() const { return m_numeros; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
+    RapportsPanel* Rapports() const { return m_rapports; }
 
 public slots:
     void ExitClick();
@@ -97,6 +99,7 @@ private:
     QLabel* m_statusPanel2 = nullptr;
     ResultatsTab* m_resultats = nullptr;
     GrillesPanel* m_grillesPanel = nullptr;
+    RapportsPanel* m_rapports = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;
