@@ -22,6 +22,7 @@ class EtudeEcartsTab;
 class BulletinsTab;
 class SystemesTab;
 class GrillesPanel;
+class JokerPanel;
 class RapportsPanel;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
@@ -55,6 +56,7 @@ public:
     NumerosTab* Numeros() const { return m_numeros; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
     RapportsPanel* Rapports() const { return m_rapports; }
+    JokerPanel* Jokers() const { return m_jokerPanel; }
 
 public slots:
     void ExitClick();
@@ -100,6 +102,7 @@ private:
     ResultatsTab* m_resultats = nullptr;
     GrillesPanel* m_grillesPanel = nullptr;
     RapportsPanel* m_rapports = nullptr;
+    JokerPanel* m_jokerPanel = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;

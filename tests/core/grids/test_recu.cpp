@@ -1,4 +1,5 @@
 #include "../../support/DrawTestSupport.h"
+#include "grids/JokerSaisie.h"
 #include "grids/Recu.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +196,31 @@ TEST(Recu, ChecksTheParticipationDate) {
     EXPECT_EQ(late.message(), QStringLiteral("La date de participation ne peut dépasser de plus de 30 jours la date du jour."));
     EXPECT_EQ(CheckParticipationDate(QDate(1995, 1, 1), draws, today).message(),
               QStringLiteral("Cette date ne correspond à aucun Tirage..."));
+}
+
+TEST(JokerSaisie, TypesEachNumberThenTheDate) {
+    JokerSaisie s;
+    s.Start(12);
+    EXPECT_EQ(s.LabelJokerNumero(), QStringLiteral("JOKER+ N°1 :"));
+    EXPECT_EQ(s.LabelJoker(), QStringLiteral("12 Numéros Joker+ restant à saisir"));
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    for (const Case& c : {Case{"0.0.1.2.3.4.5", true}, Case{"1.2.3._.5.6.7", false}, Case{"123456", false},
+                          Case{"1234567", true}}) {
+        const int before = s.Courant();
+        EXPECT_EQ(bool(s.AddNumber(QString::fromUtf8(c.text), 1, true)), c.ok) << c.text;
+        EXPECT_EQ(s.Courant(), before + (c.ok ? 1 : 0)) << c.text;
+    }
+    EXPECT_EQ(s.Entries()[0], (JokerEntry{{0, 0, 1, 2, 3, 4, 5}, 4}));  // second choice with "+ou-1"
+    for (int i = 2; i < 11; ++i)
+        ASSERT_TRUE(s.AddNumber("7654321", 0, false));
+    EXPECT_EQ(s.LabelJoker(), QStringLiteral("1 Numéro Joker+ restant à saisir"));
+    ASSERT_TRUE(s.AddNumber("7654321", 0, false));
+    EXPECT_FALSE(s.TypingNumbers());
+    EXPECT_EQ(s.Entries()[11].Code, 1);
+    EXPECT_EQ(JokerSaisie::CountQuestion(12).Instruction, QStringLiteral("Vous avez 12 Numéro(s) Joker+ à saisir..."));
+    s.Start(0);
+    EXPECT_FALSE(s.TypingNumbers());
 }
