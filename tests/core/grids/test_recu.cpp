@@ -224,3 +224,11 @@ TEST(JokerSaisie, TypesEachNumberThenTheDate) {
     s.Start(0);
     EXPECT_FALSE(s.TypingNumbers());
 }
+
+TEST(Recu, AReceiptDatedUpTo30DaysAfterTheLatestDrawOpensUnderItsDate) {
+    const QDate latest(2022, 11, 5);
+    EXPECT_TRUE(RecuDateOf("/g/20221205.rdj", ParticipationMaxDate(latest)).FromName);
+    const RecuDate tooLate = RecuDateOf("/g/20221206.rdj", ParticipationMaxDate(latest));
+    EXPECT_FALSE(tooLate.FromName);
+    EXPECT_EQ(tooLate.Date, QDate(2022, 12, 5));
+}
