@@ -13,6 +13,7 @@
 #include "draws/DrawData.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
+#include "grids/Recu.h"
 #include "grids/SaisieGrilles.h"
 #include "grids/SystemesState.h"
 #include "history/HistoryStudy.h"
@@ -43,6 +44,9 @@ public:
     GrilleStore& Grilles() { return m_grilles; }
     const GrilleStore& Grilles() const { return m_grilles; }
     GainsConsultation& Consultation() { return m_consultation; }
+    // The JOKER+ entries of the receipt in memory.
+    JokerStore& Jokers() { return m_jokers; }
+    const JokerStore& Jokers() const { return m_jokers; }
     SaisieGrilles& Saisie() { return m_saisie; }
     const SaisieGrilles& Saisie() const { return m_saisie; }
     AnalysesState& Analyses() { return m_analyses; }
@@ -103,6 +107,7 @@ private:
     BoardState m_board;
     GrilleStore m_grilles;
     GainsConsultation m_consultation{m_grilles, m_board};
+    JokerStore m_jokers;
     SaisieGrilles m_saisie{m_grilles, m_board, m_consultation};
     SystemesState m_systemes;
     ScaleFactors m_scale;

@@ -15,6 +15,8 @@
 #include "graphs/GraphesTab.h"
 #include "grids/BulletinsTab.h"
 #include "grids/GrillesPanel.h"
+#include "grids/JokerPanel.h"
+#include "grids/RapportsPanel.h"
 #include "grids/SystemesTab.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosBoardLink.h"
@@ -45,6 +47,12 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     resize(DesignWidth, DesignHeight);
     BuildTabs();
     BuildStatusBar();
+    // "VerifGains" writes the reports; the balance shows its progress in the status bar.
+    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
+    connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
+    // A receipt's grids done, its JOKER+ numbers and its date are asked.
+    m_jokerPanel = new JokerPanel(*m_resultats, m_session, m_services, *m_grillesPanel);
+    connect(m_grillesPanel, &GrillesPanel::RecuJokerEntryRequested, m_jokerPanel, &JokerPanel::Begin);
 }
 
 TKenoMainForm::~TKenoMainForm() = default;

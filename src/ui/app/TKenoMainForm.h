@@ -22,6 +22,8 @@ class EtudeEcartsTab;
 class BulletinsTab;
 class SystemesTab;
 class GrillesPanel;
+class JokerPanel;
+class RapportsPanel;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -54,6 +56,8 @@ public:
     NumerosTab* Numeros() const { return m_numeros; }
     HistoriquesTab* Historiques() const { return m_historiques; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
+    RapportsPanel* Rapports() const { return m_rapports; }
+    JokerPanel* Jokers() const { return m_jokerPanel; }
 
 public slots:
     void ExitClick();
@@ -98,6 +102,8 @@ private:
     QLabel* m_statusPanel2 = nullptr;
     ResultatsTab* m_resultats = nullptr;
     GrillesPanel* m_grillesPanel = nullptr;
+    RapportsPanel* m_rapports = nullptr;
+    JokerPanel* m_jokerPanel = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;

@@ -10,6 +10,7 @@
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
 #include "grids/GrilleTexts.h"
+#include "grids/Recu.h"
 #include "grids/GrilleStore.h"
 #include "widgets/TUpDown.h"
 #include "widgets/ButtonGlyphs.h"
@@ -59,6 +60,7 @@ GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& se
     setObjectName(QStringLiteral("GrillesPanel"));
     Build();
     BuildSaisie();
+    m_recuJokers = &m_session.Jokers();
     connect(&m_session, &Session::BoardModeChanged, this, &GrillesPanel::BoardModeChanged);
     connect(&m_session, &Session::SettingsApplied, this, &GrillesPanel::ApplyStakeCaptions);
 }
@@ -421,7 +423,8 @@ void GrillesPanel::ChargerGrillesClick() {
     }
 
     OpenContext context;
-    context.MaxDate = m_board.LatestDate();
+    // A receipt may be dated up to 30 days after the latest draw.
+    context.MaxDate = ParticipationMaxDate(m_board.LatestDate());
     context.Jokers = m_recuJokers;
     const OpenOutcome outcome =
         OuvrirFichierGrillesOuRecu(path, store, m_session.Board(), m_session.Consultation(), context);

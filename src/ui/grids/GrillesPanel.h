@@ -35,7 +35,7 @@ class GrillesPanel : public QObject {
 public:
     GrillesPanel(ResultatsBoard& board, Session& session, Services& services);
 
-    // The JOKER+ part of a receipt; until the receipts are read whole, only its grids are.
+    // The JOKER+ part of a receipt: the session's entries unless a test gives another reader.
     void SetRecuJokers(RecuJokerReader* jokers) { m_recuJokers = jokers; }
 
     // Handlers; sender null when another handler or screen calls them.

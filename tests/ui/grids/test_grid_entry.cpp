@@ -1,6 +1,10 @@
 #include "app/KenoApplication.h"
 #include "grids/GrilleFile.h"
 #include "../../support/GrillesWindow.h"
+#include "draws/DrawDates.h"
+#include "grids/JokerPanel.h"
+
+#include <QDateEdit>
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -87,6 +91,12 @@ private slots:
             for (int n = 1; n <= 70; ++n) QVERIFY(g.tab->Button(n)->isEnabled());
             if (c.withGrid) Tick(g, {2, 9, 70});
             g.Click(g.p->NormalMode());
+            if (c.recu && c.withGrid) {  // no JOKER+ number, the date of the draw shown
+                g.Click(g.w.Jokers()->RButNonParticipant());
+                g.Click(g.w.Jokers()->Button87());
+                g.w.Jokers()->DateParticipation()->setDate(*IntToDate(g.Draw(99).Date));
+                g.Click(g.w.Jokers()->ButtonValiderJack());
+            }
 
             QVERIFY2(!g.f.session.Saisie().IsOn(), c.name);
             BoardLook after = LookOf(g);

@@ -1,0 +1,115 @@
+#include "grids/RapportsPanel.h"
+
+#include "app/DialogService.h"
+#include "app/Services.h"
+#include "grids/GrilleTexts.h"
+#include "grids/RecuTexts.h"
+#include "session/Session.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+RapportsPanel::RapportsPanel(Session& session, Services& services, QPushButton* verifGains, QStatusBar* bar,
+                             QLabel* panel0)
+    : QObject(verifGains), m_session(session), m_services(services), m_verifGains(verifGains), m_panel0(panel0) {
+    setObjectName(QStringLiteral("RapportsPanel"));
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName(QStringLiteral("StatusBar1Progress"));
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumWidth(200);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    bar->addPermanentWidget(m_progress);
+}
+
+RapportsPanel::~RapportsPanel() = default;
+
+void RapportsPanel::VerifGainsClick() {
+    if (m_job)
+        return;  // a balance is running
+    if (m_verifGains->text() == Text(GrilleTexts::VerifGainsRecuCaption))
+        GainsReportClick();
+    else
+        BilanClick();
+}
+
+ReportMoney RapportsPanel::Money() const {
+    return {m_session.Parametres().Devise, m_session.Parametres().Taux};
+}
+
+QString RapportsPanel::ReportPath(const char* name) const {
+    return QDir(m_session.Dossiers().DataFolder()).filePath(Text(name));
+}
+
+void RapportsPanel::Show(const std::optional<DialogMessage>& message) {
+    if (message)
+        m_services.Dialogs->ShowInfoDialog(message->Instruction, message->Title, message->Content);
+}
+
+void RapportsPanel::GainsReportClick() {
+    const GrilleStore& store = m_session.Grilles();
+    const DrawTable& draws = m_session.Draws().DrawTable;
+    const int row = m_session.Board().LigneAffichee;
+    const ReportText report = GainsReport(
+        {draws, store.Grilles, store.Gains, m_session.Jokers().Jokers(), row >= 0 ? row + 1 : 0, Money()});
+    if (report.Refusal) {
+        Show(report.Refusal);
+        return;
+    }
+    Show(WriteAndOpenReport(ReportPath(RecuTexts::GainsReportFile), report.Text, *m_services.Lanceur));
+}
+
+void RapportsPanel::BilanClick() {
+    const GrilleStore& store = m_session.Grilles();
+    const int count = store.Grilles.Count();
+    if (count > BilanQuestionAbove) {
+        const DialogMessage q = BilanQuestion(count);
+        if (m_services.Dialogs->AskYesNo(q.Instruction, q.Title, q.Content) != 100)
+            return;
+    }
+    const DrawData& data = m_session.Draws();
+    BilanInput input{store.Grilles,
+                     store.Gains,
+                     BilanDraws::Of(data.DrawTable, data.TirageInf, data.TirageSup),
+                     data.TirageInf,
+                     data.TirageSup,
+                     data.IntervalCaption(),
+                     Money()};
+    m_job = std::make_unique<BilanJob>(std::move(input));
+    m_verifGains->setEnabled(false);
+    m_panel0->setText(Text(RecuTexts::BilanEnCours));
+    m_progress->setRange(0, std::max(count, 1));
+    m_progress->setValue(0);
+    QTimer::singleShot(0, this, &RapportsPanel::BilanStep);
+}
+
+void RapportsPanel::BilanStep() {
+    if (!m_job)
+        return;
+    const bool done = m_job->Step(PairsPerStep);
+    m_progress->setValue(m_job->Done());
+    if (!done) {
+        if (!m_job->Counting())
+            m_panel0->setText(Text(RecuTexts::BilanFinalisation));
+        QTimer::singleShot(0, this, &RapportsPanel::BilanStep);
+        return;
+    }
+    const QByteArray text = m_job->Text();
+    m_job.reset();
+    m_progress->setValue(0);
+    m_verifGains->setEnabled(true);
+    Show(WriteAndOpenReport(ReportPath(RecuTexts::BilanReportFile), text, *m_services.Lanceur));
+    emit BilanFinished();
+}

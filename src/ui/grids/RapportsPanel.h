@@ -1,0 +1,48 @@
+#pragma once
+
+#include "grids/Rapports.h"
+
+#include <QObject>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class Session;
+struct Services;
+
+// "VerifGains": the gains report of the draw shown ("Gai&ns") or the balance of the interval
+// (any other caption), written in the data folder and opened with the launcher. The balance runs
+// in timer steps with its progress in the status bar; the button stays disabled until it ends.
+class RapportsPanel : public QObject {
+    Q_OBJECT
+public:
+    RapportsPanel(Session& session, Services& services, QPushButton* verifGains, QStatusBar* bar, QLabel* panel0);
+    ~RapportsPanel() override;
+
+    void VerifGainsClick();
+    bool BilanRunning() const { return m_job != nullptr; }
+    QProgressBar* Progress() const { return m_progress; }
+
+    // Grid-draw pairs counted per step: a few tens of milliseconds.
+    static constexpr qint64 PairsPerStep = 20'000'000;
+
+signals:
+    void BilanFinished();
+
+private:
+    void GainsReportClick();
+    void BilanClick();
+    void BilanStep();
+    ReportMoney Money() const;
+    QString ReportPath(const char* name) const;
+    void Show(const std::optional<DialogMessage>& message);
+
+    Session& m_session;
+    Services& m_services;
+    QPushButton* m_verifGains;
+    QLabel* m_panel0;
+    QProgressBar* m_progress;
+    std::unique_ptr<BilanJob> m_job;
+};

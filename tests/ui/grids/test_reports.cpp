@@ -1,0 +1,87 @@
+#include "../../support/GrillesWindow.h"
+#include "grids/RapportsPanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestReports : public QObject {
+    Q_OBJECT
+private slots:
+    // "Gai&ns" on a receipt writes Kenoveri.dat in the data folder and opens it.
+    void gainsReportOfTheDrawShown() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        g.Store().GrillesRecu.Append(Grille(1, g.Drawn(99, 2)));
+        g.f.session.Jokers().SetJokers({JokerEntry{SplitJokerNumber(g.Draw(99).Joker), 1}});
+        g.Click(g.p->Consultation());
+        QCOMPARE(g.p->VerifGains()->text(), QString("Gai&ns"));
+        g.Click(g.p->VerifGains());
+        const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Kenoveri.dat");
+        QCOMPARE(g.f.launcher.opened, QStringList{path});
+        const QString text = QString::fromUtf8(ReadAll(path));
+        QVERIFY(text.startsWith(U("Combinaison 1 (2 numéros) :  ")));
+        QVERIFY2(text.contains(U("Tirage n°100 du 04/11/2022 :\r\n")), qPrintable(text));
+        QVERIFY(text.contains(U("JOKER+ N°1 GAGNANT! BRAVO! JOKER+!!!!")));
+        QCOMPARE(g.Infos(), 0);
+
+        g.f.launcher.succeed = false;
+        g.Click(g.p->VerifGains());
+        QCOMPARE(g.Infos(), 1);
+        QCOMPARE(g.f.dialogs.calls.back().instruction, U("Impossible de lancer le Bloc-notes depuis l'Application"));
+    }
+
+    // "&Bilan" runs in steps: the button is disabled and the status bar shows the progress until
+    // Bilan.dat is written and opened; a second click meanwhile starts nothing.
+    void balanceRunsInStepsAndOnce() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        for (int i = 0; i < 3; ++i)
+            g.Store().GrillesChoix.Append(Grille(2, {i + 1, 50, 60}));
+        g.Click(g.p->Consultation());
+        QCOMPARE(g.p->VerifGains()->text(), QString("&Bilan"));
+        RapportsPanel* rapports = g.w.Rapports();
+        QSignalSpy finished(rapports, &RapportsPanel::BilanFinished);
+        g.Click(g.p->VerifGains());
+        QVERIFY(rapports->BilanRunning());
+        QVERIFY(!g.p->VerifGains()->isEnabled());
+        QCOMPARE(g.w.statusBar()->findChild<QLabel*>("StatusBar1Panel1")->text(),
+                 U("Veuillez patienter, le bilan des gain est en cours de traitement..."));
+        rapports->VerifGainsClick();  // a second start while it runs
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.count(), 1);
+        const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat");
+        QCOMPARE(g.f.launcher.opened, QStringList{path});
+        QVERIFY(g.p->VerifGains()->isEnabled());
+        const QString text = QString::fromUtf8(ReadAll(path));
+        QVERIFY(text.contains(U("BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :")));
+        QVERIFY(text.contains(U("Cumul des gains de toutes les grilles = ")));
+    }
+
+    // Above 1000 grids the balance asks first; "Non " starts nothing.
+    void balanceAsksAbove1000Grids() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        for (int i = 0; i < 1001; ++i)
+            g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
+        g.Click(g.p->Consultation());
+        g.f.dialogs.answers = {101};
+        g.Click(g.p->VerifGains());
+        QCOMPARE(g.f.Count("yesno"), 1);
+        QVERIFY(!g.w.Rapports()->BilanRunning());
+        QVERIFY(g.f.launcher.opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestReports)
+#include "test_reports.moc"
