@@ -3,6 +3,7 @@
 // Reference, in the same run: AccumulateBilan draw by draw, comparing number by number (GrilleGain),
 // on a slice of the interval (it is too slow for all of it); its counts are checked equal first.
 // Fast: AccumulateBilanFast, masks and popcounts, one count per matched count and multiplier.
+#include "BenchDraws.h"
 #include "draws/DrawCsv.h"
 #include "grids/Rapports.h"
 
@@ -37,24 +38,10 @@ const Data& TheData() {
                 return QString::number(prize);
             },
             {1, 2, 3, 5, 10});
-        const DrawCsvResult csv = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!csv.Ok()) {
-            std::fprintf(stderr, "bench_bilan: %s\n", qPrintable(csv.Error));
-            std::abort();
-        }
-        d.Draws = csv.Table;
+        d.Draws = FullDraws();
         std::mt19937 rng(2024);
         std::vector<int> all(70);
         std::iota(all.begin(), all.end(), 1);
-        const int multipliers[] = {0, 1, 2, 3, 4, 5, 10};
-        while (d.Draws.Count() < kDraws) {
-            DrawRecord r = d.Draws.Row(d.Draws.Count() - 1);
-            std::shuffle(all.begin(), all.end(), rng);
-            std::sort(all.begin(), all.begin() + 20);
-            std::copy(all.begin(), all.begin() + 20, r.Numeros);
-            r.Multiplicateur = multipliers[rng() % 7];
-            d.Draws.Append(r);
-        }
         const double codes[] = {1, 2, 3, 5, 10, 11, 12, 13, 15, 20, 101, 102, 103, 105, 110};
         for (int i = 0; i < kGrilles; ++i) {
             std::shuffle(all.begin(), all.end(), rng);

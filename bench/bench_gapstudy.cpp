@@ -4,6 +4,7 @@
 // recounted by rescanning the item's draws of the interval (how often its absence reached the
 // gap), as the definition reads; and a lighter one that rescans the breaks by gap for each row.
 // Items: number 1 (a table of some 50 rows) and a rare synthetic item (a table of ~2,000 rows).
+#include "BenchDraws.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawTable.h"
 #include "gapstudy/GapTable.h"
@@ -21,38 +22,7 @@
 
 namespace {
 
-const DrawTable& FullTable() {
-    static const DrawTable table = [] {
-        DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
-            std::abort();
-        }
-        DrawTable t = loaded.Table;
-        std::mt19937 rng(29500);
-        QDate day = QDate(2022, 11, 5);
-        std::array<int, 70> pool;
-        for (int i = 0; i < 70; ++i) pool[static_cast<size_t>(i)] = i + 1;
-        for (int i = 0; t.Count() < DrawTable::Capacity(); ++i) {
-            std::shuffle(pool.begin(), pool.end(), rng);
-            std::array<int, 20> numbers;
-            std::copy_n(pool.begin(), 20, numbers.begin());
-            std::sort(numbers.begin(), numbers.end());
-            DrawRecord r{};
-            std::copy(numbers.begin(), numbers.end(), r.Numeros);
-            r.Date = day.year() * 10000 + day.month() * 100 + day.day();
-            r.AnneeJour = day.year() * 1000 + day.dayOfYear();
-            r.TirageDuJour = i % 2 + 1;
-            r.Joker = static_cast<int32_t>(rng() % 10000000);
-            r.Multiplicateur = 2;
-            t.Append(r);
-            if (i % 2 == 1) day = day.addDays(1);
-        }
-        if (CheckDrawTable(t)) std::abort();
-        return t;
-    }();
-    return table;
-}
+const DrawTable& FullTable() { return FullDraws(); }
 
 // One study: the item's draws (true when it came out) and what the history study hands over.
 struct Item {

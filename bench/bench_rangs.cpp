@@ -11,6 +11,7 @@
 #include "../tests/support/PayFixture.h"
 #include "../tests/support/RankFillReference.h"
 
+#include "BenchDraws.h"
 #include "comblists/CombRecord.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchKernels.h"
@@ -33,34 +34,7 @@ namespace {
 constexpr int kRecords = 32736;
 constexpr int kSlice = 1024;
 
-const DrawTable& FullTable() {
-    static const DrawTable table = [] {
-        DrawCsvResult loaded = ReadDrawCsv(QStringLiteral(KENO_SOURCE_DIR "/data/keno-draws.csv"));
-        if (!loaded.Ok()) {
-            std::fprintf(stderr, "%s\n", loaded.Error.toUtf8().constData());
-            std::abort();
-        }
-        DrawTable t = loaded.Table;
-        std::mt19937 rng(29500);
-        QDate day(2022, 11, 5);
-        std::array<int, 70> pool;
-        for (int i = 0; i < 70; ++i) pool[std::size_t(i)] = i + 1;
-        for (int i = 0; t.Count() < DrawTable::Capacity(); ++i) {
-            std::shuffle(pool.begin(), pool.end(), rng);
-            std::sort(pool.begin(), pool.begin() + 20);
-            DrawRecord r{};
-            std::copy_n(pool.begin(), 20, r.Numeros);
-            r.Date = day.year() * 10000 + day.month() * 100 + day.day();
-            r.AnneeJour = day.year() * 1000 + day.dayOfYear();
-            r.TirageDuJour = i % 2 + 1;
-            r.Multiplicateur = 2;
-            t.Append(r);
-            if (i % 2 == 1) day = day.addDays(1);
-        }
-        return t;
-    }();
-    return table;
-}
+const DrawTable& FullTable() { return FullDraws(); }
 
 const IntervalRows& FullRows() {
     static const IntervalRows rows(FullTable(), 1, FullTable().Count());

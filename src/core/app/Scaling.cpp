@@ -7,7 +7,7 @@
 int32_t RoundHalfUp(double x) {
     const double sum = static_cast<double>(static_cast<long double>(x) + 0.5L);
     const double f = std::floor(sum);
-    // Out of the 64-bit range the original conversion fails; nothing of ours gets there.
+    // Beyond the 64-bit range (and for NaN) there is no rounded value: 0, a size no layout uses.
     if (!(f >= -9.2e18 && f <= 9.2e18)) return 0;
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(f))));
 }

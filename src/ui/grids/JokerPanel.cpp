@@ -122,13 +122,18 @@ void JokerPanel::Info(const QString& instruction) {
     m_services.Dialogs->ShowInfoDialog(instruction, Text(AppTexts::MessageTitle), QString());
 }
 
+// A step's panel stands in the middle of the board, over its controls.
+void JokerPanel::ShowCentered(QWidget* panel) {
+    const QWidget* surface = m_board.Surface();
+    panel->move((surface->width() - panel->width()) / 2, (surface->height() - panel->height()) / 2);
+    panel->show();
+    panel->raise();
+}
+
 void JokerPanel::Begin() {
     m_dateStep = false;
     m_edit26->setValue(0);
-    const QWidget* surface = m_board.Surface();
-    m_panel5->move((surface->width() - m_panel5->width()) / 2, (surface->height() - m_panel5->height()) / 2);
-    m_panel5->show();
-    m_panel5->raise();
+    ShowCentered(m_panel5);
 }
 
 void JokerPanel::Button87Click() {
@@ -139,7 +144,7 @@ void JokerPanel::Button87Click() {
     if (m_nonParticipant->isChecked())
         n = 0;
     const DialogMessage q = JokerSaisie::CountQuestion(n);
-    if (m_services.Dialogs->AskOkCancel(q.Instruction, q.Title, q.Content) != 100)
+    if (m_services.Dialogs->AskOkCancel(q.Instruction, q.Title, q.Content) != DialogResult::Premier)
         return;
     m_edit26->setValue(0);
     m_saisie.Start(n);
@@ -160,11 +165,8 @@ void JokerPanel::ShowTyping(bool shown) {
     m_labelNumero->setText(m_saisie.LabelJokerNumero());
     m_labelJoker->setText(m_saisie.LabelJoker());
     m_maskEdit2->clear();
-    const QWidget* surface = m_board.Surface();
     m_typing->adjustSize();
-    m_typing->move((surface->width() - m_typing->width()) / 2, (surface->height() - m_typing->height()) / 2);
-    m_typing->show();
-    m_typing->raise();
+    ShowCentered(m_typing);
     if (shown)
         m_maskEdit2->setFocus();
 }
@@ -210,7 +212,7 @@ void JokerPanel::ValidateDate() {
     RecuWriteMode mode = RecuWriteMode::Remplacer;
     if (QFileInfo::exists(path) &&
         m_services.Dialogs->AskYesNo(Text(RecuTexts::RecuExists), Text(RecuTexts::RecuTitle),
-                                     Text(RecuTexts::RecuExistsContent)) == 100)
+                                     Text(RecuTexts::RecuExistsContent)) == DialogResult::Premier)
         mode = RecuWriteMode::Ajouter;
     GrilleStore& store = m_session.Grilles();
     OutcomeOf<Recu> saved =

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QWidget;
 class ResultatsBoard;
 class Session;
 struct Services;
@@ -51,6 +52,7 @@ private:
     void ShowDateStep();
     void ValidateDate();
     void Info(const QString& instruction);
+    void ShowCentered(QWidget* panel);
 
     ResultatsBoard& m_board;
     Session& m_session;

@@ -76,7 +76,7 @@ void RapportsPanel::BilanClick() {
     const int count = store.Grilles.Count();
     if (count > BilanQuestionAbove) {
         const DialogMessage q = BilanQuestion(count);
-        if (m_services.Dialogs->AskYesNo(q.Instruction, q.Title, q.Content) != 100)
+        if (m_services.Dialogs->AskYesNo(q.Instruction, q.Title, q.Content) != DialogResult::Premier)
             return;
     }
     const DrawData& data = m_session.Draws();
