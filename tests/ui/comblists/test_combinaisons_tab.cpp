@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QPropertyAnimation>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -415,6 +416,10 @@ private slots:
         QVERIFY(!w.Child<QLabel>("Image6")->isHidden());
         QVERIFY(w.Child<QLabel>("Image7")->isHidden());
         QTRY_COMPARE(panel->y(), closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0))));
+        // A click while the panel still slides is ignored: the slide must have ended first.
+        auto* slide = panel->parentWidget()->findChild<QPropertyAnimation*>();
+        QVERIFY(slide);
+        QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
         QTest::mouseClick(w.Child<QLabel>("Label22"), Qt::LeftButton);
         QTRY_COMPARE(panel->y(), closed);
         QVERIFY(!w.Child<QLabel>("Image7")->isHidden());
