@@ -525,6 +525,8 @@ void EtudeEcartsTab::ShowBalloon(const QPoint& viewportPos, const QPoint& global
 }
 
 bool EtudeEcartsTab::eventFilter(QObject* watched, QEvent* event) {
+    // The columns follow the table's width.
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) FitColumns();
     if (watched == m_table->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         ShowBalloon(help->pos(), help->globalPos());
