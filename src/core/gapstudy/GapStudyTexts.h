@@ -123,8 +123,5 @@ inline constexpr char HintBrisesDesign[] = "Afficher seulement les écarts bris�
 inline constexpr char HintDescriptif[] = "Afficher/cacher le descriptif des écarts spéciaux";
 inline constexpr char HintSave[] = "Sauver les statistiques sur les écarts";
 inline constexpr char HintPrint[] = "Imprimer les statistiques sur les écarts";
-// The pictures of the save and print buttons.
-inline constexpr char SaveGlyph[] = "💾";
-inline constexpr char PrintGlyph[] = "🖶";
 
 }  // namespace GapStudyTexts
