@@ -159,7 +159,7 @@ void EtudeEcartsTab::BuildControls() {
     m_table->setStyleSheet(QStringLiteral(
         "QTableView { background-color: rgb(0,128,128); gridline-color: rgb(113,113,113); }"
         "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 rgb(77,166,255), stop:1 rgb(223,239,255)); color: black;"
+        " stop:0 rgb(77,166,255), stop:1 rgb(223,239,255)); color: black; font-weight: bold;"
         " border: 0px; border-right: 1px solid rgb(113,113,113); border-bottom: 1px solid rgb(113,113,113);"
         " padding: 0px 2px; }"));
     QHeaderView* header = m_table->horizontalHeader();
@@ -236,7 +236,7 @@ void EtudeEcartsTab::ApplyScale() {
     m_table->setFont(cellFont);
     QFont headerFont(QStringLiteral("Arial"));
     headerFont.setBold(true);
-    headerFont.setPixelSize(std::max(8, RoundHalfUp(15 * scale.EchelleEcran)));
+    headerFont.setPixelSize(std::max(8, RoundHalfUp(17 * scale.EchelleEcran)));
     m_table->horizontalHeader()->setFont(headerFont);
     m_table->verticalHeader()->setDefaultSectionSize(std::max(12, RoundHalfUp(17 * scale.EchelleEcran)));
     m_table->verticalHeader()->setMinimumSectionSize(8);
