@@ -12,7 +12,10 @@
 #include <QDir>
 
 Session::Session(QObject* parent)
-    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)) {}
+    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)) {
+    // The consultation asks the current combination whether a grid is an entry of the main list.
+    m_consultation.SetCombListMembership(m_combCourante);
+}
 
 Session::~Session() = default;
 
