@@ -123,6 +123,9 @@ void CurrentCombPanel::Build() {
     palette.setColor(QPalette::Window, kTeal);
     palette.setColor(QPalette::Text, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::white);
+    // The selected row keeps its colours: the delegate outlines it.
+    palette.setColor(QPalette::Highlight, kTeal);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     m_grid->setPalette(palette);
     m_grid->horizontalHeader()->viewport()->installEventFilter(this);
     m_grid->horizontalHeader()->viewport()->setMouseTracking(true);
