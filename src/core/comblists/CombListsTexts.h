@@ -58,6 +58,85 @@ inline constexpr char DetailsCriterion[] = "                      Critère de Tr
 inline constexpr char DetailsOrder[] = "                                   Ordre :  ";
 inline constexpr char DetailsStopButton[] = " Stopper le calcul en cours   ";
 
+// The current combination: its caption, its statistics grid and the tools beside it.
+inline constexpr char CombCaptionStart[] = "Comb à ";
+inline constexpr char CombCaptionNumbers[] = " N: ";
+inline constexpr const char* CombGridHeaders[8] = {"Sortis", "Nbfois", "Ratio", "Date",
+                                                   "Ecart", "Ecartmax", "Suite", "Suitemax"};
+inline constexpr char JamaisSorti[] = "Jamais sorti ";
+inline constexpr char CBAutoRCaption[] = "Auto";
+inline constexpr char CBAutoRHint[] = "Auto affichage, après calcul, de la combinaison en tête de liste";
+inline constexpr char CheckBoxRangsCaption[] = "rangs";
+inline constexpr char RangsHintChecked[] = "Afficher seulement les rangs de gain";
+inline constexpr char RangsHintUnchecked[] = "Afficher tous les rangs";
+inline constexpr const char* ComboBoxRNItems[2] = {"S", "G"};
+inline constexpr char ComboBoxRNHint[] = "Choix du mode d'affichage du Ratio";
+inline constexpr char ButtonPositionCaption[] = "&Pos";
+inline constexpr char ButtonPositionHint[] =
+    "Chercher dans la liste en mémoire|Position de la combinaison dans la liste (Attention, en mémoire...)";
+inline constexpr char Button71Caption[] = "&Ajouter";
+inline constexpr char Button71Hint[] = "Ajouter la combinaison aux grilles choisies pour consultation";
+inline constexpr char ImprimerHint[] = "Imprimer les stats sur la combinaison en cours";
+inline constexpr char RxLabelIndiceHint[] = "Indice de la combinaison sélectionnée dans la liste";
+inline constexpr char CopierversBulletins[] = "Copier vers Bulletins";
+inline constexpr char PasEnMemoire[] = "Cette combinaison n'est pas en mémoire...";
+inline constexpr char PositionFlag[] = "   !!";
+inline constexpr char PositionContent[] = "Position dans la liste en mémoire :\n\nIndice :    ";
+inline constexpr char RatioBalloonTitle[] = "ratio précis";
+inline constexpr char RetourModeNormal[] = "Revenez d'abord au Mode Normal dans l'onglet Résultats...";
+inline constexpr const char* CombHeaderHints[8] = {
+    "Nombre de numéros sortis (Rang)",
+    "Nombre de sorties du rang; Double-clic= Gains des rangs sur tout l'intervalle",
+    "Ratio d'apparition du rang",
+    "Date de dernière sortie du rang",
+    "Écart actuel du rang",
+    "Écart maximum du rang",
+    "Suite actuelle du rang",
+    "Suite maximum du rang"};
+// Followed by the rank; empty: no hint over that column's data cells.
+inline constexpr const char* CombCellHints[8] = {
+    "",
+    "Double-clic= Gains sur tout l'intervalle du rang ",
+    "",
+    "Double-clic= Accéder au dernier tirage d'apparition du rang ",
+    "Double-clic= Accéder au dernier tirage d'apparition du rang ",
+    "Double-clic= Accéder au dernier tirage suivant l'écart max du rang ",
+    "",
+    "Double-clic= Accéder au dernier tirage de la suite max du rang "};
+
+// The gains of the ranks of the current combination.
+inline constexpr char GainsFlag[] = "   !! \n\n";
+inline constexpr char GainsAllRanks[] = "Tous les rangs de gain  :\n\n";
+inline constexpr char GainsOneRankOf[] = " numéros sur ";
+inline constexpr char GainsOneRankEnd[] = "  :\n\n";
+inline constexpr char GainLineStart[] = "Gain global pour une mise de ";
+inline constexpr char GainLineColon[] = " :    ";
+inline constexpr char GainLineFrancs[] = "   (";
+inline constexpr char GainLineFrancsEnd[] = " FRF)";
+inline constexpr char Euro[] = "€";
+
+// Printing of the current combination's statistics.
+inline constexpr char PrintJobTitle[] = "Statistiques sur les Numéros";
+inline constexpr char PrintTitleOpen[] = "<CENTER>";
+inline constexpr char PrintTitleClose[] = "</CENTER>";
+inline constexpr char PrintStarted[] = "Impression en cours...";
+inline constexpr char PrintFinished[] = "Impression terminée";
+inline constexpr char PrintFailed[] = "L'impression n'a pas pu commencer : l'imprimante choisie ne répond pas.";
+inline constexpr char PrintFailedContent[] = "Vérifiez l'imprimante ou le fichier de sortie choisi, puis recommencez.";
+
+// Grids made from combinations.
+inline constexpr char ModeSelectionRefus[] =
+    "Pas d'ajout de combinaisons possible dans les bulletins en Mode Sélection...";
+inline constexpr char ModeSelectionRefusContent[] =
+    "Terminez le Mode Sélection dans l'onglet Résultats pour utiliser cette fonctionnalité.";
+inline constexpr char BulletinsRemplis[] = "Tous les bulletins sont remplis...";
+inline constexpr char UneCombinaisonCopiee[] = "1 combinaison copiée...";
+inline constexpr char CombinaisonsCopiees[] = " combinaisons copiées...";
+inline constexpr char CapaciteGrilles[] =
+    "Vous avez atteint la capacité maximum pour la mise en mémoire de grilles...";
+inline constexpr char CapaciteGrillesContent[] =
+    "Vous devez supprimer des grilles dans l'Onglet Résultats en Mode Sélection pour utiliser cette fonction.";
+
 
 // The bound rows of the sizes 2..10.
 inline constexpr char TexteBorneEnAttente[] = "--";

@@ -14,7 +14,10 @@
 
 Session::Session(QObject* parent)
     : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)),
-      m_gapStudy(std::make_unique<GapStudyState>()) {}
+      m_gapStudy(std::make_unique<GapStudyState>()) {
+    // The consultation asks the current combination whether a grid is an entry of the main list.
+    m_consultation.SetCombListMembership(m_combCourante);
+}
 
 Session::~Session() = default;
 

@@ -9,6 +9,7 @@
 #include "comblists/CombEngine.h"
 #include "comblists/CombLists.h"
 #include "comblists/CombRecord.h"
+#include "comblists/CurrentComb.h"
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
 #include "grids/GainsConsultation.h"
@@ -74,6 +75,9 @@ public:
     const GapStudyState& EtudeEcarts() const { return *m_gapStudy; }
     // The record layouts and prizes by rank of the sizes 2..10, built with the pay table.
     const CombRankTable& RangsComb() const { return m_combRanks; }
+    // The current combination of the Combinaisons tab.
+    CombCourante& CombinaisonCourante() { return m_combCourante; }
+    const CombCourante& CombinaisonCourante() const { return m_combCourante; }
 
     // A theme change asks the program to start again once closed.
     bool RedemarrageDemande = false;
@@ -118,6 +122,7 @@ private:
     CombLists m_combLists;
     std::unique_ptr<CombEngine> m_combEngine;
     CombRankTable m_combRanks;
+    CombCourante m_combCourante{m_combLists};
     AnalysesState m_analyses;
     HistoryStudy m_history;
     std::unique_ptr<GapStudyState> m_gapStudy;

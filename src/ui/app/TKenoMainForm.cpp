@@ -10,6 +10,7 @@
 #include "app/WidgetScaling.h"
 #include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/GapHistoryLink.h"
@@ -116,6 +117,15 @@ void TKenoMainForm::BuildTabs() {
     // The system's grids become the chosen grids; the board then shows them.
     connect(m_systemes, &SystemesTab::ImportGrillesRequested, m_grillesPanel, [this](const GrilleList& grilles) {
         if (m_grillesPanel->ImportGrilles(grilles)) m_pages->setCurrentWidget(m_resultats);
+    });
+    // The current combination: the grid the consultation shows, combinations added to the chosen
+    // grids, and the draw of a rank shown on the board.
+    CurrentCombPanel* combCourante = m_combinaisons->CombCourante();
+    combCourante->SetGrillesPanel(*m_grillesPanel);
+    connect(m_grillesPanel, &GrillesPanel::ShowCombinationStats, combCourante, &CurrentCombPanel::ShowConsultationGrille);
+    connect(combCourante, &CurrentCombPanel::DrawJumpRequested, this, [this](int draw, const NumberMask& numbers) {
+        m_resultats->ShowDrawWithNumbers(draw, numbers);
+        m_pages->setCurrentWidget(m_resultats);
     });
 }
 

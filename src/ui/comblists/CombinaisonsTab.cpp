@@ -9,6 +9,7 @@
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
+#include "comblists/CurrentCombPanel.h"
 #include "comblists/Series.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
@@ -224,6 +225,15 @@ void CombinaisonsTab::BuildNotebook() {
         pages[i]->setObjectName(Utf8(NotebookPages[i]));
         m_notebookStats->addWidget(pages[i]);
     }
+    m_combCourante = new CurrentCombPanel(m_session, m_services, *m_listBox, *m_rxLabelIndice, pages[0]);
+    m_combCourante->setGeometry(0, 0, 266, 498);
+    connect(m_combCourante, &CurrentCombPanel::StatsShown, this, [this] {
+        if (m_notebookStats->currentIndex() == 0) return;
+        m_notebookStats->setCurrentIndex(0);
+        m_checkBoxOptions->setChecked(false);
+    });
+    m_listBox->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_listBox->addAction(m_combCourante->CopierversBulletins1());
     BuildSortOptions(pages[1]);
     m_groupBoxNumeros = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
     m_groupBoxNumeros->setGeometry(0, 306, 266, 190);
@@ -578,6 +588,7 @@ void CombinaisonsTab::ApplyMainListView(const MainListView& view) {
     m_listBox->Model()->ShowList(m_session.ListesComb().ListeComb, view.Lines);
     m_cGauge1->setValue(0);
     m_labelCombEnListe->setText(view.LabelCombEnListe);
+    if (view.Lines > 0) m_combCourante->AutoShowFirstCombination();
     m_buttonTri->setEnabled(true);
 }
 

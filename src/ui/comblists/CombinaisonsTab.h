@@ -9,6 +9,7 @@
 
 class CombDetailsDialog;
 class CombListBox;
+class CurrentCombPanel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -53,6 +54,8 @@ public:
     void SetListBoxLines(const QStringList& lines);
     // Shows the TEA label of size k alone; any other k hides them all.
     void ShowTeaLabel(int k);
+    // The page "Stats": the current combination.
+    CurrentCombPanel* CombCourante() const { return m_combCourante; }
 
 signals:
     // "Sélectionner un &Intervalle": the interval dialog is the engine's.
@@ -151,4 +154,5 @@ private:
     QGroupBox* m_groupBox5 = nullptr;
     QLabel* m_label25 = nullptr;
     QPushButton* m_buttonTea = nullptr;
+    CurrentCombPanel* m_combCourante = nullptr;
 };

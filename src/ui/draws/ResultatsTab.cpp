@@ -207,6 +207,12 @@ void ResultatsTab::ToggleFreeChoiceNumber(int number) {
 }
 
 void ResultatsTab::ShowDrawWithNumber(int draw, int number) {
+    NumberMask numbers;
+    numbers.Set(number);
+    ShowDrawWithNumbers(draw, numbers);
+}
+
+void ResultatsTab::ShowDrawWithNumbers(int draw, const NumberMask& numbers) {
     if (m_session.Board().ChoixLibreOuvert)
         SyncCLSelection();
     else
@@ -214,7 +220,7 @@ void ResultatsTab::ShowDrawWithNumber(int draw, int number) {
     {
         const BoardFreeze frozen(m_panel1, true, m_panel2, true);
         DeSelectClick(nullptr);
-        if (number >= 1 && number <= 70) Button1Click(number, true);
+        numbers.ForEach([this](int i) { Button1Click(i + 1, true); });
     }
     ReInitClick(m_reInit);
     SetEditTirGlob(QString::number(draw));

@@ -61,6 +61,8 @@ public:
     // Only `number` (none for 0) left in the free choice, closed validated, and draw `draw`
     // (from 1) shown.
     virtual void ShowDrawWithNumber(int draw, int number) = 0;
+    // The same with several numbers left in the free choice.
+    virtual void ShowDrawWithNumbers(int draw, const NumberMask& numbers) = 0;
     // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
     // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
     // hidden.
@@ -98,6 +100,7 @@ public:
     void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
     void ToggleFreeChoiceNumber(int number) override;
     void ShowDrawWithNumber(int draw, int number) override;
+    void ShowDrawWithNumbers(int draw, const NumberMask& numbers) override;
     void PlaceDeSelectBefore(const QRect& neighbour) override;
     void SetDeSelectState(bool shown, bool enabled) override;
     void ShowGrillesVides(bool shown) override;
