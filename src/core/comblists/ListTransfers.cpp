@@ -171,6 +171,9 @@ TransferEffects CopyOrMove(CombLists& lists, DrawData& draws, CombEngine& engine
         to.SetInterval(interval);
         ResetMainSortState(lists);
         effects.MainIntervalChanged = !(previous == interval);
+        // The per-number lists of the interval follow it before the engine applies it.
+        if (effects.MainIntervalChanged)
+            draws.BuildNumberLists();
         engine.ApplyDrawInterval(previous.Inf, previous.Sup);
     }
     if (move && count.Done > 0) {

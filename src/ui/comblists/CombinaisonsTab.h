@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class BufferListsPanel;
 class CombDetailsDialog;
 class CombListBox;
 class QButtonGroup;
@@ -53,6 +54,8 @@ public:
     void SetListBoxLines(const QStringList& lines);
     // Shows the TEA label of size k alone; any other k hides them all.
     void ShowTeaLabel(int k);
+    // The buffer lists, the list menus, drag and drop and the sub-list tool.
+    BufferListsPanel* BufferLists() const { return m_bufferLists; }
 
 signals:
     // "Sélectionner un &Intervalle": the interval dialog is the engine's.
@@ -130,6 +133,7 @@ private:
     QPushButton* m_details = nullptr;
     QLabel* m_rxLabelIndice = nullptr;
     CombDetailsDialog* m_detailsDialog = nullptr;
+    BufferListsPanel* m_bufferLists = nullptr;
 
     QCheckBox* m_checkBoxOptions = nullptr;
     QStackedWidget* m_notebookStats = nullptr;
