@@ -14,6 +14,8 @@
 #include "widgets/SpinEdit.h"
 
 #include <QAction>
+#include <QColor>
+#include <QPalette>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -70,6 +72,13 @@ constexpr const char* kBufferMenuItems[3][kBufferItems] = {
 
 ListeId Tampon(int b) { return ListeId(b + 1); }
 
+// The coloured buttons keep the window's font: only their face takes the colour.
+void SetButtonColour(QPushButton* button, const QColor& colour) {
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    button->setPalette(p);
+}
+
 // The two other buffers of buffer b, in the menus' order.
 std::array<int, 2> OtherBuffers(int b) {
     switch (b) {
@@ -114,23 +123,23 @@ void BufferListsPanel::BuildBuffer(int b, QWidget* page) {
     m_titles[b]->setFont(bold);
 
     auto* box = Named(new CombListBox(m_session, page), kListBoxes[b]);
-    box->setGeometry(0, y + 18, 160, 110);
+    box->setGeometry(0, y + 18, 136, 110);
     box->Delegate()->SetOwnerDrawn(false);
     // Buffer list boxes drag by themselves and take the rows of the others.
     box->setDragDropMode(QAbstractItemView::DragDrop);
     m_boxes[std::size_t(b + 1)] = box;
 
     m_counts[b] = Named(new QLabel(Utf8(ListeVide), page), kCounts[b]);
-    m_counts[b]->setGeometry(164, y + 18, 102, 16);
+    m_counts[b]->setGeometry(140, y + 18, 126, 16);
     m_storage[b] = Named(new QLabel(Utf8(ListeVide), page), kStorage[b]);
-    m_storage[b]->setGeometry(164, y + 36, 102, 30);
+    m_storage[b]->setGeometry(140, y + 36, 126, 30);
     m_intervals[b] = Named(new QLabel(Utf8(ListeVide), page), kIntervals[b]);
-    m_intervals[b]->setGeometry(164, y + 68, 102, 30);
+    m_intervals[b]->setGeometry(140, y + 68, 126, 30);
     for (QLabel* l : {m_storage[b], m_intervals[b]}) l->setWordWrap(true);
     auto* fin = new QLabel(Utf8(TamponFinProgressif), page);
-    fin->setGeometry(164, y + 100, 102, 14);
+    fin->setGeometry(140, y + 100, 126, 14);
     m_gauges[b] = Named(new QProgressBar(page), kGauges[b]);
-    m_gauges[b]->setGeometry(164, y + 114, 100, 10);
+    m_gauges[b]->setGeometry(140, y + 114, 124, 10);
     m_gauges[b]->setTextVisible(false);
     m_gauges[b]->setRange(0, 100);
     m_gauges[b]->setValue(0);
@@ -141,20 +150,20 @@ void BufferListsPanel::BuildBuffer(int b, QWidget* page) {
     connect(m_loads[b], &QPushButton::clicked, this, [this, b] { LoadFile(b); });
 
     m_copies[b] = Named(new QPushButton(Utf8(AfficherListe), page), kCopies[b]);
-    m_copies[b]->setGeometry(34, y + 132, 128, 24);
-    m_copies[b]->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(192, 220, 192); }"));
+    m_copies[b]->setGeometry(34, y + 132, 136, 24);
+    SetButtonColour(m_copies[b], QColor(192, 220, 192));
     SetHint(m_copies[b], Utf8(RemplirListeHints[b]));
     connect(m_copies[b], &QPushButton::clicked, this, [this, b] { CopySubList(b); });
 
     m_numbers[b] = Named(new SpinEdit(page), kNumbers[b]);
-    m_numbers[b]->setGeometry(166, y + 132, 96, 24);
+    m_numbers[b]->setGeometry(174, y + 132, 90, 24);
     SetHint(m_numbers[b], Utf8(NumeroSousListeHint));
 }
 
 void BufferListsPanel::BuildSubListTool(QWidget* optionsPanel) {
     m_diviser = Named(new QPushButton(Utf8(DiviserCaption), optionsPanel), QStringLiteral("DiviserListeMemoire"));
     m_diviser->setGeometry(8, 118, 180, 26);
-    m_diviser->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(0, 181, 181); }"));
+    SetButtonColour(m_diviser, QColor(0, 181, 181));
     m_diviser->setCursor(Qt::ArrowCursor);
     connect(m_diviser, &QPushButton::clicked, this, &BufferListsPanel::DiviserListeMemoireClick);
     m_taille = Named(new SpinEdit(optionsPanel), QStringLiteral("RxSpinEditDivListMem"));

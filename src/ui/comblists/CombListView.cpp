@@ -55,6 +55,11 @@ QVariant CombListModel::data(const QModelIndex& index, int role) const {
     return Line(index.row());
 }
 
+Qt::ItemFlags CombListModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags f = QAbstractListModel::flags(index);
+    return index.isValid() ? f | Qt::ItemIsDragEnabled : f;
+}
+
 CombLineDelegate::CombLineDelegate(const Session& session, QObject* parent)
     : QStyledItemDelegate(parent), m_session(session) {}
 

@@ -25,6 +25,8 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Lines may be dragged; whether a list box drags at all is the list box's setting.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QString Line(int row) const;
 
 private:

@@ -245,6 +245,33 @@ private slots:
         QCOMPARE(w.Box(ListeId::Principale)->Count(), 0);
     }
 
+    void entriesBringTheirIntervalIntoAnEmptyMainListAndClearingKeepsParameters() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        const CombLayout& layout = w.f.session.RangsComb().Layout(ModeStockage::TousLesRangs, 2);
+        CombList& b2 = w.Lists().ListeTampon[1];
+        b2.Reset(layout, {1, 50});
+        for (int i = 0; i < 3; ++i) b2.Append(NewCombRecord(layout, std::vector<int>{1 + i, 10 + i}, CombRank{qint16(i), 0, 0, 0, 0}));
+        w.panel->ResetSousListes();
+        w.Box(ListeId::Tampon2)->Model()->ShowList(b2, 3);
+        w.Select(ListeId::Tampon2, {0, 2});
+        w.Trigger(ListeId::Tampon2, "MenuItem5");  // "Déplacer vers Liste principale"
+        QCOMPARE(w.f.session.Draws().TirageInf, 1);
+        QCOMPARE(w.f.session.Draws().TirageSup, 50);
+        QCOMPARE(w.engine->intervalsApplied, (std::vector<std::pair<int, int>>{{1, w.f.session.Draws().NbTirages()}}));
+        QVERIFY(w.Label("LabelTirages").startsWith(QStringLiteral("Intervalle : 50 tirages")));
+        QCOMPARE(w.MainIds(), (std::vector<int>{0, 2}));
+        QCOMPARE(w.Label("LabelCombEnMemoire"), QStringLiteral("2 à 2 numéros"));
+        QCOMPARE(w.Ids(1), (std::vector<int>{1}));
+        QCOMPARE(w.Label("LabelNbTamp2"), QStringLiteral("1"));
+
+        // "&Vider la Liste" on buffer II: captions reset, parameters kept.
+        w.Trigger(ListeId::Tampon2, "MenuItem13");
+        QCOMPARE(w.BufferLabels(1), (QStringList{"Liste Tampon II", "liste vide...", "liste vide...", "liste vide..."}));
+        QCOMPARE(w.Lists().ListeTampon[1].Interval(), (Intervalle{1, 50}));
+        QCOMPARE(w.Box(ListeId::Tampon2)->Count(), 0);
+    }
+
     void everyHandlerRefusesWhileACalculationRuns() {
         BufferWindow w;
         QVERIFY(w.ready);
