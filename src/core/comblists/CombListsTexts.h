@@ -136,6 +136,92 @@ inline constexpr char CapaciteGrilles[] =
     "Vous avez atteint la capacité maximum pour la mise en mémoire de grilles...";
 inline constexpr char CapaciteGrillesContent[] =
     "Vous devez supprimer des grilles dans l'Onglet Résultats en Mode Sélection pour utiliser cette fonction.";
+// List transfers, menus, sub-lists, parity filters and buffer-list files.
+inline constexpr char OperationMemoire[] = "Opération mémoire en cours...";
+inline constexpr char CopieImpossible[] = "Copie impossible, les deux listes ne sont pas du même type...";
+inline constexpr char DeplacementImpossible[] = "Déplacement impossible, les deux listes ne sont pas du même type...";
+inline constexpr char CapaciteMaximum[] = "La liste a atteint sa capacité maximum...";
+inline constexpr char UneCombinaisonCopiee[] = "1 combinaison copiée...";
+inline constexpr char CombinaisonsCopiees[] = " combinaisons copiées...";
+inline constexpr char UneCombinaisonDeplacee[] = "1 combinaison déplacée...";
+inline constexpr char CombinaisonsDeplacees[] = " combinaisons déplacées...";
+// A buffer's interval that the draw table does not hold (ours: the entries would carry it into the statistics).
+inline constexpr char IntervalleTamponInvalide[] =
+    "Transfert impossible : l'intervalle de la liste tampon (%1 à %2) n'est pas dans la table des tirages (1 à %3)...";
+inline constexpr const char* TamponTitres[3] = {"Liste Tampon I", "Liste Tampon II", "Liste Tampon III"};
+inline constexpr char TamponNumeros[] = " numéros)";
+inline constexpr char ListeVide[] = "liste vide...";
+inline constexpr const char* TamponStockage[3] = {"Premier rang stocké", "Rangs de gain stockés", "Tous les rangs stockés"};
+inline constexpr char TamponTirages[] = " Tirages : [";
+inline constexpr char TamponFinProgressif[] = "Finalisation:";
+
+// The popup menus.
+inline constexpr char UneCombinaisonSelectionnee[] = "1 combinaison sélectionnée";
+inline constexpr char CombinaisonsSelectionnees[] = " combinaisons sélectionnées";
+inline constexpr char MenuAnnuler[] = "&Annuler";
+inline constexpr char MenuCopierVersBulletins[] = "Copier vers Bulletins";
+inline constexpr char MenuSupprimer[] = "&Supprimer";
+inline constexpr char MenuVider[] = "&Vider la Liste";
+inline constexpr char MenuTriCroissant[] = "Tri Lexicographique &croissant";
+inline constexpr char MenuTriDecroissant[] = "Tri Lexicographique &décroissant";
+inline constexpr char MenuRetirerOccurrences[] = "&Retirer occurrences multiples";
+inline constexpr char MenuSelectionnerTout[] = "Sélectionner &tout";
+inline constexpr char MenuDeplacerPrincipale[] = "Déplacer vers Liste principale";
+inline constexpr char MenuCopierPrincipale[] = "Copier vers Liste Principale";
+inline constexpr char MenuDeplacerVers[] = "Déplacer vers Liste ";
+inline constexpr char MenuCopierVers[] = "Copier vers Liste ";
+inline constexpr const char* NumerosTampon[3] = {"I", "II", "III"};
+inline constexpr const char* MenuParite[6] = {
+    "Retirer les combinaisons paires",        "Retirer les combinaisons impaires",
+    "Retirer les combinaisons paires et impaires", "Ne garder que les combinaisons paires",
+    "Ne garder que les combinaisons impaires", "Ne garder que les combinaisons paires et impaires"};
+
+// The sub-list tool.
+inline constexpr char DiviserCaption[] = "&Diviser la liste en mémoire";
+inline constexpr char DiviserArme[] = "OK!";
+inline constexpr char DiviserHint[] = "Cliquez ici pour diviser la liste en mémoire en plusieurs sous-listes";
+inline constexpr char DiviserHintArme[] = "Générer toutes les sous-listes";
+inline constexpr char TailleSousListeHint[] = "Choisissez le nombre de combinaisons maximum pour chaque sous-liste";
+inline constexpr char AfficherListe[] = "Afficher Liste N°";
+inline constexpr const char* RemplirListeHints[3] = {"Remplir la liste I avec la sous-liste choisie",
+                                                     "Remplir la liste II avec la sous-liste choisie",
+                                                     "Remplir la liste III avec la sous-liste choisie"};
+inline constexpr char NumeroSousListeHint[] = "Choisissez ici le numéro de la sous-liste à copier";
+inline constexpr char ListeMemoireVide[] = "La liste en mémoire est vide...";
+inline constexpr char CalculezDabord[] = "Calculez d'abord une liste.";
+inline constexpr char SousListeGeneree[] = " sous-liste a été générée...";
+inline constexpr char SousListesGenerees[] = " sous-listes ont été générées...";
+inline constexpr char PourLaVisualiser[] = "Pour la visualiser et la travailler, passez au mode ";
+inline constexpr char PourLesVisualiser[] = "Pour les visualiser et les travailler, passez au mode ";
+inline constexpr char ModeManipulation[] = "\"Manipulation de Listes\".";
+inline constexpr char ListeEnCoursPerdue[] = "La liste en cours sera perdue... Continuer ?";
+
+// Buffer-list files (the suffix, filter and status text are ours).
+inline constexpr char ChargerListeTitre[] = "Charger une liste";
+inline constexpr const char* ChargerListeHints[3] = {"Charger une liste dans la liste tampon I",
+                                                     "Charger une liste dans la liste tampon II",
+                                                     "Charger une liste dans la liste tampon III"};
+inline constexpr char ListeFiltre[] = "Listes de combinaisons (*.lcz)|*.lcz|Tous les fichiers (*)|*";
+inline constexpr char ListeMembreSuffixe[] = ".lst";
+inline constexpr char ChargementListe[] = "Chargement de la liste...";
+inline constexpr char ListeIllisible[] = "Impossible de lire le fichier « %1 ».";
+inline constexpr char ListeTropGrande[] = "Le fichier « %1 » est trop volumineux pour une liste de combinaisons.";
+inline constexpr char ListePasZip[] = "Le fichier « %1 » n'est pas une archive ZIP lisible.";
+inline constexpr char ListeSansMembre[] = "L'archive « %1 » ne contient pas de liste (« %2 » est absent).";
+inline constexpr char ListeMembreEndommage[] = "La liste de l'archive « %1 » est illisible : l'archive est endommagée.";
+inline constexpr char ListeMembreChiffre[] = "La liste de l'archive « %1 » est protégée par un mot de passe : elle ne peut pas être lue.";
+inline constexpr char ListeMembreTropGrand[] = "La liste de l'archive « %1 » est trop volumineuse.";
+inline constexpr char ListeInvalide[] = "Liste « %1 » invalide : ";
+inline constexpr char ListePasUnNombre[] = "« %1 » n'est pas un nombre entier.";
+inline constexpr char ListeFinPrematuree[] = "le texte se termine avant la fin de la liste (%1 valeurs attendues, %2 lues).";
+inline constexpr char ListeEnTrop[] = "données en trop après la dernière combinaison.";
+inline constexpr char ListeMauvaisNombre[] = "%1 combinaisons annoncées (il en faut de 0 à %2).";
+inline constexpr char ListeMauvaisK[] = "des combinaisons de %1 numéros (il en faut de 2 à 10).";
+inline constexpr char ListeMauvaisMode[] = "le mode de stockage %1 n'existe pas (0, 1 ou 2).";
+inline constexpr char ListeMauvaisIntervalle[] = "l'intervalle %1 à %2 n'est pas dans la table des tirages (1 à %3).";
+inline constexpr char ListeValeurHorsBornes[] = "la valeur %1 de la combinaison %2 ne tient pas sur 16 bits.";
+inline constexpr char ListeMauvaisNumero[] = "la combinaison %1 contient %2, qui n'est pas un numéro de 1 à 70.";
+inline constexpr char ListeNumerosDesordre[] = "les numéros de la combinaison %1 ne sont pas distincts et croissants.";
 
 
 // The bound rows of the sizes 2..10.

@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "comblists/BoundsDisplay.h"
+#include "comblists/BufferLists.h"
 #include "comblists/CombDetailsDialog.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
@@ -105,6 +106,9 @@ void CombinaisonsTab::Build() {
     BuildOptionsPanel();
     BuildListColumn();
     BuildNotebook();
+    m_bufferLists = new BufferListsPanel(m_session, m_services, *this, m_listBox, m_notebookStats->widget(2), m_optionsPanel);
+    connect(m_bufferLists, &BufferListsPanel::IntervalleChange, this,
+            [this] { m_labelTirages->setText(m_session.Draws().IntervalCaption()); });
 }
 
 void CombinaisonsTab::BuildBoundRows() {
@@ -393,7 +397,7 @@ void CombinaisonsTab::ApplyKindView(const StudyKindView& v) {
     m_listBox->Model()->Clear();
     m_listBox->Delegate()->SetOwnerDrawn(v.ListBoxOwnerDrawn);
     m_listBox->setDragEnabled(v.ListBoxDragsAutomatically);
-    m_listBox->setDragDropMode(v.ListBoxDragsAutomatically ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+    m_listBox->setDragDropMode(v.ListBoxDragsAutomatically ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
 
     for (int i = 0; i < 9; ++i) {
         const BoundControls& b = v.Bounds[std::size_t(i)];

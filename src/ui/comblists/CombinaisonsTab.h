@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class BufferListsPanel;
 class CombDetailsDialog;
 class CombListBox;
 class CurrentCombPanel;
@@ -56,6 +57,8 @@ public:
     void ShowTeaLabel(int k);
     // The page "Stats": the current combination.
     CurrentCombPanel* CombCourante() const { return m_combCourante; }
+    // The buffer lists, the list menus, drag and drop and the sub-list tool.
+    BufferListsPanel* BufferLists() const { return m_bufferLists; }
 
 signals:
     // "Sélectionner un &Intervalle": the interval dialog is the engine's.
@@ -133,6 +136,7 @@ private:
     QPushButton* m_details = nullptr;
     QLabel* m_rxLabelIndice = nullptr;
     CombDetailsDialog* m_detailsDialog = nullptr;
+    BufferListsPanel* m_bufferLists = nullptr;
 
     QCheckBox* m_checkBoxOptions = nullptr;
     QStackedWidget* m_notebookStats = nullptr;
