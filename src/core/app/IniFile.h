@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QHash>
+
 #include <optional>
 #include <vector>
 
@@ -13,9 +15,13 @@
 // - The value is everything after the first "="; lines starting with ";" are comments.
 // - Sections and keys are found whatever their case; the first occurrence wins.
 // - A missing file, section or key reads as empty.
-// - Reading accepts CR LF and LF, UTF-8 (with or without BOM) and Windows-1252.
+// - Reading accepts CR LF, LF and CR line ends, UTF-8 (with or without BOM) and Windows-1252; a
+//   UTF-16 or binary file is refused for what it is.
+// - Lookups go through an index built once per read, so reading is linear in the file's size.
 // - Writing a key changes that one line (or adds it, with its section when missing), keeps every
 //   other byte of the file, keeps its line endings and encoding, and replaces the file atomically.
+//   The one exception: a Windows-1252 file whose bytes would read back as UTF-8 after the change is
+//   written as UTF-8 with a BOM, so that no other value changes meaning.
 // Failures are returned as French texts; nothing here throws.
 class IniFile {
 public:
@@ -53,11 +59,18 @@ public:
 private:
     struct Line {
         QByteArray Bytes;       // without its Ending
-        QByteArray Ending;      // "\r\n", "\n", or empty for a last line without one
-        QString Text;           // decoded
+        QByteArray Ending;      // "\r\n", "\n", "\r", or empty for a last line without one
+        QString Text;           // decoded (without a leading BOM)
+    };
+    struct SectionIndex {
+        int Header = -1;
+        int End = -1;                 // first line after the body
+        QHash<QString, int> Keys;     // case-folded key -> first line holding it
     };
 
     void Parse(const QByteArray& data);
+    void BuildIndex();
+    QByteArray Serialise() const;
     // Index of the header line of the section, or -1.
     int FindSection(const QString& section) const;
     // Lines [begin, end) of the section's body.
@@ -66,6 +79,8 @@ private:
 
     QString m_path;
     std::vector<Line> m_lines;
+    QHash<QString, SectionIndex> m_sections;  // case-folded name -> its first occurrence
+    bool m_bom = false;
     TextEncoding m_encoding = TextEncoding::Utf8;
     QByteArray m_newline = "\r\n";
     bool m_loaded = false;
