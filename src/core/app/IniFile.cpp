@@ -50,13 +50,17 @@ IniFile IniFile::Load(const QString& path, QString* error) {
     return ini;
 }
 
-bool IniFile::Read(QString* error) {
+void IniFile::Clear() {
     m_lines.clear();
     m_sections.clear();
     m_encoding = TextEncoding::Utf8;
     m_newline = "\r\n";
     m_bom = false;
     m_loaded = false;
+}
+
+bool IniFile::Read(QString* error) {
+    Clear();
     QFile file(m_path);
     if (QFileInfo(m_path).isDir()) {
         SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
@@ -78,6 +82,15 @@ bool IniFile::Read(QString* error) {
     if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize) {
         SetError(error, data.size() > kMaxFileSize ? Tr(SettingsTexts::ErrFileTooLarge).arg(m_path)
                                                    : Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
+        return false;
+    }
+    return ReadBytes(data, error);
+}
+
+bool IniFile::ReadBytes(const QByteArray& data, QString* error) {
+    Clear();
+    if (data.size() > kMaxFileSize) {
+        SetError(error, Tr(SettingsTexts::ErrFileTooLarge).arg(m_path));
         return false;
     }
     if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {

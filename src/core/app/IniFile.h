@@ -38,6 +38,10 @@ public:
     // Re-reads the file. Returns false with a French message when the file exists but cannot be
     // read; the content is then empty.
     bool Read(QString* error = nullptr);
+    // The same from bytes already in memory (the path only names the file in messages).
+    bool ReadBytes(const QByteArray& data, QString* error = nullptr);
+    // The bytes Save writes.
+    QByteArray Bytes() const { return Serialise(); }
 
     QString ReadString(const QString& section, const QString& key) const;
     std::optional<QString> Lookup(const QString& section, const QString& key) const;
@@ -68,6 +72,7 @@ private:
         QHash<QString, int> Keys;     // case-folded key -> first line holding it
     };
 
+    void Clear();
     void Parse(const QByteArray& data);
     void BuildIndex();
     QByteArray Serialise() const;
