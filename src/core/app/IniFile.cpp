@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -44,6 +45,16 @@ const QByteArray kBom("\xEF\xBB\xBF");
 
 }  // namespace
 
+QByteArrayView IniFile::EndBytes(LineEnd end) {
+    switch (end) {
+    case LineEnd::CrLf: return "\r\n";
+    case LineEnd::Lf: return "\n";
+    case LineEnd::Cr: return "\r";
+    case LineEnd::None: break;
+    }
+    return {};
+}
+
 IniFile IniFile::Load(const QString& path, QString* error) {
     IniFile ini(path);
     ini.Read(error);
@@ -54,7 +65,7 @@ void IniFile::Clear() {
     m_lines.clear();
     m_sections.clear();
     m_encoding = TextEncoding::Utf8;
-    m_newline = "\r\n";
+    m_newline = LineEnd::CrLf;
     m_bom = false;
     m_loaded = false;
 }
@@ -118,11 +129,11 @@ void IniFile::Parse(const QByteArray& data) {
         qsizetype end = start;
         while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
         Line line;
-        line.Bytes = data.mid(start, end - start);
+        if (end > start) line.Bytes = data.mid(start, end - start);
         if (end < size) {
             const bool crlf = data[end] == '\r' && end + 1 < size && data[end + 1] == '\n';
-            line.Ending = crlf ? QByteArray("\r\n") : QByteArray(1, data[end]);
-            start = end + line.Ending.size();
+            line.Ending = crlf ? LineEnd::CrLf : data[end] == '\n' ? LineEnd::Lf : LineEnd::Cr;
+            start = end + (crlf ? 2 : 1);
             if (!newlineKnown) {
                 m_newline = line.Ending;
                 newlineKnown = true;
@@ -131,7 +142,12 @@ void IniFile::Parse(const QByteArray& data) {
             start = size;
         }
         const bool first = m_lines.empty();
-        line.Text = DecodeText(first && m_bom ? line.Bytes.mid(3) : line.Bytes, m_encoding);
+        if (line.Bytes.isEmpty() && !first && m_lines.back().Bytes.isEmpty() && m_lines.back().Ending == line.Ending &&
+            m_lines.back().Repeat < std::numeric_limits<int>::max()) {
+            ++m_lines.back().Repeat;
+            continue;
+        }
+        if (!line.Bytes.isEmpty()) line.Text = DecodeText(first && m_bom ? line.Bytes.mid(3) : line.Bytes, m_encoding);
         m_lines.push_back(std::move(line));
     }
     BuildIndex();
@@ -242,18 +258,18 @@ bool IniFile::SetString(const QString& section, const QString& key, const QStrin
             if (!m_lines[i].Text.trimmed().isEmpty()) insertAt = i + 1;
         }
         Line line{encodedKey + '=' + encodedValue, m_newline, key + u'=' + value};
-        if (insertAt == static_cast<int>(m_lines.size()) && m_lines[insertAt - 1].Ending.isEmpty()) {
+        if (insertAt == static_cast<int>(m_lines.size()) && m_lines[insertAt - 1].Ending == LineEnd::None) {
             m_lines[insertAt - 1].Ending = m_newline;
-            line.Ending.clear();
+            line.Ending = LineEnd::None;
         }
         m_lines.insert(m_lines.begin() + insertAt, std::move(line));
         BuildIndex();
         return true;
     }
-    const bool keepNoFinalEnding = !m_lines.empty() && m_lines.back().Ending.isEmpty();
+    const bool keepNoFinalEnding = !m_lines.empty() && m_lines.back().Ending == LineEnd::None;
     if (keepNoFinalEnding) m_lines.back().Ending = m_newline;
     m_lines.push_back(Line{encodedHeader, m_newline, QStringLiteral("[%1]").arg(section)});
-    m_lines.push_back(Line{encodedKey + '=' + encodedValue, keepNoFinalEnding ? QByteArray() : m_newline,
+    m_lines.push_back(Line{encodedKey + '=' + encodedValue, keepNoFinalEnding ? LineEnd::None : m_newline,
                            key + u'=' + value});
     BuildIndex();
     return true;
@@ -262,9 +278,12 @@ bool IniFile::SetString(const QString& section, const QString& key, const QStrin
 QByteArray IniFile::Serialise() const {
     QByteArray data;
     qsizetype size = 0;
-    for (const Line& line : m_lines) size += line.Bytes.size() + line.Ending.size();
+    for (const Line& line : m_lines) size += line.Bytes.size() + EndBytes(line.Ending).size() * line.Repeat;
     data.reserve(size);
-    for (const Line& line : m_lines) data += line.Bytes + line.Ending;
+    for (const Line& line : m_lines) {
+        data.append(line.Bytes);
+        for (int i = 0; i < line.Repeat; ++i) data.append(EndBytes(line.Ending));
+    }
     if (m_encoding != TextEncoding::Windows1252) return data;
     const QByteArray body = m_bom ? data.mid(3) : data;
     const bool hasHighByte = std::any_of(body.cbegin(), body.cend(), [](char c) { return (c & 0x80) != 0; });
@@ -273,7 +292,10 @@ QByteArray IniFile::Serialise() const {
     // texts themselves as UTF-8, marked as such.
     QByteArray utf8 = kBom;
     utf8.reserve(size + 3);
-    for (const Line& line : m_lines) utf8 += line.Text.toUtf8() + line.Ending;
+    for (const Line& line : m_lines) {
+        utf8.append(line.Text.toUtf8());
+        for (int i = 0; i < line.Repeat; ++i) utf8.append(EndBytes(line.Ending));
+    }
     return utf8;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -61,10 +62,14 @@ public:
     static constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
 private:
+    // A plain value, not bytes: a file of a million blank lines stays cheap to read and copy.
+    enum class LineEnd : std::uint8_t { None, CrLf, Lf, Cr };
+    static QByteArrayView EndBytes(LineEnd end);
     struct Line {
-        QByteArray Bytes;       // without its Ending
-        QByteArray Ending;      // "\r\n", "\n", "\r", or empty for a last line without one
+        QByteArray Bytes;       // without its ending
+        LineEnd Ending = LineEnd::None;  // None only for a last line without one
         QString Text;           // decoded (without a leading BOM)
+        int Repeat = 1;         // a run of identical blank lines is kept as one
     };
     struct SectionIndex {
         int Header = -1;
@@ -87,6 +92,6 @@ private:
     QHash<QString, SectionIndex> m_sections;  // case-folded name -> its first occurrence
     bool m_bom = false;
     TextEncoding m_encoding = TextEncoding::Utf8;
-    QByteArray m_newline = "\r\n";
+    LineEnd m_newline = LineEnd::CrLf;
     bool m_loaded = false;
 };

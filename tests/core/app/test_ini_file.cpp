@@ -206,3 +206,13 @@ TEST(IniFile, ReasonsAreFrench) {
     EXPECT_TRUE(error.contains(QString::fromUtf8("c'est un dossier"))) << error.toStdString();
     EXPECT_FALSE(error.contains("directory", Qt::CaseInsensitive)) << error.toStdString();
 }
+
+TEST(IniFile, RunsOfBlankLinesKeepEveryByte) {
+    const QByteArray bytes = "\r\n\r\n\n\n\r\r[General]\r\n\r\n\r\nA=1\r\n\r\n\r\n[Autre]\nB=2";
+    IniFile ini;
+    ASSERT_TRUE(ini.ReadBytes(bytes));
+    EXPECT_EQ(ini.Bytes(), bytes);
+    EXPECT_EQ(ini.ReadString("General", "A"), "1");
+    ASSERT_TRUE(ini.SetString("General", "C", "3"));
+    EXPECT_EQ(ini.Bytes(), QByteArray("\r\n\r\n\n\n\r\r[General]\r\n\r\n\r\nA=1\r\nC=3\r\n\r\n\r\n[Autre]\nB=2"));
+}
