@@ -36,7 +36,8 @@ QByteArray MakeFile(const Overrides& overrides, Format format, const char* secti
         if (v) out += QByteArray::fromStdString(key + "=" + *v) + nl;
     }
     for (const auto& [key, value] : overrides) {
-        const bool inBase = std::any_of(kBase.begin(), kBase.end(), [&](const auto& kv) { return kv.first == key; });
+        const std::string& name = key;  // a lambda may not capture a structured binding in C++20
+        const bool inBase = std::any_of(kBase.begin(), kBase.end(), [&](const auto& kv) { return kv.first == name; });
         if (!inBase && value) out += QByteArray::fromStdString(key + "=" + *value) + nl;
     }
     out += nl + "[Gains1]" + nl + "G0=0" + nl + "G1=2" + nl;
