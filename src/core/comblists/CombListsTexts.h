@@ -141,8 +141,7 @@ inline constexpr char OperationMemoire[] = "Opération mémoire en cours...";
 inline constexpr char CopieImpossible[] = "Copie impossible, les deux listes ne sont pas du même type...";
 inline constexpr char DeplacementImpossible[] = "Déplacement impossible, les deux listes ne sont pas du même type...";
 inline constexpr char CapaciteMaximum[] = "La liste a atteint sa capacité maximum...";
-inline constexpr char UneCombinaisonCopiee[] = "1 combinaison copiée...";
-inline constexpr char CombinaisonsCopiees[] = " combinaisons copiées...";
+// UneCombinaisonCopiee and CombinaisonsCopiees, shared with the grid copies, are above.
 inline constexpr char UneCombinaisonDeplacee[] = "1 combinaison déplacée...";
 inline constexpr char CombinaisonsDeplacees[] = " combinaisons déplacées...";
 // A buffer's interval that the draw table does not hold (ours: the entries would carry it into the statistics).
