@@ -98,6 +98,15 @@ HistoryMove MoveSameBroken(const HistoryStudy& s, int d, int g, const QString& b
 
 }  // namespace
 
+std::optional<HistorySelection> HistorySelectionOf(const HistoryStudy& s) {
+    if (s.DrawCount() == 0) return std::nullopt;
+    HistorySelection h;
+    h.Multiplicateur = s.EtudeFlag == 1;
+    h.Item = s.EtudeItem;
+    h.Numeros = s.EtudeNumeros;
+    return h;
+}
+
 const GapMap& HistoryListingInForce(const HistoryStudy& s) {
     if (!s.HistoMap4.IsEmpty() && s.HistoMap4.Count() == s.UpDownHistoMax) return s.HistoMap4;
     if (!s.HistoMap3.IsEmpty()) return s.HistoMap3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/BoardSources.h"
 #include "history/HistoryStudy.h"
 
 #include <QString>
@@ -11,6 +12,9 @@ struct BoardState;
 // The "Histo" area of the Résultats board: the position of the draw shown in the listing of the
 // history, and the five labels that give the studied item's gaps at that draw, with the draws
 // their clicks move to. Rows are 0-based draw rows; draws are numbered from 1.
+
+// What the board's "His" copies: the item of the last study; nothing before the first one.
+std::optional<HistorySelection> HistorySelectionOf(const HistoryStudy& study);
 
 // The listing whose ascending keys the position field counts: the gap listed, else the outputs
 // of the mode "Écarts/Nums", else every output; the "Brisés" listing instead while it is the

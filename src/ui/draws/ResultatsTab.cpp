@@ -221,6 +221,8 @@ void ResultatsTab::ShowDrawWithNumber(int draw, int number) {
     EditTirGlobChange(nullptr);
 }
 
+void ResultatsTab::ShowDraw(int draw) { m_editTirGlob->setText(QString::number(draw)); }
+
 void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselHint) {
     SetHint(m_nsel, nselHint);
     SetHint(m_tsel, tselHint);

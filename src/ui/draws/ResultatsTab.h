@@ -61,6 +61,8 @@ public:
     // Only `number` (none for 0) left in the free choice, closed validated, and draw `draw`
     // (from 1) shown.
     virtual void ShowDrawWithNumber(int draw, int number) = 0;
+    // Draw `draw` (from 1) written into EditTirGlob, whose change shows it.
+    virtual void ShowDraw(int draw) = 0;
     // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
     // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
     // hidden.
@@ -80,6 +82,7 @@ public:
     // Where "His", "Grl" and "Sel" copy from; the empty sources until their tabs exist.
     void SetSources(const HistorySelectionSource& history, const CombinationGridSource& grid,
                     const SelectionTextSource& selection);
+    void SetHistorySource(const HistorySelectionSource& history) { m_historySource = &history; }
 
     // The board's own phases of the start-up and of the first show.
     void BindStartup(StartupSequence& seq);
@@ -98,6 +101,7 @@ public:
     void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
     void ToggleFreeChoiceNumber(int number) override;
     void ShowDrawWithNumber(int draw, int number) override;
+    void ShowDraw(int draw) override;
     void PlaceDeSelectBefore(const QRect& neighbour) override;
     void SetDeSelectState(bool shown, bool enabled) override;
     void ShowGrillesVides(bool shown) override;
