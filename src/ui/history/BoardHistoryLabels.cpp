@@ -41,8 +41,10 @@ QColor ColorOf(HistoryLabelColor c, bool shadow) {
     return {};
 }
 
+// On the board's dark label ground, as its other labels, so that the light colours stay readable.
 void SetFontColor(QLabel* label, const QColor& color) {
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(color.name()));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 4px; }").arg(color.name()));
 }
 
 }  // namespace
@@ -114,7 +116,6 @@ void BoardHistoryLabels::Build() {
         l->setFont(BoldFont(10));
         l->setAlignment(Qt::AlignCenter);
         l->SetShadowColor(Qt::black);
-        l->setAttribute(Qt::WA_TranslucentBackground);
         SetFontColor(l, ColorOf(labels[i].font, false));
         SetHint(l, T(labels[i].hint));
         l->installEventFilter(this);

@@ -97,6 +97,8 @@ void HistoriquesTab::BuildControls() {
         m_captions[i] = new QLabel(T(captions[i]), this);
         m_captions[i]->setObjectName(QLatin1String(captionNames[i]));
         m_captions[i]->setAlignment(Qt::AlignCenter);
+        // Wide enough for the longest caption a view writes.
+        m_captions[i]->setMinimumWidth(m_captions[i]->fontMetrics().horizontalAdvance(QStringLiteral("Actuelle")) + 10);
         m_figures[i] = new QLabel(this);
         m_figures[i]->setObjectName(QLatin1String(names[i]));
         m_figures[i]->setAlignment(Qt::AlignCenter);
