@@ -44,9 +44,9 @@ inline constexpr char HintImprimer[] = "Imprimer les analyses";
 
 // Saving the report.
 inline constexpr char TitreHtml[] = "Sauver les analyses au format Html";
-inline constexpr char FiltreHtml[] = "Pages Html (*.htm *.html);;Tous les fichiers (*)";
+inline constexpr char FiltreHtml[] = "Pages Html (*.htm)|*.htm";
 inline constexpr char TitreTexte[] = "Sauver les analyses au format Texte";
-inline constexpr char FiltreTexte[] = "Fichiers texte (*.txt);;Tous les fichiers (*)";
+inline constexpr char FiltreTexte[] = "Fichiers Texte (*.txt)|*.txt";
 inline constexpr char NomHtml[] = "Analyses.htm";
 inline constexpr char NomTexte[] = "Analyses.txt";
 inline constexpr char TitreDocument[] = "ANALYSES SUR %1 TIRAGES (N° %2 à %3)";
@@ -54,5 +54,8 @@ inline constexpr char TitreDocumentUn[] = "ANALYSES SUR 1 TIRAGE (N° %1)";
 inline constexpr char ErreurEcriture[] = "Impossible d'écrire le fichier %1 : %2";
 inline constexpr char ErreurImage[] = "Impossible d'écrire l'image %1";
 inline constexpr char TitreErreur[] = "Les analyses n'ont pas été sauvées...";
+// The pictures written beside the HTML page: its base name, then these.
+inline constexpr char ImagePicture[] = "%1_image%2.bmp";
+inline constexpr char ImageFond[] = "%1_fond.bmp";
 
 }  // namespace AnalysesTexts

@@ -48,6 +48,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     resize(DesignWidth, DesignHeight);
     BuildTabs();
     BuildStatusBar();
+    connect(m_analyses, &AnalysesTab::StatusText, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
