@@ -306,6 +306,8 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
         m_ns->setEnabled(false);
         m_sortis->setChecked(true);
     }
+    // "RP" unchecked quietly: the column shows the new study's relative gaps again.
+    m_model->SetRelatifPrecedent(false);
     OptionsChanged();
     m_sortis->setText(view->RadioButton3);
     m_tout->setText(view->RadioButton4);

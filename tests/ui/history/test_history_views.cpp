@@ -142,6 +142,17 @@ void TestHistoryViews::relatifPrecedentColumn() {
     QCOMPARE(header(), QStringLiteral("R"));
     t.h->RadioButton5()->click();
     for (int i = 0; i < t.Rows(); ++i) QVERIFY(t.Cell(i, 25) == QStringLiteral("0") || t.Cell(i, 25).endsWith("/0"));
+    // A new study while "RP" is on gives the column back too.
+    t.h->CheckBoxBP()->click();
+    QCOMPARE(header(), QStringLiteral("RP"));
+    t.Study(t.Consecutive(), 1, 90);
+    QVERIFY(!t.h->CheckBoxBP()->isChecked());
+    QCOMPARE(header(), QStringLiteral("R"));
+    t.h->RadioButton4()->click();
+    for (int i = 0; i < t.Rows(); ++i) {
+        const int d = t.Cell(i, 0).toInt();
+        QCOMPARE(t.Cell(i, 25), HistoryCellText(*t.S().RowOfDraw(d), 25));
+    }
 }
 
 void TestHistoryViews::keepDropsAHiddenDraw() {
