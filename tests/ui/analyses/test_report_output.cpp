@@ -100,8 +100,8 @@ void TestReportOutput::linksJumpAndTellWhereTheyLead() {
     emit f.View()->highlighted(QUrl(ReportLinkHref(500)));
     QCOMPARE(status.count(), count);
     // An edit left empty builds nothing: the links keep the variant of the report shown.
-    f.tab.RxSpinEditStats3()->selectAll();
-    QTest::keyClick(f.tab.RxSpinEditStats3(), Qt::Key_Backspace);
+    f.tab.RxSpinEditStats3()->setText(QString());
+    QCOMPARE(f.session.Analyses().Rapport(), doc);
     emit f.View()->highlighted(QUrl(ReportLinkHref(9)));
     QCOMPARE(status.last().at(0).toString(), T("Rayonnement des numéros selon les cases de sortie"));
 }
