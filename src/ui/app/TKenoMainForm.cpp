@@ -20,6 +20,7 @@
 #include "grids/JokerPanel.h"
 #include "grids/RapportsPanel.h"
 #include "grids/SystemesTab.h"
+#include "history/BoardHistoryLabels.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosBoardLink.h"
 #include "numbers/NumerosTab.h"
@@ -49,6 +50,8 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     resize(DesignWidth, DesignHeight);
     BuildTabs();
     BuildStatusBar();
+    // The report's links and its printing tell their texts in the status bar.
+    connect(m_analyses, &AnalysesTab::StatusText, m_statusPanel1, &QLabel::setText);
     // The gap table leads to the Historiques tab, saves its figures and prints with its status.
     auto* gapLink = new GapHistoryLink(*m_historiques, *m_pages, m_session.Historique(), this);
     m_etudeEcarts->SetFigureSource(*gapLink);
@@ -114,6 +117,15 @@ void TKenoMainForm::BuildTabs() {
     });
     // In grid entry the grid's labels follow the numbers ticked on the board.
     connect(m_resultats, &ResultatsTab::NumbersChanged, m_grillesPanel, &GrillesPanel::NumbersChanged);
+    // The history area of the board follows the draw shown and the listing of the Historiques tab.
+    m_histoLabels = new BoardHistoryLabels(*m_resultats, m_session, m_services);
+    m_resultats->SetHistorySource(*m_histoLabels);
+    connect(m_resultats, &ResultatsTab::DrawShown, m_histoLabels, &BoardHistoryLabels::DrawShown);
+    connect(m_historiques, &HistoriquesTab::ListingChanged, m_histoLabels, &BoardHistoryLabels::ListingChanged);
+    connect(m_histoLabels, &BoardHistoryLabels::HistoRequested, m_historiques, [this](int draw) {
+        m_historiques->ShowBoardDraw(draw);
+        m_pages->setCurrentWidget(m_historiques);
+    });
     // The system's grids become the chosen grids; the board then shows them.
     connect(m_systemes, &SystemesTab::ImportGrillesRequested, m_grillesPanel, [this](const GrilleList& grilles) {
         if (m_grillesPanel->ImportGrilles(grilles)) m_pages->setCurrentWidget(m_resultats);

@@ -22,6 +22,7 @@ class EtudeEcartsTab;
 class BulletinsTab;
 class SystemesTab;
 class GrillesPanel;
+class BoardHistoryLabels;
 class JokerPanel;
 class RapportsPanel;
 
@@ -57,6 +58,7 @@ public:
     HistoriquesTab* Historiques() const { return m_historiques; }
     EtudeEcartsTab* EtudeEcarts() const { return m_etudeEcarts; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
+    BoardHistoryLabels* HistoLabels() const { return m_histoLabels; }
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
 
@@ -103,6 +105,7 @@ private:
     QLabel* m_statusPanel2 = nullptr;
     ResultatsTab* m_resultats = nullptr;
     GrillesPanel* m_grillesPanel = nullptr;
+    BoardHistoryLabels* m_histoLabels = nullptr;
     RapportsPanel* m_rapports = nullptr;
     JokerPanel* m_jokerPanel = nullptr;
     NumerosTab* m_numeros = nullptr;

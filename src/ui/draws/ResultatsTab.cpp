@@ -227,6 +227,8 @@ void ResultatsTab::ShowDrawWithNumbers(int draw, const NumberMask& numbers) {
     EditTirGlobChange(nullptr);
 }
 
+void ResultatsTab::ShowDraw(int draw) { m_editTirGlob->setText(QString::number(draw)); }
+
 void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselHint) {
     SetHint(m_nsel, nselHint);
     SetHint(m_tsel, tselHint);

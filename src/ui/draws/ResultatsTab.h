@@ -63,6 +63,8 @@ public:
     virtual void ShowDrawWithNumber(int draw, int number) = 0;
     // The same with several numbers left in the free choice.
     virtual void ShowDrawWithNumbers(int draw, const NumberMask& numbers) = 0;
+    // Draw `draw` (from 1) written into EditTirGlob, whose change shows it.
+    virtual void ShowDraw(int draw) = 0;
     // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
     // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
     // hidden.
@@ -82,6 +84,7 @@ public:
     // Where "His", "Grl" and "Sel" copy from; the empty sources until their tabs exist.
     void SetSources(const HistorySelectionSource& history, const CombinationGridSource& grid,
                     const SelectionTextSource& selection);
+    void SetHistorySource(const HistorySelectionSource& history) { m_historySource = &history; }
 
     // The board's own phases of the start-up and of the first show.
     void BindStartup(StartupSequence& seq);
@@ -101,6 +104,7 @@ public:
     void ToggleFreeChoiceNumber(int number) override;
     void ShowDrawWithNumber(int draw, int number) override;
     void ShowDrawWithNumbers(int draw, const NumberMask& numbers) override;
+    void ShowDraw(int draw) override;
     void PlaceDeSelectBefore(const QRect& neighbour) override;
     void SetDeSelectState(bool shown, bool enabled) override;
     void ShowGrillesVides(bool shown) override;
