@@ -24,6 +24,7 @@ class SystemesTab;
 class GrillesPanel;
 class JokerPanel;
 class RapportsPanel;
+class ShellButtons;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -58,6 +59,7 @@ public:
     GrillesPanel* Grilles() const { return m_grillesPanel; }
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
+    ShellButtons* Shell() const { return m_shellButtons; }
 
 public slots:
     void ExitClick();
@@ -81,8 +83,9 @@ private:
     void FormResize();
     void ScaleToScreen();
     void PlaceWindow();
-    void WriteColorsKeyWhenMissing();
+    void ApplyTheme();
     void FormCloseQuery(bool& canClose);
+    void Restart(bool& canClose);
     void FormClose();
     void StartupFailurePath(const QString& cause);
 
@@ -104,6 +107,7 @@ private:
     GrillesPanel* m_grillesPanel = nullptr;
     RapportsPanel* m_rapports = nullptr;
     JokerPanel* m_jokerPanel = nullptr;
+    ShellButtons* m_shellButtons = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;

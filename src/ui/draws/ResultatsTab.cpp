@@ -568,6 +568,7 @@ void ResultatsTab::ShowLatestDraw() {
 }
 
 void ResultatsTab::ColourDrawLabels() {
+    m_nsel->setStyleSheet(LabelStyle(m_session.ThemeActif().CouleurTirage()));
     m_tsel->setStyleSheet(LabelStyle(BoardColors::Tsel));
     for (QLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) l->setStyleSheet(LabelStyle(BoardColors::DrawDayLabels));
 }
@@ -1001,9 +1002,10 @@ void ResultatsTab::ShowModeLabel() {
 void ResultatsTab::SetModeLabelShown(QWidget* label, bool shown) {
     // Hidden by taking the window's own colour, so that the layout does not move.
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, shown ? FromBgr(BoardColors::ThemeLabelFont) : palette().color(QPalette::Window));
+    const Theme& theme = m_session.ThemeActif();
+    p.setColor(QPalette::WindowText, shown ? FromBgr(theme.LabelFont()) : palette().color(QPalette::Window));
     label->setPalette(p);
-    static_cast<ShadowLabel*>(label)->SetShadowColor(shown ? FromBgr(BoardColors::ThemeLabelShadow)
+    static_cast<ShadowLabel*>(label)->SetShadowColor(shown ? FromBgr(theme.LabelShadow())
                                                            : palette().color(QPalette::Window));
     (label == m_labelMode ? m_modeShown : m_grillesVidesShown) = shown;
 }

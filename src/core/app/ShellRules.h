@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDateTime>
+#include <optional>
+
+// F1 serves the help at most once in a re-arm period, counted from the help served, so that a
+// held-down key does not open several helps.
+class HelpKeyGuard {
+public:
+    explicit HelpKeyGuard(int rearmMs) : m_rearmMs(rearmMs) {}
+    // True when this press serves the help (and starts a new period).
+    bool Accept(const QDateTime& now);
+
+private:
+    int m_rearmMs;
+    std::optional<QDateTime> m_servedAt;
+};
+
+// The shared context menu of the edit fields: what it offers by kind of field.
+enum class FieldKind { Aucun, Edit, SpinEdit, Memo, MaskEdit, StringGrid, Autre };
+
+struct PopupItems {
+    bool Beep = false;  // the menu opens on nothing useful
+    bool CopyVisible = false;
+    bool CopyEnabled = false;
+    bool PasteVisible = false;
+};
+// "C&oller" stays disabled until the first copy; the screen keeps that state.
+PopupItems PopupFor(FieldKind kind, bool hasSelection);
+
+// What "Co&pier" and "C&oller" do on a kind of field.
+enum class MenuAction { Copier, Coller };
+enum class ActionEffect { Beep, CopySelection, CopyCellText, Paste };
+ActionEffect EffectOf(FieldKind kind, MenuAction action);
+
+// Position of the archive progress bar: the share done in the batch when its size is known, else
+// in the current file, as 1..10001 (10001 for an empty file).
+int ArchiveProgressPosition(qint64 fileDone, qint64 fileSize, qint64 batchDone, qint64 batchSize);
