@@ -44,4 +44,10 @@ inline constexpr char PrintingStarted[] = "Impression en cours...";
 inline constexpr char PrintingDone[] = "Impression terminée";
 inline constexpr char Decompressing[] = "Décompression en cours...";
 inline constexpr char CompressingTotal[] = "Taille totale: %1 Kb, Compression en cours...";
+// The about box.
+inline constexpr char AboutCaption[] = "À propos de Vuzovar Dedez X ";
+inline constexpr char AboutCredits[] =
+    "Keno Études\nStatistiques du Keno\n\nTirages, grilles et gains\nCombinaisons et écarts\nHistoriques et "
+    "graphes\n\nLes gains affichés sont à vérifier\nauprès de l'opérateur du jeu.\n";
+inline constexpr int AboutScrollMs = 75;  // one pixel per step at the design size
 }  // namespace AppTexts

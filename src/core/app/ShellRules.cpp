@@ -52,3 +52,24 @@ int ArchiveProgressPosition(qint64 fileDone, qint64 fileSize, qint64 batchDone, 
     if (batchSize != 0) pos = batchDone * 10000 / batchSize + 1;
     return static_cast<int>(pos);
 }
+
+int AboutIconSize(int panelLeft) {
+    const struct {
+        int from, to, size;
+    } table[] = {{30, 37, 16}, {38, 45, 24}, {46, 53, 32}, {54, 61, 40}, {62, 77, 48}};
+    for (const auto& row : table)
+        if (panelLeft >= row.from && panelLeft <= row.to) return row.size;
+    return 64;
+}
+
+uint32_t GradientColor(uint32_t c1, uint32_t c2, int y, int top, int bottom) {
+    if (bottom == top) return c1;
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+        const int a = int((c1 >> shift) & 0xFF);
+        const int b = int((c2 >> shift) & 0xFF);
+        const int v = a + (b - a) * (y - top) / (bottom - top);
+        out |= uint32_t(v & 0xFF) << shift;
+    }
+    return out;
+}

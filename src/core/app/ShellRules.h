@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <cstdint>
 #include <optional>
 
 // F1 serves the help at most once in a re-arm period, counted from the help served, so that a
@@ -36,3 +37,9 @@ ActionEffect EffectOf(FieldKind kind, MenuAction action);
 // Position of the archive progress bar: the share done in the batch when its size is known, else
 // in the current file, as 1..10001 (10001 for an empty file).
 int ArchiveProgressPosition(qint64 fileDone, qint64 fileSize, qint64 batchDone, qint64 batchSize);
+
+// The about box: the size of its icon by the scaled left of its credits panel (16 to 64 pixels).
+int AboutIconSize(int panelLeft);
+// Its background: the colour of row y between top and bottom, from c1 to c2 (0xBBGGRR), each
+// component c1 + (c2 - c1) x (y - top) / (bottom - top) truncated; a zero height paints c1.
+uint32_t GradientColor(uint32_t c1, uint32_t c2, int y, int top, int bottom);

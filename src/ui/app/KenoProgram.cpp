@@ -56,7 +56,7 @@ int KenoProgram::Run(ProgramServices& programServices, const StartupOptions& opt
             KenoApplication::SetErrorDialogs(nullptr);
             return 0;
         }
-        TAboutBox aboutBox(&mainForm);
+        TAboutBox aboutBox(&mainForm, session.Echelles().WindowHeight, services.Plateforme->Screen().PixelsPerInch);
         TChoixIntervalle choixIntervalle(&mainForm);
         TMontantJackpotBox montantJackpotBox(&mainForm);
         TTriEcartAvanceBox triEcartAvanceBox(&mainForm);

@@ -190,6 +190,8 @@ void ShellButtons::FormShortCutF1() {
 
 void ShellButtons::ButtonAproposClick() {
     auto* box = m_mainWindow->findChild<TAboutBox*>();
-    if (!box) box = new TAboutBox(m_mainWindow);
-    box->exec();
+    if (!box)
+        box = new TAboutBox(m_mainWindow, m_session.Echelles().WindowHeight,
+                            m_services.Plateforme->Screen().PixelsPerInch);
+    box->open();
 }

@@ -10,6 +10,7 @@
 #include "app/StartupSequence.h"
 #include "app/ThemePalette.h"
 #include "app/WidgetScaling.h"
+#include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
 #include "draws/ResultatsTab.h"
@@ -134,7 +135,10 @@ void TKenoMainForm::BindStartup(StartupSequence& seq) {
         m_statusPanel2->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
                                 QString::number(QThread::idealThreadCount()));
     });
-    seq.Bind(Phase::EchelleEcranEtPolices, [this] { ScaleToScreen(); });
+    seq.Bind(Phase::EchelleEcranEtPolices, [this] {
+        RegisterFontSubstitutes();
+        ScaleToScreen();
+    });
     seq.Bind(Phase::SonsEtCurseurs, [this] {
         // The sounds are loaded with the services; the cursors follow the screen.
         const ScreenMeasures screen = m_services.Plateforme->Screen();

@@ -81,3 +81,18 @@ TEST(FontSizes, WorkedExamples) {
         EXPECT_EQ(ScaleFontSize(c.nominal, factor), c.points) << c.screen.PixelsPerInch << " N " << c.nominal;
     }
 }
+
+TEST(AboutBox, IconSizeByThePanelsLeft) {
+    const std::pair<int, int> cases[] = {{29, 64}, {30, 16}, {37, 16}, {38, 24}, {45, 24}, {46, 32}, {53, 32},
+                                         {54, 40}, {61, 40}, {62, 48}, {77, 48}, {78, 64}, {0, 64}};
+    for (const auto& [left, size] : cases) EXPECT_EQ(AboutIconSize(left), size) << left;
+}
+
+TEST(AboutBox, GradientFromTopToBottom) {
+    const uint32_t top = 0xFFDB97, bottom = 0xFFF9EC;
+    EXPECT_EQ(GradientColor(top, bottom, 10, 10, 110), top);
+    EXPECT_EQ(GradientColor(top, bottom, 110, 10, 110), bottom);
+    // Halfway: each component on its own, truncated (0x97 + 0x55 / 2, 0xDB + 0x1E / 2).
+    EXPECT_EQ(GradientColor(top, bottom, 60, 10, 110), 0xFFEAC1u);
+    EXPECT_EQ(GradientColor(top, bottom, 5, 5, 5), top);  // no height: the first colour
+}

@@ -1,4 +1,7 @@
 #include "app/KenoApplication.h"
+#include "app/Scaling.h"
+#include "app/ShellRules.h"
+#include "app/TAboutBox.h"
 #include "app/ShellButtons.h"
 #include "app/ThemePalette.h"
 #include "draws/ResultatsTab.h"
@@ -13,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -197,6 +201,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&s.f.w));
         QTest::keyClick(&s.f.w, Qt::Key_F1);
         QCOMPARE(s.f.launcher.opened, QStringList(s.f.session.Dossiers().HelpFile()));
+    }
+
+    // "&À propos..." lays the box out at the window's scale once; shown again, it comes back where
+    // it was; its credits scroll while it shows, also the second time.
+    void aboutBoxLaidOutOnceAndRemembersItsPlace() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        s.f.w.show();
+        s.LeftClick(s.shell->ButtonApropos());
+        auto* box = s.f.w.findChild<TAboutBox*>();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->windowTitle(), U("À propos de Vuzovar Dedez X "));
+        QCOMPARE(box->ShowCount(), 1);
+        const double a = 1.3 * s.f.session.Echelles().WindowHeight / 1396.0;
+        QCOMPARE(box->AdvPanel1()->width(), MulDivRound(170, RoundHalfUp(a * 100), 100));
+        QCOMPARE(box->Icon()->width(), AboutIconSize(box->AdvPanel1()->x()));
+        QCOMPARE(box->ScrollTimer()->interval(), RoundHalfUp(75 / a));
+        const int y0 = box->Credits()->y();
+        QTRY_VERIFY(box->Credits()->y() < y0);
+        const QSize laidOut = box->size();
+        box->move(box->pos() + QPoint(40, 30));
+        const QPoint moved = box->pos();
+        box->accept();
+        QVERIFY(!box->isVisible());
+        s.LeftClick(s.shell->ButtonApropos());
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->ShowCount(), 2);
+        QCOMPARE(box->size(), laidOut);
+        QCOMPARE(box->pos(), moved);
+        QVERIFY(box->ScrollTimer()->isActive());
+        box->accept();
     }
 
     // Copy needs a selection, paste waits for the first copy, a masked field offers neither.
