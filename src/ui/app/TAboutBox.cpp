@@ -70,6 +70,7 @@ TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     m_credits = new QLabel(QString::fromUtf8(AppTexts::AboutCredits), m_secret);
     m_credits->setObjectName(QStringLiteral("Credits"));
     m_credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_credits->setWordWrap(true);
     m_image2 = new QLabel(this);
     m_image2->setObjectName(QStringLiteral("Image2"));
     m_image2->setGeometry(kImage2);
@@ -82,6 +83,11 @@ TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     m_ok->setGeometry(kOk);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    // At the design size until the first show lays the box out.
+    m_credits->setFixedWidth(kSecret.width());
+    m_credits->adjustSize();
+    m_image3->setPixmap(Picture(kImage3.size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
+    m_image2->setPixmap(Picture(kImage2.size(), QString(), true));
     m_scroll = new QTimer(this);
     m_scroll->setInterval(AppTexts::AboutScrollMs);
     connect(m_scroll, &QTimer::timeout, this, &TAboutBox::Scroll);
