@@ -64,6 +64,7 @@ void Session::ApplySettingsValues() {
         RethrowNamingFile(m_folders.SettingsFile(), e);
     }
     m_consultation.SetCurrency(m_settings.Devise, m_settings.Taux);
+    m_theme = Theme(m_settings.ThemeIndex);
     emit SettingsApplied();
 }
 

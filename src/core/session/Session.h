@@ -6,6 +6,7 @@
 #include "app/Outcome.h"
 #include "app/Scaling.h"
 #include "app/Settings.h"
+#include "app/Themes.h"
 #include "comblists/CombEngine.h"
 #include "comblists/CombLists.h"
 #include "comblists/CombRecord.h"
@@ -79,6 +80,9 @@ public:
     CombCourante& CombinaisonCourante() { return m_combCourante; }
     const CombCourante& CombinaisonCourante() const { return m_combCourante; }
 
+    // The theme of this run, from the theme key: the colours the board and the tabs read.
+    const Theme& ThemeActif() const { return m_theme; }
+
     // A theme change asks the program to start again once closed.
     bool RedemarrageDemande = false;
 
@@ -119,6 +123,7 @@ private:
     SaisieGrilles m_saisie{m_grilles, m_board, m_consultation};
     SystemesState m_systemes;
     ScaleFactors m_scale;
+    Theme m_theme;
     CombLists m_combLists;
     std::unique_ptr<CombEngine> m_combEngine;
     CombRankTable m_combRanks;

@@ -6,8 +6,11 @@
 #include "app/DialogService.h"
 #include "app/ProgramServices.h"
 #include "app/Services.h"
+#include "app/ShellButtons.h"
 #include "app/StartupSequence.h"
+#include "app/ThemePalette.h"
 #include "app/WidgetScaling.h"
+#include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CurrentCombPanel.h"
@@ -63,6 +66,10 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     // A receipt's grids done, its JOKER+ numbers and its date are asked.
     m_jokerPanel = new JokerPanel(*m_resultats, m_session, m_services, *m_grillesPanel);
     connect(m_grillesPanel, &GrillesPanel::RecuJokerEntryRequested, m_jokerPanel, &JokerPanel::Begin);
+    // Themes, help and the about box; a stored theme closes the program for its restart.
+    m_shellButtons = new ShellButtons(*m_resultats, m_session, m_services, this);
+    connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
+    connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
 }
 
 TKenoMainForm::~TKenoMainForm() = default;
@@ -159,14 +166,17 @@ void TKenoMainForm::BindStartup(StartupSequence& seq) {
         m_statusPanel2->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
                                 QString::number(QThread::idealThreadCount()));
     });
-    seq.Bind(Phase::EchelleEcranEtPolices, [this] { ScaleToScreen(); });
+    seq.Bind(Phase::EchelleEcranEtPolices, [this] {
+        RegisterFontSubstitutes();
+        ScaleToScreen();
+    });
     seq.Bind(Phase::SonsEtCurseurs, [this] {
         // The sounds are loaded with the services; the cursors follow the screen.
         const ScreenMeasures screen = m_services.Plateforme->Screen();
         ProgramCursors::Load(screen.ScreenWidth, screen.ScreenHeight);
     });
     seq.Bind(Phase::DemarrageAgrandi, [this] { m_startMaximized = ::StartsMaximized(m_session.Echelles()); });
-    seq.Bind(Phase::CouleursEtTheme, [this] { WriteColorsKeyWhenMissing(); });
+    seq.Bind(Phase::CouleursEtTheme, [this] { ApplyTheme(); });
 }
 
 void TKenoMainForm::BindFirstShow(StartupSequence& seq) {
@@ -256,20 +266,18 @@ void TKenoMainForm::PlaceWindow() {
     move(area.left() + (area.width() - outer.width()) / 2, area.top());
 }
 
-void TKenoMainForm::WriteColorsKeyWhenMissing() {
-    if (!m_session.Parametres().NMissing()) return;
-    // "N" keeps the colours the user had before any theme; the palette stands for them here.
-    static const QPalette::ColorRole roles[12] = {
-        QPalette::Window,      QPalette::WindowText,  QPalette::Base,      QPalette::Text,
-        QPalette::Button,      QPalette::ButtonText,  QPalette::Highlight, QPalette::HighlightedText,
-        QPalette::ToolTipBase, QPalette::ToolTipText, QPalette::Light,     QPalette::Dark};
-    std::array<int, 12> colors{};
-    for (int i = 0; i < 12; ++i) {
-        const QColor c = m_savedPalette.color(roles[i]);
-        colors[i] = c.red() | (c.green() << 8) | (c.blue() << 16);  // 0xBBGGRR
-    }
+// The colours found at start against "N", then the theme of the settings in the program's palette.
+void TKenoMainForm::ApplyTheme() {
+    const Themes::Reconciliation r = Themes::Reconcile(ColorsOf(m_savedPalette), m_session.Parametres().N);
+    if (r.ApplySaved) m_savedPalette = PaletteWith(m_savedPalette, r.Saved);
     // A read-only settings file only means the key is written again at the next start.
-    Settings::WriteN(m_session.Dossiers().SettingsFile(), colors);
+    if (r.WriteN) {
+        std::array<int, 12> colors{};
+        for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = static_cast<int>(r.Saved[i]);
+        Settings::WriteN(m_session.Dossiers().SettingsFile(), colors);
+    }
+    const Theme& theme = m_session.ThemeActif();
+    QApplication::setPalette(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()));
 }
 
 void TKenoMainForm::resizeEvent(QResizeEvent* e) {
@@ -297,13 +305,27 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
         },
         [&] { return dialogs.AskOkCancel(QString::fromUtf8(AppTexts::AbandonSelection), title, QString()); });
     canClose = d.CanClose;
-    if (!d.WriteGrilleBackup) return;
-    const Outcome written = m_session.WriteGrilleBackup();
-    if (written) return;
-    // The grids would be lost without a word: let the user keep the program open to save them.
-    const int answer = dialogs.AskOkCancel(QString::fromUtf8(AppTexts::BackupFailed), title,
-                                           written.message() + QString::fromUtf8(AppTexts::BackupFailedContent));
-    canClose = answer == DialogResult::Premier;
+    if (d.WriteGrilleBackup) {
+        const Outcome written = m_session.WriteGrilleBackup();
+        if (!written) {
+            // The grids would be lost without a word: let the user keep the program open to save them.
+            const int answer = dialogs.AskOkCancel(QString::fromUtf8(AppTexts::BackupFailed), title,
+                                                   written.message() + QString::fromUtf8(AppTexts::BackupFailedContent));
+            canClose = answer == DialogResult::Premier;
+        }
+    }
+    if (canClose && m_session.RedemarrageDemande) Restart(canClose);
+}
+
+// The program's own executable starts again and waits for this one to end; when it cannot start,
+// this one stays open.
+void TKenoMainForm::Restart(bool& canClose) {
+    const QString program = QCoreApplication::applicationFilePath();
+    if (m_services.Lanceur->StartProgram(program, {QString::fromUtf8(AppTexts::RestartArgument)})) return;
+    m_session.RedemarrageDemande = false;
+    canClose = false;
+    m_services.Dialogs->ShowInfoDialog(QString::fromUtf8(AppTexts::RestartFailed), QString::fromUtf8(AppTexts::ThemeTitle),
+                                       QString::fromUtf8(AppTexts::RestartFailedContent).arg(program));
 }
 
 void TKenoMainForm::FormClose() { QApplication::setPalette(m_savedPalette); }

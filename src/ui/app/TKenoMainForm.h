@@ -25,6 +25,7 @@ class GrillesPanel;
 class BoardHistoryLabels;
 class JokerPanel;
 class RapportsPanel;
+class ShellButtons;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -61,6 +62,7 @@ public:
     BoardHistoryLabels* HistoLabels() const { return m_histoLabels; }
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
+    ShellButtons* Shell() const { return m_shellButtons; }
 
 public slots:
     void ExitClick();
@@ -84,8 +86,9 @@ private:
     void FormResize();
     void ScaleToScreen();
     void PlaceWindow();
-    void WriteColorsKeyWhenMissing();
+    void ApplyTheme();
     void FormCloseQuery(bool& canClose);
+    void Restart(bool& canClose);
     void FormClose();
     void StartupFailurePath(const QString& cause);
 
@@ -108,6 +111,7 @@ private:
     BoardHistoryLabels* m_histoLabels = nullptr;
     RapportsPanel* m_rapports = nullptr;
     JokerPanel* m_jokerPanel = nullptr;
+    ShellButtons* m_shellButtons = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;

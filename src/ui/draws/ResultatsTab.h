@@ -71,6 +71,13 @@ public:
     virtual void PlaceDeSelectBefore(const QRect& neighbour) = 0;
     virtual void SetDeSelectState(bool shown, bool enabled) = 0;
     virtual void ShowGrillesVides(bool shown) = 0;
+    // A receipt's participation date is taken on the board's date picker. While it is lent its
+    // changes show no draw; it offers dates up to `maximum`, carries `hint` and stands centred under
+    // `field` (surface coordinates), its bottom on the field's bottom. Given back, it has its
+    // handler, hint, maximum, place and visibility of before.
+    virtual void LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) = 0;
+    virtual QDate PickedDate() const = 0;
+    virtual void GiveBackDatePicker() = 0;
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
@@ -108,6 +115,9 @@ public:
     void PlaceDeSelectBefore(const QRect& neighbour) override;
     void SetDeSelectState(bool shown, bool enabled) override;
     void ShowGrillesVides(bool shown) override;
+    void LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) override;
+    QDate PickedDate() const override;
+    void GiveBackDatePicker() override;
 
     // Start-up and first show.
     void SetDrawCount(int count);              // UpDown2's range and position
@@ -273,4 +283,12 @@ private:
     QLabel* m_labelMulti = nullptr;
     std::vector<QWidget*> m_hiddenForEntry;  // the board's controls that grid entry put aside
     QRect m_deSelectPlace;                   // its place outside grid entry
+    QMetaObject::Connection m_pickerChange;  // detached while the picker is lent
+    struct PickerState {
+        QDate Maximum;
+        QRect Place;
+        bool Hidden = false;
+        bool Enabled = true;
+    };
+    std::optional<PickerState> m_pickerLent;  // what the picker had before it was lent
 };
