@@ -10,6 +10,7 @@
 #include "app/WidgetScaling.h"
 #include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
+#include "draws/FiltrePanel.h"
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "graphs/GraphesTab.h"
@@ -53,6 +54,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     // A receipt's grids done, its JOKER+ numbers and its date are asked.
     m_jokerPanel = new JokerPanel(*m_resultats, m_session, m_services, *m_grillesPanel);
     connect(m_grillesPanel, &GrillesPanel::RecuJokerEntryRequested, m_jokerPanel, &JokerPanel::Begin);
+    m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, this);
 }
 
 TKenoMainForm::~TKenoMainForm() = default;
@@ -73,7 +75,7 @@ void TKenoMainForm::BuildTabs() {
     m_graphes = new GraphesTab(m_pages);
     m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
     m_etudeEcarts = new EtudeEcartsTab(m_pages);
-    m_bulletins = new BulletinsTab(m_pages);
+    m_bulletins = new BulletinsTab(m_session, m_services, m_pages);
     m_systemes = new SystemesTab(m_session, m_services, m_pages);
     m_pages->addTab(m_resultats, ResultatsTab::Caption());
     m_pages->addTab(m_numeros, NumerosTab::Caption());
@@ -104,6 +106,8 @@ void TKenoMainForm::BuildTabs() {
     });
     // In grid entry the grid's labels follow the numbers ticked on the board.
     connect(m_resultats, &ResultatsTab::NumbersChanged, m_grillesPanel, &GrillesPanel::NumbersChanged);
+    // The chosen grids changed: the slips are counted and drawn again.
+    connect(m_grillesPanel, &GrillesPanel::SlipCountsChanged, m_bulletins, &BulletinsTab::SlipCountsChanged);
     // The system's grids become the chosen grids; the board then shows them.
     connect(m_systemes, &SystemesTab::ImportGrillesRequested, m_grillesPanel, [this](const GrilleList& grilles) {
         if (m_grillesPanel->ImportGrilles(grilles)) m_pages->setCurrentWidget(m_resultats);
@@ -154,6 +158,7 @@ bool TKenoMainForm::FormCreate() {
     m_combinaisons->BindStartup(seq);
     m_analyses->BindStartup(seq);
     m_systemes->BindStartup(seq);
+    m_bulletins->BindStartup(seq);
     if (m_options.AdjustStartup) m_options.AdjustStartup(seq);
     if (seq.Run()) {
         m_programServices.SetMainWindow(this, m_session.Echelles());

@@ -24,6 +24,7 @@ class SystemesTab;
 class GrillesPanel;
 class JokerPanel;
 class RapportsPanel;
+class FiltrePanel;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -58,6 +59,8 @@ public:
     GrillesPanel* Grilles() const { return m_grillesPanel; }
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
+    BulletinsTab* Bulletins() const { return m_bulletins; }
+    FiltrePanel* Filtre() const { return m_filtre; }
 
 public slots:
     void ExitClick();
@@ -104,6 +107,7 @@ private:
     GrillesPanel* m_grillesPanel = nullptr;
     RapportsPanel* m_rapports = nullptr;
     JokerPanel* m_jokerPanel = nullptr;
+    FiltrePanel* m_filtre = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;
