@@ -31,6 +31,8 @@ QListWidget* CheckList(QWidget* parent, const char* name, const QStringList& ite
     list->setObjectName(QLatin1String(name));
     list->setGeometry(at);
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    // Only the marks show: no item is ever the highlighted current one.
+    list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const QString& text : items) {
@@ -172,6 +174,7 @@ void TMontantJackpotBox::ShowFilter() {
     ShowChecks(m_mois, f.Mois);
     ShowChecks(m_dates, f.Dates);
     ShowChecks(m_jours, f.Jours);
+    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) list->setCurrentRow(-1);
     m_guard = false;
     ShowInterval();
 }
@@ -232,11 +235,13 @@ void TMontantJackpotBox::FormShow() {
         QFont scaled = font();
         scaled.setPointSize(std::max(6, ScaleFontSize(8, 0.8 * echelle * m_session.Echelles().EchelleFonte)));
         setFont(scaled);
-        FitItems(m_mois, RoundHalfUp(m_mois->viewport()->height() / 12.0) - 1);
-        FitItems(m_jours, RoundHalfUp(m_jours->viewport()->height() / 7.0) - 1);
-        FitItems(m_tirages, RoundHalfUp(m_tirages->viewport()->height() / 3.0) - 1);
-        const int dateHeight = RoundHalfUp(m_dates->viewport()->height() * 0.1) - 1;
-        m_dates->setGridSize(QSize(m_dates->viewport()->width() / 6, std::max(dateHeight, m_dates->viewport()->height() / 6)));
+        // The lists' inner heights once scaled: months, days and draws fill theirs; the dates
+        // stand in six columns.
+        FitItems(m_mois, RoundHalfUp(m_mois->contentsRect().height() / 12.0) - 1);
+        FitItems(m_jours, RoundHalfUp(m_jours->contentsRect().height() / 7.0) - 1);
+        FitItems(m_tirages, RoundHalfUp(m_tirages->contentsRect().height() / 3.0) - 1);
+        const QRect dates = m_dates->contentsRect();
+        m_dates->setGridSize(QSize((dates.width() - 1) / 6, RoundHalfUp(dates.height() * 0.1) - 1));
     } else if (f.Intervalle.Max != std::max(1, nbTirages)) {
         // The draw table changed size: the range follows it.
         f.Intervalle.Max = std::max(1, nbTirages);

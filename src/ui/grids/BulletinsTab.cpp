@@ -177,46 +177,50 @@ void BulletinsTab::BuildTools() {
         connect(t.button, &QPushButton::clicked, this, t.click);
         x += 34;
     }
-    auto* tous = Label(this, Tr(BulletinTexts::TousLabel), QRect(372, 402, 214, 68));
+    auto* tous = Label(this, Tr(BulletinTexts::TousLabel), QRect(372, 402, 202, 68));
     tous->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Four long lines: a smaller font than the window's, scaled with the tab.
+    QFont small = tous->font();
+    small.setPointSizeF(8);
+    tous->setFont(small);
 
     auto* sizes = new QGroupBox(Tr(BulletinTexts::TailleDesMarques), this);
-    sizes->setGeometry(590, 266, 200, 48);
+    sizes->setGeometry(578, 266, 212, 48);
     for (int s = 1; s <= 4; ++s) {
         auto* b = new QRadioButton(QString::number(s), sizes);
         b->setObjectName(QStringLiteral("RadioButton%1").arg(10 + s));
-        b->setGeometry(10 + (s - 1) * 47, 20, 44, 22);
+        b->setGeometry(12 + (s - 1) * 50, 20, 44, 22);
         b->setChecked(s == MarkSizeStart);
         connect(b, &QRadioButton::pressed, this, [this, s] { MarkSizeMouseDown(s); });
         m_sizes[std::size_t(s - 1)] = b;
     }
 
     auto* offsets = new QGroupBox(Tr(BulletinTexts::DecalageImprimante), sizes->parentWidget());
-    offsets->setGeometry(590, 318, 200, 112);
+    offsets->setGeometry(578, 318, 212, 112);
     const QLocale french(QLocale::French, QLocale::France);
     for (int i = 0; i < 2; ++i) {
-        Label(offsets, Tr(i == 0 ? BulletinTexts::BordHaut : BulletinTexts::BordGauche), QRect(10, 22 + i * 28, 92, 22));
+        Label(offsets, Tr(i == 0 ? BulletinTexts::BordHaut : BulletinTexts::BordGauche), QRect(10, 22 + i * 28, 96, 22));
         auto* spin = new QDoubleSpinBox(offsets);
         spin->setObjectName(i == 0 ? QStringLiteral("RxSpinEditDecalageHaut") : QStringLiteral("RxSpinEditDecalageGauche"));
         spin->setLocale(french);
         spin->setDecimals(1);
         spin->setSingleStep(0.1);
         spin->setRange(-200, 200);
-        spin->setGeometry(104, 22 + i * 28, 86, 22);
+        spin->setGeometry(108, 22 + i * 28, 94, 22);
         SetHint(spin, Tr(BulletinTexts::DecalageHint));
         connect(spin, &QDoubleSpinBox::valueChanged, this, &BulletinsTab::DecalageChange);
         (i == 0 ? m_decalageHaut : m_decalageGauche) = spin;
     }
     m_sauverParams = new QPushButton(Tr(BulletinTexts::SauverParams), offsets);
     m_sauverParams->setObjectName(QStringLiteral("ButtonSauverParams"));
-    m_sauverParams->setGeometry(10, 80, 180, 24);
+    m_sauverParams->setGeometry(10, 80, 192, 24);
     m_sauverParams->setEnabled(false);
     SetHint(m_sauverParams, Tr(BulletinTexts::SauverParamsHint));
     connect(m_sauverParams, &QPushButton::clicked, this, &BulletinsTab::ButtonSauverParamsClick);
 
     m_imprimer = new QPushButton(Tr(BulletinTexts::Imprimer), this);
     m_imprimer->setObjectName(QStringLiteral("ButtonImprimer"));
-    m_imprimer->setGeometry(590, 438, 200, 28);
+    m_imprimer->setGeometry(578, 438, 212, 28);
     SetHint(m_imprimer, Tr(BulletinTexts::ImprimerHint));
     connect(m_imprimer, &QPushButton::clicked, this, &BulletinsTab::ImprimerClick);
 }
