@@ -6,13 +6,15 @@
 #include "app/SettingsTexts.h"
 #include "app/StartupSequence.h"
 #include "draws/DrawStartup.h"
+#include "gapstudy/GapStudyState.h"
 #include "combsearch/SearchCombEngine.h"
 #include "grids/GrilleFile.h"
 
 #include <QDir>
 
 Session::Session(QObject* parent)
-    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)) {}
+    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)),
+      m_gapStudy(std::make_unique<GapStudyState>()) {}
 
 Session::~Session() = default;
 

@@ -24,6 +24,7 @@
 #include <memory>
 
 class DialogService;
+class GapStudyState;
 class StartupSequence;
 struct Services;
 
@@ -75,6 +76,9 @@ public:
     // the graphs and the labels of the Résultats board.
     HistoryStudy& Historique() { return m_history; }
     const HistoryStudy& Historique() const { return m_history; }
+    // The gap table of the last study and the Étude Écarts tab's display choices.
+    GapStudyState& EtudeEcarts() { return *m_gapStudy; }
+    const GapStudyState& EtudeEcarts() const { return *m_gapStudy; }
     // The record layouts and prizes by rank of the sizes 2..10, built with the pay table.
     const CombRankTable& RangsComb() const { return m_combRanks; }
 
@@ -125,5 +129,6 @@ private:
     CombRankTable m_combRanks;
     AnalysesState m_analyses;
     HistoryStudy m_history;
+    std::unique_ptr<GapStudyState> m_gapStudy;
     BoardMode m_announcedMode = BoardMode::Normal;
 };

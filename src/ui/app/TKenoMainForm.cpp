@@ -13,6 +13,7 @@
 #include "draws/FiltrePanel.h"
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
+#include "gapstudy/GapHistoryLink.h"
 #include "graphs/GraphesTab.h"
 #include "grids/BulletinsTab.h"
 #include "grids/GrillesPanel.h"
@@ -48,6 +49,11 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     resize(DesignWidth, DesignHeight);
     BuildTabs();
     BuildStatusBar();
+    // The gap table leads to the Historiques tab, saves its figures and prints with its status.
+    auto* gapLink = new GapHistoryLink(*m_historiques, *m_pages, m_session.Historique(), this);
+    m_etudeEcarts->SetFigureSource(*gapLink);
+    connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
+    connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
@@ -74,7 +80,7 @@ void TKenoMainForm::BuildTabs() {
     m_analyses = new AnalysesTab(m_session, m_services, m_pages);
     m_graphes = new GraphesTab(m_pages);
     m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
-    m_etudeEcarts = new EtudeEcartsTab(m_pages);
+    m_etudeEcarts = new EtudeEcartsTab(m_session, m_services, m_pages);
     m_bulletins = new BulletinsTab(m_session, m_services, m_pages);
     m_systemes = new SystemesTab(m_session, m_services, m_pages);
     m_pages->addTab(m_resultats, ResultatsTab::Caption());
@@ -98,6 +104,9 @@ void TKenoMainForm::BuildTabs() {
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
     connect(m_numeros, &NumerosTab::HistoryStudyRequested, m_historiques, &HistoriquesTab::StudyRequested);
     connect(m_historiques, &HistoriquesTab::TirageRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
+    // Every history study ends in the gap table of its item, whose mean the Historiques tab shows.
+    connect(m_historiques, &HistoriquesTab::GapStudyReady, m_etudeEcarts, &EtudeEcartsTab::FillGapStudyTable);
+    connect(m_etudeEcarts, &EtudeEcartsTab::MeanGapChanged, m_historiques->Label45(), &QLabel::setText);
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
     // The gain follows the draw shown while the gains consultation is on.

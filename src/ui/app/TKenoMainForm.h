@@ -56,6 +56,7 @@ public:
     ResultatsTab* Resultats() const { return m_resultats; }
     NumerosTab* Numeros() const { return m_numeros; }
     HistoriquesTab* Historiques() const { return m_historiques; }
+    EtudeEcartsTab* EtudeEcarts() const { return m_etudeEcarts; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
