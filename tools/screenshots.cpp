@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     }
     TAboutBox about(&w);
     TChoixIntervalle choix(&w);
-    TMontantJackpotBox filtre(&w);
+    TMontantJackpotBox filtre(session, services.Get(), &w);
     TTriEcartAvanceBox tri(&w);
     for (QDialog* d : std::initializer_list<QDialog*>{&about, &choix, &filtre, &tri}) ok &= Save(*d, dir, d->objectName());
     return ok ? 0 : 1;

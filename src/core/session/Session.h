@@ -13,6 +13,8 @@
 #include "comblists/CurrentComb.h"
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
+#include "draws/DrawFilter.h"
+#include "grids/Bulletins.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
 #include "grids/Recu.h"
@@ -57,6 +59,11 @@ public:
     // The Systèmes tab: the catalogue, the selection grid, the system in memory.
     SystemesState& Systemes() { return m_systemes; }
     const SystemesState& Systemes() const { return m_systemes; }
+    // The Bulletins tab: slip counts, per-slip options, mark size, printer offsets.
+    BulletinsState& Bulletins() { return m_bulletins; }
+    const BulletinsState& Bulletins() const { return m_bulletins; }
+    // The draw filter dialog's choices, kept between openings.
+    DrawFilter& FiltreTirages() { return m_filtreTirages; }
     // The screen's scale factors, set once by the start-up's scaling phase.
     ScaleFactors& Echelles() { return m_scale; }
     const ScaleFactors& Echelles() const { return m_scale; }
@@ -122,6 +129,8 @@ private:
     JokerStore m_jokers;
     SaisieGrilles m_saisie{m_grilles, m_board, m_consultation};
     SystemesState m_systemes;
+    BulletinsState m_bulletins;
+    DrawFilter m_filtreTirages;
     ScaleFactors m_scale;
     Theme m_theme;
     CombLists m_combLists;

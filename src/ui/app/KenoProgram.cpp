@@ -9,7 +9,6 @@
 #include "app/TSplash.h"
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TTriEcartAvanceBox.h"
-#include "draws/TMontantJackpotBox.h"
 #include "session/Session.h"
 
 #include <cstdio>
@@ -58,7 +57,6 @@ int KenoProgram::Run(ProgramServices& programServices, const StartupOptions& opt
         }
         TAboutBox aboutBox(&mainForm, session.Echelles().WindowHeight, services.Plateforme->Screen().PixelsPerInch);
         TChoixIntervalle choixIntervalle(&mainForm);
-        TMontantJackpotBox montantJackpotBox(&mainForm);
         TTriEcartAvanceBox triEcartAvanceBox(&mainForm);
         mainForm.ShowAtStart();
         QApplication::exec();

@@ -14,6 +14,7 @@
 #include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CurrentCombPanel.h"
+#include "draws/FiltrePanel.h"
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/GapHistoryLink.h"
@@ -70,6 +71,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_shellButtons = new ShellButtons(*m_resultats, m_session, m_services, this);
     connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
     connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
+    m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, this);
 }
 
 TKenoMainForm::~TKenoMainForm() = default;
@@ -90,7 +92,7 @@ void TKenoMainForm::BuildTabs() {
     m_graphes = new GraphesTab(m_pages);
     m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
     m_etudeEcarts = new EtudeEcartsTab(m_session, m_services, m_pages);
-    m_bulletins = new BulletinsTab(m_pages);
+    m_bulletins = new BulletinsTab(m_session, m_services, m_pages);
     m_systemes = new SystemesTab(m_session, m_services, m_pages);
     m_pages->addTab(m_resultats, ResultatsTab::Caption());
     m_pages->addTab(m_numeros, NumerosTab::Caption());
@@ -133,6 +135,8 @@ void TKenoMainForm::BuildTabs() {
         m_historiques->ShowBoardDraw(draw);
         m_pages->setCurrentWidget(m_historiques);
     });
+    // The chosen grids changed: the slips are counted and drawn again.
+    connect(m_grillesPanel, &GrillesPanel::SlipCountsChanged, m_bulletins, &BulletinsTab::SlipCountsChanged);
     // The system's grids become the chosen grids; the board then shows them.
     connect(m_systemes, &SystemesTab::ImportGrillesRequested, m_grillesPanel, [this](const GrilleList& grilles) {
         if (m_grillesPanel->ImportGrilles(grilles)) m_pages->setCurrentWidget(m_resultats);
@@ -195,6 +199,7 @@ bool TKenoMainForm::FormCreate() {
     m_combinaisons->BindStartup(seq);
     m_analyses->BindStartup(seq);
     m_systemes->BindStartup(seq);
+    m_bulletins->BindStartup(seq);
     if (m_options.AdjustStartup) m_options.AdjustStartup(seq);
     if (seq.Run()) {
         m_programServices.SetMainWindow(this, m_session.Echelles());

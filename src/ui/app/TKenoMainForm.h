@@ -26,6 +26,7 @@ class BoardHistoryLabels;
 class JokerPanel;
 class RapportsPanel;
 class ShellButtons;
+class FiltrePanel;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -63,6 +64,8 @@ public:
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
     ShellButtons* Shell() const { return m_shellButtons; }
+    BulletinsTab* Bulletins() const { return m_bulletins; }
+    FiltrePanel* Filtre() const { return m_filtre; }
 
 public slots:
     void ExitClick();
@@ -112,6 +115,7 @@ private:
     RapportsPanel* m_rapports = nullptr;
     JokerPanel* m_jokerPanel = nullptr;
     ShellButtons* m_shellButtons = nullptr;
+    FiltrePanel* m_filtre = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;

@@ -1,6 +1,387 @@
 #include "draws/TMontantJackpotBox.h"
 
-TMontantJackpotBox::TMontantJackpotBox(QWidget* parent) : TFormC(parent) {
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/FileDialogService.h"
+#include "app/Scaling.h"
+#include "app/Services.h"
+#include "app/WidgetScaling.h"
+#include "draws/DrawTexts.h"
+#include "session/Session.h"
+#include "widgets/Hints.h"
+#include "widgets/SpinEdit.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+constexpr int kDesignWidth = 607;
+constexpr int kDesignHeight = 533;
+
+QListWidget* CheckList(QWidget* parent, const char* name, const QStringList& items, const QRect& at) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(at);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    // Only the marks show: no item is ever the highlighted current one.
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const QString& text : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    return list;
+}
+
+template <std::size_t N>
+QStringList Items(const char* const (&texts)[N]) {
+    QStringList out;
+    for (const char* t : texts) out << Tr(t);
+    return out;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint, const QRect& at) {
+    auto* b = new QPushButton(Tr(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(at);
+    if (hint) SetHint(b, Tr(hint));
+    return b;
+}
+
+QLabel* Label(QWidget* parent, const char* text, const QRect& at) {
+    auto* l = new QLabel(Tr(text), parent);
+    l->setGeometry(at);
+    return l;
+}
+
+template <std::size_t N>
+void ShowChecks(QListWidget* list, const std::array<bool, N>& checks) {
+    for (std::size_t i = 0; i < N; ++i) list->item(int(i))->setCheckState(checks[i] ? Qt::Checked : Qt::Unchecked);
+}
+
+// Every item of the list takes the given height.
+void FitItems(QListWidget* list, int height) {
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(QSize(-1, std::max(8, height)));
+}
+
+}  // namespace
+
+TMontantJackpotBox::TMontantJackpotBox(Session& session, Services& services, QWidget* parent)
+    : TFormC(parent), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("TMontantJackpotBox"));
-    setWindowTitle(QStringLiteral("Filtre des tirages"));
+    setWindowTitle(Tr(DrawTexts::FiltreCaption));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    Build();
+    ShowFilter();
+}
+
+DrawFilter& TMontantJackpotBox::Filter() { return m_session.FiltreTirages(); }
+
+// ---- Building (design units of a 607 x 533 client area)
+
+void TMontantJackpotBox::Build() {
+    setFixedSize(kDesignWidth, kDesignHeight);
+    Label(this, DrawTexts::FiltreEntete, QRect(10, 8, 587, 20));
+
+    Label(this, DrawTexts::FiltreTirages, QRect(10, 34, 170, 18));
+    m_tirages = CheckList(this, "RxCheckListBox1", Items(DrawTexts::TirageItems), QRect(10, 52, 170, 62));
+    Label(this, DrawTexts::FiltreMois, QRect(10, 120, 170, 18));
+    m_mois = CheckList(this, "RxCheckListBox4", Items(DrawTexts::MoisItems), QRect(10, 138, 170, 230));
+    m_decocherMois = Button(this, "ButtonDecocher", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(10, 372, 170, 24));
+
+    Label(this, DrawTexts::FiltreDates, QRect(195, 34, 240, 18));
+    QStringList dates;
+    for (int d = 1; d <= 31; ++d) dates << QString::number(d);
+    m_dates = CheckList(this, "RxCheckListBox2", dates, QRect(195, 52, 240, 186));
+    // Six columns, filled row by row.
+    m_dates->setFlow(QListView::LeftToRight);
+    m_dates->setWrapping(true);
+    m_dates->setResizeMode(QListView::Adjust);
+    m_dates->setUniformItemSizes(true);
+    m_decocherDates = Button(this, "Button1", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(195, 242, 240, 24));
+
+    Label(this, DrawTexts::FiltreJours, QRect(450, 34, 147, 18));
+    m_jours = CheckList(this, "RxCheckListBox3", Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));
+    m_decocherJours = Button(this, "Button2", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(450, 196, 147, 24));
+
+    auto* intervalle = new QGroupBox(Tr(DrawTexts::FiltreIntervalle), this);
+    intervalle->setGeometry(195, 276, 402, 122);
+    auto* ti = Label(intervalle, DrawTexts::Ti, QRect(10, 28, 30, 22));
+    SetHint(ti, Tr(DrawTexts::TiHint));
+    auto* ts = Label(intervalle, DrawTexts::Ts, QRect(10, 60, 30, 22));
+    SetHint(ts, Tr(DrawTexts::TsHint));
+    for (int i = 0; i < 2; ++i) {
+        auto* edit = new SpinEdit(intervalle);
+        edit->setObjectName(i == 0 ? QStringLiteral("RxSpinEditStats") : QStringLiteral("RxSpinEditStats2"));
+        edit->setGeometry(44, 28 + 32 * i, 90, 22);
+        edit->setMaxLength(5);
+        edit->SetRange(1, 1);
+        edit->setText(QStringLiteral("1"));
+        edit->SetKeyGuard(true);
+        edit->SetSelectAllOnClick(true);
+        SetHint(edit, Tr(i == 0 ? DrawTexts::TiEditHint : DrawTexts::TsEditHint));
+        (i == 0 ? m_inf : m_sup) = edit;
+    }
+    connect(m_inf, &SpinEdit::Changed, this, &TMontantJackpotBox::RxSpinEditStatsChange);
+    connect(m_sup, &SpinEdit::Changed, this, &TMontantJackpotBox::RxSpinEditStats2Change);
+    m_entier = Button(intervalle, "Button5", DrawTexts::Entier, DrawTexts::EntierHint, QRect(150, 26, 110, 26));
+    m_numeros = Button(intervalle, "Button3", DrawTexts::Numeros, DrawTexts::NumerosHint, QRect(270, 26, 120, 26));
+    m_combinaisons =
+        Button(intervalle, "Button4", DrawTexts::Combinaisons, DrawTexts::CombinaisonsHint, QRect(150, 58, 240, 26));
+
+    m_reinitialiser = Button(this, "BitBtn3", DrawTexts::Reinitialiser, DrawTexts::ReinitialiserHint, QRect(10, 410, 190, 30));
+    m_ouvrir = Button(this, "ButtonOuvrirSlt", DrawTexts::OuvrirFiltre, DrawTexts::OuvrirFiltreHint, QRect(206, 410, 190, 30));
+    m_sauver = Button(this, "ButtonSauverSlt", DrawTexts::SauverFiltre, DrawTexts::SauverFiltreHint, QRect(402, 410, 195, 30));
+    m_baseTotale = Button(this, "BitBtnOK", DrawTexts::BaseTotale, DrawTexts::BaseTotaleHint, QRect(10, 488, 190, 34));
+    m_historique = Button(this, "BitBtn1", DrawTexts::Historique, DrawTexts::HistoriqueHint, QRect(206, 488, 190, 34));
+    m_annuler = Button(this, "BitBtn2", DrawTexts::Annuler, nullptr, QRect(402, 488, 195, 34));
+    m_annuler->setAutoDefault(false);
+
+    connect(m_decocherMois, &QPushButton::clicked, this, &TMontantJackpotBox::ButtonDecocherClick);
+    connect(m_decocherDates, &QPushButton::clicked, this, &TMontantJackpotBox::Button1Click);
+    connect(m_decocherJours, &QPushButton::clicked, this, &TMontantJackpotBox::Button2Click);
+    connect(m_reinitialiser, &QPushButton::clicked, this, &TMontantJackpotBox::BitBtn3Click);
+    connect(m_entier, &QPushButton::clicked, this, &TMontantJackpotBox::Button5Click);
+    connect(m_numeros, &QPushButton::clicked, this, &TMontantJackpotBox::Button3Click);
+    connect(m_combinaisons, &QPushButton::clicked, this, &TMontantJackpotBox::Button4Click);
+    connect(m_ouvrir, &QPushButton::clicked, this, &TMontantJackpotBox::ButtonOuvrirSltClick);
+    connect(m_sauver, &QPushButton::clicked, this, &TMontantJackpotBox::ButtonSauverSltClick);
+    connect(m_baseTotale, &QPushButton::clicked, this, [this] { done(BaseTotale); });
+    connect(m_historique, &QPushButton::clicked, this, [this] { done(Historique); });
+    connect(m_annuler, &QPushButton::clicked, this, [this] { done(Annule); });
+    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) {
+        connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* item) { ItemChanged(list, item); });
+        list->viewport()->installEventFilter(this);
+    }
+}
+
+// ---- State shown
+
+void TMontantJackpotBox::ShowFilter() {
+    const DrawFilter& f = Filter();
+    m_guard = true;
+    ShowChecks(m_tirages, f.Tirages);
+    ShowChecks(m_mois, f.Mois);
+    ShowChecks(m_dates, f.Dates);
+    ShowChecks(m_jours, f.Jours);
+    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) list->setCurrentRow(-1);
+    m_guard = false;
+    ShowInterval();
+}
+
+void TMontantJackpotBox::ShowInterval() {
+    const IntervalleFiltre& in = Filter().Intervalle;
+    const bool guard = m_guard;
+    m_guard = true;
+    m_inf->SetRange(in.Min, in.Max);
+    m_sup->SetRange(in.Min, in.Max);
+    for (auto [edit, value] : {std::pair{m_inf, in.Inf}, std::pair{m_sup, in.Sup}}) {
+        const QString text = value == 0 ? QString() : QString::number(value);
+        if (edit->text() != text) edit->setText(text);
+    }
+    m_guard = guard;
+}
+
+void TMontantJackpotBox::ItemChanged(QListWidget* list, QListWidgetItem* item) {
+    if (m_guard || !item) return;
+    DrawFilter& f = Filter();
+    const int row = list->row(item);
+    const bool on = item->checkState() == Qt::Checked;
+    if (list == m_tirages) {
+        // Radio items: the one checked chooses; the checked one cannot be unchecked.
+        if (on) ChoisirTirage(f, row);
+        m_guard = true;
+        ShowChecks(m_tirages, f.Tirages);
+        m_guard = false;
+    } else if (list == m_mois) {
+        f.Mois[std::size_t(row)] = on;
+    } else if (list == m_dates) {
+        f.Dates[std::size_t(row)] = on;
+    } else {
+        f.Jours[std::size_t(row)] = on;
+    }
+}
+
+// ---- Show, close, paint
+
+void TMontantJackpotBox::showEvent(QShowEvent* e) {
+    TFormC::showEvent(e);
+    FormShow();
+}
+
+void TMontantJackpotBox::FormShow() {
+    if (m_position) move(*m_position);
+    DrawFilter& f = Filter();
+    const int nbTirages = m_session.Draws().NbTirages();
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        FirstShow(f, nbTirages);
+        const double echelle = m_session.Echelles().EchelleEcran;
+        const int percent = RoundHalfUp(0.8 * echelle * 100);
+        if (percent != 100) {
+            setFixedSize(MulDivRound(kDesignWidth, percent, 100), MulDivRound(kDesignHeight, percent, 100));
+            ScaleWidgetTree(this, percent, 100);
+        }
+        QFont scaled = font();
+        scaled.setPointSize(std::max(6, ScaleFontSize(8, 0.8 * echelle * m_session.Echelles().EchelleFonte)));
+        setFont(scaled);
+        // The lists' inner heights once scaled: months, days and draws fill theirs; the dates
+        // stand in six columns.
+        FitItems(m_mois, RoundHalfUp(m_mois->contentsRect().height() / 12.0) - 1);
+        FitItems(m_jours, RoundHalfUp(m_jours->contentsRect().height() / 7.0) - 1);
+        FitItems(m_tirages, RoundHalfUp(m_tirages->contentsRect().height() / 3.0) - 1);
+        const QRect dates = m_dates->contentsRect();
+        m_dates->setGridSize(QSize((dates.width() - 1) / 6, RoundHalfUp(dates.height() * 0.1) - 1));
+    } else if (f.Intervalle.Max != std::max(1, nbTirages)) {
+        // The draw table changed size: the range follows it.
+        f.Intervalle.Max = std::max(1, nbTirages);
+        f.Intervalle = SetInterval(f.Intervalle, std::min(f.Intervalle.Sup, f.Intervalle.Max), f.Intervalle.Inf);
+    }
+    m_atOpening = f.Intervalle;
+    ShowFilter();
+}
+
+bool TMontantJackpotBox::FormCloseQuery() {
+    if (IntervalleValide(Filter().Intervalle)) return true;
+    Invalide();
+    return false;
+}
+
+void TMontantJackpotBox::Invalide() {
+    m_services.Dialogs->ShowInfoDialog(Tr(DrawTexts::IntervalleInexact), Tr(DrawTexts::Attention), QString());
+}
+
+void TMontantJackpotBox::done(int result) {
+    if (result == BaseTotale || result == Historique) {
+        if (!FormCloseQuery()) return;
+    } else {
+        result = Annule;
+        // Cancelling always closes; an interval left invalid goes back to the one of the opening.
+        if (!IntervalleValide(Filter().Intervalle)) {
+            Filter().Intervalle = m_atOpening;
+            ShowInterval();
+        }
+    }
+    m_position = pos();
+    TFormC::done(result);
+}
+
+void TMontantJackpotBox::paintEvent(QPaintEvent* e) {
+    TFormC::paintEvent(e);
+    QPainter p(this);
+    const int t = 0, b = height() - 1;
+    const int span = std::max(1, b - t);  // a client area one pixel high has no gradient to divide
+    for (int y = t; y <= b; ++y) {
+        const int d = y - t;
+        p.setPen(QColor(222 + 25 * d / span, 201 + 39 * d / span, 171 + 61 * d / span));
+        p.drawLine(0, y, width() - 1, y);
+    }
+}
+
+bool TMontantJackpotBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
+            if (watched == list->viewport()) {
+                const QSignalBlocker block(list);
+                list->setCurrentRow(-1);
+            }
+    }
+    return TFormC::eventFilter(watched, event);
+}
+
+// ---- Handlers
+
+void TMontantJackpotBox::RxSpinEditStatsChange() {
+    if (m_guard) return;
+    Filter().Intervalle = InfChange(Filter().Intervalle, m_inf->text());
+    ShowInterval();
+}
+
+void TMontantJackpotBox::RxSpinEditStats2Change() {
+    if (m_guard) return;
+    Filter().Intervalle = SupChange(Filter().Intervalle, m_sup->text());
+    ShowInterval();
+}
+
+void TMontantJackpotBox::ButtonDecocherClick() {
+    Filter().Mois.fill(false);
+    ShowFilter();
+}
+
+void TMontantJackpotBox::Button1Click() {
+    Filter().Dates.fill(false);
+    ShowFilter();
+}
+
+void TMontantJackpotBox::Button2Click() {
+    Filter().Jours.fill(false);
+    ShowFilter();
+}
+
+void TMontantJackpotBox::BitBtn3Click() {
+    Reinitialiser(Filter());
+    ShowFilter();
+}
+
+void TMontantJackpotBox::Button5Click() {
+    Filter().Intervalle = SetInterval(Filter().Intervalle, Filter().Intervalle.Max, 1);
+    ShowInterval();
+}
+
+void TMontantJackpotBox::Button3Click() {
+    const DrawData& draws = m_session.Draws();
+    Filter().Intervalle = SetInterval(Filter().Intervalle, draws.TirageSup, draws.TirageInf);
+    ShowInterval();
+}
+
+void TMontantJackpotBox::Button4Click() {
+    const Intervalle comb = m_session.ListesComb().ListeComb.Interval();
+    CopierIntervalleCombinaisons(Filter(), comb.Inf, comb.Sup);
+    ShowInterval();
+}
+
+void TMontantJackpotBox::ButtonOuvrirSltClick() {
+    const QString dataFolder = m_session.Dossiers().DataFolder();
+    if (const Outcome made = EnsureFiltresFolder(dataFolder); !made) {
+        m_services.Dialogs->ShowInfoDialog(made.message(), Tr(AppTexts::MessageTitle), QString());
+        return;
+    }
+    const QString path = m_services.FileDialogs->OpenFileName(Tr(DrawTexts::OuvrirFiltreTitre), FiltresFolder(dataFolder),
+                                                              Tr(DrawTexts::FiltreFilter), 1);
+    if (path.isEmpty()) return;
+    const OutcomeOf<DrawFilter> read = OpenFltFile(path, Filter());
+    if (!read) {
+        m_services.Dialogs->ShowInfoDialog(read.message(), Tr(AppTexts::MessageTitle), QString());
+        return;
+    }
+    Filter() = read.value();
+    ShowFilter();
+}
+
+void TMontantJackpotBox::ButtonSauverSltClick() {
+    if (!IntervalleValide(Filter().Intervalle)) {
+        Invalide();
+        return;
+    }
+    const QString dataFolder = m_session.Dossiers().DataFolder();
+    if (const Outcome made = EnsureFiltresFolder(dataFolder); !made) {
+        m_services.Dialogs->ShowInfoDialog(made.message(), Tr(AppTexts::MessageTitle), QString());
+        return;
+    }
+    const QString path =
+        m_services.FileDialogs->SaveFileName(Tr(DrawTexts::SauverFiltreTitre), FiltresFolder(dataFolder),
+                                             Tr(DrawTexts::FiltreFilter), Tr(DrawTexts::FltExtension), 1);
+    if (path.isEmpty()) return;
+    if (const Outcome saved = SaveFltFile(path, Filter()); !saved)
+        m_services.Dialogs->ShowInfoDialog(saved.message(), Tr(AppTexts::MessageTitle), QString());
 }

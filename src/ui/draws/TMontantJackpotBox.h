@@ -1,9 +1,107 @@
 #pragma once
 
 #include "app/FormBases.h"
+#include "draws/DrawFilter.h"
 
+#include <QPoint>
+#include <array>
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class Session;
+class SpinEdit;
+struct Services;
+
+// "Filtre de Base de données des tirages": the draw of the day, months, dates, days of the week
+// and an interval of draws, kept in the session between openings and saved in ".flt" files of
+// the data folder's "Filtres". Ends with 1 ("Filtre &Base Totale"), 6 ("Filtre &Historique") or 2
+// ("Annuler"); the two applications need a valid interval, "Annuler" and the close box always close.
 class TMontantJackpotBox : public TFormC {
     Q_OBJECT
 public:
-    explicit TMontantJackpotBox(QWidget* parent = nullptr);
+    static constexpr int BaseTotale = 1;
+    static constexpr int Historique = 6;
+    static constexpr int Annule = 2;
+
+    TMontantJackpotBox(Session& session, Services& services, QWidget* parent = nullptr);
+
+    // Handlers.
+    void FormShow();
+    void ButtonDecocherClick();  // months
+    void Button1Click();         // dates
+    void Button2Click();         // days
+    void BitBtn3Click();         // "&Réinitialiser les filtres"
+    void Button5Click();         // "Entier"
+    void Button3Click();         // "Numéros"
+    void Button4Click();         // "Combinaisons"
+    void ButtonOuvrirSltClick();
+    void ButtonSauverSltClick();
+    void RxSpinEditStatsChange();
+    void RxSpinEditStats2Change();
+    // The close query of the two applications: false, after the message, while the interval is invalid.
+    bool FormCloseQuery();
+
+    void done(int result) override;
+
+    // Controls, by their names.
+    QListWidget* RxCheckListBox1() const { return m_tirages; }
+    QListWidget* RxCheckListBox4() const { return m_mois; }
+    QListWidget* RxCheckListBox2() const { return m_dates; }
+    QListWidget* RxCheckListBox3() const { return m_jours; }
+    SpinEdit* RxSpinEditStats() const { return m_inf; }
+    SpinEdit* RxSpinEditStats2() const { return m_sup; }
+    QPushButton* ButtonDecocher() const { return m_decocherMois; }
+    QPushButton* Button1() const { return m_decocherDates; }
+    QPushButton* Button2() const { return m_decocherJours; }
+    QPushButton* BitBtn3() const { return m_reinitialiser; }
+    QPushButton* Button5() const { return m_entier; }
+    QPushButton* Button3() const { return m_numeros; }
+    QPushButton* Button4() const { return m_combinaisons; }
+    QPushButton* ButtonOuvrirSlt() const { return m_ouvrir; }
+    QPushButton* ButtonSauverSlt() const { return m_sauver; }
+    QPushButton* BitBtnOK() const { return m_baseTotale; }
+    QPushButton* BitBtn1() const { return m_historique; }
+    QPushButton* BitBtn2() const { return m_annuler; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void ShowFilter();
+    void ShowInterval();
+    void ItemChanged(QListWidget* list, QListWidgetItem* item);
+    void Invalide();
+    DrawFilter& Filter();
+
+    Session& m_session;
+    Services& m_services;
+    bool m_shownBefore = false;
+    bool m_guard = false;
+    std::optional<QPoint> m_position;
+    IntervalleFiltre m_atOpening;
+
+    QListWidget* m_tirages = nullptr;
+    QListWidget* m_mois = nullptr;
+    QListWidget* m_dates = nullptr;
+    QListWidget* m_jours = nullptr;
+    SpinEdit* m_inf = nullptr;
+    SpinEdit* m_sup = nullptr;
+    QPushButton* m_decocherMois = nullptr;
+    QPushButton* m_decocherDates = nullptr;
+    QPushButton* m_decocherJours = nullptr;
+    QPushButton* m_reinitialiser = nullptr;
+    QPushButton* m_entier = nullptr;
+    QPushButton* m_numeros = nullptr;
+    QPushButton* m_combinaisons = nullptr;
+    QPushButton* m_ouvrir = nullptr;
+    QPushButton* m_sauver = nullptr;
+    QPushButton* m_baseTotale = nullptr;
+    QPushButton* m_historique = nullptr;
+    QPushButton* m_annuler = nullptr;
 };

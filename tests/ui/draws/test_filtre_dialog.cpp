@@ -1,0 +1,227 @@
+#include "app/KenoApplication.h"
+#include "draws/DrawFilter.h"
+#include "draws/DrawTexts.h"
+#include "draws/FiltrePanel.h"
+#include "draws/TMontantJackpotBox.h"
+#include "widgets/SpinEdit.h"
+#include "../../support/GrillesWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTimer>
+
+namespace {
+
+// The window after its first show, with the filter dialog shown (not modal, so that the test
+// drives it).
+struct FiltreWindow : GrillesWindow {
+    TMontantJackpotBox* d = nullptr;
+    FiltreWindow() {
+        if (!ready) return;
+        d = w.Filtre()->MontantJackpotBox();
+        d->show();
+        ready = d->isVisible();
+    }
+    DrawFilter& Filter() { return f.session.FiltreTirages(); }
+    QString Inf() const { return d->RxSpinEditStats()->text(); }
+    QString Sup() const { return d->RxSpinEditStats2()->text(); }
+    void Type(SpinEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static void Toggle(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    static bool Checked(QListWidget* list, int row) { return list->item(row)->checkState() == Qt::Checked; }
+    QString ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("<absent>");
+    }
+};
+
+QString Zeros(int n) {
+    QString out;
+    for (int i = 0; i < n; ++i) out += QStringLiteral(" 0");
+    return out;
+}
+
+}  // namespace
+
+class TestFiltreDialog : public QObject {
+    Q_OBJECT
+private slots:
+    // The button is on the board in the normal mode only.
+    void buttonOnTheBoard() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        QPushButton* b = g.w.Filtre()->Button75();
+        QCOMPARE(b->text(), QString::fromUtf8("&Filtrer la base des tirages"));
+        QVERIFY(b->isVisible());
+        g.Click(g.tab->ReInit());  // free choice
+        QVERIFY(!b->isVisible());
+        g.Click(g.tab->ReInit());
+        QVERIFY(b->isVisible());
+    }
+
+    // The first show gives the range of the draw table; the edits' rules on whole texts.
+    void intervalRules() {
+        FiltreWindow g;
+        QVERIFY(g.ready);
+        QCOMPARE(g.Inf(), QString("1"));
+        QCOMPARE(g.Sup(), QString("100"));
+        QCOMPARE(g.d->RxSpinEditStats2()->Maximum(), g.f.session.Draws().NbTirages());
+        const struct {
+            bool upper;
+            const char* text;
+            const char* inf;
+            const char* sup;
+        } steps[] = {{false, "40", "40", "100"}, {true, "25", "25", "25"},  {true, "80", "25", "80"},
+                     {false, "90", "90", "90"},  {true, "250", "90", "100"}, {false, "250", "100", "100"},
+                     {false, "0", "1", "100"}};
+        for (const auto& s : steps) {
+            (s.upper ? g.d->RxSpinEditStats2() : g.d->RxSpinEditStats())->setText(QString::fromLatin1(s.text));
+            QCOMPARE(g.Inf(), QString::fromLatin1(s.inf));
+            QCOMPARE(g.Sup(), QString::fromLatin1(s.sup));
+        }
+        // Typed key by key: 250 comes back to 100 at its third digit.
+        g.Type(g.d->RxSpinEditStats2(), QStringLiteral("250"));
+        QCOMPARE(g.Sup(), QString("100"));
+        // "Entier", "Numéros" and "Combinaisons".
+        g.f.session.Draws().TirageInf = 12;
+        g.f.session.Draws().TirageSup = 64;
+        g.d->Button3()->click();
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("12-64"));
+        g.d->Button4()->click();  // no combination interval yet: the whole range
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("1-100"));
+        g.f.session.ListesComb().ListeComb.SetInterval({30, 70});
+        g.d->Button4()->click();
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("30-70"));
+        g.d->Button5()->click();
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("1-100"));
+    }
+
+    // The applications refuse an invalid interval; "Annuler" always closes, with a valid interval.
+    void closingRules() {
+        FiltreWindow g;
+        QVERIFY(g.ready);
+        g.d->RxSpinEditStats()->setText(QStringLiteral("20"));
+        g.d->RxSpinEditStats2()->setText(QString());  // an empty upper edit
+        const int infos = g.Infos();
+        g.d->BitBtnOK()->click();
+        QVERIFY(g.d->isVisible());
+        QCOMPARE(g.Infos(), infos + 1);
+        QCOMPARE(g.LastInfo(), QString::fromUtf8(DrawTexts::IntervalleInexact));
+        QCOMPARE(g.f.dialogs.calls.back().title, QString("Attention"));
+        g.d->BitBtn1()->click();
+        QVERIFY(g.d->isVisible());
+        g.d->ButtonSauverSlt()->click();  // nor saved
+        QCOMPARE(g.Infos(), infos + 3);
+        QVERIFY(g.f.fileDialogs.calls.empty());
+
+        g.d->BitBtn2()->click();
+        QVERIFY(!g.d->isVisible());
+        QCOMPARE(g.d->result(), int(TMontantJackpotBox::Annule));
+        // The interval left invalid went back to the one of the opening.
+        QVERIFY(IntervalleValide(g.Filter().Intervalle));
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("1-100"));
+
+        // Kept between openings; the applications close with their results.
+        g.d->show();
+        g.d->RxSpinEditStats()->setText(QStringLiteral("20"));
+        FiltreWindow::Toggle(g.d->RxCheckListBox4(), 7);
+        FiltreWindow::Toggle(g.d->RxCheckListBox1(), 2);  // "Tirage N°2 (soir)" unchecks "Tous les tirages"
+        QVERIFY(!FiltreWindow::Checked(g.d->RxCheckListBox1(), 0));
+        FiltreWindow::Toggle(g.d->RxCheckListBox1(), 2);  // the checked radio item stays checked
+        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox1(), 2));
+        g.d->BitBtn1()->click();
+        QVERIFY(!g.d->isVisible());
+        QCOMPARE(g.d->result(), int(TMontantJackpotBox::Historique));
+        g.d->show();
+        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox4(), 7));
+        QCOMPARE(g.Filter().Tirages, (std::array<bool, 3>{false, false, true}));
+        QCOMPARE(g.Inf(), QString("20"));
+
+        // The three "Décocher" and the reset.
+        FiltreWindow::Toggle(g.d->RxCheckListBox2(), 30);
+        FiltreWindow::Toggle(g.d->RxCheckListBox3(), 0);
+        g.d->Button1()->click();
+        QVERIFY(!g.Filter().Dates[30]);
+        QVERIFY(g.Filter().Jours[0]);
+        g.d->BitBtn3()->click();
+        DrawFilter reset;
+        FirstShow(reset, g.f.session.Draws().NbTirages());
+        QVERIFY(g.Filter() == reset);
+        QVERIFY(!FiltreWindow::Checked(g.d->RxCheckListBox4(), 7));
+        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox1(), 0));
+        g.d->BitBtn2()->click();
+    }
+
+    // ".flt" in the "Filtres" folder of the data folder, made when missing; a bad file changes nothing.
+    void filterFiles() {
+        FiltreWindow g;
+        QVERIFY(g.ready);
+        const QString folder = FiltresFolder(g.f.session.Dossiers().DataFolder());
+        QDir(folder).removeRecursively();
+        const QString path = QDir(folder).filePath(QStringLiteral("reset.flt"));
+        g.f.fileDialogs.answers = {path};
+        g.d->ButtonSauverSlt()->click();
+        QCOMPARE(g.f.fileDialogs.calls.back().folder, folder);
+        QCOMPARE(g.f.fileDialogs.calls.back().title, QString("Enregistrer le filtre défini"));
+        QCOMPARE(g.f.fileDialogs.calls.back().suffix, QString("flt"));
+        QCOMPARE(g.f.fileDialogs.calls.back().filter, QString("Fichiers de Filtres de base (*.flt)|*.flt"));
+        QCOMPARE(g.ReadAll(path), QStringLiteral("-1 1 1 0 0") + Zeros(50));
+
+        const QString other = QDir(folder).filePath(QStringLiteral("autre.flt"));
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("50 60 0 0 1 1 1" + Zeros(48).toLatin1());
+        file.close();
+        g.f.fileDialogs.answers = {other};
+        g.d->ButtonOuvrirSlt()->click();
+        QCOMPARE(g.f.fileDialogs.calls.back().title, QString("Ouvrir vos filtres personnels"));
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("60-60"));
+        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox1(), 2));
+        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox4(), 0));
+        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox4(), 1));
+
+        const DrawFilter before = g.Filter();
+        const QString bad = QDir(folder).filePath(QStringLiteral("court.flt"));
+        QFile shortFile(bad);
+        QVERIFY(shortFile.open(QIODevice::WriteOnly));
+        shortFile.write("-1 1 1 0 0 1");
+        shortFile.close();
+        const int infos = g.Infos();
+        g.f.fileDialogs.answers = {bad};
+        g.d->ButtonOuvrirSlt()->click();
+        QCOMPARE(g.Infos(), infos + 1);
+        QVERIFY(g.LastInfo().contains(QStringLiteral("court.flt")));
+        QVERIFY(g.Filter() == before);
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("60-60"));
+        g.d->BitBtn2()->click();
+    }
+
+    // The button opens the dialog modally; an application keeps the filter and says that nothing
+    // filters the draws yet.
+    void openedFromTheBoard() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        TMontantJackpotBox* d = g.w.Filtre()->MontantJackpotBox();
+        QTimer::singleShot(0, d, [d] { d->BitBtnOK()->click(); });
+        QCOMPARE(g.w.Filtre()->Button75Click(), int(TMontantJackpotBox::BaseTotale));
+        QCOMPARE(g.LastInfo(), QString::fromUtf8(DrawTexts::ApplicationIndisponible));
+        const int infos = g.Infos();
+        QTimer::singleShot(0, d, [d] { d->close(); });  // the close box cancels
+        QCOMPARE(g.w.Filtre()->Button75Click(), int(TMontantJackpotBox::Annule));
+        QCOMPARE(g.Infos(), infos);
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestFiltreDialog t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_filtre_dialog.moc"

@@ -1,0 +1,317 @@
+#include "app/KenoApplication.h"
+#include "app/Settings.h"
+#include "grids/BulletinTexts.h"
+#include "grids/Bulletins.h"
+#include "grids/BulletinsTab.h"
+#include "grids/SlipPicture.h"
+#include "../../support/GrillesWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+// Prints to a PDF file instead of asking; a page range of 0 prints every slip.
+class PdfChoice final : public SlipPrinterChoice {
+public:
+    QString path;
+    int from = 0, to = 0;
+    int asked = 0;
+    int maxAsked = 0;
+    bool Choose(QPrinter& printer, int nbBulletins, QWidget*) override {
+        ++asked;
+        maxAsked = nbBulletins;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setFromTo(from, to);
+        return true;
+    }
+};
+
+// The window after its first show with `grilles` as the chosen grids, the Bulletins tab in front.
+struct SlipsWindow : GrillesWindow {
+    BulletinsTab* b = nullptr;
+    explicit SlipsWindow(const GrilleList& grilles) {
+        if (!ready) return;
+        b = w.Bulletins();
+        ready = p->ImportGrilles(grilles);
+        w.PageControl1()->setCurrentWidget(b);
+    }
+    BulletinsState& State() { return f.session.Bulletins(); }
+    GrilleList& Shown() { return GrillesBulletins(f.session.Grilles(), f.session.Board()); }
+    void Slip(const QString& text) {
+        b->Edit23()->selectAll();
+        if (text.isEmpty())
+            b->Edit23()->clear();
+        else
+            QTest::keyClicks(b->Edit23(), text);
+    }
+    static bool Checked(QListWidget* list, int row) { return list->item(row)->checkState() == Qt::Checked; }
+    static void Toggle(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    JokerChecks Joker(QListWidget* list) const { return {Checked(list, 0), Checked(list, 1), Checked(list, 2)}; }
+};
+
+GrilleList Numbered(int count, double code = 2) {
+    GrilleList list;
+    for (int i = 0; i < count; ++i) list.Append(Grille(code, {1 + i % 60, 61 + i % 10}));
+    return list;
+}
+
+bool Black(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::black); }
+
+}  // namespace
+
+class TestBulletins : public QObject {
+    Q_OBJECT
+private slots:
+    // 7 chosen grids: two slips; slip 2 holds grid 7 at position 0 and five blank pictures; the
+    // slip number is kept inside 1..2.
+    void slipsOfTheChosenGrids() {
+        SlipsWindow g(Numbered(7));
+        QVERIFY(g.ready);
+        QCOMPARE(g.State().NbGrillesBulletins(), 7);
+        QCOMPARE(g.State().NbBulletins(), 2);
+        QCOMPARE(g.b->UpDown21()->Max(), 2);
+        const QImage blank = BlankSlipPicture(g.f.session.Parametres().StakeTable);
+        for (int k = 0; k < 6; ++k) QVERIFY(g.b->SlipImage(k) != blank);
+
+        g.Slip("2");
+        QCOMPARE(g.b->Edit23()->text(), QString("2"));
+        QVERIFY(g.b->SlipImage(0) == DrawSlipImage(g.Shown()[6], g.f.session.Parametres().StakeTable, 3));
+        for (int k = 1; k < 6; ++k) {
+            QVERIFY2(g.b->SlipImage(k) == blank, qPrintable(QString::number(k)));
+            QVERIFY(!g.b->Multiplicateur(k)->isChecked());
+        }
+        const struct {
+            const char* typed;
+            const char* shown;
+        } clamps[] = {{"9", "2"}, {"0", "1"}, {"", "1"}, {"2", "2"}};
+        for (const auto& c : clamps) {
+            g.Slip(QString::fromLatin1(c.typed));
+            QCOMPARE(g.b->Edit23()->text(), QString::fromLatin1(c.shown));
+        }
+
+        // Fewer grids: slip 2 no longer exists, slip 1 is shown; no grid: six blank pictures.
+        g.b->SlipCountsChanged(SlipCountsOfList(4));
+        QCOMPARE(g.b->Edit23()->text(), QString("1"));
+        QCOMPARE(g.b->UpDown21()->Max(), 1);
+        g.b->SlipCountsChanged(SlipCountsOfList(0));
+        for (int k = 0; k < 6; ++k) QVERIFY(g.b->SlipImage(k) == blank);
+    }
+
+    // The pixels of the rendered slip: a mark is black exactly over its rectangle, right and bottom
+    // edges excluded; the stake mark sits in the box of the base stake, whatever the option.
+    void marksWhereTheGeometrySays() {
+        SlipsWindow g(List({Grille(13, {1, 11, 70}), Grille(105, {10, 35})}));
+        QVERIFY(g.ready);
+        QVERIFY(g.b->Multiplicateur(0)->isChecked());   // 13: option M
+        QVERIFY(!g.b->Multiplicateur(1)->isChecked());  // 105: option Mx3
+        QCOMPARE(g.State().BulletinMises[0], 3.0);
+        QCOMPARE(g.State().BulletinMises[1], 5.0);
+        for (int size : {3, 4, 1}) {
+            g.b->MarkSizeButton(size)->click();
+            QCOMPARE(g.State().TailleMarques, size);
+            const struct {
+                int k;
+                SlipRect r;
+            } marks[] = {{0, NumberMark(1, size)},  {0, NumberMark(11, size)}, {0, NumberMark(70, size)},
+                         {0, StakeMark(2, size)},   {1, NumberMark(10, size)}, {1, NumberMark(35, size)},
+                         {1, StakeMark(3, size)}};
+            for (const auto& m : marks) {
+                const QImage& image = g.b->SlipImage(m.k);
+                QCOMPARE(image.size(), QSize(351, 693));
+                const SlipRect& r = m.r;
+                const QString at = QStringLiteral("size %1, position %2, (%3,%4)").arg(size).arg(m.k).arg(r.Left).arg(r.Top);
+                QVERIFY2(Black(image, r.Left, r.Top), qPrintable(at));
+                QVERIFY2(Black(image, r.Right - 1, r.Bottom - 1), qPrintable(at));
+                QVERIFY2(!Black(image, r.Right, r.Top), qPrintable(at));
+                QVERIFY2(!Black(image, r.Left, r.Bottom), qPrintable(at));
+                QVERIFY2(!Black(image, r.Left - 1, r.Top), qPrintable(at));
+            }
+            // Number 2 and the first stake box are not marked.
+            const SlipRect two = NumberMark(2, size);
+            QVERIFY(!Black(g.b->SlipImage(0), two.Left + 1, two.Top + 1));
+            const SlipRect first = StakeMark(0, size);
+            QVERIFY(!Black(g.b->SlipImage(0), first.Left + 1, first.Top + 1));
+        }
+    }
+
+    // The options of a slip through its lists, kept per slip, and the JOKER+ rule with its message.
+    void optionsOfASlip() {
+        SlipsWindow g(Numbered(13));
+        QVERIFY(g.ready);
+        QListWidget* jours = g.b->RxCheckListBox2();
+        QVERIFY(SlipsWindow::Checked(jours, 0));
+        SlipsWindow::Toggle(jours, 7);  // "14"
+        QCOMPARE(g.State().Jours(1), 8);
+        for (int i = 0; i < 7; ++i) QVERIFY(!SlipsWindow::Checked(jours, i));
+        SlipsWindow::Toggle(jours, 7);  // unchecking the checked item keeps it
+        QVERIFY(SlipsWindow::Checked(jours, 7));
+        QCOMPARE(g.State().Jours(1), 8);
+        SlipsWindow::Toggle(g.b->RxCheckListBoxSoir(), 0);
+        QVERIFY(g.State().Soir(1));
+        QVERIFY(!g.State().Midi(1));
+
+        QListWidget* j1 = g.b->RxCheckListBox4();
+        const int before = g.Infos();
+        SlipsWindow::Toggle(j1, 2);  // "+ou-1" before a stake
+        QCOMPARE(g.Infos(), before + 1);
+        QCOMPARE(g.LastInfo(), QString::fromUtf8("Cochez d'abord 1€ ou 2€..."));
+        QCOMPARE(g.Joker(j1), (JokerChecks{false, false, false}));
+        QCOMPARE(g.State().Joker1(1), -1);
+        const struct {
+            int row;
+            JokerChecks shown;
+            int value;
+        } steps[] = {{1, {false, true, false}, 1},
+                     {2, {false, true, true}, 3},
+                     {0, {true, false, true}, 2},  // "1" while 2 +ou-1: +ou-1 stays
+                     {2, {true, false, false}, 0},
+                     {2, {true, false, true}, 2},
+                     {0, {false, false, false}, -1}};  // unchecking the stake drops +ou-1
+        for (const auto& s : steps) {
+            SlipsWindow::Toggle(j1, s.row);
+            QCOMPARE(g.Joker(j1), s.shown);
+            QCOMPARE(g.State().Joker1(1), s.value);
+        }
+        SlipsWindow::Toggle(g.b->RxCheckListBox5(), 1);
+        QCOMPARE(g.State().Joker2(1), 1);
+
+        // Slip 2 has its own options; slip 1 shows its own again.
+        g.Slip("2");
+        QVERIFY(SlipsWindow::Checked(jours, 0));
+        QVERIFY(!SlipsWindow::Checked(g.b->RxCheckListBoxSoir(), 0));
+        QCOMPARE(g.Joker(g.b->RxCheckListBox5()), (JokerChecks{false, false, false}));
+        g.Slip("1");
+        QVERIFY(SlipsWindow::Checked(jours, 7));
+        QVERIFY(SlipsWindow::Checked(g.b->RxCheckListBoxSoir(), 0));
+        QCOMPARE(g.Joker(g.b->RxCheckListBox5()), (JokerChecks{false, true, false}));
+
+        // "J+" and "T" give slip 1's choices to every slip; "Tous les abonnements" the days.
+        g.b->Button79()->click();
+        g.b->Button90()->click();
+        g.b->ComboBox4()->setCurrentIndex(6);
+        g.b->Button72()->click();
+        for (int s = 1; s <= 3; ++s) {
+            QCOMPARE(g.State().Joker2(s), 1);
+            QVERIFY(g.State().Soir(s));
+            QCOMPARE(g.State().Jours(s), 7);
+        }
+        QVERIFY(SlipsWindow::Checked(jours, 6));
+
+        // A click on a picture tells where grids are entered.
+        QTest::mouseClick(g.b->Image(2), Qt::LeftButton);
+        QCOMPARE(g.LastInfo(), QString::fromUtf8(BulletinTexts::SaisieDansResultats));
+    }
+
+    // The stake changes: one box, every stake, every multiplier option.
+    void stakesFromTheSlips() {
+        GrilleList grilles = List({Grille(2, {1, 2}), Grille(101, {3, 4}), Grille(13, {5, 6}), Grille(3, {7, 8}),
+                                   Grille(5, {9, 10}), Grille(1, {11, 12}), Grille(2, {13, 14})});
+        SlipsWindow g(grilles);
+        QVERIFY(g.ready);
+        g.b->Multiplicateur(0)->click();  // on: 2 -> 12
+        QCOMPARE(g.Shown()[0].StakeCode, 12.0);
+        g.b->Multiplicateur(2)->click();  // off: 13 -> 3
+        QCOMPARE(g.Shown()[2].StakeCode, 3.0);
+
+        // "Toutes les mises" 5 EUROS: each grid keeps its option (101 -> 105).
+        QCOMPARE(g.b->ComboBox5()->itemText(3), QString("5 EUROS"));
+        g.b->ComboBox5()->setCurrentIndex(3);
+        g.b->Button74()->click();
+        QCOMPARE(g.Shown()[0].StakeCode, 15.0);
+        QCOMPARE(g.Shown()[1].StakeCode, 105.0);
+        QCOMPARE(g.Shown()[3].StakeCode, 5.0);
+        QCOMPARE(g.Shown()[6].StakeCode, 5.0);
+
+        // "M" from slip 2, whose positions 1..5 are empty: only position 0 of slip 1 follows it.
+        g.Slip("2");
+        QVERIFY(!g.b->Multiplicateur(0)->isChecked());
+        g.b->Multiplicateur(3)->click();  // no grid there: nothing changes, the box stays unchecked
+        QVERIFY(!g.b->Multiplicateur(3)->isChecked());
+        g.b->Button88()->click();
+        QCOMPARE(g.Shown()[0].StakeCode, 5.0);   // slip 1 position 0: option M dropped, stake kept
+        QCOMPARE(g.Shown()[1].StakeCode, 105.0);  // untouched
+        QCOMPARE(g.Shown()[2].StakeCode, 5.0);
+    }
+
+    // The offsets come from the settings, and go back to the file only through the button.
+    void printerOffsets() {
+        const QByteArray settings = [] {
+            QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+            shipped.open(QIODevice::ReadOnly);
+            return shipped.readAll().replace("DecalageHaut=0", "DecalageHaut=1,5");
+        }();
+        MainWindowFixture f(&settings);
+        QVERIFY(f.w.FormCreate());
+        BulletinsTab* b = f.w.Bulletins();
+        QCOMPARE(b->RxSpinEditDecalageHaut()->value(), 1.5);
+        QCOMPARE(b->RxSpinEditDecalageHaut()->text(), QString("1,5"));
+        QVERIFY(!b->ButtonSauverParams()->isEnabled());
+        QCOMPARE(b->RxSpinEditDecalageGauche()->minimum(), -200.0);
+        QCOMPARE(b->RxSpinEditDecalageGauche()->maximum(), 200.0);
+
+        b->RxSpinEditDecalageGauche()->setValue(-2.3);
+        QVERIFY(b->ButtonSauverParams()->isEnabled());
+        QCOMPARE(f.session.Bulletins().DecalageGauche, -2.3);
+        b->ButtonSauverParams()->click();
+        QVERIFY(!b->ButtonSauverParams()->isEnabled());
+        const Settings saved = Settings::Load(f.session.Dossiers().SettingsFile());
+        QCOMPARE(saved.DecalageHaut, 1.5);
+        QCOMPARE(saved.DecalageGauche, -2.3);
+        QFile file(f.session.Dossiers().SettingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("DecalageGauche=-2,3"));
+    }
+
+    // Printing: one page per slip of the range into a PDF; a printer that cannot start gives the
+    // message and no page.
+    void printing() {
+        SlipsWindow g(Numbered(13));
+        QVERIFY(g.ready);
+        QTemporaryDir dir;
+        PdfChoice choice;
+        g.b->SetPrinterChoice(choice);
+        const struct {
+            int from, to, pages;
+        } cases[] = {{0, 0, 3}, {2, 3, 2}, {3, 3, 1}};
+        for (const auto& c : cases) {
+            choice.path = dir.filePath(QStringLiteral("bulletins-%1-%2.pdf").arg(c.from).arg(c.to));
+            choice.from = c.from;
+            choice.to = c.to;
+            const int infos = g.Infos();
+            g.b->ButtonImprimer()->click();
+            QCOMPARE(g.Infos(), infos);
+            QFile pdf(choice.path);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pdf.readAll();
+            QVERIFY(bytes.startsWith("%PDF"));
+            QCOMPARE(int(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")))), c.pages);
+        }
+        QCOMPARE(choice.maxAsked, 3);
+
+        choice.path = dir.filePath(QStringLiteral("absent/bulletins.pdf"));
+        choice.from = choice.to = 0;
+        g.b->ButtonImprimer()->click();
+        QCOMPARE(g.LastInfo(), QString::fromUtf8(BulletinTexts::ImpressionImpossible));
+        QVERIFY(!QFile::exists(choice.path));
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestBulletins t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_bulletins.moc"
