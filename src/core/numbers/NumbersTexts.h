@@ -118,4 +118,42 @@ inline constexpr char RatioHint[] = "Choix du mode d'affichage du Ratio";
 inline constexpr char PageDefaut[] = "Défaut";
 inline constexpr char PageMulti[] = "Multi";
 
+
+// The Sélections tab (Keno9).
+inline constexpr const char* SelectionHeaders[] = {"Sortis", "Nbfois", "Ratio",    "Date",
+                                                   "Ecart",  "Ecartmax", "Suite", "Suitemax"};
+inline constexpr const char* SelectionHeaderHints[] = {
+    "Nombre de numéros sortis (Rang)", "Nombre de sorties du rang", "Ratio d'apparition du rang",
+    "Date de dernière sortie du rang",  "Écart actuel du rang",      "Écart maximum du rang",
+    "Suite actuelle du rang",           "Suite maximum du rang"};
+inline constexpr char SelHintLastOutput[] = "Double-clic= Accéder au dernier tirage d'apparition du rang ";
+inline constexpr char SelHintMaxGap[] = "Double-clic= Accéder au dernier tirage suivant l'écart max du rang ";
+inline constexpr char SelHintMaxRun[] = "Double-clic= Accéder au dernier tirage de la suite max du rang ";
+inline constexpr char RandomTag[] = "[Sel Aléatoire]";
+inline constexpr char CountSeparator[] = " N: ";
+inline constexpr char CopyToFreeChoice[] = "Copier vers Choix Libre";
+inline constexpr char CopyToFreeChoiceHint[] = "Copier la sélection vers Choix Libre de l'onglet Résultats";
+inline constexpr char IndexSpinHint[] = "Choisissez l'indice de la sélection à consulter dans la liste";
+// RxLabel21. "%1", "%2": dates as FrenchLongDate writes them; the draw of the day follows "#".
+inline constexpr char SelFirstOfDay[] = "Le premier tirage du %1";
+inline constexpr char SelOneDraw[] = "Le tirage du %1";
+inline constexpr char SelSecondOfDay[] = "Le second tirage du %1";
+inline constexpr char SelTwoSameDay[] = "Les 2 tirages du %1";
+inline constexpr char SelFrom[] = "Du ";
+inline constexpr char SelToDraw[] = " au #";
+inline constexpr char SelToDate[] = " au ";
+// The texts read back from RichEdit1 and from selection lines.
+inline constexpr char SelTextInvalid[] = "Sélection illisible : %1";
+inline constexpr char SelTooFew[] = "une sélection doit contenir au moins 2 numéros.";
+inline constexpr char SelTooMany[] = "une sélection contient au plus 55 numéros.";
+inline constexpr char SelBadNumber[] = "« %1 » n'est pas un numéro de 1 à 70.";
+inline constexpr char SelNoParenthesis[] = "la parenthèse qui suit les numéros manque.";
+inline constexpr char SelNoCount[] = "le nombre de numéros manque au début du texte.";
+inline constexpr char SelCountMismatch[] = "le texte annonce %1 numéros et en contient %2.";
+
+// The number selection of the Combinaisons tab.
+inline constexpr char NeedOneGreen[] = "La sélection doit toujours comporter au moins une case cochée verte...";
+inline constexpr char NeedOneGreenContent[] =
+    "(c'est à dire les numéros que vous souhaitez voir apparaitre en priorité)";
+
 }  // namespace NumbersTexts

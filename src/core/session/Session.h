@@ -9,6 +9,7 @@
 #include "comblists/CombEngine.h"
 #include "comblists/CombLists.h"
 #include "comblists/CombRecord.h"
+#include "comblists/SelectionTables.h"
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
 #include "grids/GainsConsultation.h"
@@ -68,6 +69,9 @@ public:
     // the graphs and the labels of the Résultats board.
     HistoryStudy& Historique() { return m_history; }
     const HistoryStudy& Historique() const { return m_history; }
+    // The number selection of the Combinaisons tab as its last validation left it.
+    NumberSelectionState& SelectionNumeros() { return m_numberSelection; }
+    const NumberSelectionState& SelectionNumeros() const { return m_numberSelection; }
     // The record layouts and prizes by rank of the sizes 2..10, built with the pay table.
     const CombRankTable& RangsComb() const { return m_combRanks; }
 
@@ -116,5 +120,6 @@ private:
     CombRankTable m_combRanks;
     AnalysesState m_analyses;
     HistoryStudy m_history;
+    NumberSelectionState m_numberSelection;
     BoardMode m_announcedMode = BoardMode::Normal;
 };
