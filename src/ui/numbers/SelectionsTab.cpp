@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <numeric>
 
 namespace {
 using namespace NumbersTexts;
@@ -32,6 +33,8 @@ using namespace NumbersTexts;
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 const QColor Teal(0, 128, 128);
 constexpr int kBottomBar = 34;  // Notebook9
+// The design widths of the columns, stretched to the grid's width.
+constexpr int kWidths[] = {95, 89, 62, 180, 62, 102, 60, 129};
 
 QColor ColorOf(SelectionColor c) {
     switch (c) {
@@ -116,7 +119,7 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     m_grid->SetFocusOnHover(true);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QPalette p = m_grid->palette();
     p.setColor(QPalette::Base, Teal);
     p.setColor(QPalette::Text, Qt::white);
@@ -160,19 +163,37 @@ void SelectionsTab::BindFirstShow(StartupSequence& seq) {
 
 void SelectionsTab::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // Heights follow the fonts and controls as the start-up scaled them.
     const int w = width();
-    m_richEdit1->setGeometry(8, 6, w - 16, 48);
-    m_rxLabel21->setGeometry(8, 58, w - 16, 22);
-    m_notebook8->setGeometry(8, 84, w - 16, height() - 90);
-    m_notebook9->setGeometry(0, m_notebook8->height() - kBottomBar, m_notebook8->width(), kBottomBar);
-    m_grid->setGeometry(0, 0, m_notebook8->width(), m_notebook8->height() - kBottomBar);
+    const int text = 2 * m_richEdit1->fontMetrics().lineSpacing() + 12;
+    const int label = m_rxLabel21->fontMetrics().height() + 6;
+    const int bar = std::max(kBottomBar, m_comboBoxRNS->height() + 12);
+    m_richEdit1->setGeometry(8, 6, w - 16, text);
+    m_rxLabel21->setGeometry(8, 10 + text, w - 16, label);
+    const int top = 14 + text + label;
+    m_notebook8->setGeometry(8, top, w - 16, std::max(0, height() - top - 6));
+    m_notebook9->setGeometry(0, m_notebook8->height() - bar, m_notebook8->width(), bar);
+    m_grid->setGeometry(0, 0, m_notebook8->width(), std::max(0, m_notebook8->height() - bar));
+    int x = 6;
+    for (QWidget* c : std::initializer_list<QWidget*>{m_comboBoxRNS, m_copy, m_rxSpinEdit6}) {
+        c->move(x, (bar - c->height()) / 2);
+        x += c->width() + 10;
+    }
     FitRows();
 }
 
 // The rows share the grid's height: H div R each, one less when the rest is below 4.
 void SelectionsTab::FitRows() {
+    const int total = std::accumulate(std::begin(kWidths), std::end(kWidths), 0);
+    const int width = m_grid->viewport()->width();
+    int used = 0;
+    for (int c = 0; c < SelectionColumnCount; ++c) {
+        const int w = c + 1 < SelectionColumnCount ? width * kWidths[c] / total : width - used;
+        m_grid->horizontalHeader()->resizeSection(c, w);
+        used += w;
+    }
     const int rows = m_grid->Model()->rowCount() + 1;
-    const int h = m_grid->height();
+    const int h = m_grid->height() - 2 * m_grid->frameWidth();
     int each = h / rows;
     if (h - each * rows < 4) --each;
     each = std::max(each, 8);
