@@ -87,7 +87,7 @@ OutcomeOf<SelectionTextContent> ReadSelectionText(const QString& text) {
     return content;
 }
 
-QString SelectionLine(const std::vector<int>& numbers) {
+QString FormatSelectionLine(const std::vector<int>& numbers) {
     QString line;
     for (int x : numbers) line += QStringLiteral("%1 ").arg(x, 2, 10, QLatin1Char('0'));
     return line + QStringLiteral(" (%1 N\u00B0)").arg(numbers.size());

@@ -40,7 +40,7 @@ OutcomeOf<SelectionTextContent> ReadSelectionText(const QString& text);
 
 // A line of the selections list: each number on two digits and a blank, then " (", the count and
 // " N°)": "03 17 42  (3 N°)".
-QString SelectionLine(const std::vector<int>& numbers);
+QString FormatSelectionLine(const std::vector<int>& numbers);
 // The blank-separated numbers before the first "(" (leading zeros allowed); the count in the
 // parentheses is not read.
 OutcomeOf<std::vector<int>> ParseSelectionLine(const QString& line);

@@ -246,7 +246,7 @@ void SelectionsListPanel::AddLine(const QString& line, bool showTab) {
 void SelectionsListPanel::AddCombination(const std::vector<int>& numbers) {
     if (numbers.size() < 2 || numbers.size() > 55) return;
     if (!m_out) SelectionsPanelClick();
-    AddOrSelect(SelectionLine(numbers));
+    AddOrSelect(FormatSelectionLine(numbers));
 }
 
 void SelectionsListPanel::SelectIndex(int index) {
@@ -265,7 +265,7 @@ void SelectionsListPanel::AdvGlowButton1Click() {
     if (c > 55) return Message(Utf8(SelectionTooLarge), Utf8(SelectionTooLargeContent));
     std::vector<int> numbers;
     for (int i = 1; i <= c; ++i) numbers.push_back(t.SelectionAbsolue[static_cast<size_t>(i)]);
-    AddOrSelect(SelectionLine(numbers));
+    AddOrSelect(FormatSelectionLine(numbers));
 }
 
 void SelectionsListPanel::AdvGlowButton7Click() {

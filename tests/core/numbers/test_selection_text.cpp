@@ -1,5 +1,6 @@
 #include "../../support/DrawTestSupport.h"
 
+#include "draws/BoardModel.h"
 #include "numbers/SelectionListFile.h"
 #include "numbers/SelectionText.h"
 
@@ -72,10 +73,10 @@ TEST(SelectionText, RefusedTexts) {
 }
 
 TEST(SelectionLine, FormatAndParse) {
-    EXPECT_EQ(SelectionLine({5, 61}), QString::fromUtf8("05 61  (2 N°)"));
-    EXPECT_EQ(SelectionLine({5, 12, 44}), QString::fromUtf8("05 12 44  (3 N°)"));
+    EXPECT_EQ(FormatSelectionLine({5, 61}), QString::fromUtf8("05 61  (2 N°)"));
+    EXPECT_EQ(FormatSelectionLine({5, 12, 44}), QString::fromUtf8("05 12 44  (3 N°)"));
     for (int n : {2, 10, 55}) {
-        const auto parsed = ParseSelectionLine(SelectionLine(FirstNumbers(n)));
+        const auto parsed = ParseSelectionLine(FormatSelectionLine(FirstNumbers(n)));
         ASSERT_TRUE(parsed.ok());
         EXPECT_EQ(parsed.value(), FirstNumbers(n));
     }
@@ -83,11 +84,14 @@ TEST(SelectionLine, FormatAndParse) {
     EXPECT_EQ(ParseSelectionLine("005 7 (9)").value(), (std::vector<int>{5, 7}));
     const char* bad[] = {"", "05 12", "05  (1 N°)", "05 71  (2 N°)", "05 xx  (2 N°)", "(2 N°)", "00 05  (2 N°)"};
     for (const char* line : bad) EXPECT_FALSE(ParseSelectionLine(QString::fromUtf8(line)).ok()) << line;
-    EXPECT_FALSE(ParseSelectionLine(SelectionLine(FirstNumbers(56))).ok());
+    EXPECT_FALSE(ParseSelectionLine(FormatSelectionLine(FirstNumbers(56))).ok());
+    // The board writes the free choice's line itself: the same text for ascending numbers.
+    const std::vector<int> ascending = {1, 9, 10, 70};
+    EXPECT_EQ(SelectionLine(MaskOfNumbers(std::span<const int>(ascending))), FormatSelectionLine(ascending));
 }
 
 TEST(SelectionListFile, ByteExactWriteAndRoundTrip) {
-    const QStringList lines = {SelectionLine({3, 17, 42}), SelectionLine({5, 61})};
+    const QStringList lines = {FormatSelectionLine({3, 17, 42}), FormatSelectionLine({5, 61})};
     const QByteArray expected("03 17 42  (3 N\xB0)\r\n05 61  (2 N\xB0)\r\n");
     EXPECT_EQ(SelectionListFile::Format(lines), expected);
     QTemporaryDir dir;

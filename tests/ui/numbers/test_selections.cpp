@@ -1,3 +1,4 @@
+#include "../../support/FakeCombEngine.h"
 #include "../../support/GrillesWindow.h"
 
 #include "app/AppTexts.h"
@@ -88,6 +89,7 @@ private slots:
     void copyTwentyNineNumbersIntoTheFreeChoice();
     void doubleClickJumpsOrRefuses();
     void ratioSwitchAndTabShowKeepTheTag();
+    void aRunningSearchRefusesEditsAndShowsStatistics();
 };
 
 void TestSelections::firstShowShowsARandomSelection() {
@@ -421,6 +423,32 @@ void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
     int total = 0;
     for (int m = 0; m <= 20; ++m) total += s.sel->Grid()->Text(m, SelCountColumn).toInt();
     QCOMPARE(total, 10);
+}
+
+// While a search runs the selection tables stay as they are: "&Cocher" and the files are
+// refused with the busy message, and a click on a list line shows its statistics instead of
+// loading it.
+void TestSelections::aRunningSearchRefusesEditsAndShowsStatistics() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.ValidateWith({9, 10});
+    s.list->StatsButton()->setChecked(true);
+    s.list->AddCombination({3, 17, 42});
+    auto engine = std::make_unique<FakeCombEngine>();
+    FakeCombEngine& fake = *engine;
+    s.f.session.SetMoteurComb(std::move(engine));
+    fake.calculsEnCours = 1;
+    const int infos = s.Infos();
+    for (const char* name : {"ButtonSelect", "ButtonOuvrirSlt"}) s.Press(name);
+    QCOMPARE(s.Infos(), infos + 2);
+    QVERIFY(!s.numbers->Editing());
+    QCOMPARE(s.f.fileDialogs.calls.size(), size_t(0));
+    s.sel->ShowSelectionStats({1, 2}, false);
+    s.list->StatsButton()->setChecked(false);
+    s.list->ListBox7Click();
+    QVERIFY(s.RichText().startsWith("3 N:  3 17 42"));
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 2);
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[1], qint16(9));
 }
 
 QTEST_MAIN(TestSelections)
