@@ -177,6 +177,13 @@ bool SelectionsListPanel::eventFilter(QObject* watched, QEvent* e) {
     return QFrame::eventFilter(watched, e);
 }
 
+void SelectionsListPanel::showEvent(QShowEvent* e) {
+    QFrame::showEvent(e);
+    if (m_taillePoliceLue) return;
+    m_taillePoliceLue = true;
+    m_taillePolice = m_listBox7->font().pixelSize();
+}
+
 void SelectionsListPanel::SelectionsPanelClick() {
     if (m_slide->state() == QAbstractAnimation::Running) return;
     m_out = !m_out;

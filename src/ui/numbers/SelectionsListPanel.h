@@ -63,6 +63,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Place();
@@ -86,5 +87,6 @@ private:
     QToolButton* m_speedButton5 = nullptr;
     QPropertyAnimation* m_slide = nullptr;
     bool m_out = false;
-    int m_taillePolice = 13;  // TaillePoliceSelections
+    int m_taillePolice = 13;  // TaillePoliceSelections: the list's size once the start-up has scaled it
+    bool m_taillePoliceLue = false;
 };
