@@ -118,4 +118,103 @@ inline constexpr char RatioHint[] = "Choix du mode d'affichage du Ratio";
 inline constexpr char PageDefaut[] = "Défaut";
 inline constexpr char PageMulti[] = "Multi";
 
+
+// The Sélections tab (Keno9).
+inline constexpr const char* SelectionHeaders[] = {"Sortis", "Nbfois", "Ratio",    "Date",
+                                                   "Ecart",  "Ecartmax", "Suite", "Suitemax"};
+inline constexpr const char* SelectionHeaderHints[] = {
+    "Nombre de numéros sortis (Rang)", "Nombre de sorties du rang", "Ratio d'apparition du rang",
+    "Date de dernière sortie du rang",  "Écart actuel du rang",      "Écart maximum du rang",
+    "Suite actuelle du rang",           "Suite maximum du rang"};
+inline constexpr char SelHintLastOutput[] = "Double-clic= Accéder au dernier tirage d'apparition du rang ";
+inline constexpr char SelHintMaxGap[] = "Double-clic= Accéder au dernier tirage suivant l'écart max du rang ";
+inline constexpr char SelHintMaxRun[] = "Double-clic= Accéder au dernier tirage de la suite max du rang ";
+inline constexpr char RandomTag[] = "[Sel Aléatoire]";
+inline constexpr char CountSeparator[] = " N: ";
+inline constexpr char CopyToFreeChoice[] = "Copier vers Choix Libre";
+inline constexpr char CopyToFreeChoiceHint[] = "Copier la sélection vers Choix Libre de l'onglet Résultats";
+inline constexpr char IndexSpinHint[] = "Choisissez l'indice de la sélection à consulter dans la liste";
+// RxLabel21. "%1", "%2": dates as FrenchLongDate writes them; the draw of the day follows "#".
+inline constexpr char SelFirstOfDay[] = "Le premier tirage du %1";
+inline constexpr char SelOneDraw[] = "Le tirage du %1";
+inline constexpr char SelSecondOfDay[] = "Le second tirage du %1";
+inline constexpr char SelTwoSameDay[] = "Les 2 tirages du %1";
+inline constexpr char SelFrom[] = "Du ";
+inline constexpr char SelToDraw[] = " au #";
+inline constexpr char SelToDate[] = " au ";
+// The texts read back from RichEdit1 and from selection lines.
+inline constexpr char SelTextInvalid[] = "Sélection illisible : %1";
+inline constexpr char SelTooFew[] = "une sélection doit contenir au moins 2 numéros.";
+inline constexpr char SelTooMany[] = "une sélection contient au plus 55 numéros.";
+inline constexpr char SelBadNumber[] = "« %1 » n'est pas un numéro de 1 à 70.";
+inline constexpr char SelNoParenthesis[] = "la parenthèse qui suit les numéros manque.";
+inline constexpr char SelNoCount[] = "le nombre de numéros manque au début du texte.";
+inline constexpr char SelCountMismatch[] = "le texte annonce %1 numéros et en contient %2.";
+
+// The number selection of the Combinaisons tab.
+inline constexpr char NeedOneGreen[] = "La sélection doit toujours comporter au moins une case cochée verte...";
+inline constexpr char NeedOneGreenContent[] =
+    "(c'est à dire les numéros que vous souhaitez voir apparaitre en priorité)";
+
+// Controls of the number selection (GroupBoxNumeros).
+inline constexpr char CocherCaption[] = "&Cocher";
+inline constexpr char ValiderCaption[] = "&Valider";
+inline constexpr char CocherHint[] = "Pour un choix de combinaisons restreint";
+inline constexpr char ValiderHint[] = "Valider votre sélection";
+inline constexpr char DecocherCaption[] = "&Décocher";
+inline constexpr char DecocherHint[] = "Décocher toutes les cases...";
+inline constexpr char TirageCaption[] = "Tirage";
+inline constexpr char TirageHint[] = "Tirage en cours|Tirage actif dans l'onglet Résultats";
+inline constexpr char ChoixLibreCaption[] = "Choix Libre";
+inline constexpr char ChoixLibreHint[] = "Choix Libre en cours|Choix libre actuellement actif dans l'onglet Résultats";
+inline constexpr char OuvrirSltCaption[] = "O&uvrir";
+inline constexpr char OuvrirSltHint[] = "Ouvrir une sélection enregistrée";
+inline constexpr char SauverSltCaption[] = "&Sauver";
+inline constexpr char SauverSltHint[] = "Sauver la sélection en cours";
+inline constexpr char AleatoireCaption[] = "Aléatoire";
+inline constexpr char AleatoireHint[] = "Générer aléatoirement votre sélection";
+inline constexpr char Edit27Hint[] = "Choisissez le nombre de numéros absolus pour la sélection aléatoire";
+inline constexpr char Edit28Hint[] = "Choisissez le nombre de numéros secondaires pour la sélection aléatoire";
+inline constexpr char CheckListHint[] = "|Deux clics: Coche verte [Absolu]; Un clic: Coche grise [Secondaire]";
+inline constexpr char NumerosChoisis[] = "Numéros choisis :";
+inline constexpr char Absolu[] = "Absolu";
+inline constexpr char Secondaire[] = "Secondaire";
+inline constexpr char PrioriteAbsolue[] = "Priorité absolue: ";
+inline constexpr char PrioriteSecondaire[] = "Priorité secondaire: ";
+inline constexpr char NoSeriesSelection[] = "Pas de sélections de numéros en mode séries...";
+inline constexpr char NoActiveDraw[] = "Pas de tirage actif dans l'onglet Résultats...";
+inline constexpr char SaveCurrentQuestion[] = "Voulez-vous sauvegarder votre sélection en cours ?";
+
+// The selections list (SelectionsPanel).
+inline constexpr char PanelTitle[] = "S\nÉ\nL\nE\nC\nT\nI\nO\nN\nS";
+inline constexpr char PanelHint[] = "Cliquez ici pour faire glisser le volet...";
+inline constexpr char SelectionButton[] = "Sélection";
+inline constexpr char AddAbsoluteHint[] = "Ajout de la sélection absolue actuellement en mémoire dans la grille";
+inline constexpr char DeleteLineHint[] = "Supprimez la sélection active dans la liste";
+inline constexpr char ViderCaption[] = "Vider";
+inline constexpr char ViderHint[] = "Vider la liste de sélections";
+inline constexpr char OuvrirCaption[] = "Ouvrir";
+inline constexpr char OuvrirListHint[] = "Ouvrir une liste de sélections";
+inline constexpr char SauverCaption[] = "Sauver";
+inline constexpr char SauverListHint[] = "Sauver la liste de sélections";
+inline constexpr char StatsCaption[] = "Stats";
+inline constexpr char StatsHint[] =
+    "Consultation des stats ou auto remplissage de la grille de sélection de numéros";
+inline constexpr char ModeCaption[] = "Mode";
+inline constexpr char ListModeHint[] = "Afficher la grille de sélection ou les stats de la sélection en cours";
+inline constexpr char FontUpHint[] = "Agrandir la taille de la police de la liste";
+inline constexpr char FontDownHint[] = "Réduire la taille de la police de la liste";
+inline constexpr char FontResetHint[] = "Revenir à la taille de police par défaut";
+inline constexpr char IndexLabel[] = "ind:";
+inline constexpr char CountLabel[] = "Sel:";
+inline constexpr char AddCombiHint[] = "Ajout de la combinaison à la liste de sélections";
+inline constexpr char NoActiveSelection[] = "Pas de sélection active en mémoire...";
+inline constexpr char NoActiveSelectionContent[] = "Utilisez la grille de sélection de numéros pour choisir une sélection";
+inline constexpr char SelectionTooSmall[] = "La sélection actuelle contient moins de 2 numéros...";
+inline constexpr char SelectionTooSmallContent[] = "Modifiez la sélection pour qu'elle contienne au moins 2 numéros";
+inline constexpr char SelectionTooLarge[] = "La sélection actuelle contient plus de 55 numéros...";
+inline constexpr char SelectionTooLargeContent[] = "Modifiez la sélection pour qu'elle contienne au plus 55 numéros";
+inline constexpr char ListEmpty[] = "La liste de sélections est vide...";
+inline constexpr char ListEmptyContent[] = "Ajoutez d'abord au moins une sélection dans la liste";
+
 }  // namespace NumbersTexts

@@ -73,10 +73,10 @@ OutcomeOf<Contents> Load(const QString& path) {
     return Parse(data, name);
 }
 
-QByteArray Format(const Values& marks, Layout layout) {
-    int marked = 0;
+QByteArray Format(const Values& marks, Layout layout, std::optional<qint64> count) {
+    qint64 marked = 0;
     for (std::uint8_t v : marks) marked += (v == Green || v == Grey) ? 1 : 0;
-    QByteArray out = QByteArray::number(marked);
+    QByteArray out = QByteArray::number(count.value_or(marked));
     out += ' ';
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const std::uint8_t v = (marks[i] == Green || marks[i] == Grey) ? marks[i] : None;
@@ -86,10 +86,10 @@ QByteArray Format(const Values& marks, Layout layout) {
     return out;
 }
 
-Outcome Save(const QString& path, const Values& marks, Layout layout) {
+Outcome Save(const QString& path, const Values& marks, Layout layout, std::optional<qint64> count) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray data = Format(marks, layout);
+        const QByteArray data = Format(marks, layout, count);
         if (file.write(data) == data.size() && file.commit()) return Outcome::Ok();
     }
     return Outcome::Failure(Tr(SelectionFileTexts::CannotSave).arg(QFileInfo(path).fileName()));

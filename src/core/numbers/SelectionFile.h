@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The number-selection file ".slt", written and read by the Combinaisons and Systèmes tabs:
 // 71 whitespace-separated decimal integers, a count then one value per number 1..70
@@ -32,11 +33,12 @@ struct Contents {
 OutcomeOf<Contents> Parse(const QByteArray& data, const QString& fileName);
 OutcomeOf<Contents> Load(const QString& path);
 
-// Both tabs write the count of marked numbers (green and grey) first. The Systèmes tab puts a
-// blank after every value; the Combinaisons tab none after the last. One line, no line end.
+// The first value is the count given, by default the count of marked numbers (green and grey);
+// the Combinaisons tab gives its green count. The Systèmes tab puts a blank after every value;
+// the Combinaisons tab none after the last. One line, no line end.
 enum class Layout { BlankAfterEach, NoFinalBlank };
-QByteArray Format(const Values& marks, Layout layout);
+QByteArray Format(const Values& marks, Layout layout, std::optional<qint64> count = std::nullopt);
 // Through QSaveFile: a failed save keeps the old file whole.
-Outcome Save(const QString& path, const Values& marks, Layout layout);
+Outcome Save(const QString& path, const Values& marks, Layout layout, std::optional<qint64> count = std::nullopt);
 
 }  // namespace SelectionFile

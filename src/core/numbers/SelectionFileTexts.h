@@ -16,4 +16,15 @@ inline constexpr char WrongCount[] = "il contient %1 valeurs au lieu de 71 (un n
 inline constexpr char CannotSave[] =
     "Impossible d'enregistrer la sélection dans le fichier « %1 ». Le fichier précédent est conservé.";
 
+// The selections-list files ".sel".
+inline constexpr char ListExtension[] = "sel";
+inline constexpr char ListFilter[] = "Fichiers Listes Sélections (*.sel)|*.sel";
+inline constexpr char ListOpenTitle[] = "Charger une liste (sélections)";
+inline constexpr char ListSaveTitle[] = "Enregistrer la liste (sélections)";
+inline constexpr char ListCannotOpen[] = "Impossible d'ouvrir la liste de sélections « %1 ».";
+inline constexpr char ListTooLarge[] = "Le fichier « %1 » est trop volumineux pour une liste de sélections.";
+inline constexpr char ListBadLine[] = "Liste de sélections « %1 » invalide, ligne %2 : ";
+inline constexpr char ListCannotSave[] =
+    "Impossible d'enregistrer la liste de sélections dans le fichier « %1 ». Le fichier précédent est conservé.";
+
 }  // namespace SelectionFileTexts

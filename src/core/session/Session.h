@@ -11,6 +11,7 @@
 #include "comblists/CombLists.h"
 #include "comblists/CombRecord.h"
 #include "comblists/CurrentComb.h"
+#include "comblists/SelectionTables.h"
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
 #include "draws/DrawFilter.h"
@@ -81,6 +82,9 @@ public:
     // The gap table of the last study and the Étude Écarts tab's display choices.
     GapStudyState& EtudeEcarts() { return *m_gapStudy; }
     const GapStudyState& EtudeEcarts() const { return *m_gapStudy; }
+    // The number selection of the Combinaisons tab as its last validation left it.
+    NumberSelectionState& SelectionNumeros() { return m_numberSelection; }
+    const NumberSelectionState& SelectionNumeros() const { return m_numberSelection; }
     // The record layouts and prizes by rank of the sizes 2..10, built with the pay table.
     const CombRankTable& RangsComb() const { return m_combRanks; }
     // The current combination of the Combinaisons tab.
@@ -140,5 +144,6 @@ private:
     AnalysesState m_analyses;
     HistoryStudy m_history;
     std::unique_ptr<GapStudyState> m_gapStudy;
+    NumberSelectionState m_numberSelection;
     BoardMode m_announcedMode = BoardMode::Normal;
 };

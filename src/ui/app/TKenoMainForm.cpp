@@ -28,6 +28,8 @@
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosBoardLink.h"
 #include "numbers/NumerosTab.h"
+#include "numbers/NumberSelectionPanel.h"
+#include "numbers/SelectionsListPanel.h"
 #include "numbers/SelectionsTab.h"
 #include "session/Session.h"
 
@@ -87,7 +89,7 @@ void TKenoMainForm::BuildTabs() {
     m_resultats = new ResultatsTab(m_session, m_services, m_pages);
     m_numeros = new NumerosTab(m_session, m_services, m_pages);
     m_combinaisons = new CombinaisonsTab(m_session, m_services, m_pages);
-    m_selections = new SelectionsTab(m_pages);
+    m_selections = new SelectionsTab(m_session, m_services, m_pages);
     m_analyses = new AnalysesTab(m_session, m_services, m_pages);
     m_graphes = new GraphesTab(m_pages);
     m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
@@ -118,6 +120,22 @@ void TKenoMainForm::BuildTabs() {
     // Every history study ends in the gap table of its item, whose mean the Historiques tab shows.
     connect(m_historiques, &HistoriquesTab::GapStudyReady, m_etudeEcarts, &EtudeEcartsTab::FillGapStudyTable);
     connect(m_etudeEcarts, &EtudeEcartsTab::MeanGapChanged, m_historiques->Label45(), &QLabel::setText);
+
+    // The Sélections tab, the number selection and the selections list of the Combinaisons tab.
+    NumberSelectionPanel& numberSelection = m_combinaisons->SelectionPanel();
+    m_selections->SetNumberSelection(numberSelection);
+    auto* selectionsList =
+        new SelectionsListPanel(m_session, m_services, *m_combinaisons, numberSelection, *m_selections);
+    connect(m_selections, &SelectionsTab::CopyToFreeChoiceRequested, numerosBoard, &NumerosBoardLink::CopyToFreeChoice);
+    connect(m_selections, &SelectionsTab::JumpRequested, numerosBoard, &NumerosBoardLink::JumpWithNumbers);
+    connect(m_selections, &SelectionsTab::ListIndexChosen, selectionsList, &SelectionsListPanel::SelectIndex);
+    connect(selectionsList, &SelectionsListPanel::LinesChanged, m_selections, &SelectionsTab::ShowListState);
+    connect(selectionsList, &SelectionsListPanel::SelectionsTabRequested, this,
+            [this] { m_pages->setCurrentWidget(m_selections); });
+    connect(m_resultats, &ResultatsTab::CopyToSelections, selectionsList, &SelectionsListPanel::AddLine);
+    static const NoBoardSources noHistory;
+    m_resultats->SetSources(noHistory, numberSelection, *m_selections);
+    m_systemes->SetSources(*m_selections);
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
     // The gain follows the draw shown while the gains consultation is on.
@@ -231,6 +249,7 @@ void TKenoMainForm::FormShow() {
     m_resultats->BindFirstShow(seq);
     m_numeros->BindFirstShow(seq);
     m_combinaisons->BindFirstShow(seq);
+    m_selections->BindFirstShow(seq);
     if (m_options.AdjustFirstShow) m_options.AdjustFirstShow(seq);
     if (!seq.Run()) throw std::runtime_error(seq.FailureMessage().toStdString());
     // Placed and filled: only now is the window shown. A maximised start resizes it once more,

@@ -12,6 +12,7 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/Series.h"
+#include "numbers/NumberSelectionPanel.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -241,6 +242,9 @@ void CombinaisonsTab::BuildNotebook() {
     BuildSortOptions(pages[1]);
     m_groupBoxNumeros = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
     m_groupBoxNumeros->setGeometry(0, 306, 266, 190);
+    m_numberSelectionPanel = new NumberSelectionPanel(m_session, m_services, m_groupBoxNumeros);
+    m_numberSelectionPanel->SetSeriesBox(m_checkBoxSeries);
+    SetNumberSelection(*m_numberSelectionPanel);
     m_groupBoxTri->hide();
     m_groupBoxNumeros->hide();
 }
@@ -486,6 +490,21 @@ void CombinaisonsTab::CheckBoxOptionsClick(bool checked) {
         }
         m_notebookStats->setCurrentIndex(*page);
     }
+}
+
+bool CombinaisonsTab::OptionsShown() const { return m_checkBoxOptions->isChecked(); }
+bool CombinaisonsTab::StatsPageShown() const { return m_notebookStats->currentIndex() == 0; }
+
+void CombinaisonsTab::SwitchStatsAndOptions() {
+    // The pages swap from what the user saw, whatever the change of kind checks on its way.
+    const bool show = !m_checkBoxOptions->isChecked();
+    SetStudyKind(StudyKind::SelonLesBornes);
+    m_checkBoxOptions->setChecked(show);
+    if (show) {
+        m_groupBoxTri->show();
+        m_groupBoxNumeros->show();
+    }
+    m_notebookStats->setCurrentIndex(show ? 1 : 0);
 }
 
 void CombinaisonsTab::OptionsPanelClick() {

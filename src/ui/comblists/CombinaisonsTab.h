@@ -11,6 +11,7 @@ class BufferListsPanel;
 class CombDetailsDialog;
 class CombListBox;
 class CurrentCombPanel;
+class NumberSelectionPanel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,14 @@ public:
     void BindFirstShow(StartupSequence& seq);
     // The number selection that the kinds and the Séries switch check and validate.
     void SetNumberSelection(NumberSelection& selection) { m_selection = &selection; }
+
+    // GroupBoxNumeros: the number selection of the searches.
+    NumberSelectionPanel& SelectionPanel() { return *m_numberSelectionPanel; }
+    // "&Options de Calcul" checked, and NotebookStats on its page "Stats".
+    bool OptionsShown() const;
+    bool StatsPageShown() const;
+    // "Mode" of the selections list: kind 1, then the statistics page and the options page swapped.
+    void SwitchStatsAndOptions();
 
     // Sets ComboBox1 to a kind and runs its change handler (the callers of ComboBox1Change).
     void SetStudyKind(StudyKind kind);
@@ -106,6 +115,7 @@ private:
     Services& m_services;
     HeldNumberSelection m_heldSelection;
     NumberSelection* m_selection = &m_heldSelection;
+    NumberSelectionPanel* m_numberSelectionPanel = nullptr;
 
     QLabel* m_labelTirages = nullptr;
     QComboBox* m_comboBox1 = nullptr;

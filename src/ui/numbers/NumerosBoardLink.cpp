@@ -1,5 +1,6 @@
 #include "numbers/NumerosBoardLink.h"
 
+#include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
 
 #include <QTabWidget>
@@ -12,4 +13,18 @@ void NumerosBoardLink::ToggleFreeChoice(int number) { m_board.ToggleFreeChoiceNu
 void NumerosBoardLink::JumpToDraw(int draw, int number) {
     m_board.ShowDrawWithNumber(draw, number);
     m_pages.setCurrentWidget(&m_boardTab);
+}
+
+void NumerosBoardLink::CopyToFreeChoice(const NumberMask& numbers) {
+    {
+        const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
+        m_board.ReleaseAllNumbers();
+        m_board.PressNumbers(numbers);
+    }
+    m_pages.setCurrentWidget(&m_boardTab);
+}
+
+void NumerosBoardLink::JumpWithNumbers(int draw, const NumberMask& numbers) {
+    m_board.ShowDrawWithNumber(draw, 0);
+    CopyToFreeChoice(numbers);
 }

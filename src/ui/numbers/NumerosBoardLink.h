@@ -1,12 +1,14 @@
 #pragma once
 
+#include "draws/NumberMask.h"
+
 #include <QObject>
 
 class QTabWidget;
 class ResultatsBoard;
 class QWidget;
 
-// What the Numéros tables ask of the Résultats board: a number toggled in the free choice, and a
+// What the Numéros tables and the Sélections tab ask of the Résultats board: a number toggled in the free choice, and a
 // draw shown with at most one number chosen, the Résultats tab then brought to the front.
 class NumerosBoardLink : public QObject {
     Q_OBJECT
@@ -19,6 +21,11 @@ public:
     // Leaves only `number` in the free choice (none for 0), closes it validated, shows the draw
     // (from 1) on the board and brings the Résultats tab to the front.
     void JumpToDraw(int draw, int number);
+    // Exactly these numbers in the free choice, the draw shown kept, and the Résultats tab to the
+    // front.
+    void CopyToFreeChoice(const NumberMask& numbers);
+    // Draw `draw` (from 1) shown, then the numbers copied into the free choice.
+    void JumpWithNumbers(int draw, const NumberMask& numbers);
 
 private:
     ResultatsBoard& m_board;

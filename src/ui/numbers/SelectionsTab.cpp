@@ -1,3 +1,324 @@
 #include "numbers/SelectionsTab.h"
 
-SelectionsTab::SelectionsTab(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Keno9")); }
+#include "app/AppTexts.h"
+#include "app/CursorSizes.h"
+#include "app/DialogService.h"
+#include "app/RandomSelection.h"
+#include "app/Services.h"
+#include "app/StartupPhases.h"
+#include "app/StartupSequence.h"
+#include "comblists/NumberSelection.h"
+#include "numbers/NumbersTableRules.h"
+#include "numbers/NumbersTexts.h"
+#include "numbers/SelectionStats.h"
+#include "numbers/SelectionText.h"
+#include "numbers/StatsCompare.h"
+#include "session/Session.h"
+#include "widgets/Hints.h"
+#include "widgets/ProgramCursors.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StatsTable.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <numeric>
+
+namespace {
+using namespace NumbersTexts;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+const QColor Teal(0, 128, 128);
+constexpr int kBottomBar = 34;  // Notebook9
+// The design widths of the columns, stretched to the grid's width.
+constexpr int kWidths[] = {95, 89, 62, 180, 62, 102, 60, 129};
+
+QColor ColorOf(SelectionColor c) {
+    switch (c) {
+    case SelectionColor::Green: return QColor(0, 128, 0);
+    case SelectionColor::Purple: return QColor(128, 0, 128);
+    default: return QColor(0, 0, 255);
+    }
+}
+QColor FromRgb(uint32_t rgb) { return QColor(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF); }
+
+}  // namespace
+
+// Looks, hints and cursor of AdvStringGrid5, worked out at paint time from the cell texts and
+// the interval in force.
+class SelectionsTab::Hooks final : public StatsTableHooks {
+public:
+    explicit Hooks(const SelectionsTab& tab) : m_tab(tab) {}
+
+    std::optional<StatsGradient> Gradient(const StatsRow& row, int column) const override {
+        const std::optional<SelectionDateLook> look = DateLook(row, column);
+        if (!look) return std::nullopt;
+        return StatsGradient{FromRgb(look->From), FromRgb(look->To)};
+    }
+    std::optional<QColor> TextColor(const StatsRow& row, int column) const override {
+        if (!DateLook(row, column)) return std::nullopt;
+        return QColor(Qt::black);
+    }
+    QString ToolTip(const StatsRow& row, int column) const override {
+        if (column == SelRatioColumn) {
+            const std::optional<Balloon> b = RatioBalloon(m_tab.m_ratio, RatioColumn, row.Progress.value(column, -1));
+            return b ? b->Title + QLatin1Char('\n') + b->Text : QString();
+        }
+        return SelectionCellHint(column, row.Cells.value(SelRankColumn));
+    }
+    QString HeaderToolTip(int column) const override { return SelectionHeaderHint(column); }
+    std::optional<QCursor> Cursor(const StatsRow&, int column) const override {
+        if (SelectionCellHint(column, QString()).isEmpty()) return std::nullopt;
+        return ProgramCursors::Get(CursorIndex::Main);
+    }
+
+private:
+    std::optional<SelectionDateLook> DateLook(const StatsRow& row, int column) const {
+        if (column != SelDateColumn) return std::nullopt;
+        const DrawData& d = m_tab.m_session.Draws();
+        bool ok = false;
+        const int gap = row.Cells.value(SelGapColumn).toInt(&ok);
+        if (!ok || d.TirageSup > d.DrawTable.Count()) return std::nullopt;
+        return SelectionDateColors(d.DrawTable, gap, d.TirageSup, d.TirageSup - d.TirageInf + 1);
+    }
+    const SelectionsTab& m_tab;
+};
+
+SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* parent)
+    : QWidget(parent), m_session(session), m_services(services), m_hooks(std::make_unique<Hooks>(*this)) {
+    setObjectName(QStringLiteral("Keno9"));
+
+    m_richEdit1 = new QTextEdit(this);
+    m_richEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    m_richEdit1->setReadOnly(true);
+    m_richEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_richEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rxLabel21 = new ShadowLabel(this);
+    m_rxLabel21->setObjectName(QStringLiteral("RxLabel21"));
+    m_rxLabel21->setAlignment(Qt::AlignCenter);
+    QFont bold(QStringLiteral("Liberation Sans"));
+    bold.setBold(true);
+    bold.setPixelSize(14);
+    m_rxLabel21->setFont(bold);
+
+    m_notebook8 = new QWidget(this);
+    m_notebook8->setObjectName(QStringLiteral("Notebook8"));
+    m_grid = new StatsTable(m_notebook8);
+    m_grid->setObjectName(QStringLiteral("AdvStringGrid5"));
+    QStringList headers;
+    for (const char* h : SelectionHeaders) headers << Utf8(h);
+    m_grid->SetHeaders(headers);
+    m_grid->SetHooks(m_hooks.get());
+    m_grid->SetProgressRange(SelRatioColumn, 0, 10000);
+    const QString neverOut = Utf8(NeverOutCombinations);
+    for (int c : {SelDateColumn, SelMaxGapColumn, SelMaxRunColumn})
+        m_grid->SetComparator(c, [neverOut](const QString& a, const QString& b) { return CleTriStats(a, b, neverOut); });
+    m_grid->SetFocusOnHover(true);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QPalette p = m_grid->palette();
+    p.setColor(QPalette::Base, Teal);
+    p.setColor(QPalette::Text, Qt::white);
+    m_grid->setPalette(p);
+    connect(m_grid, &StatsTable::CellDoubleClicked, this, &SelectionsTab::AdvStringGrid5DblClickCell);
+
+    m_notebook9 = new QWidget(m_notebook8);
+    m_notebook9->setObjectName(QStringLiteral("Notebook9"));
+    m_comboBoxRNS = new QComboBox(m_notebook9);
+    m_comboBoxRNS->setObjectName(QStringLiteral("ComboBoxRNS"));
+    m_comboBoxRNS->addItems({Utf8(RatioSimple), Utf8(RatioGraphique)});
+    m_comboBoxRNS->setCurrentIndex(1);
+    SetHint(m_comboBoxRNS, Utf8(RatioHint));
+    m_comboBoxRNS->setGeometry(6, 6, 140, 22);
+    connect(m_comboBoxRNS, &QComboBox::activated, this, [this](int index) {
+        m_ratio = index == 0 ? RatioDisplay::Simple : RatioDisplay::Graphique;
+        ComboBoxRNSChange();
+    });
+    m_copy = new QPushButton(Utf8(CopyToFreeChoice), m_notebook9);
+    m_copy->setObjectName(QStringLiteral("BitBtnWithColor26"));
+    SetHint(m_copy, Utf8(CopyToFreeChoiceHint));
+    m_copy->setGeometry(156, 5, 170, 24);
+    connect(m_copy, &QPushButton::clicked, this, &SelectionsTab::CopyToFreeChoiceClick);
+    m_rxSpinEdit6 = new SpinEdit(m_notebook9);
+    m_rxSpinEdit6->setObjectName(QStringLiteral("RxSpinEdit6"));
+    m_rxSpinEdit6->SetRange(1, 1);
+    m_rxSpinEdit6->SetValue(1);
+    m_rxSpinEdit6->setMaxLength(7);
+    m_rxSpinEdit6->SetKeyGuard(true);
+    SetHint(m_rxSpinEdit6, Utf8(IndexSpinHint));
+    m_rxSpinEdit6->setGeometry(336, 6, 70, 22);
+    m_rxSpinEdit6->hide();
+    connect(m_rxSpinEdit6, &SpinEdit::Changed, this, &SelectionsTab::RxSpinEdit6Change);
+}
+
+SelectionsTab::~SelectionsTab() = default;
+
+void SelectionsTab::BindFirstShow(StartupSequence& seq) {
+    seq.Bind(Phase::SelectionAleatoire, [this] { ShowSelectionStats(RandomSelection(*m_services.Hasard), true); });
+}
+
+void SelectionsTab::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Heights follow the fonts and controls as the start-up scaled them.
+    const int w = width();
+    const int text = 2 * m_richEdit1->fontMetrics().lineSpacing() + 12;
+    const int label = m_rxLabel21->fontMetrics().height() + 6;
+    const int bar = std::max(kBottomBar, m_comboBoxRNS->height() + 12);
+    m_richEdit1->setGeometry(8, 6, w - 16, text);
+    m_rxLabel21->setGeometry(8, 10 + text, w - 16, label);
+    const int top = 14 + text + label;
+    m_notebook8->setGeometry(8, top, w - 16, std::max(0, height() - top - 6));
+    m_notebook9->setGeometry(0, m_notebook8->height() - bar, m_notebook8->width(), bar);
+    m_grid->setGeometry(0, 0, m_notebook8->width(), std::max(0, m_notebook8->height() - bar));
+    int x = 6;
+    for (QWidget* c : std::initializer_list<QWidget*>{m_comboBoxRNS, m_copy, m_rxSpinEdit6}) {
+        c->move(x, (bar - c->height()) / 2);
+        x += c->width() + 10;
+    }
+    FitRows();
+}
+
+// The rows share the grid's height: H div R each, one less when the rest is below 4.
+void SelectionsTab::FitRows() {
+    const int total = std::accumulate(std::begin(kWidths), std::end(kWidths), 0);
+    const int width = m_grid->viewport()->width();
+    int used = 0;
+    for (int c = 0; c < SelectionColumnCount; ++c) {
+        const int w = c + 1 < SelectionColumnCount ? width * kWidths[c] / total : width - used;
+        m_grid->horizontalHeader()->resizeSection(c, w);
+        used += w;
+    }
+    const int rows = m_grid->Model()->rowCount() + 1;
+    const int h = m_grid->height() - 2 * m_grid->frameWidth();
+    int each = h / rows;
+    if (h - each * rows < 4) --each;
+    each = std::max(each, 8);
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setDefaultSectionSize(each);
+    m_grid->horizontalHeader()->setFixedHeight(each);
+}
+
+void SelectionsTab::ShowSelectionStats(const std::vector<int>& numbers, bool randomTag) {
+    m_numbers = numbers;
+    m_randomTag = randomTag;
+    const NumberStates marks = m_selection ? m_selection->States() : NumberStates{};
+    m_richEdit1->setUpdatesEnabled(false);
+    m_richEdit1->clear();
+    QTextCursor cursor(m_richEdit1->document());
+    for (const TextSegment& s : SelectionTextSegments(numbers, marks, randomTag)) {
+        QTextCharFormat f;
+        f.setForeground(ColorOf(s.Color));
+        cursor.insertText(s.Text, f);
+    }
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(centred);
+    m_richEdit1->setUpdatesEnabled(true);
+
+    const DrawData& d = m_session.Draws();
+    const DrawTable& table = d.DrawTable;
+    const int inf = d.TirageInf;
+    const int sup = std::min(d.TirageSup, table.Count());
+    m_rxLabel21->setText(SelectionIntervalCaption(table, inf, sup));
+    if (inf < 1 || sup < inf) {
+        m_grid->SetRows({});
+        return;
+    }
+    const int keep = m_grid->CurrentKey();
+    const int rowsBefore = m_grid->Model()->rowCount();
+    const SelectionStats stats = ComputeSelectionStats(table, numbers, inf, sup);
+    std::vector<StatsRow> rows;
+    for (int m = 0; m < stats.ShownRanks(); ++m) {
+        const NumbersRowTexts texts = SelectionRowTexts(stats, m, m_ratio, table);
+        StatsRow row{m, texts.Cells, {}};
+        if (texts.Progress >= 0) row.Progress.insert(SelRatioColumn, texts.Progress);
+        rows.push_back(std::move(row));
+    }
+    m_grid->SetRows(std::move(rows));
+    FitRows();
+    m_grid->SelectKey(m_grid->Model()->rowCount() == rowsBefore && keep >= 0 ? keep : 0);
+}
+
+std::optional<QString> SelectionsTab::SelectionText() const {
+    if (m_numbers.empty()) return std::nullopt;
+    return m_richEdit1->toPlainText();
+}
+
+bool SelectionsTab::NormalMode() const {
+    const BoardState& b = m_session.Board();
+    return b.ModeNormal && !b.ModeGains;
+}
+
+void SelectionsTab::RefusedOutsideNormalMode() {
+    m_services.Dialogs->ShowInfoDialog(Utf8(BackToNormalMode), Utf8(AppTexts::MessageTitle), QString());
+}
+
+void SelectionsTab::CopyToFreeChoiceClick() {
+    if (!NormalMode()) {
+        RefusedOutsideNormalMode();
+        return;
+    }
+    // Read back from the text shown, as the board's "Sel" does.
+    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_richEdit1->toPlainText());
+    if (!read) return;
+    emit CopyToFreeChoiceRequested(MaskOfNumbers(std::span<const int>(read.value().Numbers)));
+}
+
+void SelectionsTab::ComboBoxRNSChange() {
+    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_richEdit1->toPlainText());
+    if (!read) return;
+    ShowSelectionStats(read.value().Numbers, read.value().RandomTag);
+}
+
+void SelectionsTab::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    Keno9Show();
+}
+
+// The statistics follow the interval of the moment; the texts shown are the recomputed ones,
+// the random tag kept.
+void SelectionsTab::Keno9Show() {
+    const int key = m_grid->CurrentKey();
+    ComboBoxRNSChange();
+    if (key >= 0) m_grid->SelectKey(key);
+}
+
+void SelectionsTab::AdvStringGrid5DblClickCell(int key, int column) {
+    const StatsRow* row = m_grid->Model()->RowOfKey(key);
+    if (!row) return;
+    const DrawData& d = m_session.Draws();
+    const std::optional<int> draw = SelectionJumpDraw(row->Cells, column, d.TirageSup, d.TirageSup - d.TirageInf + 1);
+    if (!draw) return;
+    if (!NormalMode()) {
+        RefusedOutsideNormalMode();
+        return;
+    }
+    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_richEdit1->toPlainText());
+    if (!read) return;
+    emit JumpRequested(*draw, MaskOfNumbers(std::span<const int>(read.value().Numbers)));
+}
+
+void SelectionsTab::ShowListState(int lines, int current) {
+    m_rxSpinEdit6->setVisible(lines > 0);
+    if (lines <= 0) return;
+    const QSignalBlocker block(m_rxSpinEdit6);
+    m_rxSpinEdit6->SetRange(1, lines);
+    if (current >= 0) m_rxSpinEdit6->SetValue(current + 1);
+}
+
+void SelectionsTab::RxSpinEdit6Change() {
+    if (m_rxSpinEdit6->text().isEmpty()) return;
+    bool ok = false;
+    const int typed = m_rxSpinEdit6->text().toInt(&ok);
+    const int v = ok ? std::clamp(typed, m_rxSpinEdit6->Minimum(), m_rxSpinEdit6->Maximum()) : m_rxSpinEdit6->Minimum();
+    if (QString::number(v) != m_rxSpinEdit6->text()) {
+        const QSignalBlocker block(m_rxSpinEdit6);
+        m_rxSpinEdit6->SetValue(v);
+    }
+    emit ListIndexChosen(v - 1);
+}

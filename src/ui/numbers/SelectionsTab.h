@@ -1,11 +1,91 @@
 #pragma once
 
-#include <QWidget>
+#include "draws/BoardSources.h"
+#include "numbers/NumbersModes.h"
 
-// The "Sélections" tab of the main window.
-class SelectionsTab : public QWidget {
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class NumberSelection;
+class QComboBox;
+class QPushButton;
+class QTextEdit;
+class Session;
+class ShadowLabel;
+class SpinEdit;
+class StartupSequence;
+class StatsTable;
+struct Services;
+
+// The "Sélections" tab (Keno9): the statistics by rank of one selection of numbers over the
+// interval of the combination statistics, the selection itself coloured by the number selection
+// of the Combinaisons tab, the copy into the free choice and the index spin of the selections
+// list. The selection shown lives in the text of RichEdit1, which "Sel" of the board reads.
+class SelectionsTab : public QWidget, public SelectionTextSource {
     Q_OBJECT
 public:
-    explicit SelectionsTab(QWidget* parent = nullptr);
+    SelectionsTab(Session& session, Services& services, QWidget* parent = nullptr);
+    ~SelectionsTab() override;
     static QString Caption() { return QStringLiteral("Sélections"); }
+
+    // The check states that colour the numbers (RxCheckListBox1).
+    void SetNumberSelection(const NumberSelection& selection) { m_selection = &selection; }
+    // The start-up selection: 20 to 50 random numbers, with the random tag.
+    void BindFirstShow(StartupSequence& seq);
+
+    // Writes RichEdit1, RxLabel21 and the grid for the selection over the current interval.
+    void ShowSelectionStats(const std::vector<int>& numbers, bool randomTag);
+    // The selection shown, as RichEdit1 holds it; nothing while none is shown.
+    std::optional<QString> SelectionText() const override;
+
+    // RxSpinEdit6 mirrors the selections list: shown while it has lines, its maximum their count,
+    // its value the current line + 1 (0: none).
+    void ShowListState(int lines, int current);
+
+    // BitBtnWithColor26Click: the selection shown goes into the free choice of the board.
+    void CopyToFreeChoiceClick();
+    // ComboBoxRNSChange: the selection shown again with the ratio display chosen.
+    void ComboBoxRNSChange();
+    // Keno9Show.
+    void Keno9Show();
+
+    StatsTable* Grid() const { return m_grid; }
+
+signals:
+    // The numbers go into the free choice, the Résultats tab comes to the front.
+    void CopyToFreeChoiceRequested(const NumberMask& numbers);
+    // Draw `draw` (from 1) shown on the board, then the numbers into the free choice.
+    void JumpRequested(int draw, const NumberMask& numbers);
+    // RxSpinEdit6Change: line `index` (from 0) of the selections list becomes current and shows.
+    void ListIndexChosen(int index);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    class Hooks;
+    bool NormalMode() const;
+    void RefusedOutsideNormalMode();
+    void AdvStringGrid5DblClickCell(int key, int column);
+    void RxSpinEdit6Change();
+    void FitRows();
+
+    Session& m_session;
+    Services& m_services;
+    const NumberSelection* m_selection = nullptr;
+    std::unique_ptr<Hooks> m_hooks;
+    RatioDisplay m_ratio = RatioDisplay::Graphique;
+    std::vector<int> m_numbers;  // the selection shown
+    bool m_randomTag = false;
+
+    QTextEdit* m_richEdit1 = nullptr;
+    ShadowLabel* m_rxLabel21 = nullptr;
+    QWidget* m_notebook8 = nullptr;
+    QWidget* m_notebook9 = nullptr;
+    StatsTable* m_grid = nullptr;
+    QComboBox* m_comboBoxRNS = nullptr;
+    QPushButton* m_copy = nullptr;
+    SpinEdit* m_rxSpinEdit6 = nullptr;
 };

@@ -1,0 +1,358 @@
+#include "numbers/NumberSelectionPanel.h"
+
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/FileDialogService.h"
+#include "app/Services.h"
+#include "comblists/CombLists.h"
+#include "numbers/NumbersTexts.h"
+#include "numbers/SelectionFile.h"
+#include "numbers/SelectionFileTexts.h"
+#include "session/Session.h"
+#include "widgets/Hints.h"
+#include "widgets/TUpDown.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+using namespace NumbersTexts;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+constexpr int kColumns = 8;
+constexpr int kRows = 9;
+
+template <typename W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint, QRect geometry) {
+    auto* b = Named(new QPushButton(Utf8(caption), parent), name);
+    b->setGeometry(geometry);
+    SetHint(b, Utf8(hint));
+    return b;
+}
+
+}  // namespace
+
+// ---- NumberCheckList
+
+NumberCheckList::NumberCheckList(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RxCheckListBox1"));
+    SetHint(this, Utf8(CheckListHint));
+}
+
+void NumberCheckList::SetStates(const NumberStates& states) {
+    if (states == m_states) return;
+    m_states = states;
+    update();
+    emit StatesChanged();
+}
+
+void NumberCheckList::SetState(int number, qint16 state) {
+    if (number < 1 || number > 70) return;
+    NumberStates s = m_states;
+    s[static_cast<size_t>(number - 1)] = state;
+    SetStates(s);
+}
+
+QRect NumberCheckList::CellRect(int number) const {
+    const int i = number - 1;
+    const int w = width() / kColumns;
+    const int h = height() / kRows;
+    return QRect((i % kColumns) * w, (i / kColumns) * h, w, h);
+}
+
+int NumberCheckList::NumberAt(const QPoint& p) const {
+    const int w = width() / kColumns;
+    const int h = height() / kRows;
+    if (w <= 0 || h <= 0 || p.x() < 0 || p.y() < 0 || p.x() >= w * kColumns) return 0;
+    const int n = (p.y() / h) * kColumns + p.x() / w + 1;
+    return n <= 70 ? n : 0;
+}
+
+void NumberCheckList::mousePressEvent(QMouseEvent* e) {
+    const int n = NumberAt(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || n == 0) return;
+    // Unchecked -> grayed -> checked -> unchecked.
+    static constexpr qint16 kNext[] = {NumberState::Grey, NumberState::None, NumberState::Green};
+    SetState(n, kNext[m_states[static_cast<size_t>(n - 1)] % 3]);
+}
+
+void NumberCheckList::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), isEnabled() ? Qt::white : palette().color(QPalette::Window));
+    QFont f = font();
+    f.setPixelSize(std::max(8, height() / kRows - 2));
+    p.setFont(f);
+    for (int n = 1; n <= 70; ++n) {
+        const QRect cell = CellRect(n);
+        const int side = std::min(cell.height() - 2, 10);
+        const QRect box(cell.x() + 2, cell.y() + (cell.height() - side) / 2, side, side);
+        const qint16 state = m_states[static_cast<size_t>(n - 1)];
+        p.setPen(isEnabled() ? Qt::black : Qt::gray);
+        p.setBrush(state == NumberState::Grey ? QColor(220, 220, 220) : QColor(Qt::white));
+        p.drawRect(box);
+        if (state != NumberState::None) {
+            QPen mark(state == NumberState::Green ? QColor(0, 128, 0) : QColor(128, 128, 128), 2);
+            p.setPen(mark);
+            p.drawLine(box.left() + 2, box.center().y(), box.center().x(), box.bottom() - 2);
+            p.drawLine(box.center().x(), box.bottom() - 2, box.right() - 1, box.top() + 2);
+        }
+        p.setPen(isEnabled() ? Qt::black : Qt::gray);
+        p.drawText(cell.adjusted(side + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::number(n));
+    }
+}
+
+// ---- NumberSelectionPanel
+
+NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services, QWidget* parent)
+    : QWidget(parent), m_session(session), m_services(services) {
+    setObjectName(QStringLiteral("NumberSelectionPanel"));
+    resize(266, 190);
+    auto* chosen = new QLabel(Utf8(NumerosChoisis), this);
+    chosen->setGeometry(6, 14, 110, 13);
+    auto* absolu = new QLabel(Utf8(Absolu), this);
+    absolu->setGeometry(150, 14, 50, 13);
+    absolu->setStyleSheet(QStringLiteral("color: #008000;"));
+    auto* secondaire = new QLabel(Utf8(Secondaire), this);
+    secondaire->setGeometry(200, 14, 62, 13);
+    secondaire->setStyleSheet(QStringLiteral("color: #808080;"));
+
+    m_checkList = new NumberCheckList(this);
+    m_checkList->setGeometry(4, 28, 258, 99);
+    m_checkList->setEnabled(false);
+
+    m_buttonSelect = Button(this, "ButtonSelect", CocherCaption, CocherHint, {4, 130, 60, 20});
+    m_buttonDecocher = Button(this, "ButtonDecocher", DecocherCaption, DecocherHint, {66, 130, 64, 20});
+    m_tirage = Button(this, "BitBtnWithColor14", TirageCaption, TirageHint, {132, 130, 46, 20});
+    m_choixLibre = Button(this, "BitBtnWithColor15", ChoixLibreCaption, ChoixLibreHint, {180, 130, 82, 20});
+    m_ouvrir = Button(this, "ButtonOuvrirSlt", OuvrirSltCaption, OuvrirSltHint, {4, 152, 50, 20});
+    m_sauver = Button(this, "ButtonSauverSlt", SauverSltCaption, SauverSltHint, {56, 152, 50, 20});
+    m_aleatoire = Button(this, "BitBtnWithColor23", AleatoireCaption, AleatoireHint, {108, 152, 62, 20});
+    m_edit27 = Named(new QLineEdit(QStringLiteral("1"), this), "Edit27");
+    m_edit27->setGeometry(172, 152, 28, 20);
+    SetHint(m_edit27, Utf8(Edit27Hint));
+    m_upDown25 = Named(new TUpDown(m_edit27, this), "UpDown25");
+    m_upDown25->setGeometry(200, 152, 14, 20);
+    m_upDown25->SetRange(1, 70);
+    m_upDown25->SetPosition(1);
+    m_edit28 = Named(new QLineEdit(QStringLiteral("0"), this), "Edit28");
+    m_edit28->setGeometry(218, 152, 28, 20);
+    SetHint(m_edit28, Utf8(Edit28Hint));
+    m_upDown26 = Named(new TUpDown(m_edit28, this), "UpDown26");
+    m_upDown26->setGeometry(246, 152, 14, 20);
+    m_upDown26->SetRange(0, 69);
+    m_upDown26->SetPosition(0);
+    for (QLineEdit* e : {m_edit27, m_edit28}) e->setMaxLength(2);
+    m_labelAbsolus = Named(new QLabel(Utf8(PrioriteAbsolue) + u'0', this), "LabelNumsSelects");
+    m_labelAbsolus->setGeometry(6, 174, 124, 14);
+    m_labelSecondaires = Named(new QLabel(Utf8(PrioriteSecondaire) + u'0', this), "LabelNumsSelects2");
+    m_labelSecondaires->setGeometry(132, 174, 130, 14);
+
+    for (QPushButton* b : {m_buttonDecocher, m_tirage, m_choixLibre, m_sauver}) b->setEnabled(false);
+    connect(m_buttonSelect, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonSelectClick);
+    connect(m_buttonDecocher, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonDecocherClick);
+    connect(m_tirage, &QPushButton::clicked, this, &NumberSelectionPanel::BitBtnWithColor14Click);
+    connect(m_choixLibre, &QPushButton::clicked, this, &NumberSelectionPanel::BitBtnWithColor15Click);
+    connect(m_aleatoire, &QPushButton::clicked, this, &NumberSelectionPanel::BitBtnWithColor23Click);
+    connect(m_ouvrir, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonOuvrirSltClick);
+    connect(m_sauver, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonSauverSltClick);
+    connect(m_edit27, &QLineEdit::textChanged, this, &NumberSelectionPanel::Edit27Change);
+    connect(m_edit28, &QLineEdit::textChanged, this, &NumberSelectionPanel::Edit28Change);
+}
+
+NumberStates NumberSelectionPanel::States() const { return m_checkList->States(); }
+void NumberSelectionPanel::SetStates(const NumberStates& states) { m_checkList->SetStates(states); }
+
+void NumberSelectionPanel::Validate() {
+    m_session.SelectionNumeros().StatsARefaire = true;
+    ButtonSelectClick();
+}
+
+NumberMask NumberSelectionPanel::SelectionAbsolue() const {
+    const SelectionTables& t = m_session.SelectionNumeros().Tables();
+    NumberMask mask;
+    for (int i = 1; i <= std::min(t.Absolus(), 70); ++i) mask.Set(t.SelectionAbsolue[static_cast<size_t>(i)]);
+    return mask;
+}
+
+bool NumberSelectionPanel::Editing() const { return m_checkList->isEnabled(); }
+bool NumberSelectionPanel::SeriesMode() const { return m_series && m_series->isChecked(); }
+
+bool NumberSelectionPanel::RefusedWhileBusy() {
+    if (!m_session.MoteurComb().Busy()) return false;
+    ShowBusyMessage(*m_services.Dialogs);
+    return true;
+}
+
+void NumberSelectionPanel::Message(const QString& instruction, const QString& content) {
+    m_services.Dialogs->ShowInfoDialog(instruction, Utf8(AppTexts::MessageTitle), content);
+}
+
+void NumberSelectionPanel::SetEditing(bool editing) {
+    m_buttonSelect->setText(Utf8(editing ? ValiderCaption : CocherCaption));
+    SetHint(m_buttonSelect, Utf8(editing ? ValiderHint : CocherHint));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_buttonDecocher, m_tirage, m_choixLibre, m_checkList})
+        w->setEnabled(editing);
+    m_ouvrir->setEnabled(!editing);
+    if (editing) m_sauver->setEnabled(false);
+}
+
+void NumberSelectionPanel::ButtonSelectClick() {
+    if (RefusedWhileBusy()) return;
+    NumberSelectionState& state = m_session.SelectionNumeros();
+    if (!Editing() && !state.StatsARefaire) {
+        if (SeriesMode()) {
+            Message(Utf8(NoSeriesSelection));
+            return;
+        }
+        SetEditing(true);
+        return;
+    }
+    ValidateNow();
+}
+
+void NumberSelectionPanel::ValidateNow() {
+    NumberSelectionState& state = m_session.SelectionNumeros();
+    const DrawData& draws = m_session.Draws();
+    SelectionValidation v = ValidateSelection(States(), draws.DrawTable, draws.SortiesIntervalle);
+    if (!v.Ok) {
+        // The check list stays in editing; the searches keep the tables of the last validation.
+        SetEditing(true);
+        Message(v.Refusal.Instruction, v.Refusal.Content);
+        return;
+    }
+    const SelectionTicks ticks = TicksOf(States());
+    const bool differs =
+        !SameSelection(ticks.Verte, state.Sauvee.Verte) || !SameSelection(ticks.Grise, state.Sauvee.Grise);
+    m_labelAbsolus->setText(Utf8(PrioriteAbsolue) + QString::number(v.Tables.Absolus()));
+    m_labelSecondaires->setText(Utf8(PrioriteSecondaire) + QString::number(v.Tables.Secondaires()));
+    SetEditing(false);
+    if (differs && ticks.Verte[0] > 0) m_sauver->setEnabled(true);
+    state.StatsARefaire = false;
+    state.Commit(std::move(v.Tables));
+}
+
+void NumberSelectionPanel::ButtonDecocherClick() {
+    m_checkList->SetStates({});
+    m_sauver->setEnabled(false);
+}
+
+void NumberSelectionPanel::BitBtnWithColor14Click() {
+    const BoardState& board = m_session.Board();
+    const DrawTable& table = m_session.Draws().DrawTable;
+    if (board.LigneAffichee < 0 || board.LigneAffichee >= table.Count()) {
+        Message(Utf8(NoActiveDraw));
+        return;
+    }
+    NumberStates s{};
+    for (int32_t n : table.Row(board.LigneAffichee).Numeros)
+        if (n >= 1 && n <= 70) s[static_cast<size_t>(n - 1)] = NumberState::Green;
+    m_checkList->SetStates(s);
+}
+
+void NumberSelectionPanel::BitBtnWithColor15Click() {
+    NumberStates s{};
+    m_session.Board().Enfonces.ForEach([&s](int i) { s[static_cast<size_t>(i)] = NumberState::Green; });
+    m_checkList->SetStates(s);
+}
+
+void NumberSelectionPanel::BitBtnWithColor23Click() {
+    if (SeriesMode()) {
+        Message(Utf8(NoSeriesSelection));
+        return;
+    }
+    ButtonDecocherClick();
+    m_checkList->SetStates(RandomStates(*m_services.Hasard, m_edit27->text().toInt(), m_edit28->text().toInt()));
+    SetEditing(true);
+    ButtonSelectClick();
+}
+
+void NumberSelectionPanel::ButtonOuvrirSltClick() {
+    if (RefusedWhileBusy()) return;
+    if (SeriesMode()) {
+        Message(Utf8(NoSeriesSelection));
+        return;
+    }
+    if (m_sauver->isEnabled() &&
+        m_services.Dialogs->AskYesNo(Utf8(SaveCurrentQuestion), Utf8(AppTexts::QuestionTitle), QString()) ==
+            DialogResult::Premier)
+        ButtonSauverSltClick();
+    const QString path = m_services.FileDialogs->OpenFileName(
+        Utf8(SelectionFileTexts::OpenTitle), m_session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog2),
+        Utf8(SelectionFileTexts::Filter), 1);
+    if (path.isEmpty()) return;
+    const OutcomeOf<SelectionFile::Contents> read = SelectionFile::Load(path);
+    if (!read) {
+        Message(read.message());
+        return;
+    }
+    NumberSelectionState& state = m_session.SelectionNumeros();
+    state.StatsARefaire = true;
+    // The saved copy keeps the file's own count; a count that differs from its green numbers
+    // makes the selection count as unsaved.
+    SelectionTicks saved;
+    saved.Verte[0] = static_cast<qint16>(std::clamp<qint64>(read.value().Count, -32768, 32767));
+    NumberStates s{};
+    for (int i = 0; i < 70; ++i) {
+        const std::uint8_t v = read.value().Marks[static_cast<size_t>(i)];
+        s[static_cast<size_t>(i)] = v;
+        saved.Verte[static_cast<size_t>(i + 1)] = v == SelectionFile::Green ? 1 : 0;
+        saved.Grise[static_cast<size_t>(i + 1)] = v == SelectionFile::Grey ? 1 : 0;
+        saved.Grise[0] = static_cast<qint16>(saved.Grise[0] + (v == SelectionFile::Grey ? 1 : 0));
+    }
+    state.Sauvee = saved;
+    ButtonDecocherClick();
+    m_checkList->SetStates(s);
+    m_sauver->setEnabled(false);
+    ButtonSelectClick();
+}
+
+void NumberSelectionPanel::ButtonSauverSltClick() {
+    if (RefusedWhileBusy()) return;
+    const QString path = m_services.FileDialogs->SaveFileName(
+        Utf8(SelectionFileTexts::SaveTitle), m_session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog2),
+        Utf8(SelectionFileTexts::Filter), QString::fromLatin1(SelectionFileTexts::Extension), 1);
+    if (path.isEmpty()) return;
+    const SelectionTicks ticks = TicksOf(States());
+    SelectionFile::Values values{};
+    for (int i = 0; i < 70; ++i) values[static_cast<size_t>(i)] = static_cast<std::uint8_t>(States()[static_cast<size_t>(i)]);
+    const Outcome saved = SelectionFile::Save(path, values, SelectionFile::Layout::NoFinalBlank, ticks.Verte[0]);
+    if (!saved) {
+        Message(saved.message());
+        return;
+    }
+    m_session.SelectionNumeros().Sauvee = ticks;
+    m_sauver->setEnabled(false);
+}
+
+void NumberSelectionPanel::Edit27Change() {
+    const QString text = m_edit27->text();
+    if (text.isEmpty()) return;  // left for the next digit
+    const int value = ClampGreenCount(text.toInt(), m_edit28->text().toInt());
+    if (QString::number(value) != text) {
+        const QSignalBlocker block(m_edit27);
+        m_edit27->setText(QString::number(value));
+    }
+    m_upDown25->SetPosition(value);
+}
+
+void NumberSelectionPanel::Edit28Change() {
+    const QString text = m_edit28->text();
+    if (text.isEmpty()) return;
+    const int value = ClampGreyCount(text.toInt(), std::max(1, m_edit27->text().toInt()));
+    if (QString::number(value) != text) {
+        const QSignalBlocker block(m_edit28);
+        m_edit28->setText(QString::number(value));
+    }
+    m_upDown26->SetPosition(value);
+}

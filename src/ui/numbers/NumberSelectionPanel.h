@@ -1,0 +1,99 @@
+#pragma once
+
+#include "comblists/NumberSelection.h"
+#include "comblists/SelectionTables.h"
+#include "draws/BoardSources.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Session;
+class TUpDown;
+struct Services;
+
+// RxCheckListBox1: the 70 numbers in 8 columns, each unchecked, grayed (grey mark) or checked
+// (green mark); a click goes from unchecked to grayed, from grayed to checked, from checked to
+// unchecked.
+class NumberCheckList : public QWidget {
+    Q_OBJECT
+public:
+    explicit NumberCheckList(QWidget* parent = nullptr);
+    const NumberStates& States() const { return m_states; }
+    void SetStates(const NumberStates& states);
+    void SetState(int number, qint16 state);
+    // The number under a point of the widget, 0 for none.
+    int NumberAt(const QPoint& p) const;
+    QRect CellRect(int number) const;
+
+signals:
+    void StatesChanged();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    NumberStates m_states{};
+};
+
+// GroupBoxNumeros of the Combinaisons tab: the number selection that restricts the searches,
+// its "&Cocher" two-state button, its fills (draw shown, free choice, random) and its ".slt"
+// files. Validation builds every table aside and commits them to the session only when it
+// succeeds.
+class NumberSelectionPanel : public QWidget, public NumberSelection, public CombinationGridSource {
+    Q_OBJECT
+public:
+    NumberSelectionPanel(Session& session, Services& services, QWidget* parent = nullptr);
+
+    // NumberSelection
+    NumberStates States() const override;
+    void SetStates(const NumberStates& states) override;
+    void Validate() override;
+    // CombinationGridSource: the numbers of absolute priority of the last validation.
+    NumberMask SelectionAbsolue() const override;
+
+    // The "Séries" check box of the tab: no number selection in series mode.
+    void SetSeriesBox(const QCheckBox* box) { m_series = box; }
+    bool Editing() const;
+
+    void ButtonSelectClick();
+    void ButtonDecocherClick();
+    void BitBtnWithColor14Click();  // "Tirage"
+    void BitBtnWithColor15Click();  // "Choix Libre"
+    void BitBtnWithColor23Click();  // "Aléatoire"
+    void ButtonOuvrirSltClick();
+    void ButtonSauverSltClick();
+
+    NumberCheckList* CheckList() const { return m_checkList; }
+
+private:
+    bool SeriesMode() const;
+    bool RefusedWhileBusy();
+    void Message(const QString& instruction, const QString& content = {});
+    void SetEditing(bool editing);
+    void ValidateNow();
+    void Edit27Change();
+    void Edit28Change();
+
+    Session& m_session;
+    Services& m_services;
+    const QCheckBox* m_series = nullptr;
+
+    NumberCheckList* m_checkList = nullptr;
+    QPushButton* m_buttonSelect = nullptr;
+    QPushButton* m_buttonDecocher = nullptr;
+    QPushButton* m_tirage = nullptr;
+    QPushButton* m_choixLibre = nullptr;
+    QPushButton* m_ouvrir = nullptr;
+    QPushButton* m_sauver = nullptr;
+    QPushButton* m_aleatoire = nullptr;
+    QLineEdit* m_edit27 = nullptr;
+    QLineEdit* m_edit28 = nullptr;
+    TUpDown* m_upDown25 = nullptr;
+    TUpDown* m_upDown26 = nullptr;
+    QLabel* m_labelAbsolus = nullptr;
+    QLabel* m_labelSecondaires = nullptr;
+};

@@ -1,0 +1,455 @@
+#include "../../support/FakeCombEngine.h"
+#include "../../support/GrillesWindow.h"
+
+#include "app/AppTexts.h"
+#include "comblists/CombinaisonsTab.h"
+#include "numbers/NumberSelectionPanel.h"
+#include "numbers/NumbersTexts.h"
+#include "numbers/SelectionStats.h"
+#include "numbers/SelectionText.h"
+#include "numbers/SelectionsListPanel.h"
+#include "numbers/SelectionsTab.h"
+#include "widgets/ShadowLabel.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StatsTable.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// The main window after its first show, with the Sélections tab, the number selection and the
+// selections list at hand.
+struct SelectionsWindow : GrillesWindow {
+    SelectionsTab* sel = nullptr;
+    CombinaisonsTab* comb = nullptr;
+    NumberSelectionPanel* numbers = nullptr;
+    SelectionsListPanel* list = nullptr;
+    SelectionsWindow() {
+        if (!ready) return;
+        sel = w.findChild<SelectionsTab*>();
+        comb = w.findChild<CombinaisonsTab*>();
+        numbers = w.findChild<NumberSelectionPanel*>();
+        list = w.findChild<SelectionsListPanel*>();
+    }
+    template <typename W = QPushButton>
+    W* Child(QObject* parent, const char* name) {
+        return parent->findChild<W*>(QString::fromLatin1(name));
+    }
+    QString RichText() { return Child<QTextEdit>(sel, "RichEdit1")->toPlainText(); }
+    // Clicks on the number's cell: once grey, twice green.
+    void Tick(int number, int clicks) {
+        NumberCheckList* l = numbers->CheckList();
+        for (int i = 0; i < clicks; ++i) QTest::mouseClick(l, Qt::LeftButton, {}, l->CellRect(number).center());
+    }
+    void Press(const char* name) { Child(numbers, name)->click(); }
+    // Enters editing, ticks, validates.
+    void ValidateWith(std::initializer_list<int> green, std::initializer_list<int> grey = {}) {
+        if (!numbers->Editing()) Press("ButtonSelect");
+        numbers->ButtonDecocherClick();
+        for (int n : grey) Tick(n, 1);
+        for (int n : green) Tick(n, 2);
+        Press("ButtonSelect");
+    }
+    int Infos() { return f.Count("info"); }
+    QString LastInstruction() { return f.dialogs.calls.empty() ? QString() : f.dialogs.calls.back().instruction; }
+    std::vector<int> Pressed() {
+        std::vector<int> out;
+        f.session.Board().Enfonces.ForEach([&out](int i) { out.push_back(i + 1); });
+        return out;
+    }
+};
+
+std::vector<int> Range(int from, int count) {
+    std::vector<int> v;
+    for (int i = 0; i < count; ++i) v.push_back(from + i);
+    return v;
+}
+
+}  // namespace
+
+class TestSelections : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShowShowsARandomSelection();
+    void checkListCyclesAndValidates();
+    void greyOnlyIsRefusedAndKeepsTheTables();
+    void randomCountsStayWithinSeventy();
+    void sltSaveOpenAndRefusal();
+    void selectionsListAddsAndShows();
+    void loadingModeChecksExactlyTheLine();
+    void selFilesRoundTripAndRefusals();
+    void indexSpinClamps();
+    void copyTwentyNineNumbersIntoTheFreeChoice();
+    void doubleClickJumpsOrRefuses();
+    void ratioSwitchAndTabShowKeepTheTag();
+    void aRunningSearchRefusesEditsAndShowsStatistics();
+};
+
+void TestSelections::firstShowShowsARandomSelection() {
+    SelectionsWindow s;
+    QVERIFY(s.ready && s.sel && s.comb && s.numbers && s.list);
+    const QString text = s.RichText();
+    QVERIFY(text.contains(T("[Sel Aléatoire]")));
+    const auto read = ReadSelectionText(text);
+    QVERIFY(read.ok());
+    QVERIFY(read.value().Numbers.size() >= 20 && read.value().Numbers.size() <= 50);
+    QCOMPARE(s.sel->Grid()->Model()->rowCount(), 21);
+    QVERIFY(!s.Child<ShadowLabel>(s.sel, "RxLabel21")->text().isEmpty());
+    // "Sel" of the board reads the text shown.
+    QCOMPARE(s.sel->SelectionText().value(), text);
+}
+
+void TestSelections::checkListCyclesAndValidates() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    QVERIFY(!s.numbers->CheckList()->isEnabled());
+    s.Press("ButtonSelect");
+    QVERIFY(s.numbers->Editing());
+    QCOMPARE(s.Child(s.numbers, "ButtonSelect")->text(), T("&Valider"));
+    QVERIFY(!s.Child(s.numbers, "ButtonOuvrirSlt")->isEnabled());
+    // One click grey, two green, three unchecked.
+    s.Tick(7, 1);
+    QCOMPARE(s.numbers->States()[6], NumberState::Grey);
+    s.Tick(7, 1);
+    QCOMPARE(s.numbers->States()[6], NumberState::Green);
+    s.Tick(7, 1);
+    QCOMPARE(s.numbers->States()[6], NumberState::None);
+    s.Tick(5, 2);
+    s.Tick(61, 1);
+    s.Press("ButtonSelect");
+    QVERIFY(!s.numbers->Editing());
+    const SelectionTables& t = s.f.session.SelectionNumeros().Tables();
+    QCOMPARE(t.Absolus(), 1);
+    QCOMPARE(t.SelectionAbsolue[1], qint16(5));
+    QCOMPARE(t.SelectionSecondaire[1], qint16(61));
+    QCOMPARE(s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text(), T("Priorité absolue: 1"));
+    QCOMPARE(s.Child<QLabel>(s.numbers, "LabelNumsSelects2")->text(), T("Priorité secondaire: 1"));
+    QVERIFY(s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+    // The board's "Grl" reads the numbers of absolute priority.
+    QVERIFY(s.numbers->SelectionAbsolue().Has(5));
+    QCOMPARE(s.numbers->SelectionAbsolue().Size(), 1);
+    // "Tirage" checks exactly the draw shown.
+    s.Press("ButtonSelect");
+    s.Press("BitBtnWithColor14");
+    const DrawRecord& d = s.Draw(s.f.session.Board().LigneAffichee);
+    int greens = 0;
+    for (int n = 1; n <= 70; ++n) greens += s.numbers->States()[size_t(n - 1)] == NumberState::Green;
+    QCOMPARE(greens, 20);
+    for (int x : d.Numeros) QCOMPARE(s.numbers->States()[size_t(x - 1)], NumberState::Green);
+}
+
+void TestSelections::greyOnlyIsRefusedAndKeepsTheTables() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.ValidateWith({3, 9});
+    const SelectionTables before = s.f.session.SelectionNumeros().Tables();
+    QCOMPARE(before.Absolus(), 2);
+    s.ValidateWith({}, {4, 5});
+    QCOMPARE(s.LastInstruction(), T("La sélection doit toujours comporter au moins une case cochée verte..."));
+    QVERIFY(s.numbers->Editing());
+    const SelectionTables& after = s.f.session.SelectionNumeros().Tables();
+    QCOMPARE(after.SelectionVerte, before.SelectionVerte);
+    QCOMPARE(after.SelectionGrise, before.SelectionGrise);
+    QCOMPARE(after.SelectionAbsolue, before.SelectionAbsolue);
+    // No tick at all is a valid, empty selection.
+    s.numbers->ButtonDecocherClick();
+    s.Press("ButtonSelect");
+    QVERIFY(!s.numbers->Editing());
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 0);
+    QVERIFY(!s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+}
+
+void TestSelections::randomCountsStayWithinSeventy() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    auto* e27 = s.Child<QLineEdit>(s.numbers, "Edit27");
+    auto* e28 = s.Child<QLineEdit>(s.numbers, "Edit28");
+    e28->setText("5");
+    e27->setText("70");
+    QCOMPARE(e27->text(), QString("65"));
+    e27->setText("0");
+    QCOMPARE(e27->text(), QString("1"));
+    e28->setText("0");
+    e27->setText("70");
+    e28->setText("3");
+    QCOMPARE(e28->text(), QString("0"));
+    s.Press("BitBtnWithColor23");
+    QVERIFY(!s.numbers->Editing());
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 70);
+}
+
+void TestSelections::sltSaveOpenAndRefusal() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.ValidateWith({1, 3}, {70});
+    const QString path = s.f.folder.filePath("choix.slt");
+    s.f.fileDialogs.answers = {path};
+    s.Press("ButtonSauverSlt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray expected = "2 1 0 1";
+    for (int i = 0; i < 66; ++i) expected += " 0";
+    expected += " 2";
+    QCOMPARE(file.readAll(), expected);
+    QVERIFY(!s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+
+    // Opening it again: the same selection, validated, "&Sauver" still off.
+    s.ValidateWith({8});
+    QVERIFY(s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+    s.f.dialogs.answers = {DialogResult::Second};  // not saved first
+    s.f.fileDialogs.answers = {path};
+    s.Press("ButtonOuvrirSlt");
+    QCOMPARE(s.f.dialogs.calls.back().instruction, T("Voulez-vous sauvegarder votre sélection en cours ?"));
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 2);
+    QCOMPARE(s.numbers->States()[69], NumberState::Grey);
+    QVERIFY(!s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+
+    // A malformed file: a message, and nothing changes.
+    QFile bad(s.f.folder.filePath("court.slt"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("3 1 1 1");
+    bad.close();
+    const NumberStates states = s.numbers->States();
+    const int infos = s.Infos();
+    s.f.fileDialogs.answers = {bad.fileName()};
+    s.Press("ButtonOuvrirSlt");
+    QCOMPARE(s.Infos(), infos + 1);
+    QCOMPARE(s.numbers->States(), states);
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 2);
+}
+
+void TestSelections::selectionsListAddsAndShows() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    QVERIFY(!s.list->List()->isEnabled());
+    // Refusals: no absolute number, one only.
+    s.ValidateWith({});
+    s.list->AdvGlowButton1Click();
+    QCOMPARE(s.LastInstruction(), T("Pas de sélection active en mémoire..."));
+    s.ValidateWith({12});
+    s.list->AdvGlowButton1Click();
+    QCOMPARE(s.LastInstruction(), T("La sélection actuelle contient moins de 2 numéros..."));
+
+    s.ValidateWith({5, 61});
+    s.list->StatsButton()->setChecked(true);
+    s.list->AdvGlowButton1Click();
+    QCOMPARE(s.list->Lines(), QStringList{T("05 61  (2 N°)")});
+    QVERIFY(s.RichText().startsWith("2 N:  5 61"));
+    QVERIFY(!s.RichText().contains(T("[Sel Aléatoire]")));
+    QCOMPARE(s.Child<QLabel>(s.list, "Label218")->text(), QString("1"));
+    QCOMPARE(s.Child<QLabel>(s.list, "Label216")->text(), QString("1"));
+    // The same selection again adds nothing.
+    s.list->AdvGlowButton1Click();
+    QCOMPARE(s.list->Lines().size(), 1);
+    // A combination keeps its order; lines of 10 numbers ask for the combination's statistics,
+    // 11 do not.
+    QSignalSpy comb(s.list, &SelectionsListPanel::CombinationStatsRequested);
+    s.list->AddCombination({44, 5, 12});
+    QCOMPARE(s.list->Lines().back(), T("44 05 12  (3 N°)"));
+    s.list->AddCombination(Range(1, 10));
+    s.list->AddCombination(Range(1, 11));
+    QCOMPARE(comb.count(), 2);
+    QVERIFY(s.RichText().startsWith("11 N: "));
+    // The board's "Sel" line shows on the Sélections tab.
+    emit s.tab->CopyToSelections(T("07 08 09  (3 N°)"), true);
+    QCOMPARE(s.w.PageControl1()->currentWidget(), s.sel);
+    QVERIFY(s.RichText().startsWith("3 N:  7 8 9"));
+    // Deleting every line empties the labels and disables the list.
+    const int lines = int(s.list->Lines().size());
+    for (int i = 0; i < lines; ++i) s.list->AdvGlowButton7Click();
+    QVERIFY(!s.list->List()->isEnabled());
+    QCOMPARE(s.Child<QLabel>(s.list, "Label218")->text(), QString("0"));
+    QVERIFY(s.Child<QLabel>(s.list, "Label216")->text().isEmpty());
+    QVERIFY(s.Child<SpinEdit>(s.sel, "RxSpinEdit6")->isHidden());
+}
+
+void TestSelections::loadingModeChecksExactlyTheLine() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.list->StatsButton()->setChecked(false);
+    s.list->AddCombination({3, 17, 42});
+    s.list->StatsButton()->setChecked(false);
+    s.list->ListBox7Click();
+    for (int n = 1; n <= 70; ++n) {
+        const bool in = n == 3 || n == 17 || n == 42;
+        QCOMPARE(s.numbers->States()[size_t(n - 1)], in ? NumberState::Green : NumberState::None);
+    }
+    QVERIFY(!s.numbers->Editing());
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 3);
+    QVERIFY(s.comb->OptionsShown());
+}
+
+void TestSelections::selFilesRoundTripAndRefusals() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.list->StatsButton()->setChecked(true);
+    s.list->AdvGlowButton5Click();
+    QCOMPARE(s.LastInstruction(), T("La liste de sélections est vide..."));
+    s.list->AddCombination({3, 17, 42});
+    s.list->AddCombination({5, 61});
+    const QString path = s.f.folder.filePath("liste.sel");
+    s.f.fileDialogs.answers = {path};
+    s.list->AdvGlowButton5Click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("03 17 42  (3 N\xB0)\r\n05 61  (2 N\xB0)\r\n"));
+    s.list->AdvGlowButton3Click();
+    QVERIFY(s.list->Lines().isEmpty());
+    s.f.fileDialogs.answers = {path};
+    s.list->AdvGlowButton4Click();
+    QCOMPARE(s.list->Lines(), (QStringList{T("03 17 42  (3 N°)"), T("05 61  (2 N°)")}));
+    QCOMPARE(s.list->CurrentIndex(), 0);
+
+    // A bad line refuses the file; the list stays.
+    QFile bad(s.f.folder.filePath("bad.sel"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("05 61  (2 N\xB0)\r\n05 99  (2 N\xB0)\r\n");
+    bad.close();
+    s.f.fileDialogs.answers = {bad.fileName()};
+    const int infos = s.Infos();
+    s.list->AdvGlowButton4Click();
+    QCOMPARE(s.Infos(), infos + 1);
+    QCOMPARE(s.list->Lines().size(), 2);
+    // An empty file: an empty, disabled list.
+    QFile empty(s.f.folder.filePath("vide.sel"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    s.f.fileDialogs.answers = {empty.fileName()};
+    s.list->AdvGlowButton4Click();
+    QVERIFY(s.list->Lines().isEmpty());
+    QVERIFY(!s.list->List()->isEnabled());
+    QVERIFY(s.Child<SpinEdit>(s.sel, "RxSpinEdit6")->isHidden());
+}
+
+void TestSelections::indexSpinClamps() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.list->StatsButton()->setChecked(true);
+    s.list->AddCombination({1, 2});
+    s.list->AddCombination({3, 4});
+    s.list->AddCombination({5, 6});
+    auto* spin = s.Child<SpinEdit>(s.sel, "RxSpinEdit6");
+    QVERIFY(!spin->isHidden());
+    QCOMPARE(spin->Maximum(), 3);
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int current;
+    };
+    for (const Case& c : {Case{"0", "1", 0}, {"9", "3", 2}, {"2", "2", 1}}) {
+        spin->setText(QString::fromLatin1(c.typed));
+        QCOMPARE(spin->text(), QString::fromLatin1(c.shown));
+        QCOMPARE(s.list->CurrentIndex(), c.current);
+    }
+    QVERIFY(s.RichText().startsWith("2 N:  3 4"));
+}
+
+void TestSelections::copyTwentyNineNumbersIntoTheFreeChoice() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    const std::vector<int> numbers = Range(30, 29);
+    s.sel->ShowSelectionStats(numbers, false);
+    QVERIFY(s.RichText().contains(u'\n'));
+    s.w.PageControl1()->setCurrentWidget(s.sel);
+    s.Child(s.sel, "BitBtnWithColor26")->click();
+    QCOMPARE(s.Pressed(), numbers);
+    QCOMPARE(s.w.PageControl1()->currentWidget(), s.tab);
+    // Outside the normal mode: the message, and the board keeps its numbers.
+    s.f.session.Board().ModeGains = true;
+    s.sel->ShowSelectionStats({1, 2}, false);
+    s.Child(s.sel, "BitBtnWithColor26")->click();
+    QCOMPARE(s.LastInstruction(), T("Revenez d'abord au Mode Normal dans l'onglet Résultats..."));
+    QCOMPARE(s.Pressed(), numbers);
+}
+
+void TestSelections::doubleClickJumpsOrRefuses() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.w.PageControl1()->setCurrentWidget(s.sel);
+    const std::vector<int> numbers = {1, 2, 3, 4, 5};
+    s.sel->ShowSelectionStats(numbers, false);
+    StatsTable* g = s.sel->Grid();
+    const DrawData& d = s.f.session.Draws();
+    const int n = d.TirageSup - d.TirageInf + 1;
+    int rank = -1;
+    for (int m = 0; m <= 5 && rank < 0; ++m)
+        if (g->Text(m, SelGapColumn).toInt() != n && g->Text(m, SelGapColumn).toInt() > 0) rank = m;
+    QVERIFY(rank >= 0);
+    const QString maxGap = g->Text(rank, SelMaxGapColumn);
+    const int draw = maxGap.mid(maxGap.indexOf(' ', maxGap.indexOf('(')) + 1).chopped(1).toInt();
+    const QModelIndex cell = g->Model()->index(g->Model()->DisplayRowOfKey(rank), SelMaxGapColumn);
+    const QPoint at = g->visualRect(cell).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(s.f.session.Board().LigneAffichee, draw - 1);
+    QCOMPARE(s.Pressed(), numbers);
+    QCOMPARE(s.w.PageControl1()->currentWidget(), s.tab);
+    // In gains mode: the message only.
+    s.w.PageControl1()->setCurrentWidget(s.sel);
+    s.f.session.Board().ModeGains = true;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(s.LastInstruction(), T("Revenez d'abord au Mode Normal dans l'onglet Résultats..."));
+    QCOMPARE(s.w.PageControl1()->currentWidget(), s.sel);
+}
+
+void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    auto* combo = s.Child<QComboBox>(s.sel, "ComboBoxRNS");
+    QCOMPARE(combo->currentIndex(), 1);
+    s.w.PageControl1()->setCurrentWidget(s.sel);
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QVERIFY(s.sel->Grid()->Text(0, SelRatioColumn).endsWith("% "));
+    QVERIFY(s.RichText().contains(T("[Sel Aléatoire]")));
+    // Another interval: showing the tab recomputes, the caption names the new interval and the
+    // tag stays.
+    s.w.PageControl1()->setCurrentWidget(s.tab);
+    DrawData& d = s.f.session.Draws();
+    d.TirageInf = 51;
+    d.TirageSup = 60;
+    d.BuildNumberLists();
+    s.w.PageControl1()->setCurrentWidget(s.sel);
+    QVERIFY(s.Child<ShadowLabel>(s.sel, "RxLabel21")->text().endsWith("[51,60]"));
+    QVERIFY(s.RichText().contains(T("[Sel Aléatoire]")));
+    int total = 0;
+    for (int m = 0; m <= 20; ++m) total += s.sel->Grid()->Text(m, SelCountColumn).toInt();
+    QCOMPARE(total, 10);
+}
+
+// While a search runs the selection tables stay as they are: "&Cocher" and the files are
+// refused with the busy message, and a click on a list line shows its statistics instead of
+// loading it.
+void TestSelections::aRunningSearchRefusesEditsAndShowsStatistics() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.ValidateWith({9, 10});
+    s.list->StatsButton()->setChecked(true);
+    s.list->AddCombination({3, 17, 42});
+    auto engine = std::make_unique<FakeCombEngine>();
+    FakeCombEngine& fake = *engine;
+    s.f.session.SetMoteurComb(std::move(engine));
+    fake.calculsEnCours = 1;
+    const int infos = s.Infos();
+    for (const char* name : {"ButtonSelect", "ButtonOuvrirSlt"}) s.Press(name);
+    QCOMPARE(s.Infos(), infos + 2);
+    QVERIFY(!s.numbers->Editing());
+    QCOMPARE(s.f.fileDialogs.calls.size(), size_t(0));
+    s.sel->ShowSelectionStats({1, 2}, false);
+    s.list->StatsButton()->setChecked(false);
+    s.list->ListBox7Click();
+    QVERIFY(s.RichText().startsWith("3 N:  3 17 42"));
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 2);
+    QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[1], qint16(9));
+}
+
+QTEST_MAIN(TestSelections)
+#include "test_selections.moc"
