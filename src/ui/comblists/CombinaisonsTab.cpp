@@ -10,6 +10,7 @@
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/Series.h"
+#include "combsearch/Comb2Controls.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -75,6 +76,7 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     : QWidget(parent), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("Keno3"));
     Build();
+    m_comb2 = new Comb2Controls(*this, session, services);
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;

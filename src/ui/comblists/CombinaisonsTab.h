@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class Comb2Controls;
 class CombDetailsDialog;
 class CombListBox;
 class QButtonGroup;
@@ -40,6 +41,7 @@ public:
     void BindFirstShow(StartupSequence& seq);
     // The number selection that the kinds and the Séries switch check and validate.
     void SetNumberSelection(NumberSelection& selection) { m_selection = &selection; }
+    NumberSelection& Selection() { return *m_selection; }
 
     // Sets ComboBox1 to a kind and runs its change handler (the callers of ComboBox1Change).
     void SetStudyKind(StudyKind kind);
@@ -53,6 +55,8 @@ public:
     void SetListBoxLines(const QStringList& lines);
     // Shows the TEA label of size k alone; any other k hides them all.
     void ShowTeaLabel(int k);
+    void ApplySortControls(const SortControlsView& view);
+    Comb2Controls* Comb2() const { return m_comb2; }
 
 signals:
     // "Sélectionner un &Intervalle": the interval dialog is the engine's.
@@ -74,7 +78,6 @@ private:
 
     int IntervalLength() const;
     void ApplyKindView(const StudyKindView& view);
-    void ApplySortControls(const SortControlsView& view);
     void SetDepthControlsVisible(bool visible);
     void SetDepthControlsEnabled(bool enabled);
     void SetRangRange(const RangRange& range);
@@ -151,4 +154,5 @@ private:
     QGroupBox* m_groupBox5 = nullptr;
     QLabel* m_label25 = nullptr;
     QPushButton* m_buttonTea = nullptr;
+    Comb2Controls* m_comb2 = nullptr;
 };
