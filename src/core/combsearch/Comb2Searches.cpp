@@ -118,6 +118,51 @@ bool GapRuleSelects(std::span<const int> numbers, int a, int b, const DistanceTa
     return true;
 }
 
+namespace {
+
+// The five values over the words given by word(w), the AND of the numbers' bit sets.
+template <class Word>
+CombRank BlockOfWords(int length, int words, Word&& word) {
+    int count = 0, last = -1, run = 0, longestRun = 0, longestGap = 0;
+    for (int w = 0; w < words; ++w) {
+        for (uint64_t bits = word(w); bits; bits &= bits - 1) {
+            const int b = w * 64 + std::countr_zero(bits);
+            const int gap = b - last - 1;  // the draws before the first one count as a gap
+            if (gap == 0 && last >= 0) {
+                ++run;
+            } else {
+                longestRun = std::max(longestRun, run);
+                run = 1;
+                longestGap = std::max(longestGap, gap);
+            }
+            last = b;
+            ++count;
+        }
+    }
+    longestRun = std::max(longestRun, run);
+    const int current = length - 1 - last;
+    if (current > 0) {
+        run = 0;
+        longestGap = std::max(longestGap, current);
+    }
+    return CombRank{qint16(count), qint16(current), qint16(longestGap), qint16(run), qint16(longestRun)};
+}
+
+}  // namespace
+
+CombRank CombinationBlock(const IntervalRows& interval, std::span<const int> numbers) {
+    if (numbers.size() == 2) {
+        const uint64_t* a = interval.Column(numbers[0] - 1).data();
+        const uint64_t* b = interval.Column(numbers[1] - 1).data();
+        return BlockOfWords(interval.Count(), interval.Words(), [&](int w) { return a[w] & b[w]; });
+    }
+    return BlockOfWords(interval.Count(), interval.Words(), [&](int w) {
+        uint64_t bits = ~uint64_t{0};
+        for (int n : numbers) bits &= interval.Column(n - 1)[static_cast<size_t>(w)];
+        return bits;
+    });
+}
+
 std::vector<int16_t> CombinationRows(const IntervalRows& interval, std::span<const int> numbers) {
     std::vector<int16_t> rows;
     if (numbers.empty()) return rows;
@@ -133,8 +178,6 @@ std::vector<int16_t> CombinationRows(const IntervalRows& interval, std::span<con
 
 RecordBatch Comb2BornesSearch(bool consecutive, const IntervalRows& interval, const CombLayout& layout, int low,
                               int high, const ParallelRun& run) {
-    const int tirageInf = interval.FirstDraw();
-    const int tirageSup = interval.LastDraw();
     run.SetProgressMax(kNumbers - 1);
     return ForItems(kNumbers - 1, layout.Size, run, [&](int item, RecordBatch& part) {
         if (!layout.IsValid()) return true;
@@ -144,8 +187,7 @@ RecordBatch Comb2BornesSearch(bool consecutive, const IntervalRows& interval, co
             const int c = PairCount(interval, i - 1, j - 1);
             if (c < low || c > high) continue;
             const std::array<int, 2> pair{i, j};
-            const std::vector<int16_t> rows = CombinationRows(interval, pair);
-            part.Append(CountRecord(layout, pair, rows, tirageInf, tirageSup));
+            part.Append(NewCombRecord(layout, pair, CombinationBlock(interval, pair)));
         }
         return true;
     });
@@ -197,7 +239,7 @@ RecordBatch SelectionSearch(const SelectionSearchInput& input, const IntervalRow
                             const DistanceTable& backward, const CombLayout& layout, const ParallelRun& run) {
     const std::vector<std::vector<int>> combinations = SelectionCombinations(input);
     const int tirageInf = interval.FirstDraw();
-    const int tirageSup = interval.LastDraw();
+    const int tirageSup = interval.LastDraw();  // the gap rule's interval is the rows'
     // One item per progress step: an extra number, or the first position of the inner pairs.
     std::vector<std::pair<size_t, size_t>> items;  // [begin, end) of combinations
     if (input.Kind == SelectionKind::Combinaison2) {
@@ -222,9 +264,9 @@ RecordBatch SelectionSearch(const SelectionSearchInput& input, const IntervalRow
                     part.Append(PresetRecord(layout, numbers));
                 continue;
             }
-            const std::vector<int16_t> rows = CombinationRows(interval, numbers);
-            const int n = static_cast<int>(rows.size());
-            if (n >= input.Low && n <= input.High) part.Append(CountRecord(layout, numbers, rows, tirageInf, tirageSup));
+            const CombRank block = CombinationBlock(interval, numbers);
+            if (block.NbFois >= input.Low && block.NbFois <= input.High)
+                part.Append(NewCombRecord(layout, numbers, block));
         }
         return true;
     });

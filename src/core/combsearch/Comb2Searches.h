@@ -93,5 +93,10 @@ int SelectionRecordSize(const SelectionSearchInput& input);
 RecordBatch SelectionSearch(const SelectionSearchInput& input, const IntervalRows& interval,
                             const DistanceTable& backward, const CombLayout& layout, const ParallelRun& run = {});
 
+// The full-match block of `numbers` over the whole interval: the count, the current gap, the
+// longest gap, the current run and the longest run of the draws holding all of them (the values
+// GapRunStats gives), straight from the interval's bit sets.
+CombRank CombinationBlock(const IntervalRows& interval, std::span<const int> numbers);
+
 // The draws of the interval holding every number of `numbers`, as rows.
 std::vector<int16_t> CombinationRows(const IntervalRows& interval, std::span<const int> numbers);

@@ -185,6 +185,37 @@ TEST(Comb2Bornes, RetainsThePairsWithinTheBoundsWithTheirStatistics) {
     }
 }
 
+// The block from the bit sets equals the step and close functions over the rows, for patterns of
+// two numbers out together: none, all, first or last draw only, runs across word boundaries.
+TEST(Comb2Bornes, BlockFromBitSetsEqualsGapRunStats) {
+    std::mt19937 rng(11);
+    std::vector<std::string> patterns = {"", "x", ".", "xxxx", "....", "x...", "...x", ".xx.xxx..x"};
+    patterns.push_back(std::string(63, '.') + "xx" + std::string(70, '.') + "x");
+    patterns.push_back(std::string(64, 'x') + "." + std::string(64, 'x'));
+    for (int i = 0; i < 200; ++i) {
+        std::string p(1 + rng() % 300, '.');
+        for (char& c : p) c = rng() % 3 == 0 ? 'x' : '.';
+        patterns.push_back(p);
+    }
+    for (const std::string& p : patterns) {
+        if (p.empty()) continue;
+        std::vector<NumberMask> masks;
+        for (char c : p) {
+            NumberMask m;
+            if (c == 'x') {
+                m.Set(5);
+                m.Set(9);
+            }
+            m.Set(1);
+            masks.push_back(m);
+        }
+        const IntervalRows rows(masks, 40);
+        const std::array<int, 2> pair{5, 9};
+        const GapRunResult s = GapRunStats(CombinationRows(rows, pair), rows.FirstDraw(), rows.LastDraw());
+        EXPECT_EQ(CombinationBlock(rows, pair), (CombRank{s.NbSorties, s.Ecart, s.EcartMax, s.Suite, s.SuiteMax})) << p;
+    }
+}
+
 // Mode 0: 7 words; mode 2: 17 words, statistics at word 10, numbers at 15 and 16; mode 1 with one
 // winning rank for two numbers (R = 1) or none (R = 0): laid out as mode 0.
 TEST(Comb2Bornes, RecordLayoutsByStorageMode) {
