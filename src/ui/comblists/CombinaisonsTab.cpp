@@ -11,6 +11,8 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/Series.h"
 #include "combsearch/Comb2Controls.h"
+#include "combsearch/RangsControls.h"
+#include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -77,6 +79,8 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     setObjectName(QStringLiteral("Keno3"));
     Build();
     m_comb2 = new Comb2Controls(*this, session, services);
+    auto* rangs = new RangsControls(*this, session, services);
+    m_comb2->SetTeaModel(&rangs->TeaDialog().Model());
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;
