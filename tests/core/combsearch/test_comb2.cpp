@@ -656,6 +656,22 @@ TEST(Comb2Controller, GlobalSearchWritesItsListAndTheBoundsAndThenShowsTheCache)
     EXPECT_EQ(f.state.N(2), BorneCacheState::BorneAucunN);
 }
 
+// Bounds computed for more draws than the interval holds: the pairs are counted again at once,
+// without a thread, and the list and the bounds are those of a completed search.
+TEST(Comb2Controller, BoundsOfMoreDrawsAreRecountedAtOnce) {
+    ControllerFixture f;
+    f.SetInterval(101, 250);
+    f.state.Set(2, 300, BornePair{3, 40});
+    ASSERT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::Recalcul);
+    EXPECT_EQ(f.engine.CalculsEnCours(), 0);
+    EXPECT_TRUE(f.view.running.empty());
+    Comb2MostLeast oracle = Comb2MostLeastSearch(Comb2Kind::Comb2Search, IntervalRows(f.draws.DrawTable, 101, 250));
+    EXPECT_EQ(f.state.N(2), 150);
+    EXPECT_EQ(f.state.Borne(2), oracle.Bornes);
+    EXPECT_EQ(f.view.lines, FillComb2ListBox(oracle.Records, oracle.Bornes));
+    EXPECT_EQ(ReadComb2ListFile(f.File("cmbtmp2.dat")).value(), f.view.lines);
+}
+
 TEST(Comb2Controller, OtherIntervalsAndSeriesWriteTheirOwnFiles) {
     struct Case {
         int inf, sup;
