@@ -111,6 +111,6 @@ void RangsControls::RangsFinished(bool adaptation, bool whole) {
 
 void RangsControls::ButtonTeaClick() {
     const DrawData& d = m_session.Draws();
-    m_dialog->Prepare(d.TirageSup - d.TirageInf + 1);
+    m_dialog->Prepare(d.TirageSup - d.TirageInf + 1, m_session.Echelles());
     m_dialog->open();  // window-modal, no nested loop
 }

@@ -1,5 +1,7 @@
 #include "combsearch/TTriEcartAvanceBox.h"
 
+#include "app/Scaling.h"
+#include "app/WidgetScaling.h"
 #include "widgets/TUpDown.h"
 
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <cmath>
 
 namespace {
 QString Tr(const char* text) { return QString::fromUtf8(text); }
@@ -52,11 +55,11 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget* parent) : TFormC(parent) {
     m_checkBoxTri = new QCheckBox(Tr("&Activer/Désactiver"), this);
     m_checkBoxTri->setObjectName(QStringLiteral("CheckBoxTri"));
     m_checkBoxTri->setGeometry(147, 248, 200, 24);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtnOK"));
-    ok->setDefault(true);
-    ok->setGeometry(190, 300, 100, 32);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("BitBtnOK"));
+    m_ok->setDefault(true);
+    m_ok->setGeometry(190, 300, 100, 32);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     connect(m_comboBox3, &QComboBox::activated, this, [this](int item) {
         m_model.ChooseItem(item);
@@ -70,9 +73,35 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget* parent) : TFormC(parent) {
     ShowModel();
 }
 
-void TTriEcartAvanceBox::Prepare(int intervalLength) {
+
+void TTriEcartAvanceBox::Prepare(int intervalLength, const ScaleFactors& scale) {
+    if (!m_scaled) {
+        m_scaled = true;
+        const double s = 1.3 * scale.EchelleDialogue;
+        ScaleWidgetTree(this, int(std::lround(100 * s)), 100);
+        setFixedSize(ScaleDesign(480, s), ScaleDesign(363, s));
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            QWidget* label = findChild<QWidget*>(QString::fromLatin1(name));
+            QFont f = label->font();
+            f.setPointSize(ScaleFontSize(14, s * scale.EchelleFonte));
+            label->setFont(f);
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{m_comboBox3, m_rang, m_ecart, m_checkBoxTri, m_ok}) {
+            QFont f = w->font();
+            f.setPointSize(ScaleFontSize(10, s * scale.EchelleFonte));
+            w->setFont(f);
+        }
+        m_checkBoxTri->move(ScaleDesign(147, s), m_checkBoxTri->y());
+        if (m_ok->height() < 30) m_ok->resize(m_ok->width(), 30);
+    }
+    if (m_position) move(*m_position);
     m_model.Show(intervalLength);
     ShowModel();
+}
+
+void TTriEcartAvanceBox::hideEvent(QHideEvent* e) {
+    m_position = pos();
+    TFormC::hideEvent(e);
 }
 
 void TTriEcartAvanceBox::ShowModel() {
