@@ -125,21 +125,18 @@ template <class Word>
 CombRank BlockOfWords(int length, int words, Word&& word) {
     int count = 0, last = -1, run = 0, longestRun = 0, longestGap = 0;
     for (int w = 0; w < words; ++w) {
-        for (uint64_t bits = word(w); bits; bits &= bits - 1) {
+        const uint64_t all = word(w);
+        count += std::popcount(all);
+        // Branch-free per output: a gap of 0 after an output extends the run.
+        for (uint64_t bits = all; bits; bits &= bits - 1) {
             const int b = w * 64 + std::countr_zero(bits);
             const int gap = b - last - 1;  // the draws before the first one count as a gap
-            if (gap == 0 && last >= 0) {
-                ++run;
-            } else {
-                longestRun = std::max(longestRun, run);
-                run = 1;
-                longestGap = std::max(longestGap, gap);
-            }
+            run = (gap == 0 && last >= 0) ? run + 1 : 1;
+            longestRun = std::max(longestRun, run);
+            longestGap = std::max(longestGap, gap);
             last = b;
-            ++count;
         }
     }
-    longestRun = std::max(longestRun, run);
     const int current = length - 1 - last;
     if (current > 0) {
         run = 0;
