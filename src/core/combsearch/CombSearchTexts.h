@@ -30,6 +30,7 @@ inline constexpr char CacheCannotSave[] =
 
 // COMB 2 button and the list cache files of the pairs.
 inline constexpr char Comb2Caption[] = "COMB &2";
+inline constexpr char Comb2Hint[] = "Calcul des combinaisons à 2 numéros";
 inline constexpr char Comb2ListFile[] = "comb2.dat";    // the global interval
 inline constexpr char Succ2ListFile[] = "succ2.dat";    // the consecutive pairs ("Séries")
 inline constexpr char CmbTmp2ListFile[] = "cmbtmp2.dat";  // the last other interval

@@ -9,6 +9,7 @@
 #include "combsearch/TriEcartAvance.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& s
       m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Comb2Controls"));
     SetButtonColour(m_button, kIdleColour);
+    SetHint(m_button, Tr(CombSearchTexts::Comb2Hint));
     connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2SearchClick);
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &Comb2Controls::Tick);

@@ -63,6 +63,7 @@ private slots:
         Comb2Window w;
         QVERIFY(w.ready);
         w.ChooseKind(0);
+        QCOMPARE(w.Button()->toolTip(), U(CombSearchTexts::Comb2Hint));
         QTest::mouseClick(w.Button(), Qt::LeftButton);
         QCOMPARE(w.Button()->text(), U(CombSearchTexts::TexteArretCalcul));
         QVERIFY(w.Button()->styleSheet().contains(QStringLiteral("#ffb7c1")));
