@@ -5,9 +5,9 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
-  libquazip1-qt6-dev libgcrypt20-dev
+  libquazip1-qt6-dev libgcrypt20-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
 )
 if [ "${1:-}" = "--screens" ]; then
   PACKAGES+=(xvfb xauth imagemagick)

@@ -55,9 +55,18 @@ public:
 class FakeLauncher final : public Launcher {
 public:
     QStringList opened, started;
+    QList<QStringList> startedArguments;
     bool succeed = true;
-    bool OpenDocument(const QString& path) override { opened << path; return succeed; }
-    bool StartProgram(const QString& program, const QStringList&) override { started << program; return succeed; }
+    QStringList failing;  // documents that do not open even when the others do
+    bool OpenDocument(const QString& path) override {
+        opened << path;
+        return succeed && !failing.contains(path);
+    }
+    bool StartProgram(const QString& program, const QStringList& arguments) override {
+        started << program;
+        startedArguments << arguments;
+        return succeed;
+    }
 };
 
 // Answers the file dialogs from a script of paths (an empty path, or none left, is a cancel) and

@@ -24,4 +24,30 @@ inline constexpr char NoDisplay[] =
 inline constexpr char GrilleBackupFile[] = "Grlbak.grl";
 inline constexpr char BackupFailed[] = "Les grilles choisies n'ont pas pu être enregistrées.";
 inline constexpr char BackupFailedContent[] = "\nRedémarrer quand même ? Les grilles choisies seront perdues.";
+// Themes, restart and help.
+inline constexpr char ThemeTitle[] = "Keno Études - Thème";
+inline constexpr char RestartArgument[] = "--redemarrage";  // the new process waits for the old one to end
+inline constexpr int RestartLockWaitMs = 15000;
+inline constexpr char RestartFailed[] = "Le redémarrage de l'application a échoué.";
+inline constexpr char RestartFailedContent[] =
+    "Le programme « %1 » n'a pas pu être lancé. Le nouveau thème sera appliqué au prochain démarrage.";
+inline constexpr char ThemeNotWritten[] = "Le thème choisi n'a pas pu être enregistré.";
+inline constexpr char HelpTitle[] = "Keno Études - Aide";
+inline constexpr char HelpSoon[] = "Le fichier d'aide sera bientôt disponible...";
+inline constexpr char HelpSoonContent[] =
+    "En effet, le fichier d'aide est le seul élément manquant de cette présente distribution. En conception, il sera"
+    " très prochainement ajouté.\n\nUn résumé des points marquants du logiciel va maintenant vous être présenté.";
+inline constexpr char SummaryFile[] = "README.md";  // beside the executable
+inline constexpr char SummaryFailed[] = "Le résumé du logiciel n'a pas pu être ouvert.";
+inline constexpr int HelpRearmMs = 1000;  // F1 serves once in this time
+inline constexpr char PrintingStarted[] = "Impression en cours...";
+inline constexpr char PrintingDone[] = "Impression terminée";
+inline constexpr char Decompressing[] = "Décompression en cours...";
+inline constexpr char CompressingTotal[] = "Taille totale: %1 Kb, Compression en cours...";
+// The about box.
+inline constexpr char AboutCaption[] = "À propos de Vuzovar Dedez X ";
+inline constexpr char AboutCredits[] =
+    "Keno Études\nStatistiques du Keno\n\nTirages, grilles et gains\nCombinaisons et écarts\nHistoriques et "
+    "graphes\n\nLes gains affichés sont à vérifier\nauprès de l'opérateur du jeu.\n";
+inline constexpr int AboutScrollMs = 75;  // one pixel per step at the design size
 }  // namespace AppTexts

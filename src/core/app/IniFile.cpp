@@ -1,10 +1,14 @@
 #include "app/IniFile.h"
 
+#include "app/FileReason.h"
 #include "app/SettingsTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -35,9 +39,21 @@ QString KeyOf(const QString& text) {
     return text.left(eq).trimmed();
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+QString Folded(const QString& name) { return name.toCaseFolded(); }
+
+const QByteArray kBom("\xEF\xBB\xBF");
 
 }  // namespace
+
+QByteArrayView IniFile::EndBytes(LineEnd end) {
+    switch (end) {
+    case LineEnd::CrLf: return "\r\n";
+    case LineEnd::Lf: return "\n";
+    case LineEnd::Cr: return "\r";
+    case LineEnd::None: break;
+    }
+    return {};
+}
 
 IniFile IniFile::Load(const QString& path, QString* error) {
     IniFile ini(path);
@@ -45,18 +61,28 @@ IniFile IniFile::Load(const QString& path, QString* error) {
     return ini;
 }
 
-bool IniFile::Read(QString* error) {
+void IniFile::Clear() {
     m_lines.clear();
+    m_sections.clear();
     m_encoding = TextEncoding::Utf8;
-    m_newline = "\r\n";
+    m_newline = LineEnd::CrLf;
+    m_bom = false;
     m_loaded = false;
+}
+
+bool IniFile::Read(QString* error) {
+    Clear();
     QFile file(m_path);
+    if (QFileInfo(m_path).isDir()) {
+        SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
+        return false;
+    }
     if (!file.exists()) {
         m_loaded = true;
         return true;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, file.errorString()));
+        SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
         return false;
     }
     if (file.size() > kMaxFileSize) {
@@ -66,7 +92,24 @@ bool IniFile::Read(QString* error) {
     const QByteArray data = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize) {
         SetError(error, data.size() > kMaxFileSize ? Tr(SettingsTexts::ErrFileTooLarge).arg(m_path)
-                                                   : Tr(SettingsTexts::ErrReadFile).arg(m_path, file.errorString()));
+                                                   : Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
+        return false;
+    }
+    return ReadBytes(data, error);
+}
+
+bool IniFile::ReadBytes(const QByteArray& data, QString* error) {
+    Clear();
+    if (data.size() > kMaxFileSize) {
+        SetError(error, Tr(SettingsTexts::ErrFileTooLarge).arg(m_path));
+        return false;
+    }
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+        SetError(error, Tr(SettingsTexts::ErrUtf16).arg(m_path));
+        return false;
+    }
+    if (data.contains('\0')) {
+        SetError(error, Tr(SettingsTexts::ErrBinary).arg(m_path));
         return false;
     }
     Parse(data);
@@ -75,47 +118,78 @@ bool IniFile::Read(QString* error) {
 }
 
 void IniFile::Parse(const QByteArray& data) {
-    m_encoding = IsValidUtf8(data) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-    const qsizetype firstLf = data.indexOf('\n');
-    if (firstLf >= 0) m_newline = firstLf > 0 && data[firstLf - 1] == '\r' ? "\r\n" : "\n";
+    m_bom = data.startsWith(kBom);
+    // A BOM says UTF-8; a byte that is not UTF-8 after it still makes the file Windows-1252, but the
+    // BOM never becomes part of the first line's text.
+    m_encoding = IsValidUtf8(m_bom ? data.mid(3) : data) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    bool newlineKnown = false;
     qsizetype start = 0;
-    while (start < data.size()) {
-        const qsizetype lf = data.indexOf('\n', start);
+    const qsizetype size = data.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
         Line line;
-        if (lf < 0) {
-            line.Bytes = data.mid(start);
-            start = data.size();
+        if (end > start) line.Bytes = data.mid(start, end - start);
+        if (end < size) {
+            const bool crlf = data[end] == '\r' && end + 1 < size && data[end + 1] == '\n';
+            line.Ending = crlf ? LineEnd::CrLf : data[end] == '\n' ? LineEnd::Lf : LineEnd::Cr;
+            start = end + (crlf ? 2 : 1);
+            if (!newlineKnown) {
+                m_newline = line.Ending;
+                newlineKnown = true;
+            }
         } else {
-            const bool crlf = lf > start && data[lf - 1] == '\r';
-            line.Bytes = data.mid(start, lf - start - (crlf ? 1 : 0));
-            line.Ending = crlf ? "\r\n" : "\n";
-            start = lf + 1;
+            start = size;
         }
-        line.Text = DecodeText(line.Bytes, m_encoding);
+        const bool first = m_lines.empty();
+        if (line.Bytes.isEmpty() && !first && m_lines.back().Bytes.isEmpty() && m_lines.back().Ending == line.Ending &&
+            m_lines.back().Repeat < std::numeric_limits<int>::max()) {
+            ++m_lines.back().Repeat;
+            continue;
+        }
+        if (!line.Bytes.isEmpty()) line.Text = DecodeText(first && m_bom ? line.Bytes.mid(3) : line.Bytes, m_encoding);
         m_lines.push_back(std::move(line));
     }
+    BuildIndex();
+}
+
+void IniFile::BuildIndex() {
+    m_sections.clear();
+    SectionIndex* current = nullptr;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        const QString& text = m_lines[i].Text;
+        if (const auto name = HeaderName(text)) {
+            if (current) current->End = static_cast<int>(i);
+            current = nullptr;
+            const QString folded = Folded(*name);
+            if (!m_sections.contains(folded)) {
+                current = &m_sections[folded];
+                current->Header = static_cast<int>(i);
+            }
+            continue;
+        }
+        if (!current) continue;
+        const QString key = KeyOf(text);
+        if (!key.isEmpty() && !current->Keys.contains(Folded(key))) current->Keys.insert(Folded(key), static_cast<int>(i));
+    }
+    if (current) current->End = static_cast<int>(m_lines.size());
 }
 
 int IniFile::FindSection(const QString& section) const {
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        const auto name = HeaderName(m_lines[i].Text);
-        if (name && SameName(*name, section)) return static_cast<int>(i);
-    }
-    return -1;
+    const auto it = m_sections.constFind(Folded(section));
+    return it == m_sections.cend() ? -1 : it->Header;
 }
 
 int IniFile::SectionEnd(int header) const {
-    size_t i = static_cast<size_t>(header) + 1;
-    while (i < m_lines.size() && !HeaderName(m_lines[i].Text)) ++i;
-    return static_cast<int>(i);
+    const auto name = HeaderName(m_lines[static_cast<size_t>(header)].Text);
+    const auto it = m_sections.constFind(Folded(*name));
+    return it->End;
 }
 
 int IniFile::FindKey(int header, const QString& key) const {
-    const int end = SectionEnd(header);
-    for (int i = header + 1; i < end; ++i) {
-        if (SameName(KeyOf(m_lines[i].Text), key)) return i;
-    }
-    return -1;
+    const auto it = m_sections.constFind(Folded(*HeaderName(m_lines[static_cast<size_t>(header)].Text)));
+    if (it == m_sections.cend()) return -1;
+    return it->Keys.value(Folded(key), -1);
 }
 
 std::optional<QString> IniFile::Lookup(const QString& section, const QString& key) const {
@@ -174,7 +248,7 @@ bool IniFile::SetString(const QString& section, const QString& key, const QStrin
             // Keep the key's own spelling and spacing; only the value changes.
             Line& line = m_lines[existing];
             line.Bytes = line.Bytes.left(line.Bytes.indexOf('=') + 1) + encodedValue;
-            line.Text = DecodeText(line.Bytes, m_encoding);
+            line.Text = line.Text.left(line.Text.indexOf(u'=') + 1) + value;
             return true;
         }
         // After the section's last non-blank line, so that a blank line before the next section stays.
@@ -184,19 +258,45 @@ bool IniFile::SetString(const QString& section, const QString& key, const QStrin
             if (!m_lines[i].Text.trimmed().isEmpty()) insertAt = i + 1;
         }
         Line line{encodedKey + '=' + encodedValue, m_newline, key + u'=' + value};
-        if (insertAt == static_cast<int>(m_lines.size()) && m_lines[insertAt - 1].Ending.isEmpty()) {
+        if (insertAt == static_cast<int>(m_lines.size()) && m_lines[insertAt - 1].Ending == LineEnd::None) {
             m_lines[insertAt - 1].Ending = m_newline;
-            line.Ending.clear();
+            line.Ending = LineEnd::None;
         }
         m_lines.insert(m_lines.begin() + insertAt, std::move(line));
+        BuildIndex();
         return true;
     }
-    const bool keepNoFinalEnding = !m_lines.empty() && m_lines.back().Ending.isEmpty();
+    const bool keepNoFinalEnding = !m_lines.empty() && m_lines.back().Ending == LineEnd::None;
     if (keepNoFinalEnding) m_lines.back().Ending = m_newline;
     m_lines.push_back(Line{encodedHeader, m_newline, QStringLiteral("[%1]").arg(section)});
-    m_lines.push_back(Line{encodedKey + '=' + encodedValue, keepNoFinalEnding ? QByteArray() : m_newline,
+    m_lines.push_back(Line{encodedKey + '=' + encodedValue, keepNoFinalEnding ? LineEnd::None : m_newline,
                            key + u'=' + value});
+    BuildIndex();
     return true;
+}
+
+QByteArray IniFile::Serialise() const {
+    QByteArray data;
+    qsizetype size = 0;
+    for (const Line& line : m_lines) size += line.Bytes.size() + EndBytes(line.Ending).size() * line.Repeat;
+    data.reserve(size);
+    for (const Line& line : m_lines) {
+        data.append(line.Bytes);
+        for (int i = 0; i < line.Repeat; ++i) data.append(EndBytes(line.Ending));
+    }
+    if (m_encoding != TextEncoding::Windows1252) return data;
+    const QByteArray body = m_bom ? data.mid(3) : data;
+    const bool hasHighByte = std::any_of(body.cbegin(), body.cend(), [](char c) { return (c & 0x80) != 0; });
+    if (!hasHighByte || !IsValidUtf8(body)) return data;
+    // These bytes would now read as UTF-8 and change the meaning of the other values: write the
+    // texts themselves as UTF-8, marked as such.
+    QByteArray utf8 = kBom;
+    utf8.reserve(size + 3);
+    for (const Line& line : m_lines) {
+        utf8.append(line.Text.toUtf8());
+        for (int i = 0; i < line.Repeat; ++i) utf8.append(EndBytes(line.Ending));
+    }
+    return utf8;
 }
 
 bool IniFile::Save(QString* error) const {
@@ -209,20 +309,19 @@ bool IniFile::Save(QString* error) const {
         SetError(error, Tr(SettingsTexts::ErrReadOnly).arg(m_path));
         return false;
     }
-    QByteArray data;
-    for (const Line& line : m_lines) data += line.Bytes + line.Ending;
+    const QByteArray data = Serialise();
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, file.errorString()));
+        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, FileReason(file)));
         return false;
     }
     if (file.write(data) != data.size()) {
-        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, file.errorString()));
+        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, FileReason(file)));
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, file.errorString()));
+        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, FileReason(file)));
         return false;
     }
     return true;

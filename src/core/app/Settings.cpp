@@ -35,27 +35,34 @@ double RequiredDouble(const IniFile& ini, const char* key) {
 // longer than nbMises, whatever the file says.
 std::vector<double> SplitStakes(const QString& list, int nbMises) {
     std::vector<double> amounts;
-    QString rest = list;
     const QString key = Tr(SettingsTexts::KeyMises);
-    while (!rest.isEmpty() && static_cast<int>(amounts.size()) < nbMises) {
-        QString amount;
+    const QChar separator(SettingsTexts::ListSeparator);
+    // Walks the text once: a settings file may hold tens of thousands of amounts.
+    qsizetype pos = 0;
+    while (pos < list.size() && static_cast<int>(amounts.size()) < nbMises) {
+        QStringView amount;
         if (static_cast<int>(amounts.size()) == nbMises - 1) {
-            amount = rest;
-            rest.clear();
-            if (amount.contains(QChar(SettingsTexts::ListSeparator)))
+            amount = QStringView(list).mid(pos);
+            pos = list.size();
+            if (amount.contains(separator))
                 throw SettingsError(Tr(SettingsTexts::ErrTooManyStakes)
                                         .arg(key)
                                         .arg(nbMises)
                                         .arg(Tr(SettingsTexts::KeyNbMises)));
         } else {
-            const qsizetype sep = rest.indexOf(QChar(SettingsTexts::ListSeparator));
-            amount = sep < 0 ? rest : rest.left(sep);
-            rest = sep < 0 ? QString() : rest.mid(sep + 1);
+            const qsizetype sep = list.indexOf(separator, pos);
+            amount = QStringView(list).mid(pos, sep < 0 ? -1 : sep - pos);
+            pos = sep < 0 ? list.size() : sep + 1;
         }
-        const auto value = ParseSettingsDouble(amount);
+        const auto value = ParseSettingsDouble(amount.toString());
         if (!value)
             throw SettingsError(
-                Tr(SettingsTexts::ErrStakeNotNumber).arg(key).arg(amounts.size() + 1).arg(amount));
+                Tr(SettingsTexts::ErrStakeNotNumber).arg(key).arg(amounts.size() + 1).arg(amount.toString()));
+        if (!(*value > 0) || *value > SettingsTexts::MaxStake)
+            throw SettingsError(Tr(SettingsTexts::ErrStakeOutOfRange)
+                                    .arg(key)
+                                    .arg(amounts.size() + 1)
+                                    .arg(amount.toString(), FormatSettingsDouble(SettingsTexts::MaxStake)));
         amounts.push_back(*value);
     }
     if (static_cast<int>(amounts.size()) < nbMises)
@@ -99,6 +106,10 @@ Settings Settings::Load(const IniFile& ini) {
     s.StakeTable = SplitStakes(Required(ini, SettingsTexts::KeyMises), s.NbMises);
     s.Devise = ini.ReadString(kGeneral, Tr(SettingsTexts::KeyDevise));
     s.Taux = RequiredDouble(ini, SettingsTexts::KeyTaux);
+    if (!(s.Taux > 0) || s.Taux > SettingsTexts::MaxTaux)
+        throw SettingsError(Tr(SettingsTexts::ErrOutOfRange)
+                                .arg(Tr(SettingsTexts::KeyTaux), Required(ini, SettingsTexts::KeyTaux),
+                                     FormatSettingsDouble(SettingsTexts::MaxTaux)));
     s.DecalageHaut = RequiredDouble(ini, SettingsTexts::KeyDecalageHaut);
     s.DecalageGauche = RequiredDouble(ini, SettingsTexts::KeyDecalageGauche);
     s.N = ini.Lookup(kGeneral, Tr(SettingsTexts::KeyN));

@@ -21,6 +21,10 @@ inline constexpr char PayTableSectionPrefix[] = "Gains";
 inline constexpr char PayTableKeyPrefix[] = "G";
 inline constexpr char ListSeparator = ';';  // between stakes, and between the twelve values of "N"
 inline constexpr int MinStakeCount = 5;  // the five stake buttons read the first five amounts
+// What a settings file can mean: a stake of a few euros (or francs), a rate of 6,55957 francs to the
+// euro. Beyond these the prizes and their conversions stop being amounts at all.
+inline constexpr double MaxStake = 1e6;
+inline constexpr double MaxTaux = 1e6;
 
 // Folders. The per-user data folder is <LOCALAPPDATA or XDG data folder>/<DataSubPath>.
 inline constexpr char DataSubPath[] = "KenoEtudes";
@@ -34,6 +38,9 @@ inline constexpr char FiltersFolder[] = "Filtres";
 
 // Messages (QString::arg placeholders).
 inline constexpr char ErrReadFile[] = "Impossible de lire le fichier « %1 » : %2";
+inline constexpr char ErrUtf16[] =
+    "Le fichier « %1 » est enregistré en UTF-16 : enregistrez-le en UTF-8 ou en Windows-1252 pour qu'il soit lu.";
+inline constexpr char ErrBinary[] = "Le fichier « %1 » n'est pas un fichier texte (il contient des octets nuls).";
 inline constexpr char ErrFileTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de paramètres.";
 inline constexpr char ErrSaveFile[] = "Impossible d'enregistrer le fichier « %1 » : %2";
 inline constexpr char ErrReadOnly[] = "Le fichier « %1 » est en lecture seule.";
@@ -52,6 +59,10 @@ inline constexpr char ErrStakeNotNumber[] =
     "Paramètre « %1 » invalide : la mise n° %2, « %3 », n'est pas un nombre (le séparateur décimal attendu est la virgule).";
 inline constexpr char ErrTooFewStakes[] = "Paramètre « %1 » invalide : il donne %2 montants au lieu des %3 annoncés par « %4 ».";
 inline constexpr char ErrTooManyStakes[] = "Paramètre « %1 » invalide : il donne plus de montants que les %2 annoncés par « %3 ».";
+inline constexpr char ErrOutOfRange[] =
+    "Paramètre « %1 » invalide : « %2 » doit être supérieur à 0 et au plus %3.";
+inline constexpr char ErrStakeOutOfRange[] =
+    "Paramètre « %1 » invalide : le montant n° %2 (« %3 ») doit être supérieur à 0 et au plus %4.";
 inline constexpr char ErrNotFinite[] = "Valeur invalide pour le paramètre « %1 ».";
 inline constexpr char ErrInFile[] = "Fichier de paramètres « %1 » : %2";
 inline constexpr char ErrCreateFolder[] = "Impossible de créer le dossier « %1 ».";

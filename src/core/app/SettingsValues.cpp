@@ -75,7 +75,12 @@ std::optional<double> ParseSettingsDouble(const QString& text) {
 
 QString FormatSettingsDouble(double value) {
     if (value == 0.0) return QStringLiteral("0");  // also for -0
+    // Fifteen digits keep typed values as typed; a value they would not give back (near the largest
+    // double, fifteen digits even round past it) takes the shortest form that does.
     QString text = QString::number(value, 'g', 15);
+    text.replace(u'.', u',');
+    if (ParseSettingsDouble(text) == value) return text;
+    text = QString::number(value, 'g', QLocale::FloatingPointShortest);
     text.replace(u'.', u',');
     return text;
 }

@@ -71,3 +71,22 @@ bool EncodeText(const QString& text, TextEncoding encoding, QByteArray* out) {
     *out = bytes;
     return true;
 }
+
+QString PrintableExcerpt(const QByteArray& bytes, int maxChars) {
+    // Enough bytes for maxChars characters of UTF-8, without decoding a huge token.
+    const QByteArray head = bytes.left(qsizetype(maxChars) * 4 + 4);
+    const QString text = DecodeText(head, IsValidUtf8(head) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+    QString out;
+    int count = 0;
+    for (const QChar ch : text) {
+        if (count == maxChars) {
+            out.append(QChar(0x2026));
+            return out;
+        }
+        const bool printable = ch.isPrint() && ch != QChar::ReplacementCharacter && !ch.isSurrogate();
+        out.append(printable ? ch : QChar(u'?'));
+        ++count;
+    }
+    if (bytes.size() > head.size()) out.append(QChar(0x2026));
+    return out;
+}

@@ -15,3 +15,7 @@ QString DecodeText(const QByteArray& bytes, TextEncoding encoding);
 bool EncodeText(const QString& text, TextEncoding encoding, QByteArray* out);
 
 bool IsValidUtf8(const QByteArray& bytes);
+
+// A bad token as a message quotes it: decoded like our text files, every control or unprintable
+// character shown as "?", cut to `maxChars` with "…". Binary or UTF-16 bytes stay readable and short.
+QString PrintableExcerpt(const QByteArray& bytes, int maxChars = 20);

@@ -22,10 +22,12 @@ void CombList::Append(std::span<const qint16> record, bool rangsRemplis) {
     assert(slot < std::numeric_limits<quint32>::max());
     m_words.insert(m_words.end(), record.begin(), record.end());
     m_slots.push_back(quint32(slot));
+    ++m_revision;
     m_rangsRemplis = m_rangsRemplis && rangsRemplis;
 }
 
 void CombList::Clear() {
+    ++m_revision;
     std::vector<qint16>().swap(m_words);
     std::vector<quint32>().swap(m_slots);
     m_rangsRemplis = true;
@@ -34,6 +36,7 @@ void CombList::Clear() {
 void CombList::RemoveAt(qsizetype i) {
     assert(i >= 0 && i < Count());
     m_slots.erase(m_slots.begin() + i);
+    ++m_revision;
     CompactIfSparse();
 }
 
@@ -44,6 +47,7 @@ void CombList::Keep(const std::vector<bool>& keep) {
         if (keep[i])
             m_slots[kept++] = m_slots[i];
     m_slots.resize(kept);
+    ++m_revision;
     CompactIfSparse();
 }
 
@@ -53,11 +57,13 @@ void CombList::ApplyOrder(std::span<const quint32> order) {
     for (std::size_t i = 0; i < order.size(); ++i)
         slots[i] = m_slots[order[i]];
     m_slots.swap(slots);
+    ++m_revision;
 }
 
 void CombList::ReplaceSlots(std::vector<quint32>& slots) {
     assert(slots.size() == m_slots.size());
     m_slots.swap(slots);
+    ++m_revision;
 }
 
 void CombList::CompactIfSparse() {
@@ -109,6 +115,7 @@ qsizetype RemoveAdjacentDuplicates(CombList& list) {
     }
     const qsizetype removed = qsizetype(count - kept);
     slots.resize(kept);
+    ++list.m_revision;
     list.CompactIfSparse();
     return removed;
 }

@@ -69,6 +69,10 @@ public:
     std::span<const quint32> Slots() const { return m_slots; }
     void ReplaceSlots(std::vector<quint32>& slots);
 
+    // Grows by one at every change of the entries or of their order (not of their statistics),
+    // so that a tool holding row numbers can tell they may name other entries now.
+    quint64 Revision() const { return m_revision; }
+
     // Bytes held by the records and their order.
     std::size_t MemoryBytes() const {
         return m_words.capacity() * sizeof(qint16) + m_slots.capacity() * sizeof(quint32);
@@ -84,6 +88,7 @@ private:
     std::vector<qint16> m_words;
     std::vector<quint32> m_slots;
     bool m_rangsRemplis = true;
+    quint64 m_revision = 0;
 };
 
 // Removes each entry whose numbers equal those of the entry after it, and returns how many went.

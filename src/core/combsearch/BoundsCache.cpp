@@ -1,5 +1,6 @@
 #include "combsearch/BoundsCache.h"
 
+#include "app/TextEncoding.h"
 #include "combsearch/CombSearchTexts.h"
 
 #include <QFile>
@@ -93,7 +94,7 @@ OutcomeOf<BoundsCacheContent> ParseBoundsCache(const QByteArray& data, int drawC
         int32_t v[3];
         for (int t = 0; t < 3; ++t) {
             const std::optional<int32_t> value = ToInt(tokens[t]);
-            if (!value) return fail(line, Tr(CombSearchTexts::CacheNotAnInteger).arg(QString::fromUtf8(tokens[t])));
+            if (!value) return fail(line, Tr(CombSearchTexts::CacheNotAnInteger).arg(PrintableExcerpt(tokens[t])));
             v[t] = *value;
         }
         const int32_t n = v[0], inf = v[1], sup = v[2];

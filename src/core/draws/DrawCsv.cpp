@@ -1,5 +1,7 @@
 #include "draws/DrawCsv.h"
 
+#include "app/FileReason.h"
+
 #include <QFile>
 #include <QList>
 
@@ -73,7 +75,7 @@ DrawCsvResult ReadDrawCsv(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         DrawCsvResult result;
-        result.Error = QStringLiteral("Impossible de lire le fichier des tirages « %1 » : %2").arg(path, file.errorString());
+        result.Error = QStringLiteral("Impossible de lire le fichier des tirages « %1 » : %2").arg(path, FileReason(file));
         return result;
     }
     return ParseDrawCsv(file.readAll());

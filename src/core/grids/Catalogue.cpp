@@ -1,5 +1,6 @@
 #include "grids/Catalogue.h"
 
+#include "app/FileReason.h"
 #include "app/SettingsTexts.h"
 #include "app/TextEncoding.h"
 #include "grids/SystemeFile.h"
@@ -88,7 +89,7 @@ OutcomeOf<QStringList> Load(const QString& path) {
     using Result = OutcomeOf<QStringList>;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result::Failure(Tr(SystemeTexts::CatalogueCannotRead).arg(path, file.errorString()));
+        return Result::Failure(Tr(SystemeTexts::CatalogueCannotRead).arg(path, FileReason(file)));
     if (file.size() > MaxFileSize) return Result::Failure(Tr(SystemeTexts::CatalogueTooLarge).arg(path));
     const QByteArray data = file.read(MaxFileSize + 1);
     if (data.size() > MaxFileSize) return Result::Failure(Tr(SystemeTexts::CatalogueTooLarge).arg(path));

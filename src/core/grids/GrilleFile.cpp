@@ -1,6 +1,7 @@
 #include "grids/GrilleFile.h"
 
 #include "app/AppTexts.h"
+#include "app/TextEncoding.h"
 
 #include "grids/GrilleTexts.h"
 #include "grids/StakeRules.h"
@@ -41,9 +42,7 @@ std::optional<int> ToWhole(const QByteArray& token) {
     return int(*value);
 }
 
-QString Quoted(const QByteArray& token) {
-    return QString::fromUtf8(token.left(40));
-}
+QString Quoted(const QByteArray& token) { return PrintableExcerpt(token); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "grids/Recu.h"
 
+#include "app/TextEncoding.h"
 #include "draws/DrawDates.h"
 #include "draws/DrawTable.h"
 #include "grids/GrilleTexts.h"
@@ -65,7 +66,7 @@ OutcomeOf<std::vector<JokerEntry>> ReadJokers(GrlTokenReader& in, const QString&
         return jokers;  // a receipt without JOKER+ section
     const std::optional<long long> count = WholeValue(token);
     if (!count || *count < 0 || *count > RecuTexts::MaxJokers)
-        return fail(Text(RecuTexts::RdjBadJokerCount).arg(QString::fromLatin1(token)));
+        return fail(Text(RecuTexts::RdjBadJokerCount).arg(PrintableExcerpt(token)));
     jokers.reserve(std::size_t(*count));
     for (long long k = 1; k <= *count; ++k) {
         JokerEntry e;
@@ -75,11 +76,11 @@ OutcomeOf<std::vector<JokerEntry>> ReadJokers(GrlTokenReader& in, const QString&
             const std::optional<long long> v = WholeValue(token);
             if (i < 7) {
                 if (!v || *v < 0 || *v > 9)
-                    return fail(Text(RecuTexts::RdjBadDigit).arg(k).arg(QString::fromLatin1(token)));
+                    return fail(Text(RecuTexts::RdjBadDigit).arg(k).arg(PrintableExcerpt(token)));
                 e.Digits[std::size_t(i)] = int(*v);
             } else {
                 if (!v || *v < 1 || *v > 4)
-                    return fail(Text(RecuTexts::RdjBadCode).arg(k).arg(QString::fromLatin1(token)));
+                    return fail(Text(RecuTexts::RdjBadCode).arg(k).arg(PrintableExcerpt(token)));
                 e.Code = int(*v);
             }
         }

@@ -1,6 +1,7 @@
 #include "grids/Systeme.h"
 
 #include "app/NumberFormat.h"
+#include "app/TextEncoding.h"
 #include "grids/SystemeTexts.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ OutcomeOf<Systeme> ParseSystemeText(const QByteArray& text, const QString& fileN
             case TokenReader::Result::Value: return true;
             case TokenReader::Result::End: problem = Tr(SystemeTexts::SyrMissingValues); return false;
             case TokenReader::Result::NotANumber:
-                problem = Tr(SystemeTexts::SyrNotANumber).arg(QString::fromUtf8(token.left(40)));
+                problem = Tr(SystemeTexts::SyrNotANumber).arg(PrintableExcerpt(token));
                 return false;
         }
         return false;

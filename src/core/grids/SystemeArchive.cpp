@@ -1,5 +1,6 @@
 #include "grids/SystemeArchive.h"
 
+#include "app/ZipMember.h"
 #include "grids/SystemeTexts.h"
 
 #include <QBuffer>
@@ -7,23 +8,12 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
 #include <zlib.h>
 
 namespace {
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
-
-constexpr quint16 kMethodStored = 0;
-constexpr quint16 kMethodDeflate = 8;
-constexpr quint16 kFlagEncrypted = 0x1;
-
-// A bare file name: no folder, no drive, not "." or "..".
-bool IsBareName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') &&
-           name != u"." && name != u"..";
-}
 
 }  // namespace
 
@@ -36,68 +26,22 @@ QString MemberName(const QString& archivePath) {
 OutcomeOf<QByteArray> ReadMember(const QByteArray& archive, const QString& memberName, qint64 maxSize,
                                  const QString& fileName) {
     using Result = OutcomeOf<QByteArray>;
-    QBuffer buffer;
-    buffer.setData(archive);
-    QuaZip zip(&buffer);
-    zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdUnzip)) return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
-
-    // Find the member by comparing names only.
-    int entries = 0;
-    bool exact = false;
-    QString only;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        ++entries;
-        const QString name = zip.getCurrentFileName();
-        if (name == memberName) {
-            exact = true;
-            break;
-        }
-        only = name;
-    }
-    if (zip.getZipError() != UNZ_OK) return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
-    QString chosen = memberName;
-    if (!exact) {
-        const bool renamed = entries == 1 && IsBareName(only) &&
-                             only.endsWith(Tr(SystemeTexts::MemberSuffix), Qt::CaseInsensitive);
-        if (!renamed) return Result::Failure(Tr(SystemeTexts::SyrNoMember).arg(fileName, memberName));
-        chosen = only;
-    }
-    if (!zip.setCurrentFile(chosen, QuaZip::csSensitive))
+    ZipMember::Read read = ZipMember::ReadMember(archive, memberName, maxSize, Tr(SystemeTexts::MemberSuffix));
+    switch (read.Error) {
+    case ZipMember::Failure::None:
+        return std::move(read.Content);
+    case ZipMember::Failure::NotZip:
         return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
-
-    QuaZipFileInfo64 info;
-    if (!zip.getCurrentFileInfo(&info)) return Result::Failure(Tr(SystemeTexts::SyrNotZip).arg(fileName));
-    if (info.flags & kFlagEncrypted) return Result::Failure(Tr(SystemeTexts::SyrMemberEncrypted).arg(fileName));
-    if (info.method != kMethodStored && info.method != kMethodDeflate)
-        return Result::Failure(Tr(SystemeTexts::SyrMemberDamaged).arg(fileName));
-    if (info.uncompressedSize > quint64(maxSize))
+    case ZipMember::Failure::NoMember:
+        return Result::Failure(Tr(SystemeTexts::SyrNoMember).arg(fileName, memberName));
+    case ZipMember::Failure::TooLarge:
         return Result::Failure(Tr(SystemeTexts::SyrMemberTooLarge).arg(fileName));
-
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly)) return Result::Failure(Tr(SystemeTexts::SyrMemberDamaged).arg(fileName));
-    // The declared size may lie: never hold more than maxSize + 1 bytes.
-    QByteArray content;
-    content.reserve(qsizetype(info.uncompressedSize));
-    char chunk[16384];
-    bool failed = false;
-    while (true) {
-        const qint64 got = file.read(chunk, sizeof chunk);
-        if (got < 0) {
-            failed = true;
-            break;
-        }
-        if (got == 0) break;
-        content.append(chunk, qsizetype(got));
-        if (content.size() > maxSize) {
-            file.close();
-            return Result::Failure(Tr(SystemeTexts::SyrMemberTooLarge).arg(fileName));
-        }
+    case ZipMember::Failure::Encrypted:
+        return Result::Failure(Tr(SystemeTexts::SyrMemberEncrypted).arg(fileName));
+    case ZipMember::Failure::Damaged:
+        break;
     }
-    file.close();  // checks the CRC once the whole member was read
-    if (failed || file.getZipError() != UNZ_OK || quint64(content.size()) != info.uncompressedSize)
-        return Result::Failure(Tr(SystemeTexts::SyrMemberDamaged).arg(fileName));
-    return content;
+    return Result::Failure(Tr(SystemeTexts::SyrMemberDamaged).arg(fileName));
 }
 
 OutcomeOf<QByteArray> Build(const QString& memberName, const QByteArray& content, const QDateTime& time,

@@ -68,8 +68,6 @@ HistoryBorderWidths HistoryBorders(double echelleEcran);
 HistoryCellStyle StyleHistoryCell(const HistoryStudy& study, const HistoryRow& row, int column,
                                   const HistoryViewOptions& options);
 
-// The listing in force, whose row lists the Date hint counts.
-enum class HistoryListing { Sortis, Brises, Tout };
 // The rows the listing shows.
 int HistoryListingRowCount(const HistoryStudy& study, HistoryListing listing);
 

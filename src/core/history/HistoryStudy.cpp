@@ -4,6 +4,7 @@
 #include "draws/DrawData.h"
 #include "history/HistoryTexts.h"
 #include "history/HistoryTitles.h"
+#include "history/HistoryViews.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,6 +76,9 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
     study.EtudeValeur = request.EcartMaxTirage - 1;
     study.EtudeNumeros.clear();
     study.EcartHisto = 0;
+    study.Vue = HistoryListing::Sortis;
+    study.VueEnTete = HistoryListing::Sortis;
+    study.EcartPrecedent = false;
     study.Exemple = example;
     study.HistoMap1.Clear();
     study.HistoMap2.Clear();
@@ -173,6 +177,15 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
     view.RadioButton5Enabled = brises != 0;
     view.Label41 = QString::number(request.Ecart);
     view.Label43 = QString::number(request.EcartMax);
+    // The mean gap before an output, over the outputs of the interval.
+    study.EtudeEcartMoyen.reset();
+    if (request.NbS > 0 && !brisesParEcart.IsEmpty()) {
+        const int32_t sum = SumKeyTimesCount(brisesParEcart.begin(), brisesParEcart.end(), 0);
+        study.EtudeEcartMoyen = static_cast<double>(sum) / request.NbS;
+        view.Label45 = HistoryMeanText(*study.EtudeEcartMoyen);
+    }
+    // The board's position field counts the outputs listed.
+    study.UpDownHistoMax = !study.HistoMap2.IsEmpty() ? study.HistoMap2.Count() : study.HistoMap1.Count();
     view.Label47 = QString::number(request.Suite);
     view.Label49 = QString::number(request.SuiteMax);
     view.EcartHistoMax = request.EcartMax;

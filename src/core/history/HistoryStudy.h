@@ -31,6 +31,10 @@ struct HistoryRow {
 };
 
 inline constexpr int HistoryColumnCount = 29;
+
+// The views of the Historiques table: the draws where the listed gap stands, those where it then
+// breaks, every draw.
+enum class HistoryListing { Sortis, Brises, Tout };
 // The text of column 0..28.
 QString HistoryCellText(const HistoryRow& row, int column);
 
@@ -53,6 +57,16 @@ struct HistoryStudy : GapHistoryMaps {
     std::vector<int32_t> EtudeNumeros;
     int32_t EcartHisto = 0;   // the gap listed by the views; a study lists gap 0
     bool Exemple = false;     // the last study is the start-up example
+    // The view shown, and the one whose figures the header shows ("Tout" keeps the header of the
+    // view before it).
+    HistoryListing Vue = HistoryListing::Sortis;
+    HistoryListing VueEnTete = HistoryListing::Sortis;
+    // "EP": the gap before each draw shown in place of the gap after it.
+    bool EcartPrecedent = false;
+    // The maximum of the board's position field UpDownHisto: the draws of the listing in force.
+    int UpDownHistoMax = 0;
+    // The mean gap between outputs of the item; nothing without an output.
+    std::optional<double> EtudeEcartMoyen;
     QString Description;      // the text of RichEdit2: the heading of the last user's study
 
     GapMap HistoMap1;  // row -> code 1..5 that colours it (every output has 1 outside Écarts/Nums)
@@ -98,6 +112,7 @@ struct HistoryStudyView {
     bool RadioButton5Enabled = false;
     QString Label41;  // current gap
     QString Label43;  // maximum gap
+    QString Label45;  // mean gap between outputs, empty without one
     QString Label47;  // current run
     QString Label49;  // maximum run
     int EcartHistoMax = 0;  // RxSpinEditEcartHisto's maximum; its value becomes 0

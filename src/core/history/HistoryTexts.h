@@ -120,9 +120,103 @@ inline constexpr char CheckEP[] = "EP";
 inline constexpr char CheckSP[] = "SP";
 inline constexpr char CheckRP[] = "RP";
 inline constexpr char CheckNS[] = "NS";
-inline constexpr char HintEP[] = "Afficher l'écart précédent (EctP) à la place de l'écart";
-inline constexpr char HintSP[] = "Marquer les suites relatives parfaites";
-inline constexpr char HintRP[] = "Écarts relatifs précédents";
-inline constexpr char HintNS[] = "Numéros de la sélection sortis";
+inline constexpr char HintEP[] = "Affichage de l'écart précédent ou l'écart courant";
+inline constexpr char HintSP[] = "Mise en relief et inclusion des suites relatives parfaites";
+inline constexpr char HintRP[] = "Listing des brisés seulement: Écart relatif précédent ou courant";
+inline constexpr char HintNS[] = "Surligner les numéros appartenant à votre sélection";
+inline constexpr char HeaderRP[] = "RP";
+inline constexpr char HeaderR[] = "R";
+inline constexpr char HintEcartHisto[] =
+    "Choisissez l'écart à lister|Lister cet écart = Bouton adjacent ou touche ENTRÉE (clavier)";
+inline constexpr char ButtonListerEcart[] = "Lister";
+inline constexpr char HintListerEcart[] = "Valider l'écart à lister (touche L clavier)";
+inline constexpr char HintMaxGap[] = "Double-clic = Focus sur le dernier écart maximum";
+
+// The views: the group of the listing buttons and the header figures. Captions hold one bare
+// line feed.
+inline constexpr char GroupGap[] = "Écart %1 :";
+inline constexpr char GroupHintGapZero[] =
+    "Listing actuel de l'écart 0|Listing actuel de l'écart 0 (représentant les sorties du numéro/rang étudié)";
+inline constexpr char GroupHintGap[] = "Listing actuel de l'écart %1";
+inline constexpr char GroupHintGapZeroBroken[] =
+    "Listing actuel de l'écart 0 brisé|Listing actuel de l'écart 0 brisé (soit les suites du numéro/rang étudié)";
+inline constexpr char GroupHintGapBroken[] = "Listing actuel de l'écart %1 brisé";
+inline constexpr char CaptionBrokenCurrent[] = "Brisé\nActuel";
+inline constexpr char CaptionBrokenMax[] = "Brisé\nMax";
+inline constexpr char CaptionBrokenMean[] = "Brisé\nMoyen";
+inline constexpr char CaptionRelativeCurrentRun[] = "Suite R\nActuelle";
+inline constexpr char CaptionRelativeMaxRun[] = "Suite R\nMax";
+inline constexpr char ViewHintCurrentGap[] = "Double-clic= Listing de l'écart actuel";
+inline constexpr char ViewHintRelativeRun[] = "Suite relative actuelle";
+inline constexpr char ViewHintMaxRun[] = "Double-clic= Focus sur la dernière suite maximum";
+inline constexpr char ViewHintRelativeMaxRun[] = "Double-clic= Focus sur la dernière suite relative maximum";
+inline constexpr char NeverBroken[] = "Cet écart n'a jamais été brisé...";
+
+// The history area of the Résultats board.
+inline constexpr char LabelHisto[] = "Histo";
+inline constexpr char HintEditHisto[] = "Position du tirage affiché dans le listing de l'historique";
+inline constexpr char CheckInfosH[] = "Infos His&to";
+inline constexpr char HintInfosH[] =
+    "Informations de l'historique en cours|Affichage des informations de l'historique dans les marges de la grille";
+inline constexpr char ButtonTversH[] = "&Histo";
+inline constexpr char HintTversH[] = "Visualiser le tirage en cours dans l'onglet Historiques";
+inline constexpr char HintRxEHisto[] = "Écart listé dans l'historique";
+inline constexpr char HintRxBESRHisto[] = "Brisé à l'écart ou Suite Relative";
+inline constexpr char HintRxBRHisto[] = "Écart relatif avec précédent écart brisé";
+inline constexpr char HintRxBAPAHisto[] = "Écart absolu avec précédent écart identique";
+inline constexpr char HintRxSPHisto[] =
+    "Suite relative parfaite|Clic gauche/droit pour passer au précédent/suivant écart identique brisé";
+// Their captions.
+inline constexpr char CapE[] = "E ";
+inline constexpr char CapEA[] = "EA ";
+inline constexpr char CapBE[] = "BE ";
+inline constexpr char CapBP[] = "BP ";
+inline constexpr char CapBNone[] = "BØ ";
+inline constexpr char CapSR[] = "SR ";
+inline constexpr char CapBPNone[] = "BP Ø";
+inline constexpr char CapR[] = "R ";
+inline constexpr char CapRNone[] = "RØ ";
+inline constexpr char CapOrZero[] = " ou 0";
+inline constexpr char CapPA[] = "PA ";
+inline constexpr char CapBA[] = "BA ";
+inline constexpr char CapPANone[] = "PA Ø";
+inline constexpr char CapBANone[] = "BA Ø";
+inline constexpr char CapP[] = "P\n";
+// Their hints on a draw.
+inline constexpr char HintBrokenNext[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart brisé|Écart Brisé au prochain tirage";
+inline constexpr char HintRelativeBrokenSame[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart identique|Écart Relatif Brisé";
+inline constexpr char HintRelativeNotBrokenSame[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart identique|Écart Relatif Non Brisé";
+inline constexpr char HintAbsoluteBroken[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart identique brisé|Écart absolu avec le précédent écart identique brisé";
+inline constexpr char HintRelativeBrokenPrevious[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart identique brisé|Écart relatif avec le précédent écart identique brisé";
+inline constexpr char HintTotalNotBroken[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart identique|Total des précédents écarts identiques non brisés";
+inline constexpr char HintRelativeRunBroken[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart identique brisé|Suite relative de l'écart identique brisé";
+inline constexpr char HintCurrentGapEA[] = "Clic gauche/droit pour passer au précédent/suivant écart brisé|Écart actuel";
+inline constexpr char HintNotBrokenCurrentE[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart brisé|Écart Non Brisé, il s'agit de l'écart actuel|";
+inline constexpr char HintNotBrokenChainE[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart brisé|Écart Non Brisé, fait partie de la chaîne de l'écart actuel";
+inline constexpr char HintBrokenAtBE[] = "Clic gauche/droit pour passer au précédent/suivant écart brisé|Brisé à l'écart";
+inline constexpr char HintNotBrokenE[] = "Clic gauche/droit pour passer au précédent/suivant écart brisé|Écart Non Brisé";
+inline constexpr char HintAbsoluteSame[] =
+    "Clic gauche/droit pour passer au précédent/suivant écart identique|Écart absolu avec le précédent écart identique";
+inline constexpr char HintRFirstBroken[] = "Écart Relatif Brisé; pas de précédent écart identique brisé";
+inline constexpr char HintRFirstNotBroken[] = "Écart Relatif Non Brisé; pas de précédent écart identique brisé";
+inline constexpr char HintPendingR[] = "Écart relatif en suspens; R %1 si EA%2 non brisé au prochain tirage, sinon R 0";
+inline constexpr char HintPendingRNone[] = "Écart relatif en suspens; RØ %1 si EA%2 non brisé au prochain tirage, sinon R 0";
+// Where a click has nowhere to go.
+inline constexpr char FirstBrokenReached[] = "Premier écart brisé atteint...";
+inline constexpr char NoPreviousBroken[] = "Pas d'écart brisé précédent...";
+inline constexpr char CurrentGapReached[] = "Écart actuel atteint...";
+inline constexpr char FirstSameReached[] = "Premier écart identique atteint...";
+inline constexpr char LastSameReached[] = "Dernier écart identique atteint...";
+inline constexpr char FirstSameBrokenReached[] = "Premier écart identique brisé atteint...";
+inline constexpr char LastSameBrokenReached[] = "Dernier écart identique brisé atteint...";
 
 }  // namespace HistoryTexts

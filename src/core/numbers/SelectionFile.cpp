@@ -1,5 +1,6 @@
 #include "numbers/SelectionFile.h"
 
+#include "app/TextEncoding.h"
 #include "numbers/SelectionFileTexts.h"
 
 #include <QFile>
@@ -49,7 +50,7 @@ OutcomeOf<Contents> Parse(const QByteArray& data, const QString& fileName) {
         const std::optional<qint64> value = ToInteger(token);
         if (!value)
             return OutcomeOf<Contents>::Failure(
-                Invalid(fileName, Tr(SelectionFileTexts::NotANumber).arg(QString::fromUtf8(token.left(40)))));
+                Invalid(fileName, Tr(SelectionFileTexts::NotANumber).arg(PrintableExcerpt(token))));
         if (count == 0)
             contents.Count = *value;
         else if (count <= NumberCount)

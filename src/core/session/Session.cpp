@@ -6,13 +6,18 @@
 #include "app/SettingsTexts.h"
 #include "app/StartupSequence.h"
 #include "draws/DrawStartup.h"
+#include "gapstudy/GapStudyState.h"
 #include "combsearch/SearchCombEngine.h"
 #include "grids/GrilleFile.h"
 
 #include <QDir>
 
 Session::Session(QObject* parent)
-    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)) {}
+    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)),
+      m_gapStudy(std::make_unique<GapStudyState>()) {
+    // The consultation asks the current combination whether a grid is an entry of the main list.
+    m_consultation.SetCombListMembership(m_combCourante);
+}
 
 Session::~Session() = default;
 
@@ -59,6 +64,7 @@ void Session::ApplySettingsValues() {
         RethrowNamingFile(m_folders.SettingsFile(), e);
     }
     m_consultation.SetCurrency(m_settings.Devise, m_settings.Taux);
+    m_theme = Theme(m_settings.ThemeIndex);
     emit SettingsApplied();
 }
 

@@ -6,9 +6,11 @@
 #include "app/Outcome.h"
 #include "app/Scaling.h"
 #include "app/Settings.h"
+#include "app/Themes.h"
 #include "comblists/CombEngine.h"
 #include "comblists/CombLists.h"
 #include "comblists/CombRecord.h"
+#include "comblists/CurrentComb.h"
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
 #include "grids/GainsConsultation.h"
@@ -22,6 +24,7 @@
 #include <memory>
 
 class DialogService;
+class GapStudyState;
 class StartupSequence;
 struct Services;
 
@@ -68,8 +71,17 @@ public:
     // the graphs and the labels of the Résultats board.
     HistoryStudy& Historique() { return m_history; }
     const HistoryStudy& Historique() const { return m_history; }
+    // The gap table of the last study and the Étude Écarts tab's display choices.
+    GapStudyState& EtudeEcarts() { return *m_gapStudy; }
+    const GapStudyState& EtudeEcarts() const { return *m_gapStudy; }
     // The record layouts and prizes by rank of the sizes 2..10, built with the pay table.
     const CombRankTable& RangsComb() const { return m_combRanks; }
+    // The current combination of the Combinaisons tab.
+    CombCourante& CombinaisonCourante() { return m_combCourante; }
+    const CombCourante& CombinaisonCourante() const { return m_combCourante; }
+
+    // The theme of this run, from the theme key: the colours the board and the tabs read.
+    const Theme& ThemeActif() const { return m_theme; }
 
     // A theme change asks the program to start again once closed.
     bool RedemarrageDemande = false;
@@ -111,10 +123,13 @@ private:
     SaisieGrilles m_saisie{m_grilles, m_board, m_consultation};
     SystemesState m_systemes;
     ScaleFactors m_scale;
+    Theme m_theme;
     CombLists m_combLists;
     std::unique_ptr<CombEngine> m_combEngine;
     CombRankTable m_combRanks;
+    CombCourante m_combCourante{m_combLists};
     AnalysesState m_analyses;
     HistoryStudy m_history;
+    std::unique_ptr<GapStudyState> m_gapStudy;
     BoardMode m_announcedMode = BoardMode::Normal;
 };

@@ -1,6 +1,7 @@
 #include "analyses/ReportRenderer.h"
 
 #include "analyses/ReportDocument.h"
+#include "analyses/ReportNavigation.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,45 +20,25 @@ namespace {
 
 const QString kSummaryAnchor = QStringLiteral("sommaire");
 
-// The first style set: light text on a dark green ground. Box-drawing texts use a monospace
-// font that carries the box-drawing characters and arrows.
-std::array<QTextCharFormat, ReportStyle::Count> StyleSet(double fontScale) {
-    struct Def {
-        const char* family;
-        int points;
-        QRgb color;
-        bool bold, italic, underline;
-    };
-    static const Def defs[ReportStyle::Count] = {
-        {"Liberation Mono", 12, 0xFFFFFF, false, false, false},     // 0 text
-        {"Liberation Sans", 20, 0xFF0000, true, false, false},      // 1 titles
-        {"Liberation Sans", 12, 0xFFFF00, true, true, false},       // 2 headings
-        {"Liberation Serif", 12, 0xFF0000, false, true, false},     // 3
-        {"Liberation Serif", 12, 0x00FF00, false, true, true},      // 4 summary links
-        {"DejaVu Sans Mono", 11, 0x00FFFF, true, false, true},      // 5 grid links
-        {"Liberation Mono", 12, 0xFF00FF, true, false, false},      // 6 in common
-        {"Liberation Mono", 12, 0xFFFFFF, true, false, false},      // 7 count lines
-        {"Liberation Mono", 12, 0xFFFFFF, false, false, true},      // 8 labels
-        {"DejaVu Sans Mono", 11, 0xFFFFFF, true, false, false},     // 9 box drawing
-        {"Liberation Sans", 10, 0xFFFFFF, false, false, false},     // 10 beside the hotspots
-        {"Liberation Mono", 10, 0xFFFFFF, false, false, false},     // 11 statistics table
-    };
+std::array<QTextCharFormat, ReportStyle::Count> StyleSet(ReportLook look, double fontScale) {
+    const ReportStyleSet& styles = ReportStyles(look);
     std::array<QTextCharFormat, ReportStyle::Count> set;
     for (int s = 0; s < ReportStyle::Count; ++s) {
-        const Def& d = defs[s];
+        const ReportTextStyle& d = styles.Styles[static_cast<size_t>(s)];
         QTextCharFormat& f = set[static_cast<size_t>(s)];
-        f.setFontFamilies({QString::fromLatin1(d.family)});
-        f.setFontPointSize(std::max(1.0, std::round(d.points * fontScale)));
-        f.setForeground(QColor::fromRgb(d.color));
-        f.setFontWeight(d.bold ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(d.italic);
-        f.setFontUnderline(d.underline);
+        f.setFontFamilies({QString::fromLatin1(d.Family)});
+        f.setFontPointSize(ScaledPoints(d.Points, fontScale));
+        f.setForeground(QColor::fromRgb(d.Rgb));
+        f.setFontWeight(d.Bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(d.Italic);
+        f.setFontUnderline(d.Underline);
+        f.setFontStrikeOut(d.Strike);
     }
     return set;
 }
 
 // Image 3: a four-leaf clover for the summary's bullets; image 1: a return arrow for hotspots.
-QImage Picture(int image) {
+QImage PictureOf(int image) {
     QImage img(16, 15, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -81,17 +62,44 @@ QImage Picture(int image) {
     return img;
 }
 
+void Clover(QPainter& p, QPointF centre, double r, const QColor& leaf) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(leaf);
+    for (const QPointF d : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
+        p.drawEllipse(centre + d * r * 0.7, r * 0.75, r * 0.75);
+}
+
 QUrl ImageUrl(int image) { return QUrl(QStringLiteral("image%1").arg(image)); }
 
 }  // namespace
 
-QTextDocument* RenderReport(const ReportDocument& doc, double fontScale, QObject* parent) {
+QString ReportSummaryAnchor() { return kSummaryAnchor; }
+
+QImage ReportPicture(int image) { return PictureOf(image); }
+
+QImage ReportTile(ReportLook look) {
+    const bool one = look == ReportLook::Style1;
+    const int side = one ? 85 : 100;
+    QImage tile(side, side, QImage::Format_RGB32);
+    tile.fill(QColor::fromRgb(ReportStyles(look).Background));
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (one) {
+        for (const QPointF c : {QPointF(21, 21), QPointF(63, 63), QPointF(63, 21), QPointF(21, 63)})
+            Clover(p, c, 8, QColor(0x00, 0x24, 0x00));
+    } else {
+        Clover(p, QPointF(50, 50), 14, QColor(0xE6, 0xF5, 0xE6));
+    }
+    return tile;
+}
+
+QTextDocument* RenderReport(const ReportDocument& doc, ReportLook look, double fontScale, QObject* parent) {
     auto* out = new QTextDocument(parent);
     out->setUndoRedoEnabled(false);
     out->setDocumentMargin(11);
     for (int image : {ReportImage::Retour, ReportImage::Puce})
-        out->addResource(QTextDocument::ImageResource, ImageUrl(image), Picture(image));
-    const std::array<QTextCharFormat, ReportStyle::Count> styles = StyleSet(fontScale);
+        out->addResource(QTextDocument::ImageResource, ImageUrl(image), PictureOf(image));
+    const std::array<QTextCharFormat, ReportStyle::Count> styles = StyleSet(look, fontScale);
 
     QTextCursor cur(out);
     cur.beginEditBlock();
@@ -106,11 +114,9 @@ QTextDocument* RenderReport(const ReportDocument& doc, double fontScale, QObject
         else cur.insertBlock(f);
         empty = false;
     };
-    const auto linkFormat = [&doc](QTextCharFormat f, int32_t link) {
-        const int32_t target = doc.LinkTargets[static_cast<size_t>(link)];
+    const auto linkFormat = [](QTextCharFormat f, int32_t link) {
         f.setAnchor(true);
-        f.setAnchorHref(QLatin1Char('#') +
-                        (target == ReportDocument::VersSommaire ? kSummaryAnchor : ReportAnchor(target)));
+        f.setAnchorHref(ReportLinkHref(link));
         return f;
     };
     const auto anchored = [&](QTextCharFormat f, bool firstSummaryLink) {

@@ -13,6 +13,7 @@
 #include "session/Session.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -55,7 +56,7 @@ int KenoProgram::Run(ProgramServices& programServices, const StartupOptions& opt
             KenoApplication::SetErrorDialogs(nullptr);
             return 0;
         }
-        TAboutBox aboutBox(&mainForm);
+        TAboutBox aboutBox(&mainForm, session.Echelles().WindowHeight, services.Plateforme->Screen().PixelsPerInch);
         TChoixIntervalle choixIntervalle(&mainForm);
         TMontantJackpotBox montantJackpotBox(&mainForm);
         TTriEcartAvanceBox triEcartAvanceBox(&mainForm);
@@ -73,7 +74,10 @@ int KenoProgram::Run(ProgramServices& programServices, const StartupOptions& opt
 int KenoProgram::Main(int argc, char** argv) {
     // A test may name its own lock file; the program itself uses the default one.
     InstanceLock lock(qEnvironmentVariable("KENO_INSTANCE_LOCK"));
-    if (!lock.TryAcquire()) return 0;
+    // Started again after a theme change, the program waits for its predecessor to end.
+    bool restarted = false;
+    for (int i = 1; i < argc; ++i) restarted = restarted || std::strcmp(argv[i], AppTexts::RestartArgument) == 0;
+    if (!(restarted ? lock.TryAcquireFor(AppTexts::RestartLockWaitMs) : lock.TryAcquire())) return 0;
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

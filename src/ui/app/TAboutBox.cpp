@@ -1,6 +1,164 @@
 #include "app/TAboutBox.h"
 
-TAboutBox::TAboutBox(QWidget* parent) : TFormC(parent) {
+#include "app/AppTexts.h"
+#include "app/Scaling.h"
+#include "app/ShellRules.h"
+#include "widgets/Colors.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Design units of the box before its first show.
+constexpr QRect kPanel(40, 12, 170, 220);
+constexpr QRect kImage3(5, 8, 159, 70);
+constexpr QRect kSecret(5, 84, 160, 130);
+constexpr QRect kImage2(220, 12, 258, 218);
+constexpr QRect kOk(85, 240, 80, 28);
+constexpr QSize kBox(488, 278);
+
+QPixmap Picture(QSize size, const QString& text, bool balls) {
+    QPixmap p(size.expandedTo(QSize(1, 1)));
+    p.fill(QColor(0x10, 0x20, 0x60));
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    if (balls) {
+        const int d = std::max(4, size.width() / 8);
+        for (int i = 0; i < 12; ++i) {
+            const QRect r((i % 4) * d * 2 + d / 2, (i / 4) * d * 2 + d / 2, d + d / 2, d + d / 2);
+            g.setBrush(i % 3 == 0 ? QColor(255, 200, 40) : QColor(60, 120, 230));
+            g.setPen(Qt::white);
+            g.drawEllipse(r);
+            g.drawText(r, Qt::AlignCenter, QString::number(i * 6 + 1));
+        }
+    }
+    g.setPen(Qt::white);
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(6, size.height() / 4));
+    g.setFont(f);
+    g.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::AlignBottom, text);
+    return p;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
+    : TFormC(parent), m_mainHeight(mainHeight), m_ppi(pixelsPerInch > 0 ? pixelsPerInch : 96) {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("À propos"));
+    setWindowTitle(QString::fromUtf8(AppTexts::AboutCaption));
+    resize(kBox);
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("AdvPanel1"));
+    m_panel->setGeometry(kPanel);
+    m_panel->setAutoFillBackground(true);
+    QPalette black = m_panel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+    m_panel->setPalette(black);
+    m_image3 = new QLabel(m_panel);
+    m_image3->setObjectName(QStringLiteral("Image3"));
+    m_image3->setGeometry(kImage3);
+    m_image3->setScaledContents(true);
+    m_secret = new QWidget(m_panel);
+    m_secret->setObjectName(QStringLiteral("SecretPanel1"));
+    m_secret->setGeometry(kSecret);
+    m_credits = new QLabel(QString::fromUtf8(AppTexts::AboutCredits), m_secret);
+    m_credits->setObjectName(QStringLiteral("Credits"));
+    m_credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_credits->setWordWrap(true);
+    m_image2 = new QLabel(this);
+    m_image2->setObjectName(QStringLiteral("Image2"));
+    m_image2->setGeometry(kImage2);
+    m_image2->setScaledContents(true);
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("Img"));
+    m_icon->hide();
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("BitBtnOK"));
+    m_ok->setGeometry(kOk);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    // At the design size until the first show lays the box out.
+    m_credits->setFixedWidth(kSecret.width());
+    m_credits->adjustSize();
+    m_image3->setPixmap(Picture(kImage3.size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
+    m_image2->setPixmap(Picture(kImage2.size(), QString(), true));
+    m_scroll = new QTimer(this);
+    m_scroll->setInterval(AppTexts::AboutScrollMs);
+    connect(m_scroll, &QTimer::timeout, this, &TAboutBox::Scroll);
+}
+
+// At the window's scale: a = 1.3 x its height / 1396, fonts also by 120 / pixels per inch.
+void TAboutBox::LayOut() {
+    const double a = 1.3 * m_mainHeight / DialogReferenceHeight;
+    const double b = 1.25 * 96.0 / m_ppi;
+    const int m = RoundHalfUp(a * 100);
+    resize(MulDivRound(width(), m, 100), MulDivRound(height(), m, 100));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_panel, m_image3, m_secret, m_image2, m_ok})
+        w->setGeometry(ScaleRectBy(w->geometry(), m, 100));
+    QFont okFont = m_ok->font();
+    okFont.setPointSize(std::max(1, RoundHalfUp(b * a * 10)));
+    m_ok->setFont(okFont);
+    QFont creditsFont(QStringLiteral("Tahoma"));
+    creditsFont.setPointSize(std::max(1, RoundHalfUp(b * a * 8)));
+    m_credits->setFont(creditsFont);
+    const int icon = AboutIconSize(m_panel->x());
+    m_icon->setGeometry((m_panel->x() - icon) / 2, m_panel->y(), icon, icon);
+    m_icon->setPixmap(Picture({icon, icon}, QString(), false));
+    m_icon->show();
+    m_image3->resize(RoundHalfUp(a * 159), RoundHalfUp(a * 70));
+    m_image3->setPixmap(Picture(m_image3->size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
+    m_image2->resize(RoundHalfUp(a * 258), RoundHalfUp(a * 218));
+    m_image2->setPixmap(Picture(m_image2->size(), QString(), true));
+    m_scroll->setInterval(std::max(1, RoundHalfUp(AppTexts::AboutScrollMs / a)));
+    if (m_ok->height() < 30) m_ok->setGeometry(m_ok->x(), m_ok->y() - 7, m_ok->width(), 30);
+    if (m_ok->width() < 58) m_ok->setGeometry(m_panel->x() + (m_panel->width() - 58) / 2, m_ok->y(), 58, m_ok->height());
+    m_credits->setFixedWidth(m_secret->width());
+    m_credits->adjustSize();
+    m_credits->move(0, m_secret->height());
+}
+
+void TAboutBox::showEvent(QShowEvent* e) {
+    if (m_showCount == 0) {
+        LayOut();
+        PlaceDialog(*this, parentWidget());
+    } else {
+        move(m_place);
+    }
+    ++m_showCount;
+    m_secret->show();
+    m_scroll->start();
+    TFormC::showEvent(e);
+}
+
+void TAboutBox::hideEvent(QHideEvent* e) {
+    m_place = pos();
+    m_scroll->stop();
+    TFormC::hideEvent(e);
+}
+
+void TAboutBox::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) m_place = pos();
+    TFormC::changeEvent(e);
+}
+
+// The credits rise one pixel a step and start again below the panel once gone.
+void TAboutBox::Scroll() {
+    int y = m_credits->y() - 1;
+    if (y + m_credits->height() < 0) y = m_secret->height();
+    m_credits->move(0, y);
+}
+
+void TAboutBox::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    const QRect r = rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        g.setPen(FromBgr(GradientColor(0xFFDB97, 0xFFF9EC, y, r.top(), r.bottom())));
+        g.drawLine(r.left(), y, r.right(), y);
+    }
 }

@@ -6,18 +6,24 @@
 #include "app/DialogService.h"
 #include "app/ProgramServices.h"
 #include "app/Services.h"
+#include "app/ShellButtons.h"
 #include "app/StartupSequence.h"
+#include "app/ThemePalette.h"
 #include "app/WidgetScaling.h"
+#include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
 #include "draws/ResultatsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
+#include "gapstudy/GapHistoryLink.h"
 #include "graphs/GraphesTab.h"
 #include "grids/BulletinsTab.h"
 #include "grids/GrillesPanel.h"
 #include "grids/JokerPanel.h"
 #include "grids/RapportsPanel.h"
 #include "grids/SystemesTab.h"
+#include "history/BoardHistoryLabels.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosBoardLink.h"
 #include "numbers/NumerosTab.h"
@@ -47,12 +53,23 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     resize(DesignWidth, DesignHeight);
     BuildTabs();
     BuildStatusBar();
+    // The report's links and its printing tell their texts in the status bar.
+    connect(m_analyses, &AnalysesTab::StatusText, m_statusPanel1, &QLabel::setText);
+    // The gap table leads to the Historiques tab, saves its figures and prints with its status.
+    auto* gapLink = new GapHistoryLink(*m_historiques, *m_pages, m_session.Historique(), this);
+    m_etudeEcarts->SetFigureSource(*gapLink);
+    connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
+    connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
     // A receipt's grids done, its JOKER+ numbers and its date are asked.
     m_jokerPanel = new JokerPanel(*m_resultats, m_session, m_services, *m_grillesPanel);
     connect(m_grillesPanel, &GrillesPanel::RecuJokerEntryRequested, m_jokerPanel, &JokerPanel::Begin);
+    // Themes, help and the about box; a stored theme closes the program for its restart.
+    m_shellButtons = new ShellButtons(*m_resultats, m_session, m_services, this);
+    connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
+    connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
 }
 
 TKenoMainForm::~TKenoMainForm() = default;
@@ -72,7 +89,7 @@ void TKenoMainForm::BuildTabs() {
     m_analyses = new AnalysesTab(m_session, m_services, m_pages);
     m_graphes = new GraphesTab(m_pages);
     m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
-    m_etudeEcarts = new EtudeEcartsTab(m_pages);
+    m_etudeEcarts = new EtudeEcartsTab(m_session, m_services, m_pages);
     m_bulletins = new BulletinsTab(m_pages);
     m_systemes = new SystemesTab(m_session, m_services, m_pages);
     m_pages->addTab(m_resultats, ResultatsTab::Caption());
@@ -96,6 +113,9 @@ void TKenoMainForm::BuildTabs() {
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
     connect(m_numeros, &NumerosTab::HistoryStudyRequested, m_historiques, &HistoriquesTab::StudyRequested);
     connect(m_historiques, &HistoriquesTab::TirageRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
+    // Every history study ends in the gap table of its item, whose mean the Historiques tab shows.
+    connect(m_historiques, &HistoriquesTab::GapStudyReady, m_etudeEcarts, &EtudeEcartsTab::FillGapStudyTable);
+    connect(m_etudeEcarts, &EtudeEcartsTab::MeanGapChanged, m_historiques->Label45(), &QLabel::setText);
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
     // The gain follows the draw shown while the gains consultation is on.
@@ -104,9 +124,27 @@ void TKenoMainForm::BuildTabs() {
     });
     // In grid entry the grid's labels follow the numbers ticked on the board.
     connect(m_resultats, &ResultatsTab::NumbersChanged, m_grillesPanel, &GrillesPanel::NumbersChanged);
+    // The history area of the board follows the draw shown and the listing of the Historiques tab.
+    m_histoLabels = new BoardHistoryLabels(*m_resultats, m_session, m_services);
+    m_resultats->SetHistorySource(*m_histoLabels);
+    connect(m_resultats, &ResultatsTab::DrawShown, m_histoLabels, &BoardHistoryLabels::DrawShown);
+    connect(m_historiques, &HistoriquesTab::ListingChanged, m_histoLabels, &BoardHistoryLabels::ListingChanged);
+    connect(m_histoLabels, &BoardHistoryLabels::HistoRequested, m_historiques, [this](int draw) {
+        m_historiques->ShowBoardDraw(draw);
+        m_pages->setCurrentWidget(m_historiques);
+    });
     // The system's grids become the chosen grids; the board then shows them.
     connect(m_systemes, &SystemesTab::ImportGrillesRequested, m_grillesPanel, [this](const GrilleList& grilles) {
         if (m_grillesPanel->ImportGrilles(grilles)) m_pages->setCurrentWidget(m_resultats);
+    });
+    // The current combination: the grid the consultation shows, combinations added to the chosen
+    // grids, and the draw of a rank shown on the board.
+    CurrentCombPanel* combCourante = m_combinaisons->CombCourante();
+    combCourante->SetGrillesPanel(*m_grillesPanel);
+    connect(m_grillesPanel, &GrillesPanel::ShowCombinationStats, combCourante, &CurrentCombPanel::ShowConsultationGrille);
+    connect(combCourante, &CurrentCombPanel::DrawJumpRequested, this, [this](int draw, const NumberMask& numbers) {
+        m_resultats->ShowDrawWithNumbers(draw, numbers);
+        m_pages->setCurrentWidget(m_resultats);
     });
 }
 
@@ -128,14 +166,17 @@ void TKenoMainForm::BindStartup(StartupSequence& seq) {
         m_statusPanel2->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
                                 QString::number(QThread::idealThreadCount()));
     });
-    seq.Bind(Phase::EchelleEcranEtPolices, [this] { ScaleToScreen(); });
+    seq.Bind(Phase::EchelleEcranEtPolices, [this] {
+        RegisterFontSubstitutes();
+        ScaleToScreen();
+    });
     seq.Bind(Phase::SonsEtCurseurs, [this] {
         // The sounds are loaded with the services; the cursors follow the screen.
         const ScreenMeasures screen = m_services.Plateforme->Screen();
         ProgramCursors::Load(screen.ScreenWidth, screen.ScreenHeight);
     });
     seq.Bind(Phase::DemarrageAgrandi, [this] { m_startMaximized = ::StartsMaximized(m_session.Echelles()); });
-    seq.Bind(Phase::CouleursEtTheme, [this] { WriteColorsKeyWhenMissing(); });
+    seq.Bind(Phase::CouleursEtTheme, [this] { ApplyTheme(); });
 }
 
 void TKenoMainForm::BindFirstShow(StartupSequence& seq) {
@@ -225,20 +266,18 @@ void TKenoMainForm::PlaceWindow() {
     move(area.left() + (area.width() - outer.width()) / 2, area.top());
 }
 
-void TKenoMainForm::WriteColorsKeyWhenMissing() {
-    if (!m_session.Parametres().NMissing()) return;
-    // "N" keeps the colours the user had before any theme; the palette stands for them here.
-    static const QPalette::ColorRole roles[12] = {
-        QPalette::Window,      QPalette::WindowText,  QPalette::Base,      QPalette::Text,
-        QPalette::Button,      QPalette::ButtonText,  QPalette::Highlight, QPalette::HighlightedText,
-        QPalette::ToolTipBase, QPalette::ToolTipText, QPalette::Light,     QPalette::Dark};
-    std::array<int, 12> colors{};
-    for (int i = 0; i < 12; ++i) {
-        const QColor c = m_savedPalette.color(roles[i]);
-        colors[i] = c.red() | (c.green() << 8) | (c.blue() << 16);  // 0xBBGGRR
-    }
+// The colours found at start against "N", then the theme of the settings in the program's palette.
+void TKenoMainForm::ApplyTheme() {
+    const Themes::Reconciliation r = Themes::Reconcile(ColorsOf(m_savedPalette), m_session.Parametres().N);
+    if (r.ApplySaved) m_savedPalette = PaletteWith(m_savedPalette, r.Saved);
     // A read-only settings file only means the key is written again at the next start.
-    Settings::WriteN(m_session.Dossiers().SettingsFile(), colors);
+    if (r.WriteN) {
+        std::array<int, 12> colors{};
+        for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = static_cast<int>(r.Saved[i]);
+        Settings::WriteN(m_session.Dossiers().SettingsFile(), colors);
+    }
+    const Theme& theme = m_session.ThemeActif();
+    QApplication::setPalette(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()));
 }
 
 void TKenoMainForm::resizeEvent(QResizeEvent* e) {
@@ -266,13 +305,27 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
         },
         [&] { return dialogs.AskOkCancel(QString::fromUtf8(AppTexts::AbandonSelection), title, QString()); });
     canClose = d.CanClose;
-    if (!d.WriteGrilleBackup) return;
-    const Outcome written = m_session.WriteGrilleBackup();
-    if (written) return;
-    // The grids would be lost without a word: let the user keep the program open to save them.
-    const int answer = dialogs.AskOkCancel(QString::fromUtf8(AppTexts::BackupFailed), title,
-                                           written.message() + QString::fromUtf8(AppTexts::BackupFailedContent));
-    canClose = answer == DialogResult::Premier;
+    if (d.WriteGrilleBackup) {
+        const Outcome written = m_session.WriteGrilleBackup();
+        if (!written) {
+            // The grids would be lost without a word: let the user keep the program open to save them.
+            const int answer = dialogs.AskOkCancel(QString::fromUtf8(AppTexts::BackupFailed), title,
+                                                   written.message() + QString::fromUtf8(AppTexts::BackupFailedContent));
+            canClose = answer == DialogResult::Premier;
+        }
+    }
+    if (canClose && m_session.RedemarrageDemande) Restart(canClose);
+}
+
+// The program's own executable starts again and waits for this one to end; when it cannot start,
+// this one stays open.
+void TKenoMainForm::Restart(bool& canClose) {
+    const QString program = QCoreApplication::applicationFilePath();
+    if (m_services.Lanceur->StartProgram(program, {QString::fromUtf8(AppTexts::RestartArgument)})) return;
+    m_session.RedemarrageDemande = false;
+    canClose = false;
+    m_services.Dialogs->ShowInfoDialog(QString::fromUtf8(AppTexts::RestartFailed), QString::fromUtf8(AppTexts::ThemeTitle),
+                                       QString::fromUtf8(AppTexts::RestartFailedContent).arg(program));
 }
 
 void TKenoMainForm::FormClose() { QApplication::setPalette(m_savedPalette); }

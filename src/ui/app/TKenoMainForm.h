@@ -22,8 +22,10 @@ class EtudeEcartsTab;
 class BulletinsTab;
 class SystemesTab;
 class GrillesPanel;
+class BoardHistoryLabels;
 class JokerPanel;
 class RapportsPanel;
+class ShellButtons;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -55,9 +57,12 @@ public:
     ResultatsTab* Resultats() const { return m_resultats; }
     NumerosTab* Numeros() const { return m_numeros; }
     HistoriquesTab* Historiques() const { return m_historiques; }
+    EtudeEcartsTab* EtudeEcarts() const { return m_etudeEcarts; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }
+    BoardHistoryLabels* HistoLabels() const { return m_histoLabels; }
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
+    ShellButtons* Shell() const { return m_shellButtons; }
 
 public slots:
     void ExitClick();
@@ -81,8 +86,9 @@ private:
     void FormResize();
     void ScaleToScreen();
     void PlaceWindow();
-    void WriteColorsKeyWhenMissing();
+    void ApplyTheme();
     void FormCloseQuery(bool& canClose);
+    void Restart(bool& canClose);
     void FormClose();
     void StartupFailurePath(const QString& cause);
 
@@ -102,8 +108,10 @@ private:
     QLabel* m_statusPanel2 = nullptr;
     ResultatsTab* m_resultats = nullptr;
     GrillesPanel* m_grillesPanel = nullptr;
+    BoardHistoryLabels* m_histoLabels = nullptr;
     RapportsPanel* m_rapports = nullptr;
     JokerPanel* m_jokerPanel = nullptr;
+    ShellButtons* m_shellButtons = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;

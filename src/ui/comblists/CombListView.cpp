@@ -4,7 +4,13 @@
 #include "comblists/CombList.h"
 #include "session/Session.h"
 
+#include "comblists/ListTransfers.h"
+#include "widgets/ProgramCursors.h"
+
 #include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -47,6 +53,11 @@ QString CombListModel::Line(int row) const {
 QVariant CombListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return QVariant();
     return Line(index.row());
+}
+
+Qt::ItemFlags CombListModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags f = QAbstractListModel::flags(index);
+    return index.isValid() ? f | Qt::ItemIsDragEnabled : f;
 }
 
 CombLineDelegate::CombLineDelegate(const Session& session, QObject* parent)
@@ -121,4 +132,68 @@ void CombListBox::mouseMoveEvent(QMouseEvent* e) {
         setFocus(Qt::MouseFocusReason);
     }
     QListView::mouseMoveEvent(e);
+}
+
+namespace {
+// The drag data of a list box: the number of its list, within this program only.
+const QString kListMime = QStringLiteral("application/x-keno-etudes-liste");
+}  // namespace
+
+std::vector<int> CombListBox::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes()) rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QMimeData* CombListBox::DragData() const {
+    auto* data = new QMimeData;
+    data->setData(kListMime, QByteArray::number(m_listNumber));
+    return data;
+}
+
+int CombListBox::DraggedList(const QMimeData* data) {
+    if (!data || !data->hasFormat(kListMime)) return -1;
+    bool ok = false;
+    const int n = data->data(kListMime).toInt(&ok);
+    return ok && n >= 0 && n <= 3 ? n : -1;
+}
+
+bool CombListBox::Accepts(const QMimeData* data) const {
+    const int source = DraggedList(data);
+    return m_listNumber >= 0 && source >= 0 && AcceptsDrop(ListeId(m_listNumber), ListeId(source));
+}
+
+void CombListBox::startDrag(Qt::DropActions supportedActions) {
+    if (m_listNumber < 0) {
+        QListView::startDrag(supportedActions);
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DragData());
+    const int selected = int(selectionModel()->selectedIndexes().size());
+    drag->setDragCursor(ProgramCursors::Get(DragCursorIndex(selected)).pixmap(), Qt::CopyAction);
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+void CombListBox::dragEnterEvent(QDragEnterEvent* e) {
+    if (m_listNumber < 0) return QListView::dragEnterEvent(e);
+    if (Accepts(e->mimeData())) e->acceptProposedAction();
+    else e->ignore();
+}
+
+void CombListBox::dragMoveEvent(QDragMoveEvent* e) {
+    if (m_listNumber < 0) return QListView::dragMoveEvent(e);
+    if (Accepts(e->mimeData())) e->acceptProposedAction();
+    else e->ignore();
+}
+
+void CombListBox::dropEvent(QDropEvent* e) {
+    if (m_listNumber < 0) return QListView::dropEvent(e);
+    if (!Accepts(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    emit Dropped(DraggedList(e->mimeData()));
 }

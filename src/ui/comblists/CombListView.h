@@ -4,6 +4,9 @@
 #include <QListView>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <vector>
+
+class QMimeData;
 
 class CombList;
 class Session;
@@ -22,6 +25,8 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Lines may be dragged; whether a list box drags at all is the list box's setting.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QString Line(int row) const;
 
 private:
@@ -47,7 +52,9 @@ private:
     bool m_ownerDrawn = true;
 };
 
-// The main list box: multi-select, one fixed line height; the mouse over it gives it the focus.
+// A list box of combinations: multi-select, one fixed line height; the mouse over it gives it the
+// focus. Given a list number, it drags its selected rows to the other list boxes of the tab and
+// takes theirs (the drop itself is its owner's: Dropped).
 class CombListBox : public QListView {
     Q_OBJECT
 public:
@@ -55,11 +62,31 @@ public:
     CombListModel* Model() const { return m_model; }
     CombLineDelegate* Delegate() const { return m_delegate; }
     int Count() const { return m_model->rowCount(); }
+    // The selected rows, ascending.
+    std::vector<int> SelectedRows() const;
+
+    // The list this box shows among the tab's four (0 main, 1..3 buffers); -1: no drag and drop.
+    void SetListNumber(int number) { m_listNumber = number; }
+    int ListNumber() const { return m_listNumber; }
+    // The data of a drag from this box, and the list a drag's data comes from (-1: not a list box's).
+    QMimeData* DragData() const;
+    static int DraggedList(const QMimeData* data);
+
+signals:
+    // Rows of the list box `sourceList` were dropped here.
+    void Dropped(int sourceList);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    bool Accepts(const QMimeData* data) const;
+
     CombListModel* m_model;
     CombLineDelegate* m_delegate;
+    int m_listNumber = -1;
 };

@@ -5,10 +5,12 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "comblists/BoundsDisplay.h"
+#include "comblists/BufferLists.h"
 #include "comblists/CombDetailsDialog.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
+#include "comblists/CurrentCombPanel.h"
 #include "comblists/Series.h"
 #include "combsearch/Comb2Controls.h"
 #include "combsearch/RangsControls.h"
@@ -110,6 +112,9 @@ void CombinaisonsTab::Build() {
     BuildOptionsPanel();
     BuildListColumn();
     BuildNotebook();
+    m_bufferLists = new BufferListsPanel(m_session, m_services, *this, m_listBox, m_notebookStats->widget(2), m_optionsPanel);
+    connect(m_bufferLists, &BufferListsPanel::IntervalleChange, this,
+            [this] { m_labelTirages->setText(m_session.Draws().IntervalCaption()); });
 }
 
 void CombinaisonsTab::BuildBoundRows() {
@@ -230,6 +235,15 @@ void CombinaisonsTab::BuildNotebook() {
         pages[i]->setObjectName(Utf8(NotebookPages[i]));
         m_notebookStats->addWidget(pages[i]);
     }
+    m_combCourante = new CurrentCombPanel(m_session, m_services, *m_listBox, *m_rxLabelIndice, pages[0]);
+    m_combCourante->setGeometry(0, 0, 266, 498);
+    connect(m_combCourante, &CurrentCombPanel::StatsShown, this, [this] {
+        if (m_notebookStats->currentIndex() == 0) return;
+        m_notebookStats->setCurrentIndex(0);
+        m_checkBoxOptions->setChecked(false);
+    });
+    m_listBox->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_listBox->addAction(m_combCourante->CopierversBulletins1());
     BuildSortOptions(pages[1]);
     m_groupBoxNumeros = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
     m_groupBoxNumeros->setGeometry(0, 306, 266, 190);
@@ -389,7 +403,7 @@ void CombinaisonsTab::ApplyKindView(const StudyKindView& v) {
     m_listBox->Model()->Clear();
     m_listBox->Delegate()->SetOwnerDrawn(v.ListBoxOwnerDrawn);
     m_listBox->setDragEnabled(v.ListBoxDragsAutomatically);
-    m_listBox->setDragDropMode(v.ListBoxDragsAutomatically ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+    m_listBox->setDragDropMode(v.ListBoxDragsAutomatically ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
 
     for (int i = 0; i < 9; ++i) {
         const BoundControls& b = v.Bounds[std::size_t(i)];
@@ -584,6 +598,7 @@ void CombinaisonsTab::ApplyMainListView(const MainListView& view) {
     m_listBox->Model()->ShowList(m_session.ListesComb().ListeComb, view.Lines);
     m_cGauge1->setValue(0);
     m_labelCombEnListe->setText(view.LabelCombEnListe);
+    if (view.Lines > 0) m_combCourante->AutoShowFirstCombination();
     m_buttonTri->setEnabled(true);
 }
 

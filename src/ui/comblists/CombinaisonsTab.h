@@ -8,8 +8,10 @@
 #include <array>
 
 class Comb2Controls;
+class BufferListsPanel;
 class CombDetailsDialog;
 class CombListBox;
+class CurrentCombPanel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -57,6 +59,10 @@ public:
     void ShowTeaLabel(int k);
     void ApplySortControls(const SortControlsView& view);
     Comb2Controls* Comb2() const { return m_comb2; }
+    // The page "Stats": the current combination.
+    CurrentCombPanel* CombCourante() const { return m_combCourante; }
+    // The buffer lists, the list menus, drag and drop and the sub-list tool.
+    BufferListsPanel* BufferLists() const { return m_bufferLists; }
 
 signals:
     // "Sélectionner un &Intervalle": the interval dialog is the engine's.
@@ -133,6 +139,7 @@ private:
     QPushButton* m_details = nullptr;
     QLabel* m_rxLabelIndice = nullptr;
     CombDetailsDialog* m_detailsDialog = nullptr;
+    BufferListsPanel* m_bufferLists = nullptr;
 
     QCheckBox* m_checkBoxOptions = nullptr;
     QStackedWidget* m_notebookStats = nullptr;
@@ -155,4 +162,5 @@ private:
     QLabel* m_label25 = nullptr;
     QPushButton* m_buttonTea = nullptr;
     Comb2Controls* m_comb2 = nullptr;
+    CurrentCombPanel* m_combCourante = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/Services.h"
+#include "comblists/BufferLists.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TriEcartAvance.h"
@@ -128,9 +130,13 @@ void Comb2Controls::SetProgressRange(int max, bool statusBar) {
 void Comb2Controls::ShowLines(const QStringList& lines, bool showCount) {
     m_tab.SetListBoxLines(lines);
     if (!showCount) Find<QLabel>(m_tab, "LabelCombEnListe")->clear();
+    else if (!lines.isEmpty() && m_tab.CombCourante()) m_tab.CombCourante()->AutoShowFirstCombination();
 }
 
-void Comb2Controls::ResetMainList() { m_tab.FillListBox(); }
+void Comb2Controls::ResetMainList() {
+    m_tab.FillListBox();
+    if (m_tab.BufferLists()) m_tab.BufferLists()->ResetSousListes();
+}
 void Comb2Controls::ShowCombBounds() { m_tab.ShowCombBounds(); }
 void Comb2Controls::ShowSortedCombinationList(int k) { m_tab.ShowSortedCombinationList(k); }
 void Comb2Controls::ApplySortControls(const SortControlsView& view) { m_tab.ApplySortControls(view); }

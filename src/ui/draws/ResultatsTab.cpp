@@ -74,6 +74,8 @@ void ResultatsTab::SetSources(const HistorySelectionSource& history, const Combi
 }
 
 bool ResultatsTab::Ready() const { return m_session.Draws().NbTirages() > 0; }
+static QString PickerHint() { return QStringLiteral("Sélection de tirages par date"); }
+
 double ResultatsTab::Echelle() const { return m_session.Echelles().EchelleEcran; }
 
 void ResultatsTab::BindStartup(StartupSequence& seq) {
@@ -174,6 +176,37 @@ void ResultatsTab::ShowGrillesVides(bool shown) {
     m_timer2->start();
 }
 
+void ResultatsTab::LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) {
+    if (!m_pickerLent) {
+        m_pickerLent = PickerState{m_picker->maximumDate(), m_picker->geometry(), m_picker->isHidden(),
+                                   m_picker->isEnabled()};
+        disconnect(m_pickerChange);
+    }
+    m_picker->setMaximumDate(maximum);
+    SetHint(m_picker, hint);
+    m_picker->move(field.left() + (field.width() - m_picker->width()) / 2, field.bottom() - m_picker->height() + 1);
+    m_picker->setEnabled(true);
+    m_picker->show();
+    m_picker->raise();
+}
+
+QDate ResultatsTab::PickedDate() const { return m_picker->date(); }
+
+void ResultatsTab::GiveBackDatePicker() {
+    if (!m_pickerLent) return;
+    const PickerState before = *m_pickerLent;
+    m_pickerLent.reset();
+    {
+        const QSignalBlocker block(m_picker);
+        m_picker->setMaximumDate(before.Maximum);
+    }
+    SetHint(m_picker, PickerHint());
+    m_picker->setGeometry(before.Place);
+    m_picker->setEnabled(before.Enabled);
+    m_picker->setHidden(before.Hidden);
+    m_pickerChange = connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(m_picker); });
+}
+
 std::unique_ptr<BoardFreeze> ResultatsTab::Freeze() {
     return std::make_unique<BoardFreeze>(m_panel1, true, m_panel2, true);
 }
@@ -207,6 +240,12 @@ void ResultatsTab::ToggleFreeChoiceNumber(int number) {
 }
 
 void ResultatsTab::ShowDrawWithNumber(int draw, int number) {
+    NumberMask numbers;
+    numbers.Set(number);
+    ShowDrawWithNumbers(draw, numbers);
+}
+
+void ResultatsTab::ShowDrawWithNumbers(int draw, const NumberMask& numbers) {
     if (m_session.Board().ChoixLibreOuvert)
         SyncCLSelection();
     else
@@ -214,12 +253,14 @@ void ResultatsTab::ShowDrawWithNumber(int draw, int number) {
     {
         const BoardFreeze frozen(m_panel1, true, m_panel2, true);
         DeSelectClick(nullptr);
-        if (number >= 1 && number <= 70) Button1Click(number, true);
+        numbers.ForEach([this](int i) { Button1Click(i + 1, true); });
     }
     ReInitClick(m_reInit);
     SetEditTirGlob(QString::number(draw));
     EditTirGlobChange(nullptr);
 }
+
+void ResultatsTab::ShowDraw(int draw) { m_editTirGlob->setText(QString::number(draw)); }
 
 void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselHint) {
     SetHint(m_nsel, nselHint);
@@ -252,8 +293,8 @@ void ResultatsTab::Build() {
     m_picker->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
     m_picker->setCalendarPopup(true);
     m_picker->setMinimumDate(*IntToDate(BoardRules::PremiereDateSelectionnable));
-    SetHint(m_picker, QStringLiteral("Sélection de tirages par date"));
-    connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(m_picker); });
+    SetHint(m_picker, PickerHint());
+    m_pickerChange = connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(m_picker); });
 
     m_editTirGlob = new QLineEdit(this);
     m_editTirGlob->setObjectName(QStringLiteral("EditTirGlob"));
@@ -535,6 +576,7 @@ void ResultatsTab::ShowLatestDraw() {
 }
 
 void ResultatsTab::ColourDrawLabels() {
+    m_nsel->setStyleSheet(LabelStyle(m_session.ThemeActif().CouleurTirage()));
     m_tsel->setStyleSheet(LabelStyle(BoardColors::Tsel));
     for (QLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) l->setStyleSheet(LabelStyle(BoardColors::DrawDayLabels));
 }
@@ -968,9 +1010,10 @@ void ResultatsTab::ShowModeLabel() {
 void ResultatsTab::SetModeLabelShown(QWidget* label, bool shown) {
     // Hidden by taking the window's own colour, so that the layout does not move.
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, shown ? FromBgr(BoardColors::ThemeLabelFont) : palette().color(QPalette::Window));
+    const Theme& theme = m_session.ThemeActif();
+    p.setColor(QPalette::WindowText, shown ? FromBgr(theme.LabelFont()) : palette().color(QPalette::Window));
     label->setPalette(p);
-    static_cast<ShadowLabel*>(label)->SetShadowColor(shown ? FromBgr(BoardColors::ThemeLabelShadow)
+    static_cast<ShadowLabel*>(label)->SetShadowColor(shown ? FromBgr(theme.LabelShadow())
                                                            : palette().color(QPalette::Window));
     (label == m_labelMode ? m_modeShown : m_grillesVidesShown) = shown;
 }

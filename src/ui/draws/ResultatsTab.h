@@ -61,12 +61,23 @@ public:
     // Only `number` (none for 0) left in the free choice, closed validated, and draw `draw`
     // (from 1) shown.
     virtual void ShowDrawWithNumber(int draw, int number) = 0;
+    // The same with several numbers left in the free choice.
+    virtual void ShowDrawWithNumbers(int draw, const NumberMask& numbers) = 0;
+    // Draw `draw` (from 1) written into EditTirGlob, whose change shows it.
+    virtual void ShowDraw(int draw) = 0;
     // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
     // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
     // hidden.
     virtual void PlaceDeSelectBefore(const QRect& neighbour) = 0;
     virtual void SetDeSelectState(bool shown, bool enabled) = 0;
     virtual void ShowGrillesVides(bool shown) = 0;
+    // A receipt's participation date is taken on the board's date picker. While it is lent its
+    // changes show no draw; it offers dates up to `maximum`, carries `hint` and stands centred under
+    // `field` (surface coordinates), its bottom on the field's bottom. Given back, it has its
+    // handler, hint, maximum, place and visibility of before.
+    virtual void LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) = 0;
+    virtual QDate PickedDate() const = 0;
+    virtual void GiveBackDatePicker() = 0;
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
@@ -80,6 +91,7 @@ public:
     // Where "His", "Grl" and "Sel" copy from; the empty sources until their tabs exist.
     void SetSources(const HistorySelectionSource& history, const CombinationGridSource& grid,
                     const SelectionTextSource& selection);
+    void SetHistorySource(const HistorySelectionSource& history) { m_historySource = &history; }
 
     // The board's own phases of the start-up and of the first show.
     void BindStartup(StartupSequence& seq);
@@ -98,9 +110,14 @@ public:
     void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
     void ToggleFreeChoiceNumber(int number) override;
     void ShowDrawWithNumber(int draw, int number) override;
+    void ShowDrawWithNumbers(int draw, const NumberMask& numbers) override;
+    void ShowDraw(int draw) override;
     void PlaceDeSelectBefore(const QRect& neighbour) override;
     void SetDeSelectState(bool shown, bool enabled) override;
     void ShowGrillesVides(bool shown) override;
+    void LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) override;
+    QDate PickedDate() const override;
+    void GiveBackDatePicker() override;
 
     // Start-up and first show.
     void SetDrawCount(int count);              // UpDown2's range and position
@@ -266,4 +283,12 @@ private:
     QLabel* m_labelMulti = nullptr;
     std::vector<QWidget*> m_hiddenForEntry;  // the board's controls that grid entry put aside
     QRect m_deSelectPlace;                   // its place outside grid entry
+    QMetaObject::Connection m_pickerChange;  // detached while the picker is lent
+    struct PickerState {
+        QDate Maximum;
+        QRect Place;
+        bool Hidden = false;
+        bool Enabled = true;
+    };
+    std::optional<PickerState> m_pickerLent;  // what the picker had before it was lent
 };

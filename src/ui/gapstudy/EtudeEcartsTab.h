@@ -1,11 +1,136 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <array>
+#include <memory>
 
-// The "Étude Écarts" tab of the main window.
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class GapCellDelegate;
+class GapPrintSetup;
+class GapTableModel;
+class GapTableProxy;
+class Session;
+struct GapNavAction;
+struct GapStudyHandOver;
+struct Services;
+
+// The figures of the Historiques header that a save writes above the table: Label40 to Label49,
+// names and values in turn.
+class GapFigureSource {
+public:
+    virtual ~GapFigureSource() = default;
+    virtual std::array<QString, 10> Figures() const = 0;
+};
+
+// The "Étude Écarts" tab of the main window: the gap table of the item of the last history study.
 class EtudeEcartsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit EtudeEcartsTab(QWidget* parent = nullptr);
+    EtudeEcartsTab(Session& session, Services& services, QWidget* parent = nullptr);
+    ~EtudeEcartsTab() override;
     static QString Caption() { return QStringLiteral("Étude Écarts"); }
+
+    // The end of a history study: the table of its item, its title and note.
+    void FillGapStudyTable(const GapStudyHandOver& handOver);
+
+    // "Relatifs/Absolus": the trio that the check box chooses shows, unless "Descriptif" is on.
+    void CheckBox10Click();
+    // "S" or "G" for "%E" and "%B".
+    void ComboBoxRatioEChange();
+    // The views: every gap, special and broken gaps, special gaps, broken gaps; each shows its
+    // rows in ascending gaps in the plain view, the first row current.
+    void BitBtnWithColor33Click();
+    void BitBtnWithColor35Click();
+    void BitBtnWithColor32Click();
+    void BitBtnWithColor31Click();
+    // "Descriptif": only "Ecarts" and "Descriptif", or the plain view again.
+    void BitBtnWithColor34Click();
+    // Save and print of the rows on screen.
+    void BitBtnWithColor29Click();
+    void BitBtnWithColor30Click();
+    // The row of gap g shown one row below the top of the table of all gaps, and selected.
+    void Zoom(int g);
+    // A double-click on the cell at (row, column) of the view.
+    void AdvStringGrid6DblClickCell(int row, int column);
+
+    // The gap of the table row shown at `row` (from 0); -1 for none.
+    int GapAtRow(int row) const;
+    // The gap of the current row; -1 for none.
+    int CurrentGap() const;
+    bool DescriptifShown() const { return m_descriptif; }
+
+    // Where the save's figures come from (the study's own figures until set), and the printer
+    // set-up (the dialog until set).
+    void SetFigureSource(const GapFigureSource& source) { m_figureSource = &source; }
+    void SetPrintSetup(GapPrintSetup& setup) { m_printSetup = &setup; }
+
+    QTableView* AdvStringGrid6() const { return m_table; }
+    QLabel* RxLabel32() const { return m_title; }
+    QLabel* RichEdit3() const { return m_note; }
+    QCheckBox* CheckBox10() const { return m_relatifs; }
+    QComboBox* ComboBoxRatioE() const { return m_ratio; }
+    QPushButton* BitBtnWithColor33() const { return m_tous; }
+    QPushButton* BitBtnWithColor35() const { return m_speciauxBrises; }
+    QPushButton* BitBtnWithColor32() const { return m_speciaux; }
+    QPushButton* BitBtnWithColor31() const { return m_brises; }
+    QPushButton* BitBtnWithColor34() const { return m_descriptifButton; }
+    QPushButton* BitBtnWithColor29() const { return m_save; }
+    QPushButton* BitBtnWithColor30() const { return m_print; }
+
+signals:
+    // The mean gap of the study as the Historiques tab shows it (Label45); empty without an output.
+    void MeanGapChanged(const QString& label45);
+    // A double-click that leads to the Historiques tab.
+    void HistoriqueRequested(const GapNavAction& action);
+    // "Impression en cours...", "Impression terminée".
+    void PrintStatus(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyScale();
+    void ApplyColumns();
+    void FitColumns();
+    void ApplyRowView(int view);
+    void WriteViewHints();
+    void HeaderClicked(int column);
+    void SelectRow(int row);
+    void EnterScroll();
+    void ShowBalloon(const QPoint& viewportPos, const QPoint& globalPos);
+    void CellMouseMove(const QPoint& viewportPos, const QPoint& globalPos);
+    void HeaderMouseMove(const QPoint& pos, const QPoint& globalPos);
+    void ShowHint(const QString& hint, const QPoint& globalPos, QWidget* over);
+
+    Session& m_session;
+    Services& m_services;
+    std::unique_ptr<GapFigureSource> m_ownFigures;
+    const GapFigureSource* m_figureSource = nullptr;
+    std::unique_ptr<GapPrintSetup> m_dialogPrintSetup;
+    GapPrintSetup* m_printSetup = nullptr;
+    GapTableModel* m_model = nullptr;
+    GapTableProxy* m_proxy = nullptr;
+    GapCellDelegate* m_delegate = nullptr;
+    QTableView* m_table = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_note = nullptr;
+    QCheckBox* m_relatifs = nullptr;
+    QComboBox* m_ratio = nullptr;
+    QPushButton* m_tous = nullptr;
+    QPushButton* m_speciauxBrises = nullptr;
+    QPushButton* m_speciaux = nullptr;
+    QPushButton* m_brises = nullptr;
+    QPushButton* m_descriptifButton = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_print = nullptr;
+    bool m_descriptif = false;  // the "Descriptif" view: only "Ecarts" and "Descriptif" show
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

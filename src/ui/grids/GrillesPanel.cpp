@@ -329,7 +329,8 @@ void GrillesPanel::ApplyGrille(const GrilleView& view) {
         return;
     }
     const GrilleList& grilles = m_session.Grilles().Grilles;
-    if (view.Number >= 1 && view.Number <= grilles.Count()) emit ShowCombinationStats(grilles[view.Number - 1]);
+    if (view.Number >= 1 && view.Number <= grilles.Count())
+        emit ShowCombinationStats(grilles[view.Number - 1], view.StatsDeListe.value_or(false));
     ApplyGain(*view.Gain);
 }
 
@@ -449,7 +450,7 @@ void GrillesPanel::ChargerGrillesClick() {
     if (outcome.Message) Show(*outcome.Message);
 }
 
-bool GrillesPanel::ImportGrilles(const GrilleList& grilles) {
+bool GrillesPanel::ImportGrilles(const GrilleList& grilles, bool unsaved) {
     const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
     const OpenOutcome outcome =
         ImporterGrilles(grilles, m_session.Grilles(), m_session.Board(), m_session.Consultation());
@@ -457,7 +458,7 @@ bool GrillesPanel::ImportGrilles(const GrilleList& grilles) {
         if (outcome.Message) Show(*outcome.Message);
         return false;
     }
-    if (outcome.SauverEnabled) m_sauver->setEnabled(*outcome.SauverEnabled);
+    if (outcome.SauverEnabled) m_sauver->setEnabled(unsaved || *outcome.SauverEnabled);
     ApplyList(outcome.List);
     AfterLoad(outcome.Next);
     if (outcome.Slips) emit SlipCountsChanged(*outcome.Slips);

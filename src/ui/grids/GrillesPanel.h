@@ -64,8 +64,9 @@ public:
     // The stake buttons take the amounts and the currency of the settings.
     void ApplyStakeCaptions();
     // Grids made on another tab replace the chosen grids, as "&Ouvrir" a ".grl" does. False, after
-    // the refusal message, while grids are entered or the free choice is open.
-    bool ImportGrilles(const GrilleList& grilles);
+    // the refusal message, while grids are entered or the free choice is open. unsaved: grids not
+    // yet in any file, so "&Sauver" is enabled.
+    bool ImportGrilles(const GrilleList& grilles, bool unsaved = false);
 
     // Controls, by their names.
     QPushButton* Consultation() const { return m_consultation; }
@@ -111,8 +112,9 @@ signals:
     void SlipCountsChanged(const SlipCounts& counts);
     // Outside the mode, the stake of the grid shown goes to the grid-entry controls.
     void StakeControlsChanged(const StakeControls& stake);
-    // In the mode, the grid shown goes to the combination statistics.
-    void ShowCombinationStats(const GrilleRecord& grille);
+    // In the mode, the grid shown goes to the combination statistics; statsDeListe: it is an
+    // entry of the main combination list.
+    void ShowCombinationStats(const GrilleRecord& grille, bool statsDeListe);
     // "Vérifier les gains": the gains or balance report.
     void VerifGainsRequested();
     // The grids of a receipt are entered: its JOKER+ numbers come next. Whoever takes them calls

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
+#include "app/Scaling.h"
 #include "app/Services.h"
 #include "draws/LotteryClock.h"
 #include "draws/ResultatsTab.h"
@@ -12,24 +13,26 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
+
+// The door slides this far (design units) in this time.
+constexpr double DoorSlide = 275.0;
+constexpr int DoorSlideMs = 750;
 
 }  // namespace
 
@@ -39,19 +42,25 @@ JokerPanel::JokerPanel(ResultatsBoard& board, Session& session, Services& servic
     Build();
 }
 
+// Design units of the board; the start-up scales them with the rest of the window. The count group
+// and the typing controls share the place that the free choice's tools take in grid entry.
 void JokerPanel::Build() {
     QWidget* surface = m_board.Surface();
     m_panel5 = new QFrame(surface);
     m_panel5->setObjectName(QStringLiteral("Panel5"));
+    m_panel5->setGeometry(316, 96, 300, 104);
     auto* box = new QGroupBox(QStringLiteral("Numéros JOKER+"), m_panel5);
     box->setObjectName(QStringLiteral("GroupBox15"));
+    box->setGeometry(0, 0, 275, 104);
     auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(0);
     auto* group = new QButtonGroup(box);
     for (int n = 1; n <= 10; ++n) {
         auto* b = new QRadioButton(QString::number(n), box);
         b->setObjectName(QStringLiteral("RBut%1").arg(n));
         group->addButton(b);
-        grid->addWidget(b, (n - 1) / 5, (n - 1) % 5);
+        grid->addWidget(b, (n - 1) / 5, (n - 1) % 5, Qt::AlignLeft);  // a radio button answers on its mark and caption
         m_rbut[std::size_t(n - 1)] = b;
     }
     m_rbut[0]->setChecked(true);
@@ -66,55 +75,53 @@ void JokerPanel::Build() {
     m_edit26->setRange(0, RecuTexts::MaxJokers);
     m_button87 = new QPushButton(QStringLiteral("&Valider"), box);
     m_button87->setObjectName(QStringLiteral("Button87"));
-    grid->addWidget(m_nonParticipant, 2, 0, 1, 3);
-    grid->addWidget(m_auChoix, 3, 0);
+    grid->addWidget(m_nonParticipant, 2, 0, 1, 3, Qt::AlignLeft);
+    grid->addWidget(m_auChoix, 3, 0, Qt::AlignLeft);
     grid->addWidget(m_edit26, 3, 1, 1, 2);
     grid->addWidget(m_button87, 3, 3, 1, 2);
-    auto* outer = new QVBoxLayout(m_panel5);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(box);
-    m_panel5->adjustSize();
     m_panel5->hide();
     connect(m_button87, &QPushButton::clicked, this, &JokerPanel::Button87Click);
 
-    m_typing = new QFrame(surface);
-    m_typing->setObjectName(QStringLiteral("JokerSaisie"));
-    auto* row = new QGridLayout(m_typing);
-    m_labelNumero = new QLabel(m_typing);
+    // The door covers the group at its home; open, it stands beside the group, a strip of it in view.
+    m_door = new QFrame(m_panel5);
+    m_door->setObjectName(QStringLiteral("Door"));
+    m_door->setGeometry(0, 0, 275, 104);
+    m_door->setFrameShape(QFrame::Panel);
+    m_door->setFrameShadow(QFrame::Raised);
+    m_door->setAutoFillBackground(true);
+    m_doorSlide = new QPropertyAnimation(m_door, "pos", this);
+    m_doorSlide->setDuration(DoorSlideMs);
+
+    m_labelNumero = new QLabel(surface);
     m_labelNumero->setObjectName(QStringLiteral("LabelJokerNumero"));
-    m_maskEdit2 = new QLineEdit(m_typing);
+    m_labelNumero->setGeometry(316, 100, 82, 24);
+    m_maskEdit2 = new QLineEdit(surface);
     m_maskEdit2->setObjectName(QStringLiteral("MaskEdit2Saisie"));
+    m_maskEdit2->setGeometry(400, 100, 116, 24);
     m_maskEdit2->setInputMask(QStringLiteral("9.9.9.9.9.9.9;_"));
+    m_maskEdit2->setAlignment(Qt::AlignCenter);
     SetHint(m_maskEdit2, QStringLiteral("Numéro Joker+"));
-    m_labelJoker = new QLabel(m_typing);
-    m_labelJoker->setObjectName(QStringLiteral("LabelJoker"));
-    auto* mises = new QButtonGroup(m_typing);
+    auto* mises = new QButtonGroup(surface);
     for (int i = 0; i < 2; ++i) {
-        m_mise[std::size_t(i)] = new QRadioButton(QString::number(i + 1), m_typing);
+        m_mise[std::size_t(i)] = new QRadioButton(QString::number(i + 1), surface);
         m_mise[std::size_t(i)]->setObjectName(QStringLiteral("RxCheckListBox7_%1").arg(i));
+        m_mise[std::size_t(i)]->setGeometry(316 + 42 * i, 130, 40, 22);
         mises->addButton(m_mise[std::size_t(i)]);
     }
     m_mise[0]->setChecked(true);
-    m_pm1 = new QCheckBox(QStringLiteral("+ou-1"), m_typing);
+    m_pm1 = new QCheckBox(QStringLiteral("+ou-1"), surface);
     m_pm1->setObjectName(QStringLiteral("CheckBoxPM1"));
+    m_pm1->setGeometry(402, 130, 90, 22);
     SetHint(m_pm1, QStringLiteral("Cochez pour enregistrer l'option +ou-1"));
-    m_validerJack = new QPushButton(QStringLiteral("&Valider"), m_typing);
+    m_validerJack = new QPushButton(QStringLiteral("&Valider"), surface);
     m_validerJack->setObjectName(QStringLiteral("ButtonValiderJack"));
-    m_date = new QDateEdit(m_typing);
-    m_date->setObjectName(QStringLiteral("DateParticipation"));
-    m_date->setDisplayFormat(Text(RecuTexts::ReportDateFormat));
-    m_date->setCalendarPopup(true);
-    SetHint(m_date, Text(RecuTexts::DateParticipationHint));
-    row->addWidget(m_labelNumero, 0, 0);
-    row->addWidget(m_maskEdit2, 0, 1);
-    row->addWidget(m_mise[0], 0, 2);
-    row->addWidget(m_mise[1], 0, 3);
-    row->addWidget(m_pm1, 0, 4);
-    row->addWidget(m_labelJoker, 1, 0, 1, 2);
-    row->addWidget(m_date, 1, 2, 1, 3);
-    row->addWidget(m_validerJack, 0, 5);
-    m_typing->adjustSize();
-    m_typing->hide();
+    m_validerJack->setGeometry(526, 128, 90, 26);
+    m_labelJoker = new QLabel(surface);
+    m_labelJoker->setObjectName(QStringLiteral("LabelJoker"));
+    m_labelJoker->setGeometry(316, 158, 300, 22);
+    m_typing = {m_labelNumero, m_maskEdit2, m_mise[0], m_mise[1], m_pm1, m_labelJoker};
+    for (QWidget* w : m_typing) w->hide();
+    m_validerJack->hide();
     connect(m_validerJack, &QPushButton::clicked, this, &JokerPanel::ButtonValiderJackClick);
 }
 
@@ -122,18 +129,27 @@ void JokerPanel::Info(const QString& instruction) {
     m_services.Dialogs->ShowInfoDialog(instruction, Text(AppTexts::MessageTitle), QString());
 }
 
-// A step's panel stands in the middle of the board, over its controls.
-void JokerPanel::ShowCentered(QWidget* panel) {
-    const QWidget* surface = m_board.Surface();
-    panel->move((surface->width() - panel->width()) / 2, (surface->height() - panel->height()) / 2);
-    panel->show();
-    panel->raise();
+int JokerPanel::DoorMoveLength() const { return RoundHalfUp(DoorSlide * m_session.Echelles().EchelleEcran); }
+
+// From wherever it stands, also in the middle of a slide.
+void JokerPanel::SlideDoor(bool open) {
+    m_doorSlide->stop();
+    m_doorSlide->setStartValue(m_door->pos());
+    m_doorSlide->setEndValue(open ? m_doorHome + QPoint(DoorMoveLength(), 0) : m_doorHome);
+    m_doorSlide->start();
 }
 
 void JokerPanel::Begin() {
     m_dateStep = false;
     m_edit26->setValue(0);
-    ShowCentered(m_panel5);
+    m_doorSlide->stop();
+    m_doorHome = QPoint(0, 0);
+    m_door->move(m_doorHome);
+    m_panel5->show();
+    m_panel5->raise();
+    // The group's controls are placed now, so that they answer before the first paint.
+    m_panel5->findChild<QGroupBox*>()->layout()->activate();
+    SlideDoor(true);
 }
 
 void JokerPanel::Button87Click() {
@@ -143,9 +159,12 @@ void JokerPanel::Button87Click() {
             n = i;
     if (m_nonParticipant->isChecked())
         n = 0;
+    SlideDoor(false);
     const DialogMessage q = JokerSaisie::CountQuestion(n);
-    if (m_services.Dialogs->AskOkCancel(q.Instruction, q.Title, q.Content) != DialogResult::Premier)
+    if (m_services.Dialogs->AskOkCancel(q.Instruction, q.Title, q.Content) != DialogResult::Premier) {
+        SlideDoor(true);
         return;
+    }
     m_edit26->setValue(0);
     m_saisie.Start(n);
     m_panel5->hide();
@@ -159,24 +178,24 @@ void JokerPanel::Button87Click() {
 }
 
 void JokerPanel::ShowTyping(bool shown) {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_labelNumero, m_maskEdit2, m_labelJoker, m_mise[0], m_mise[1], m_pm1})
+    for (QWidget* w : m_typing) {
         w->setVisible(shown);
-    m_date->setVisible(!shown);
+        w->raise();
+    }
+    m_validerJack->show();
+    m_validerJack->raise();
     m_labelNumero->setText(m_saisie.LabelJokerNumero());
     m_labelJoker->setText(m_saisie.LabelJoker());
     m_maskEdit2->clear();
-    m_typing->adjustSize();
-    ShowCentered(m_typing);
-    if (shown)
-        m_maskEdit2->setFocus();
+    if (shown) m_maskEdit2->setFocus();
 }
 
+// The board's picker takes the place of the JOKER+ field.
 void JokerPanel::ShowDateStep() {
     m_dateStep = true;
-    const QDate today = LotteryLocalTime(m_services.Horloge->NowUtc(), 1).Local.date();
-    m_date->setMaximumDate(ParticipationMaxDate(today));
-    m_date->setDate(today);
     ShowTyping(false);
+    const QDate today = LotteryLocalTime(m_services.Horloge->NowUtc(), 1).Local.date();
+    m_board.LendDatePicker(ParticipationMaxDate(today), Text(RecuTexts::DateParticipationHint), m_maskEdit2->geometry());
 }
 
 void JokerPanel::ButtonValiderJackClick() {
@@ -201,7 +220,7 @@ void JokerPanel::ButtonValiderJackClick() {
 }
 
 void JokerPanel::ValidateDate() {
-    const QDate date = m_date->date();
+    const QDate date = m_board.PickedDate();
     const QDate today = LotteryLocalTime(m_services.Horloge->NowUtc(), 1).Local.date();
     const Outcome valid = CheckParticipationDate(date, m_session.Draws().DrawTable, today);
     if (!valid) {
@@ -224,7 +243,8 @@ void JokerPanel::ValidateDate() {
     store.Grilles = saved.value().Grilles;
     m_session.Jokers().SetJokers(saved.value().Jokers);
     m_dateStep = false;
-    m_typing->hide();
+    m_validerJack->hide();
+    m_board.GiveBackDatePicker();
     m_grilles.RecuTermine();
     m_board.ShowDate(date);
 }

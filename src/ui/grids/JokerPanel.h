@@ -3,12 +3,14 @@
 #include "grids/JokerSaisie.h"
 
 #include <QObject>
+#include <QPoint>
 #include <array>
+#include <vector>
 
 class GrillesPanel;
 class QCheckBox;
-class QDateEdit;
 class QFrame;
+class QPropertyAnimation;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +46,10 @@ public:
     QCheckBox* CheckBoxPM1() const { return m_pm1; }
     QPushButton* Button87() const { return m_button87; }
     QPushButton* ButtonValiderJack() const { return m_validerJack; }
-    QDateEdit* DateParticipation() const { return m_date; }
+    // The panel that covers the count group while the count is asked, and slides away to open it.
+    QFrame* Door() const { return m_door; }
+    QPoint DoorHome() const { return m_doorHome; }
+    int DoorMoveLength() const;
 
 private:
     void Build();
@@ -52,7 +57,7 @@ private:
     void ShowDateStep();
     void ValidateDate();
     void Info(const QString& instruction);
-    void ShowCentered(QWidget* panel);
+    void SlideDoor(bool open);
 
     ResultatsBoard& m_board;
     Session& m_session;
@@ -67,12 +72,14 @@ private:
     QRadioButton* m_auChoix = nullptr;
     QSpinBox* m_edit26 = nullptr;
     QPushButton* m_button87 = nullptr;
-    QFrame* m_typing = nullptr;
+    QFrame* m_door = nullptr;
+    QPropertyAnimation* m_doorSlide = nullptr;
+    QPoint m_doorHome;
+    std::vector<QWidget*> m_typing;  // the controls of the numbers being typed
     QLineEdit* m_maskEdit2 = nullptr;
     QLabel* m_labelNumero = nullptr;
     QLabel* m_labelJoker = nullptr;
     std::array<QRadioButton*, 2> m_mise{};
     QCheckBox* m_pm1 = nullptr;
     QPushButton* m_validerJack = nullptr;
-    QDateEdit* m_date = nullptr;
 };

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -85,39 +86,70 @@ void HistoriquesTab::BuildControls() {
     headingBox->addStretch(1);
     top->addLayout(headingBox, 1);
 
-    // The header figures of the listing.
+    // The header figures of the listing, their captions above them; double clicks list the current
+    // gap or put the draw of a maximum in relief.
     const char* captions[5] = {HistoryTexts::CaptionCurrentGap, HistoryTexts::CaptionMaxGap, HistoryTexts::CaptionMeanGap,
                                HistoryTexts::CaptionCurrentRun, HistoryTexts::CaptionMaxRun};
+    const char* captionNames[5] = {"Label40", "Label42", "Label44", "Label46", "Label48"};
     const char* names[5] = {"Label41", "Label43", "Label45", "Label47", "Label49"};
     auto* figures = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
-        auto* caption = new QLabel(T(captions[i]), this);
-        caption->setAlignment(Qt::AlignCenter);
+        m_captions[i] = new QLabel(T(captions[i]), this);
+        m_captions[i]->setObjectName(QLatin1String(captionNames[i]));
+        m_captions[i]->setAlignment(Qt::AlignCenter);
+        // Wide enough for the longest caption a view writes.
+        m_captions[i]->setMinimumWidth(m_captions[i]->fontMetrics().horizontalAdvance(QStringLiteral("Actuelle")) + 10);
         m_figures[i] = new QLabel(this);
         m_figures[i]->setObjectName(QLatin1String(names[i]));
         m_figures[i]->setAlignment(Qt::AlignCenter);
         m_figures[i]->setFont(headingFont);
         m_figures[i]->setMinimumWidth(48);
-        figures->addWidget(caption, 0, i);
+        m_captions[i]->installEventFilter(this);
+        m_figures[i]->installEventFilter(this);
+        figures->addWidget(m_captions[i], 0, i);
         figures->addWidget(m_figures[i], 1, i);
     }
-    SetHint(m_figures[0], T(HistoryTexts::HintCurrentGap));
-    SetHint(m_figures[3], T(HistoryTexts::HintCurrentRun));
-    SetHint(m_figures[4], T(HistoryTexts::HintMaxRun));
+    for (QLabel* l : {m_captions[1], m_figures[1]}) SetHint(l, T(HistoryTexts::HintMaxGap));
+    for (int i : {0, 1, 4})
+        for (QLabel* l : {m_captions[i], m_figures[i]}) l->setCursor(ProgramCursors::Get(37));
     top->addLayout(figures);
 
-    auto* listing = new QVBoxLayout;
-    m_sortis = new QRadioButton(T(HistoryTexts::RadioSortis), this);
+    m_group = new QGroupBox(T(HistoryTexts::GroupGapZero), this);
+    m_group->setObjectName(QStringLiteral("GroupBox4"));
+    SetHint(m_group, T(HistoryTexts::GroupHintGapZero));
+    auto* listing = new QVBoxLayout(m_group);
+    listing->setContentsMargins(6, 2, 6, 2);
+    m_sortis = new QRadioButton(T(HistoryTexts::RadioSortis), m_group);
     m_sortis->setObjectName(QStringLiteral("RadioButton3"));
-    m_tout = new QRadioButton(T(HistoryTexts::RadioTout), this);
+    m_tout = new QRadioButton(T(HistoryTexts::RadioTout), m_group);
     m_tout->setObjectName(QStringLiteral("RadioButton4"));
-    m_brises = new QRadioButton(T(HistoryTexts::RadioBrises), this);
+    m_brises = new QRadioButton(T(HistoryTexts::RadioBrises), m_group);
     m_brises->setObjectName(QStringLiteral("RadioButton5"));
     m_sortis->setChecked(true);
     listing->addWidget(m_sortis);
     listing->addWidget(m_tout);
     listing->addWidget(m_brises);
-    top->addLayout(listing);
+    top->addWidget(m_group);
+
+    // The gap to list.
+    auto* gapBox = new QVBoxLayout;
+    m_ecartHisto = new SpinEdit(this);
+    m_ecartHisto->setObjectName(QStringLiteral("RxSpinEditEcartHisto"));
+    m_ecartHisto->setMaxLength(5);
+    m_ecartHisto->SetKeyGuard(true);
+    m_ecartHisto->SetSelectAllOnClick(true);
+    m_ecartHisto->SetRange(0, 1);
+    m_ecartHisto->SetValue(0);
+    m_ecartHisto->setFixedWidth(70);
+    SetHint(m_ecartHisto, T(HistoryTexts::HintEcartHisto));
+    m_ecartHisto->installEventFilter(this);
+    m_lister = new QPushButton(T(HistoryTexts::ButtonListerEcart), this);
+    m_lister->setObjectName(QStringLiteral("BitBtnWithColor36"));
+    SetHint(m_lister, T(HistoryTexts::HintListerEcart));
+    m_lister->installEventFilter(this);
+    gapBox->addWidget(m_ecartHisto);
+    gapBox->addWidget(m_lister);
+    top->addLayout(gapBox);
 
     auto* options = new QGridLayout;
     auto makeCheck = [this](const char* caption, const char* name, const char* hint) {
@@ -197,7 +229,9 @@ void HistoriquesTab::BuildControls() {
     connect(header, &QHeaderView::sectionClicked, this, &HistoriquesTab::HeaderClicked);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid()) m_tfocus->SetValue(DrawAtRow(current.row()));
+                if (!current.isValid()) return;
+                m_tfocus->SetValue(DrawAtRow(current.row()));
+                SetEcartHistoFromDraw(DrawAtRow(current.row()) - 1);
             });
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == 0) m_table->selectRow(index.row());
@@ -216,15 +250,24 @@ void HistoriquesTab::BuildControls() {
                         [this] { QApplication::clipboard()->setText(m_texteCopie); });
         menu->popup(m_table->viewport()->mapToGlobal(pos));
     });
-    for (QRadioButton* radio : {m_sortis, m_tout, m_brises})
-        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) ApplyListing();
-        });
-    connect(m_ep, &QCheckBox::toggled, this, [this] {
+    // A click on the view shown does nothing.
+    connect(m_sortis, &QRadioButton::clicked, this, [this] {
+        if (m_session.Historique().Vue != HistoryListing::Sortis) MajHistorique(true);
+    });
+    connect(m_brises, &QRadioButton::clicked, this, [this] {
+        if (m_session.Historique().Vue != HistoryListing::Brises) EnterBrises();
+    });
+    connect(m_tout, &QRadioButton::clicked, this, [this] {
+        if (m_session.Historique().Vue != HistoryListing::Tout) ListHistoryAll(0);
+    });
+    connect(m_ep, &QCheckBox::toggled, this, [this](bool on) {
+        m_session.Historique().EcartPrecedent = on;
         ApplyColumns();
         OptionsChanged();
     });
-    for (QCheckBox* box : {m_sp, m_bp, m_ns}) connect(box, &QCheckBox::toggled, this, &HistoriquesTab::OptionsChanged);
+    connect(m_bp, &QCheckBox::toggled, this, &HistoriquesTab::RPChanged);
+    for (QCheckBox* box : {m_sp, m_ns}) connect(box, &QCheckBox::toggled, this, &HistoriquesTab::OptionsChanged);
+    connect(m_lister, &QPushButton::clicked, this, [this] { ListEcartHistorique(true); });
     connect(m_tfocus, &SpinEdit::Changed, this, &HistoriquesTab::TFocusChanged);
     connect(m_valider, &QPushButton::clicked, this, &HistoriquesTab::BitBtnWithColor37Click);
     connect(m_tirage, &QPushButton::clicked, this, &HistoriquesTab::BitBtnWithColor40Click);
@@ -263,16 +306,25 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
         m_ns->setEnabled(false);
         m_sortis->setChecked(true);
     }
+    // "RP" unchecked quietly: the column shows the new study's relative gaps again.
+    m_model->SetRelatifPrecedent(false);
     OptionsChanged();
     m_sortis->setText(view->RadioButton3);
     m_tout->setText(view->RadioButton4);
     m_brises->setText(view->RadioButton5);
     m_brises->setEnabled(view->RadioButton5Enabled);
+    // The header of the "Sortis" view of gap 0, with the figures of the study.
+    ApplyHeader(BuildHistoryHeader(study, HistoryListing::Sortis));
     m_figures[0]->setText(view->Label41);
     m_figures[1]->setText(view->Label43);
-    m_figures[2]->clear();
+    m_figures[2]->setText(view->Label45);
     m_figures[3]->setText(view->Label47);
     m_figures[4]->setText(view->Label49);
+    m_ecartHisto->SetRange(0, std::max(0, view->EcartHistoMax));
+    {
+        const QSignalBlocker block(m_ecartHisto);
+        m_ecartHisto->SetValue(0);
+    }
 
     ApplyColumns();
     m_sortColumn = 0;
@@ -299,14 +351,11 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     m_tfocus->SetValue(view->TFocusValue);
     m_table->setUpdatesEnabled(true);
 
+    emit ListingChanged();
     emit GapStudyReady(GapStudyHandOver{view->RxLabel32, view->RichEdit3, view->GapStudy});
 }
 
-HistoryListing HistoriquesTab::Listing() const {
-    if (m_tout->isChecked()) return HistoryListing::Tout;
-    if (m_brises->isChecked()) return HistoryListing::Brises;
-    return HistoryListing::Sortis;
-}
+HistoryListing HistoriquesTab::Listing() const { return m_session.Historique().Vue; }
 
 int HistoriquesTab::DrawAtRow(int row) const {
     return m_proxy->index(row, 0).data(HistoryTableModel::SortRole).toInt();
@@ -317,31 +366,140 @@ int HistoriquesTab::CurrentDraw() const {
     return current.isValid() ? DrawAtRow(current.row()) : 0;
 }
 
-// The rows of the listing in force; the current draw stays current when the listing shows it.
+// Hides the rows of the view shown, the table sorted by draw, latest first.
 void HistoriquesTab::ApplyListing() {
     const HistoryStudy& study = m_session.Historique();
-    const int keep = CurrentDraw();
     std::vector<bool> hidden(study.Rows.size(), false);
-    const HistoryListing listing = Listing();
-    if (listing != HistoryListing::Tout) {
+    if (study.Vue != HistoryListing::Tout) {
         const std::vector<int32_t>& rows =
-            listing == HistoryListing::Sortis ? study.HistoLignesAbsents : study.HistoLignesBrises;
+            study.Vue == HistoryListing::Sortis ? study.HistoLignesAbsents : study.HistoLignesBrises;
         for (int32_t gridRow : rows)
             if (gridRow >= 1 && static_cast<size_t>(gridRow) <= hidden.size()) hidden[static_cast<size_t>(gridRow - 1)] = true;
     }
-    // "RP" reads the broken relative gaps: it only means something on the "Brisés" listing.
-    if (listing != HistoryListing::Brises && m_bp->isEnabled()) {
-        const QSignalBlocker block(m_bp);
-        m_bp->setChecked(false);
-        m_bp->setEnabled(false);
-        OptionsChanged();
-    } else if (listing == HistoryListing::Brises) {
-        m_bp->setEnabled(true);
-    }
-    m_table->setUpdatesEnabled(false);
+    m_sortColumn = 0;
+    m_sortOrder = Qt::DescendingOrder;
+    m_proxy->sort(0, Qt::DescendingOrder);
+    m_table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     m_proxy->SetHiddenRows(std::move(hidden));
-    SelectDraw(keep);
+}
+
+void HistoriquesTab::ShowViewButton(HistoryListing view) {
+    QRadioButton* radio = view == HistoryListing::Sortis ? m_sortis : view == HistoryListing::Brises ? m_brises : m_tout;
+    radio->setChecked(true);
+}
+
+void HistoriquesTab::ApplyHeader(const HistoryHeader& h) {
+    if (h.GroupBox4) m_group->setTitle(*h.GroupBox4);
+    SetHint(m_group, h.GroupBox4Hint);
+    const QString* captions[5] = {&h.Label40, &h.Label42, &h.Label44, &h.Label46, &h.Label48};
+    for (int i = 0; i < 5; ++i) m_captions[i]->setText(*captions[i]);
+    for (QLabel* l : {m_captions[0], m_figures[0]}) {
+        SetHint(l, h.CurrentGapHint);
+        if (h.CurrentGapCursor) l->setCursor(ProgramCursors::Get(37));
+        else l->unsetCursor();
+    }
+    for (QLabel* l : {m_captions[3], m_figures[3]}) SetHint(l, h.RunHint);
+    for (QLabel* l : {m_captions[4], m_figures[4]}) SetHint(l, h.MaxRunHint);
+    m_figures[0]->setText(h.Label41);
+    m_figures[1]->setText(h.Label43);
+    m_figures[2]->setText(h.Label45);
+    if (h.Label47) m_figures[3]->setText(*h.Label47);
+    m_figures[4]->setText(h.Label49);
+}
+
+void HistoriquesTab::ApplyCaptions(const HistoryListingCaptions& captions) {
+    m_sortis->setText(captions.RadioButton3);
+    m_brises->setText(captions.RadioButton5);
+    m_brises->setEnabled(captions.RadioButton5Enabled);
+}
+
+// "RP" only means something in the "Brisés" view; leaving it gives column 25 back.
+void HistoriquesTab::SwitchOffRP() {
+    if (m_bp->isChecked()) m_bp->setChecked(false);
+    m_bp->setEnabled(false);
+}
+
+void HistoriquesTab::RPChanged() {
+    m_table->setUpdatesEnabled(false);
+    m_model->SetRelatifPrecedent(m_bp->isChecked());
+    OptionsChanged();
     m_table->setUpdatesEnabled(true);
+}
+
+void HistoriquesTab::EnterBrises() {
+    m_bp->setEnabled(true);
+    MajHistoriqueBrises(true);
+}
+
+void HistoriquesTab::ShowView(HistoryListing view, bool keep) {
+    HistoryStudy& study = m_session.Historique();
+    if (study.DrawCount() == 0) return;
+    if (view != HistoryListing::Brises) SwitchOffRP();
+    const int remembered = keep ? CurrentDraw() : 0;
+    if (keep && !m_table->hasFocus() && m_table->isEnabled()) m_table->setFocus();
+    const std::optional<HistoryHeader> header = SetHistoryView(study, view);
+    m_table->setUpdatesEnabled(false);
+    ApplyListing();
+    ShowViewButton(view);
+    bool shown = false;
+    for (int r = 0; keep && r < m_proxy->rowCount() && !shown; ++r) shown = DrawAtRow(r) == remembered;
+    if (shown) {
+        SelectDraw(remembered);
+        EnterScroll();
+    } else if (m_proxy->rowCount() > 0) {
+        SelectDraw(DrawAtRow(0));
+        m_table->scrollToTop();
+        m_tfocus->SetValue(DrawAtRow(0));
+    }
+    if (header) ApplyHeader(*header);
+    m_table->setUpdatesEnabled(true);
+    SetEcartHistoFromDraw(CurrentDraw() - 1);
+    if (header && header->UpDownHistoMax) emit ListingChanged();
+}
+
+void HistoriquesTab::MajHistorique(bool keep) { ShowView(HistoryListing::Sortis, keep); }
+
+void HistoriquesTab::MajHistoriqueBrises(bool keep) { ShowView(HistoryListing::Brises, keep); }
+
+void HistoriquesTab::FilterHistoriqueByEcart() { ApplyCaptions(::FilterHistoriqueByEcart(m_session.Historique())); }
+
+void HistoriquesTab::ListEcartHistorique(bool keep) {
+    if (m_session.Historique().DrawCount() == 0) return;
+    SwitchOffRP();
+    m_session.Historique().EcartHisto = m_ecartHisto->Value();
+    FilterHistoriqueByEcart();
+    MajHistorique(keep);
+}
+
+void HistoriquesTab::SetEcartHistoFromDraw(int row) {
+    const QSignalBlocker block(m_ecartHisto);
+    m_ecartHisto->SetValue(m_session.Historique().HistoEcart.ValueOr(row, 0));
+}
+
+void HistoriquesTab::ShowBoardDraw(int draw) {
+    if (draw < 1) return;
+    m_tfocus->SetValue(draw);
+    BitBtnWithColor37Click();
+}
+
+void HistoriquesTab::Label41DblClick() {
+    const std::optional<int> gap = CurrentGapToList(m_session.Historique());
+    if (!gap) return;
+    m_ecartHisto->SetValue(*gap);
+    ListEcartHistorique(false);
+}
+
+void HistoriquesTab::Label43DblClick() {
+    if (const std::optional<int> draw = MaxGapJumpTarget(m_session.Historique())) ShowBoardDraw(*draw);
+}
+
+void HistoriquesTab::Label49DblClick() {
+    const HistoryJump jump = MaxRunJumpTarget(m_session.Historique());
+    if (!jump.Message.isEmpty()) {
+        m_services.Dialogs->ShowInfoDialog(jump.Message, T(AppTexts::MessageTitle), QString());
+        return;
+    }
+    ShowBoardDraw(jump.Draw);
 }
 
 void HistoriquesTab::ApplyColumns() {
@@ -406,10 +564,19 @@ void HistoriquesTab::EnterScroll() {
 }
 
 void HistoriquesTab::ListHistoryAll(int draw) {
+    HistoryStudy& study = m_session.Historique();
+    if (study.DrawCount() == 0) return;
     const int d = draw > 0 ? draw : CurrentDraw();
-    if (!m_tout->isChecked()) m_tout->setChecked(true);
+    SetHistoryView(study, HistoryListing::Tout);
+    SwitchOffRP();
+    m_table->setUpdatesEnabled(false);
+    ApplyListing();
+    ShowViewButton(HistoryListing::Tout);
     SelectDraw(d);
     EnterScroll();
+    m_tfocus->SetValue(d);
+    m_table->setUpdatesEnabled(true);
+    SetEcartHistoFromDraw(CurrentDraw() - 1);
 }
 
 void HistoriquesTab::TableKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -419,8 +586,10 @@ void HistoriquesTab::TableKey(int key, Qt::KeyboardModifiers modifiers) {
         BitBtnWithColor40Click();
     } else if (key == Qt::Key_Z) {
         if (m_table->currentIndex().isValid()) ListHistoryAll(0);
+    } else if (key == Qt::Key_L) {
+        ListEcartHistorique(true);
     } else if (key == Qt::Key_B) {
-        if (m_brises->isEnabled() && !m_brises->isChecked()) m_brises->setChecked(true);
+        if (m_brises->isEnabled() && !m_brises->isChecked()) EnterBrises();
     }
 }
 
@@ -505,6 +674,8 @@ void HistoriquesTab::MouseMoved(const QPoint& viewportPos) {
 }
 
 bool HistoriquesTab::eventFilter(QObject* watched, QEvent* event) {
+    // Controls built before the table already send their events.
+    if (!m_table) return QWidget::eventFilter(watched, event);
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         TableKey(key->key(), key->modifiers());
@@ -526,6 +697,15 @@ bool HistoriquesTab::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) BitBtnWithColor37Click();
     } else if (watched == m_valider && event->type() == QEvent::KeyRelease) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Z) BitBtnWithColor37Click();
+    } else if (watched == m_ecartHisto && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) ListEcartHistorique(true);
+    } else if (watched == m_lister && event->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_L) ListEcartHistorique(true);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_captions[0] || watched == m_figures[0]) Label41DblClick();
+        else if (watched == m_captions[1] || watched == m_figures[1]) Label43DblClick();
+        else if (watched == m_captions[4] || watched == m_figures[4]) Label49DblClick();
     }
     return QWidget::eventFilter(watched, event);
 }

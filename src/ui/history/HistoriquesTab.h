@@ -3,10 +3,12 @@
 #include "history/HistoryCellStyle.h"
 #include "history/HistoryRequest.h"
 #include "history/HistoryRun.h"
+#include "history/HistoryViews.h"
 
 #include <QWidget>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +37,22 @@ public:
     void BitBtnWithColor37Click();
     // The "Tout" listing on draw `draw` (the current row's draw for 0).
     void ListHistoryAll(int draw);
+    // The "Sortis" and "Brisés" listings of the gap listed; keep: the current draw stays current
+    // when the listing shows it.
+    void MajHistorique(bool keep);
+    void MajHistoriqueBrises(bool keep);
+    // The row lists and the listing captions of the gap EcartHisto.
+    void FilterHistoriqueByEcart();
+    // Lists the gap of RxSpinEditEcartHisto in the "Sortis" view.
+    void ListEcartHistorique(bool keep);
+    // RxSpinEditEcartHisto takes the item's gap on the draw row.
+    void SetEcartHistoFromDraw(int row);
+    // "&Histo" of the Résultats board: the draw (from 1) put in relief in the table.
+    void ShowBoardDraw(int draw);
+    // Double clicks of the header figures.
+    void Label41DblClick();
+    void Label43DblClick();
+    void Label49DblClick();
 
     // The draw (from 1) of the current row; 0 for none.
     int CurrentDraw() const;
@@ -54,12 +72,20 @@ public:
     QCheckBox* CheckBoxSP() const { return m_sp; }
     QCheckBox* CheckBoxBP() const { return m_bp; }
     QCheckBox* CheckBoxNS() const { return m_ns; }
+    QGroupBox* GroupBox4() const { return m_group; }
+    QLabel* Label40() const { return m_captions[0]; }
+    QLabel* Label42() const { return m_captions[1]; }
+    QLabel* Label44() const { return m_captions[2]; }
+    QLabel* Label46() const { return m_captions[3]; }
+    QLabel* Label48() const { return m_captions[4]; }
     QLabel* Label41() const { return m_figures[0]; }
     QLabel* Label43() const { return m_figures[1]; }
     QLabel* Label45() const { return m_figures[2]; }
     QLabel* Label47() const { return m_figures[3]; }
     QLabel* Label49() const { return m_figures[4]; }
     SpinEdit* RxSpinEditTFocus() const { return m_tfocus; }
+    SpinEdit* RxSpinEditEcartHisto() const { return m_ecartHisto; }
+    QPushButton* BitBtnWithColor36() const { return m_lister; }
     QPushButton* BitBtnWithColor37() const { return m_valider; }
     QPushButton* BitBtnWithColor40() const { return m_tirage; }
     // The text of the last data cell right-clicked.
@@ -71,6 +97,8 @@ signals:
     // "Tirage": draw (from 1) to show on the board with `number` alone in the free choice (none
     // for 0).
     void TirageRequested(int draw, int number);
+    // The listing in force changed (a view, a study): the board's position field follows it.
+    void ListingChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +106,14 @@ protected:
 private:
     void BuildControls();
     void ApplyListing();
+    void ShowView(HistoryListing view, bool keep);
+    void ApplyHeader(const HistoryHeader& header);
+    void ApplyCaptions(const HistoryListingCaptions& captions);
+    void ShowViewButton(HistoryListing view);
+    void SwitchOffRP();
+    void RPChanged();
+    void EnterBrises();
+    void EcartHistoChanged();
     void ApplyColumns();
     void OptionsChanged();
     void HeaderClicked(int column);
@@ -109,6 +145,10 @@ private:
     QCheckBox* m_bp = nullptr;
     QCheckBox* m_ns = nullptr;
     QLabel* m_figures[5] = {};
+    QLabel* m_captions[5] = {};
+    QGroupBox* m_group = nullptr;
+    SpinEdit* m_ecartHisto = nullptr;
+    QPushButton* m_lister = nullptr;
     SpinEdit* m_tfocus = nullptr;
     QPushButton* m_valider = nullptr;
     QPushButton* m_tirage = nullptr;

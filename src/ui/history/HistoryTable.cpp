@@ -2,6 +2,7 @@
 
 #include "history/HistoryStudy.h"
 #include "history/HistoryTexts.h"
+#include "history/HistoryViews.h"
 #include "widgets/Colors.h"
 
 #include <QFont>
@@ -42,6 +43,13 @@ void HistoryTableModel::Reset() {
     emit headerDataChanged(Qt::Horizontal, 0, HistoryColumnCount - 1);
 }
 
+void HistoryTableModel::SetRelatifPrecedent(bool on) {
+    if (on == m_relatifPrecedent) return;
+    m_relatifPrecedent = on;
+    if (rowCount() > 0) emit dataChanged(index(0, 25), index(rowCount() - 1, 25));
+    emit headerDataChanged(Qt::Horizontal, 25, 25);
+}
+
 int HistoryTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_study.Rows.size());
 }
@@ -51,6 +59,10 @@ int HistoryTableModel::columnCount(const QModelIndex& parent) const { return par
 QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const HistoryRow& row = m_study.Rows[static_cast<size_t>(index.row())];
+    if (m_relatifPrecedent && index.column() == 25 && (role == Qt::DisplayRole || role == SortRole)) {
+        const int rp = RelatifPrecedent(m_study, row.Tirage - 1);
+        return role == SortRole ? QVariant(rp) : QVariant(QString::number(rp));
+    }
     switch (role) {
     case Qt::DisplayRole: return HistoryCellText(row, index.column());
     case SortRole: return SortKey(row, index.column());
@@ -64,6 +76,7 @@ QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == 26) return m_study.EnTeteN;
     if (section == 27) return m_study.EnTeteS;
+    if (section == 25) return QString::fromUtf8(m_relatifPrecedent ? HistoryTexts::HeaderRP : HistoryTexts::HeaderR);
     return QString::fromUtf8(HistoryTexts::ColumnHeaders[section]);
 }
 

@@ -18,6 +18,8 @@ public:
     explicit HistoryTableModel(const HistoryStudy& study, QObject* parent = nullptr);
     // The study was written again.
     void Reset();
+    // "RP": column 25 shows the relative gap of each break under the header "RP".
+    void SetRelatifPrecedent(bool on);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,6 +28,7 @@ public:
 
 private:
     const HistoryStudy& m_study;
+    bool m_relatifPrecedent = false;
 };
 
 // The listing shown (rows hidden by the listing) and the order of a header sort.

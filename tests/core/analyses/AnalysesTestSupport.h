@@ -6,10 +6,13 @@
 #include "../../support/DrawTestSupport.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <set>
 #include <vector>
 
 namespace analysestest {
+
+
 
 // The report as lines of plain text, the way a reader sees it: a text from a new line or centred
 // starts a line, a same-line text continues it; a break is a line "----"; checkpoints add nothing.
@@ -91,6 +94,22 @@ inline DrawTable TableOf(const std::vector<std::vector<int>>& draws, int32_t fir
         day = day.addDays(1);
     }
     return t;
+}
+
+// A fixed pseudo-random table (its own generator, so that the golden file never moves).
+inline DrawTable FixtureTable(int count) {
+    uint32_t seed = 12345;
+    std::vector<std::vector<int>> draws;
+    for (int r = 0; r < count; ++r) {
+        std::vector<int> d;
+        while (d.size() < 20) {
+            seed = seed * 1103515245u + 12345u;
+            const int x = static_cast<int>((seed >> 16) % 70) + 1;
+            if (std::find(d.begin(), d.end(), x) == d.end()) d.push_back(x);
+        }
+        draws.push_back(d);
+    }
+    return analysestest::TableOf(draws, 20221025);
 }
 
 }  // namespace analysestest

@@ -6,6 +6,7 @@
 
 using analysestest::Line;
 using analysestest::Lines;
+using analysestest::FixtureTable;
 using analysestest::SectionLines;
 
 namespace {
@@ -29,21 +30,6 @@ QStringList TitleLines(const ReportDocument& doc) {
     return out;
 }
 
-// A fixed pseudo-random table (its own generator, so that the golden file never moves).
-DrawTable FixtureTable(int count) {
-    uint32_t seed = 12345;
-    std::vector<std::vector<int>> draws;
-    for (int r = 0; r < count; ++r) {
-        std::vector<int> d;
-        while (d.size() < 20) {
-            seed = seed * 1103515245u + 12345u;
-            const int x = static_cast<int>((seed >> 16) % 70) + 1;
-            if (std::find(d.begin(), d.end(), x) == d.end()) d.push_back(x);
-        }
-        draws.push_back(d);
-    }
-    return analysestest::TableOf(draws, 20221025);
-}
 
 }  // namespace
 

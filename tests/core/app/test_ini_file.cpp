@@ -167,3 +167,52 @@ TEST(IniFile, ReadFailuresAreReportedAndBlockSaving) {
     EXPECT_FALSE(IniFile::Load(big, &error).IsLoaded());
     EXPECT_TRUE(error.contains(QString::fromUtf8("volumineux"))) << error.toStdString();
 }
+
+TEST(IniFile, AWriteNeverChangesWhatTheOtherValuesSay) {
+    // Windows-1252 only because of the value being replaced: "Ã©" elsewhere would read as "é" once
+    // the file became valid UTF-8.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"plain", "[General]\r\nA=\xC3\xA9\r\nB=\xE9\r\n"},
+        {"with a BOM", "\xEF\xBB\xBF[General]\r\nA=\xC3\xA9\r\nB=\xE9\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("k.ini");
+        ASSERT_TRUE(WriteBytes(path, c.bytes));
+        IniFile ini = IniFile::Load(path);
+        ASSERT_EQ(ini.ReadString("General", "A"), QString::fromUtf8("Ã©"));
+        ASSERT_TRUE(ini.WriteString("General", "B", "x"));
+        const IniFile back = IniFile::Load(path);
+        EXPECT_EQ(back.ReadString("General", "A"), QString::fromUtf8("Ã©"));
+        EXPECT_EQ(back.ReadString("General", "B"), "x");
+    }
+    // A Windows-1252 file that stays Windows-1252 keeps its bytes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("k.ini");
+    ASSERT_TRUE(WriteBytes(path, "[General]\r\nA=\xE9\r\nB=\xE9\r\n"));
+    ASSERT_TRUE(IniFile::Load(path).WriteString("General", "B", "x"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("[General]\r\nA=\xE9\r\nB=x\r\n"));
+}
+
+TEST(IniFile, ReasonsAreFrench) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dossier.ini"));
+    QString error;
+    EXPECT_FALSE(IniFile::Load(dir.filePath("dossier.ini"), &error).IsLoaded());
+    EXPECT_TRUE(error.contains(QString::fromUtf8("c'est un dossier"))) << error.toStdString();
+    EXPECT_FALSE(error.contains("directory", Qt::CaseInsensitive)) << error.toStdString();
+}
+
+TEST(IniFile, RunsOfBlankLinesKeepEveryByte) {
+    const QByteArray bytes = "\r\n\r\n\n\n\r\r[General]\r\n\r\n\r\nA=1\r\n\r\n\r\n[Autre]\nB=2";
+    IniFile ini;
+    ASSERT_TRUE(ini.ReadBytes(bytes));
+    EXPECT_EQ(ini.Bytes(), bytes);
+    EXPECT_EQ(ini.ReadString("General", "A"), "1");
+    ASSERT_TRUE(ini.SetString("General", "C", "3"));
+    EXPECT_EQ(ini.Bytes(), QByteArray("\r\n\r\n\n\n\r\r[General]\r\n\r\n\r\nA=1\r\nC=3\r\n\r\n\r\n[Autre]\nB=2"));
+}

@@ -36,7 +36,8 @@ QByteArray MakeFile(const Overrides& overrides, Format format, const char* secti
         if (v) out += QByteArray::fromStdString(key + "=" + *v) + nl;
     }
     for (const auto& [key, value] : overrides) {
-        const bool inBase = std::any_of(kBase.begin(), kBase.end(), [&](const auto& kv) { return kv.first == key; });
+        const std::string& name = key;  // a lambda may not capture a structured binding in C++20
+        const bool inBase = std::any_of(kBase.begin(), kBase.end(), [&](const auto& kv) { return kv.first == name; });
         if (!inBase && value) out += QByteArray::fromStdString(key + "=" + *value) + nl;
     }
     out += nl + "[Gains1]" + nl + "G0=0" + nl + "G1=2" + nl;
@@ -101,6 +102,15 @@ TEST(Settings, LoadsTheGeneralSectionWithItsRules) {
         {"theme out of range is kept raw", {{"Theme", "12"}}, Format::CrLfUtf8, nullptr, {1, 2, 3, 5, 10}, Euro(), 0, false, 12},
         {"first bad key in reading order wins", {{"Theme", "a"}, {"Taux", "x"}}, Format::CrLfUtf8, "Taux"},
         {"a bad layout does not stop the first reads", {{"Disposition", "x"}}},
+        // Amounts no settings file can mean: a prize would stop being a number.
+        {"stake 1e308", {{"Mises", "1e308;2;3;5;10"}}, Format::CrLfUtf8, "Mises"},
+        {"stake 0", {{"Mises", "0;2;3;5;10"}}, Format::CrLfUtf8, "Mises"},
+        {"negative stake", {{"Mises", "1;2;-3;5;10"}}, Format::CrLfUtf8, "Mises"},
+        {"stake just over the bound", {{"Mises", "1;2;3;5;1000001"}}, Format::CrLfUtf8, "Mises"},
+        {"stake at the bound", {{"Mises", "1;2;3;5;1000000"}}, Format::CrLfUtf8, nullptr, {1, 2, 3, 5, 1e6}},
+        {"negative rate", {{"Taux", "-6,55957"}}, Format::CrLfUtf8, "Taux"},
+        {"zero rate", {{"Taux", "0"}}, Format::CrLfUtf8, "Taux"},
+        {"huge rate", {{"Taux", "1e300"}}, Format::CrLfUtf8, "Taux"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,6 +156,77 @@ TEST(Settings, MissingFileOrSectionFailsOnTheStakeCount) {
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8("« NbMises »"))) << e.what();
         }
     }
+}
+
+TEST(Settings, FilesWhoseLinesOrTextAreNotOursSayWhatTheyAre) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* expected;  // a part of the message; null when the file loads
+    };
+    QByteArray crOnly = MakeFile({}, Format::LfUtf8);
+    crOnly.replace('\n', '\r');
+    QByteArray bomCp1252 = MakeFile({}, Format::BomLf);
+    bomCp1252.replace("\xE2\x82\xAC", "\x80");
+    // The general section last, its last line ended by a lone CR.
+    const QByteArray lastLoneCr =
+        "[Gains1]\nG0=0\nG1=2\n[General]\nNbMises=5\nMises=1;2;3;5;10\nDevise=\xE2\x82\xAC\nTaux=6,55957\n"
+        "DecalageHaut=0\nDecalageGauche=0\nTheme=0\nDisposition=0\r";
+    const QByteArray utf8 = MakeFile({}, Format::LfUtf8);
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const Case cases[] = {
+        {"CR-only line ends", crOnly, nullptr},
+        {"BOM then a Windows-1252 byte", bomCp1252, nullptr},
+        {"a last line ending in a lone CR", lastLoneCr, nullptr},
+        {"UTF-16", utf16, "UTF-16"},
+        {"NUL bytes", utf8 + QByteArray(3, '\0'), "octets nuls"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("keno.ini");
+        ASSERT_TRUE(WriteBytes(path, c.bytes));
+        if (c.expected) {
+            try {
+                Settings::Load(path);
+                ADD_FAILURE() << "no error";
+            } catch (const SettingsError& e) {
+                EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.expected))) << e.what();
+                EXPECT_FALSE(e.Message().contains("NbMises")) << e.what();
+            }
+            continue;
+        }
+        const Settings s = Settings::Load(path);
+        EXPECT_EQ(s.StakeTable, (std::vector<double>{1, 2, 3, 5, 10}));
+        EXPECT_EQ(s.Devise, Euro());
+        EXPECT_EQ(s.Lookup("Gains1", "G1"), QString("2"));
+        EXPECT_EQ(s.ReadDisposition(), 0);
+    }
+    // The lone CR stays a line end when another key is written.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keno.ini");
+    ASSERT_TRUE(WriteBytes(path, lastLoneCr));
+    QString error;
+    ASSERT_TRUE(Settings::WriteTheme(path, 3, &error)) << error.toStdString();
+    const Settings back = Settings::Load(path);
+    EXPECT_EQ(back.ThemeIndex, 3);
+    EXPECT_EQ(back.ReadDisposition(), 0);
+}
+
+TEST(Settings, ManyStakesAreRead) {
+    // Reading once through the list: 80,000 amounts used to take most of a minute.
+    std::string list;
+    std::vector<double> expected;
+    for (int i = 1; i <= 80000; ++i) {
+        list += (i > 1 ? ";" : "") + std::to_string(i % 100 + 1);
+        expected.push_back(i % 100 + 1);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keno.ini");
+    ASSERT_TRUE(WriteBytes(path, MakeFile({{"NbMises", "80000"}, {"Mises", list}}, Format::CrLfUtf8)));
+    EXPECT_EQ(Settings::Load(path).StakeTable, expected);
 }
 
 TEST(Settings, BoardLayoutIsReadLast) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QLocale>
 
 #include <optional>
@@ -53,15 +55,25 @@ TEST(SettingsValues, WritingAlwaysUsesTheCommaAndReadsBack) {
         double value;
         const char* text;
     };
-    const Case cases[] = {{2.5, "2,5"}, {-1.5, "-1,5"}, {10, "10"}, {0.1 + 0.2, "0,3"},
-                          {6.55957, "6,55957"}, {-0.0, "0"}, {1e20, "1e+20"}, {0.0001, "0,0001"}};
+    // Fifteen digits when they give the value back, the shortest exact form otherwise.
+    const Case cases[] = {{2.5, "2,5"},
+                          {-1.5, "-1,5"},
+                          {10, "10"},
+                          {0.1 + 0.2, "0,30000000000000004"},
+                          {6.55957, "6,55957"},
+                          {-0.0, "0"},
+                          {1e20, "1e+20"},
+                          {0.0001, "0,0001"},
+                          {std::numeric_limits<double>::max(), "1,7976931348623157e+308"},
+                          {-std::numeric_limits<double>::max(), "-1,7976931348623157e+308"},
+                          {std::numeric_limits<double>::denorm_min(), "4,94065645841247e-324"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const QString text = FormatSettingsDouble(c.value);
         EXPECT_EQ(text, QString::fromUtf8(c.text));
         const auto back = ParseSettingsDouble(text);
         ASSERT_TRUE(back.has_value());
-        EXPECT_DOUBLE_EQ(*back, c.value);
+        EXPECT_EQ(*back, c.value);
     }
     QLocale::setDefault(QLocale::c());
 }
@@ -91,4 +103,19 @@ TEST(TextEncoding, Utf8FirstThenWindows1252) {
     QByteArray out = "unchanged";
     EXPECT_FALSE(EncodeText(QString::fromUtf8("中"), TextEncoding::Windows1252, &out));
     EXPECT_EQ(out, "unchanged");
+}
+
+TEST(TextEncoding, BadTokensAreQuotedPrintableAndShort) {
+    const struct {
+        QByteArray bytes;
+        const char* expected;
+    } cases[] = {
+        {"12a", "12a"},
+        {QByteArray("\x01\x02z", 3), "??z"},
+        {QByteArray("1\0" "2\0", 4), "1?2?"},
+        {"\xE9t\xE9", "été"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst…"},
+        {QByteArray(10000, 'x'), "xxxxxxxxxxxxxxxxxxxx…"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PrintableExcerpt(c.bytes), QString::fromUtf8(c.expected)) << c.expected;
 }

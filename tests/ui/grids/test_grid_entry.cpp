@@ -25,7 +25,9 @@ struct BoardLook {
 BoardLook LookOf(GrillesWindow& g) {
     BoardLook look;
     for (QWidget* w : g.tab->findChildren<QWidget*>())
-        if (!w->objectName().isEmpty()) look.controls[w->objectName()] = {w->isVisible(), w->isEnabled()};
+        // Qt's inner widgets share their names (every spin box has a "qt_spinbox_lineedit").
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            look.controls[w->objectName()] = {w->isVisible(), w->isEnabled()};
     look.pressed = g.Pressed();
     look.mode = g.tab->RxLabelMode()->text();
     return look;
@@ -94,7 +96,7 @@ private slots:
             if (c.recu && c.withGrid) {  // no JOKER+ number, the date of the draw shown
                 g.Click(g.w.Jokers()->RButNonParticipant());
                 g.Click(g.w.Jokers()->Button87());
-                g.w.Jokers()->DateParticipation()->setDate(*IntToDate(g.Draw(99).Date));
+                g.tab->DateTimePicker()->setDate(*IntToDate(g.Draw(99).Date));
                 g.Click(g.w.Jokers()->ButtonValiderJack());
             }
 

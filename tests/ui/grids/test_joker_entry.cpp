@@ -1,4 +1,5 @@
 #include "app/KenoApplication.h"
+#include "app/Scaling.h"
 #include "../../support/GrillesWindow.h"
 #include "grids/JokerPanel.h"
 
@@ -6,6 +7,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QPropertyAnimation>
 #include <QSpinBox>
 
 namespace {
@@ -15,12 +17,15 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A receipt of one grid entered, up to its JOKER+ count.
-void EnterRecu(GrillesWindow& g, std::vector<int> numbers) {
+// A receipt of one grid entered, up to its JOKER+ count, once the door has opened the count group
+// (closed, it takes the clicks).
+bool EnterRecu(GrillesWindow& g, std::vector<int> numbers) {
     g.f.dialogs.answers.clear();  // every question answered by its first button
     g.Click(g.p->SelectGrilles());
     for (int n : numbers) QTest::mouseClick(g.tab->Button(n), Qt::LeftButton);
     g.Click(g.p->NormalMode());
+    auto* slide = g.w.Jokers()->findChild<QPropertyAnimation*>();
+    return QTest::qWaitFor([slide] { return slide->state() == QAbstractAnimation::Stopped; }, 3000);
 }
 
 }  // namespace
@@ -34,7 +39,7 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         JokerPanel* j = g.w.Jokers();
-        EnterRecu(g, {7, 8});
+        QVERIFY(EnterRecu(g, {7, 8}));
         QVERIFY(j->Panel5()->isVisible());
         g.Click(j->RBut(2));
         g.Click(j->Button87());
@@ -52,9 +57,9 @@ private slots:
         g.Click(j->CheckBoxPM1());
         g.Click(j->ButtonValiderJack());
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Saisissez à présent la date de participation"));
-        QVERIFY(j->DateParticipation()->isVisible());
-        QCOMPARE(j->DateParticipation()->maximumDate(), QDate(2022, 12, 5));
-        j->DateParticipation()->setDate(QDate(2022, 11, 4));
+        QVERIFY(g.tab->DateTimePicker()->isVisible());
+        QCOMPARE(g.tab->DateTimePicker()->maximumDate(), QDate(2022, 12, 5));
+        g.tab->DateTimePicker()->setDate(QDate(2022, 11, 4));
         g.Click(j->ButtonValiderJack());
         QVERIFY(!g.f.session.Saisie().IsOn());
         const QString path = QDir(g.f.session.Dossiers().GridsFolder()).filePath("20221104.rdj");
@@ -62,10 +67,10 @@ private slots:
         QCOMPARE(g.f.session.Jokers().Jokers().size(), size_t(2));
         QCOMPARE(g.Store().GrillesRecu.Count(), 1);
 
-        EnterRecu(g, {9, 10});
+        QVERIFY(EnterRecu(g, {9, 10}));
         g.Click(j->RButNonParticipant());
         g.Click(j->Button87());
-        j->DateParticipation()->setDate(QDate(2022, 11, 4));
+        g.tab->DateTimePicker()->setDate(QDate(2022, 11, 4));
         g.f.dialogs.answers = {100};  // append to the stored receipt
         g.Click(j->ButtonValiderJack());
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Il existe déjà un Reçu de Jeu enregistré pour la date choisie..."));
@@ -75,12 +80,95 @@ private slots:
         QCOMPARE(g.f.session.Jokers().Jokers().size(), size_t(2));
     }
 
+    // The door opens over the count group when it is shown, closes while the count is asked, opens
+    // again on "Annuler " and stays closed after "OK ": 275 design units in 750 ms.
+    void doorSlidesOverTheCount() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        JokerPanel* j = g.w.Jokers();
+        const int length = RoundHalfUp(275 * g.f.session.Echelles().EchelleEcran);
+        QCOMPARE(j->DoorMoveLength(), length);
+        QVERIFY(length > 275);  // the test screen is larger than the design
+        const QPoint home = j->DoorHome();
+        const QPoint open = home + QPoint(length, 0);
+        auto* slide = j->findChild<QPropertyAnimation*>();
+        QVERIFY(slide);
+        QCOMPARE(slide->duration(), 750);
+
+        QVERIFY(EnterRecu(g, {7, 8}));
+        QCOMPARE(j->Door()->parentWidget(), j->Panel5());
+        QCOMPARE(j->Door()->pos(), open);
+        // Closed, the door is what the mouse meets over the group.
+        const QPoint over = j->RBut(4)->mapTo(g.tab, QPoint(4, j->RBut(4)->height() / 2));
+        QCOMPARE(g.tab->childAt(over), j->RBut(4));
+        j->Door()->move(home);
+        QCOMPARE(g.tab->childAt(over), j->Door());
+        j->Door()->move(open);
+        // Open, the group's controls are uncovered.
+        for (QWidget* w : std::initializer_list<QWidget*>{j->Button87(), j->RBut(5), j->RBut(10)})
+            QVERIFY(!j->Door()->geometry().intersects(QRect(w->mapTo(j->Panel5(), QPoint(0, 0)), w->size())));
+
+        struct Case {
+            int answer;
+            QPoint end;
+        };
+        for (const Case& c : {Case{101, open}, Case{100, home}}) {
+            g.f.dialogs.answers = {c.answer};
+            g.Click(j->Button87());
+            QCOMPARE(slide->endValue().toPoint(), c.end);
+            QTRY_COMPARE(j->Door()->pos(), c.end);
+        }
+        QVERIFY(!j->Panel5()->isVisible());
+    }
+
+    // The board's own picker takes the participation date: detached from the draw view, reaching 30
+    // days ahead with its hint, centred under the JOKER+ field; then everything is given back.
+    void participationDateOnTheBoardsPicker() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        JokerPanel* j = g.w.Jokers();
+        QDateEdit* picker = g.tab->DateTimePicker();
+        const QRect place = picker->geometry();
+        const QString hint = picker->toolTip();
+        QCOMPARE(hint, U("Sélection de tirages par date"));
+        QVERIFY(EnterRecu(g, {7, 8}));
+        g.Click(j->RBut(1));
+        g.Click(j->Button87());
+        QTest::keyClicks(j->MaskEdit2(), "1234567");
+        const QRect field = j->MaskEdit2()->geometry();
+        g.Click(j->ButtonValiderJack());
+
+        QVERIFY(picker->isVisible());
+        QVERIFY(!j->MaskEdit2()->isVisible());
+        QCOMPARE(picker->maximumDate(), QDate(2022, 12, 5));
+        QCOMPARE(picker->toolTip(), U("Sélectionnez la date de participation (ou de début de votre abonnement)"));
+        QCOMPARE(picker->x(), field.left() + (field.width() - picker->width()) / 2);
+        QCOMPARE(picker->geometry().bottom(), field.bottom());
+        // Lent, the picker shows no draw.
+        const QString shown = g.tab->EditTirGlob()->text();
+        picker->setDate(QDate(2022, 10, 3));
+        QCOMPARE(g.tab->EditTirGlob()->text(), shown);
+        picker->setDate(QDate(2022, 12, 5));
+        g.Click(j->ButtonValiderJack());
+        QVERIFY(!g.f.session.Saisie().IsOn());
+        QVERIFY(QFile::exists(QDir(g.f.session.Dossiers().GridsFolder()).filePath("20221205.rdj")));
+
+        QCOMPARE(picker->geometry(), place);
+        QCOMPARE(picker->toolTip(), hint);
+        QCOMPARE(picker->maximumDate(), QDate(2022, 11, 5));
+        QVERIFY(picker->isVisible());
+        QVERIFY(!j->ButtonValiderJack()->isVisible());
+        // Its handler is back: a date picks its draw again.
+        picker->setDate(QDate(2022, 10, 3));
+        QVERIFY(g.tab->EditTirGlob()->text() != shown);
+    }
+
     // "Annuler " on the count leaves the group to choose again.
     void cancelledCountAsksAgain() {
         GrillesWindow g;
         QVERIFY(g.ready);
         JokerPanel* j = g.w.Jokers();
-        EnterRecu(g, {7, 8});
+        QVERIFY(EnterRecu(g, {7, 8}));
         j->RButAuChoix()->setChecked(true);
         j->Edit26()->setValue(12);
         g.f.dialogs.answers = {101};

@@ -1,4 +1,4 @@
-#include "../../support/GrillesWindow.h"
+#include "../../support/HistoriquesWindow.h"
 
 #include "history/HistoriquesTab.h"
 #include "history/HistoryTexts.h"
@@ -17,52 +17,6 @@ Q_DECLARE_METATYPE(GapStudyHandOver)
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
-
-// The main window after its first show, with the Historiques tab in front.
-struct HistoriquesWindow : GrillesWindow {
-    HistoriquesTab* h = nullptr;
-    NumerosTab* n = nullptr;
-    HistoriquesWindow() {
-        if (!ready) return;
-        h = w.Historiques();
-        n = w.Numeros();
-        w.PageControl1()->setCurrentWidget(h);
-    }
-    QTableView* Table() const { return h->AdvStringGrid3(); }
-    int Rows() const { return Table()->model()->rowCount(); }
-    QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
-    void Type(SpinEdit* spin, const QString& keys) {
-        spin->selectAll();
-        QTest::keyClicks(spin, keys);
-    }
-    // The study of `number` over draws lower..upper, asked with "H" on the Numéros table.
-    void Study(int number, int lower, int upper) {
-        w.PageControl1()->setCurrentWidget(n);
-        Type(n->RxSpinEditStats2(), QString::number(upper));
-        Type(n->RxSpinEditStats(), QString::number(lower));
-        n->AdvStringGrid1()->SelectKey(number);
-        QTest::keyClick(n->AdvStringGrid1(), Qt::Key_H);
-        w.PageControl1()->setCurrentWidget(h);
-    }
-    bool Has(int row, int number) {
-        const DrawRecord& d = Draw(row);
-        return std::find(d.Numeros, d.Numeros + 20, number) != d.Numeros + 20;
-    }
-    // A number drawn at least twice in draws lower..upper, and not on the last one.
-    int Number(int lower, int upper) {
-        for (int v = 1; v <= 70; ++v) {
-            int count = 0;
-            for (int r = lower - 1; r < upper; ++r) count += Has(r, v);
-            if (count >= 2 && !Has(upper - 1, v)) return v;
-        }
-        return 0;
-    }
-    void ClickHeader(int column) {
-        QHeaderView* header = Table()->horizontalHeader();
-        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-    }
-};
 
 }  // namespace
 

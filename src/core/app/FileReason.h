@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+// Why a file could not be opened, read or written, in French (the system's own reason is English).
+QString FileReason(const QFileDevice& file);

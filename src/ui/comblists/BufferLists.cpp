@@ -1,0 +1,538 @@
+#include "comblists/BufferLists.h"
+
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/FileDialogService.h"
+#include "app/Services.h"
+#include "comblists/BufferListFile.h"
+#include "comblists/CombLines.h"
+#include "comblists/CombListView.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CombinaisonsTab.h"
+#include "session/Session.h"
+#include "widgets/Hints.h"
+#include "widgets/SpinEdit.h"
+
+#include <QAction>
+#include <QColor>
+#include <QPalette>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+using namespace CombListsTexts;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+template <typename W>
+W* Named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+constexpr int kSpinMaximum = 14000000;
+
+// The controls of the buffers I, II, III.
+constexpr const char* kListBoxes[3] = {"ListBox1", "ListBox2", "ListBox3"};
+constexpr const char* kTitles[3] = {"RxLabel10", "RxLabel11", "RxLabel12"};
+constexpr const char* kCounts[3] = {"LabelNbTamp1", "LabelNbTamp2", "LabelNbTamp3"};
+constexpr const char* kStorage[3] = {"LabelMemTamp1", "LabelMemTamp2", "LabelMemTamp3"};
+constexpr const char* kIntervals[3] = {"LabelIntervalleTamp1", "LabelIntervalleTamp2", "LabelIntervalleTamp3"};
+constexpr const char* kGauges[3] = {"CGauge2", "CGauge3", "CGauge4"};
+constexpr const char* kLoads[3] = {"BitBtnWithColor9", "BitBtnWithColor11", "BitBtnWithColor13"};
+constexpr const char* kCopies[3] = {"Button76", "Button77", "Button78"};
+constexpr const char* kNumbers[3] = {"RxSpinEdit3", "RxSpinEdit4", "RxSpinEdit5"};
+constexpr const char* kMenus[4] = {"PopupMenu3", "PopupMenu4", "PopupMenu5", "PopupMenu6"};
+
+// The items of the buffers' menus, in the menus' order.
+constexpr int kBufferItems = 23;
+constexpr const char* kBufferMenuItems[3][kBufferItems] = {
+    {"SelectMenuTamp1", "N5", "Annuler2", "N6", "Dplacerverslisteprincipale1", "Dplacervers1", "DplacerversListeIII2",
+     "CopierversListePrincipale1", "CopierversListeII2", "CopierversListeIII2", "Supprimer2", "N7", "Viderlaliste2",
+     "TriLexicographiquecroissant1", "TriLexicographiquedcroissant1", "Retirerdoublons1",
+     "Retirerlescombinaisonspaires1", "Retireslescombinaisonsimpaires1", "Retirerlescombinaisonspaireetimpaires1",
+     "Negarderquelescombinaisonspaires1", "Negarderquelescombinaisonsimpaires1",
+     "Negarderquelescombinaisonspairesetimpaires1", "Slectionnertout2"},
+    {"SelectMenuTamp2", "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem6", "MenuItem7", "MenuItem8",
+     "MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12", "MenuItem13", "TriLexicographiquecroissant3",
+     "TriLexicographiquedcroissant3", "Retireroccurencesmultiples2", "Retirerlescombinaisonspaires2",
+     "Retirerlescombinaisonsimpaires1", "Retirerlescombinaisonspairesetimpaires1", "Negarderquelescombinaisonspaires2",
+     "Negarderquelescombinaisonsimpaires2", "Negarderquelescombinaisonspairesetimpaires2", "MenuItem14"},
+    {"SelectMenuTamp3", "MenuItem15", "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem19", "MenuItem20",
+     "MenuItem21", "MenuItem22", "MenuItem23", "MenuItem24", "MenuItem25", "MenuItem26", "TriLexicographiquecroissant4",
+     "TriLexicographiquedcroissant4", "Retireroccurencesmultiples3", "Retirerlescombinaisonspaire1",
+     "Retirerlescombinaisonsimpaires2", "Retirerlescombinaisonspairesetimpaires2", "Negarderquelescombinaisonspaires3",
+     "Negarderquelescombinaisonsimpaires3", "Negarderquelescombinaisonspairesetimpaires3", "MenuItem27"},
+};
+
+ListeId Tampon(int b) { return ListeId(b + 1); }
+
+// The coloured buttons keep the window's font: only their face takes the colour.
+void SetButtonColour(QPushButton* button, const QColor& colour) {
+    QPalette p = button->palette();
+    p.setColor(QPalette::Button, colour);
+    button->setPalette(p);
+}
+
+// The two other buffers of buffer b, in the menus' order.
+std::array<int, 2> OtherBuffers(int b) {
+    switch (b) {
+    case 0:
+        return {1, 2};
+    case 1:
+        return {0, 2};
+    default:
+        return {0, 1};
+    }
+}
+
+}  // namespace
+
+BufferListsPanel::BufferListsPanel(Session& session, Services& services, CombinaisonsTab& tab,
+                                   CombListBox* mainListBox, QWidget* page, QWidget* optionsPanel)
+    : QObject(&tab), m_session(session), m_services(services), m_tab(tab) {
+    setObjectName(QStringLiteral("BufferLists"));
+    m_boxes[0] = mainListBox;
+    for (int b = 0; b < 3; ++b) BuildBuffer(b, page);
+    for (int i = 0; i < 4; ++i) {
+        CombListBox* box = m_boxes[std::size_t(i)];
+        box->SetListNumber(i);
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this,
+                [this, box, i](const QPoint& pos) { OpenMenu(ListeId(i), box->viewport()->mapToGlobal(pos)); });
+        connect(box, &CombListBox::Dropped, this, [this, i](int source) { Drop(ListeId(i), ListeId(source)); });
+    }
+    BuildSubListTool(optionsPanel);
+    BuildMenus();
+    // The page shown again: a division the main list outdated meanwhile goes back to idle.
+    page->installEventFilter(this);
+    optionsPanel->installEventFilter(this);
+}
+
+void BufferListsPanel::BuildBuffer(int b, QWidget* page) {
+    const int y = 166 * b;
+    m_titles[b] = Named(new QLabel(Utf8(TamponTitres[b]), page), kTitles[b]);
+    m_titles[b]->setGeometry(0, y, 266, 16);
+    QFont bold = m_titles[b]->font();
+    bold.setBold(true);
+    m_titles[b]->setFont(bold);
+
+    auto* box = Named(new CombListBox(m_session, page), kListBoxes[b]);
+    box->setGeometry(0, y + 18, 136, 110);
+    box->Delegate()->SetOwnerDrawn(false);
+    // Buffer list boxes drag by themselves and take the rows of the others.
+    box->setDragDropMode(QAbstractItemView::DragDrop);
+    m_boxes[std::size_t(b + 1)] = box;
+
+    m_counts[b] = Named(new QLabel(Utf8(ListeVide), page), kCounts[b]);
+    m_counts[b]->setGeometry(140, y + 18, 126, 16);
+    m_storage[b] = Named(new QLabel(Utf8(ListeVide), page), kStorage[b]);
+    m_storage[b]->setGeometry(140, y + 36, 126, 30);
+    m_intervals[b] = Named(new QLabel(Utf8(ListeVide), page), kIntervals[b]);
+    m_intervals[b]->setGeometry(140, y + 68, 126, 30);
+    for (QLabel* l : {m_storage[b], m_intervals[b]}) l->setWordWrap(true);
+    auto* fin = new QLabel(Utf8(TamponFinProgressif), page);
+    fin->setGeometry(140, y + 100, 126, 14);
+    m_gauges[b] = Named(new QProgressBar(page), kGauges[b]);
+    m_gauges[b]->setGeometry(140, y + 114, 124, 10);
+    m_gauges[b]->setTextVisible(false);
+    m_gauges[b]->setRange(0, 100);
+    m_gauges[b]->setValue(0);
+
+    m_loads[b] = Named(new QPushButton(Utf8(NumerosTampon[b]), page), kLoads[b]);
+    m_loads[b]->setGeometry(0, y + 132, 30, 24);
+    SetHint(m_loads[b], Utf8(ChargerListeHints[b]));
+    connect(m_loads[b], &QPushButton::clicked, this, [this, b] { LoadFile(b); });
+
+    m_copies[b] = Named(new QPushButton(Utf8(AfficherListe), page), kCopies[b]);
+    m_copies[b]->setGeometry(34, y + 132, 136, 24);
+    SetButtonColour(m_copies[b], QColor(192, 220, 192));
+    SetHint(m_copies[b], Utf8(RemplirListeHints[b]));
+    connect(m_copies[b], &QPushButton::clicked, this, [this, b] { CopySubList(b); });
+
+    m_numbers[b] = Named(new SpinEdit(page), kNumbers[b]);
+    m_numbers[b]->setGeometry(174, y + 132, 90, 24);
+    SetHint(m_numbers[b], Utf8(NumeroSousListeHint));
+}
+
+void BufferListsPanel::BuildSubListTool(QWidget* optionsPanel) {
+    m_diviser = Named(new QPushButton(Utf8(DiviserCaption), optionsPanel), QStringLiteral("DiviserListeMemoire"));
+    m_diviser->setGeometry(8, 118, 180, 26);
+    SetButtonColour(m_diviser, QColor(0, 181, 181));
+    m_diviser->setCursor(Qt::ArrowCursor);
+    connect(m_diviser, &QPushButton::clicked, this, &BufferListsPanel::DiviserListeMemoireClick);
+    m_taille = Named(new SpinEdit(optionsPanel), QStringLiteral("RxSpinEditDivListMem"));
+    m_taille->setGeometry(192, 119, 80, 24);
+    m_taille->setCursor(Qt::IBeamCursor);
+    SetHint(m_taille, Utf8(TailleSousListeHint));
+    for (SpinEdit* spin : {m_taille, m_numbers[0], m_numbers[1], m_numbers[2]}) {
+        spin->SetRange(1, kSpinMaximum);
+        spin->setMaxLength(10);
+        spin->SetKeyGuard(true);
+        spin->SetSelectAllOnClick(true);
+        spin->SetValue(1);
+        connect(spin, &SpinEdit::Changed, this, [this, spin] { SnapSpin(spin); });
+    }
+    ApplyToolState();
+}
+
+// A value typed out of range snaps to the nearest bound at once; an empty text is left alone.
+void BufferListsPanel::SnapSpin(SpinEdit* spin) {
+    const QString text = spin->text();
+    if (text.isEmpty()) return;
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    const qint64 snapped = ok ? std::clamp<qint64>(v, spin->Minimum(), spin->Maximum()) : spin->Minimum();
+    const QString wanted = QString::number(snapped);
+    if (wanted != text) spin->setText(wanted);
+}
+
+QAction* BufferListsPanel::MenuItem(ListeId id, const char* name) const {
+    return m_menus[std::size_t(id)]->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void BufferListsPanel::BuildMenus() {
+    BuildMainMenu();
+    for (int b = 0; b < 3; ++b) BuildBufferMenu(b);
+}
+
+namespace {
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> action = {}) {
+    QAction* a = caption == u"-" ? menu->addSeparator() : menu->addAction(caption);
+    a->setParent(menu);
+    a->setObjectName(QString::fromLatin1(name));
+    if (action) QObject::connect(a, &QAction::triggered, menu, std::move(action));
+    return a;
+}
+}  // namespace
+
+void BufferListsPanel::BuildMainMenu() {
+    auto* menu = Named(new QMenu(m_boxes[0]), QString::fromLatin1(kMenus[0]));
+    m_menus[0] = menu;
+    const QString sep = QStringLiteral("-");
+    m_heads[0] = AddItem(menu, "SelectMenu1", QString());
+    AddItem(menu, "N4", sep);
+    AddItem(menu, "Annuler1", Utf8(MenuAnnuler));
+    AddItem(menu, "N2", sep);
+    AddItem(menu, "CopierversBulletins1", Utf8(MenuCopierVersBulletins), [this] { emit CopierVersBulletins(); });
+    const char* moves[3] = {"DplacerversListeI1", "DplacerversListeII1", "DplacerversListeIII1"};
+    const char* copies[3] = {"CopierversListeI1", "CopierversListeII1", "CopierversListeIII1"};
+    for (int b = 0; b < 3; ++b)
+        AddItem(menu, moves[b], Utf8(MenuDeplacerVers) + Utf8(NumerosTampon[b]),
+                [this, b] { Transfer(true, ListeId::Principale, Tampon(b)); });
+    for (int b = 0; b < 3; ++b)
+        AddItem(menu, copies[b], Utf8(MenuCopierVers) + Utf8(NumerosTampon[b]),
+                [this, b] { Transfer(false, ListeId::Principale, Tampon(b)); });
+    AddItem(menu, "Supprimer1", Utf8(MenuSupprimer), [this] { DeleteSelected(ListeId::Principale); });
+    AddItem(menu, "N3", sep);
+    AddItem(menu, "ViderlaListe1", Utf8(MenuVider), [this] { Clear(ListeId::Principale); });
+    AddItem(menu, "TriLexicographiquecroissant2", Utf8(MenuTriCroissant), [this] { Sort(ListeId::Principale, true); });
+    AddItem(menu, "TriLexicographiquedcroissant2", Utf8(MenuTriDecroissant),
+            [this] { Sort(ListeId::Principale, false); });
+    AddItem(menu, "Retireroccurencesmultiples1", Utf8(MenuRetirerOccurrences),
+            [this] { RemoveOccurrences(ListeId::Principale); });
+    AddItem(menu, "Slectionnertout1", Utf8(MenuSelectionnerTout), [this] { SelectAll(ListeId::Principale); });
+}
+
+void BufferListsPanel::BuildBufferMenu(int b) {
+    const ListeId self = Tampon(b);
+    auto* menu = Named(new QMenu(m_boxes[std::size_t(b + 1)]), QString::fromLatin1(kMenus[b + 1]));
+    m_menus[std::size_t(b + 1)] = menu;
+    const char* const* n = kBufferMenuItems[b];
+    const QString sep = QStringLiteral("-");
+    const std::array<int, 2> others = OtherBuffers(b);
+    m_heads[std::size_t(b + 1)] = AddItem(menu, n[0], QString());
+    AddItem(menu, n[1], sep);
+    AddItem(menu, n[2], Utf8(MenuAnnuler));
+    AddItem(menu, n[3], sep);
+    AddItem(menu, n[4], Utf8(MenuDeplacerPrincipale), [this, self] { Transfer(true, self, ListeId::Principale); });
+    for (int i = 0; i < 2; ++i)
+        AddItem(menu, n[5 + i], Utf8(MenuDeplacerVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
+                [this, self, o = others[std::size_t(i)]] { Transfer(true, self, Tampon(o)); });
+    AddItem(menu, n[7], Utf8(MenuCopierPrincipale), [this, self] { Transfer(false, self, ListeId::Principale); });
+    for (int i = 0; i < 2; ++i)
+        AddItem(menu, n[8 + i], Utf8(MenuCopierVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
+                [this, self, o = others[std::size_t(i)]] { Transfer(false, self, Tampon(o)); });
+    AddItem(menu, n[10], Utf8(MenuSupprimer), [this, self] { DeleteSelected(self); });
+    AddItem(menu, n[11], sep);
+    AddItem(menu, n[12], Utf8(MenuVider), [this, self] { Clear(self); });
+    AddItem(menu, n[13], Utf8(MenuTriCroissant), [this, self] { Sort(self, true); });
+    AddItem(menu, n[14], Utf8(MenuTriDecroissant), [this, self] { Sort(self, false); });
+    AddItem(menu, n[15], Utf8(MenuRetirerOccurrences), [this, self] { RemoveOccurrences(self); });
+    for (int f = 0; f < ParityFilterCount; ++f)
+        AddItem(menu, n[16 + f], Utf8(MenuParite[f]), [this, b, f] { Filter(b, ParityFilter(f)); });
+    AddItem(menu, n[22], Utf8(MenuSelectionnerTout), [this, self] { SelectAll(self); });
+}
+
+bool BufferListsPanel::OpenMenu(ListeId id, const QPoint& globalPos) {
+    CombListBox* box = m_boxes[std::size_t(id)];
+    if (box->Count() == 0) {
+        m_tab.setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (id == ListeId::Principale && m_tab.CurrentKind() != StudyKind::ManipulationDeListes) return false;
+    m_heads[std::size_t(id)]->setText(MenuHeadCaption(int(box->SelectedRows().size())));
+    m_menus[std::size_t(id)]->popup(globalPos);
+    return true;
+}
+
+// Procedures ------------------------------------------------------------------------------------
+
+bool BufferListsPanel::Refused() {
+    std::optional<DialogMessage> message;
+    if (!RefusedWhileBusy(m_session.MoteurComb(), message)) return false;
+    Show(*message);
+    return true;
+}
+
+void BufferListsPanel::Show(const DialogMessage& message) {
+    m_services.Dialogs->ShowInfoDialog(message.Instruction, message.Title, message.Content);
+}
+
+// The status bar shows the work before it starts; the work itself is one linear pass, so it is
+// painted at once rather than after a pause that would let other input in.
+void BufferListsPanel::BusyBegin(qsizetype maximum) {
+    QWidget* window = m_tab.window();
+    if (auto* panel = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"))) {
+        panel->setText(Utf8(OperationMemoire));
+        panel->repaint();
+    }
+    if (auto* progress = window->findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"))) {
+        progress->setRange(0, int(std::clamp<qsizetype>(maximum, 1, std::numeric_limits<int>::max())));
+        progress->setValue(0);
+    }
+}
+
+void BufferListsPanel::BusyEnd() {
+    QWidget* window = m_tab.window();
+    if (auto* panel = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"))) panel->clear();
+    if (auto* progress = window->findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"))) progress->setValue(0);
+}
+
+void BufferListsPanel::RefillList(ListeId id) {
+    if (id == ListeId::Principale) {
+        m_tab.FillListBox();
+        return;
+    }
+    const int b = TamponIndex(id);
+    const CombList& list = m_session.ListesComb().ListeTampon[std::size_t(b)];
+    const int lines = ShownLineCount(list.Count());
+    m_boxes[std::size_t(id)]->Model()->ShowList(list, lines);
+    m_gauges[b]->setValue(0);
+    m_counts[b]->setText(QString::number(lines));
+}
+
+void BufferListsPanel::ShowInfo(int b) {
+    const CombList& list = m_session.ListesComb().ListeTampon[std::size_t(b)];
+    const TamponInfo info = ShowTamponInfo(b, list.NbNumeros(), int(list.Mode()), list.Interval(),
+                                           m_boxes[std::size_t(b + 1)]->Count());
+    m_titles[b]->setText(info.Titre);
+    m_counts[b]->setText(info.Nombre);
+    if (info.Stockage) m_storage[b]->setText(*info.Stockage);
+    m_intervals[b]->setText(info.Intervalle);
+}
+
+void BufferListsPanel::ShowCleared(ListeId id) {
+    RefillList(id);
+    if (id == ListeId::Principale) return;
+    const int b = TamponIndex(id);
+    const TamponInfo info = EmptyTamponInfo(b);
+    m_titles[b]->setText(info.Titre);
+    m_counts[b]->setText(info.Nombre);
+    m_storage[b]->setText(*info.Stockage);
+    m_intervals[b]->setText(info.Intervalle);
+}
+
+// Any change of the main list's entries or order puts the sub-list tool back to idle.
+void BufferListsPanel::AfterMainChange(quint64 revisionBefore) {
+    if (m_session.ListesComb().ListeComb.Revision() != revisionBefore) ResetSousListes();
+}
+
+void BufferListsPanel::Apply(const TransferEffects& effects, ListeId source, ListeId target, quint64 mainRevision) {
+    if (effects.Changed) {
+        if (target != source) {
+            if (IsTampon(target)) {
+                if (effects.RefillTarget) RefillList(target);
+                ShowInfo(TamponIndex(target));
+            } else {
+                RefillList(target);
+                if (effects.MainIntervalChanged) emit IntervalleChange();
+            }
+        }
+        if (effects.SourceCleared) ShowCleared(source);
+        else if (effects.RefillSource) RefillList(source);
+        AfterMainChange(mainRevision);
+    }
+    if (effects.Message) Show(*effects.Message);
+}
+
+void BufferListsPanel::Transfer(bool move, ListeId source, ListeId target) {
+    if (Refused()) return;
+    const std::vector<int> rows = m_boxes[std::size_t(source)]->SelectedRows();
+    if (rows.empty()) return;
+    const quint64 revision = m_session.ListesComb().ListeComb.Revision();
+    if (move) BusyBegin(qsizetype(rows.size()));
+    const TransferEffects effects = CopyOrMove(m_session.ListesComb(), m_session.Draws(), m_session.MoteurComb(),
+                                               m_session.RangsComb(), move, source, target, rows);
+    if (move) BusyEnd();
+    Apply(effects, source, target, revision);
+}
+
+void BufferListsPanel::Drop(ListeId target, ListeId source) {
+    if (!AcceptsDrop(target, source) || Refused()) return;
+    const std::vector<int> rows = m_boxes[std::size_t(source)]->SelectedRows();
+    const quint64 revision = m_session.ListesComb().ListeComb.Revision();
+    const TransferEffects effects = CopyOrMove(m_session.ListesComb(), m_session.Draws(), m_session.MoteurComb(),
+                                               m_session.RangsComb(), false, source, target, rows);
+    Apply(effects, source, target, revision);
+}
+
+void BufferListsPanel::DeleteSelected(ListeId id) {
+    if (Refused()) return;
+    const std::vector<int> rows = m_boxes[std::size_t(id)]->SelectedRows();
+    const quint64 revision = m_session.ListesComb().ListeComb.Revision();
+    BusyBegin(qsizetype(rows.size()));
+    const TransferEffects effects = ::DeleteSelected(m_session.ListesComb(), m_session.MoteurComb(),
+                                                     m_session.RangsComb(), id, rows, m_boxes[std::size_t(id)]->Count());
+    BusyEnd();
+    Apply(effects, id, id, revision);
+}
+
+void BufferListsPanel::Clear(ListeId id) {
+    if (Refused()) return;
+    const quint64 revision = m_session.ListesComb().ListeComb.Revision();
+    ClearList(m_session.ListesComb(), m_session.RangsComb(), id);
+    ShowCleared(id);
+    AfterMainChange(revision);
+}
+
+void BufferListsPanel::Sort(ListeId id, bool ascending) {
+    if (Refused()) return;
+    const quint64 revision = m_session.ListesComb().ListeComb.Revision();
+    SortLexicographic(m_session.ListesComb(), id, ascending);
+    // Only the list box: the labels stay.
+    if (IsTampon(id)) {
+        const CombList& list = ListOf(m_session.ListesComb(), id);
+        m_boxes[std::size_t(id)]->Model()->ShowList(list, ShownLineCount(list.Count()));
+    } else {
+        RefillList(id);
+    }
+    AfterMainChange(revision);
+}
+
+void BufferListsPanel::RemoveOccurrences(ListeId id) {
+    if (Refused()) return;
+    const quint64 revision = m_session.ListesComb().ListeComb.Revision();
+    BusyBegin(ListOf(m_session.ListesComb(), id).Count() - 1);
+    RemoveMultipleOccurrences(m_session.ListesComb(), id);
+    BusyEnd();
+    RefillList(id);
+    AfterMainChange(revision);
+}
+
+void BufferListsPanel::SelectAll(ListeId id) {
+    if (Refused()) return;
+    m_boxes[std::size_t(id)]->selectAll();
+}
+
+void BufferListsPanel::Filter(int b, ParityFilter filter) {
+    if (Refused()) return;
+    CombList& list = m_session.ListesComb().ListeTampon[std::size_t(b)];
+    BusyBegin(list.Count() - 1);
+    const qsizetype removed = ApplyParityFilter(list, filter);
+    BusyEnd();
+    // The buffer's other labels stay, even when it is emptied.
+    if (removed > 0) RefillList(Tampon(b));
+}
+
+// Sub-lists ---------------------------------------------------------------------------------------
+
+void BufferListsPanel::ApplyToolState() {
+    using Etat = SousListes::Etat;
+    const Etat state = m_tool.State();
+    const bool divided = state == Etat::Divise;
+    m_diviser->setText(Utf8(state == Etat::Arme ? DiviserArme : DiviserCaption));
+    SetHint(m_diviser, Utf8(state == Etat::Arme ? DiviserHintArme : DiviserHint));
+    m_taille->setEnabled(state == Etat::Arme);
+    if (state == Etat::Arme) {
+        m_taille->SetRange(1, m_tool.TailleMaximum());
+        m_taille->SetValue(m_tool.TailleMaximum());
+    } else if (state == Etat::Repos) {
+        m_taille->SetValue(1);
+    }
+    const std::array<int, 3> numbers = m_tool.NumerosInitiaux();
+    for (int b = 0; b < 3; ++b) {
+        m_copies[b]->setEnabled(divided);
+        m_numbers[b]->setEnabled(divided);
+        if (divided) {
+            m_numbers[b]->SetRange(1, m_tool.Nombre());
+            m_numbers[b]->SetValue(numbers[std::size_t(b)]);
+        } else if (state == Etat::Repos) {
+            m_numbers[b]->SetValue(1);
+        }
+    }
+}
+
+void BufferListsPanel::ResetSousListes() {
+    m_tool.Reset();
+    ApplyToolState();
+}
+
+void BufferListsPanel::DiviserListeMemoireClick() {
+    const std::optional<DialogMessage> message = m_tool.Press(m_session.ListesComb().ListeComb, m_taille->Value());
+    ApplyToolState();
+    if (message) Show(*message);
+}
+
+void BufferListsPanel::CopySubList(int b) {
+    CombLists& lists = m_session.ListesComb();
+    if (m_tool.ResetIfStale(lists.ListeComb)) {
+        ApplyToolState();
+        return;
+    }
+    if (!lists.ListeTampon[std::size_t(b)].IsEmpty() &&
+        m_services.Dialogs->AskYesNo(Utf8(ListeEnCoursPerdue), Utf8(AppTexts::QuestionTitle), QString()) !=
+            DialogResult::Premier)
+        return;
+    if (!m_tool.CopyTo(lists, m_session.Draws(), b, m_numbers[b]->Value())) return;
+    RefillList(Tampon(b));
+    ShowInfo(b);
+}
+
+// Buffer-list files -------------------------------------------------------------------------------
+
+void BufferListsPanel::LoadFile(int b) {
+    CombLists& lists = m_session.ListesComb();
+    if (!lists.ListeTampon[std::size_t(b)].IsEmpty() &&
+        m_services.Dialogs->AskYesNo(Utf8(ListeEnCoursPerdue), Utf8(AppTexts::QuestionTitle), QString()) !=
+            DialogResult::Premier)
+        return;
+    const QString path = m_services.FileDialogs->OpenFileName(Utf8(ChargerListeTitre), m_session.Dossiers().DataFolder(),
+                                                              Utf8(ListeFiltre), 1);
+    if (path.isEmpty()) return;
+    QWidget* window = m_tab.window();
+    QLabel* panel = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+    if (panel) {
+        panel->setText(Utf8(ChargementListe));
+        panel->repaint();
+    }
+    OutcomeOf<CombList> read = BufferListFile::Load(path, m_session.RangsComb(), m_session.Draws().NbTirages());
+    if (panel) panel->clear();
+    if (!read) {
+        Show({read.message(), Utf8(AppTexts::MessageTitle), QString()});
+        return;
+    }
+    lists.ListeTampon[std::size_t(b)] = std::move(read.value());
+    RefillList(Tampon(b));
+    ShowInfo(b);
+}
+
+bool BufferListsPanel::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Show && m_tool.ResetIfStale(m_session.ListesComb().ListeComb)) ApplyToolState();
+    return QObject::eventFilter(watched, e);
+}

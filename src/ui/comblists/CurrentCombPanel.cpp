@@ -1,0 +1,541 @@
+#include "comblists/CurrentCombPanel.h"
+
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/NumberFormat.h"
+#include "app/Services.h"
+#include "comblists/CombListView.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CombStatsPrint.h"
+#include "comblists/CombStatsPrinter.h"
+#include "comblists/GrillesFromComb.h"
+#include "grids/GrillesPanel.h"
+#include "numbers/StatsCompare.h"
+#include "session/Session.h"
+#include "widgets/Hints.h"
+#include "widgets/ProgramCursors.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+using namespace CombListsTexts;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+template <typename W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// The grid's own colours, and those of its date cells and of the compared cells.
+const QColor kTeal(0, 128, 128);
+const QColor kYellow(255, 255, 0);
+const StatsGradient kPrincipal{QColor(0, 0, 128), QColor(53, 53, 255)};
+const StatsGradient kSecondaire{QColor(0, 117, 234), QColor(43, 149, 255)};
+const StatsGradient kPremierTirage{QColor(255, 255, 66), QColor(255, 255, 204)};
+const StatsGradient kSecondTirage{QColor(255, 160, 66), QColor(255, 230, 204)};
+const StatsGradient kTirageUnique{QColor(209, 163, 255), QColor(235, 214, 255)};
+
+// The program's hand over the cells that answer a double-click.
+constexpr int kHandCursor = 37;
+bool CellReacts(int column) {
+    using namespace CombGridColumn;
+    return column == Nbfois || column == Date || column == Ecart || column == Ecartmax || column == Suitemax;
+}
+
+// A small printer: the sheet coming out of its body.
+QIcon PrinterGlyph() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.setBrush(Qt::white);
+    p.drawRect(9, 3, 14, 10);
+    p.setBrush(QColor(120, 120, 130));
+    p.drawRoundedRect(3, 12, 26, 11, 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(9, 19, 14, 10);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.drawLine(12, 23, 20, 23);
+    p.drawLine(12, 26, 20, 26);
+    return QIcon(pixmap);
+}
+
+// The controls' places on the page, in design units; the grid's height follows its rows.
+constexpr int kGridTop = 24;
+constexpr int kToolsHeight = 24;
+}  // namespace
+
+CurrentCombPanel::CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& rxLabelIndice,
+                                   QWidget* parent)
+    : QWidget(parent), m_session(session), m_services(services), m_listBox(listBox), m_rxLabelIndice(rxLabelIndice) {
+    setObjectName(QStringLiteral("CurrentCombPanel"));
+    Build();
+}
+
+CurrentCombPanel::~CurrentCombPanel() = default;
+
+void CurrentCombPanel::Build() {
+    m_label = Named(new ShadowLabel(this), "Label");
+    m_label->setGeometry(0, 0, 266, 20);
+    QFont bold = m_label->font();
+    bold.setBold(true);
+    m_label->setFont(bold);
+
+    m_grid = Named(new StatsTable(this), "AdvStringGrid2");
+    QStringList headers;
+    for (const char* h : CombGridHeaders) headers << Utf8(h);
+    m_grid->SetHeaders(headers);
+    m_grid->SetHooks(this);
+    m_grid->SetFocusOnHover(true);
+    m_grid->SetProgressRange(CombGridColumn::Ratio, 0, 10000);
+    const QString never = Utf8(JamaisSorti);
+    for (int c : {CombGridColumn::Date, CombGridColumn::Ecartmax, CombGridColumn::Suitemax})
+        m_grid->SetComparator(c, [never](const QString& a, const QString& b) { return CleTriStats(a, b, never); });
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->setGeometry(0, kGridTop, 266, 120);
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Base, kTeal);
+    palette.setColor(QPalette::Window, kTeal);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    // The selected row keeps its colours: the delegate outlines it.
+    palette.setColor(QPalette::Highlight, kTeal);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    m_grid->setPalette(palette);
+    m_grid->horizontalHeader()->viewport()->installEventFilter(this);
+    m_grid->horizontalHeader()->viewport()->setMouseTracking(true);
+    connect(m_grid, &StatsTable::CellDoubleClicked, this, &CurrentCombPanel::GridDoubleClick);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CurrentCombPanel::HeaderDoubleClick);
+
+    m_checkBoxRangs = Named(new QCheckBox(Utf8(CheckBoxRangsCaption), this), "CheckBoxRangs");
+    m_checkBoxRangs->setChecked(m_session.CombinaisonCourante().Rangs);
+    SetHint(m_checkBoxRangs, Utf8(RangsHintUnchecked));
+    connect(m_checkBoxRangs, &QCheckBox::clicked, this, &CurrentCombPanel::CheckBoxRangsClick);
+
+    m_comboBoxRN = Named(new QComboBox(this), "ComboBoxRN");
+    for (const char* item : ComboBoxRNItems) m_comboBoxRN->addItem(Utf8(item));
+    m_comboBoxRN->setCurrentIndex(int(m_session.CombinaisonCourante().Ratio));
+    SetHint(m_comboBoxRN, Utf8(ComboBoxRNHint));
+    connect(m_comboBoxRN, &QComboBox::activated, this, &CurrentCombPanel::ComboBoxRNChange);
+
+    m_buttonPosition = Named(new QPushButton(Utf8(ButtonPositionCaption), this), "ButtonPosition");
+    SetHint(m_buttonPosition, Utf8(ButtonPositionHint));
+    connect(m_buttonPosition, &QPushButton::clicked, this, &CurrentCombPanel::ButtonPositionClick);
+
+    m_button71 = Named(new QPushButton(Utf8(Button71Caption), this), "Button71");
+    SetHint(m_button71, Utf8(Button71Hint));
+    connect(m_button71, &QPushButton::clicked, this, &CurrentCombPanel::Button71Click);
+
+    m_imprimer = Named(new QToolButton(this), "ImprimerStatsCombinaison");
+    m_imprimer->setIcon(PrinterGlyph());
+    SetHint(m_imprimer, Utf8(ImprimerHint));
+    connect(m_imprimer, &QToolButton::clicked, this, &CurrentCombPanel::ImprimerStatsCombinaisonClick);
+
+    m_cbAutoR = Named(new QCheckBox(Utf8(CBAutoRCaption), this), "CBAutoR");
+    m_cbAutoR->setChecked(m_session.CombinaisonCourante().AutoR);
+    SetHint(m_cbAutoR, Utf8(CBAutoRHint));
+    connect(m_cbAutoR, &QCheckBox::toggled, this, [this](bool on) { m_session.CombinaisonCourante().AutoR = on; });
+
+    for (QWidget* w : {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_grid),
+                       static_cast<QWidget*>(m_checkBoxRangs), static_cast<QWidget*>(m_comboBoxRN),
+                       static_cast<QWidget*>(m_buttonPosition), static_cast<QWidget*>(m_button71),
+                       static_cast<QWidget*>(m_imprimer)})
+        w->hide();
+    PlaceTools();
+
+    m_copier = Named(new QAction(Utf8(CopierversBulletins), this), "CopierversBulletins1");
+    connect(m_copier, &QAction::triggered, this, &CurrentCombPanel::CopierversBulletins1Click);
+
+    SetHint(&m_rxLabelIndice, Utf8(RxLabelIndiceHint));
+    connect(m_listBox.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_settingLine) ListBoxClick();
+    });
+}
+
+// The tools sit under the grid; "Auto" stays at the bottom of the page.
+void CurrentCombPanel::PlaceTools() {
+    const double scale = m_session.Echelles().EchelleEcran;
+    auto px = [scale](int design) { return ScaleDesign(design, scale); };
+    const int top = m_grid->isVisibleTo(this) ? m_grid->geometry().bottom() + 1 + px(6) : px(kGridTop);
+    const int h = px(kToolsHeight - 2);
+    int x = 0;
+    auto place = [&](QWidget* w, int width) {
+        w->setGeometry(x, top, px(width), h);
+        x += px(width) + px(4);
+    };
+    place(m_checkBoxRangs, 56);
+    place(m_comboBoxRN, 40);
+    place(m_buttonPosition, 44);
+    place(m_button71, 66);
+    place(m_imprimer, 26);
+    m_imprimer->setIconSize(QSize(h - px(6), h - px(6)));
+    m_cbAutoR->setGeometry(0, height() - px(22), px(60), px(20));
+}
+
+void CurrentCombPanel::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    PlaceTools();
+}
+
+QString CurrentCombPanel::Caption() const { return m_label->text(); }
+
+// ---- the display
+
+void CurrentCombPanel::ShowTools() {
+    for (QWidget* w : {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_grid),
+                       static_cast<QWidget*>(m_checkBoxRangs), static_cast<QWidget*>(m_comboBoxRN),
+                       static_cast<QWidget*>(m_buttonPosition), static_cast<QWidget*>(m_button71),
+                       static_cast<QWidget*>(m_imprimer)})
+        w->show();
+}
+
+void CurrentCombPanel::ShowCombinationStats(const std::vector<int>& numbers) {
+    if (!IsCombSize(int(numbers.size()))) return;
+    CombCourante& courante = m_session.CombinaisonCourante();
+    const int rowsBefore = m_grid->Model()->rowCount();
+    const int currentBefore = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
+
+    ShowTools();
+    emit StatsShown();
+    const GrilleStore& store = m_session.Grilles();
+    m_button71->setEnabled(FindGrille(store.GrillesChoix, GrilleOfComb(numbers, 0)) == -1);
+
+    const int k = int(numbers.size());
+    const ScaleFactors& scale = m_session.Echelles();
+    const CombGridMetrics metrics = CombGridMetricsFor(courante.Rangs, k, scale.EchelleEcran, scale.EchelleFonte);
+    QFont header = m_grid->horizontalHeader()->font();
+    header.setBold(true);
+    header.setPointSize(metrics.HeaderFontSize);
+    m_grid->horizontalHeader()->setFont(header);
+    QFont cells = m_grid->font();
+    cells.setPointSize(metrics.CellFontSize);
+    m_grid->setFont(cells);
+
+    courante.Numbers = numbers;
+    m_label->setText(CombCaption(numbers));
+
+    const DrawData& draws = m_session.Draws();
+    const CombRankStats stats = ComputeCombRankStats(draws.SortiesIntervalle, draws.TirageInf, draws.TirageSup, numbers);
+    const std::vector<CombStatsRow> rows = CombStatsRows(stats, store.Gains, numbers, courante.Rangs, courante.Ratio,
+                                                         draws.DrawTable, draws.TirageInf, draws.TirageSup);
+    m_lastDraws.assign(MaxCombNumbers + 1, 0);
+    std::vector<StatsRow> table;
+    for (const CombStatsRow& row : rows) {
+        StatsRow r{row.Rang, row.Cells, {}};
+        if (row.Progress >= 0) r.Progress.insert(CombGridColumn::Ratio, row.Progress);
+        m_lastDraws[std::size_t(row.Rang)] = row.LastDraw;
+        table.push_back(std::move(r));
+    }
+    m_grid->Model()->SetRows(std::move(table));
+    SizeGrid(metrics.RowHeight, int(rows.size()));
+    // The row selected before stays when the grid keeps its row count; else the first rank.
+    const int select = int(rows.size()) == rowsBefore ? currentBefore : 0;
+    if (!rows.empty())
+        m_grid->selectionModel()->setCurrentIndex(m_grid->Model()->index(std::min(select, int(rows.size()) - 1), 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void CurrentCombPanel::SizeGrid(int rowHeight, int dataRows) {
+    const double scale = m_session.Echelles().EchelleEcran;
+    std::array<int, CombGridColumn::Count> widths{};
+    for (int c = 0; c < CombGridColumn::Count; ++c)
+        widths[std::size_t(c)] = ScaleDesign(c == CombGridColumn::Date ? CombGridDateWidth
+                                                                       : CombGridDesignWidths[std::size_t(c)],
+                                             scale);
+    for (int c = 0; c < CombGridColumn::Count; ++c) m_grid->setColumnWidth(c, widths[std::size_t(c)]);
+    m_grid->horizontalHeader()->setFixedHeight(rowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int line = m_grid->showGrid() ? 1 : 0;
+    const int frame = 2 * m_grid->frameWidth();
+    int height = CombGridHeight(rowHeight, dataRows, line) + frame;
+    const int width = std::min(CombGridWidth(widths, line) + frame, this->width());
+    // The page is narrower than the grid: its scroll bar takes room under the rows.
+    if (CombGridWidth(widths, line) + frame > this->width()) height += m_grid->horizontalScrollBar()->sizeHint().height();
+    m_grid->setGeometry(0, ScaleDesign(kGridTop, scale), width, height);
+    PlaceTools();
+}
+
+void CurrentCombPanel::ShowConsultationGrille(const GrilleRecord& grille, bool statsDeListe) {
+    std::vector<int> numbers;
+    for (std::uint8_t n : grille.NumberSpan()) numbers.push_back(n);
+    m_session.CombinaisonCourante().StatsDeListe = statsDeListe;
+    ShowCombinationStats(numbers);
+}
+
+std::vector<int> CurrentCombPanel::RanksShown() const {
+    std::vector<int> ranks;
+    for (int r = 0; r < m_grid->Model()->rowCount(); ++r)
+        if (const StatsRow* row = m_grid->Model()->RowAt(r)) ranks.push_back(row->Key);
+    return ranks;
+}
+
+std::vector<RankCount> CurrentCombPanel::CountsShown() const {
+    std::vector<RankCount> counts;
+    for (int r = 0; r < m_grid->Model()->rowCount(); ++r)
+        if (const StatsRow* row = m_grid->Model()->RowAt(r))
+            counts.push_back({row->Key, row->Cells.value(CombGridColumn::Nbfois).toInt()});
+    return counts;
+}
+
+// ---- the main list box
+
+void CurrentCombPanel::SetListLine(int line) {
+    m_settingLine = true;
+    const QModelIndex index = m_listBox.Model()->index(line, 0);
+    m_listBox.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_listBox.scrollTo(index);
+    m_settingLine = false;
+}
+
+void CurrentCombPanel::ListBoxClick() {
+    const QModelIndex current = m_listBox.currentIndex();
+    if (!current.isValid()) return;
+    m_rxLabelIndice.setText(QString::number(current.row() + 1));
+    const std::optional<std::vector<int>> numbers = ParseCombLine(m_listBox.Model()->Line(current.row()));
+    if (!numbers) return;
+    m_session.CombinaisonCourante().StatsDeListe = true;
+    ShowCombinationStats(*numbers);
+}
+
+void CurrentCombPanel::AutoShowFirstCombination() {
+    if (!m_session.CombinaisonCourante().AutoR || m_listBox.Count() == 0) return;
+    SetListLine(0);
+    ListBoxClick();
+    const CombLists& lists = m_session.ListesComb();
+    const std::vector<int> ranks = RanksShown();
+    if (const std::optional<int> row =
+            AutoShowRow(lists.Tri, m_session.CombinaisonCourante().StatsDeListe, lists.CombNbNumeros(), ranks))
+        m_grid->SelectKey(ranks[std::size_t(*row)]);
+    if (m_listBox.focusPolicy() != Qt::NoFocus && m_listBox.isEnabled()) m_listBox.setFocus();
+}
+
+void CurrentCombPanel::RefreshCombi() {
+    auto* stack = parentWidget() ? qobject_cast<QStackedWidget*>(parentWidget()->parentWidget()) : nullptr;
+    if (stack && stack->currentWidget() != parentWidget()) return;
+    if (m_label->text().isEmpty()) return;
+    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text()))
+        ShowCombinationStats(*numbers);
+}
+
+void CurrentCombPanel::ButtonPositionClick() {
+    if (m_session.MoteurComb().Busy()) {
+        ShowBusyMessage(*m_services.Dialogs);
+        return;
+    }
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+    if (!numbers) return;
+    const PositionAnswer answer =
+        PositionInMainList(m_session.ListesComb().ListeComb, *numbers, m_label->text(), m_listBox.Count());
+    if (answer.Line) {
+        if (answer.Neighbour) SetListLine(*answer.Neighbour);
+        SetListLine(*answer.Line);
+        if (m_listBox.isEnabled()) m_listBox.setFocus();
+    }
+    m_services.Dialogs->ShowInfoDialog(answer.Message.Instruction, answer.Message.Title, answer.Message.Content);
+}
+
+void CurrentCombPanel::CheckBoxRangsClick(bool checked) {
+    CombCourante& courante = m_session.CombinaisonCourante();
+    courante.Rangs = checked;
+    SetHint(m_checkBoxRangs, Utf8(checked ? RangsHintChecked : RangsHintUnchecked));
+    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text())) {
+        courante.StatsDeListe = courante.InMainList(*numbers);
+        ShowCombinationStats(*numbers);
+    }
+}
+
+void CurrentCombPanel::ComboBoxRNChange(int index) {
+    CombCourante& courante = m_session.CombinaisonCourante();
+    courante.Ratio = index == 0 ? RatioDisplay::Simple : RatioDisplay::Graphique;
+    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text())) {
+        courante.StatsDeListe = courante.InMainList(*numbers);
+        ShowCombinationStats(*numbers);
+    }
+}
+
+// ---- the grid's looks
+
+std::optional<StatsGradient> CurrentCombPanel::Gradient(const StatsRow& row, int column) const {
+    const CombLists& lists = m_session.ListesComb();
+    const RankHighlight highlight =
+        CombCellHighlight(lists.ComboBox1Precedent, m_session.CombinaisonCourante().StatsDeListe, lists.Tri,
+                          m_session.RangsComb(), lists.CombNbNumeros(), row.Key, column);
+    if (highlight == RankHighlight::Principal) return kPrincipal;
+    if (highlight == RankHighlight::Secondaire) return kSecondaire;
+    if (column != CombGridColumn::Date || row.Key < 0 || row.Key > MaxCombNumbers) return std::nullopt;
+    const int draw = m_lastDraws.empty() ? 0 : m_lastDraws[std::size_t(row.Key)];
+    const DrawTable& table = m_session.Draws().DrawTable;
+    if (draw < 1 || draw > table.Count()) return std::nullopt;
+    switch (DateTintOf(table.Row(draw - 1))) {
+    case DateTint::PremierTirage: return kPremierTirage;
+    case DateTint::SecondTirage: return kSecondTirage;
+    case DateTint::TirageUnique: return kTirageUnique;
+    }
+    return std::nullopt;
+}
+
+std::optional<QColor> CurrentCombPanel::TextColor(const StatsRow& row, int column) const {
+    if (Gradient(row, column)) return column == CombGridColumn::Date ? QColor(Qt::black) : kYellow;
+    return std::nullopt;
+}
+
+QString CurrentCombPanel::ToolTip(const StatsRow& row, int column) const {
+    if (column == CombGridColumn::Ratio) {
+        // The balloon of the bar: its precise percentage.
+        if (m_session.CombinaisonCourante().Ratio != RatioDisplay::Graphique) return {};
+        const int value = row.Cells.value(column).toInt();
+        return Utf8(RatioBalloonTitle) + u'\n' + NumberFormat::FormatFloatPattern(value * 0.01, "00.00") +
+               QStringLiteral("% ");
+    }
+    if (column < 0 || column >= CombGridColumn::Count || !*CombCellHints[column]) return {};
+    return Utf8(CombCellHints[column]) + row.Cells.value(CombGridColumn::Sortis);
+}
+
+QString CurrentCombPanel::HeaderToolTip(int column) const {
+    return column >= 0 && column < CombGridColumn::Count ? Utf8(CombHeaderHints[column]) : QString();
+}
+
+std::optional<QCursor> CurrentCombPanel::Cursor(const StatsRow&, int column) const {
+    if (CellReacts(column)) return ProgramCursors::Get(kHandCursor);
+    return std::nullopt;
+}
+
+bool CurrentCombPanel::eventFilter(QObject* watched, QEvent* e) {
+    // Over the header, the hand shows above "Nbfois", whose double-click gives the gains.
+    if (watched == m_grid->horizontalHeader()->viewport() && e->type() == QEvent::MouseMove) {
+        const int column = m_grid->horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (column == CombGridColumn::Nbfois)
+            m_grid->horizontalHeader()->viewport()->setCursor(ProgramCursors::Get(kHandCursor));
+        else
+            m_grid->horizontalHeader()->viewport()->unsetCursor();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ---- double-clicks: gains and jumps
+
+void CurrentCombPanel::ShowGains(const QString& message) {
+    m_services.Dialogs->ShowInfoDialog(message, Utf8(AppTexts::MessageTitle), QString());
+}
+
+void CurrentCombPanel::HeaderDoubleClick(int column) {
+    if (column != CombGridColumn::Nbfois) return;
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+    if (!numbers) return;
+    const Settings& settings = m_session.Parametres();
+    ShowGains(AllRanksGainsMessage(m_session.Grilles().Gains, int(numbers->size()), CountsShown(), m_label->text(),
+                                   settings.Devise, settings.Taux));
+}
+
+void CurrentCombPanel::GridDoubleClick(int rank, int column) {
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+    const StatsRow* row = m_grid->Model()->RowOfKey(rank);
+    if (!numbers || !row) return;
+    const DrawData& draws = m_session.Draws();
+    const CombCellAction action = CombDoubleClick(1, column, row->Cells, draws.TirageInf, draws.TirageSup);
+    const Settings& settings = m_session.Parametres();
+    switch (action.Type) {
+    case CombCellAction::Rien:
+    case CombCellAction::GainsTousRangs:
+        return;
+    case CombCellAction::GainsRang:
+        ShowGains(RankGainsMessage(m_session.Grilles().Gains, int(numbers->size()),
+                                   {rank, row->Cells.value(CombGridColumn::Nbfois).toInt()}, m_label->text(),
+                                   settings.Devise, settings.Taux));
+        return;
+    case CombCellAction::Tirage:
+        break;
+    }
+    const BoardState& board = m_session.Board();
+    if (board.ModeGains || !board.ModeNormal) {
+        m_services.Dialogs->ShowInfoDialog(Utf8(RetourModeNormal), Utf8(AppTexts::MessageTitle), QString());
+        return;
+    }
+    emit DrawJumpRequested(action.Draw, MaskOfNumbers(std::span<const int>(*numbers)));
+}
+
+// ---- grids from combinations
+
+bool CurrentCombPanel::AddToGrilles(const GrillesFromCombResult& result) {
+    bool added = false;
+    if (result.Added > 0 && m_grilles) added = m_grilles->ImportGrilles(result.Choix, true);
+    if (result.Message)
+        m_services.Dialogs->ShowInfoDialog(result.Message->Instruction, result.Message->Title, result.Message->Content);
+    return added;
+}
+
+void CurrentCombPanel::Button71Click() {
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+    if (!numbers) return;
+    const GrilleStore& store = m_session.Grilles();
+    const GrillesFromCombResult result = AjouterCombinaison(store.GrillesChoix, *numbers, store.Gains.StakeTable().front(),
+                                                            !m_session.Board().ModeNormal);
+    if (AddToGrilles(result)) m_button71->setEnabled(false);
+}
+
+void CurrentCombPanel::CopierversBulletins1Click() {
+    std::vector<int> selected;
+    for (const QModelIndex& index : m_listBox.selectionModel()->selectedRows()) selected.push_back(index.row());
+    if (selected.empty()) return;
+    std::sort(selected.begin(), selected.end());
+    const GrilleStore& store = m_session.Grilles();
+    AddToGrilles(CopyCombinationsToGrilles(store.GrillesChoix, m_session.ListesComb().ListeComb, selected,
+                                           store.Gains.StakeTable().front(), !m_session.Board().ModeNormal));
+}
+
+// ---- printing
+
+void CurrentCombPanel::ImprimerStatsCombinaisonClick() {
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    auto* dialog = new QPrintDialog(printer, this);
+    dialog->setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, printer] { Imprimer(*printer); });
+    connect(dialog, &QObject::destroyed, this, [printer] { delete printer; });
+    // Window-modal without a nested loop.
+    dialog->open();
+}
+
+bool CurrentCombPanel::Imprimer(QPrinter& printer) {
+    std::vector<QStringList> rows(1);
+    for (int c = 0; c < CombGridColumn::Count; ++c) rows[0] << m_grid->Model()->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < m_grid->Model()->rowCount(); ++r)
+        if (const StatsRow* row = m_grid->Model()->RowAt(r)) rows.push_back(row->Cells);
+    const QStringList lines = CombStatsDocument(m_session.Draws().IntervalCaption(), m_label->text(), AlignedTextLines(rows));
+
+    auto* window = qobject_cast<QMainWindow*>(this->window());
+    if (window) window->statusBar()->showMessage(Utf8(PrintStarted));
+    const Outcome printed = PrintTaggedLines(printer, lines, Utf8(PrintJobTitle));
+    if (!printed) {
+        if (window) window->statusBar()->clearMessage();
+        m_services.Dialogs->ShowInfoDialog(printed.message(), Utf8(AppTexts::MessageTitle), Utf8(PrintFailedContent));
+        return false;
+    }
+    if (window) window->statusBar()->showMessage(Utf8(PrintFinished));
+    return true;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "comblists/CurrentComb.h"
+#include "comblists/GrillesFromComb.h"
+#include "draws/NumberMask.h"
+#include "widgets/StatsTable.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class CombListBox;
+class GrillesPanel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QToolButton;
+class Session;
+class ShadowLabel;
+struct GrilleRecord;
+struct Services;
+
+// The page "Stats" of the Combinaisons tab: the current combination's caption (Label), its
+// statistics by number of matches (AdvStringGrid2) with the grid's colours, hints and double-clicks,
+// and the tools beside it: "rangs", the ratio switch "S"/"G", "&Pos", "&Ajouter", printing, "Auto".
+// It also answers a click on a line of the main list box and "Copier vers Bulletins".
+class CurrentCombPanel : public QWidget, private StatsTableHooks {
+    Q_OBJECT
+public:
+    CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& rxLabelIndice,
+                     QWidget* parent);
+    ~CurrentCombPanel() override;
+
+    // Where "&Ajouter" and "Copier vers Bulletins" put their grids: the grids panel's entry.
+    void SetGrillesPanel(GrillesPanel& grilles) { m_grilles = &grilles; }
+
+    // Computes and shows the statistics of a combination of 2 to 10 numbers.
+    void ShowCombinationStats(const std::vector<int>& numbers);
+    // The gains consultation shows one of its grids; statsDeListe: it is an entry of the main list.
+    void ShowConsultationGrille(const GrilleRecord& grille, bool statsDeListe);
+    // A line of the main list box became current.
+    void ListBoxClick();
+    // After a search or a sorted display: the first line is shown, with the row of the compared rank.
+    void AutoShowFirstCombination();
+    // After a change of the interval: the combination shown again over the new one.
+    void RefreshCombi();
+    void ButtonPositionClick();
+    void CheckBoxRangsClick(bool checked);
+    void ComboBoxRNChange(int index);
+    void Button71Click();
+    void CopierversBulletins1Click();
+    void ImprimerStatsCombinaisonClick();
+    // The print itself, on a printer already set up. False, after its message, when it fails.
+    bool Imprimer(QPrinter& printer);
+
+    // The command of the main list's popup menu.
+    QAction* CopierversBulletins1() const { return m_copier; }
+    StatsTable* Grid() const { return m_grid; }
+    QString Caption() const;
+
+signals:
+    // The statistics are shown: the notebook turns to this page.
+    void StatsShown();
+    // Draw `draw` shown on the Résultats board with these numbers as its free choice, that tab in front.
+    void DrawJumpRequested(int draw, const NumberMask& numbers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // StatsTableHooks
+    std::optional<StatsGradient> Gradient(const StatsRow& row, int column) const override;
+    std::optional<QColor> TextColor(const StatsRow& row, int column) const override;
+    QString ToolTip(const StatsRow& row, int column) const override;
+    QString HeaderToolTip(int column) const override;
+    std::optional<QCursor> Cursor(const StatsRow& row, int column) const override;
+
+    void Build();
+    void ShowTools();
+    void SizeGrid(int rowHeight, int dataRows);
+    void PlaceTools();
+    void GridDoubleClick(int rank, int column);
+    void HeaderDoubleClick(int column);
+    void ShowGains(const QString& message);
+    void SetListLine(int line);
+    std::vector<int> RanksShown() const;
+    std::vector<RankCount> CountsShown() const;
+    bool AddToGrilles(const GrillesFromCombResult& result);
+
+    Session& m_session;
+    Services& m_services;
+    CombListBox& m_listBox;
+    QLabel& m_rxLabelIndice;
+    GrillesPanel* m_grilles = nullptr;
+    bool m_settingLine = false;         // a line made current by the program, not by the user
+    std::vector<int> m_lastDraws;       // by rank: the draw of its latest occurrence, 0 if none
+
+    ShadowLabel* m_label = nullptr;
+    StatsTable* m_grid = nullptr;
+    QCheckBox* m_checkBoxRangs = nullptr;
+    QComboBox* m_comboBoxRN = nullptr;
+    QPushButton* m_buttonPosition = nullptr;
+    QPushButton* m_button71 = nullptr;
+    QToolButton* m_imprimer = nullptr;
+    QCheckBox* m_cbAutoR = nullptr;
+    QAction* m_copier = nullptr;
+};

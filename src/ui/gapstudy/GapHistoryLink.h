@@ -1,0 +1,29 @@
+#pragma once
+
+#include "gapstudy/EtudeEcartsTab.h"
+
+#include <QObject>
+
+class HistoriquesTab;
+class QTabWidget;
+struct GapNavAction;
+struct HistoryStudy;
+
+// What the gap table asks of the Historiques tab: the figures of its header for a save, and the
+// draw of a double-click put in view there.
+class GapHistoryLink : public QObject, public GapFigureSource {
+    Q_OBJECT
+public:
+    GapHistoryLink(HistoriquesTab& historiques, QTabWidget& pages, const HistoryStudy& study, QObject* parent = nullptr);
+
+    std::array<QString, 10> Figures() const override;
+
+    // The Historiques page in front; the draw the action names (the gap's latest reach when it
+    // names none) put in view.
+    void Apply(const GapNavAction& action);
+
+private:
+    HistoriquesTab& m_historiques;
+    QTabWidget& m_pages;
+    const HistoryStudy& m_study;
+};

@@ -1,0 +1,87 @@
+#include "gapstudy/GapPrinting.h"
+
+#include "gapstudy/GapExport.h"
+#include "gapstudy/GapStudyTexts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextTable>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+bool DialogPrintSetup::Setup(QPrinter& printer) {
+    QPrintDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+Outcome PrintGapLines(QPrinter& printer, const QStringList& lines) {
+    printer.setDocName(T(GapStudyTexts::PrintJob));
+    printer.setPageMargins(QMarginsF(15, 4, 5, 2), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&printer)) return Outcome::Failure(T(GapStudyTexts::CannotPrint));
+    // 13 pixels of a 96 dpi screen.
+    QFont plain(QStringLiteral("Liberation Mono"));
+    plain.setStyleHint(QFont::Monospace);
+    plain.setPointSizeF(13 * 72.0 / 96.0);
+    QFont bold = plain;
+    bold.setBold(true);
+    const QString open = T(GapStudyTexts::BaliseOuvrante);
+    const QString close = T(GapStudyTexts::BaliseFermante);
+    const QRect page = painter.viewport();
+    int y = 0;
+    for (QString line : lines) {
+        const bool strong = line.startsWith(open) && line.endsWith(close);
+        if (strong) line = line.mid(open.size(), line.size() - open.size() - close.size());
+        painter.setFont(strong ? bold : plain);
+        const QFontMetrics metrics(painter.font(), painter.device());
+        const int perLine = std::max(1, page.width() / std::max(1, metrics.horizontalAdvance(QLatin1Char('M'))));
+        // Long lines go on in the next lines.
+        for (qsizetype from = 0; from == 0 || from < line.size(); from += perLine) {
+            if (y + metrics.height() > page.height()) {
+                if (!printer.newPage()) {
+                    painter.end();
+                    return Outcome::Failure(T(GapStudyTexts::CannotPrint));
+                }
+                y = 0;
+            }
+            painter.drawText(0, y + metrics.ascent(), line.mid(from, perLine));
+            y += metrics.height();
+        }
+    }
+    if (!painter.end()) return Outcome::Failure(T(GapStudyTexts::CannotPrint));
+    return Outcome::Ok();
+}
+
+Outcome WriteGapDocument(const QString& path, const std::vector<QStringList>& rows) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    const int columns = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    if (columns > 0) {
+        QTextTableFormat format;
+        format.setBorder(1);
+        format.setCellPadding(2);
+        format.setHeaderRowCount(1);
+        QTextTable* table = cursor.insertTable(static_cast<int>(rows.size()), columns, format);
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+            for (int c = 0; c < columns && c < rows[static_cast<size_t>(r)].size(); ++c)
+                table->cellAt(r, c).firstCursorPosition().insertText(rows[static_cast<size_t>(r)][c]);
+    }
+    // The writer closes its device: the document is made in memory, then saved whole.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&document)) return Outcome::Failure(T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path)));
+    return WriteGapFile(path, buffer.data());
+}

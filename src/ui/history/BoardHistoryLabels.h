@@ -1,0 +1,73 @@
+#pragma once
+
+#include "draws/BoardSources.h"
+#include "draws/BoardState.h"
+#include "history/BoardHistory.h"
+
+#include <QObject>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ResultatsBoard;
+class Session;
+class ShadowLabel;
+class TUpDown;
+struct Services;
+
+// The "Histo" area of the Résultats board: the position of the draw shown in the history's
+// listing, "Infos His&to" with the five labels of the studied item's gaps at that draw, whose
+// clicks move the board, and "&Histo", which shows the board's draw in the Historiques tab.
+// It answers the board's "His" with the item of the history study.
+class BoardHistoryLabels : public QObject, public HistorySelectionSource {
+    Q_OBJECT
+public:
+    BoardHistoryLabels(ResultatsBoard& board, Session& session, Services& services);
+
+    // HistorySelectionSource: the item of the last study.
+    std::optional<HistorySelection> CurrentHistorySelection() const override;
+
+    // The draw view showed row (-1: none): the position, then the labels.
+    void DrawShown(int row);
+    void SyncHistoryPosition(int row);
+    void ShowGapHistoryLabels(int row);
+    // The listing in force changed: the position field's maximum and position become its size.
+    void ListingChanged();
+    // The Résultats tab is shown.
+    void Keno1Show();
+    void CheckBoxInfosHClick();
+    void EditHistoChange();
+
+    QLabel* LabelHisto() const { return m_labelHisto; }
+    QLineEdit* EditHisto() const { return m_editHisto; }
+    TUpDown* UpDownHisto() const { return m_upDown; }
+    QCheckBox* CheckBoxInfosH() const { return m_infos; }
+    QPushButton* TversH() const { return m_tversH; }
+    ShadowLabel* Label(BoardHistoryLabel label) const { return m_labels[static_cast<size_t>(label)]; }
+
+signals:
+    // "&Histo": the board's draw (from 1) to put in relief in the Historiques tab.
+    void HistoRequested(int draw);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void HideLabels();
+    void BoardModeChanged(BoardMode mode);
+    void LabelReleased(BoardHistoryLabel label, Qt::MouseButton button);
+    int ShownRow() const;
+
+    ResultatsBoard& m_board;
+    Session& m_session;
+    Services& m_services;
+    QLabel* m_labelHisto = nullptr;
+    QLineEdit* m_editHisto = nullptr;
+    TUpDown* m_upDown = nullptr;
+    QCheckBox* m_infos = nullptr;
+    QPushButton* m_tversH = nullptr;
+    std::array<ShadowLabel*, BoardHistoryLabelCount> m_labels{};
+};

@@ -1,0 +1,241 @@
+#include "analyses/AnalysesTab.h"
+#include "analyses/AnalysesTexts.h"
+#include "analyses/ReportNavigation.h"
+#include "analyses/ReportRenderer.h"
+#include "app/AppTexts.h"
+#include "widgets/SpinEdit.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// The tab alone, shown, on the built-in draws: the report of the last 30 draws.
+struct OutputFixture : ProgramFixture {
+    AnalysesTab tab{session, Get()};
+    OutputFixture() {
+        session.Draws().LoadBuiltIn();
+        tab.resize(1200, 800);
+        tab.show();
+        tab.ShowFirstReport();
+    }
+    QTextBrowser* View() const { return tab.RichView1(); }
+    int Top() const { return View()->verticalScrollBar()->value(); }
+    // Where the anchor of a checkpoint brings the view.
+    int TopOf(const QString& anchor) {
+        View()->verticalScrollBar()->setValue(0);
+        View()->scrollToAnchor(anchor);
+        const int top = Top();
+        View()->verticalScrollBar()->setValue(0);
+        return top;
+    }
+    // The middle of the character at a document position, in the viewport.
+    QPoint PointOf(int position) {
+        QTextCursor c(View()->document());
+        c.setPosition(position);
+        View()->setTextCursor(c);
+        View()->ensureCursorVisible();
+        const QRect r = View()->cursorRect(c);
+        return QPoint(r.right() + 3, r.center().y());
+    }
+    int Find(const QRegularExpression& re) { return View()->document()->find(re).selectionStart(); }
+};
+
+}  // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+private slots:
+    void linksJumpAndTellWhereTheyLead();
+    void stylesAndBackground();
+    void clickedWordAndCopy();
+    void htmlAndTextFiles();
+    void aFailedWriteIsReported();
+    void printingToPdfShowsItsProgress();
+};
+
+void TestReportOutput::linksJumpAndTellWhereTheyLead() {
+    OutputFixture f;
+    const auto doc = f.session.Analyses().Rapport();
+    QVERIFY(doc && doc->SummaryEntries == 10);
+    QSignalSpy status(&f.tab, &AnalysesTab::StatusText);
+    // The grid link of number 2, its hotspot back, the final hotspot.
+    const struct {
+        int link;
+        QString anchor;
+        const char* status;
+    } cases[] = {{57, ReportAnchor(31), "Numéro 2"},
+                 {121, ReportAnchor(29), "Retour au choix des numéros"},
+                 {8, ReportAnchor(8), "Analyse des différentes cases de sortie des numéros"},
+                 {190, ReportSummaryAnchor(), "Retour au Sommaire"}};
+    for (const auto& c : cases) {
+        const int expected = f.TopOf(c.anchor);
+        emit f.View()->anchorClicked(QUrl(ReportLinkHref(c.link)));
+        QCOMPARE(f.Top(), expected);
+        emit f.View()->highlighted(QUrl(ReportLinkHref(c.link)));
+        QCOMPARE(status.last().at(0).toString(), T(c.status));
+    }
+    QVERIFY(f.TopOf(ReportAnchor(31)) > 0);
+    // Leaving every link empties the status text; an unknown link leaves it.
+    emit f.View()->highlighted(QUrl());
+    QCOMPARE(status.last().at(0).toString(), QString());
+    const int count = status.count();
+    emit f.View()->highlighted(QUrl(ReportLinkHref(500)));
+    QCOMPARE(status.count(), count);
+    // An edit left empty builds nothing: the links keep the variant of the report shown.
+    f.tab.RxSpinEditStats3()->setText(QString());
+    QCOMPARE(f.session.Analyses().Rapport(), doc);
+    emit f.View()->highlighted(QUrl(ReportLinkHref(9)));
+    QCOMPARE(status.last().at(0).toString(), T("Rayonnement des numéros selon les cases de sortie"));
+}
+
+void TestReportOutput::stylesAndBackground() {
+    OutputFixture f;
+    auto base = [&f] { return f.View()->palette().brush(QPalette::Base); };
+    auto firstColour = [&f] {
+        return f.View()->document()->begin().begin().fragment().charFormat().foreground().color();
+    };
+    QCOMPARE(f.tab.AppliedLook(), ReportLook::Style1);
+    QVERIFY(!base().textureImage().isNull());
+    QCOMPARE(base().textureImage().size(), QSize(85, 85));
+    f.View()->verticalScrollBar()->setValue(f.View()->verticalScrollBar()->maximum() / 2);
+    const int top = f.Top();
+    // "Style 2" by the mouse: other colours and tile, the text in its place.
+    QTest::mouseClick(f.tab.RadioButtonStyle2(), Qt::LeftButton, {}, QPoint(8, f.tab.RadioButtonStyle2()->height() / 2));
+    QCOMPARE(f.tab.AppliedLook(), ReportLook::Style2);
+    QCOMPARE(base().textureImage().size(), QSize(100, 100));
+    QCOMPARE(f.Top(), top);
+    const QColor titleStyle2 = firstColour();
+    // "Style 1" by the keyboard applies it too.
+    f.tab.RadioButtonStyle1()->setFocus();
+    QTest::keyClick(f.tab.RadioButtonStyle1(), Qt::Key_Space);
+    QVERIFY(f.tab.RadioButtonStyle1()->isChecked());
+    QCOMPARE(f.tab.AppliedLook(), ReportLook::Style1);
+    QCOMPARE(firstColour(), titleStyle2);  // the title is red in both
+    // Without the tile: the style's plain colour, the tile back with the box.
+    f.tab.CheckBox5()->click();
+    QCOMPARE(base().color(), QColor(0x00, 0x0E, 0x00));
+    QVERIFY(base().textureImage().isNull());
+    QTest::mouseClick(f.tab.RadioButtonStyle2(), Qt::LeftButton, {}, QPoint(8, f.tab.RadioButtonStyle2()->height() / 2));
+    QCOMPARE(base().color(), QColor(Qt::white));
+    f.tab.CheckBox5()->click();
+    QCOMPARE(base().textureImage().size(), QSize(100, 100));
+}
+
+void TestReportOutput::clickedWordAndCopy() {
+    OutputFixture f;
+    QClipboard* clipboard = QApplication::clipboard();
+    // A number of the report.
+    const int at = f.Find(QRegularExpression(QStringLiteral("\\b17\\b")));
+    QVERIFY(at >= 0);
+    QVERIFY(f.tab.RichView1RVRightClick(f.PointOf(at)));
+    QCOMPARE(f.tab.motclique()->text(), QStringLiteral("17"));
+    f.View()->setTextCursor(QTextCursor(f.View()->document()));
+    f.tab.mitCopyClick();
+    QCOMPARE(clipboard->text(), QStringLiteral("17"));
+    QVERIFY(f.tab.CollerEnabled());
+    // The blank before it: an empty word, nothing to paste.
+    QVERIFY(f.tab.RichView1RVRightClick(f.PointOf(at - 1)));
+    QCOMPARE(f.tab.motclique()->text(), QString());
+    f.View()->setTextCursor(QTextCursor(f.View()->document()));
+    f.tab.mitCopyClick();
+    QCOMPARE(clipboard->text(), QString());
+    QVERIFY(!f.tab.CollerEnabled());
+    // Beyond the end of a line: no menu.
+    const QTextBlock block = f.View()->document()->findBlock(at);
+    const QPoint end = f.PointOf(block.position() + block.length() - 1);
+    QVERIFY(!f.tab.RichView1RVRightClick(QPoint(f.View()->viewport()->width() - 4, end.y())));
+    // With a selection, the selection whatever the word.
+    QVERIFY(f.tab.RichView1RVRightClick(f.PointOf(at)));
+    f.tab.mitSelectAllClick();
+    f.tab.mitCopyClick();
+    QCOMPARE(clipboard->text(), f.View()->document()->toPlainText());
+    QVERIFY(f.tab.CollerEnabled());
+}
+
+void TestReportOutput::htmlAndTextFiles() {
+    OutputFixture f;
+    const QString html = f.folder.filePath(QStringLiteral("Mes analyses.htm"));
+    const QString text = f.folder.filePath(QStringLiteral("Mes analyses.txt"));
+    f.fileDialogs.answers = {html, text};
+    f.tab.BitBtnHtml()->click();
+    f.tab.BitBtnTexte()->click();
+    QCOMPARE(f.dialogs.calls.size(), size_t{0});
+    QCOMPARE(f.fileDialogs.calls.at(0).title, T(AnalysesTexts::TitreHtml));
+    QCOMPARE(f.fileDialogs.calls.at(1).title, T(AnalysesTexts::TitreTexte));
+    QFile page(html);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(page.readAll());
+    QVERIFY(content.contains(T("<TITLE>ANALYSES SUR 30 TIRAGES (N° 71 à 100)</TITLE>")));
+    QVERIFY(content.contains(T("charset=utf-8")));
+    // The pictures beside the page, named from its base name: two pictures and the tile.
+    for (const char* name : {"Mes analyses_image1.bmp", "Mes analyses_image2.bmp", "Mes analyses_fond.bmp"}) {
+        QVERIFY2(QFile::exists(f.folder.filePath(QLatin1String(name))), name);
+        QVERIFY2(content.contains(QLatin1String(name)), name);
+    }
+    QFile plain(text);
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(plain.readAll());
+    QVERIFY(lines.contains(T("CASE N°1")));
+    QVERIFY(lines.contains(QString(100, u'-') + QStringLiteral("\r\n")));
+    QVERIFY(!lines.contains(QString(101, u'-')));
+}
+
+void TestReportOutput::aFailedWriteIsReported() {
+    OutputFixture f;
+    const QString missing = f.folder.filePath(QStringLiteral("absent/Analyses.txt"));
+    f.fileDialogs.answers = {missing, f.folder.filePath(QStringLiteral("absent/Analyses.htm"))};
+    f.tab.BitBtnTexte()->click();
+    QCOMPARE(f.dialogs.calls.size(), size_t{1});
+    QCOMPARE(f.dialogs.calls.back().instruction, T(AnalysesTexts::TitreErreur));
+    QVERIFY(f.dialogs.calls.back().content.contains(missing));
+    QVERIFY(!QFile::exists(missing));
+    // The page's pictures cannot be written either: the page is not written.
+    f.tab.BitBtnHtml()->click();
+    QCOMPARE(f.dialogs.calls.size(), size_t{2});
+    QVERIFY(!QDir(f.folder.filePath(QStringLiteral("absent"))).exists());
+    // A cancelled dialog writes nothing and says nothing.
+    f.tab.BitBtnTexte()->click();
+    QCOMPARE(f.dialogs.calls.size(), size_t{2});
+}
+
+void TestReportOutput::printingToPdfShowsItsProgress() {
+    OutputFixture f;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = f.folder.filePath(QStringLiteral("analyses.pdf"));
+    printer.setOutputFileName(pdf);
+    QSignalSpy status(&f.tab, &AnalysesTab::StatusText);
+    f.tab.PrintReport(printer);
+    QStringList texts;
+    for (const QList<QVariant>& s : status) texts << s.at(0).toString();
+    const int pages = static_cast<int>(texts.filter(QRegularExpression(QStringLiteral("^Impression page \\d+\\.\\.\\.$"))).size());
+    QVERIFY(pages >= 3);
+    QStringList expected{T("Pagination...")};
+    for (int n = 1; n <= pages; ++n) expected << T("Pagination... (page %1)").arg(n);
+    expected << QString() << T("Impression en cours...");
+    for (int n = 1; n <= pages; ++n) expected << T("Impression page %1...").arg(n);
+    expected << QString();
+    QCOMPARE(texts, expected);
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+QTEST_MAIN(TestReportOutput)
+#include "test_report_output.moc"

@@ -1,0 +1,278 @@
+#include "app/KenoApplication.h"
+#include "app/Scaling.h"
+#include "app/ShellRules.h"
+#include "app/TAboutBox.h"
+#include "app/ShellButtons.h"
+#include "app/ThemePalette.h"
+#include "draws/ResultatsTab.h"
+#include "widgets/EditContextMenu.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+QByteArray ShippedSettings(int theme) {
+    QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+    if (!shipped.open(QIODevice::ReadOnly)) return {};
+    QByteArray text = shipped.readAll();
+    return text.replace("Theme=0", "Theme=" + QByteArray::number(theme));
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A main window after its start-up, on the shipped settings with the given theme.
+struct ShellWindow {
+    QByteArray settings;
+    MainWindowFixture f;
+    ShellButtons* shell = nullptr;
+    bool ready = false;
+    explicit ShellWindow(int theme = 0) : settings(ShippedSettings(theme)), f(&settings) {
+        ready = f.w.FormCreate();
+        shell = f.w.Shell();
+    }
+    ~ShellWindow() { QApplication::setPalette(QPalette()); }
+    QString SettingsFile() const { return f.session.Dossiers().SettingsFile(); }
+    void RightClick(QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }
+    void LeftClick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+};
+
+}  // namespace
+
+class TestShellServices : public QObject {
+    Q_OBJECT
+private slots:
+    // Right clicks go through the four families and Windows, left clicks the other way.
+    void themeButtonCyclesBothWays() {
+        ShellWindow s(2);
+        QVERIFY(s.ready);
+        QToolButton* theme = s.shell->Theme();
+        QCOMPARE(theme->text(), U("Océan"));
+        QStringList right;
+        for (int i = 0; i < 5; ++i) {
+            s.RightClick(theme);
+            right << theme->text();
+        }
+        QCOMPARE(right, QStringList({U("Émeraude"), U("Sable"), U("Royal"), U("Windows"), U("Océan")}));
+        s.LeftClick(theme);
+        QCOMPARE(theme->text(), U("Windows"));
+        // "Windows" shown with a theme active: "Appliquer" switches the theme off.
+        QCOMPARE(s.shell->SpeedButton1()->text(), U("Appliquer"));
+        QVERIFY(s.shell->SpeedButton1()->isEnabled() && !s.shell->SpeedButton2()->isEnabled());
+        s.RightClick(theme);
+        QVERIFY(s.shell->SpeedButton2()->isChecked() && !s.shell->SpeedButton1()->isChecked());
+        s.RightClick(theme);  // Émeraude: not the active family
+        QVERIFY(!s.shell->SpeedButton2()->isChecked() && !s.shell->SpeedButton1()->isChecked());
+        QCOMPARE(theme->toolTip(), U("Thème Émeraude Fort"));
+    }
+
+    // The stored theme is in the program's palette and in the colours the board reads.
+    void storedThemeAppliedAtStartUp() {
+        struct Case {
+            int index;
+            uint32_t button;  // the face colour in force
+            bool strongPressed, moderatePressed;
+        } cases[] = {{6, 0x586167, true, false}, {3, 0x91A072, false, true}};
+        for (const Case& c : cases) {
+            ShellWindow s(c.index);
+            QVERIFY(s.ready);
+            QCOMPARE(s.f.session.ThemeActif().ThemeIndex(), c.index);
+            QCOMPARE(ColorsOf(QApplication::palette())[6], c.button);
+            QCOMPARE(s.shell->SpeedButton2()->isChecked(), c.strongPressed);
+            QCOMPARE(s.shell->SpeedButton1()->isChecked(), c.moderatePressed);
+        }
+        ShellWindow windows(0);
+        QVERIFY(windows.ready);
+        QVERIFY(!windows.shell->SpeedButton1()->isEnabled() && !windows.shell->SpeedButton2()->isEnabled());
+        QCOMPARE(windows.shell->Theme()->text(), U("Windows"));
+    }
+
+    // Cancel writes nothing and releases the button; OK writes the key and restarts the program's
+    // own executable; a restart that cannot start is reported and the program stays open.
+    void applyingAThemeWritesTheKeyAndRestarts() {
+        {
+            ShellWindow s(0);
+            QVERIFY(s.ready);
+            s.f.w.show();
+            const QByteArray before = ReadAll(s.SettingsFile());
+            s.RightClick(s.shell->Theme());  // Océan
+            s.f.dialogs.answers = {101};
+            s.LeftClick(s.shell->SpeedButton2());
+            QCOMPARE(s.f.dialogs.calls.back().instruction, U("Changez l'aspect du logiciel pour le thème Océan Fort..."));
+            QVERIFY(!s.shell->SpeedButton2()->isChecked());
+            QCOMPARE(ReadAll(s.SettingsFile()), before);
+            QVERIFY(s.f.launcher.started.isEmpty());
+        }
+        struct Case {
+            int family;        // right clicks from Windows
+            bool strong;
+            const char* key;
+        } cases[] = {{1, false, "Theme=1"}, {3, true, "Theme=6"}, {4, false, "Theme=7"}};
+        for (const Case& c : cases) {
+            ShellWindow s(0);
+            QVERIFY(s.ready);
+            s.f.w.show();
+            for (int i = 0; i < c.family; ++i) s.RightClick(s.shell->Theme());
+            s.LeftClick(c.strong ? s.shell->SpeedButton2() : s.shell->SpeedButton1());
+            QVERIFY(ReadAll(s.SettingsFile()).contains(c.key));
+            QTRY_VERIFY(!s.f.w.isVisible());
+            QCOMPARE(s.f.Count("quitnow"), 0);
+            QCOMPARE(s.f.launcher.started, QStringList(QCoreApplication::applicationFilePath()));
+            QCOMPARE(s.f.launcher.startedArguments.front(), QStringList(QStringLiteral("--redemarrage")));
+        }
+        {
+            ShellWindow s(4);
+            QVERIFY(s.ready);
+            s.f.w.show();
+            s.f.launcher.succeed = false;
+            for (int i = 0; i < 3; ++i) s.RightClick(s.shell->Theme());  // Windows
+            s.LeftClick(s.shell->SpeedButton1());                          // "Appliquer"
+            QCOMPARE(s.f.dialogs.calls[0].instruction, U("Désactiver le thème actuel au profit des réglages de Windows..."));
+            QVERIFY(s.f.dialogs.calls[0].content.contains(U("désactiver le thème Émeraude Fort.")));
+            QVERIFY(ReadAll(s.SettingsFile()).contains("Theme=0"));
+            QTRY_COMPARE(s.f.dialogs.calls.back().instruction, U("Le redémarrage de l'application a échoué."));
+            QVERIFY(s.f.w.isVisible());
+            QVERIFY(!s.f.session.RedemarrageDemande);
+        }
+    }
+
+    // The active theme's own button stays pressed and explains how to change.
+    void activeContrastButtonStaysPressed() {
+        ShellWindow s(5);
+        QVERIFY(s.ready);
+        const QByteArray before = ReadAll(s.SettingsFile());
+        QVERIFY(s.shell->SpeedButton1()->isChecked());
+        s.LeftClick(s.shell->SpeedButton1());
+        QVERIFY(s.shell->SpeedButton1()->isChecked());
+        QCOMPARE(s.f.dialogs.calls.back().kind, QStringLiteral("info"));
+        QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le thème Sable Modéré est le thème présentement actif..."));
+        QCOMPARE(ReadAll(s.SettingsFile()), before);
+    }
+
+    // F1 twice within a second opens the help once; a second later it serves again. A help that
+    // cannot open gives its message and the summary, and a summary that cannot open its own.
+    void helpKeyAndFallbacks() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        const QString help = s.f.session.Dossiers().HelpFile();
+        s.shell->FormShortCutF1();
+        s.f.clock.now = s.f.clock.now.addMSecs(999);
+        s.shell->FormShortCutF1();
+        QCOMPARE(s.f.launcher.opened, QStringList(help));
+        s.f.clock.now = s.f.clock.now.addMSecs(1);
+        s.shell->FormShortCutF1();
+        QCOMPARE(s.f.launcher.opened, QStringList({help, help}));
+
+        const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("README.md"));
+        s.f.launcher.opened.clear();
+        s.f.launcher.failing = {help};
+        s.LeftClick(s.shell->ButtonAide());
+        QCOMPARE(s.f.launcher.opened, QStringList({help, summary}));
+        QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le fichier d'aide sera bientôt disponible..."));
+        QVERIFY(s.f.dialogs.calls.back().content.contains(U("manquant de cette présente distribution.")));
+        const int messages = int(s.f.dialogs.calls.size());
+        s.f.launcher.failing = {help, summary};
+        s.LeftClick(s.shell->ButtonAide());
+        QCOMPARE(int(s.f.dialogs.calls.size()), messages + 2);
+        QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le résumé du logiciel n'a pas pu être ouvert."));
+    }
+
+    // The F1 key of the window reaches the help.
+    void f1KeyOfTheWindow() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        s.f.w.show();
+        s.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.f.w));
+        QTest::keyClick(&s.f.w, Qt::Key_F1);
+        QCOMPARE(s.f.launcher.opened, QStringList(s.f.session.Dossiers().HelpFile()));
+    }
+
+    // "&À propos..." lays the box out at the window's scale once; shown again, it comes back where
+    // it was; its credits scroll while it shows, also the second time.
+    void aboutBoxLaidOutOnceAndRemembersItsPlace() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        s.f.w.show();
+        s.LeftClick(s.shell->ButtonApropos());
+        auto* box = s.f.w.findChild<TAboutBox*>();
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->windowTitle(), U("À propos de Vuzovar Dedez X "));
+        QCOMPARE(box->ShowCount(), 1);
+        const double a = 1.3 * s.f.session.Echelles().WindowHeight / 1396.0;
+        QCOMPARE(box->AdvPanel1()->width(), MulDivRound(170, RoundHalfUp(a * 100), 100));
+        QCOMPARE(box->Icon()->width(), AboutIconSize(box->AdvPanel1()->x()));
+        QCOMPARE(box->ScrollTimer()->interval(), RoundHalfUp(75 / a));
+        const int y0 = box->Credits()->y();
+        QTRY_VERIFY(box->Credits()->y() < y0);
+        const QSize laidOut = box->size();
+        box->move(box->pos() + QPoint(40, 30));
+        const QPoint moved = box->pos();
+        box->accept();
+        QVERIFY(!box->isVisible());
+        s.LeftClick(s.shell->ButtonApropos());
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(box->ShowCount(), 2);
+        QCOMPARE(box->size(), laidOut);
+        QCOMPARE(box->pos(), moved);
+        QVERIFY(box->ScrollTimer()->isActive());
+        box->accept();
+    }
+
+    // Copy needs a selection, paste waits for the first copy, a masked field offers neither.
+    void contextMenuRulesPerKindOfField() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        EditContextMenu* menu = s.shell->Menu();
+        QLineEdit* edit = s.f.w.Resultats()->EditTirGlob();
+        QCOMPARE(edit->contextMenuPolicy(), Qt::CustomContextMenu);
+        edit->setText(QStringLiteral("42"));
+        edit->deselect();
+        menu->Prepare(edit);
+        QVERIFY(menu->Copier1()->isVisible() && !menu->Copier1()->isEnabled());
+        QVERIFY(menu->Coller1()->isVisible() && !menu->Coller1()->isEnabled());
+        edit->selectAll();
+        menu->Prepare(edit);
+        QVERIFY(menu->Copier1()->isEnabled());
+        menu->Copier1()->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
+        QVERIFY(menu->Coller1()->isEnabled());
+
+        QWidget* mask = s.f.w.Resultats()->MaskEdit2();
+        menu->Prepare(mask);
+        QVERIFY(!menu->Copier1()->isVisible() && !menu->Coller1()->isVisible());
+
+        auto* spin = s.f.w.findChild<QSpinBox*>(QStringLiteral("Edit26"));
+        QVERIFY(spin);
+        QCOMPARE(EditContextMenu::KindOf(spin), FieldKind::SpinEdit);
+        menu->Prepare(spin);
+        QVERIFY(menu->Copier1()->isVisible() && menu->Coller1()->isVisible() && menu->Coller1()->isEnabled());
+        spin->setValue(0);
+        spin->findChild<QLineEdit*>()->selectAll();
+        menu->Coller1()->trigger();
+        QCOMPARE(spin->findChild<QLineEdit*>()->text(), QStringLiteral("42"));
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestShellServices t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_shell_services.moc"

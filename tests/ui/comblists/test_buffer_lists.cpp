@@ -1,0 +1,453 @@
+#include "app/KenoApplication.h"
+#include "app/TKenoMainForm.h"
+#include "comblists/BufferLists.h"
+#include "comblists/CombListView.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CombinaisonsTab.h"
+#include "widgets/SpinEdit.h"
+#include "../../support/FakeCombEngine.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDragMoveEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <memory>
+
+namespace {
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The main window after its start-up, the Combinaisons tab on screen in "Manipulation de listes".
+struct BufferWindow {
+    MainWindowFixture f;
+    FakeCombEngine* engine = nullptr;
+    CombinaisonsTab* tab = nullptr;
+    BufferListsPanel* panel = nullptr;
+    bool ready = false;
+
+    BufferWindow() {
+        auto owned = std::make_unique<FakeCombEngine>();
+        engine = owned.get();
+        f.session.SetMoteurComb(std::move(owned));
+        if (!f.w.FormCreate()) return;
+        tab = f.w.findChild<CombinaisonsTab*>();
+        if (!tab) return;
+        panel = tab->BufferLists();
+        f.w.show();
+        f.w.PageControl1()->setCurrentWidget(tab);
+        ChooseKind(StudyKind::ManipulationDeListes);
+        ready = panel != nullptr;
+    }
+    template <typename T>
+    T* Child(const char* name) const {
+        return tab->findChild<T*>(QString::fromLatin1(name));
+    }
+    void ChooseKind(StudyKind kind) {
+        QComboBox* combo = Child<QComboBox>("ComboBox1");
+        combo->setCurrentIndex(int(kind));
+        emit combo->activated(int(kind));
+    }
+    CombLists& Lists() { return f.session.ListesComb(); }
+    CombListBox* Box(ListeId id) const { return panel->ListBox(id); }
+    QString Label(const char* name) const { return Child<QLabel>(name)->text(); }
+    int Messages() const { return int(f.dialogs.calls.size()); }
+    QString LastInstruction() const { return f.dialogs.calls.back().instruction; }
+
+    // count pairs in mode 0 over 1..100, entry i with the main count i, shown in the main list box.
+    void FillMain(int count) {
+        const CombLayout& layout = f.session.RangsComb().Layout(ModeStockage::PremierRang, 2);
+        Lists().ListeComb.Reset(layout, Intervalle{1, 100});
+        for (int i = 0; i < count; ++i) {
+            const std::vector<int> numbers{1 + i % 60, 61 + i % 10};
+            Lists().ListeComb.Append(NewCombRecord(layout, numbers, CombRank{qint16(i), 0, 0, 0, 0}), true);
+        }
+        tab->FillListBox();
+    }
+    void Select(ListeId id, std::initializer_list<int> rows) {
+        CombListBox* box = Box(id);
+        box->clearSelection();
+        for (int r : rows) box->selectionModel()->select(box->Model()->index(r), QItemSelectionModel::Select);
+    }
+    void Trigger(ListeId id, const char* item) {
+        QAction* a = panel->MenuItem(id, item);
+        QVERIFY2(a, item);
+        a->trigger();
+    }
+    std::vector<int> Ids(const CombList& list) const {
+        std::vector<int> ids;
+        for (qsizetype i = 0; i < list.Count(); ++i) ids.push_back(list.MainRank(i).NbFois);
+        return ids;
+    }
+    std::vector<int> Ids(int b) { return Ids(Lists().ListeTampon[std::size_t(b)]); }
+    std::vector<int> MainIds() { return Ids(Lists().ListeComb); }
+    QStringList BufferLabels(int b) const {
+        const char* title[3] = {"RxLabel10", "RxLabel11", "RxLabel12"};
+        const char* count[3] = {"LabelNbTamp1", "LabelNbTamp2", "LabelNbTamp3"};
+        const char* mem[3] = {"LabelMemTamp1", "LabelMemTamp2", "LabelMemTamp3"};
+        const char* inter[3] = {"LabelIntervalleTamp1", "LabelIntervalleTamp2", "LabelIntervalleTamp3"};
+        return {Label(title[b]), Label(count[b]), Label(mem[b]), Label(inter[b])};
+    }
+};
+
+QByteArray Zip(const QString& member, const QByteArray& content) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    QuaZipFile file(&zip);
+    file.open(QIODevice::WriteOnly, QuaZipNewInfo(member));
+    file.write(content);
+    file.close();
+    zip.close();
+    return bytes;
+}
+
+// A drag of `source`'s rows over `target`: accepted or not.
+bool DragOver(CombListBox* target, CombListBox* source) {
+    std::unique_ptr<QMimeData> data(source->DragData());
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &move);
+    return move.isAccepted();
+}
+
+// The drag enters the target, moves over it and is released there.
+void DropOn(CombListBox* target, CombListBox* source) {
+    DragOver(target, source);
+    std::unique_ptr<QMimeData> data(source->DragData());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target->viewport(), &drop);
+}
+}  // namespace
+
+class TestBufferLists : public QObject {
+    Q_OBJECT
+private slots:
+    void everyMenuItemIsThereWithItsCaption() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        struct Item {
+            ListeId list;
+            const char* name;
+            const char* caption;
+        };
+        const std::vector<Item> items = {
+            {ListeId::Principale, "Annuler1", "&Annuler"},
+            {ListeId::Principale, "CopierversBulletins1", "Copier vers Bulletins"},
+            {ListeId::Principale, "DplacerversListeII1", "Déplacer vers Liste II"},
+            {ListeId::Principale, "CopierversListeIII1", "Copier vers Liste III"},
+            {ListeId::Principale, "Supprimer1", "&Supprimer"},
+            {ListeId::Principale, "ViderlaListe1", "&Vider la Liste"},
+            {ListeId::Principale, "TriLexicographiquedcroissant2", "Tri Lexicographique &décroissant"},
+            {ListeId::Principale, "Retireroccurencesmultiples1", "&Retirer occurrences multiples"},
+            {ListeId::Principale, "Slectionnertout1", "Sélectionner &tout"},
+            {ListeId::Tampon1, "Dplacerverslisteprincipale1", "Déplacer vers Liste principale"},
+            {ListeId::Tampon1, "Dplacervers1", "Déplacer vers Liste II"},
+            {ListeId::Tampon1, "CopierversListePrincipale1", "Copier vers Liste Principale"},
+            {ListeId::Tampon1, "Retireslescombinaisonsimpaires1", "Retirer les combinaisons impaires"},
+            {ListeId::Tampon2, "MenuItem6", "Déplacer vers Liste I"},
+            {ListeId::Tampon2, "MenuItem10", "Copier vers Liste III"},
+            {ListeId::Tampon2, "Negarderquelescombinaisonspairesetimpaires2", "Ne garder que les combinaisons paires et impaires"},
+            {ListeId::Tampon2, "MenuItem14", "Sélectionner &tout"},
+            {ListeId::Tampon3, "MenuItem20", "Déplacer vers Liste II"},
+            {ListeId::Tampon3, "MenuItem22", "Copier vers Liste I"},
+            {ListeId::Tampon3, "Retirerlescombinaisonspaire1", "Retirer les combinaisons paires"},
+            {ListeId::Tampon3, "MenuItem26", "&Vider la Liste"},
+        };
+        for (const Item& i : items) {
+            QAction* a = w.panel->MenuItem(i.list, i.name);
+            QVERIFY2(a, i.name);
+            QCOMPARE(a->text(), U(i.caption));
+            QVERIFY(a->isEnabled());
+        }
+        QCOMPARE(w.panel->Menu(ListeId::Principale)->actions().size(), 18);
+        for (int b = 1; b <= 3; ++b) QCOMPARE(w.panel->Menu(ListeId(b))->actions().size(), 23);
+    }
+
+    void menusOpenOnlyOnFilledListsAndTheMainOneInManipulation() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        QVERIFY(!w.panel->OpenMenu(ListeId::Tampon1, QPoint(5, 5)));  // empty: no menu, the tab takes the focus
+        QTRY_VERIFY(w.tab->hasFocus());
+        w.FillMain(5);
+        w.Select(ListeId::Principale, {0, 2, 4});
+        QVERIFY(w.panel->OpenMenu(ListeId::Principale, QPoint(5, 5)));
+        QCOMPARE(w.panel->MenuItem(ListeId::Principale, "SelectMenu1")->text(), QStringLiteral("3 combinaisons sélectionnées"));
+        w.panel->Menu(ListeId::Principale)->close();
+        w.Select(ListeId::Principale, {1});
+        QVERIFY(w.panel->OpenMenu(ListeId::Principale, QPoint(5, 5)));
+        QCOMPARE(w.panel->MenuItem(ListeId::Principale, "SelectMenu1")->text(), QStringLiteral("1 combinaison sélectionnée"));
+        w.panel->Menu(ListeId::Principale)->close();
+        for (const StudyKind kind : {StudyKind::PlusOuMoinsSorties, StudyKind::SelonLesBornes}) {
+            w.ChooseKind(kind);
+            w.tab->FillListBox();
+            QVERIFY(!w.panel->OpenMenu(ListeId::Principale, QPoint(5, 5)));
+        }
+    }
+
+    void transfersFromTheMenusRefreshListsAndLabels() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        w.FillMain(6);
+        w.Select(ListeId::Principale, {0, 2, 4});
+        w.Trigger(ListeId::Principale, "CopierversListeI1");
+        QCOMPARE(w.Ids(0), (std::vector<int>{0, 2, 4}));
+        QCOMPARE(w.BufferLabels(0), (QStringList{"Liste Tampon I (2 numéros)", "3", "Premier rang stocké", "100 Tirages : [1, 100]"}));
+        QCOMPARE(w.Box(ListeId::Tampon1)->Count(), 3);
+
+        // Buffer I moved whole into buffer III: I is cleared, III labelled.
+        w.Trigger(ListeId::Tampon1, "Slectionnertout2");
+        w.Trigger(ListeId::Tampon1, "DplacerversListeIII2");
+        QCOMPARE(w.Ids(2), (std::vector<int>{0, 2, 4}));
+        QCOMPARE(w.BufferLabels(0), (QStringList{"Liste Tampon I", "liste vide...", "liste vide...", "liste vide..."}));
+        QCOMPARE(w.BufferLabels(2)[0], QStringLiteral("Liste Tampon III (2 numéros)"));
+        QCOMPARE(w.f.w.findChild<QLabel*>("StatusBar1Panel1")->text(), QString());
+
+        // Moving from the main list keeps the order of both; the counts follow.
+        w.Select(ListeId::Principale, {1, 5});
+        w.Trigger(ListeId::Principale, "DplacerversListeII1");
+        QCOMPARE(w.MainIds(), (std::vector<int>{0, 2, 3, 4}));
+        QCOMPARE(w.Ids(1), (std::vector<int>{1, 5}));
+        QCOMPARE(w.Label("LabelCombEnMemoire"), QStringLiteral("4 à 2 numéros"));
+        QCOMPARE(w.Label("LabelCombEnListe"), QStringLiteral("4"));
+
+        // Another k in buffer II: the copy is refused with its message.
+        w.Lists().ListeTampon[1].Reset(w.f.session.RangsComb().Layout(ModeStockage::PremierRang, 3), {1, 100});
+        w.Lists().ListeTampon[1].Append(NewCombRecord(w.f.session.RangsComb().Layout(ModeStockage::PremierRang, 3),
+                                                      std::vector<int>{1, 2, 3}, CombRank{}));
+        w.Select(ListeId::Principale, {0});
+        const int before = w.Messages();
+        w.Trigger(ListeId::Principale, "CopierversListeII1");
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.LastInstruction(), U(CombListsTexts::CopieImpossible));
+        QCOMPARE(w.Lists().ListeTampon[1].Count(), 1);
+
+        // Deleting every row of the main list clears it.
+        w.Trigger(ListeId::Principale, "Slectionnertout1");
+        w.Trigger(ListeId::Principale, "Supprimer1");
+        QCOMPARE(w.Lists().CombNbNumeros(), 0);
+        QCOMPARE(w.Label("LabelCombEnMemoire"), QString());
+        QCOMPARE(w.Box(ListeId::Principale)->Count(), 0);
+    }
+
+    void entriesBringTheirIntervalIntoAnEmptyMainListAndClearingKeepsParameters() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        const CombLayout& layout = w.f.session.RangsComb().Layout(ModeStockage::TousLesRangs, 2);
+        CombList& b2 = w.Lists().ListeTampon[1];
+        b2.Reset(layout, {1, 50});
+        for (int i = 0; i < 3; ++i) b2.Append(NewCombRecord(layout, std::vector<int>{1 + i, 10 + i}, CombRank{qint16(i), 0, 0, 0, 0}));
+        w.panel->ResetSousListes();
+        w.Box(ListeId::Tampon2)->Model()->ShowList(b2, 3);
+        w.Select(ListeId::Tampon2, {0, 2});
+        w.Trigger(ListeId::Tampon2, "MenuItem5");  // "Déplacer vers Liste principale"
+        QCOMPARE(w.f.session.Draws().TirageInf, 1);
+        QCOMPARE(w.f.session.Draws().TirageSup, 50);
+        QCOMPARE(w.engine->intervalsApplied, (std::vector<std::pair<int, int>>{{1, w.f.session.Draws().NbTirages()}}));
+        QVERIFY(w.Label("LabelTirages").startsWith(QStringLiteral("Intervalle : 50 tirages")));
+        QCOMPARE(w.MainIds(), (std::vector<int>{0, 2}));
+        QCOMPARE(w.Label("LabelCombEnMemoire"), QStringLiteral("2 à 2 numéros"));
+        QCOMPARE(w.Ids(1), (std::vector<int>{1}));
+        QCOMPARE(w.Label("LabelNbTamp2"), QStringLiteral("1"));
+
+        // "&Vider la Liste" on buffer II: captions reset, parameters kept.
+        w.Trigger(ListeId::Tampon2, "MenuItem13");
+        QCOMPARE(w.BufferLabels(1), (QStringList{"Liste Tampon II", "liste vide...", "liste vide...", "liste vide..."}));
+        QCOMPARE(w.Lists().ListeTampon[1].Interval(), (Intervalle{1, 50}));
+        QCOMPARE(w.Box(ListeId::Tampon2)->Count(), 0);
+    }
+
+    void everyHandlerRefusesWhileACalculationRuns() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        w.FillMain(4);
+        w.Select(ListeId::Principale, {0, 1});
+        w.Trigger(ListeId::Principale, "CopierversListeI1");
+        w.engine->calculsEnCours = 1;
+        const char* mainItems[] = {"DplacerversListeI1", "CopierversListeII1", "Supprimer1", "ViderlaListe1",
+                                   "TriLexicographiquedcroissant2", "Retireroccurencesmultiples1", "Slectionnertout1"};
+        const char* bufferItems[] = {"Dplacerverslisteprincipale1", "CopierversListeII2", "Supprimer2", "Viderlaliste2",
+                                     "Retirerlescombinaisonspaires1", "Negarderquelescombinaisonsimpaires1"};
+        w.Select(ListeId::Tampon1, {0});
+        int expected = w.Messages();
+        for (const char* item : mainItems) {
+            w.Trigger(ListeId::Principale, item);
+            QCOMPARE(w.Messages(), ++expected);
+            QCOMPARE(w.LastInstruction(), U(CombListsTexts::BusyInstruction));
+        }
+        for (const char* item : bufferItems) {
+            w.Trigger(ListeId::Tampon1, item);
+            QCOMPARE(w.Messages(), ++expected);
+        }
+        DropOn(w.Box(ListeId::Tampon2), w.Box(ListeId::Tampon1));
+        QCOMPARE(w.Messages(), ++expected);
+        QCOMPARE(w.MainIds(), (std::vector<int>{0, 1, 2, 3}));
+        QCOMPARE(w.Ids(0), (std::vector<int>{0, 1}));
+        QVERIFY(w.Lists().ListeTampon[1].IsEmpty());
+    }
+
+    void dragAndDropCopiesBetweenTheOtherListBoxesOnly() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        w.FillMain(4);
+        w.Select(ListeId::Principale, {1, 3});
+        w.Trigger(ListeId::Principale, "CopierversListeII1");
+        for (int t = 0; t < 4; ++t)
+            for (int s = 0; s < 4; ++s)
+                QCOMPARE(DragOver(w.Box(ListeId(t)), w.Box(ListeId(s))), t != s);
+
+        // Dropped on the main list box: copied, buffer II unchanged.
+        w.Select(ListeId::Tampon2, {0});
+        DropOn(w.Box(ListeId::Principale), w.Box(ListeId::Tampon2));
+        QCOMPARE(w.MainIds(), (std::vector<int>{0, 1, 2, 3, 1}));
+        QCOMPARE(w.Ids(1), (std::vector<int>{1, 3}));
+        // Dropped on itself: refused, nothing copied.
+        DropOn(w.Box(ListeId::Tampon2), w.Box(ListeId::Tampon2));
+        QCOMPARE(w.Ids(1), (std::vector<int>{1, 3}));
+        // A drop with no selected row changes nothing, not even the empty target's parameters.
+        w.Box(ListeId::Tampon2)->clearSelection();
+        w.Lists().ListeTampon[2].Reset(w.f.session.RangsComb().Layout(ModeStockage::TousLesRangs, 7), {3, 9});
+        DropOn(w.Box(ListeId::Tampon3), w.Box(ListeId::Tampon2));
+        QCOMPARE(w.Lists().ListeTampon[2].NbNumeros(), 7);
+        QCOMPARE(w.BufferLabels(2)[0], QStringLiteral("Liste Tampon III"));
+    }
+
+    void parityFiltersFromTheBufferMenus() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        const CombLayout& layout = w.f.session.RangsComb().Layout(ModeStockage::PremierRang, 2);
+        CombList& b = w.Lists().ListeTampon[0];
+        b.Reset(layout, {1, 100});
+        const std::vector<std::vector<int>> pairs = {{2, 4}, {1, 3}, {1, 2}};
+        for (std::size_t i = 0; i < pairs.size(); ++i) b.Append(NewCombRecord(layout, pairs[i], CombRank{qint16(i), 0, 0, 0, 0}));
+        w.FillMain(0);
+        w.Select(ListeId::Principale, {});
+        w.panel->ResetSousListes();
+        w.Trigger(ListeId::Tampon1, "Retirerlescombinaisonspaireetimpaires1");
+        QCOMPARE(w.Ids(0), (std::vector<int>{2}));
+        QCOMPARE(w.Label("LabelNbTamp1"), QStringLiteral("1"));
+        QCOMPARE(w.Box(ListeId::Tampon1)->Count(), 1);
+        // Emptied by a filter: the count shows 0, the other labels stay.
+        const QString interval = w.Label("LabelIntervalleTamp1");
+        w.Trigger(ListeId::Tampon1, "Negarderquelescombinaisonspaires1");
+        QCOMPARE(w.Label("LabelNbTamp1"), QStringLiteral("0"));
+        QCOMPARE(w.Label("LabelIntervalleTamp1"), interval);
+    }
+
+    void subListToolDividesCopiesAndGoesIdleWhenTheMainListChanges() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        QPushButton* diviser = w.Child<QPushButton>("DiviserListeMemoire");
+        SpinEdit* taille = w.Child<SpinEdit>("RxSpinEditDivListMem");
+        QPushButton* copy2 = w.Child<QPushButton>("Button77");
+        SpinEdit* n1 = w.Child<SpinEdit>("RxSpinEdit3");
+        SpinEdit* n2 = w.Child<SpinEdit>("RxSpinEdit4");
+        SpinEdit* n3 = w.Child<SpinEdit>("RxSpinEdit5");
+        QVERIFY(diviser && taille && copy2 && n1 && n2 && n3);
+        QVERIFY(!taille->isEnabled());
+        QVERIFY(!copy2->isEnabled());
+
+        diviser->click();  // empty main list
+        QCOMPARE(w.LastInstruction(), QStringLiteral("La liste en mémoire est vide..."));
+        QCOMPARE(diviser->text(), U(CombListsTexts::DiviserCaption));
+
+        w.FillMain(10);
+        diviser->click();
+        QCOMPARE(diviser->text(), QStringLiteral("OK!"));
+        QVERIFY(taille->isEnabled());
+        QCOMPARE(taille->Value(), 10);
+        taille->setText(QStringLiteral("0"));  // snaps to the minimum at once
+        QCOMPARE(taille->text(), QStringLiteral("1"));
+        taille->setText(QStringLiteral("3"));
+        diviser->click();
+        QCOMPARE(w.LastInstruction(), QStringLiteral("4 sous-listes ont été générées..."));
+        QVERIFY(!taille->isEnabled());
+        QVERIFY(copy2->isEnabled());
+        QCOMPARE((std::vector<int>{n1->Value(), n2->Value(), n3->Value()}), (std::vector<int>{1, 2, 4}));
+        n2->setText(QStringLiteral("9"));
+        QCOMPARE(n2->text(), QStringLiteral("4"));
+        n2->setText(QStringLiteral("2"));
+
+        copy2->click();
+        QCOMPARE(w.Ids(1), (std::vector<int>{3, 4, 5}));
+        QCOMPARE(w.BufferLabels(1), (QStringList{"Liste Tampon II (2 numéros)", "3", "Premier rang stocké", "100 Tirages : [1, 100]"}));
+        // Into a filled buffer it asks first; "Non " keeps the buffer.
+        n2->setText(QStringLiteral("4"));
+        w.f.dialogs.answers = {DialogResult::Second};
+        copy2->click();
+        QCOMPARE(w.f.dialogs.calls.back().kind, QStringLiteral("yesno"));
+        QCOMPARE(w.LastInstruction(), U(CombListsTexts::ListeEnCoursPerdue));
+        QCOMPARE(w.Ids(1), (std::vector<int>{3, 4, 5}));
+
+        // The main list shrinks: the tool goes idle and copies nothing.
+        w.Select(ListeId::Principale, {0, 1, 2, 3, 4, 5, 6});
+        w.Trigger(ListeId::Principale, "Supprimer1");
+        QVERIFY(!copy2->isEnabled());
+        QCOMPARE(n2->Value(), 1);
+        copy2->click();
+        QCOMPARE(w.Ids(1), (std::vector<int>{3, 4, 5}));
+        // A sort of the main list also resets an armed tool.
+        diviser->click();
+        QCOMPARE(diviser->text(), QStringLiteral("OK!"));
+        w.Trigger(ListeId::Principale, "TriLexicographiquecroissant2");
+        QCOMPARE(diviser->text(), U(CombListsTexts::DiviserCaption));
+    }
+
+    void buffersLoadFromListFiles() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("essai.lcz"));
+        const QString bad = dir.filePath(QStringLiteral("faux.lcz"));
+        for (const auto& [path, bytes] : {std::pair{good, Zip("essai.lst", "2 2 0 1 100 3 -1 5 0 1 12 40 2 4 6 1 2 7 9")},
+                                          std::pair{bad, Zip("faux.lst", "2 2 0 1 100 3 -1 5 0 1 12 40")}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        w.f.fileDialogs.answers = {good};
+        w.Child<QPushButton>("BitBtnWithColor9")->click();  // empty buffer: no question
+        QCOMPARE(w.f.fileDialogs.calls.back().title, QStringLiteral("Charger une liste"));
+        QCOMPARE(w.Ids(0), (std::vector<int>{3, 2}));
+        QCOMPARE(w.Box(ListeId::Tampon1)->Model()->Line(0), QStringLiteral("12 40  (03)"));
+        QCOMPARE(w.BufferLabels(0), (QStringList{"Liste Tampon I (2 numéros)", "2", "Premier rang stocké", "100 Tirages : [1, 100]"}));
+
+        // A filled buffer asks; "Non " opens no dialog.
+        const std::size_t dialogs = w.f.fileDialogs.calls.size();
+        w.f.dialogs.answers = {DialogResult::Second};
+        w.Child<QPushButton>("BitBtnWithColor9")->click();
+        QCOMPARE(w.LastInstruction(), U(CombListsTexts::ListeEnCoursPerdue));
+        QCOMPARE(w.f.fileDialogs.calls.size(), dialogs);
+
+        // A bad file: its message, the buffer unchanged.
+        w.f.dialogs.answers = {DialogResult::Premier};
+        w.f.fileDialogs.answers = {bad};
+        w.Child<QPushButton>("BitBtnWithColor9")->click();
+        QVERIFY(w.LastInstruction().startsWith(QStringLiteral("Liste « faux.lcz » invalide : ")));
+        QCOMPARE(w.Ids(0), (std::vector<int>{3, 2}));
+        QCOMPARE(w.Label("LabelNbTamp1"), QStringLiteral("2"));
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestBufferLists t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_buffer_lists.moc"

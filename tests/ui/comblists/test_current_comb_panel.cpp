@@ -1,0 +1,449 @@
+#include "app/AppTexts.h"
+#include "app/TKenoMainForm.h"
+#include "comblists/CombLines.h"
+#include "comblists/CombListView.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
+#include "draws/ResultatsTab.h"
+#include "grids/GrillesPanel.h"
+#include "../../support/FakeCombEngine.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The main window after its start-up with a scripted engine, the Combinaisons tab on screen.
+struct CombWindow {
+    MainWindowFixture f;
+    FakeCombEngine* engine = nullptr;
+    CombinaisonsTab* tab = nullptr;
+    CurrentCombPanel* panel = nullptr;
+    bool ready = false;
+
+    CombWindow() {
+        auto owned = std::make_unique<FakeCombEngine>();
+        engine = owned.get();
+        f.session.SetMoteurComb(std::move(owned));
+        if (!f.w.FormCreate()) return;
+        tab = f.w.findChild<CombinaisonsTab*>();
+        if (!tab) return;
+        panel = tab->CombCourante();
+        f.w.show();
+        f.w.PageControl1()->setCurrentWidget(tab);
+        ready = panel != nullptr;
+    }
+    template <typename T>
+    T* Child(const char* name) const {
+        return tab->findChild<T*>(QString::fromLatin1(name));
+    }
+    CombLists& Lists() { return f.session.ListesComb(); }
+    CombList& Main() { return Lists().ListeComb; }
+    CombListBox* ListBox() const { return Child<CombListBox>("ListBox"); }
+    StatsTable* Grid() const { return panel->Grid(); }
+    QString Caption() const { return Child<QLabel>("Label")->text(); }
+    int Messages() const { return int(f.dialogs.calls.size()); }
+    const FakeDialogService::Call& LastMessage() const { return f.dialogs.calls.back(); }
+    // The ranks of the grid's rows, top to bottom.
+    std::vector<int> Ranks() const {
+        std::vector<int> ranks;
+        for (int r = 0; r < Grid()->Model()->rowCount(); ++r) ranks.push_back(Grid()->Model()->RowAt(r)->Key);
+        return ranks;
+    }
+    QString Cell(int rank, int column) const { return Grid()->Text(rank, column); }
+    // The user clicks line `line` of the main list box.
+    void ClickLine(int line) {
+        const QRect r = ListBox()->visualRect(ListBox()->Model()->index(line, 0));
+        QTest::mouseClick(ListBox()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // The item views ask for a press before the double-click.
+    void DoubleClick(int rank, int column) {
+        const int row = Grid()->Model()->DisplayRowOfKey(rank);
+        Grid()->scrollTo(Grid()->Model()->index(row, column));
+        const QPoint at = CellRect(rank, column).center();
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, at);
+    }
+    QRect CellRect(int rank, int column) const {
+        const int row = Grid()->Model()->DisplayRowOfKey(rank);
+        return Grid()->visualRect(Grid()->Model()->index(row, column));
+    }
+};
+
+// The first `count` combinations of k numbers in lexicographic order, in a storage mode, shown
+// in the list box.
+void FillMain(CombWindow& w, ModeStockage mode, int k, int count) {
+    const CombLayout& layout = w.f.session.RangsComb().Layout(mode, k);
+    w.Main().Reset(layout, Intervalle{1, 100});
+    w.Main().Reserve(count);
+    std::vector<int> numbers(static_cast<std::size_t>(k), 0);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    for (int i = 0; i < count; ++i) {
+        CombRank main;
+        main.NbFois = qint16(i % 7);
+        main.Ecart = 0;
+        w.Main().Append(NewCombRecord(layout, numbers, main), true);
+        int j = k - 1;
+        while (j >= 0 && numbers[std::size_t(j)] == 70 - (k - 1 - j)) --j;
+        if (j < 0) break;
+        ++numbers[std::size_t(j)];
+        for (int t = j + 1; t < k; ++t) numbers[std::size_t(t)] = numbers[std::size_t(t - 1)] + 1;
+    }
+    w.tab->FillListBox();
+}
+}  // namespace
+
+class TestCurrentCombPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void aClickedLineShowsItsGridSizedByKAndRangs() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        QVERIFY(w.Grid()->isHidden());
+        FillMain(w, ModeStockage::TousLesRangs, 10, 3);
+        w.ClickLine(1);
+        QCOMPARE(w.Caption(), U("Comb à 10 N:  1 2 3 4 5 6 7 8 9 11"));
+        QCOMPARE(w.Child<QLabel>("RxLabelIndice")->text(), QStringLiteral("2"));
+        QVERIFY(!w.Grid()->isHidden());
+        QVERIFY(w.f.session.CombinaisonCourante().StatsDeListe);
+        // "rangs" ticked at start: every rank 0..10, at the smallest row height.
+        QCOMPARE(w.Ranks().size(), std::size_t(11));
+        const double scale = w.f.session.Echelles().EchelleEcran;
+        QCOMPARE(w.Grid()->verticalHeader()->defaultSectionSize(), ScaleDesign(15, scale));
+        QVERIFY(w.Child<QPushButton>("Button71")->isEnabled());
+
+        // Unticked: the paying ranks of 10 numbers only, rank 0 among them, and taller rows.
+        QCheckBox* rangs = w.Child<QCheckBox>("CheckBoxRangs");
+        rangs->click();
+        QCOMPARE(rangs->toolTip(), U(CombListsTexts::RangsHintUnchecked));
+        std::vector<int> paying;
+        const PayTable& pay = w.f.session.Grilles().Gains;
+        for (int m = 0; m <= 10; ++m)
+            if (pay.Prize(10, m, 0) > 0) paying.push_back(m);
+        QCOMPARE(w.Ranks(), paying);
+        QCOMPARE(w.Grid()->verticalHeader()->defaultSectionSize(), ScaleDesign(21, scale));
+        QVERIFY(w.f.session.CombinaisonCourante().StatsDeListe);  // searched again: it is in the list
+        rangs->click();
+        QCOMPARE(rangs->toolTip(), U(CombListsTexts::RangsHintChecked));
+
+        // A combination already among the chosen grids cannot be added twice.
+        GrilleRecord grille;
+        grille.StakeCode = 5;
+        grille.Count = 10;
+        grille.Numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        w.f.session.Grilles().GrillesChoix.Append(grille);
+        w.ClickLine(0);
+        QVERIFY(!w.Child<QPushButton>("Button71")->isEnabled());
+        w.ClickLine(2);
+        QVERIFY(w.Child<QPushButton>("Button71")->isEnabled());
+    }
+
+    void theRatioSwitchSearchesTheListAgainAndTheSortKeepsTheRank() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::TousLesRangs, 2, 5);
+        w.ClickLine(0);
+        QComboBox* rn = w.Child<QComboBox>("ComboBoxRN");
+        QCOMPARE(rn->currentText(), QStringLiteral("G"));
+        bool whole = false;
+        w.Cell(0, CombGridColumn::Ratio).toInt(&whole);
+        QVERIFY(whole);
+        const QModelIndex ratio = w.Grid()->Model()->index(0, CombGridColumn::Ratio);
+        QVERIFY(ratio.data(Qt::ToolTipRole).toString().startsWith(U("ratio précis\n")));
+        QVERIFY(!w.Grid()->Model()->index(0, CombGridColumn::Suite).data(Qt::ToolTipRole).toString().size());
+        QCOMPARE(w.Grid()->Model()->index(0, CombGridColumn::Date).data(Qt::ToolTipRole).toString(),
+                 U("Double-clic= Accéder au dernier tirage d'apparition du rang 0"));
+
+        rn->setCurrentIndex(0);
+        emit rn->activated(0);
+        QVERIFY(w.Cell(0, CombGridColumn::Ratio).endsWith(QStringLiteral("% ")));
+        QVERIFY(w.Cell(0, CombGridColumn::Ratio).contains(u','));
+        QVERIFY(w.Grid()->Model()->index(0, CombGridColumn::Ratio).data(Qt::ToolTipRole).toString().isEmpty());
+        QVERIFY(w.f.session.CombinaisonCourante().StatsDeListe);
+
+        // A header click sorts by date; the rank selected stays selected at its new place.
+        w.Grid()->SelectKey(1);
+        QHeaderView* header = w.Grid()->horizontalHeader();
+        const int x = header->sectionViewportPosition(CombGridColumn::Date) + header->sectionSize(CombGridColumn::Date) / 2;
+        w.Grid()->horizontalScrollBar()->setValue(w.Grid()->horizontalScrollBar()->maximum());
+        const int xs = header->sectionViewportPosition(CombGridColumn::Date) + header->sectionSize(CombGridColumn::Date) / 2;
+        Q_UNUSED(x);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(xs, header->height() / 2));
+        QCOMPARE(w.Grid()->Model()->SortKeys().front().Column, CombGridColumn::Date);
+        QCOMPARE(w.Grid()->CurrentKey(), 1);
+
+        // A combination that is not in the list: the switch clears StatsDeListe.
+        w.panel->ShowCombinationStats({60, 70});
+        w.f.session.CombinaisonCourante().StatsDeListe = true;
+        rn->setCurrentIndex(1);
+        emit rn->activated(1);
+        QVERIFY(!w.f.session.CombinaisonCourante().StatsDeListe);
+        w.Main().Clear();
+        w.panel->ShowCombinationStats({1, 2});
+        w.f.session.CombinaisonCourante().StatsDeListe = true;
+        emit rn->activated(1);
+        QVERIFY(!w.f.session.CombinaisonCourante().StatsDeListe);
+    }
+
+    void positionInTheMainList() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        QPushButton* pos = w.Child<QPushButton>("ButtonPosition");
+        // An empty list.
+        w.panel->ShowCombinationStats({1, 2, 3, 4});
+        pos->click();
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::PasEnMemoire));
+
+        // 40,000 entries, 32,736 of them in the list box.
+        FillMain(w, ModeStockage::PremierRang, 4, 40000);
+        QCOMPARE(w.ListBox()->Count(), CapaciteListe);
+        w.ClickLine(5);
+        w.panel->ShowCombinationStats(CombNumbersAt(w.Main(), 32740));
+        const int before = w.Messages();
+        pos->click();
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.LastMessage().content, U("Position dans la liste en mémoire :\n\nIndice :    32741"));
+        QCOMPARE(w.LastMessage().instruction, w.Caption() + QStringLiteral("   !!") + QString(61, u' '));
+        QCOMPARE(w.ListBox()->currentIndex().row(), 5);
+
+        w.panel->ShowCombinationStats(CombNumbersAt(w.Main(), 10));
+        pos->click();
+        QCOMPARE(w.LastMessage().content, U("Position dans la liste en mémoire :\n\nIndice :    11"));
+        QCOMPARE(w.ListBox()->currentIndex().row(), 10);
+        QVERIFY(w.ListBox()->selectionModel()->isRowSelected(10, {}));
+
+        // Another size, then a running calculation.
+        w.panel->ShowCombinationStats({1, 2});
+        pos->click();
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::PasEnMemoire));
+        w.engine->calculsEnCours = 1;
+        pos->click();
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::BusyInstruction));
+    }
+
+    void autoShowAndHighlightAfterADepthSort() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::TousLesRangs, 3, 4);
+        w.tab->SetStudyKind(StudyKind::SelonLesBornes);
+        CombLists& lists = w.Lists();
+        lists.Options.CheckBoxTri = true;
+        lists.Options.CheckBoxProfondeur = true;
+        lists.Options.RadioGroupTri = 1;  // Ecart
+        lists.Tri.RangDebutTri = 1;
+        w.Main().SetRangsRemplis(true);
+        w.panel->ShowCombinationStats({60, 70});  // something else shown first
+        w.tab->ShowSortedCombinationList(3);
+        QCOMPARE(lists.Tri.TypeTriActif, 1);
+        QCOMPARE(w.ListBox()->currentIndex().row(), 0);
+        QCOMPARE(w.Caption(), CombCaption(CombNumbersAt(w.Main(), 0)));
+        QCOMPARE(w.Grid()->CurrentKey(), 1);
+
+        auto gradient = [&w](int rank, int column) {
+            const QVariantList g =
+                w.Grid()->Model()->index(w.Grid()->Model()->DisplayRowOfKey(rank), column).data(StatsTableModel::GradientRole).toList();
+            return g.isEmpty() ? QColor() : g.value(0).value<QColor>();
+        };
+        QCOMPARE(gradient(1, CombGridColumn::Ecart), QColor(0, 0, 128));
+        QCOMPARE(gradient(0, CombGridColumn::Ecart), QColor(0, 117, 234));
+        QVERIFY(!gradient(2, CombGridColumn::Ecart).isValid());
+        QVERIFY(!gradient(1, CombGridColumn::Nbfois).isValid());
+        const QModelIndex principal = w.Grid()->Model()->index(w.Grid()->Model()->DisplayRowOfKey(1), CombGridColumn::Ecart);
+        QCOMPARE(principal.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 0));
+
+        // The most and least drawn kind shows no highlight.
+        w.tab->SetStudyKind(StudyKind::PlusOuMoinsSorties);
+        QVERIFY(!gradient(1, CombGridColumn::Ecart).isValid());
+
+        // "Auto" unticked: a new sorted display leaves the combination shown.
+        w.tab->SetStudyKind(StudyKind::SelonLesBornes);
+        w.panel->ShowCombinationStats({60, 70});
+        w.Child<QCheckBox>("CBAutoR")->click();
+        w.Main().SetRangsRemplis(true);
+        w.tab->ShowSortedCombinationList(3);
+        QCOMPARE(w.Caption(), U("Comb à 2 N:  60 70"));
+    }
+
+    void doubleClicksGiveTheGainsOrTheDrawOnTheBoard() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        const DrawData& draws = w.f.session.Draws();
+        const DrawRecord& latest = draws.DrawTable.Row(draws.TirageSup - 1);
+        // Two numbers of the latest draw: rank 2 came out at the last draw of the interval.
+        const std::vector<int> pair = {latest.Numeros[0], latest.Numeros[1]};
+        w.panel->ShowCombinationStats(pair);
+        const QString caption = w.Caption();
+
+        QHeaderView* header = w.Grid()->horizontalHeader();
+        const QPoint nbfois(header->sectionViewportPosition(1) + 5, header->height() / 2);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, nbfois);
+        QVERIFY(w.LastMessage().instruction.startsWith(caption + U("   !! \n\nTous les rangs de gain  :\n\n")));
+        QCOMPARE(w.LastMessage().instruction.count(U("Gain global pour une mise de ")),
+                 w.f.session.Grilles().Gains.NbMises());
+        QCOMPARE(w.LastMessage().title, U(AppTexts::MessageTitle));
+
+        w.DoubleClick(2, CombGridColumn::Nbfois);
+        QVERIFY(w.LastMessage().instruction.startsWith(caption + U("   !! \n\n2 numéros sur 2  :\n\n")));
+
+        // The board in gains mode: the jump is refused.
+        const int before = w.Messages();
+        w.f.session.Board().ModeGains = true;
+        w.DoubleClick(2, CombGridColumn::Ecart);
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::RetourModeNormal));
+        w.f.session.Board().ModeGains = false;
+
+        // A jump: the draw of the rank's last occurrence on the board, the pair in the free choice.
+        w.DoubleClick(2, CombGridColumn::Ecart);
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.f.w.PageControl1()->currentWidget(), static_cast<QWidget*>(w.f.w.findChild<ResultatsTab*>()));
+        QCOMPARE(w.f.session.Board().LigneAffichee, draws.TirageSup - 1);
+        QVERIFY(w.f.session.Board().Enfonces.Has(pair[0]));
+        QVERIFY(w.f.session.Board().Enfonces.Has(pair[1]));
+        QCOMPARE(w.f.session.Board().Enfonces.Size(), 2);
+
+        // A rank that never came out in the interval: nothing happens.
+        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        w.panel->ShowCombinationStats({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        int never = -1;
+        for (int rank : w.Ranks())
+            if (w.Cell(rank, CombGridColumn::Date) == U(CombListsTexts::JamaisSorti)) never = rank;
+        QVERIFY(never >= 0);
+        w.DoubleClick(never, CombGridColumn::Ecart);
+        QCOMPARE(w.f.w.PageControl1()->currentWidget(), static_cast<QWidget*>(w.tab));
+        QCOMPARE(w.Messages(), before + 1);
+    }
+
+    void ajouterAndCopierAddChosenGridsThatTheBoardConsults() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::RangsDeGain, 3, 6);
+        GrilleStore& store = w.f.session.Grilles();
+        const double stake = store.Gains.StakeTable().front();
+        w.ClickLine(1);
+        QPushButton* ajouter = w.Child<QPushButton>("Button71");
+        QVERIFY(ajouter->isEnabled());
+
+        // Grid selection mode refuses.
+        w.f.session.Board().ModeNormal = false;
+        ajouter->click();
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::ModeSelectionRefus));
+        QCOMPARE(store.GrillesChoix.Count(), 0);
+        w.f.session.Board().ModeNormal = true;
+
+        ajouter->click();
+        QCOMPARE(store.GrillesChoix.Count(), 1);
+        QCOMPARE(store.GrillesChoix[0].StakeCode, stake);
+        QCOMPARE(store.GrillesChoix[0].Count, 3);
+        QCOMPARE(store.GrillesChoix[0].Numbers[2], std::uint8_t(4));
+        QVERIFY(!ajouter->isEnabled());
+        QVERIFY(w.f.session.Board().ModeGains);
+        QVERIFY(w.f.session.Board().ModeChoixLibre);
+        QCOMPARE(store.Grilles.Count(), 1);
+        QVERIFY(w.f.w.Grilles()->ButtonSauverGrilles()->isEnabled());
+
+        // "Copier vers Bulletins": the selected lines, in their order.
+        QItemSelectionModel* selection = w.ListBox()->selectionModel();
+        selection->clearSelection();
+        for (int line : {4, 2})
+            selection->select(w.ListBox()->Model()->index(line, 0), QItemSelectionModel::Select);
+        w.panel->CopierversBulletins1()->trigger();
+        QCOMPARE(store.GrillesChoix.Count(), 3);
+        QCOMPARE(store.GrillesChoix[1].Numbers[2], std::uint8_t(5));
+        QCOMPARE(store.GrillesChoix[2].Numbers[2], std::uint8_t(7));
+        QCOMPARE(store.Grilles.Count(), 3);
+        QCOMPARE(w.f.session.Board().ModeGains, true);
+
+        // 29,999 chosen grids and two lines: one is copied, and the user is told.
+        GrilleList full = store.GrillesChoix;
+        while (full.Count() < 29999) full.Append(store.GrillesChoix[0]);
+        store.GrillesChoix = full;
+        w.panel->CopierversBulletins1()->trigger();
+        QCOMPARE(store.GrillesChoix.Count(), 30000);
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::BulletinsRemplis));
+        QCOMPARE(w.LastMessage().content, U("1 combinaison copiée..."));
+        // Full: "&Ajouter" says so and adds nothing.
+        w.ClickLine(5);
+        ajouter->click();
+        QCOMPARE(store.GrillesChoix.Count(), 30000);
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::CapaciteGrilles));
+    }
+
+    void printingToAPdfAndAPrinterThatCannotStart() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.panel->ShowCombinationStats({5, 12, 33});
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
+        QVERIFY(w.panel->Imprimer(printer));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("stats.pdf"))).size() > 0);
+        QCOMPARE(w.f.w.statusBar()->currentMessage(), U(CombListsTexts::PrintFinished));
+        QCOMPARE(printer.docName(), U(CombListsTexts::PrintJobTitle));
+
+        const int before = w.Messages();
+        QPrinter broken(QPrinter::HighResolution);
+        broken.setOutputFormat(QPrinter::PdfFormat);
+        broken.setOutputFileName(dir.filePath(QStringLiteral("absent/folder/stats.pdf")));
+        QVERIFY(!w.panel->Imprimer(broken));
+        QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::PrintFailed));
+
+        // The set-up dialog cancelled: nothing is printed.
+        w.Child<QToolButton>("ImprimerStatsCombinaison")->click();
+        QPrintDialog* dialog = w.panel->findChild<QPrintDialog*>();
+        QVERIFY(dialog);
+        dialog->reject();
+        QCOMPARE(w.Messages(), before + 1);
+    }
+
+    void theIntervalRefreshAndTheConsultationsGrid() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.panel->ShowCombinationStats({5, 12});
+        int total = 0;
+        for (int rank : w.Ranks()) total += w.Cell(rank, CombGridColumn::Nbfois).toInt();
+        QCOMPARE(total, w.f.session.Draws().TirageSup - w.f.session.Draws().TirageInf + 1);
+
+        DrawData& draws = w.f.session.Draws();
+        draws.TirageInf = 51;
+        draws.SortiesIntervalle = BuildIntervalOutputLists(draws.DrawTable, draws.TirageInf, draws.TirageSup);
+        w.panel->RefreshCombi();
+        total = 0;
+        for (int rank : w.Ranks()) total += w.Cell(rank, CombGridColumn::Nbfois).toInt();
+        QCOMPARE(total, draws.TirageSup - 50);
+
+        // The gains consultation hands over its grid with whether it is a list entry.
+        GrilleRecord grille;
+        grille.StakeCode = 1;
+        grille.Count = 3;
+        grille.Numbers = {7, 8, 9};
+        emit w.f.w.Grilles()->ShowCombinationStats(grille, true);
+        QCOMPARE(w.Caption(), U("Comb à 3 N:  7 8 9"));
+        QVERIFY(w.f.session.CombinaisonCourante().StatsDeListe);
+    }
+};
+
+QTEST_MAIN(TestCurrentCombPanel)
+#include "test_current_comb_panel.moc"

@@ -1,0 +1,334 @@
+#include "GapTabFixture.h"
+
+#include "app/HintText.h"
+#include "gapstudy/GapExport.h"
+#include "gapstudy/GapNavigation.h"
+#include "gapstudy/GapPrinting.h"
+#include "gapstudy/GapTableView.h"
+#include "widgets/ProgramCursors.h"
+#include "widgets/SpinEdit.h"
+
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <quazipfile.h>
+
+using namespace gaptab;
+
+namespace {
+
+// The printer set-up answered: PDF into a file, or cancelled.
+struct PdfSetup final : GapPrintSetup {
+    QString file;
+    int asked = 0;
+    bool Setup(QPrinter& printer) override {
+        ++asked;
+        if (file.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+};
+
+// What the table shows: its gaps in order, its columns, its ratio form.
+struct Shown {
+    std::vector<int> gaps;
+    std::vector<int> columns;
+    bool bars;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown Look(const GapTab& t) { return {t.Gaps(), t.Shown(), t.tab.ComboBoxRatioE()->currentIndex() == 1}; }
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The texts of the paragraphs of an OpenDocument text, in order.
+QStringList OdtParagraphs(const QString& path) {
+    QuaZipFile content(path, QStringLiteral("content.xml"));
+    if (!content.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(content.readAll());
+    QStringList texts;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("p"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return texts;
+}
+
+void MoveOver(QWidget* w, const QPoint& pos) {
+    QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+
+}  // namespace
+
+class TestGapViews : public QObject {
+    Q_OBJECT
+private slots:
+    void viewsAfterAHeaderSort();
+    void descriptifTwiceAndTheTrioMeanwhile();
+    void saveWritesTheRowsOnScreenInEachFormat();
+    void failedOrCancelledSaveLeavesTheTable();
+    void printToPdf();
+    void hintsAndCursor();
+    void doubleClicks();
+    void doubleClickLeadsToHistoriques();
+};
+
+// Each view after a sort by "TB": the rows of its kind in ascending gaps, the first current.
+void TestGapViews::viewsAfterAHeaderSort() {
+    GapTab t;
+    t.Fill(Pattern);
+    const GapTable& table = t.State().Table();
+    struct Case {
+        QPushButton* button;
+        GapRowView view;
+    };
+    for (const Case& c : {Case{t.tab.BitBtnWithColor31(), GapRowView::Brises}, Case{t.tab.BitBtnWithColor32(), GapRowView::Speciaux},
+                          Case{t.tab.BitBtnWithColor35(), GapRowView::SpeciauxBrises}, Case{t.tab.BitBtnWithColor33(), GapRowView::Tous}}) {
+        t.ClickHeader(7);
+        t.ClickHeader(7);
+        c.button->click();
+        std::vector<int> expected;
+        const std::vector<int>& hidden = GapHiddenRows(table, c.view);
+        for (int g = 0; g < static_cast<int>(table.Rows.size()); ++g)
+            if (std::find(hidden.begin(), hidden.end(), g + 1) == hidden.end()) expected.push_back(g);
+        QCOMPARE(t.Gaps(), expected);
+        QCOMPARE(t.Table()->currentIndex().row(), 0);
+        QVERIFY(!t.Table()->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(t.Shown(), GapShownColumns(false, true));
+    }
+    QVERIFY(!table.FiltreSpeciaux.empty());
+    QCOMPARE(t.tab.BitBtnWithColor32()->toolTip(), table.HintBitBtnWithColor32);
+    QCOMPARE(t.tab.BitBtnWithColor31()->toolTip(), table.HintBitBtnWithColor31);
+    QVERIFY(table.HintBitBtnWithColor33.endsWith(QStringLiteral("(%1)").arg(table.Rows.size())));
+    // The ratio form changed while a view hides rows: the rows that come back have it too.
+    t.tab.BitBtnWithColor31()->click();
+    t.tab.ComboBoxRatioE()->setCurrentIndex(0);
+    t.tab.BitBtnWithColor33()->click();
+    for (int r = 0; r < t.Rows(); ++r) QVERIFY(t.Cell(r, 2).endsWith(T("% ")));
+    // "Spéciaux" keeps gap 0 when it is no special gap: gaps 2, 2, 3 broken, the current gap 1.
+    t.Fill("..x..x...x.");
+    QCOMPARE(t.State().Table().Rows[0].Marks, uint8_t(0));
+    t.tab.BitBtnWithColor32()->click();
+    QCOMPARE(t.Gaps().front(), 0);
+}
+
+void TestGapViews::descriptifTwiceAndTheTrioMeanwhile() {
+    GapTab t;
+    t.Fill(Pattern);
+    const std::vector<int> descriptif{0, 19};
+    t.tab.BitBtnWithColor31()->click();
+    const std::vector<int> gaps = t.Gaps();
+    t.tab.BitBtnWithColor34()->click();
+    QCOMPARE(t.Shown(), descriptif);
+    QCOMPARE(t.Gaps(), gaps);
+    // The trio changes nothing on screen now; the plain view brings the one chosen.
+    t.tab.CheckBox10()->click();
+    QCOMPARE(t.Shown(), descriptif);
+    t.tab.BitBtnWithColor34()->click();
+    QCOMPARE(t.Shown(), GapShownColumns(false, false));
+    QCOMPARE(t.Gaps(), gaps);
+    // A view button while "Descriptif" is on: the plain view.
+    t.tab.BitBtnWithColor34()->click();
+    t.tab.BitBtnWithColor33()->click();
+    QCOMPARE(t.Shown(), GapShownColumns(false, false));
+}
+
+void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
+    GapTab t;
+    t.Fill(Pattern, "Titre <1>", "Note & suite");
+    QTemporaryDir dir;
+    // "Brisés", sorted by "TE" descending, in the "Descriptif" view, ratios as bars.
+    t.tab.BitBtnWithColor31()->click();
+    t.ClickHeader(1);
+    t.ClickHeader(1);
+    t.tab.BitBtnWithColor34()->click();
+    const std::vector<int> gaps = t.Gaps();
+    QVERIFY(gaps.size() > 1);
+    const GapExportRows rows = GapExportCells(t.State().Table(), gaps, true);
+    HistoryStudy& h = t.f.session.Historique();
+    h.EtudeEcart = 3;
+    h.EtudeEcartMax = 7;
+    h.EtudeSuite = 0;
+    h.EtudeSuiteMax = 2;
+    const GapExportHeader header{T("Titre <1>"), T("Note & suite"),
+                                 GapLabelsLine({T("Ecart\nActuel"), T("3"), T("Ecart\nMax"), T("7"), T("Ecart\nMoyen"),
+                                                t.State().Label45(), T("Suite\nActuelle"), T("0"), T("Suite\nMax"), T("2")})};
+
+    struct Case {
+        const char* name;
+        QByteArray expected;  // empty: checked apart
+    };
+    for (const Case& c : {Case{"e.txt", GapTextFile(header, rows)}, Case{"e.htm", GapHtmlFile(header, rows)},
+                          Case{"e.csv", GapCsvFile(rows)}, Case{"e.odt", {}}, Case{"e.xlsx", {}}}) {
+        if (!t.tab.DescriptifShown()) t.tab.BitBtnWithColor34()->click();
+        const QString path = dir.filePath(QLatin1String(c.name));
+        t.f.fileDialogs.answers.push_back(path);
+        t.tab.BitBtnWithColor29()->click();
+        QVERIFY2(QFileInfo::exists(path), c.name);
+        if (!c.expected.isEmpty()) QCOMPARE(Read(path), c.expected);
+        // The rows stay as they were, in the plain view, their ratios as bars.
+        QCOMPARE(t.Gaps(), gaps);
+        QCOMPARE(t.Shown(), GapShownColumns(false, true));
+        QVERIFY(t.State().Table().Rows[0].BarE);
+    }
+    const auto& call = t.f.fileDialogs.calls.back();
+    QCOMPARE(call.kind, T("save"));
+    QCOMPARE(call.title, T("Sauver l'étude des écarts"));
+    QCOMPARE(call.filterIndex, 2);
+    QCOMPARE(call.suffix, T("htm"));
+    QCOMPARE(DialogNameFilters(call.filter).size(), 5);
+    // The word-processor document holds the same cells, row after row.
+    QStringList cells;
+    for (const QStringList& row : rows) cells << row;
+    QStringList paragraphs = OdtParagraphs(dir.filePath(QStringLiteral("e.odt")));
+    // The document's own empty paragraphs around the table.
+    while (paragraphs.size() > cells.size() && paragraphs.front().isEmpty()) paragraphs.removeFirst();
+    while (paragraphs.size() > cells.size() && paragraphs.back().isEmpty()) paragraphs.removeLast();
+    QCOMPARE(paragraphs, cells);
+    QVERIFY(Read(dir.filePath(QStringLiteral("e.xlsx"))).startsWith("PK"));
+    QCOMPARE(t.f.Count(QStringLiteral("info")), 0);
+}
+
+// The table comes back exactly as it was: rows, columns, ratio form.
+void TestGapViews::failedOrCancelledSaveLeavesTheTable() {
+    GapTab t;
+    t.Fill(Pattern);
+    QTemporaryDir dir;
+    t.tab.BitBtnWithColor35()->click();
+    t.ClickHeader(3);
+    t.tab.BitBtnWithColor34()->click();
+    const Shown before = Look(t);
+    const QString absent = dir.filePath(QStringLiteral("absent/e.htm"));
+    for (const QString& answer : {QString(), absent, dir.filePath(QStringLiteral("absent/e.xlsx")), dir.filePath(QStringLiteral("absent/e.odt"))}) {
+        t.f.fileDialogs.answers.push_back(answer);
+        t.tab.BitBtnWithColor29()->click();
+        QCOMPARE(Look(t), before);
+    }
+    QCOMPARE(t.f.Count(QStringLiteral("info")), 3);
+    QVERIFY(t.f.dialogs.calls.back().instruction.startsWith(T("Impossible d'enregistrer l'étude des écarts")));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("absent"))));
+}
+
+void TestGapViews::printToPdf() {
+    GapTab t;
+    t.Fill(Pattern);
+    QTemporaryDir dir;
+    PdfSetup setup;
+    t.tab.SetPrintSetup(setup);
+    QStringList status;
+    QObject::connect(&t.tab, &EtudeEcartsTab::PrintStatus, [&status](const QString& s) { status << s; });
+    t.tab.BitBtnWithColor34()->click();
+    // Cancelled: nothing printed, nothing changed.
+    t.tab.BitBtnWithColor30()->click();
+    QCOMPARE(setup.asked, 1);
+    QVERIFY(status.isEmpty());
+    QVERIFY(t.tab.DescriptifShown());
+    setup.file = dir.filePath(QStringLiteral("e.pdf"));
+    const std::vector<int> gaps = t.Gaps();
+    t.tab.BitBtnWithColor30()->click();
+    QCOMPARE(status, (QStringList{T("Impression en cours..."), T("Impression terminée")}));
+    QVERIFY(Read(setup.file).startsWith("%PDF"));
+    QCOMPARE(t.Gaps(), gaps);
+    QCOMPARE(t.Shown(), GapShownColumns(false, true));
+    // Printed from memory: nothing else in the folder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("e.pdf")});
+}
+
+void TestGapViews::hintsAndCursor() {
+    ProgramCursors::Load(1920, 1080);
+    GapTab t;
+    t.Fill(Pattern);
+    QCoreApplication::processEvents();
+    QWidget* viewport = t.Table()->viewport();
+    auto hidden = [] {
+        QToolTip::hideText();
+        return QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    };
+    auto over = [&](int row, int column) {
+        if (!hidden()) return QStringLiteral("(still shown)");
+        MoveOver(viewport, t.Table()->visualRect(t.Table()->model()->index(row, column)).center());
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const GapTableRow& row4 = t.State().Table().Rows[4];
+    const GapCellHint expected = GapRowHint(0, row4, 5, t.Rows());
+    QCOMPARE(over(4, 0), ShortHint(expected.Hint));
+    QVERIFY(expected.Hint.startsWith(T("Pos: 5 [")));
+    QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(over(4, 1), T("Double-clic= Historique de l'écart 4"));
+    over(4, 6);
+    QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+    // A gap that never broke: no hint on "DateB", the cursor as it was.
+    int unbroken = -1;
+    for (const GapTableRow& r : t.State().Table().Rows)
+        if (!r.Brise) unbroken = r.Ecart;
+    QVERIFY(unbroken > 0);
+    over(4, 1);
+    QVERIFY(over(unbroken, 9).isEmpty());
+    QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
+    // Headers: what the column means, the absolute trio's words when it shows.
+    QHeaderView* header = t.Table()->horizontalHeader();
+    auto overHeader = [&](int column) {
+        if (!hidden()) return QStringLiteral("(still shown)");
+        MoveOver(header->viewport(), QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(overHeader(10), T("Écart relatif actuel de l'écart brisé"));
+    t.tab.CheckBox10()->click();
+    QCOMPARE(overHeader(13), T("Écart absolu actuel de l'écart brisé"));
+    t.tab.BitBtnWithColor34()->click();
+    QCOMPARE(overHeader(19), T("Descriptif des écarts spéciaux"));
+}
+
+void TestGapViews::doubleClicks() {
+    GapTab t;
+    t.Fill(Pattern);
+    std::vector<GapNavAction> asked;
+    QObject::connect(&t.tab, &EtudeEcartsTab::HistoriqueRequested, [&asked](const GapNavAction& a) { asked.push_back(a); });
+    auto doubleClick = [&](int row, int column) {
+        const QRect cell = t.Table()->visualRect(t.Table()->model()->index(row, column));
+        QTest::mouseClick(t.Table()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(t.Table()->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    doubleClick(2, 1);
+    QCOMPARE(asked.size(), size_t(1));
+    QCOMPARE(asked.back(), (GapNavAction{GapNavAction::Kind::Atteintes, 2, std::nullopt, true, false}));
+    doubleClick(2, 6);
+    QCOMPARE(asked.size(), size_t(1));
+    // The zoom after a sort and while "Brisés" hides rows: the row of the gap, in the table of all gaps.
+    t.tab.BitBtnWithColor31()->click();
+    t.ClickHeader(1);
+    const int row = 1;
+    const int gap = t.tab.GapAtRow(row);
+    doubleClick(row, 0);
+    QCOMPARE(t.Rows(), static_cast<int>(t.State().Table().Rows.size()));
+    QCOMPARE(t.tab.CurrentGap(), gap);
+    QCOMPARE(asked.size(), size_t(1));
+}
+
+// In the program: the Historiques tab comes in front with the draw of the cell in view.
+void TestGapViews::doubleClickLeadsToHistoriques() {
+    GrillesWindow g;
+    QVERIFY(g.ready);
+    EtudeEcartsTab* tab = g.w.EtudeEcarts();
+    g.w.PageControl1()->setCurrentWidget(tab);
+    const HistoryStudy& study = g.f.session.Historique();
+    const GapTable& table = g.f.session.EtudeEcarts().Table();
+    QVERIFY(table.Rows.size() > 1);
+    tab->AdvStringGrid6DblClickCell(1, 4);  // "Ea" of gap 1: its latest reach
+    QCOMPARE(g.w.PageControl1()->currentWidget(), g.w.Historiques());
+    QCOMPARE(g.w.Historiques()->RxSpinEditTFocus()->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    g.w.PageControl1()->setCurrentWidget(tab);
+    tab->AdvStringGrid6DblClickCell(0, 4);  // gap 0: the latest output
+    QCOMPARE(g.w.Historiques()->RxSpinEditTFocus()->Value(), study.EtudeTirageSup - study.EtudeEcart);
+}
+
+QTEST_MAIN(TestGapViews)
+#include "test_gap_views.moc"
