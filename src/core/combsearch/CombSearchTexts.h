@@ -28,4 +28,22 @@ inline constexpr char CacheTooLarge[] = "Le fichier des bornes « %1 » est trop
 inline constexpr char CacheCannotSave[] =
     "Impossible d'enregistrer les bornes dans le fichier « %1 ». Le fichier précédent est conservé.";
 
+// COMB 2 button and the list cache files of the pairs.
+inline constexpr char Comb2Caption[] = "COMB &2";
+inline constexpr char Comb2Hint[] = "Calcul des combinaisons à 2 numéros";
+inline constexpr char Comb2ListFile[] = "comb2.dat";    // the global interval
+inline constexpr char Succ2ListFile[] = "succ2.dat";    // the consecutive pairs ("Séries")
+inline constexpr char CmbTmp2ListFile[] = "cmbtmp2.dat";  // the last other interval
+inline constexpr char ListFileCannotOpen[] = "Impossible de lire la liste « %1 ».";
+inline constexpr char ListFileTooLarge[] = "La liste « %1 » est trop volumineuse.";
+inline constexpr char ListFileBadLine[] =
+    "Liste « %1 » invalide, ligne %2 : il faut deux numéros de 01 à 70 croissants et leur nombre de sorties, "
+    "comme « 05 17  (08) ».";
+inline constexpr char ListFileCannotSave[] =
+    "Impossible d'enregistrer la liste dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char ListLineNoCount[] = "La ligne « %1 » ne donne pas de nombre de sorties entre parenthèses.";
+// LabelTemps after a search: the lead-in, then the seconds.
+inline constexpr char ElapsedLeadIn[] = "Durée du calcul : ";
+inline constexpr char ElapsedUnit[] = " s";
+
 }  // namespace CombSearchTexts

@@ -13,6 +13,9 @@
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/Series.h"
 #include "numbers/NumberSelectionPanel.h"
+#include "combsearch/Comb2Controls.h"
+#include "combsearch/RangsControls.h"
+#include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -78,6 +81,9 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     : QWidget(parent), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("Keno3"));
     Build();
+    m_comb2 = new Comb2Controls(*this, session, services);
+    auto* rangs = new RangsControls(*this, session, services);
+    m_comb2->SetTeaModel(&rangs->TeaDialog().Model());
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;
