@@ -11,6 +11,10 @@ inline constexpr char BusyInstruction[] = "Un calcul est en cours : attendez sa 
 
 // The status-bar text while a combination list is adapted to the interval.
 inline constexpr char AdaptationEnCours[] = "Adaptation de la liste en mémoire pour nouvel intervalle en cours...";
+// The notice at the end of an adaptation, its two lines, and how long it stays.
+inline constexpr char AdaptationTermineeLigne1[] = "Adaptation de la liste en mémoire";
+inline constexpr char AdaptationTermineeLigne2[] = "pour le nouvel intervalle terminée !";
+inline constexpr int AdaptationTermineeMs = 5000;
 
 // Bounds cache file.
 inline constexpr char CacheErrorPrefix[] = "Fichier des bornes « %1 » invalide, ligne %2 : ";

@@ -10,6 +10,7 @@
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TriEcartAvance.h"
 #include "session/Session.h"
+#include "widgets/AlertWindow.h"
 #include "widgets/Colors.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
@@ -162,4 +163,10 @@ void Comb2Controls::AdaptationEnded() {
     if (m_comboBox1->isEnabled()) return;
     m_comboBox1->setEnabled(true);
     if (QLabel* status = StatusText()) status->clear();
+    if (!m_alert) {
+        // Tahoma bold, its size following the screen's scale like the other captions.
+        m_alert = new AlertWindow({Tr(CombSearchTexts::AdaptationTermineeLigne1), Tr(CombSearchTexts::AdaptationTermineeLigne2)},
+                                  10 * m_session.Echelles().EchelleEcran, m_tab.window());
+    }
+    m_alert->ShowFor(CombSearchTexts::AdaptationTermineeMs);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <memory>
 
+class AlertWindow;
 class CombinaisonsTab;
 class CombListBox;
 class QComboBox;
@@ -69,4 +70,5 @@ private:
     bool m_statusBarProgress = false;
     SearchEngine* m_engine = nullptr;  // the engine m_controller drives
     std::unique_ptr<Comb2Controller> m_controller;
+    AlertWindow* m_alert = nullptr;  // made at the first adaptation's end
 };

@@ -124,6 +124,27 @@ private slots:
         QCOMPARE(w.f.session.ListesComb().ListeComb.NbNumeros(), 2);
         QVERIFY(w.Child<CombListBox>("ListBox")->Count() > 0);
     }
+
+    // The end of an adaptation gives ComboBox1 back and shows the notice without taking the focus.
+    void adaptationEndShowsItsNotice() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        Comb2View& view = *w.tab->Comb2();
+        view.AdaptationStarted();
+        QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QWidget* focused = QApplication::focusWidget();
+        view.AdaptationEnded();
+        QVERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        auto* alert = w.f.w.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1"));
+        QVERIFY(alert && alert->isVisible());
+        auto* text = alert->findChild<QLabel*>(QStringLiteral("AdvAlertWindow1Text"));
+        QCOMPARE(text->text(), U(CombSearchTexts::AdaptationTermineeLigne1) + u'\n' + U(CombSearchTexts::AdaptationTermineeLigne2));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        // A second end without a start shows nothing new.
+        alert->hide();
+        view.AdaptationEnded();
+        QVERIFY(!alert->isVisible());
+    }
 };
 
 QTEST_MAIN(TestComb2Controls)
