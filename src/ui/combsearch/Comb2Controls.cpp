@@ -33,8 +33,11 @@ T* Find(QObject& in, const char* name) {
     return in.findChild<T*>(QString::fromLatin1(name));
 }
 
+// Through the palette: a style sheet would cut the button off the scaled font of its tab.
 void SetButtonColour(QPushButton* b, uint32_t bgr) {
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(FromBgr(bgr).name()));
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, FromBgr(bgr));
+    b->setPalette(p);
 }
 }  // namespace
 

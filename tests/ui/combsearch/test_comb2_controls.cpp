@@ -66,9 +66,9 @@ private slots:
         QCOMPARE(w.Button()->toolTip(), U(CombSearchTexts::Comb2Hint));
         QTest::mouseClick(w.Button(), Qt::LeftButton);
         QCOMPARE(w.Button()->text(), U(CombSearchTexts::TexteArretCalcul));
-        QVERIFY(w.Button()->styleSheet().contains(QStringLiteral("#ffb7c1")));
+        QCOMPARE(w.Button()->palette().color(QPalette::Button).name(), QStringLiteral("#ffb7c1"));
         QTRY_COMPARE(w.Button()->text(), U(CombSearchTexts::Comb2Caption));
-        QVERIFY(w.Button()->styleSheet().contains(QStringLiteral("#c0dcc0")));
+        QCOMPARE(w.Button()->palette().color(QPalette::Button).name(), QStringLiteral("#c0dcc0"));
         CombListBox* list = w.Child<CombListBox>("ListBox");
         QVERIFY(list->Count() > 0);
         QCOMPARE(w.Child<QLabel>("LabelCombEnListe")->text(), QString::number(list->Count()));
