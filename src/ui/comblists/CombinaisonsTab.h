@@ -86,6 +86,7 @@ private:
     void BuildNotebook();
     void BuildSortOptions(QWidget* page);
     void PlaceOptionsPanel();
+    void ClearSelectionsStrip();
 
     int IntervalLength() const;
     void ApplyKindView(const StudyKindView& view);
