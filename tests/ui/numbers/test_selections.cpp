@@ -324,8 +324,10 @@ void TestSelections::listLinesAndTheCurrentCombinationFeedEachOther() {
     QVERIFY(s.list->IsOut());
     QVERIFY(s.list->StatsButton()->isChecked());
     QCOMPARE(s.list->List()->currentRow(), int(before));
-    // The same again: the line becomes current, nothing is added.
-    s.list->SelectIndex(0);
+    // The same again (a line of eleven numbers leaves the combination shown): the line becomes
+    // current, nothing is added.
+    s.list->SelectIndex(1);
+    QCOMPARE(courante->Caption(), T("Comb à 2 N:  61 9"));
     addCombi->click();
     QCOMPARE(s.list->Lines().size(), before + 1);
     QCOMPARE(s.list->List()->currentRow(), int(before));
