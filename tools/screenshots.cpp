@@ -7,6 +7,8 @@
 #include "app/TAboutBox.h"
 #include "app/TKenoMainForm.h"
 #include "app/TSplash.h"
+#include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "draws/TMontantJackpotBox.h"
@@ -87,6 +89,17 @@ int main(int argc, char** argv) {
         pages->setCurrentIndex(i);
         QCoreApplication::processEvents();
         ok &= Save(w, dir, QStringLiteral("onglet-%1-%2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(pages->widget(i)->objectName()));
+    }
+    // The Combinaisons tab with a combination of ten numbers over all its ranks, then its options.
+    if (auto* comb = w.findChild<CombinaisonsTab*>()) {
+        pages->setCurrentWidget(comb);
+        session.CombinaisonCourante().Rangs = true;
+        comb->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
+        QCoreApplication::processEvents();
+        ok &= Save(w, dir, QStringLiteral("combinaisons-stats"));
+        comb->SwitchStatsAndOptions();
+        QCoreApplication::processEvents();
+        ok &= Save(w, dir, QStringLiteral("combinaisons-options"));
     }
     TAboutBox about(&w);
     TChoixIntervalle choix(&w);

@@ -6,6 +6,7 @@
 #include "gapstudy/GapStudyTexts.h"
 #include "history/GapHistoryScan.h"
 #include "history/HistoryStudy.h"
+#include "history/HistoryViews.h"
 
 #include <cmath>
 
@@ -13,13 +14,8 @@ namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
-// Σ key × count of a map (SumKeyTimesCount from 0).
-int64_t SumKeyTimesCount(const GapMap* map) {
-    int64_t sum = 0;
-    if (map)
-        for (const auto& [key, count] : *map) sum += static_cast<int64_t>(key) * count;
-    return sum;
-}
+// Σ key × count of an inner map; a missing one sums to 0.
+int32_t SumKeyTimes(const GapMap* map) { return map ? SumKeyTimesCount(map->begin(), map->end(), 0) : 0; }
 
 // The largest key; a missing or empty inner map reads as 0.
 int LastKeyOr0(const GapMap* map) { return map && !map->IsEmpty() ? map->LastKey() : 0; }
@@ -135,7 +131,7 @@ GapTable BuildGapTable(const GapStudyInput& input, const GapTableSource& source,
             const int longest = LastKeyOr0(distances);
             c[GapColumn::Ea] = QString::number(ea);
             c[GapColumn::EMax] = QString::number(longest >= ea ? longest : ea);
-            c[GapColumn::Em] = MeanText(static_cast<double>(SumKeyTimesCount(distances)) / row.TE);
+            c[GapColumn::Em] = HistoryMeanText(static_cast<double>(SumKeyTimes(distances)) / row.TE);
         }
         c[GapColumn::DateE] = GapDateText(draws, row.TirageE);
 
@@ -165,14 +161,14 @@ GapTable BuildGapTable(const GapStudyInput& input, const GapTableSource& source,
         }
         c[GapColumn::Ra] = QString::number(ra);
         c[GapColumn::RMax] = QString::number(rMax);
-        c[GapColumn::Rm] = MeanText(static_cast<double>(SumKeyTimesCount(relatifs)) / tb);
+        c[GapColumn::Rm] = HistoryMeanText(static_cast<double>(SumKeyTimes(relatifs)) / tb);
 
         const GapMap* absolus = maps.EcartsAbsolusBris.Find(g);
         const int aa = sup - dernierBris + 1;
         const int aMax = LastKeyOr0(absolus);
         c[GapColumn::Aa] = QString::number(aa);
         c[GapColumn::AMax] = QString::number(aMax >= aa ? aMax : aa);
-        c[GapColumn::Am] = MeanText(static_cast<double>(SumKeyTimesCount(absolus)) / tb);
+        c[GapColumn::Am] = HistoryMeanText(static_cast<double>(SumKeyTimes(absolus)) / tb);
 
         const int r = g > 0 ? maps.EcartDernierAtteint.ValueOr(g, 0) - 1 : sup - e - 1;
         c[GapColumn::SA] = SA(g, e, source.RelatifEnSuspens, r, maps);

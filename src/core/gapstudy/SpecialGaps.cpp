@@ -1,6 +1,6 @@
 #include "gapstudy/SpecialGaps.h"
 
-#include "app/NumberFormat.h"
+#include "history/HistoryViews.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +13,6 @@ uint8_t SpecialGaps::MarksOf(int g) const {
     for (int i = 0; i < SpecialKindCount; ++i)
         if (Gap[static_cast<size_t>(i)] == g) marks = static_cast<uint8_t>(marks | 1u << i);
     return marks;
-}
-
-QString MeanText(double mean) {
-    if (mean == std::trunc(mean)) return NumberFormat::FormatFloatPattern(mean, "0");
-    return NumberFormat::FormatFloatPattern(mean, "0.00");
 }
 
 int ReachCount(const GapMap& brisesParEcart, int ecart, int g) {
@@ -52,17 +47,15 @@ SpecialGaps ComputeSpecialGaps(int nbS, int ecart, const GapMap& brises) {
     const bool odd = nbS % 2 == 1;
     const int target = odd ? nbS / 2 + 1 : nbS / 2;
     int64_t running = 0;
-    int64_t sum = 0;
     int median = -1;
     int lower = -1;
     int index = 0;
     for (const auto& [gap, count] : brises) {
         const bool last = ++index == brises.Count();
         running += count;
-        sum += static_cast<int64_t>(gap) * count;
         if (last) {
-            s.EtudeEcartMoyen = static_cast<double>(sum) / nbS;
-            s.Label45 = MeanText(s.EtudeEcartMoyen);
+            s.EtudeEcartMoyen = static_cast<double>(SumKeyTimesCount(brises.begin(), brises.end(), 0)) / nbS;
+            s.Label45 = HistoryMeanText(s.EtudeEcartMoyen);
             set(SpecialKind::MoyenEntier, static_cast<int>(std::trunc(s.EtudeEcartMoyen + 0.5)));
         }
         if (median >= 0) continue;

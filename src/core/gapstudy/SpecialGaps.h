@@ -34,9 +34,6 @@ struct SpecialGaps {
     bool operator==(const SpecialGaps&) const = default;
 };
 
-// A mean as the table writes it: "7" when whole, else two decimals ("3,80").
-QString MeanText(double mean);
-
 // TE(g): how often the item's absence reached g draws, g from 0 to the maximum gap: the breaks
 // of every gap g or above, plus the absence in progress for 0 < g <= ecart. Rescans the map.
 int ReachCount(const GapMap& brisesParEcart, int ecart, int g);

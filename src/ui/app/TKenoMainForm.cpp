@@ -26,6 +26,7 @@
 #include "grids/SystemesTab.h"
 #include "history/BoardHistoryLabels.h"
 #include "history/HistoriquesTab.h"
+#include "numbers/ChoixLibreGrilleLink.h"
 #include "numbers/NumerosBoardLink.h"
 #include "numbers/NumerosTab.h"
 #include "numbers/NumberSelectionPanel.h"
@@ -117,9 +118,8 @@ void TKenoMainForm::BuildTabs() {
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
     connect(m_numeros, &NumerosTab::HistoryStudyRequested, m_historiques, &HistoriquesTab::StudyRequested);
     connect(m_historiques, &HistoriquesTab::TirageRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
-    // Every history study ends in the gap table of its item, whose mean the Historiques tab shows.
+    // Every history study ends in the gap table of its item.
     connect(m_historiques, &HistoriquesTab::GapStudyReady, m_etudeEcarts, &EtudeEcartsTab::FillGapStudyTable);
-    connect(m_etudeEcarts, &EtudeEcartsTab::MeanGapChanged, m_historiques->Label45(), &QLabel::setText);
 
     // The Sélections tab, the number selection and the selections list of the Combinaisons tab.
     NumberSelectionPanel& numberSelection = m_combinaisons->SelectionPanel();
@@ -133,6 +133,8 @@ void TKenoMainForm::BuildTabs() {
     connect(selectionsList, &SelectionsListPanel::SelectionsTabRequested, this,
             [this] { m_pages->setCurrentWidget(m_selections); });
     connect(m_resultats, &ResultatsTab::CopyToSelections, selectionsList, &SelectionsListPanel::AddLine);
+    auto* choixLibreGrille = new ChoixLibreGrilleLink(*m_combinaisons, numberSelection, *m_pages, this);
+    connect(m_resultats, &ResultatsTab::CopyToCombinaisons, choixLibreGrille, &ChoixLibreGrilleLink::CopyFreeChoice);
     static const NoBoardSources noHistory;
     m_resultats->SetSources(noHistory, numberSelection, *m_selections);
     m_systemes->SetSources(*m_selections);
@@ -164,6 +166,10 @@ void TKenoMainForm::BuildTabs() {
     CurrentCombPanel* combCourante = m_combinaisons->CombCourante();
     combCourante->SetGrillesPanel(*m_grillesPanel);
     connect(m_grillesPanel, &GrillesPanel::ShowCombinationStats, combCourante, &CurrentCombPanel::ShowConsultationGrille);
+    // Lines of the selections list are shown as the current combination, which "AddCombi" adds to the list.
+    connect(selectionsList, &SelectionsListPanel::CombinationStatsRequested, combCourante,
+            &CurrentCombPanel::ShowSelectionLineStats);
+    connect(combCourante, &CurrentCombPanel::AddCombiRequested, selectionsList, &SelectionsListPanel::AddCombination);
     connect(combCourante, &CurrentCombPanel::DrawJumpRequested, this, [this](int draw, const NumberMask& numbers) {
         m_resultats->ShowDrawWithNumbers(draw, numbers);
         m_pages->setCurrentWidget(m_resultats);

@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,6 +117,27 @@ void CombinaisonsTab::Build() {
     m_bufferLists = new BufferListsPanel(m_session, m_services, *this, m_listBox, m_notebookStats->widget(2), m_optionsPanel);
     connect(m_bufferLists, &BufferListsPanel::IntervalleChange, this,
             [this] { m_labelTirages->setText(m_session.Draws().IntervalCaption()); });
+    connect(m_bufferLists, &BufferListsPanel::CopierVersBulletins, m_combCourante,
+            &CurrentCombPanel::CopierversBulletins1Click);
+    ClearSelectionsStrip();
+}
+
+// The selections list keeps a strip of 17 design units at the tab's left edge: the left column
+// starts after it and keeps its right edge, its controls narrowed where needed.
+void CombinaisonsTab::ClearSelectionsStrip() {
+    constexpr int kLeft = 19;
+    constexpr int kColumnRight = 296;
+    constexpr int kShift = kLeft - 8;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect r = w->geometry();
+        if (r.x() < 8 || r.x() > kColumnRight) continue;
+        w->setGeometry(r.x() + kShift, r.y(), std::min(r.width(), kColumnRight - (r.x() + kShift)), r.height());
+    }
+    for (QWidget* w : m_optionsPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect r = w->geometry();
+        const int right = m_optionsPanel->width() - 4;
+        if (r.x() + r.width() > right) w->resize(std::max(0, right - r.x()), r.height());
+    }
 }
 
 void CombinaisonsTab::BuildBoundRows() {
@@ -243,8 +265,6 @@ void CombinaisonsTab::BuildNotebook() {
         m_notebookStats->setCurrentIndex(0);
         m_checkBoxOptions->setChecked(false);
     });
-    m_listBox->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_listBox->addAction(m_combCourante->CopierversBulletins1());
     BuildSortOptions(pages[1]);
     m_groupBoxNumeros = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
     m_groupBoxNumeros->setGeometry(0, 306, 266, 190);

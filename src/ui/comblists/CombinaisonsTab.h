@@ -90,6 +90,7 @@ private:
     void BuildNotebook();
     void BuildSortOptions(QWidget* page);
     void PlaceOptionsPanel();
+    void ClearSelectionsStrip();
 
     int IntervalLength() const;
     void ApplyKindView(const StudyKindView& view);

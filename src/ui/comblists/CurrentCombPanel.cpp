@@ -16,7 +16,6 @@
 #include "widgets/ProgramCursors.h"
 #include "widgets/ShadowLabel.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -78,6 +77,20 @@ QIcon PrinterGlyph() {
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.drawLine(12, 23, 20, 23);
     p.drawLine(12, 26, 20, 26);
+    return QIcon(pixmap);
+}
+
+// A list with a plus: the combination joins the selections list.
+QIcon AddToListGlyph() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    for (int y : {6, 13, 20}) p.drawLine(3, y, 17, y);
+    p.setPen(QPen(QColor(0, 128, 0), 4));
+    p.drawLine(23, 14, 23, 30);
+    p.drawLine(15, 22, 31, 22);
     return QIcon(pixmap);
 }
 
@@ -156,6 +169,12 @@ void CurrentCombPanel::Build() {
     SetHint(m_imprimer, Utf8(ImprimerHint));
     connect(m_imprimer, &QToolButton::clicked, this, &CurrentCombPanel::ImprimerStatsCombinaisonClick);
 
+    m_addCombi = Named(new QToolButton(this), "AddCombi");
+    m_addCombi->setIcon(AddToListGlyph());
+    SetHint(m_addCombi, Utf8(AddCombiHint));
+    connect(m_addCombi, &QToolButton::clicked, this,
+            [this] { emit AddCombiRequested(m_session.CombinaisonCourante().Numbers); });
+
     m_cbAutoR = Named(new QCheckBox(Utf8(CBAutoRCaption), this), "CBAutoR");
     m_cbAutoR->setChecked(m_session.CombinaisonCourante().AutoR);
     SetHint(m_cbAutoR, Utf8(CBAutoRHint));
@@ -164,12 +183,9 @@ void CurrentCombPanel::Build() {
     for (QWidget* w : {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_grid),
                        static_cast<QWidget*>(m_checkBoxRangs), static_cast<QWidget*>(m_comboBoxRN),
                        static_cast<QWidget*>(m_buttonPosition), static_cast<QWidget*>(m_button71),
-                       static_cast<QWidget*>(m_imprimer)})
+                       static_cast<QWidget*>(m_imprimer), static_cast<QWidget*>(m_addCombi)})
         w->hide();
     PlaceTools();
-
-    m_copier = Named(new QAction(Utf8(CopierversBulletins), this), "CopierversBulletins1");
-    connect(m_copier, &QAction::triggered, this, &CurrentCombPanel::CopierversBulletins1Click);
 
     SetHint(&m_rxLabelIndice, Utf8(RxLabelIndiceHint));
     connect(m_listBox.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
@@ -186,14 +202,17 @@ void CurrentCombPanel::PlaceTools() {
     int x = 0;
     auto place = [&](QWidget* w, int width) {
         w->setGeometry(x, top, px(width), h);
-        x += px(width) + px(4);
+        x += px(width) + px(3);
     };
-    place(m_checkBoxRangs, 56);
-    place(m_comboBoxRN, 40);
-    place(m_buttonPosition, 44);
-    place(m_button71, 66);
+    // The six tools fit the page's width.
+    place(m_checkBoxRangs, 54);
+    place(m_comboBoxRN, 38);
+    place(m_buttonPosition, 42);
+    place(m_button71, 62);
     place(m_imprimer, 26);
     m_imprimer->setIconSize(QSize(h - px(6), h - px(6)));
+    place(m_addCombi, 26);
+    m_addCombi->setIconSize(QSize(h - px(6), h - px(6)));
     m_cbAutoR->setGeometry(0, height() - px(22), px(60), px(20));
 }
 
@@ -210,7 +229,7 @@ void CurrentCombPanel::ShowTools() {
     for (QWidget* w : {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_grid),
                        static_cast<QWidget*>(m_checkBoxRangs), static_cast<QWidget*>(m_comboBoxRN),
                        static_cast<QWidget*>(m_buttonPosition), static_cast<QWidget*>(m_button71),
-                       static_cast<QWidget*>(m_imprimer)})
+                       static_cast<QWidget*>(m_imprimer), static_cast<QWidget*>(m_addCombi)})
         w->show();
 }
 
@@ -284,6 +303,11 @@ void CurrentCombPanel::ShowConsultationGrille(const GrilleRecord& grille, bool s
     std::vector<int> numbers;
     for (std::uint8_t n : grille.NumberSpan()) numbers.push_back(n);
     m_session.CombinaisonCourante().StatsDeListe = statsDeListe;
+    ShowCombinationStats(numbers);
+}
+
+void CurrentCombPanel::ShowSelectionLineStats(const std::vector<int>& numbers) {
+    m_session.CombinaisonCourante().StatsDeListe = false;
     ShowCombinationStats(numbers);
 }
 

@@ -11,7 +11,6 @@
 
 class CombListBox;
 class GrillesPanel;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,7 +25,7 @@ struct Services;
 // The page "Stats" of the Combinaisons tab: the current combination's caption (Label), its
 // statistics by number of matches (AdvStringGrid2) with the grid's colours, hints and double-clicks,
 // and the tools beside it: "rangs", the ratio switch "S"/"G", "&Pos", "&Ajouter", printing, "Auto".
-// It also answers a click on a line of the main list box and "Copier vers Bulletins".
+// It also answers a click on a line of the main list box and its menu's "Copier vers Bulletins".
 class CurrentCombPanel : public QWidget, private StatsTableHooks {
     Q_OBJECT
 public:
@@ -41,6 +40,8 @@ public:
     void ShowCombinationStats(const std::vector<int>& numbers);
     // The gains consultation shows one of its grids; statsDeListe: it is an entry of the main list.
     void ShowConsultationGrille(const GrilleRecord& grille, bool statsDeListe);
+    // A line of the selections list in statistics mode: shown as a combination outside the main list.
+    void ShowSelectionLineStats(const std::vector<int>& numbers);
     // A line of the main list box became current.
     void ListBoxClick();
     // After a search or a sorted display: the first line is shown, with the row of the compared rank.
@@ -56,8 +57,7 @@ public:
     // The print itself, on a printer already set up. False, after its message, when it fails.
     bool Imprimer(QPrinter& printer);
 
-    // The command of the main list's popup menu.
-    QAction* CopierversBulletins1() const { return m_copier; }
+    QToolButton* AddCombi() const { return m_addCombi; }
     StatsTable* Grid() const { return m_grid; }
     QString Caption() const;
 
@@ -66,6 +66,8 @@ signals:
     void StatsShown();
     // Draw `draw` shown on the Résultats board with these numbers as its free choice, that tab in front.
     void DrawJumpRequested(int draw, const NumberMask& numbers);
+    // "AddCombi": the combination shown goes to the selections list, in its order.
+    void AddCombiRequested(const std::vector<int>& numbers);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -106,6 +108,6 @@ private:
     QPushButton* m_buttonPosition = nullptr;
     QPushButton* m_button71 = nullptr;
     QToolButton* m_imprimer = nullptr;
+    QToolButton* m_addCombi = nullptr;
     QCheckBox* m_cbAutoR = nullptr;
-    QAction* m_copier = nullptr;
 };

@@ -15,7 +15,8 @@ FiltrePanel::FiltrePanel(ResultatsBoard& board, Session& session, Services& serv
     : QObject(window), m_services(services) {
     m_button75 = new QPushButton(QString::fromUtf8(DrawTexts::Button75Caption), board.Surface());
     m_button75->setObjectName(QStringLiteral("Button75"));
-    m_button75->setGeometry(8, 428, 292, 26);
+    // Under "Disposition": the left column's foot holds the history controls of the board.
+    m_button75->setGeometry(316, 436, 292, 26);
     SetHint(m_button75, QString::fromUtf8(DrawTexts::Button75Hint));
     connect(m_button75, &QPushButton::clicked, this, &FiltrePanel::Button75Click);
     m_box = new TMontantJackpotBox(session, services, window);

@@ -14,16 +14,17 @@ struct HistoryStudy;
 class GapHistoryLink : public QObject, public GapFigureSource {
     Q_OBJECT
 public:
-    GapHistoryLink(HistoriquesTab& historiques, QTabWidget& pages, const HistoryStudy& study, QObject* parent = nullptr);
+    GapHistoryLink(HistoriquesTab& historiques, QTabWidget& pages, HistoryStudy& study, QObject* parent = nullptr);
 
     std::array<QString, 10> Figures() const override;
 
-    // The Historiques page in front; the draw the action names (the gap's latest reach when it
-    // names none) put in view.
+    // The Historiques page in front with the listing the action names: the draws at which the gap
+    // was reached, or at which it broke when that listing holds any; then the draw the action
+    // names (the listing's latest when it names none) put in view.
     void Apply(const GapNavAction& action);
 
 private:
     HistoriquesTab& m_historiques;
     QTabWidget& m_pages;
-    const HistoryStudy& m_study;
+    HistoryStudy& m_study;
 };

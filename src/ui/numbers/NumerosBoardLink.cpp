@@ -25,6 +25,6 @@ void NumerosBoardLink::CopyToFreeChoice(const NumberMask& numbers) {
 }
 
 void NumerosBoardLink::JumpWithNumbers(int draw, const NumberMask& numbers) {
-    m_board.ShowDrawWithNumber(draw, 0);
-    CopyToFreeChoice(numbers);
+    m_board.ShowDrawWithNumbers(draw, numbers);
+    m_pages.setCurrentWidget(&m_boardTab);
 }

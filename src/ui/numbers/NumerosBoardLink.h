@@ -24,7 +24,7 @@ public:
     // Exactly these numbers in the free choice, the draw shown kept, and the Résultats tab to the
     // front.
     void CopyToFreeChoice(const NumberMask& numbers);
-    // Draw `draw` (from 1) shown, then the numbers copied into the free choice.
+    // Exactly these numbers in the free choice, draw `draw` (from 1) shown, and the Résultats tab to the front.
     void JumpWithNumbers(int draw, const NumberMask& numbers);
 
 private:

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
+#include "app/Scaling.h"
 #include "app/Services.h"
 #include "comblists/CombinaisonsTab.h"
 #include "numbers/NumberSelectionPanel.h"
@@ -153,14 +154,19 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
     raise();
 }
 
+// In design units scaled like the buttons beside the list, which the start-up scales.
+int SelectionsListPanel::Px(int design) const { return ScaleDesign(design, m_session.Echelles().EchelleEcran); }
+
 void SelectionsListPanel::Place() {
     const int h = parentWidget()->height();
-    resize(PanelWidth, h);
-    if (m_slide->state() != QAbstractAnimation::Running) move(m_out ? -1 : -(PanelWidth - Strip), 0);
-    m_listBox7->setGeometry(8, 8, 648, h - 16);
-    m_image19->setGeometry(PanelWidth - Strip, 4, Strip, 16);
-    m_image20->setGeometry(PanelWidth - Strip, 4, Strip, 16);
-    m_label208->setGeometry(PanelWidth - Strip, 28, Strip, std::max(0, h - 32));
+    const int width = Px(PanelWidth);
+    const int strip = Px(Strip);
+    resize(width, h);
+    if (m_slide->state() != QAbstractAnimation::Running) move(m_out ? -1 : -(width - strip), 0);
+    m_listBox7->setGeometry(Px(8), Px(8), Px(648), h - Px(16));
+    m_image19->setGeometry(width - strip, Px(4), strip, Px(16));
+    m_image20->setGeometry(width - strip, Px(4), strip, Px(16));
+    m_label208->setGeometry(width - strip, Px(28), strip, std::max(0, h - Px(32)));
 }
 
 bool SelectionsListPanel::eventFilter(QObject* watched, QEvent* e) {
@@ -194,7 +200,7 @@ void SelectionsListPanel::SelectionsPanelClick() {
         if (m_listBox7->count() > 0 && m_listBox7->isEnabled()) m_listBox7->setFocus();
     }
     m_slide->setStartValue(pos());
-    m_slide->setEndValue(QPoint(m_out ? x() + Slide : -(PanelWidth - Strip), 0));
+    m_slide->setEndValue(QPoint(m_out ? x() + Px(Slide) : -(Px(PanelWidth) - Px(Strip)), 0));
     raise();
     m_slide->start();
 }

@@ -71,6 +71,7 @@ private:
     void AfterLinesChanged();
     void Message(const QString& instruction, const QString& content = {});
     void SetFontSize(int pixels);
+    int Px(int design) const;
 
     Session& m_session;
     Services& m_services;

@@ -1,5 +1,6 @@
 #include "gapstudy/GapStudyTexts.h"
 #include "gapstudy/GapTable.h"
+#include "history/HistoryViews.h"
 
 #include "GapStudyTestSupport.h"
 
@@ -308,7 +309,7 @@ Expected Simulate(const std::vector<bool>& occurs, int inf, const DrawTable& dra
         c[3] = GapDateText(draws, sup - ea);
         c[4] = QString::number(ea);
         c[5] = QString::number(g == 0 ? m : std::max(longest[g], ea));
-        c[6] = MeanText(g == 0 ? mean : static_cast<double>(stretches[g]) / t);
+        c[6] = HistoryMeanText(g == 0 ? mean : static_cast<double>(stretches[g]) / t);
         const int tb = broke.count(g) ? broke[g] : 0;
         c[7] = QString::number(tb);
         c[8] = RatioText(tb * 100.0 / t);

@@ -1,5 +1,6 @@
 #include "gapstudy/GapTable.h"
 #include "gapstudy/SpecialGaps.h"
+#include "history/HistoryViews.h"
 
 #include "GapStudyTestSupport.h"
 
@@ -66,10 +67,10 @@ TEST(SpecialGaps, ReachCountCountsTheAbsenceInProgressAboveGapZero) {
 }
 
 TEST(GapNumberTexts, MeansRatiosAndBars) {
-    EXPECT_EQ(MeanText(7), "7");
-    EXPECT_EQ(MeanText(2.5), "2,50");
-    EXPECT_EQ(MeanText(3.8), "3,80");
-    EXPECT_EQ(MeanText(12345), "12345");
+    EXPECT_EQ(HistoryMeanText(7), "7");
+    EXPECT_EQ(HistoryMeanText(2.5), "2,50");
+    EXPECT_EQ(HistoryMeanText(3.8), "3,80");
+    EXPECT_EQ(HistoryMeanText(12345), "12345");
     EXPECT_EQ(RatioText(3), "03,00% ");
     // An exact tie goes up, as the bar value does.
     EXPECT_EQ(RatioText(100.0 / 32), "03,13% ");

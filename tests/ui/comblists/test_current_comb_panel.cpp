@@ -1,5 +1,6 @@
 #include "app/AppTexts.h"
 #include "app/TKenoMainForm.h"
+#include "comblists/BufferLists.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
@@ -60,6 +61,10 @@ struct CombWindow {
     CombLists& Lists() { return f.session.ListesComb(); }
     CombList& Main() { return Lists().ListeComb; }
     CombListBox* ListBox() const { return Child<CombListBox>("ListBox"); }
+    // "Copier vers Bulletins" of the main list box's popup menu.
+    void CopierVersBulletins() const {
+        tab->findChild<BufferListsPanel*>()->MenuItem(ListeId::Principale, "CopierversBulletins1")->trigger();
+    }
     StatsTable* Grid() const { return panel->Grid(); }
     QString Caption() const { return Child<QLabel>("Label")->text(); }
     int Messages() const { return int(f.dialogs.calls.size()); }
@@ -367,7 +372,7 @@ private slots:
         selection->clearSelection();
         for (int line : {4, 2})
             selection->select(w.ListBox()->Model()->index(line, 0), QItemSelectionModel::Select);
-        w.panel->CopierversBulletins1()->trigger();
+        w.CopierVersBulletins();
         QCOMPARE(store.GrillesChoix.Count(), 3);
         QCOMPARE(store.GrillesChoix[1].Numbers[2], std::uint8_t(5));
         QCOMPARE(store.GrillesChoix[2].Numbers[2], std::uint8_t(7));
@@ -378,7 +383,7 @@ private slots:
         GrilleList full = store.GrillesChoix;
         while (full.Count() < 29999) full.Append(store.GrillesChoix[0]);
         store.GrillesChoix = full;
-        w.panel->CopierversBulletins1()->trigger();
+        w.CopierVersBulletins();
         QCOMPARE(store.GrillesChoix.Count(), 30000);
         QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::BulletinsRemplis));
         QCOMPARE(w.LastMessage().content, U("1 combinaison copiée..."));

@@ -329,6 +329,29 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     g.w.PageControl1()->setCurrentWidget(tab);
     tab->AdvStringGrid6DblClickCell(0, 4);  // gap 0: the latest output
     QCOMPARE(g.w.Historiques()->RxSpinEditTFocus()->Value(), study.EtudeTirageSup - study.EtudeEcart);
+
+    // The reaches of the gap are listed there, and the draws at which a broken gap broke.
+    HistoriquesTab* h = g.w.Historiques();
+    tab->AdvStringGrid6DblClickCell(1, GapColumn::TE);
+    QCOMPARE(study.EcartHisto, 1);
+    QVERIFY(h->Listing() == HistoryListing::Sortis);
+    QCOMPARE(h->GroupBox4()->title(), T("Écart 1 :"));
+    QCOMPARE(h->RxSpinEditTFocus()->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    int broken = -1;
+    for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
+        if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
+    QVERIFY(broken > 0);
+    g.w.PageControl1()->setCurrentWidget(tab);
+    tab->AdvStringGrid6DblClickCell(broken, GapColumn::TB);
+    QCOMPARE(g.w.PageControl1()->currentWidget(), h);
+    QCOMPARE(study.EcartHisto, broken);
+    QVERIFY(h->Listing() == HistoryListing::Brises);
+    QVERIFY(h->RadioButton5()->isChecked());
+    QVERIFY(h->CheckBoxBP()->isEnabled());
+    QCOMPARE(h->GroupBox4()->title(), T("Écart %1 :").arg(broken));
+    const int listed = study.DrawCount() - static_cast<int>(study.HistoLignesBrises.size());
+    QCOMPARE(h->AdvStringGrid3()->model()->rowCount(), listed);
+    QCOMPARE(listed, table.Rows[static_cast<size_t>(broken)].TB);
 }
 
 QTEST_MAIN(TestGapViews)

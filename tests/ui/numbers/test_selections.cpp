@@ -3,12 +3,15 @@
 
 #include "app/AppTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
+#include "draws/ResultatsTab.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "numbers/NumbersTexts.h"
 #include "numbers/SelectionStats.h"
 #include "numbers/SelectionText.h"
 #include "numbers/SelectionsListPanel.h"
 #include "numbers/SelectionsTab.h"
+#include "session/Session.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPropertyAnimation>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -84,6 +88,8 @@ private slots:
     void sltSaveOpenAndRefusal();
     void selectionsListAddsAndShows();
     void loadingModeChecksExactlyTheLine();
+    void listLinesAndTheCurrentCombinationFeedEachOther();
+    void boardFreeChoiceBecomesTheSelection();
     void selFilesRoundTripAndRefusals();
     void indexSpinClamps();
     void copyTwentyNineNumbersIntoTheFreeChoice();
@@ -284,6 +290,73 @@ void TestSelections::loadingModeChecksExactlyTheLine() {
     QVERIFY(!s.numbers->Editing());
     QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 3);
     QVERIFY(s.comb->OptionsShown());
+}
+
+// In the program: a line of the list in statistics mode is the current combination of the
+// Combinaisons tab (up to 10 numbers), and "AddCombi" beside its grid adds the combination shown.
+void TestSelections::listLinesAndTheCurrentCombinationFeedEachOther() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    CurrentCombPanel* courante = s.comb->CombCourante();
+    QToolButton* addCombi = courante->AddCombi();
+    QVERIFY(addCombi->isHidden());
+    s.list->StatsButton()->setChecked(true);
+    s.f.session.CombinaisonCourante().StatsDeListe = true;
+    s.list->AddCombination({44, 5, 12});
+    QCOMPARE(courante->Caption(), T("Comb à 3 N:  44 5 12"));
+    QVERIFY(!s.f.session.CombinaisonCourante().StatsDeListe);
+    QVERIFY(!addCombi->isHidden());
+    // Eleven numbers: the combination shown stays.
+    s.list->AddCombination(Range(1, 11));
+    QCOMPARE(courante->Caption(), T("Comb à 3 N:  44 5 12"));
+
+    // A combination shown otherwise, added by "AddCombi" with the list brought out in statistics mode.
+    auto* slide = s.list->findChild<QPropertyAnimation*>();
+    QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped);
+    if (s.list->IsOut()) s.list->SelectionsPanelClick();
+    QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped);
+    s.list->StatsButton()->setChecked(false);
+    courante->ShowCombinationStats({61, 9});
+    const qsizetype before = s.list->Lines().size();
+    addCombi->click();
+    QCOMPARE(s.list->Lines().size(), before + 1);
+    QCOMPARE(s.list->Lines().back(), T("61 09  (2 N°)"));
+    QVERIFY(s.list->IsOut());
+    QVERIFY(s.list->StatsButton()->isChecked());
+    QCOMPARE(s.list->List()->currentRow(), int(before));
+    // The same again (a line of eleven numbers leaves the combination shown): the line becomes
+    // current, nothing is added.
+    s.list->SelectIndex(1);
+    QCOMPARE(courante->Caption(), T("Comb à 2 N:  61 9"));
+    addCombi->click();
+    QCOMPARE(s.list->Lines().size(), before + 1);
+    QCOMPARE(s.list->List()->currentRow(), int(before));
+}
+
+// "Grl" of the board's free choice: the numbers validated green in the Combinaisons tab's
+// selection, its bounds kind with the options shown, whether the selection was being edited or not.
+void TestSelections::boardFreeChoiceBecomesTheSelection() {
+    for (const bool editing : {false, true}) {
+        SelectionsWindow s;
+        QVERIFY(s.ready);
+        if (editing) {
+            s.Press("ButtonSelect");
+            s.Tick(70, 2);
+        }
+        QVERIFY(s.numbers->Editing() == editing);
+        QTest::mouseClick(s.tab->ReInit(), Qt::LeftButton);
+        for (int n : {4, 18, 52}) QTest::mouseClick(s.tab->Button(n), Qt::LeftButton);
+        QTest::mouseClick(s.tab->CLGrille(), Qt::LeftButton);
+        QCOMPARE(s.w.PageControl1()->currentWidget(), s.comb);
+        QVERIFY(s.comb->OptionsShown());
+        QVERIFY(s.comb->CurrentKind() == StudyKind::SelonLesBornes);
+        QVERIFY(!s.numbers->Editing());
+        for (int n = 1; n <= 70; ++n) {
+            const bool in = n == 4 || n == 18 || n == 52;
+            QCOMPARE(s.numbers->States()[size_t(n - 1)], in ? NumberState::Green : NumberState::None);
+        }
+        QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 3);
+    }
 }
 
 void TestSelections::selFilesRoundTripAndRefusals() {

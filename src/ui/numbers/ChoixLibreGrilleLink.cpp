@@ -1,0 +1,23 @@
+#include "numbers/ChoixLibreGrilleLink.h"
+
+#include "comblists/CombinaisonsTab.h"
+#include "numbers/NumberSelectionPanel.h"
+
+#include <QTabWidget>
+
+ChoixLibreGrilleLink::ChoixLibreGrilleLink(CombinaisonsTab& combinaisons, NumberSelectionPanel& selection,
+                                           QTabWidget& pages, QObject* parent)
+    : QObject(parent), m_combinaisons(combinaisons), m_selection(selection), m_pages(pages) {}
+
+void ChoixLibreGrilleLink::CopyFreeChoice(const NumberMask& numbers) {
+    if (numbers.Size() == 0) return;
+    if (m_combinaisons.OptionsShown())
+        m_combinaisons.SetStudyKind(StudyKind::SelonLesBornes);
+    else
+        m_combinaisons.SwitchStatsAndOptions();  // the same kind, with the options shown
+    // "&Cocher" opens the list for editing, unless it already is, and validates it once filled.
+    if (!m_selection.Editing()) m_selection.ButtonSelectClick();
+    m_selection.BitBtnWithColor15Click();
+    m_selection.ButtonSelectClick();
+    m_pages.setCurrentWidget(&m_combinaisons);
+}
