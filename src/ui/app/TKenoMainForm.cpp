@@ -6,9 +6,11 @@
 #include "app/DialogService.h"
 #include "app/ProgramServices.h"
 #include "app/Services.h"
+#include "app/ControlFonts.h"
 #include "app/ShellButtons.h"
 #include "app/StartupSequence.h"
 #include "app/ThemePalette.h"
+#include "app/ThemeStyles.h"
 #include "app/WidgetScaling.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
@@ -63,6 +65,9 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_etudeEcarts->SetFigureSource(*gapLink);
     connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
     connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
+    // The slips and the combination statistics print with their status too.
+    connect(m_bulletins, &BulletinsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
+    connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
@@ -273,6 +278,7 @@ void TKenoMainForm::ScaleToScreen() {
     QFont f = font();
     f.setPointSize(ScaleFontSize(8, scale.EchelleEcran * scale.EchelleFonte));
     setFont(f);
+    ApplyControlFonts(this, scale);
 }
 
 // Centred at the top of the work area, the outer frame of the scaled size and never larger than
@@ -301,7 +307,14 @@ void TKenoMainForm::ApplyTheme() {
         Settings::WriteN(m_session.Dossiers().SettingsFile(), colors);
     }
     const Theme& theme = m_session.ThemeActif();
-    QApplication::setPalette(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()));
+    const Themes::ControlStyles styles = theme.Styles();
+    QApplication::setPalette(
+        WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
+    ApplyControlStyles(this, styles);
+    if (styles.AnalysisStyle == 1)
+        m_analyses->ApplyAnalysisStyle1();
+    else
+        m_analyses->ApplyAnalysisStyle2();
 }
 
 void TKenoMainForm::resizeEvent(QResizeEvent* e) {

@@ -66,6 +66,8 @@ signals:
     void StatsShown();
     // Draw `draw` shown on the Résultats board with these numbers as its free choice, that tab in front.
     void DrawJumpRequested(int draw, const NumberMask& numbers);
+    // "Impression en cours...", "Impression terminée", or empty when the printing failed.
+    void PrintStatus(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
