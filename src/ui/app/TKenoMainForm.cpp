@@ -6,7 +6,6 @@
 #include "app/DialogService.h"
 #include "app/ProgramServices.h"
 #include "app/Services.h"
-#include "app/ControlFonts.h"
 #include "app/ShellButtons.h"
 #include "app/StartupSequence.h"
 #include "app/ThemePalette.h"
@@ -278,7 +277,6 @@ void TKenoMainForm::ScaleToScreen() {
     QFont f = font();
     f.setPointSize(ScaleFontSize(8, scale.EchelleEcran * scale.EchelleFonte));
     setFont(f);
-    ApplyControlFonts(this, scale);
 }
 
 // Centred at the top of the work area, the outer frame of the scaled size and never larger than

@@ -36,10 +36,11 @@ QPalette WithControlFonts(QPalette palette, const Themes::ControlStyles& styles)
 void ApplyControlStyles(QWidget* window, const Themes::ControlStyles& styles) {
     const QString tab = Name(styles.TabBorder);
     if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))) {
-        SetThemeRules(pages, QStringLiteral("QTabWidget::pane { border: 1px solid %1; }").arg(tab));
+        // Only the tabs: a style sheet on the notebook itself would reach every page's controls.
         SetThemeRules(pages->tabBar(),
-                      QStringLiteral("QTabBar::tab { border: 1px solid %1; background: palette(button); }"
-                                     "QTabBar::tab:selected { background: palette(window); }")
+                      // The border takes a pixel of the padding: the captions keep the window's width.
+                      QStringLiteral("QTabBar::tab { border: 1px solid %1; padding: 2px 5px; background: palette(button); }"
+                                     "QTabBar::tab:selected { background: palette(base); }")
                           .arg(tab));
     }
     if (auto* bar = window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))) {
@@ -47,12 +48,13 @@ void ApplyControlStyles(QWidget* window, const Themes::ControlStyles& styles) {
                                                       .arg(Name(styles.Border.value_or(0)), Name(styles.BlackFontTo.value_or(0xFFFFFF)))
                                                 : QString());
     }
-    const QString border = styles.Border ? QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: 0.6em; }"
-                                                          "QGroupBox::title { subcontrol-origin: margin; left: 6px; }")
-                                               .arg(Name(*styles.Border))
-                                         : QString();
-    for (QGroupBox* g : window->findChildren<QGroupBox*>())
-        SetThemeRules(g, border + QStringLiteral("QGroupBox::title { color: %1; }").arg(Name(styles.GroupBoxFont)));
+    // Without a theme the group boxes keep the platform's own frame and caption: a style sheet
+    // would take their frame and ground away.
+    if (styles.Border)
+        for (QGroupBox* g : window->findChildren<QGroupBox*>())
+            SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: 0.6em; }"
+                                            "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: %2; }")
+                                 .arg(Name(*styles.Border), Name(styles.GroupBoxFont)));
     if (styles.Accent) {
         // The mark of a checked box or radio button takes the accent.
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {

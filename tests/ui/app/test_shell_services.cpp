@@ -1,5 +1,4 @@
 #include "analyses/AnalysesTab.h"
-#include "app/FontSizes.h"
 #include "app/KenoApplication.h"
 #include "app/Scaling.h"
 #include "app/ShellRules.h"
@@ -286,21 +285,6 @@ private slots:
             QVERIFY2(edit->isReadOnly(), name);
             edit->setReadOnly(false);
         }
-    }
-
-    // The named controls take their design size scaled to the screen, over the window-wide scaling.
-    void controlFontSizes() {
-        ShellWindow s;
-        QVERIFY(s.ready);
-        const ScaleFactors& scale = s.f.session.Echelles();
-        const std::pair<const char*, int> cases[] = {
-            {"Theme", 5}, {"ButtonApropos", 6}, {"StatusBar1", 7}, {"PageControl1", 8}, {"Label79", 14}, {"RxLabel32", 11}};
-        for (const auto& [name, nominal] : cases) {
-            auto* w = s.f.w.findChild<QWidget*>(QLatin1String(name));
-            QVERIFY2(w, name);
-            QCOMPARE(w->font().pointSize(), ControlFontSize(nominal, scale));
-        }
-        QVERIFY(ControlFontSize(14, scale) > ControlFontSize(5, scale));
     }
 
     // The five slip positions show copies of the one background picture, drawn with the stakes.
