@@ -13,6 +13,7 @@ constexpr uint32_t Black = 0x000000;
 constexpr uint32_t LabelShadowLight = 0xFFFBF0;
 // Without a theme the ticked numbers take the second colour the board was designed with.
 constexpr uint32_t TickedWithoutTheme = 0x7F4F2F;
+constexpr uint32_t LightGreen = 0x95FF95;
 
 const char* const kTail = "Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)";
 
@@ -216,3 +217,25 @@ uint32_t Theme::LabelFont() const { return IsStrong() ? m_moderate[0] : Themes::
 uint32_t Theme::LabelShadow() const { return IsStrong() ? Themes::Black : Themes::LabelShadowLight; }
 
 uint32_t Theme::TickedNumbers() const { return m_info.Windows ? Themes::TickedWithoutTheme : InForce()[1]; }
+
+uint32_t Theme::CouleurNumerosCoches() const { return m_index % 2 == 0 ? Themes::LightGreen : LabelFont(); }
+
+Themes::ControlStyles Theme::Styles() const {
+    Themes::ControlStyles s;
+    if (m_info.Windows) return s;
+    if (!IsStrong()) {
+        s.Border = s.Accent = m_moderate[1];
+        s.Label25Font = 0x95D5FF;
+        return s;
+    }
+    s.StatusBarDark = true;
+    s.AnalysisStyle = 1;
+    s.TabBorder = 0xFFFF00;
+    s.Border = s.Accent = m_strong[1];
+    s.GroupBoxFont = s.TrackBarFont = m_moderate[0];
+    s.BlackFontTo = Themes::LabelShadowLight;
+    s.NavyFontTo = m_moderate[0];
+    s.MaroonFontTo = 0xABC9DE;
+    s.LabelShadow = Themes::Black;
+    return s;
+}

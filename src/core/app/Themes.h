@@ -74,6 +74,23 @@ ButtonHints HintsFor(int familyShown, int activeIndex);
 DialogMessage ApplyQuestion(int familyShown, Contrast c, int activeIndex, const QString& title);
 DialogMessage ActiveThemeNotice(int family, Contrast c, const QString& title);
 
+// How the theme restyles the window's other controls. A font change of the strong contrast only
+// replaces a black, navy or maroon font; nothing marks a colour the mode leaves alone.
+struct ControlStyles {
+    bool StatusBarDark = false;      // the status panels' dark look
+    int AnalysisStyle = 2;           // the report style checked and applied
+    uint32_t TabBorder = 0xFF5555;   // the notebook's tabs and sheet
+    uint32_t GroupBoxFont = 0x800000;
+    uint32_t TrackBarFont = 0x800000;
+    std::optional<uint32_t> Border;      // group boxes and radio groups
+    std::optional<uint32_t> Accent;      // radio groups, check boxes and radio buttons
+    std::optional<uint32_t> Label25Font;
+    std::optional<uint32_t> BlackFontTo;   // labels, check boxes, radio buttons and groups
+    std::optional<uint32_t> NavyFontTo;    // labels
+    std::optional<uint32_t> MaroonFontTo;  // shadowed labels
+    std::optional<uint32_t> LabelShadow;   // shadowed labels
+};
+
 }  // namespace Themes
 
 // The theme of this run, fixed at start-up from the theme key: the colours that the board and
@@ -100,6 +117,11 @@ public:
     uint32_t LabelShadow() const;
     // The font colour of the numbers ticked in the grid display.
     uint32_t TickedNumbers() const;
+    // The colour the grid screens give the ticked numbers: light green with no theme or a strong
+    // one (an even index), the label colour of a moderate theme.
+    uint32_t CouleurNumerosCoches() const;
+    // The restyling of the other controls for this theme's mode.
+    Themes::ControlStyles Styles() const;
 
 private:
     int m_index = 0;

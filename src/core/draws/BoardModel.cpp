@@ -289,7 +289,7 @@ QPoint NumberButtonPosition(int n, bool nouvelle, double echelleEcran) {
 }
 
 uint32_t PressedFontColor(const BoardState& board) {
-    return board.CouleurNumerosCoches == BoardColors::SelectionMode ? BoardColors::ThemeActiveSecond
+    return board.CouleurNumerosCoches == BoardColors::SelectionMode ? board.CouleurCochesTheme
                                                                     : board.CouleurNumerosCoches;
 }
 
@@ -321,7 +321,7 @@ ButtonLook NumberButtonLook(const BoardState& board, int n) {
     if (pressed) {
         // A chosen number that is not drawn stays readable on the disabled button.
         l.Flat = true;
-        l.Border = l.Font = BoardColors::CouleurTirage;
+        l.Border = l.Font = board.CouleurTirage;
     } else {
         l.Flat = false;
         l.Border = BoardColors::ButtonFace;

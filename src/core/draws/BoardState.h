@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/BoardColors.h"
 #include "draws/NumberMask.h"
 
 #include <cstdint>
@@ -31,6 +32,11 @@ struct BoardState {
     bool CommunsEnfonce = false;         // "Communs" is down
     NumberMask Communs;                  // drawn numbers also in the previous draw, while it is down
     uint32_t CouleurNumerosCoches = 0;   // 0xBBGGRR; the grid-entry mode sets its own
+
+    // Colours of the theme in force, set once from it at start-up (0xBBGGRR).
+    uint32_t CouleurTirage = BoardColors::CouleurTirage;        // a chosen number that is not drawn
+    uint32_t CouleurCochesTheme = BoardColors::ThemeActiveSecond; // ticked numbers in the grid entry's colour
+    uint32_t CouleurCochesSaisie = BoardColors::SelectionMode;  // what the grid screens give CouleurNumerosCoches
 
     BoardMode Mode() const {
         if (ModeGains) return BoardMode::Gains;

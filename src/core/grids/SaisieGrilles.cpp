@@ -107,7 +107,7 @@ bool SaisieGrilles::Entrer(SaisieKind kind) {
     m_kind = kind;
     m_board.ModeNormal = false;
     m_board.ModeChoixLibre = kind == SaisieKind::ChoixLibre;
-    m_board.CouleurNumerosCoches = BoardColors::SelectionMode;
+    m_board.CouleurNumerosCoches = m_board.CouleurCochesSaisie;
     m_keptCode.reset();
     if (kind == SaisieKind::Recu) {
         m_store.GrillesRecu.Clear();

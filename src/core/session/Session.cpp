@@ -65,6 +65,9 @@ void Session::ApplySettingsValues() {
     }
     m_consultation.SetCurrency(m_settings.Devise, m_settings.Taux);
     m_theme = Theme(m_settings.ThemeIndex);
+    m_board.CouleurTirage = m_theme.CouleurTirage();
+    m_board.CouleurCochesTheme = m_theme.TickedNumbers();
+    m_board.CouleurCochesSaisie = m_theme.CouleurNumerosCoches();
     emit SettingsApplied();
 }
 

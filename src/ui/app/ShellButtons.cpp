@@ -10,6 +10,7 @@
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
+#include "widgets/KeyFilters.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -82,6 +83,13 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
     m_menu->AttachNamed(mainWindow, fields);
     if (auto* mask = mainWindow->findChild<QWidget*>(QStringLiteral("MaskEdit2"))) m_menu->Attach(mask, FieldKind::MaskEdit);
+
+    // Delete leaves these fields' text as it is.
+    auto* deleteGuard = new DeleteKeyGuard(this);
+    QStringList guarded = {"EditTirGlob", "EditRang", "Edit26", "Edit1", "Edit24", "EditCL", "Edit27", "Edit28",
+                           "Edit23", "Edit25"};
+    for (int i = 2; i <= 19; ++i) guarded << QStringLiteral("Edit%1").arg(i);
+    deleteGuard->AttachNamed(mainWindow, guarded);
     ShowTheme();
 }
 

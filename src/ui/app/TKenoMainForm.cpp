@@ -9,6 +9,7 @@
 #include "app/ShellButtons.h"
 #include "app/StartupSequence.h"
 #include "app/ThemePalette.h"
+#include "app/ThemeStyles.h"
 #include "app/WidgetScaling.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
@@ -64,6 +65,9 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_etudeEcarts->SetFigureSource(*gapLink);
     connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
     connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
+    // The slips and the combination statistics print with their status too.
+    connect(m_bulletins, &BulletinsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
+    connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
@@ -307,7 +311,14 @@ void TKenoMainForm::ApplyTheme() {
         Settings::WriteN(m_session.Dossiers().SettingsFile(), colors);
     }
     const Theme& theme = m_session.ThemeActif();
-    QApplication::setPalette(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()));
+    const Themes::ControlStyles styles = theme.Styles();
+    QApplication::setPalette(
+        WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
+    ApplyControlStyles(this, styles);
+    if (styles.AnalysisStyle == 1)
+        m_analyses->ApplyAnalysisStyle1();
+    else
+        m_analyses->ApplyAnalysisStyle2();
 }
 
 void TKenoMainForm::resizeEvent(QResizeEvent* e) {

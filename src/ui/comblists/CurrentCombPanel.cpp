@@ -21,7 +21,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -30,7 +29,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -552,14 +550,13 @@ bool CurrentCombPanel::Imprimer(QPrinter& printer) {
         if (const StatsRow* row = m_grid->Model()->RowAt(r)) rows.push_back(row->Cells);
     const QStringList lines = CombStatsDocument(m_session.Draws().IntervalCaption(), m_label->text(), AlignedTextLines(rows));
 
-    auto* window = qobject_cast<QMainWindow*>(this->window());
-    if (window) window->statusBar()->showMessage(Utf8(PrintStarted));
+    emit PrintStatus(Utf8(AppTexts::PrintingStarted));
     const Outcome printed = PrintTaggedLines(printer, lines, Utf8(PrintJobTitle));
     if (!printed) {
-        if (window) window->statusBar()->clearMessage();
+        emit PrintStatus(QString());
         m_services.Dialogs->ShowInfoDialog(printed.message(), Utf8(AppTexts::MessageTitle), Utf8(PrintFailedContent));
         return false;
     }
-    if (window) window->statusBar()->showMessage(Utf8(PrintFinished));
+    emit PrintStatus(Utf8(AppTexts::PrintingDone));
     return true;
 }

@@ -68,6 +68,8 @@ signals:
     void DrawJumpRequested(int draw, const NumberMask& numbers);
     // "AddCombi": the combination shown goes to the selections list, in its order.
     void AddCombiRequested(const std::vector<int>& numbers);
+    // "Impression en cours...", "Impression terminée", or empty when the printing failed.
+    void PrintStatus(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -475,6 +475,8 @@ void BulletinsTab::ImprimerClick() {
         from = 1;
         to = b.NbBulletins();
     }
+    emit PrintStatus(Tr(AppTexts::PrintingStarted));
     const Outcome printed = PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to);
+    emit PrintStatus(printed ? Tr(AppTexts::PrintingDone) : QString());
     if (!printed) Info(printed.message(), Tr(BulletinTexts::ImpressionImpossibleContent));
 }

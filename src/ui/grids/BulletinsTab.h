@@ -82,6 +82,10 @@ public:
     QPushButton* ButtonSauverParams() const { return m_sauverParams; }
     QPushButton* ButtonImprimer() const { return m_imprimer; }
 
+signals:
+    // "Impression en cours...", "Impression terminée", or empty when the printing failed.
+    void PrintStatus(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;

@@ -50,9 +50,6 @@ QString NumberLabelStyle(uint32_t font) {
     return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 3px; }").arg(FromBgr(font).name());
 }
 
-// The colour of the grid's numbers: light green with no theme or a strong one; a moderate theme
-// would give its label colour, and the only theme today is "Windows".
-constexpr uint32_t CouleurNumerosGrille = BoardColors::SelectionMode;
 }  // namespace
 
 GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& services)
@@ -309,7 +306,7 @@ void GrillesPanel::ShowGrille() {
 
 void GrillesPanel::ApplyGrille(const GrilleView& view) {
     BoardState& b = m_session.Board();
-    b.CouleurNumerosCoches = CouleurNumerosGrille;
+    b.CouleurNumerosCoches = b.CouleurCochesSaisie;
     if (m_edit1->text() != QString::number(view.Number)) SetEdit1(view.Number);
     m_upDown1->SetPosition(view.Number);
     m_labelNumComb->setText(view.NumCombText);

@@ -312,7 +312,7 @@ void GrillesPanel::AddGrilleClick() {
     if (ajout.Appended) {
         SetEdit1(saisie.Number());
         m_board.ReleaseAllNumbers();
-        m_session.Board().CouleurNumerosCoches = BoardColors::SelectionMode;
+        m_session.Board().CouleurNumerosCoches = m_session.Board().CouleurCochesSaisie;
     }
     SetHint(m_normalMode, saisie.TerminerHint());
     UpdateLimits();

@@ -27,9 +27,9 @@ namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
-QColor ColorOf(HistoryLabelColor c, bool shadow) {
+QColor ColorOf(HistoryLabelColor c, bool shadow, const Theme& theme = Theme()) {
     switch (c) {
-    case HistoryLabelColor::Theme: return FromBgr(shadow ? BoardColors::ThemeLabelShadow : BoardColors::ThemeLabelFont);
+    case HistoryLabelColor::Theme: return FromBgr(shadow ? theme.LabelShadow() : theme.LabelFont());
     case HistoryLabelColor::Black: return QColor(0, 0, 0);
     case HistoryLabelColor::Blue: return QColor(0, 0, 255);
     case HistoryLabelColor::Gold: return QColor(255, 215, 0);
@@ -164,8 +164,8 @@ void BoardHistoryLabels::ShowGapHistoryLabels(int row) {
         }
         l->setText(look.Caption);
         SetHint(l, look.Hint);
-        SetFontColor(l, ColorOf(look.Font, false));
-        l->SetShadowColor(ColorOf(look.Shadow, true));
+        SetFontColor(l, ColorOf(look.Font, false, m_session.ThemeActif()));
+        l->SetShadowColor(ColorOf(look.Shadow, true, m_session.ThemeActif()));
         l->setVisible(look.Visible);
     }
 }

@@ -159,3 +159,42 @@ TEST(Themes, QuestionsNameTheChoice) {
     EXPECT_EQ(notice.Instruction, U("Le thème Sable Modéré est le thème présentement actif..."));
     EXPECT_TRUE(notice.Content.contains(U("Cliquez simplement sur le bouton \"Sable\" ci-dessous afin de faire")));
 }
+
+// The grid screens' ticked colour and the restyling of the other controls, by mode: no theme,
+// moderate, strong, and an index outside 0..8 taking the mode of its parity.
+TEST(Themes, GridColourAndControlStylesByMode) {
+    constexpr uint32_t LightGreen = 0x95FF95;
+    struct Case {
+        int index;
+        uint32_t coches;
+        bool dark;
+        int analysisStyle;
+        uint32_t tabBorder, groupBoxFont;
+        std::optional<uint32_t> border, label25, black, navy, maroon;
+    } cases[] = {
+        {0, LightGreen, false, 2, 0xFF5555, 0x800000, {}, {}, {}, {}, {}},
+        {3, 0x800000, false, 2, 0xFF5555, 0x800000, 0x636C4F, 0x95D5FF, {}, {}, {}},
+        {6, LightGreen, true, 1, 0xFFFF00, 0xB8DCFA, 0x3D3F41, {}, 0xFFFBF0, 0xB8DCFA, 0xABC9DE},
+        {8, LightGreen, true, 1, 0xFFFF00, 0xF4D2EC, 0x363235, {}, 0xFFFBF0, 0xF4D2EC, 0xABC9DE},
+        {9, 0x800000, false, 2, 0xFF5555, 0x800000, 0x887533, 0x95D5FF, {}, {}, {}},
+        {10, LightGreen, true, 1, 0xFFFF00, 0xFFE99D, 0x483F1E, {}, 0xFFFBF0, 0xFFE99D, 0xABC9DE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        const Theme t(c.index);
+        EXPECT_EQ(t.CouleurNumerosCoches(), c.coches);
+        const ControlStyles s = t.Styles();
+        EXPECT_EQ(s.StatusBarDark, c.dark);
+        EXPECT_EQ(s.AnalysisStyle, c.analysisStyle);
+        EXPECT_EQ(s.TabBorder, c.tabBorder);
+        EXPECT_EQ(s.GroupBoxFont, c.groupBoxFont);
+        EXPECT_EQ(s.TrackBarFont, c.groupBoxFont);
+        EXPECT_EQ(s.Border, c.border);
+        EXPECT_EQ(s.Accent, c.border);
+        EXPECT_EQ(s.Label25Font, c.label25);
+        EXPECT_EQ(s.BlackFontTo, c.black);
+        EXPECT_EQ(s.NavyFontTo, c.navy);
+        EXPECT_EQ(s.MaroonFontTo, c.maroon);
+        EXPECT_EQ(s.LabelShadow.has_value(), c.dark);
+    }
+}

@@ -1,10 +1,14 @@
+#include "analyses/AnalysesTab.h"
 #include "app/KenoApplication.h"
 #include "app/Scaling.h"
 #include "app/ShellRules.h"
 #include "app/TAboutBox.h"
 #include "app/ShellButtons.h"
 #include "app/ThemePalette.h"
+#include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
+#include "grids/BulletinsTab.h"
+#include "grids/SlipPicture.h"
 #include "widgets/EditContextMenu.h"
 #include "../../support/ProgramFixture.h"
 
@@ -15,6 +19,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -81,13 +88,18 @@ private slots:
         QCOMPARE(theme->toolTip(), U("Thème Émeraude Fort"));
     }
 
-    // The stored theme is in the program's palette and in the colours the board reads.
+    // The stored theme is in the program's palette, in the colours the board reads and in the
+    // look of the other controls.
     void storedThemeAppliedAtStartUp() {
         struct Case {
             int index;
             uint32_t button;  // the face colour in force
             bool strongPressed, moderatePressed;
-        } cases[] = {{6, 0x586167, true, false}, {3, 0x91A072, false, true}};
+            uint32_t couleurTirage, coches;
+            bool style1;
+            const char* tabBorder;
+        } cases[] = {{6, 0x586167, true, false, 0xFFFF80, 0x95FF95, true, "#00ffff"},
+                     {3, 0x91A072, false, true, 0xFFFF00, 0x800000, false, "#5555ff"}};
         for (const Case& c : cases) {
             ShellWindow s(c.index);
             QVERIFY(s.ready);
@@ -95,6 +107,20 @@ private slots:
             QCOMPARE(ColorsOf(QApplication::palette())[6], c.button);
             QCOMPARE(s.shell->SpeedButton2()->isChecked(), c.strongPressed);
             QCOMPARE(s.shell->SpeedButton1()->isChecked(), c.moderatePressed);
+            // A chosen number that is not drawn is marked in the theme's drawn-number colour.
+            const BoardState& board = s.f.session.Board();
+            QCOMPARE(board.CouleurTirage, c.couleurTirage);
+            QCOMPARE(board.CouleurCochesSaisie, c.coches);
+            NumberMask chosen;
+            chosen.Set(5);
+            s.f.w.Resultats()->PressNumbers(chosen);
+            QCOMPARE(s.f.w.Resultats()->Button(5)->Look().Border, c.couleurTirage);
+            // The report's style, the notebook's borders, the light window text of a strong theme.
+            auto* analyses = s.f.w.findChild<AnalysesTab*>();
+            QVERIFY(analyses);
+            QCOMPARE(analyses->RadioButtonStyle1()->isChecked(), c.style1);
+            QVERIFY(s.f.w.PageControl1()->tabBar()->styleSheet().contains(QLatin1String(c.tabBorder)));
+            QCOMPARE(QApplication::palette().color(QPalette::WindowText) == QColor(0xF0, 0xFB, 0xFF), c.strongPressed);
         }
         ShellWindow windows(0);
         QVERIFY(windows.ready);
@@ -233,6 +259,40 @@ private slots:
         QCOMPARE(box->pos(), moved);
         QVERIFY(box->ScrollTimer()->isActive());
         box->accept();
+    }
+
+    // Delete leaves a guarded field's text as it is and the next other key gives the editing back;
+    // a field read-only for its own reasons stays so.
+    void deleteKeyGuard() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        for (const char* name : {"EditTirGlob", "Edit23", "Edit27", "Edit2", "EditRang"}) {
+            auto* edit = s.f.w.findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY2(edit, name);
+            const QSignalBlocker quiet(edit);
+            edit->setReadOnly(false);
+            edit->setText(QStringLiteral("12"));
+            edit->setCursorPosition(0);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QCOMPARE(edit->text(), QStringLiteral("12"));
+            QVERIFY2(edit->isReadOnly(), name);
+            QTest::keyClick(edit, Qt::Key_End);
+            QVERIFY2(!edit->isReadOnly(), name);
+
+            edit->setReadOnly(true);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClick(edit, Qt::Key_End);
+            QVERIFY2(edit->isReadOnly(), name);
+            edit->setReadOnly(false);
+        }
+    }
+
+    // The five slip positions show copies of the one background picture, drawn with the stakes.
+    void bulletinsBackgroundCopied() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        const QImage blank = BlankSlipPicture(s.f.session.Parametres().StakeTable);
+        for (int k = 0; k < 5; ++k) QCOMPARE(s.f.w.Bulletins()->SlipImage(k), blank);
     }
 
     // Copy needs a selection, paste waits for the first copy, a masked field offers neither.

@@ -404,7 +404,9 @@ private slots:
         printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
         QVERIFY(w.panel->Imprimer(printer));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("stats.pdf"))).size() > 0);
-        QCOMPARE(w.f.w.statusBar()->currentMessage(), U(CombListsTexts::PrintFinished));
+        auto* panel0 = w.f.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        QVERIFY(panel0);
+        QCOMPARE(panel0->text(), U(AppTexts::PrintingDone));
         QCOMPARE(printer.docName(), U(CombListsTexts::PrintJobTitle));
 
         const int before = w.Messages();
@@ -413,6 +415,7 @@ private slots:
         broken.setOutputFileName(dir.filePath(QStringLiteral("absent/folder/stats.pdf")));
         QVERIFY(!w.panel->Imprimer(broken));
         QCOMPARE(w.Messages(), before + 1);
+        QCOMPARE(panel0->text(), QString());
         QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::PrintFailed));
 
         // The set-up dialog cancelled: nothing is printed.

@@ -1,3 +1,4 @@
+#include "app/AppTexts.h"
 #include "app/KenoApplication.h"
 #include "app/Settings.h"
 #include "grids/BulletinTexts.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -299,12 +301,17 @@ private slots:
             QCOMPARE(int(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")))), c.pages);
         }
         QCOMPARE(choice.maxAsked, 3);
+        // The main window's first status panel tells the printing's end, and is emptied on failure.
+        auto* panel0 = g.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        QVERIFY(panel0);
+        QCOMPARE(panel0->text(), QString::fromUtf8(AppTexts::PrintingDone));
 
         choice.path = dir.filePath(QStringLiteral("absent/bulletins.pdf"));
         choice.from = choice.to = 0;
         g.b->ButtonImprimer()->click();
         QCOMPARE(g.LastInfo(), QString::fromUtf8(BulletinTexts::ImpressionImpossible));
         QVERIFY(!QFile::exists(choice.path));
+        QCOMPARE(panel0->text(), QString());
     }
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Scaling.h"
+
+#include <QString>
+#include <vector>
+
+// The design's font sizes in points (nominal N) of the window's controls that do not take the
+// window's own size, by object name.
+struct NominalFont {
+    QString Name;
+    int Size = 8;
+};
+const std::vector<NominalFont>& NominalFontSizes();
+
+// The main window's own font and its status bar, inherited by every control without its own size.
+inline constexpr int WindowFontNominal = 7;
+inline constexpr int PageControlFontNominal = 8;
+inline constexpr int BalloonFontNominal = 12;
+inline constexpr int TrackLabelFontNominal = 8;
+
+// A control of the window: N x EchelleEcran x EchelleFonte; a text that follows the window's
+// height (balloons, track-bar labels): N x EchelleFonte x EchelleDialogue. Both rounded half up.
+int ControlFontSize(int nominal, const ScaleFactors& scale);
+int HeightFontSize(int nominal, const ScaleFactors& scale);

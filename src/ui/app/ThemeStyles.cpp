@@ -1,0 +1,72 @@
+#include "app/ThemeStyles.h"
+
+#include "widgets/Colors.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+QString Name(uint32_t bgr) { return FromBgr(bgr).name(); }
+
+// Each call replaces what the previous one added, after the widget's own rules.
+void SetThemeRules(QWidget* w, const QString& rules) {
+    static const QString marker = QStringLiteral("/*theme*/");
+    QString sheet = w->styleSheet();
+    const int at = sheet.indexOf(marker);
+    if (at >= 0) sheet.truncate(at);
+    w->setStyleSheet(rules.isEmpty() ? sheet : sheet + marker + rules);
+}
+
+}  // namespace
+
+QPalette WithControlFonts(QPalette palette, const Themes::ControlStyles& styles) {
+    if (!styles.BlackFontTo) return palette;
+    const QColor light = FromBgr(*styles.BlackFontTo);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) palette.setColor(g, QPalette::WindowText, light);
+    return palette;
+}
+
+void ApplyControlStyles(QWidget* window, const Themes::ControlStyles& styles) {
+    const QString tab = Name(styles.TabBorder);
+    if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))) {
+        // Only the tabs: a style sheet on the notebook itself would reach every page's controls.
+        SetThemeRules(pages->tabBar(),
+                      // The border takes a pixel of the padding: the captions keep the window's width.
+                      QStringLiteral("QTabBar::tab { border: 1px solid %1; padding: 2px 5px; background: palette(button); }"
+                                     "QTabBar::tab:selected { background: palette(base); }")
+                          .arg(tab));
+    }
+    if (auto* bar = window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))) {
+        SetThemeRules(bar, styles.StatusBarDark ? QStringLiteral("QStatusBar, QStatusBar QLabel { background: %1; color: %2; }")
+                                                      .arg(Name(styles.Border.value_or(0)), Name(styles.BlackFontTo.value_or(0xFFFFFF)))
+                                                : QString());
+    }
+    // Without a theme the group boxes keep the platform's own frame and caption: a style sheet
+    // would take their frame and ground away.
+    if (styles.Border)
+        for (QGroupBox* g : window->findChildren<QGroupBox*>())
+            SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: 0.6em; }"
+                                            "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: %2; }")
+                                 .arg(Name(*styles.Border), Name(styles.GroupBoxFont)));
+    if (styles.Accent) {
+        // The mark of a checked box or radio button takes the accent.
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) continue;
+            QPalette p = b->palette();
+            p.setColor(QPalette::Highlight, FromBgr(*styles.Accent));
+            b->setPalette(p);
+        }
+    }
+    if (auto* label25 = window->findChild<QLabel*>(QStringLiteral("Label25")); label25 && styles.Label25Font) {
+        QPalette p = label25->palette();
+        p.setColor(QPalette::WindowText, FromBgr(*styles.Label25Font));
+        label25->setPalette(p);
+    }
+}
