@@ -10,6 +10,7 @@
 #include "widgets/ColorComboBox.h"
 #include "widgets/Colors.h"
 #include "widgets/Hints.h"
+#include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
 
 #include <QCheckBox>
@@ -582,7 +583,7 @@ void GraphesTab::Chart1MouseMove(const QPoint& pos) {
         SetHint(m_chart1, ReadoutHint(n, s));
         ShowStatus(ReadoutStatus(n, s));
     }
-    m_chart1->setCursor(Qt::PointingHandCursor);
+    m_chart1->setCursor(ProgramCursors::Get(38));
 }
 
 void GraphesTab::ShowStatus(const QString& text) {
