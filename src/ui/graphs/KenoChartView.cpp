@@ -20,7 +20,7 @@ KenoChartView::KenoChartView(QWidget* parent)
     m_chart->legend()->hide();
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    m_series->setMarkerSize(7);
+    m_series->setMarkerSize(2 * m_pointSize + 1);
     m_series->setBorderColor(Qt::black);
     m_chart->addSeries(m_series);
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
@@ -129,8 +129,9 @@ void KenoChartView::SetChart3DPercent(int percent) {
 }
 
 void KenoChartView::SetPointSize(int pixels) {
+    // The size is the half side of a point, as the marks font is sized to it: the square is 2p + 1.
     m_pointSize = std::max(1, pixels);
-    m_series->setMarkerSize(m_pointSize);
+    m_series->setMarkerSize(2 * m_pointSize + 1);
     viewport()->update();
 }
 
@@ -158,7 +159,7 @@ QPointF KenoChartView::PointPosition(int index) const {
 
 int KenoChartView::PointAt(const QPoint& pos) const {
     const QRectF plot = m_chart->plotArea();
-    const double half = m_pointSize / 2.0 + 1;
+    const double half = m_pointSize + 1;
     for (int i = static_cast<int>(m_points.size()) - 1; i >= 0; --i) {
         const QPointF c = PointPosition(i);
         if (!plot.adjusted(-half, -half, half, half).contains(c)) continue;  // hidden by a zoom
@@ -245,12 +246,12 @@ void KenoChartView::Draw3D(QPainter* p) const {
     const QRectF plot = m_chart->plotArea();
     const double d = std::max(1.0, m_pointSize * m_depth / 10.0);
     const double dx = d * 0.8, dy = d * 0.6;
-    const double h = m_pointSize / 2.0;
+    const double h = m_pointSize + 0.5;
     p->setClipRect(plot.adjusted(-h, -h - dy, h + dx, h));
     for (size_t i = 0; i < m_points.size(); ++i) {
         const QPointF c = m_chart->mapToPosition(QPointF(m_points[i].X, m_points[i].Y), m_series);
         if (!plot.adjusted(-h, -h, h, h).contains(c)) continue;
-        const QRectF f(c.x() - h, c.y() - h, m_pointSize, m_pointSize);
+        const QRectF f(c.x() - h, c.y() - h, 2 * h, 2 * h);
         const QColor col = m_points[i].Color;
         const QPolygonF top{f.topLeft(), f.topRight(), f.topRight() + QPointF(dx, -dy), f.topLeft() + QPointF(dx, -dy)};
         const QPolygonF side{f.topRight(), f.bottomRight(), f.bottomRight() + QPointF(dx, -dy),

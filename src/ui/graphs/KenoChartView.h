@@ -55,6 +55,7 @@ public:
     int Chart3DPercent() const { return m_depth; }
     void SetChart3DPercent(int percent);
 
+    // Half the side of a point's square, in pixels.
     int PointSize() const { return m_pointSize; }
     void SetPointSize(int pixels);
     bool MarksVisible() const { return m_marksVisible; }
@@ -108,7 +109,7 @@ private:
     bool m_zoomed = false;
     bool m_view3D = false;
     int m_depth = 5;
-    int m_pointSize = 7;
+    int m_pointSize = 3;
     bool m_marksVisible = true;
     QFont m_marksFont;
     bool m_crossShown = false;
