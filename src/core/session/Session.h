@@ -15,6 +15,7 @@
 #include "draws/BoardState.h"
 #include "draws/DrawData.h"
 #include "draws/DrawFilter.h"
+#include "graphs/GraphsState.h"
 #include "grids/Bulletins.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleStore.h"
@@ -90,6 +91,9 @@ public:
     // The current combination of the Combinaisons tab.
     CombCourante& CombinaisonCourante() { return m_combCourante; }
     const CombCourante& CombinaisonCourante() const { return m_combCourante; }
+    // The Graphes tab: colour choices and the read-out shared by its two charts.
+    GraphsState& Graphes() { return m_graphes; }
+    const GraphsState& Graphes() const { return m_graphes; }
 
     // The theme of this run, from the theme key: the colours the board and the tabs read.
     const Theme& ThemeActif() const { return m_theme; }
@@ -141,6 +145,7 @@ private:
     std::unique_ptr<CombEngine> m_combEngine;
     CombRankTable m_combRanks;
     CombCourante m_combCourante{m_combLists};
+    GraphsState m_graphes;
     AnalysesState m_analyses;
     HistoryStudy m_history;
     std::unique_ptr<GapStudyState> m_gapStudy;

@@ -96,7 +96,7 @@ void TKenoMainForm::BuildTabs() {
     m_combinaisons = new CombinaisonsTab(m_session, m_services, m_pages);
     m_selections = new SelectionsTab(m_session, m_services, m_pages);
     m_analyses = new AnalysesTab(m_session, m_services, m_pages);
-    m_graphes = new GraphesTab(m_pages);
+    m_graphes = new GraphesTab(m_session, m_services, m_pages);
     m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
     m_etudeEcarts = new EtudeEcartsTab(m_session, m_services, m_pages);
     m_bulletins = new BulletinsTab(m_session, m_services, m_pages);
@@ -226,6 +226,7 @@ bool TKenoMainForm::FormCreate() {
     m_numeros->BindStartup(seq);
     m_combinaisons->BindStartup(seq);
     m_analyses->BindStartup(seq);
+    m_graphes->BindStartup(seq);
     m_systemes->BindStartup(seq);
     m_bulletins->BindStartup(seq);
     if (m_options.AdjustStartup) m_options.AdjustStartup(seq);

@@ -1,0 +1,308 @@
+#include "graphs/KenoChartView.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRubberBand>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+KenoChartView::KenoChartView(QWidget* parent)
+    : QChartView(parent),
+      m_chart(new QChart),
+      m_series(new QScatterSeries),
+      m_axisX(new QValueAxis),
+      m_axisY(new QValueAxis),
+      m_band(new QRubberBand(QRubberBand::Rectangle, viewport())) {
+    m_chart->legend()->hide();
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    m_series->setMarkerSize(2 * m_pointSize + 1);
+    m_series->setBorderColor(Qt::black);
+    m_chart->addSeries(m_series);
+    m_chart->addAxis(m_axisX, Qt::AlignBottom);
+    m_chart->addAxis(m_axisY, Qt::AlignLeft);
+    m_series->attachAxis(m_axisX);
+    m_series->attachAxis(m_axisY);
+    m_axisX->setTickType(QValueAxis::TicksDynamic);
+    m_axisX->setTickAnchor(1);
+    m_axisX->setTickInterval(1);
+    m_axisX->setLabelFormat(QStringLiteral("%d"));
+    m_axisX->setGridLineVisible(false);
+    setChart(m_chart);
+    setRubberBand(QChartView::NoRubberBand);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    m_marksFont = QFont(QStringLiteral("Calibri"), 8);
+    ApplyRanges(m_homeBottom, HomeLeft());
+}
+
+void KenoChartView::SetPoints(std::vector<ChartPointData> points) {
+    m_points = std::move(points);
+    QList<QPointF> xy;
+    xy.reserve(static_cast<qsizetype>(m_points.size()));
+    for (const ChartPointData& p : m_points) xy.append(QPointF(p.X, p.Y));
+    m_series->replace(xy);
+    for (int i = 0; i < static_cast<int>(m_points.size()); ++i)
+        m_series->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, m_points[static_cast<size_t>(i)].Color);
+    // A zoomed view stays; the first view follows the data.
+    if (!m_zoomed) ApplyRanges(m_homeBottom, HomeLeft());
+    viewport()->update();
+}
+
+DataExtent KenoChartView::Extent() const {
+    if (m_points.empty()) return {};
+    DataExtent e{m_points[0].X, m_points[0].X, m_points[0].Y, m_points[0].Y};
+    for (const ChartPointData& p : m_points) {
+        e.MinX = std::min(e.MinX, p.X);
+        e.MaxX = std::max(e.MaxX, p.X);
+        e.MinY = std::min(e.MinY, p.Y);
+        e.MaxY = std::max(e.MaxY, p.Y);
+    }
+    return e;
+}
+
+void KenoChartView::SetHomeRanges(AxisRange bottom, std::optional<AxisRange> left) {
+    m_homeBottom = bottom;
+    m_homeLeft = left;
+    m_zoomed = false;
+    ApplyRanges(m_homeBottom, HomeLeft());
+}
+
+AxisRange KenoChartView::HomeLeft() const {
+    if (m_homeLeft) return *m_homeLeft;
+    const DataExtent e = Extent();
+    return {e.MinY, e.MaxY};
+}
+
+AxisRange KenoChartView::Bottom() const { return {m_axisX->min(), m_axisX->max()}; }
+AxisRange KenoChartView::Left() const { return {m_axisY->min(), m_axisY->max()}; }
+
+void KenoChartView::ApplyRanges(AxisRange bottom, AxisRange left) {
+    m_axisX->setRange(bottom.Min, bottom.Max);
+    m_axisY->setRange(left.Min, left.Max);
+    viewport()->update();
+}
+
+void KenoChartView::MarkZoomed() { m_zoomed = true; }
+
+void KenoChartView::ZoomPercent(double percent) {
+    ZoomTo(PercentZoom(Bottom(), percent), PercentZoom(Left(), percent));
+}
+
+void KenoChartView::ZoomTo(AxisRange bottom, AxisRange left) {
+    MarkZoomed();
+    ApplyRanges(bottom, left);
+    emit Zoomed();
+}
+
+void KenoChartView::ScrollBy(double dx, double dy) {
+    const DataExtent e = Extent();
+    const AxisRange b = Bottom();
+    const AxisRange l = Left();
+    AxisRange nb = b, nl = l;
+    if (dx != 0 && AllowScroll(b.Min + dx, b.Max + dx, e.MinX, e.MaxX)) nb = {b.Min + dx, b.Max + dx};
+    if (dy != 0 && AllowScroll(l.Min + dy, l.Max + dy, e.MinY, e.MaxY)) nl = {l.Min + dy, l.Max + dy};
+    if (nb == b && nl == l) return;
+    MarkZoomed();
+    ApplyRanges(nb, nl);
+    emit Scrolled();
+}
+
+void KenoChartView::UndoZoom() {
+    m_zoomed = false;
+    ApplyRanges(m_homeBottom, HomeLeft());
+    emit UndoZoomed();
+}
+
+void KenoChartView::SetView3D(bool on) {
+    m_view3D = on;
+    viewport()->update();
+}
+
+void KenoChartView::SetChart3DPercent(int percent) {
+    m_depth = std::clamp(percent, 1, 100);
+    viewport()->update();
+}
+
+void KenoChartView::SetPointSize(int pixels) {
+    // The size is the half side of a point, as the marks font is sized to it: the square is 2p + 1.
+    m_pointSize = std::max(1, pixels);
+    m_series->setMarkerSize(2 * m_pointSize + 1);
+    viewport()->update();
+}
+
+void KenoChartView::SetMarksVisible(bool on) {
+    m_marksVisible = on;
+    viewport()->update();
+}
+
+void KenoChartView::SetMarksFontSize(int points) {
+    m_marksFont.setPointSize(std::max(1, points));
+    viewport()->update();
+}
+
+void KenoChartView::SetCrossHair(bool shown, int x, int y) {
+    m_crossShown = shown;
+    m_crossX = x;
+    m_crossY = y;
+    viewport()->update();
+}
+
+QPointF KenoChartView::PointPosition(int index) const {
+    const ChartPointData& p = m_points[static_cast<size_t>(index)];
+    return mapFromScene(m_chart->mapToPosition(QPointF(p.X, p.Y), m_series));
+}
+
+int KenoChartView::PointAt(const QPoint& pos) const {
+    const QRectF plot = m_chart->plotArea();
+    const double half = m_pointSize + 1;
+    for (int i = static_cast<int>(m_points.size()) - 1; i >= 0; --i) {
+        const QPointF c = PointPosition(i);
+        if (!plot.adjusted(-half, -half, half, half).contains(c)) continue;  // hidden by a zoom
+        if (std::abs(c.x() - pos.x()) <= half && std::abs(c.y() - pos.y()) <= half) return i;
+    }
+    return -1;
+}
+
+void KenoChartView::mousePressEvent(QMouseEvent* e) {
+    emit MousePressed(false);
+    m_dragButton = e->button();
+    m_pressPos = m_lastPos = e->position().toPoint();
+    m_dragged = false;
+    if (m_dragButton == Qt::LeftButton) {
+        m_band->setGeometry(QRect(m_pressPos, QSize()));
+        m_band->show();
+    }
+    e->accept();
+}
+
+void KenoChartView::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    if (m_dragButton != Qt::NoButton && (pos - m_pressPos).manhattanLength() > 3) m_dragged = true;
+    if (m_dragButton == Qt::LeftButton) {
+        m_band->setGeometry(QRect(m_pressPos, pos).normalized());
+    } else if (m_dragButton == Qt::RightButton && m_dragged) {
+        const QRectF plot = m_chart->plotArea();
+        if (plot.width() > 0 && plot.height() > 0) {
+            const AxisRange b = Bottom(), l = Left();
+            const double dx = -(pos.x() - m_lastPos.x()) * (b.Max - b.Min) / plot.width();
+            const double dy = (pos.y() - m_lastPos.y()) * (l.Max - l.Min) / plot.height();
+            ScrollBy(dx, dy);
+        }
+        m_lastPos = pos;
+    }
+    emit MouseMoved(pos);
+    e->accept();
+}
+
+void KenoChartView::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    const Qt::MouseButton button = m_dragButton;
+    m_dragButton = Qt::NoButton;
+    m_band->hide();
+    if (button == Qt::LeftButton && m_dragged) {
+        const QPointF a = m_chart->mapToValue(mapToScene(m_pressPos), m_series);
+        const QPointF b = m_chart->mapToValue(mapToScene(pos), m_series);
+        // A rectangle drawn towards the bottom right zooms; towards the top left it undoes.
+        if (pos.x() > m_pressPos.x() && pos.y() > m_pressPos.y())
+            ZoomTo({a.x(), b.x()}, {b.y(), a.y()});
+        else if (pos.x() < m_pressPos.x() && pos.y() < m_pressPos.y())
+            UndoZoom();
+    } else if (!m_dragged) {
+        const int i = PointAt(pos);
+        if (i >= 0) emit PointClicked(i, pos, button);
+    }
+    emit MouseReleased();
+    e->accept();
+}
+
+void KenoChartView::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit MousePressed(true);
+    emit DoubleClicked();
+    e->accept();
+}
+
+void KenoChartView::resizeEvent(QResizeEvent* e) {
+    QChartView::resizeEvent(e);
+    emit Resized();
+}
+
+void KenoChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    if (m_view3D) Draw3D(painter);
+    if (m_marksVisible) DrawMarks(painter);
+    if (m_crossShown) DrawCrossHair(painter);
+    painter->restore();
+}
+
+void KenoChartView::Draw3D(QPainter* p) const {
+    // Each point is extruded backwards, up and to the right, by the depth.
+    const QRectF plot = m_chart->plotArea();
+    const double d = std::max(1.0, m_pointSize * m_depth / 10.0);
+    const double dx = d * 0.8, dy = d * 0.6;
+    const double h = m_pointSize + 0.5;
+    p->setClipRect(plot.adjusted(-h, -h - dy, h + dx, h));
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const QPointF c = m_chart->mapToPosition(QPointF(m_points[i].X, m_points[i].Y), m_series);
+        if (!plot.adjusted(-h, -h, h, h).contains(c)) continue;
+        const QRectF f(c.x() - h, c.y() - h, 2 * h, 2 * h);
+        const QColor col = m_points[i].Color;
+        const QPolygonF top{f.topLeft(), f.topRight(), f.topRight() + QPointF(dx, -dy), f.topLeft() + QPointF(dx, -dy)};
+        const QPolygonF side{f.topRight(), f.bottomRight(), f.bottomRight() + QPointF(dx, -dy),
+                             f.topRight() + QPointF(dx, -dy)};
+        p->setPen(QPen(Qt::black, 0));
+        p->setBrush(col.lighter(115));
+        p->drawPolygon(top);
+        p->setBrush(col.darker(150));
+        p->drawPolygon(side);
+    }
+    p->setClipping(false);
+}
+
+void KenoChartView::DrawMarks(QPainter* p) const {
+    const QRectF plot = m_chart->plotArea();
+    QFont regular = m_marksFont;
+    QFont bold = m_marksFont;
+    bold.setBold(true);
+    p->setPen(Qt::black);
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const ChartPointData& pt = m_points[i];
+        const QPointF c = m_chart->mapToPosition(QPointF(pt.X, pt.Y), m_series);
+        if (!plot.adjusted(-1, -1, 1, 1).contains(c)) continue;
+        p->setFont(pt.Bold ? bold : regular);
+        const QFontMetrics fm(p->font());
+        const QRectF box(c.x() - fm.horizontalAdvance(pt.Label) / 2.0 - 1, c.y() - fm.height() / 2.0,
+                         fm.horizontalAdvance(pt.Label) + 2, fm.height());
+        p->drawText(box, Qt::AlignCenter, pt.Label);
+    }
+}
+
+void KenoChartView::DrawCrossHair(QPainter* p) const {
+    const QRectF plot = m_chart->plotArea();
+    p->setPen(QPen(Qt::yellow, 1, Qt::DotLine));
+    if (m_crossX != -1) {
+        const double x = m_chart->mapToPosition(QPointF(m_crossX + 1, Left().Min), m_series).x();
+        p->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    if (m_crossY != -1) {
+        const double y = m_chart->mapToPosition(QPointF(Bottom().Min, m_crossY + 1), m_series).y();
+        p->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(std::max(6, m_axisY->labelsFont().pixelSize() > 0 ? m_axisY->labelsFont().pixelSize() : 12));
+        f.setBold(true);
+        p->setFont(f);
+        const QFontMetrics fm(f);
+        const QString text = QString::number(m_crossY + 1);
+        const QRectF box(plot.left() - fm.horizontalAdvance(text) - 3, y - fm.height() / 2, fm.horizontalAdvance(text),
+                         fm.height());
+        p->fillRect(box, m_chart->backgroundBrush());
+        p->setPen(Qt::cyan);
+        p->drawText(box, Qt::AlignCenter, text);
+    }
+}

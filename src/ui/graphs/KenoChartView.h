@@ -1,0 +1,122 @@
+#pragma once
+
+#include "graphs/ChartGeometry.h"
+
+#include <QChartView>
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QRubberBand;
+class QScatterSeries;
+class QValueAxis;
+
+// One point as the chart draws it: place, colour and the mark written on it.
+struct ChartPointData {
+    double X = 0;
+    double Y = 0;
+    QColor Color;
+    QString Label;
+    bool Bold = false;
+};
+
+// A point chart with our own zoom (percentage or a rectangle drawn with the left button), scroll
+// (right-button drag, kept within 0.33 of the data), undo, hit test, marks written on the points,
+// a cross-hair and a pseudo-3D view whose extrusion follows the depth.
+class KenoChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit KenoChartView(QWidget* parent = nullptr);
+
+    QScatterSeries* Series() const { return m_series; }
+    QValueAxis* AxisX() const { return m_axisX; }
+    QValueAxis* AxisY() const { return m_axisY; }
+
+    void SetPoints(std::vector<ChartPointData> points);
+    const std::vector<ChartPointData>& Points() const { return m_points; }
+    DataExtent Extent() const;
+
+    // The first view: the bottom axis as given, the left axis on the data when automatic.
+    void SetHomeRanges(AxisRange bottom, std::optional<AxisRange> left);
+    AxisRange Bottom() const;
+    AxisRange Left() const;
+    bool IsZoomed() const { return m_zoomed; }
+
+    void ZoomPercent(double percent);
+    void ZoomTo(AxisRange bottom, AxisRange left);
+    // Moves the view by value units; each axis moves only within the scroll limits.
+    void ScrollBy(double dx, double dy);
+    void UndoZoom();
+
+    bool View3D() const { return m_view3D; }
+    void SetView3D(bool on);
+    int Chart3DPercent() const { return m_depth; }
+    void SetChart3DPercent(int percent);
+
+    // Half the side of a point's square, in pixels.
+    int PointSize() const { return m_pointSize; }
+    void SetPointSize(int pixels);
+    bool MarksVisible() const { return m_marksVisible; }
+    void SetMarksVisible(bool on);
+    const QFont& MarksFont() const { return m_marksFont; }
+    void SetMarksFontSize(int points);
+
+    // The dotted lines through position x + 1 and value y + 1 (-1: no line on that axis).
+    void SetCrossHair(bool shown, int x, int y);
+    bool CrossHairShown() const { return m_crossShown; }
+
+    // The point under a viewport position, or -1.
+    int PointAt(const QPoint& pos) const;
+    QPointF PointPosition(int index) const;
+
+signals:
+    void Zoomed();
+    void UndoZoomed();
+    void Scrolled();
+    void Resized();
+    void DoubleClicked();
+    void PointClicked(int index, const QPoint& pos, Qt::MouseButton button);
+    void MouseMoved(const QPoint& pos);
+    void MousePressed(bool secondOfDouble);
+    void MouseReleased();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    void ApplyRanges(AxisRange bottom, AxisRange left);
+    AxisRange HomeLeft() const;
+    void MarkZoomed();
+    void Draw3D(QPainter* p) const;
+    void DrawMarks(QPainter* p) const;
+    void DrawCrossHair(QPainter* p) const;
+
+    QChart* m_chart;
+    QScatterSeries* m_series;
+    QValueAxis* m_axisX;
+    QValueAxis* m_axisY;
+    QRubberBand* m_band;
+    std::vector<ChartPointData> m_points;
+    AxisRange m_homeBottom{0.67, 70.33};
+    std::optional<AxisRange> m_homeLeft;
+    bool m_zoomed = false;
+    bool m_view3D = false;
+    int m_depth = 5;
+    int m_pointSize = 3;
+    bool m_marksVisible = true;
+    QFont m_marksFont;
+    bool m_crossShown = false;
+    int m_crossX = -1;
+    int m_crossY = -1;
+    Qt::MouseButton m_dragButton = Qt::NoButton;
+    QPoint m_pressPos;
+    QPoint m_lastPos;
+    bool m_dragged = false;
+};

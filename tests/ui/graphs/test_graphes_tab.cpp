@@ -1,0 +1,387 @@
+#include "app/StartupSequence.h"
+#include "graphs/GraphesTab.h"
+#include "graphs/KenoChartView.h"
+#include "graphs/StatsReadout.h"
+#include "widgets/BalloonWidget.h"
+#include "widgets/ColorComboBox.h"
+#include "widgets/Colors.h"
+#include "widgets/SpinEdit.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// The tab alone, shown, on the built-in draws, after its start-up; a stand-in Pointage page
+// holds a chart of its own.
+struct TabFixture : ProgramFixture {
+    GraphesTab tab{session, Get()};
+    KenoChartView* pointage = nullptr;
+    TabFixture() {
+        session.Draws().LoadBuiltIn();
+        session.Draws().SetWholeInterval();
+        session.Draws().BuildNumberLists();
+        StartupSequence seq(StartupOrder());
+        tab.BindStartup(seq);
+        seq.Run();
+        auto* page = new QWidget;
+        pointage = new KenoChartView(page);
+        auto* l = new QVBoxLayout(page);
+        l->addWidget(pointage);
+        tab.SetPointagePage(page);
+        tab.resize(1100, 700);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    }
+    void ShowStats() { tab.ComboBoxGraphe()->setCurrentIndex(0); }
+    KenoChartView* Chart() const { return tab.Chart1(); }
+    QString Title() const { return tab.Chart1()->chart()->title(); }
+};
+
+}  // namespace
+
+class TestGraphesTab : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnPointageAndSwitchesItsControls();
+    void zoomUndoAndResetFollowEachChart();
+    void rectangleZoomAndScrollLimits();
+    void eachChartKeepsItsOwn3D();
+    void intervalEditsClampAndPush();
+    void resortKeepsTheComputedRows();
+    void animationDisablesAndRestoresTheEdits();
+    void colourChoicesRecolourThePoints();
+    void readoutsAndBalloons();
+    void printsTheChartShown();
+};
+
+void TestGraphesTab::startsOnPointageAndSwitchesItsControls() {
+    TabFixture f;
+    QCOMPARE(f.tab.ComboBoxGraphe()->currentIndex(), 1);
+    QCOMPARE(f.tab.Notebook1()->currentIndex(), 1);
+    QCOMPARE(f.tab.Notebook2()->currentIndex(), 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxLabel8(), f.tab.ComboBox2(), f.tab.CheckBox2(), f.tab.ScrollBar2()})
+        QVERIFY(w->isHidden());
+    QVERIFY(!f.tab.ButtonResetZoom()->isEnabled());
+    QVERIFY(!f.tab.CheckBox1()->isChecked());
+    QVERIFY(!f.tab.ScrollBar1()->isEnabled());
+    QCOMPARE(f.tab.CurrentChart(), f.pointage);
+    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 100);
+    QCOMPARE(f.tab.RxSpinEditGraphe0()->Value(), 1);
+    QCOMPARE(f.tab.ComboBox2()->currentText(), T("NbFois"));
+
+    QSignalSpy switched(&f.tab, &GraphesTab::ChartSwitched);
+    f.ShowStats();
+    QCOMPARE(switched.count(), 1);
+    QCOMPARE(f.tab.Notebook2()->currentIndex(), 0);
+    QCOMPARE(f.tab.CurrentChart(), f.Chart());
+    QVERIFY(f.Title().startsWith(T("Graphe de Statistiques (sur 100 tirages, du #")));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxLabel8(), f.tab.ComboBox2(), f.tab.CheckBox2(), f.tab.ScrollBar2()})
+        QVERIFY(!w->isHidden());
+    // Shown, the chart takes the chosen sort: the points rise from left to right.
+    const auto& pts = f.Chart()->Points();
+    QCOMPARE(int(pts.size()), 70);
+    for (size_t i = 1; i < pts.size(); ++i) QVERIFY(pts[i - 1].Y <= pts[i].Y);
+}
+
+void TestGraphesTab::zoomUndoAndResetFollowEachChart() {
+    TabFixture f;
+    f.ShowStats();
+    KenoChartView* c = f.Chart();
+    const AxisRange home = c->Bottom();
+    const AxisRange homeLeft = c->Left();
+    QCOMPARE(home, (AxisRange{0.67, 70.33}));
+    enum Action { Agrandir, Reduire, Reset, DoubleClick, ToPointage, ToStats };
+    const struct {
+        Action action;
+        bool resetEnabled;
+        bool atHome;
+    } steps[] = {
+        {Reduire, false, true},      // all the data shows: nothing happens
+        {Agrandir, true, false},
+        {Reduire, true, false},      // wider, still inside the data
+        {Reduire, false, true},      // past the data: back to the first view
+        {Agrandir, true, false},
+        {ToPointage, false, false},  // the Pointage chart was never zoomed
+        {ToStats, true, false},      // the statistics chart is still zoomed
+        {Reset, false, true},
+        {DoubleClick, false, true},  // nothing to undo
+        {Agrandir, true, false},
+        {DoubleClick, false, true},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        switch (s.action) {
+        case Agrandir: f.tab.BitBtn2()->click(); break;
+        case Reduire: f.tab.BitBtn3()->click(); break;
+        case Reset: f.tab.ButtonResetZoom()->click(); break;
+        case DoubleClick: QTest::mouseDClick(c->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
+        case ToPointage: f.tab.ComboBoxGraphe()->setCurrentIndex(1); break;
+        case ToStats: f.ShowStats(); break;
+        }
+        QVERIFY2(f.tab.ButtonResetZoom()->isEnabled() == s.resetEnabled, qPrintable(QString::number(n)));
+        QVERIFY2((c->Bottom() == home && c->Left() == homeLeft) == s.atHome, qPrintable(QString::number(n)));
+        ++n;
+    }
+    QVERIFY(!f.pointage->IsZoomed());
+}
+
+void TestGraphesTab::rectangleZoomAndScrollLimits() {
+    TabFixture f;
+    f.ShowStats();
+    KenoChartView* c = f.Chart();
+    const QPointF a = c->PointPosition(20), b = c->PointPosition(40);
+    const QPoint from(int(a.x()), int(c->chart()->plotArea().top()) + 5);
+    const QPoint to(int(b.x()), int(c->chart()->plotArea().bottom()) - 5);
+    QTest::mousePress(c->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(c->viewport(), (from + to) / 2);
+    QTest::mouseMove(c->viewport(), to);
+    QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, to);
+    QVERIFY(f.tab.ButtonResetZoom()->isEnabled());
+    QVERIFY(qAbs(c->Bottom().Min - 21) < 0.5 && qAbs(c->Bottom().Max - 41) < 0.5);
+
+    // Scrolling sideways stops a third beyond the first and the last positions.
+    for (int i = 0; i < 100; ++i) c->ScrollBy(-1, 0);
+    QVERIFY(c->Bottom().Min >= 0.67 - 1e-9 && c->Bottom().Min < 1.67);
+    for (int i = 0; i < 100; ++i) c->ScrollBy(1, 0);
+    QVERIFY(c->Bottom().Max <= 70.33 + 1e-9 && c->Bottom().Max > 69.33);
+
+    // A first view cannot scroll past its data; a scroll enables "Annuler Zoom".
+    f.tab.ButtonResetZoom()->click();
+    c->ScrollBy(-5, 0);
+    QVERIFY(!f.tab.ButtonResetZoom()->isEnabled());
+    f.tab.BitBtn2()->click();
+    f.tab.ButtonResetZoom()->click();
+    QSignalSpy scrolled(c, &KenoChartView::Scrolled);
+    f.tab.BitBtn2()->click();
+    c->ScrollBy(2, 0);
+    QCOMPARE(scrolled.count(), 1);
+    QVERIFY(f.tab.ButtonResetZoom()->isEnabled());
+}
+
+void TestGraphesTab::eachChartKeepsItsOwn3D() {
+    TabFixture f;
+    f.ShowStats();
+    f.tab.CheckBox1()->setChecked(true);
+    QVERIFY(f.Chart()->View3D());
+    QVERIFY(f.tab.ScrollBar1()->isEnabled());
+    f.tab.ScrollBar1()->setValue(20);
+    QCOMPARE(f.Chart()->Chart3DPercent(), 20);
+    f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+    QVERIFY(!f.pointage->View3D());
+    QVERIFY(!f.tab.CheckBox1()->isChecked());
+    QVERIFY(!f.tab.ScrollBar1()->isEnabled());
+    QVERIFY(f.Chart()->View3D());
+    f.ShowStats();
+    QVERIFY(f.tab.CheckBox1()->isChecked());
+    QVERIFY(f.tab.ScrollBar1()->isEnabled());
+    QCOMPARE(f.tab.ScrollBar1()->value(), 20);
+    // The 3D branch sizes the points: never below one pixel.
+    QVERIFY(f.Chart()->PointSize() >= 1);
+}
+
+void TestGraphesTab::intervalEditsClampAndPush() {
+    TabFixture f;
+    f.ShowStats();
+    SpinEdit* sup = f.tab.RxSpinEditGraphe();
+    SpinEdit* inf = f.tab.RxSpinEditGraphe0();
+    // Typed digit by digit: each keystroke is a new interval, the last one clamped.
+    sup->setFocus();
+    sup->selectAll();
+    QTest::keyClicks(sup, QStringLiteral("150"));
+    QCOMPARE(sup->text(), QStringLiteral("100"));
+    QCOMPARE(inf->Value(), 1);
+    // Whole texts, as a paste gives them.
+    const struct {
+        const char* name;
+        SpinEdit* edit;
+        const char* text;
+        int inf, sup;
+    } cases[] = {
+        {"zero", inf, "0", 1, 100},
+        {"lower draw", inf, "50", 50, 100},
+        {"upper below lower pulls it down", sup, "30", 30, 30},
+        {"lower above upper pushes it up", inf, "80", 80, 80},
+        {"upper draw", sup, "90", 80, 90},
+    };
+    for (const auto& c : cases) {
+        c.edit->setText(T(c.text));
+        QVERIFY2(inf->Value() == c.inf && sup->Value() == c.sup, c.name);
+        QVERIFY2(inf->text() == QString::number(c.inf) && sup->text() == QString::number(c.sup), c.name);
+    }
+    // The chart follows the last interval: a whole title, the points of draws 80..90.
+    const NumberStatsRows rows = FillNumberStats(f.session.Draws().SortiesBase, 79, 89);
+    int outputs = 0, shown = 0;
+    for (const auto& r : rows) outputs += r[NumberStatsRow::Sorties];
+    for (const auto& r : f.tab.Rows()) shown += r[NumberStatsRow::Sorties];
+    QCOMPARE(shown, outputs);
+    QCOMPARE(outputs, 11 * 20);
+    QVERIFY(f.Title().contains(T("(sur 11 tirages, du #")));
+    // Emptying an edit changes nothing.
+    const QString title = f.Title();
+    const NumberStatsRows before = f.tab.Rows();
+    sup->clear();
+    QCOMPARE(f.Title(), title);
+    QVERIFY(f.tab.Rows() == before);
+}
+
+void TestGraphesTab::resortKeepsTheComputedRows() {
+    TabFixture f;
+    f.ShowStats();
+    const NumberStatsRows numberOrder = FillNumberStats(f.session.Draws().SortiesBase, 0, 99);
+    // Without the draws' output lists a new computation would give only zeros.
+    f.session.Draws().SortiesBase = NumberListSet();
+    // Each sort starts from the order the last one left: equal keys keep that scheme's order.
+    NumberStatsRows expected = numberOrder;
+    SortNumberStats(expected, 0, 69, NumberStatsRow::Sorties);
+    QVERIFY(f.tab.Rows() == expected);
+    for (int key : {0, 2, 1, 3, 5, 4}) {
+        f.tab.ComboBox2()->setCurrentIndex(key);
+        SortNumberStats(expected, 0, 69, key);
+        QVERIFY2(f.tab.Rows() == expected, qPrintable(QString::number(key)));
+        const auto& pts = f.Chart()->Points();
+        for (size_t i = 0; i < 70; ++i) QCOMPARE(pts[i].Label, QString::number(expected[i][NumberStatsRow::Numero]));
+    }
+    // "Sans Tri" gave number order back.
+    f.tab.ComboBox2()->setCurrentIndex(0);
+    QVERIFY(f.tab.Rows() == numberOrder);
+}
+
+void TestGraphesTab::animationDisablesAndRestoresTheEdits() {
+    TabFixture f;
+    f.ShowStats();
+    f.tab.RxSpinEditGraphe0()->setText(QStringLiteral("95"));
+    f.tab.RxSpinEditGraphe()->setText(QStringLiteral("98"));
+    QCOMPARE(f.tab.Timer3()->interval(), 300);
+    f.tab.ScrollBar2()->setValue(20);
+    QCOMPARE(f.tab.Timer3()->interval(), 50);
+
+    f.tab.CheckBox2()->setChecked(true);
+    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 95);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxSpinEditGraphe(), f.tab.RxSpinEditGraphe0(), f.tab.ComboBoxGraphe()})
+        QVERIFY(!w->isEnabled());
+    QVERIFY(f.tab.ScrollBar2()->isEnabled());
+    QVERIFY(!f.session.Graphes().ChartReadoutEnabled);
+    QVERIFY(f.tab.Timer3()->isActive());
+
+    // The timer drives it: 96, 97, 98, then the stop.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.tab.CheckBox2()->isChecked(), 5000);
+    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 98);
+    QVERIFY(!f.tab.Timer3()->isActive());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxSpinEditGraphe(), f.tab.RxSpinEditGraphe0(), f.tab.ComboBoxGraphe()})
+        QVERIFY(w->isEnabled());
+    QVERIFY(!f.tab.ScrollBar2()->isEnabled());
+    QVERIFY(f.session.Graphes().ChartReadoutEnabled);
+    QVERIFY(f.Title().contains(T("(sur 4 tirages")));
+
+    // Stopped half-way, the upper draw of before comes back; a hidden page holds the steps.
+    f.tab.CheckBox2()->setChecked(true);
+    f.tab.Timer3()->stop();
+    f.tab.AnimateStep();
+    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 96);
+    f.tab.hide();
+    QMetaObject::invokeMethod(f.tab.Timer3(), "timeout", Qt::DirectConnection);
+    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 96);
+    f.tab.CheckBox2()->setChecked(false);
+    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 98);
+
+    // A one-draw interval stops at the first step.
+    f.tab.show();
+    f.tab.RxSpinEditGraphe0()->setText(QStringLiteral("98"));
+    f.tab.CheckBox2()->setChecked(true);
+    f.tab.Timer3()->stop();
+    f.tab.AnimateStep();
+    QVERIFY(!f.tab.CheckBox2()->isChecked());
+    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 98);
+}
+
+void TestGraphesTab::colourChoicesRecolourThePoints() {
+    TabFixture f;
+    f.ShowStats();
+    const GraphsState& g = f.session.Graphes();
+    QCOMPARE(f.tab.ColorComboBox3()->Color(), g.CouleurSortis);
+    QCOMPARE(f.tab.ColorComboBox2()->Color(), g.CouleurNonSortis);
+    f.tab.ColorComboBox3()->SetColor(0x0000FF);
+    f.tab.ColorComboBox2()->SetColor(0x00FF00);
+    QCOMPARE(g.CouleurSortis, 0x0000FFu);
+    QCOMPARE(g.CouleurNonSortis, 0x00FF00u);
+    int sortis = 0;
+    for (const ChartPointData& p : f.Chart()->Points()) {
+        QCOMPARE(p.Color, p.Bold ? FromBgr(0x0000FF) : FromBgr(0x00FF00));
+        sortis += p.Bold;
+    }
+    QCOMPARE(sortis, 20);  // the upper draw's numbers, written in bold
+}
+
+void TestGraphesTab::readoutsAndBalloons() {
+    TabFixture f;
+    f.ShowStats();
+    f.tab.ComboBox2()->setCurrentIndex(0);  // point i is number i + 1
+    KenoChartView* c = f.Chart();
+    const int w = c->width(), h = c->height();
+    auto statsOf = [&](int n) { return GapRunResult(NumberGapStats(f.session.Draws().SortiesBase, n - 1, 0, 99)); };
+
+    // A click in the top tenth, left half: three lines of two cells in Balloon1.
+    f.tab.Chart1ClickSeries(4, QPoint(w / 4, h / 20));
+    QVERIFY(f.tab.Balloon1()->isVisible());
+    QCOMPARE(f.tab.Balloon1()->Text(), StatsBalloonText(5, statsOf(5), true));
+    QCOMPARE(f.tab.Balloon1()->Text().count(u'@'), 3);
+    QVERIFY(!f.session.Graphes().ChartReadoutEnabled);
+    QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
+    // Lower and in the right half: six lines of one cell in Balloon2.
+    f.tab.Chart1ClickSeries(59, QPoint(3 * w / 4, h / 2));
+    QVERIFY(f.tab.Balloon2()->isVisible());
+    QVERIFY(!f.tab.Balloon1()->isVisible());
+    QCOMPARE(f.tab.Balloon2()->Text(), StatsBalloonText(60, statsOf(60), false));
+    QCOMPARE(f.session.Graphes().ReadoutPointX, 59);
+    QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
+
+    // Pointing a number with the cross option: its read-out and the cross-hair.
+    const QPoint on = c->PointPosition(9).toPoint();
+    QTest::mouseMove(c->viewport(), on);
+    QCOMPARE(f.tab.StatusText(), ReadoutStatus(10, statsOf(10)));
+    QVERIFY(c->CrossHairShown());
+    // Off every point: the cross-hair goes and the status invites a click.
+    const QPoint off(c->chart()->plotArea().left() + 2, int(c->chart()->plotArea().top()) + 2);
+    QCOMPARE(c->PointAt(off), -1);
+    QTest::mouseMove(c->viewport(), off);
+    QVERIFY(!c->CrossHairShown());
+    QCOMPARE(f.tab.StatusText(), T("Clic sur Numéro: Bulle d'infos"));
+    // A button held down stops the read-out until it is released.
+    QTest::mousePress(c->viewport(), Qt::RightButton, {}, off);
+    QTest::mouseMove(c->viewport(), on);
+    QCOMPARE(f.tab.StatusText(), T("Clic sur Numéro: Bulle d'infos"));
+    QTest::mouseRelease(c->viewport(), Qt::RightButton, {}, on);
+    QTest::mouseMove(c->viewport(), on + QPoint(1, 0));
+    QCOMPARE(f.tab.StatusText(), ReadoutStatus(10, statsOf(10)));
+    // Without the cross option the read-out is the chart's hint.
+    f.tab.CheckBoxC()->setChecked(false);
+    QTest::mouseMove(c->viewport(), on);
+    QCOMPARE(c->toolTip(), ReadoutHint(10, statsOf(10)).section(u'|', 0, 0));
+}
+
+void TestGraphesTab::printsTheChartShown() {
+    TabFixture f;
+    f.ShowStats();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = f.folder.filePath(QStringLiteral("graphe.pdf"));
+    printer.setOutputFileName(pdf);
+    QVERIFY(f.tab.PrintChart(printer));
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+QTEST_MAIN(TestGraphesTab)
+#include "test_graphes_tab.moc"
