@@ -1,6 +1,8 @@
-#include "../../support/ProgramFixture.h"
+#include "../../support/GrillesWindow.h"
 
+#include "graphs/GraphesTab.h"
 #include "graphs/PointagePage.h"
+#include "history/HistoriquesTab.h"
 #include "graphs/PointageTexts.h"
 #include "history/HistoryStudy.h"
 #include "widgets/SpinEdit.h"
@@ -348,6 +350,36 @@ private slots:
         QTest::mouseClick(p.LabelCL(), Qt::LeftButton);
         QVERIFY(p.CheckBoxCL()->isChecked());
         QVERIFY(!p.CheckBoxH()->isChecked());
+    }
+
+    // In the program: "&Graphe" of the board shows the chart on the board's draw; "Graphe" of the
+    // Historiques tab shows the listing of the study with the focused draw in it.
+    void jumpsFromTheBoardAndTheHistory() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        PointagePage* p = g.w.Pointage();
+        QVERIFY(p);
+        auto* tversG = g.w.findChild<QPushButton*>(QStringLiteral("TversG"));
+        auto* hversG = g.w.findChild<QPushButton*>(QStringLiteral("HversG"));
+        QVERIFY(tversG && hversG);
+        g.tab->ShowDraw(60);
+        QTest::mouseClick(tversG, Qt::LeftButton);
+        QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
+        QCOMPARE(p->RxSpinEdit7()->Value(), 60);
+        QCOMPARE(p->Fill().LastRow, 60);
+
+        g.w.PageControl1()->setCurrentWidget(g.w.Historiques());
+        const HistoryStudy& study = g.f.session.Historique();
+        QVERIFY(study.DrawCount() > 0);
+        QTest::mouseClick(hversG, Qt::LeftButton);
+        QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
+        QVERIFY(p->CheckBoxH()->isChecked());
+        QVERIFY(!p->CheckBoxCL()->isChecked());
+        QVERIFY(p->ListingMode());
+        QCOMPARE(p->RxSpinEdit7()->Maximum(), static_cast<int>(p->Listing().size()));
+        const int focused = g.w.Historiques()->RxSpinEditTFocus()->Value();
+        const int at = ListedDrawIndex(p->Listing(), focused - 1);
+        QCOMPARE(p->RxSpinEdit7()->Value(), at != -1 ? at + 1 : p->RxSpinEdit7()->Maximum());
     }
 };
 
