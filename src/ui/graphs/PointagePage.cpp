@@ -48,7 +48,7 @@ SpinEdit* Spin(const char* name, const char* hint, int maxLength, QWidget* paren
     s->setMaxLength(maxLength);
     s->SetKeyGuard(true);
     s->SetSelectAllOnClick(true);
-    s->setFixedWidth(64);
+    s->setFixedWidth(84);
     return s;
 }
 
@@ -95,6 +95,11 @@ PointageChartView::PointageChartView(PointagePage& page, QWidget* parent)
     m_series->attachAxis(m_bottom);
     m_series->attachAxis(m_left);
     setChart(c);
+    // After setChart, whose theme would paint over them.
+    c->setBackgroundBrush(FromBgr(PointageColors::Fond));
+    c->setPlotAreaBackgroundBrush(FromBgr(4868682));
+    c->setPlotAreaBackgroundVisible(true);
+    setBackgroundBrush(FromBgr(PointageColors::Fond));
     setRenderHint(QPainter::Antialiasing, false);
     setRubberBand(QChartView::NoRubberBand);
     setMouseTracking(true);
@@ -136,7 +141,7 @@ void PointageChartView::Layout(int rowDigits) {
     const int line = fm.height() + 4;
     const int left = 14 + fm.horizontalAdvance(QLatin1Char('7')) * (rowDigits + 1) + fm.height();
     const int right = fm.horizontalAdvance(QStringLiteral("777")) + 10;
-    chart()->setPlotArea(QRectF(left, line + 8, std::max(10, width() - left - right), std::max(10, height() - 3 * line - 20)));
+    chart()->setPlotArea(QRectF(left, line + 8, std::max(10, width() - left - right), std::max(10, height() - 4 * line - 20)));
 }
 
 void PointageChartView::resizeEvent(QResizeEvent* e) {
