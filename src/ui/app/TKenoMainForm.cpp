@@ -13,6 +13,7 @@
 #include "app/WidgetScaling.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
+#include "widgets/SpinEdit.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CurrentCombPanel.h"
 #include "draws/FiltrePanel.h"
@@ -20,6 +21,8 @@
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/GapHistoryLink.h"
 #include "graphs/GraphesTab.h"
+#include "graphs/PointageJumps.h"
+#include "graphs/PointagePage.h"
 #include "grids/BulletinsTab.h"
 #include "grids/GrillesPanel.h"
 #include "grids/JokerPanel.h"
@@ -45,6 +48,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <array>
 
@@ -79,6 +83,18 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
     connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
     m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, this);
+    // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
+    m_pointage = new PointagePage(m_session, m_services, m_graphes);
+    if (!m_graphes->layout()) (new QVBoxLayout(m_graphes))->addWidget(m_pointage);
+    auto* pointageJumps = new PointageJumps(*m_resultats, *m_historiques, this);
+    m_pointage->SetHistorySource(*pointageJumps);
+    connect(pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
+    connect(pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
+    connect(m_pointage, &PointagePage::ShowRequested, this, [this] { m_pages->setCurrentWidget(m_graphes); });
+    connect(m_pointage, &PointagePage::StatusText, m_statusPanel1, &QLabel::setText);
+    connect(m_resultats, &ResultatsTab::DrawShown, m_pointage, &PointagePage::BoardDrawChanged);
+    connect(m_historiques, &HistoriquesTab::ListingChanged, m_pointage, &PointagePage::HistoryListingChanged);
+    connect(m_historiques->RxSpinEditTFocus(), &SpinEdit::Changed, m_pointage, &PointagePage::HistoryFocusChanged);
 }
 
 TKenoMainForm::~TKenoMainForm() = default;

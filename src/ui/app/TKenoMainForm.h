@@ -17,6 +17,7 @@ class CombinaisonsTab;
 class SelectionsTab;
 class AnalysesTab;
 class GraphesTab;
+class PointagePage;
 class HistoriquesTab;
 class EtudeEcartsTab;
 class BulletinsTab;
@@ -66,6 +67,7 @@ public:
     ShellButtons* Shell() const { return m_shellButtons; }
     BulletinsTab* Bulletins() const { return m_bulletins; }
     FiltrePanel* Filtre() const { return m_filtre; }
+    PointagePage* Pointage() const { return m_pointage; }
 
 public slots:
     void ExitClick();
@@ -121,6 +123,7 @@ private:
     SelectionsTab* m_selections = nullptr;
     AnalysesTab* m_analyses = nullptr;
     GraphesTab* m_graphes = nullptr;
+    PointagePage* m_pointage = nullptr;
     HistoriquesTab* m_historiques = nullptr;
     EtudeEcartsTab* m_etudeEcarts = nullptr;
     BulletinsTab* m_bulletins = nullptr;

@@ -1,0 +1,973 @@
+#include "graphs/PointagePage.h"
+
+#include "app/Scaling.h"
+#include "draws/BoardModel.h"
+#include "graphs/PointageTexts.h"
+#include "history/BoardHistory.h"
+#include "session/Session.h"
+#include "widgets/Colors.h"
+#include "widgets/Hints.h"
+#include "widgets/ProgramCursors.h"
+#include "widgets/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QChart>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+QPushButton* Button(const QString& caption, const char* name, const char* hint, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    SetHint(b, T(hint));
+    b->setAutoDefault(false);
+    return b;
+}
+
+SpinEdit* Spin(const char* name, const char* hint, int maxLength, QWidget* parent) {
+    auto* s = new SpinEdit(parent);
+    s->setObjectName(QLatin1String(name));
+    SetHint(s, T(hint));
+    s->setMaxLength(maxLength);
+    s->SetKeyGuard(true);
+    s->SetSelectAllOnClick(true);
+    s->setFixedWidth(84);
+    return s;
+}
+
+// Writes back a typed value brought into the edit's range, without running its handler again.
+void WriteBackClamped(SpinEdit* spin) {
+    const QSignalBlocker block(spin);
+    spin->SetValue(spin->Value());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The chart.
+
+PointageChartView::PointageChartView(PointagePage& page, QWidget* parent)
+    : QChartView(parent), m_page(page), m_series(new QScatterSeries), m_bottom(new QValueAxis), m_left(new QValueAxis) {
+    setObjectName(QStringLiteral("Chart2"));
+    auto* c = new QChart;
+    c->setBackgroundBrush(FromBgr(PointageColors::Fond));
+    c->setPlotAreaBackgroundBrush(FromBgr(4868682));
+    c->setPlotAreaBackgroundVisible(true);
+    c->legend()->hide();
+    c->setMargins(QMargins(0, 3, 2, 2));
+    c->setBackgroundRoundness(0);
+    m_series->setName(QStringLiteral("Point"));
+    m_series->setObjectName(QStringLiteral("Pointage1"));
+    m_series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    m_series->setMarkerSize(3);
+    m_series->setColor(FromBgr(16766378));
+    m_series->setBorderColor(Qt::black);
+    c->addSeries(m_series);
+    for (QValueAxis* a : {m_bottom, m_left}) {
+        a->setLabelsVisible(false);
+        a->setGridLineVisible(false);
+        a->setMinorTickCount(0);
+        a->setLinePenColor(QColor(0, 255, 255));
+    }
+    m_bottom->setRange(0.67, 70.33);
+    m_left->setReverse(true);
+    m_left->setTitleText(T(PointageTexts::ChartTitle));
+    m_left->setTitleBrush(QColor(0, 255, 0));
+    c->addAxis(m_bottom, Qt::AlignBottom);
+    c->addAxis(m_left, Qt::AlignLeft);
+    m_series->attachAxis(m_bottom);
+    m_series->attachAxis(m_left);
+    setChart(c);
+    // After setChart, whose theme would paint over them.
+    c->setBackgroundBrush(FromBgr(PointageColors::Fond));
+    c->setPlotAreaBackgroundBrush(FromBgr(4868682));
+    c->setPlotAreaBackgroundVisible(true);
+    setBackgroundBrush(FromBgr(PointageColors::Fond));
+    setRenderHint(QPainter::Antialiasing, false);
+    setRubberBand(QChartView::NoRubberBand);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+}
+
+QPoint PointageChartView::PixelOf(double number, double row) const {
+    return mapFromScene(chart()->mapToPosition(QPointF(number, row), m_series));
+}
+
+QPointF PointageChartView::ValueAt(const QPoint& pixel) const {
+    return chart()->mapToValue(mapToScene(pixel), m_series);
+}
+
+QRect PointageChartView::Plot() const { return mapFromScene(chart()->plotArea()).boundingRect(); }
+
+QRect PointageChartView::NumberBand() const {
+    const QRect p = Plot();
+    return QRect(p.left(), p.bottom() + 1, p.width(), height() - p.bottom() - 8);
+}
+QRect PointageChartView::CountBand() const {
+    const QRect p = Plot();
+    return QRect(p.left(), 8, p.width(), std::max(1, p.top() - 8));
+}
+QRect PointageChartView::RowLabelBand() const {
+    const QRect p = Plot();
+    return QRect(8, p.top(), std::max(1, p.left() - 8), p.height());
+}
+QRect PointageChartView::RowCountBand() const {
+    const QRect p = Plot();
+    return QRect(p.right() + 1, p.top(), std::max(1, width() - p.right() - 8), p.height());
+}
+
+// Room for the row labels on the left, the counts above, the numbers and their labels under the
+// plot and the row counts on the right.
+void PointageChartView::Layout(int rowDigits) {
+    m_rowDigits = rowDigits;
+    const QFontMetrics fm(font());
+    const int line = fm.height() + 4;
+    const int left = 14 + fm.horizontalAdvance(QLatin1Char('7')) * (rowDigits + 1) + fm.height();
+    const int right = fm.horizontalAdvance(QStringLiteral("777")) + 10;
+    chart()->setPlotArea(QRectF(left, line + 8, std::max(10, width() - left - right), std::max(10, height() - 4 * line - 20)));
+}
+
+void PointageChartView::resizeEvent(QResizeEvent* e) {
+    QChartView::resizeEvent(e);
+    Layout(m_rowDigits);
+    m_page.ApplyCountFrame();
+}
+
+void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    const PointagePage& pg = m_page;
+    const CountFrame& f = pg.m_counts;
+    const CountWindow& w = f.Window;
+    const QRectF plot = chart()->plotArea();
+    const ScaleFactors& sc = pg.m_session.Echelles();
+    auto size = [&](double s) { return std::max(6, RoundHalfUp(s * sc.EchelleFonte * sc.EchelleDialogue * 1.6)); };
+    auto pos = [&](double n, double r) { return chart()->mapToPosition(QPointF(n, r), m_series); };
+    painter->save();
+
+    // Point marks: the number on its point, bold unless neutral.
+    if (pg.m_checkE->isChecked()) {
+        QFont mf(QStringLiteral("Calibri"));
+        mf.setPixelSize(std::max(6, RoundHalfUp(m_pointSize * 1.6)));
+        painter->setPen(Qt::black);
+        const std::vector<PointagePoint>& pts = pg.m_fill.Points;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            if (i < f.Hidden.size() && f.Hidden[i]) continue;
+            mf.setBold(pts[i].Bold);
+            painter->setFont(mf);
+            const QPointF c = pos(pts[i].X, pts[i].Y);
+            painter->drawText(QRectF(c.x() - 20, c.y() - 20, 40, 40), Qt::AlignCenter, QString::number(pts[i].X));
+        }
+    }
+
+    // Cross-hair.
+    if (pg.m_checkC->isChecked() && pg.m_crossHair) {
+        painter->setPen(QPen(FromBgr(PointageColors::Jaune), 1, Qt::DotLine));
+        if (pg.m_readoutPoint.x() != -1) {
+            const double x = pos(pg.m_readoutPoint.x() + 1, w.RFirst).x();
+            painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+        if (pg.m_readoutPoint.y() != -1) {
+            const double y = pos(w.NFirst, pg.m_readoutPoint.y() + 1).y();
+            painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        }
+    }
+
+    if (pg.m_fill.Points.empty() && f.Numbers.empty()) {
+        painter->restore();
+        return;
+    }
+
+    // Row labels.
+    QFont rowFont(QStringLiteral("Arial"));
+    rowFont.setBold(true);
+    rowFont.setPixelSize(size(f.RowLabelSize));
+    painter->setFont(rowFont);
+    QFontMetrics rm(rowFont);
+    painter->setPen(QColor(0, 255, 255));
+    const std::vector<int>* listing = pg.ListingMode() ? &pg.m_listing : nullptr;
+    if (!pg.m_fill.Points.empty())
+        for (int r = w.RFirst; r <= w.RLast; ++r) {
+            const double y = pos(w.NFirst, r).y();
+            painter->drawText(QRectF(0, y - rm.height() / 2.0, plot.left() - 4, rm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                              RowAxisLabel(r, listing));
+        }
+
+    // Headings.
+    QFont small(QStringLiteral("Calibri"));
+    small.setPixelSize(size(7));
+    painter->setFont(small);
+    QFontMetrics sm(small);
+    painter->setPen(FromBgr(PointageColors::VertClair));
+    const QString no = T(PointageTexts::No), fo = T(PointageTexts::Fo);
+    painter->drawText(QPointF(plot.left() - sm.horizontalAdvance(no) - 2, plot.bottom() + 2 + sm.ascent()), no);
+    painter->drawText(QPointF(plot.left() - sm.horizontalAdvance(fo) - 2, plot.top() - 2 - sm.descent()), fo);
+
+    auto box = [&](const CountBox& b, const QRectF& r, const QFontMetrics& m) {
+        painter->setBrush(FromBgr(b.Brush));
+        painter->setPen(QPen(FromBgr(b.Frame), 1));
+        painter->drawRect(r);
+        painter->setPen(FromBgr(b.Pen));
+        painter->drawText(r, Qt::AlignCenter, b.Text);
+        (void)m;
+    };
+
+    // Row counts and the total.
+    painter->setFont(rowFont);
+    const double xr = plot.right() + rm.horizontalAdvance(QLatin1Char('7')) / 2 + 1;
+    for (int j = 0; j < static_cast<int>(f.Rows.size()) && !pg.m_fill.Points.empty(); ++j) {
+        const double y = pos(w.NFirst, w.RFirst + j).y() - rm.height() / 2.0;
+        box(f.Rows[static_cast<size_t>(j)], QRectF(xr - 2, y - 1, rm.horizontalAdvance(f.Rows[static_cast<size_t>(j)].Text) + 4, rm.height() + 2), rm);
+    }
+    box(f.Total, QRectF(xr - 2, plot.bottom() + 1, rm.horizontalAdvance(f.Total.Text) + 4, rm.height() + 2), rm);
+
+    // Numbers, their counts above the plot and their axis labels.
+    QFont nf(QStringLiteral("Calibri"));
+    nf.setPixelSize(size(9));
+    painter->setFont(nf);
+    QFontMetrics nm(nf);
+    const int w99 = nm.horizontalAdvance(QStringLiteral("99"));
+    for (int n = w.NFirst; n <= w.NLast; ++n) {
+        const size_t i = static_cast<size_t>(n - w.NFirst);
+        if (i >= f.Numbers.size()) break;
+        const double x = pos(n, w.RFirst).x() - w99 / 2.0;
+        box(f.Numbers[i], QRectF(x - 2, plot.bottom() + 1, w99 + 4, nm.height() + 2), nm);
+        box(f.Counts[i], QRectF(x - 2, plot.top() - nm.height() - 3, w99 + 4, nm.height() + 2), nm);
+    }
+    QFont lf(QStringLiteral("Small Fonts"));
+    lf.setPixelSize(std::max(7, size(5)));
+    painter->setFont(lf);
+    painter->setPen(Qt::white);
+    const double ly = plot.bottom() + nm.height() + 5;
+    for (int n = w.NFirst; n <= w.NLast; ++n) {
+        const double x = pos(n, w.RFirst).x();
+        painter->drawText(QRectF(x - 20, ly, 40, QFontMetrics(lf).height()), Qt::AlignHCenter | Qt::AlignTop,
+                          NumberAxisLabel(n, pg.m_fill.Drawn));
+    }
+    painter->restore();
+}
+
+void PointageChartView::mouseMoveEvent(QMouseEvent* e) {
+    m_page.ChartMouseMove(e->position().toPoint());
+}
+void PointageChartView::mousePressEvent(QMouseEvent* e) {
+    m_page.m_readoutEnabled = false;
+    e->accept();
+}
+void PointageChartView::mouseReleaseEvent(QMouseEvent* e) {
+    m_page.m_readoutEnabled = true;
+    m_page.ChartClick(e->position().toPoint(), e->button());
+    e->accept();
+}
+// A double click on this chart does nothing.
+void PointageChartView::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+void PointageChartView::leaveEvent(QEvent* e) {
+    QChartView::leaveEvent(e);
+    if (!m_page.m_timerC->isActive()) m_page.m_timerC->start();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page.
+
+PointagePage::PointagePage(Session& session, Services& services, QWidget* parent)
+    : QWidget(parent), m_session(session), m_services(services) {
+    static const NoPointageHistory noHistory;
+    m_history = &noHistory;
+    setObjectName(QStringLiteral("Graphe2"));
+    Build();
+    SyncDrawCount();
+    UpdateRule();
+}
+
+// The last draw is the upper draw until the chart is first shown: 30 draws a range, the last
+// range. The draws may be loaded after the page is made.
+void PointagePage::SyncDrawCount() {
+    const int M = std::max(1, m_session.Draws().NbTirages());
+    if (m_syncedCount == M) return;
+    m_syncedCount = M;
+    m_t->SetRange(1, M);
+    m_t->SetValue(M);
+    UpperDrawChange();
+    m_tirageEnRelief = M;
+}
+
+PointagePage::~PointagePage() {
+    delete m_balloon1;
+    delete m_balloon2;
+}
+
+void PointagePage::Build() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_chart = new PointageChartView(*this, this);
+    layout->addWidget(m_chart, 1);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    layout->addLayout(grid);
+    auto check = [this](const char* name, const char* hint, const QString& caption = {}) {
+        auto* c = new QCheckBox(caption, this);
+        c->setObjectName(QLatin1String(name));
+        SetHint(c, T(hint));
+        return c;
+    };
+    auto label = [this](const char* caption, const char* name) {
+        auto* l = new QLabel(T(caption), this);
+        l->setObjectName(QLatin1String(name));
+        l->installEventFilter(this);
+        return l;
+    };
+    m_labelH = label(PointageTexts::LabelH, "LabelH");
+    m_checkH = check("CheckBoxH", PointageTexts::HintH);
+    m_labelCL = label(PointageTexts::LabelCL, "LabelCL");
+    m_checkCL = check("CheckBoxCL", PointageTexts::HintCL);
+    m_checkCL->setChecked(true);
+    m_labelG = label(PointageTexts::LabelG, "LabelG");
+    m_checkG = check("CheckBoxG", PointageTexts::HintG);
+    m_checkG->setChecked(true);
+    m_checkE = check("CheckBoxE", PointageTexts::HintE, T(PointageTexts::CaptionEtiquettes));
+    m_checkE->setChecked(true);
+    m_labelC = label(PointageTexts::LabelC, "LabelC");
+    m_checkC = check("CheckBoxC", PointageTexts::HintC);
+    m_checkC->setChecked(true);
+    auto* modes = new QHBoxLayout;
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_labelH, m_checkH, m_labelCL, m_checkCL, m_labelG, m_checkG,
+                                                       m_labelC, m_checkC, m_checkE})
+        modes->addWidget(wdg);
+    modes->addStretch(1);
+    grid->addLayout(modes, 0, 0);
+
+    auto* pages = new QHBoxLayout;
+    m_ppp = new QSlider(Qt::Horizontal, this);
+    m_ppp->setObjectName(QStringLiteral("ScrollBarPointsPerPage"));
+    SetHint(m_ppp, T(PointageTexts::HintPpp));
+    m_ppp->setRange(1, 70);
+    m_ppp->setPageStep(5);
+    m_ppp->setValue(70);
+    m_pppLabel = new QLabel(T(PointageTexts::PppFormat).arg(70), this);
+    m_np = Spin("RxNP", PointageTexts::HintRxNP, 2, this);
+    SetHint(m_np, T(PointageTexts::HintRxNP) + QLatin1Char('1'));
+    m_np->SetRange(1, 1);
+    m_np->SetValue(1);
+    m_pagePrev = Button(QStringLiteral("<"), "ButtonPrevious", PointageTexts::HintPrevious, this);
+    m_pageNext = Button(QStringLiteral(">"), "ButtonNext", PointageTexts::HintNext, this);
+    m_pageFirst = Button(QStringLiteral("|<"), "BFirstPage", PointageTexts::HintFirstPage, this);
+    m_pageLast = Button(QStringLiteral(">|"), "BLastPage", PointageTexts::HintLastPage, this);
+    m_pageOK = Button(QStringLiteral("OK"), "PageOK", PointageTexts::HintPageOK, this);
+    m_reset70 = Button(QStringLiteral("70"), "ResetPage70", PointageTexts::HintResetPage70, this);
+    for (QPushButton* b : {m_pagePrev, m_pageNext, m_pageFirst, m_pageLast, m_reset70}) b->setEnabled(false);
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_pppLabel, m_ppp, m_np, m_pageFirst, m_pagePrev, m_pageNext,
+                                                       m_pageLast, m_pageOK, m_reset70})
+        pages->addWidget(wdg);
+    grid->addLayout(pages, 0, 1);
+
+    auto* draws = new QHBoxLayout;
+    auto* plage = new QLabel(T(PointageTexts::CaptionPlage), this);
+    plage->setObjectName(QStringLiteral("Label23"));
+    m_nt = Spin("RxNT", PointageTexts::HintRxNT, 2, this);
+    m_nt->SetRange(1, 56);
+    m_nt->SetValue(30);
+    m_ts = label(PointageTexts::CaptionTs, "RxLabel1");
+    SetHint(m_ts, T(PointageTexts::HintTs));
+    m_t = Spin("RxSpinEdit7", PointageTexts::HintRxSpinEdit7, 5, this);
+    m_tirDer = Button(T(PointageTexts::CaptionTirDer), "BitBtnReset", PointageTexts::HintTirDer, this);
+    m_tirDer->setEnabled(false);
+    m_pl = Spin("RxPL", PointageTexts::HintRxPL, 5, this);
+    m_pl->SetRange(1, 4);
+    m_pl->SetValue(4);
+    m_plPrev = Button(QStringLiteral("<"), "PlagePrev", PointageTexts::HintPlagePrev, this);
+    m_plNext = Button(QStringLiteral(">"), "PlageNext", PointageTexts::HintPlageNext, this);
+    m_plFirst = Button(QStringLiteral("|<"), "FirstPlage", PointageTexts::HintFirstPlage, this);
+    m_plLast = Button(QStringLiteral(">|"), "LastPlage", PointageTexts::HintLastPlage, this);
+    for (QWidget* wdg : std::initializer_list<QWidget*>{plage, m_nt, m_ts, m_t, m_tirDer, m_pl, m_plFirst, m_plPrev,
+                                                       m_plNext, m_plLast})
+        draws->addWidget(wdg);
+    draws->addStretch(1);
+    grid->addLayout(draws, 1, 0, 1, 2);
+    for (SpinEdit* s : {m_np, m_nt, m_t, m_pl}) s->installEventFilter(this);
+    m_pageOK->installEventFilter(this);
+
+    m_timerC = new QTimer(this);
+    m_timerC->setObjectName(QStringLiteral("TimerC"));
+    m_timerC->setInterval(250);
+    connect(m_timerC, &QTimer::timeout, this, &PointagePage::TimerCTimer);
+
+    connect(m_checkCL, &QCheckBox::toggled, this, &PointagePage::CheckBoxCLClick);
+    connect(m_checkH, &QCheckBox::toggled, this, &PointagePage::CheckBoxHClick);
+    connect(m_checkG, &QCheckBox::toggled, this, &PointagePage::RefreshPointage);
+    connect(m_checkE, &QCheckBox::toggled, this, &PointagePage::RefreshPointage);
+    connect(m_checkC, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
+    connect(m_ppp, &QSlider::valueChanged, this, &PointagePage::PointsPerPageChanged);
+    connect(m_ppp, &QSlider::sliderPressed, this, &PointagePage::FillPointageSeries);
+    connect(m_reset70, &QPushButton::clicked, this, [this] { m_ppp->setValue(70); });
+    connect(m_pagePrev, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Value() - 1); RefreshPointage(); });
+    connect(m_pageNext, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Value() + 1); RefreshPointage(); });
+    connect(m_pageFirst, &QPushButton::clicked, this, [this] { m_np->SetValue(1); RefreshPointage(); });
+    connect(m_pageLast, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Maximum()); RefreshPointage(); });
+    connect(m_pageOK, &QPushButton::clicked, this, &PointagePage::RefreshPointage);
+    connect(m_np, &SpinEdit::Changed, this, &PointagePage::NumberPageChange);
+    connect(m_nt, &SpinEdit::Changed, this, &PointagePage::RangeCountChange);
+    connect(m_t, &SpinEdit::Changed, this, &PointagePage::UpperDrawChange);
+    connect(m_pl, &SpinEdit::Changed, this, &PointagePage::RangeChange);
+    connect(m_tirDer, &QPushButton::clicked, this, &PointagePage::BitBtnResetClick);
+    connect(m_plPrev, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Value() - 1); RefreshPointage(); });
+    connect(m_plNext, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Value() + 1); RefreshPointage(); });
+    connect(m_plFirst, &QPushButton::clicked, this, [this] { m_pl->SetValue(1); RefreshPointage(); });
+    connect(m_plLast, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Maximum()); RefreshPointage(); });
+}
+
+bool PointagePage::ListingMode() const {
+    return m_checkH->isChecked() && m_session.Historique().Vue != HistoryListing::Tout;
+}
+
+int PointagePage::Upper() const { return m_t->text().isEmpty() ? 0 : m_t->Value(); }
+int PointagePage::MaxUpper() const { return m_t->Maximum(); }
+int PointagePage::BoardDraw() const { return m_session.Board().LigneAffichee >= 0 ? m_session.Board().LigneAffichee + 1 : 0; }
+
+void PointagePage::SetUpper(int t) { m_t->SetValue(std::clamp(t, m_t->Minimum(), m_t->Maximum())); }
+
+int PointagePage::RowOfPosition(int position) const {
+    if (!ListingMode()) return position - 1;
+    return NthListedDraw(m_listing, position - 1).value_or(-1);
+}
+
+GapRunResult PointagePage::StatsAt(int n, int row) {
+    if (n < 1 || n > 70 || row < 0 || row >= m_session.Draws().NbTirages()) return {};
+    return GapRunStatsFull(m_session.Draws().SortiesBase, n - 1, row);
+}
+
+void PointagePage::UpdateRule() {
+    const HistoryStudy& s = m_session.Historique();
+    m_rule.Histoire = m_checkH->isChecked();
+    m_rule.Plateau = m_checkCL->isChecked();
+    m_rule.Selection = m_checkG->isChecked();
+    m_rule.EtudeItem = s.EtudeItem;
+    m_rule.EtudeFlag = s.EtudeFlag;
+    m_rule.EtudeNumeros = NumberMask{};
+    for (int32_t n : s.EtudeNumeros) m_rule.EtudeNumeros.Set(n);
+    m_rule.Enfonces = m_session.Board().Enfonces;
+    m_rule.EtatNumeros = m_session.SelectionNumeros().Tables().EtatNumeros;
+}
+
+void PointagePage::SetColours(const PointageColours& colours) {
+    m_rule.Colours = colours;
+    FillPointageSeries();
+}
+
+void PointagePage::FillPointageSeries() {
+    UpdateRule();
+    const int t = Upper();
+    if (m_checkH->isChecked()) m_tirageEnReliefH = t;
+    else m_tirageEnRelief = t;
+    m_tirDer->setEnabled(t != MaxUpper());
+    const bool listing = ListingMode();
+    m_listing.clear();
+    if (listing)
+        for (const auto& [row, value] : m_session.Historique().HistoMap5) m_listing.push_back(row);
+    m_fill = FillPointage(m_session.Draws().DrawTable, t, m_nt->Value(), listing ? &m_listing : nullptr, m_rule);
+    // An empty listing leaves nothing to page through.
+    const bool empty = listing && m_listing.empty();
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_t, m_nt, m_pl, m_ts}) wdg->setEnabled(!empty);
+    if (empty) {
+        m_tirDer->setEnabled(false);
+        m_chart->LeftAxis()->setRange(0.67, 1.33);
+    } else {
+        m_chart->LeftAxis()->setRange(m_fill.AxisMin, m_fill.AxisMax);
+    }
+    m_chart->Layout(m_fill.LabelDigits);
+    ApplyCountFrame();
+}
+
+// The points outside the visible window are hidden and the counts computed once per change of
+// the range, never from a paint.
+void PointagePage::ApplyCountFrame() {
+    QValueAxis* b = m_chart->BottomAxis();
+    QValueAxis* l = m_chart->LeftAxis();
+    const QRectF plot = m_chart->chart()->plotArea();
+    // Sizes of the points from the space of one number and one row of the chart.
+    const double W = m_chart->width(), H = m_chart->height();
+    const int cols = RoundHalfUp(b->max() - b->min() + 0.66);
+    int rows = RoundHalfUp(l->max() - l->min() + 0.66);
+    if (rows <= 1) rows = 2;
+    const int px = static_cast<int>(std::floor(W / std::max(1, cols) * 0.5 * (cols <= 7 ? 0.75 : 0.85)));
+    const int py = static_cast<int>(std::floor(H / rows * 0.5 * (rows <= 15 ? 0.65 : 0.85)));
+    m_chart->SetPointSize(std::max(1, std::min(px, py)));
+    const CountWindow w = m_fill.Points.empty()
+                              ? CountWindow{std::clamp(static_cast<int>(b->min()) + 1, 1, 70),
+                                            std::clamp(static_cast<int>(b->max()), 1, 70), 1, 0}
+                              : CountWindowOf(b->min(), b->max(), l->min(), l->max(), m_chart->PointSize(), plot.width());
+    m_counts = ComputeCountFrame(m_fill.Points, m_fill.Drawn, w, m_rule,
+                                 ExpectedRowCount(m_rule, CountBoard(m_session.Board()).Tsel));
+    QScatterSeries* s = m_chart->Pointage1();
+    s->setMarkerSize(m_chart->PointSize());
+    QList<QPointF> shown;
+    std::vector<uint32_t> colours;
+    for (size_t i = 0; i < m_fill.Points.size(); ++i) {
+        if (m_counts.Hidden[i]) continue;
+        shown.append(QPointF(m_fill.Points[i].X, m_fill.Points[i].Y));
+        colours.push_back(m_fill.Points[i].Colour);
+    }
+    // The colours in one call: one per point would lay the series out again each time.
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> config;
+    config.reserve(static_cast<qsizetype>(colours.size()));
+    for (int i = 0; i < static_cast<int>(colours.size()); ++i)
+        config[i][QXYSeries::PointConfiguration::Color] = QVariant::fromValue(FromBgr(colours[static_cast<size_t>(i)]));
+    s->replace(shown);
+    s->setPointsConfiguration(config);
+    m_chart->viewport()->update();
+}
+
+void PointagePage::SetNumberAxisRange(int a, int b) {
+    m_chart->BottomAxis()->setRange(a - 0.33, b + 0.33);
+    ApplyCountFrame();
+}
+
+void PointagePage::UpdateNumberPageCount() {
+    const int pages = PageCount(m_ppp->value());
+    m_np->SetRange(1, pages);
+    SetHint(m_np, T(PointageTexts::HintRxNP) + QString::number(pages));
+}
+
+void PointagePage::UpdateRanges() {
+    const QSignalBlocker block(m_pl);
+    const RangeChoice r = RangesFor(MaxUpper(), m_nt->Value(), Upper());
+    m_pl->SetRange(1, r.Count);
+    m_pl->SetValue(r.Index);
+    SetHint(m_pl, T(PointageTexts::HintRxPL) + QString::number(r.Count));
+}
+
+void PointagePage::ApplyRangeButtons() {
+    EdgeButtons e = RangeButtons(m_pl->Value(), m_pl->Maximum());
+    if (!m_t->isEnabled()) e = {};
+    m_plPrev->setEnabled(e.Previous);
+    m_plNext->setEnabled(e.Next);
+    m_plFirst->setEnabled(e.First);
+    m_plLast->setEnabled(e.Last);
+}
+
+void PointagePage::ApplyPageButtons(bool) {
+    const EdgeButtons e = PageButtons(m_np->Value(), m_np->Maximum());
+    m_pagePrev->setEnabled(e.Previous);
+    m_pageNext->setEnabled(e.Next);
+    m_pageFirst->setEnabled(e.First);
+    m_pageLast->setEnabled(e.Last);
+}
+
+void PointagePage::RefreshPointage() {
+    FillPointageSeries();
+    ApplyRangeButtons();
+    const int k = m_np->Value();
+    const int p = m_ppp->value();
+    if (k == 1 && p == 70) return;
+    const NumberSpan span = PageSpan(k, p);
+    SetNumberAxisRange(span.First, span.Last);
+    ApplyPageButtons(true);
+}
+
+void PointagePage::PointsPerPageChanged() {
+    const int p = m_ppp->value();
+    m_pppLabel->setText(T(PointageTexts::PppFormat).arg(p));
+    m_np->SetValue(1);
+    if (p == 70) {
+        for (QPushButton* b : {m_pagePrev, m_pageNext, m_pageFirst, m_pageLast, m_reset70}) b->setEnabled(false);
+        m_np->SetRange(1, 1);
+        SetHint(m_np, T(PointageTexts::HintRxNP) + QLatin1Char('1'));
+        SetNumberAxisRange(1, 70);
+        return;
+    }
+    m_pagePrev->setEnabled(false);
+    m_pageFirst->setEnabled(false);
+    m_pageNext->setEnabled(true);
+    m_pageLast->setEnabled(true);
+    SetNumberAxisRange(1, p);
+    UpdateNumberPageCount();
+    m_reset70->setEnabled(true);
+}
+
+void PointagePage::NumberPageChange() {
+    if (!m_np->text().isEmpty()) WriteBackClamped(m_np);
+}
+
+void PointagePage::RangeCountChange() {
+    if (m_nt->text().isEmpty()) return;
+    WriteBackClamped(m_nt);
+    UpdateRanges();
+}
+
+void PointagePage::UpperDrawChange() {
+    if (m_t->text().isEmpty()) return;
+    WriteBackClamped(m_t);
+    UpdateRanges();
+}
+
+void PointagePage::RangeChange() {
+    if (m_pl->text().isEmpty() || m_t->text().isEmpty()) return;
+    WriteBackClamped(m_pl);
+    const QSignalBlocker block(m_t);
+    m_t->SetValue(UpperForRange(Upper(), m_nt->Value(), m_pl->Value()));
+}
+
+void PointagePage::BitBtnResetClick() {
+    SetUpper(MaxUpper());
+    RefreshPointage();
+}
+
+void PointagePage::RxLabel1MouseUp(Qt::MouseButton button) {
+    if (button != Qt::LeftButton && button != Qt::RightButton) return;
+    const int nt = m_nt->Value();
+    SetUpper(button == Qt::LeftButton ? Upper() - nt : Upper() + nt);
+    RefreshPointage();
+}
+
+void PointagePage::CheckBoxCLClick() {
+    if (m_checkCL->isChecked() && m_checkH->isChecked()) {
+        m_checkH->setChecked(false);
+        CheckBoxHClick();
+        return;
+    }
+    if (m_tirageEnRelief != -1) SetUpper(m_tirageEnRelief);
+    else SetUpper(m_checkCL->isChecked() && BoardDraw() > 0 ? BoardDraw() : MaxUpper());
+    RefreshPointage();
+}
+
+void PointagePage::CheckBoxHClick() {
+    HistoryStudy& study = m_session.Historique();
+    const int M = std::max(1, m_session.Draws().NbTirages());
+    if (m_checkH->isChecked()) {
+        m_checkCL->setChecked(false);
+        const GapMap copy = HistoryListingInForce(study);
+        const bool differs = !(copy == study.HistoMap5);
+        const int focus = m_history->FocusedDraw();
+        if (study.Vue == HistoryListing::Tout) {
+            m_t->SetRange(1, M);
+            if (differs) study.HistoMap5 = copy;
+            SetUpper(m_tirageEnReliefH != -1 ? m_tirageEnReliefH : focus);
+        } else {
+            if (differs || copy.IsEmpty()) {
+                study.HistoMap5 = copy;
+                m_t->SetRange(1, std::max(1, copy.Count()));
+            }
+            std::vector<int> keys;
+            for (const auto& [row, value] : study.HistoMap5) keys.push_back(row);
+            const int i = ListedDrawIndex(keys, focus - 1);
+            SetUpper(m_tirageEnReliefH != -1 ? m_tirageEnReliefH : i != -1 ? i + 1 : MaxUpper());
+        }
+    } else {
+        study.HistoMap5.Clear();
+        m_t->SetRange(1, M);
+        if (m_tirageEnRelief != -1) SetUpper(m_tirageEnRelief);
+        else SetUpper(m_checkCL->isChecked() && BoardDraw() > 0 ? BoardDraw() : MaxUpper());
+    }
+    RefreshPointage();
+}
+
+void PointagePage::Keno5Show() {
+    if (m_firstShow) {
+        SyncDrawCount();
+        if (BoardDraw() > 0) SetUpper(BoardDraw());
+        RefreshPointage();
+        m_firstShow = false;
+        if (m_hversGTag == 1) {
+            m_hversGTag = 0;
+        } else {
+            m_hversGTag = 0;
+            m_checkH->setChecked(true);
+            m_checkCL->setChecked(false);
+            CheckBoxHClick();
+        }
+        return;
+    }
+    if (m_checkCL->isChecked()) CheckBoxCLClick();
+    else if (m_checkH->isChecked()) CheckBoxHClick();
+    else RefreshPointage();
+}
+
+void PointagePage::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    Keno5Show();
+}
+
+void PointagePage::TversGClick() {
+    if (BoardDraw() < 1) return;
+    if (!m_checkCL->isChecked()) m_checkCL->setChecked(true);
+    m_tirageEnRelief = -1;
+    emit ShowRequested();
+}
+
+void PointagePage::HversGClick() {
+    m_session.Historique().HistoMap5.Clear();
+    if (m_hversGTag == 1) {
+        m_hversGTag = 2;
+    } else if (!m_checkH->isChecked()) {
+        m_checkH->setChecked(true);
+        if (m_checkCL->isChecked()) m_checkCL->setChecked(false);
+    }
+    m_tirageEnReliefH = -1;
+    emit ShowRequested();
+}
+
+void PointagePage::HistoryListingChanged() { m_tirageEnReliefH = -1; }
+
+bool PointagePage::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if ((enter && (watched == m_np || watched == m_nt || watched == m_t || watched == m_pl)) ||
+            (key == Qt::Key_L && watched == m_pageOK))
+            RefreshPointage();
+    } else if (type == QEvent::MouseButtonDblClick) {
+        if (watched == m_nt) {
+            m_nt->SetValue(30);
+            RefreshPointage();
+            return true;
+        }
+        if (watched == m_t) {
+            BitBtnResetClick();
+            return true;
+        }
+    } else if (type == QEvent::MouseButtonRelease) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (watched == m_ts) {
+            RxLabel1MouseUp(button);
+        } else if (button == Qt::LeftButton) {
+            // A mode letter toggles its box (whose handler runs) and runs the handler once more.
+            if (watched == m_labelH && m_checkH->isEnabled()) {
+                m_checkH->toggle();
+                CheckBoxHClick();
+            } else if (watched == m_labelCL && m_checkCL->isEnabled()) {
+                m_checkCL->toggle();
+                CheckBoxCLClick();
+            } else if (watched == m_labelG && m_checkG->isEnabled()) {
+                m_checkG->toggle();
+                RefreshPointage();
+            } else if (watched == m_labelC) {
+                m_checkC->toggle();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Read-outs.
+
+std::optional<PointagePoint> PointagePage::PointAt(const QPoint& pos) const {
+    const int half = std::max(2, m_chart->PointSize() / 2 + 1);
+    for (size_t i = 0; i < m_fill.Points.size(); ++i) {
+        if (i < m_counts.Hidden.size() && m_counts.Hidden[i]) continue;
+        const QPoint c = m_chart->PixelOf(m_fill.Points[i].X, m_fill.Points[i].Y);
+        if (std::abs(c.x() - pos.x()) <= half && std::abs(c.y() - pos.y()) <= half) return m_fill.Points[i];
+    }
+    return std::nullopt;
+}
+
+void PointagePage::ShowReadout(const QString& status, const QString& hint) {
+    if (m_checkC->isChecked()) {
+        m_crossHair = true;
+        m_chart->viewport()->update();
+        emit StatusText(status);
+    } else {
+        m_hint = hint;
+        m_chart->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+        QToolTip::showText(QCursor::pos(), m_chart->toolTip(), m_chart);
+    }
+}
+
+void PointagePage::ClearReadout() {
+    if (!m_checkC->isChecked()) return;
+    HideBalloons();
+    m_crossHair = false;
+    m_chart->viewport()->update();
+}
+
+void PointagePage::ChartMouseMove(const QPoint& pos) {
+    if (!m_readoutEnabled) return;
+    if (!m_timerC->isActive()) m_timerC->start();
+    m_hint.clear();
+    m_chart->setToolTip(QString());
+    ZoneProbe probe;
+    probe.Point = PointAt(pos);
+    const QPointF v = m_chart->ValueAt(pos);
+    probe.BottomValue = v.x();
+    probe.LeftValue = v.y();
+    probe.OnNumberLabels = m_chart->NumberBand().contains(pos);
+    probe.OnCountBoxes = m_chart->CountBand().contains(pos);
+    probe.OnRowLabels = m_chart->RowLabelBand().contains(pos);
+    probe.OnRowCounts = m_chart->RowCountBand().contains(pos);
+    const CornerRects corners =
+        PointageCornerRects(m_chart->Plot(), m_chart->rect(), m_chart->fontMetrics().horizontalAdvance(QLatin1Char('7')));
+    probe.InTotal = corners.Total.contains(pos);
+    probe.InNo = corners.No.contains(pos);
+    probe.InFo = corners.Fo.contains(pos);
+    PointageZone z = ClassifyPointageZone(probe);
+    const CountWindow& w = m_counts.Window;
+    using K = PointageZoneKind;
+    // A label beyond the numbers or rows shown reads as the space between two labels.
+    if ((z.Kind == K::NumberLabel || z.Kind == K::CountBox) && (z.Number < w.NFirst || z.Number > w.NLast))
+        z.Kind = z.Kind == K::NumberLabel ? K::NumberLabelGap : K::CountBoxGap;
+    if ((z.Kind == K::RowLabel || z.Kind == K::RowCount) && (z.Row < w.RFirst || z.Row > w.RLast || RowOfPosition(z.Row) < 0))
+        z.Kind = z.Kind == K::RowLabel ? K::RowLabelGap : K::RowCountGap;
+    m_chart->setCursor(Qt::ArrowCursor);
+    switch (z.Kind) {
+    case K::Point: {
+        m_readoutPoint = QPoint(z.Number - 1, z.Row - 1);
+        m_readoutStats = StatsAt(z.Number, RowOfPosition(z.Row));
+        ShowReadout(ReadoutStatusText(z.Number, m_readoutStats), ReadoutHintText(z.Number, m_readoutStats));
+        m_chart->setCursor(ProgramCursors::Get(38));
+        break;
+    }
+    case K::NumberLabel:
+        m_readoutPoint = QPoint(z.Number - 1, -1);
+        m_readoutStats = StatsAt(z.Number, RowOfPosition(Upper()));
+        ShowReadout(ReadoutStatusText(z.Number, m_readoutStats), ReadoutHintText(z.Number, m_readoutStats));
+        m_chart->setCursor(ProgramCursors::Get(38));
+        break;
+    case K::NumberLabelGap:
+        ClearReadout();
+        emit StatusText(T(PointageTexts::BetweenNumberLabels));
+        break;
+    case K::CountBox: {
+        m_readoutPoint = QPoint(z.Number - 1, -1);
+        const QString text = T(PointageTexts::FormeDuNumero) + QString::number(z.Number);
+        ShowReadout(text, text);
+        break;
+    }
+    case K::RowLabel: {
+        m_readoutPoint = QPoint(-1, z.Row - 1);
+        const QString text = DrawDateText(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), RowOfPosition(z.Row) + 1);
+        ShowReadout(text, text);
+        break;
+    }
+    case K::RowCount:
+        m_readoutPoint = QPoint(-1, z.Row - 1);
+        ShowReadout(T(PointageTexts::RowCountStatus), T(PointageTexts::RowCountHint));
+        break;
+    case K::CountBoxGap:
+    case K::RowLabelGap:
+    case K::RowCountGap:
+        ClearReadout();
+        emit StatusText(QString());
+        break;
+    case K::Total:
+    case K::NoHeading:
+    case K::FoHeading: {
+        const QString status = z.Kind == K::Total  ? T(PointageTexts::TotalStatus)
+                               : z.Kind == K::FoHeading ? T(PointageTexts::FoStatus)
+                                                        : T(PointageTexts::NoHeading);
+        const QString hint = z.Kind == K::Total  ? T(PointageTexts::TotalHint)
+                             : z.Kind == K::FoHeading ? T(PointageTexts::FoHint)
+                                                      : T(PointageTexts::NoHeading);
+        if (m_checkC->isChecked()) {
+            HideBalloons();
+            m_crossHair = false;
+            m_chart->viewport()->update();
+            emit StatusText(status);
+        } else {
+            m_hint = hint;
+            m_chart->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+        }
+        break;
+    }
+    case K::Elsewhere:
+        ClearReadout();
+        emit StatusText(T(PointageTexts::Elsewhere));
+        break;
+    }
+}
+
+void PointagePage::ChartClick(const QPoint& pos, Qt::MouseButton button) {
+    m_readoutEnabled = false;
+    // The read-outs come back a moment after the click, without waiting here.
+    QTimer::singleShot(200, this, [this] { m_readoutEnabled = true; });
+    if (const std::optional<PointagePoint> p = PointAt(pos)) {
+        if (button == Qt::RightButton || button == Qt::MiddleButton) {
+            HideBalloons();
+            m_readoutPoint.setY(p->Y - 1);
+            SetUpper(button == Qt::RightButton ? UpperForRightClick(p->Y) : UpperForMiddleClick(p->Y, m_nt->Value()));
+            RefreshPointage();
+        } else if (button == Qt::LeftButton) {
+            const GapRunResult s = StatsAt(p->X, RowOfPosition(p->Y));
+            ShowBalloon(PointBalloonText(p->X, s, pos.y() < 0.1 * m_chart->height()), p->Colour, pos);
+        }
+        return;
+    }
+    if (!m_chart->NumberBand().contains(pos)) return;
+    const int n = static_cast<int>(std::trunc(m_chart->ValueAt(pos).x() + 0.5));
+    if (n < 1 || n > 70) return;
+    if (button == Qt::RightButton) {
+        if (n <= 56) {
+            m_nt->SetValue(n);
+            RefreshPointage();
+        }
+    } else if (button == Qt::MiddleButton) {
+        m_ppp->setValue(n);
+    } else if (button == Qt::LeftButton) {
+        m_readoutPoint = QPoint(n - 1, -1);
+        const GapRunResult s = StatsAt(n, RowOfPosition(Upper()));
+        ShowBalloon(NumberBalloonText(n, s), m_rule.Colour(n), pos);
+    }
+}
+
+void PointagePage::ShowBalloon(const QString& text, uint32_t colour, const QPoint& pos) {
+    HideBalloons();
+    const bool left = pos.x() < m_chart->width() / 2;
+    QLabel*& b = left ? m_balloon1 : m_balloon2;
+    if (!b) {
+        b = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        b->setObjectName(left ? QStringLiteral("Balloon1") : QStringLiteral("Balloon2"));
+        b->setMargin(4);
+    }
+    QFont f(QStringLiteral("Lucida Console"));
+    f.setStyleHint(QFont::Monospace);
+    const ScaleFactors& sc = m_session.Echelles();
+    f.setPointSize(std::max(6, RoundHalfUp(12 * sc.EchelleFonte * sc.EchelleDialogue)));
+    b->setFont(f);
+    const QColor c = FromBgr(colour);
+    b->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid black; }").arg(c.name()));
+    b->setText(QString(text).replace(QLatin1Char('@'), QLatin1Char('\n')));
+    b->adjustSize();
+    const QPoint g = m_chart->mapToGlobal(pos);
+    b->move(left ? g + QPoint(8, 8) : g + QPoint(-b->width() - 8, 8));
+    b->show();
+}
+
+void PointagePage::HideBalloons() {
+    for (QLabel* b : {m_balloon1, m_balloon2})
+        if (b) b->hide();
+}
+
+QString PointagePage::BalloonText() const {
+    for (QLabel* b : {m_balloon1, m_balloon2})
+        if (b && b->isVisible()) return b->text().replace(QLatin1Char('\n'), QLatin1Char('@'));
+    return QString();
+}
+
+void PointagePage::TimerCTimer() {
+    const QPoint p = m_chart->mapFromGlobal(QCursor::pos());
+    const QRect inside = m_chart->rect().adjusted(7, 7, -7, -7);
+    if (inside.contains(p)) return;
+    HideBalloons();
+    m_crossHair = false;
+    m_chart->viewport()->update();
+    emit StatusText(QString());
+    m_chart->setCursor(Qt::ArrowCursor);
+    m_timerC->stop();
+}

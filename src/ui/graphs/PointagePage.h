@@ -1,0 +1,244 @@
+#pragma once
+
+#include "graphs/Pointage.h"
+
+#include <QChartView>
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScatterSeries;
+class QSlider;
+class QTimer;
+class QValueAxis;
+class Session;
+class SpinEdit;
+struct Services;
+class PointagePage;
+
+// Where the chart asks the Historiques tab for its focused draw (RxSpinEditTFocus).
+class PointageHistorySource {
+public:
+    virtual ~PointageHistorySource() = default;
+    virtual int FocusedDraw() const = 0;
+};
+class NoPointageHistory final : public PointageHistorySource {
+public:
+    int FocusedDraw() const override { return 0; }
+};
+
+// Chart2: the plot of the points, with the labels, marks, count frame and cross-hair drawn over
+// it; its mouse goes to the page.
+class PointageChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit PointageChartView(PointagePage& page, QWidget* parent = nullptr);
+
+    QScatterSeries* Pointage1() const { return m_series; }
+    QValueAxis* BottomAxis() const { return m_bottom; }
+    QValueAxis* LeftAxis() const { return m_left; }
+    // Viewport pixel of a value (number, row) and back.
+    QPoint PixelOf(double number, double row) const;
+    QPointF ValueAt(const QPoint& pixel) const;
+    QRect Plot() const;
+    // The band of the number labels and boxes under the plot, of the count boxes above it, of the
+    // row labels left of it and of the row counts right of it.
+    QRect NumberBand() const;
+    QRect CountBand() const;
+    QRect RowLabelBand() const;
+    QRect RowCountBand() const;
+    int PointSize() const { return m_pointSize; }
+    void Layout(int rowDigits);
+    void SetPointSize(int p) { m_pointSize = p; }
+
+protected:
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    PointagePage& m_page;
+    QScatterSeries* m_series;
+    QValueAxis* m_bottom;
+    QValueAxis* m_left;
+    int m_pointSize = 3;
+    int m_rowDigits = 3;
+};
+
+// The Pointage page of the Graphes tab: the chart of the drawn numbers of a range of draws, its
+// pages of numbers, its ranges of draws, its modes (board, history, selection colouring), the
+// counts around the plot, the read-outs and the balloons.
+class PointagePage : public QWidget {
+    Q_OBJECT
+public:
+    PointagePage(Session& session, Services& services, QWidget* parent = nullptr);
+    ~PointagePage() override;
+
+    void SetHistorySource(const PointageHistorySource& source) { m_history = &source; }
+
+    // RefreshPointage: refills the chart and sets the range and page buttons.
+    void RefreshPointage();
+    // Keno5Show: the first showing follows the board's draw, later ones the mode in force.
+    void Keno5Show();
+    void CheckBoxCLClick();
+    void CheckBoxHClick();
+
+    // What the chart shows, for the read-outs and the tests.
+    const PointageFill& Fill() const { return m_fill; }
+    const CountFrame& Counts() const { return m_counts; }
+    const PointageColourRule& Rule() const { return m_rule; }
+    bool ListingMode() const;
+    const std::vector<int>& Listing() const { return m_listing; }
+    int TirageEnRelief() const { return m_tirageEnRelief; }
+    int TirageEnReliefH() const { return m_tirageEnReliefH; }
+    bool CrossHairShown() const { return m_crossHair; }
+    QPoint ReadoutPoint() const { return m_readoutPoint; }
+    QString HintText() const { return m_hint; }
+    // The balloon shown last, its text lines joined by "@"; empty when hidden.
+    QString BalloonText() const;
+
+    // Controls, by their names.
+    PointageChartView* Chart2() const { return m_chart; }
+    QCheckBox* CheckBoxH() const { return m_checkH; }
+    QCheckBox* CheckBoxCL() const { return m_checkCL; }
+    QCheckBox* CheckBoxG() const { return m_checkG; }
+    QCheckBox* CheckBoxE() const { return m_checkE; }
+    QCheckBox* CheckBoxC() const { return m_checkC; }
+    QLabel* LabelH() const { return m_labelH; }
+    QLabel* LabelCL() const { return m_labelCL; }
+    QLabel* LabelG() const { return m_labelG; }
+    QLabel* LabelC() const { return m_labelC; }
+    QSlider* ScrollBarPointsPerPage() const { return m_ppp; }
+    SpinEdit* RxNP() const { return m_np; }
+    QPushButton* ButtonPrevious() const { return m_pagePrev; }
+    QPushButton* ButtonNext() const { return m_pageNext; }
+    QPushButton* BFirstPage() const { return m_pageFirst; }
+    QPushButton* BLastPage() const { return m_pageLast; }
+    QPushButton* PageOK() const { return m_pageOK; }
+    QPushButton* ResetPage70() const { return m_reset70; }
+    SpinEdit* RxNT() const { return m_nt; }
+    SpinEdit* RxSpinEdit7() const { return m_t; }
+    QPushButton* BitBtnReset() const { return m_tirDer; }
+    QLabel* RxLabel1() const { return m_ts; }
+    SpinEdit* RxPL() const { return m_pl; }
+    QPushButton* PlagePrev() const { return m_plPrev; }
+    QPushButton* PlageNext() const { return m_plNext; }
+    QPushButton* FirstPlage() const { return m_plFirst; }
+    QPushButton* LastPlage() const { return m_plLast; }
+    QTimer* TimerC() const { return m_timerC; }
+
+public slots:
+    // TversG of the Résultats board and HversG of the Historiques tab: the chart follows the
+    // draw of the board, or the listing and the focused draw of the history.
+    void TversGClick();
+    void HversGClick();
+    // The board shows another draw; the Historiques tab changed its listing or its focused draw.
+    void BoardDrawChanged() { m_tirageEnRelief = -1; }
+    void HistoryListingChanged();
+    void HistoryFocusChanged() { m_tirageEnReliefH = -1; }
+    // The three colours of the Pointage chart's colour boxes: the chart is refilled.
+    void SetColours(const PointageColours& colours);
+
+signals:
+    // The first panel of the status bar.
+    void StatusText(const QString& text);
+    // The Graphes tab is to be shown with this chart (the jumps).
+    void ShowRequested();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class PointageChartView;
+    void Build();
+    void SyncDrawCount();
+    void FillPointageSeries();
+    void ApplyCountFrame();
+    void UpdateRule();
+    void SetNumberAxisRange(int a, int b);
+    void UpdateNumberPageCount();
+    void UpdateRanges();
+    void ApplyRangeButtons();
+    void ApplyPageButtons(bool axisToo);
+    void PointsPerPageChanged();
+    void NumberPageChange();
+    void RangeCountChange();
+    void UpperDrawChange();
+    void RangeChange();
+    void SetUpper(int t);
+    void BitBtnResetClick();
+    void RxLabel1MouseUp(Qt::MouseButton button);
+    int Upper() const;
+    int MaxUpper() const;
+    int BoardDraw() const;
+    int RowOfPosition(int position) const;
+    GapRunResult StatsAt(int n, int row);
+
+    // Read-outs.
+    void ChartMouseMove(const QPoint& pos);
+    void ChartClick(const QPoint& pos, Qt::MouseButton button);
+    void ShowReadout(const QString& status, const QString& hint);
+    void ClearReadout();
+    void ShowBalloon(const QString& text, uint32_t colour, const QPoint& pos);
+    void HideBalloons();
+    void TimerCTimer();
+    std::optional<PointagePoint> PointAt(const QPoint& pos) const;
+
+    Session& m_session;
+    Services& m_services;
+    const PointageHistorySource* m_history;
+    PointageColourRule m_rule;
+    PointageFill m_fill;
+    CountFrame m_counts;
+    std::vector<int> m_listing;
+    int m_tirageEnRelief = 0;
+    int m_tirageEnReliefH = -1;
+    bool m_firstShow = true;  // RxSpinEdit7's tag
+    int m_syncedCount = 0;    // the draw count RxSpinEdit7 was last given
+    int m_hversGTag = 1;
+    bool m_readoutEnabled = true;
+    bool m_crossHair = false;
+    QPoint m_readoutPoint{-1, -1};
+    GapRunResult m_readoutStats;
+    QString m_hint;
+    NumberSpan m_span;
+
+    PointageChartView* m_chart = nullptr;
+    QCheckBox* m_checkH = nullptr;
+    QCheckBox* m_checkCL = nullptr;
+    QCheckBox* m_checkG = nullptr;
+    QCheckBox* m_checkE = nullptr;
+    QCheckBox* m_checkC = nullptr;
+    QLabel* m_labelH = nullptr;
+    QLabel* m_labelCL = nullptr;
+    QLabel* m_labelG = nullptr;
+    QLabel* m_labelC = nullptr;
+    QSlider* m_ppp = nullptr;
+    QLabel* m_pppLabel = nullptr;
+    SpinEdit* m_np = nullptr;
+    QPushButton* m_pagePrev = nullptr;
+    QPushButton* m_pageNext = nullptr;
+    QPushButton* m_pageFirst = nullptr;
+    QPushButton* m_pageLast = nullptr;
+    QPushButton* m_pageOK = nullptr;
+    QPushButton* m_reset70 = nullptr;
+    SpinEdit* m_nt = nullptr;
+    SpinEdit* m_t = nullptr;
+    QPushButton* m_tirDer = nullptr;
+    QLabel* m_ts = nullptr;
+    SpinEdit* m_pl = nullptr;
+    QPushButton* m_plPrev = nullptr;
+    QPushButton* m_plNext = nullptr;
+    QPushButton* m_plFirst = nullptr;
+    QPushButton* m_plLast = nullptr;
+    QTimer* m_timerC = nullptr;
+    QLabel* m_balloon1 = nullptr;
+    QLabel* m_balloon2 = nullptr;
+};

@@ -1,0 +1,387 @@
+#include "../../support/GrillesWindow.h"
+
+#include "graphs/GraphesTab.h"
+#include "graphs/PointagePage.h"
+#include "history/HistoriquesTab.h"
+#include "graphs/PointageTexts.h"
+#include "history/HistoryStudy.h"
+#include "widgets/SpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QValueAxis>
+#include <QtTest>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+struct FakeFocus final : PointageHistorySource {
+    int draw = 0;
+    int FocusedDraw() const override { return draw; }
+};
+
+// The page alone over the built-in draws, shown at a fixed size.
+struct PageFixture : ProgramFixture {
+    std::unique_ptr<PointagePage> page;
+    FakeFocus focus;
+    explicit PageFixture(bool show = true) {
+        session.Draws().LoadBuiltIn();
+        session.Draws().BuildPositionsAndGaps();
+        session.Draws().SetWholeInterval();
+        session.Draws().BuildNumberLists();
+        page = std::make_unique<PointagePage>(session, Get());
+        page->SetHistorySource(focus);
+        page->resize(1100, 700);
+        if (show) {
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        }
+    }
+    PointagePage& P() { return *page; }
+    SpinEdit* Upper() { return P().RxSpinEdit7(); }
+    QValueAxis* Left() { return P().Chart2()->LeftAxis(); }
+    QValueAxis* Bottom() { return P().Chart2()->BottomAxis(); }
+    void Type(SpinEdit* spin, const QString& keys, bool enter = true) {
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, keys);
+        if (enter) QTest::keyClick(spin, Qt::Key_Return);
+    }
+    QWidget* Viewport() { return P().Chart2()->viewport(); }
+    void Move(const QPoint& at) {
+        QMouseEvent e(QEvent::MouseMove, at, P().Chart2()->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(Viewport(), &e);
+    }
+    void Click(const QPoint& at, Qt::MouseButton button) { QTest::mouseClick(Viewport(), button, {}, at); }
+    QPoint PointPixel(const PointagePoint& p) { return P().Chart2()->PixelOf(p.X, p.Y); }
+    // Under the plot, on the label of number n.
+    QPoint NumberLabelPixel(int n) {
+        const QRect band = P().Chart2()->NumberBand();
+        return QPoint(P().Chart2()->PixelOf(n, 1).x(), band.center().y());
+    }
+    // Study of number `item` whose listing holds the given rows (the "Sortis" view of a gap).
+    void Listing(int item, const std::vector<int>& rows) {
+        HistoryStudy& s = session.Historique();
+        s.EtudeItem = item;
+        s.EtudeFlag = 0;
+        s.EtudeTirageInf = 1;
+        s.EtudeTirageSup = 100;
+        s.Vue = HistoryListing::Sortis;
+        s.HistoMap1.Clear();
+        s.HistoMap3.Clear();
+        for (int r : rows) s.HistoMap3[r] = 1;
+    }
+};
+
+}  // namespace
+
+class TestPointagePage : public QObject {
+    Q_OBJECT
+private slots:
+    // At the first show: 30 draws ending at the last one, the fourth range of four, and the
+    // range buttons, "Tir Der" and the range edits follow every choice.
+    void rangesAndTheirButtons() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        QCOMPARE(f.Upper()->Value(), 100);
+        QCOMPARE(p.RxPL()->Value(), 4);
+        QCOMPARE(p.RxPL()->Maximum(), 4);
+        QCOMPARE(p.Fill().FirstRow, 71);
+        QCOMPARE(p.Fill().LastRow, 100);
+        QCOMPARE(f.Left()->min(), 70.67);
+        QCOMPARE(f.Left()->max(), 100.33);
+        QVERIFY(!p.BitBtnReset()->isEnabled());
+        QVERIFY(p.PlagePrev()->isEnabled() && p.FirstPlage()->isEnabled());
+        QVERIFY(!p.PlageNext()->isEnabled() && !p.LastPlage()->isEnabled());
+        QCOMPARE(p.Chart2()->Pointage1()->count(), 600);
+
+        QTest::mouseClick(p.FirstPlage(), Qt::LeftButton);
+        QCOMPARE(f.Upper()->Value(), 10);
+        QCOMPARE(p.Fill().FirstRow, 1);
+        QVERIFY(p.BitBtnReset()->isEnabled());
+        QVERIFY(!p.PlagePrev()->isEnabled() && p.PlageNext()->isEnabled());
+        QTest::mouseClick(p.PlageNext(), Qt::LeftButton);
+        QCOMPARE(f.Upper()->Value(), 40);
+        QVERIFY(p.PlagePrev()->isEnabled() && p.PlageNext()->isEnabled());
+
+        // Upper draw 85: ranges end at 25, 55 and 85 only.
+        f.Type(f.Upper(), QStringLiteral("85"));
+        QCOMPARE(p.RxPL()->Maximum(), 3);
+        QCOMPARE(p.RxPL()->Value(), 3);
+        QCOMPARE(p.Fill().LastRow, 85);
+        QVERIFY(p.RxPL()->toolTip().endsWith(QStringLiteral("3")));
+        // Left of "Ts:" goes one range down, right one range up.
+        QTest::mouseClick(p.RxLabel1(), Qt::LeftButton);
+        QCOMPARE(f.Upper()->Value(), 55);
+        QTest::mouseClick(p.RxLabel1(), Qt::RightButton);
+        QCOMPARE(f.Upper()->Value(), 85);
+
+        // 99 draws a range are cut to 56; an empty edit changes nothing.
+        f.Type(p.RxNT(), QStringLiteral("99"));
+        QCOMPARE(p.RxNT()->text(), QStringLiteral("56"));
+        QCOMPARE(p.Fill().FirstRow, 30);
+        p.RxNT()->selectAll();
+        QTest::keyClick(p.RxNT(), Qt::Key_Delete);
+        QCOMPARE(p.RxNT()->text(), QStringLiteral("56"));
+        QTest::mouseDClick(p.RxNT(), Qt::LeftButton);
+        QCOMPARE(p.RxNT()->Value(), 30);
+        QTest::mouseDClick(f.Upper(), Qt::LeftButton);
+        QCOMPARE(f.Upper()->Value(), 100);
+        QVERIFY(!p.BitBtnReset()->isEnabled());
+    }
+
+    void pagesOfNumbers() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        QVERIFY(!p.ResetPage70()->isEnabled());
+        for (QPushButton* b : {p.ButtonPrevious(), p.ButtonNext(), p.BFirstPage(), p.BLastPage()}) QVERIFY(!b->isEnabled());
+        p.ScrollBarPointsPerPage()->setValue(30);
+        QCOMPARE(p.RxNP()->Maximum(), 3);
+        QVERIFY(p.RxNP()->toolTip().endsWith(QStringLiteral("3")));
+        QCOMPARE(f.Bottom()->max(), 30.33);
+        QVERIFY(p.ButtonNext()->isEnabled() && !p.ButtonPrevious()->isEnabled());
+        QVERIFY(p.ResetPage70()->isEnabled());
+        QCOMPARE(p.Counts().Window.NLast, 30);
+        QTest::mouseClick(p.ButtonNext(), Qt::LeftButton);
+        QTest::mouseClick(p.ButtonNext(), Qt::LeftButton);
+        QCOMPARE(p.RxNP()->Value(), 3);
+        QCOMPARE(f.Bottom()->min(), 60.67);
+        QCOMPARE(f.Bottom()->max(), 70.33);
+        QVERIFY(!p.ButtonNext()->isEnabled() && !p.BLastPage()->isEnabled());
+        QVERIFY(p.ButtonPrevious()->isEnabled() && p.BFirstPage()->isEnabled());
+        QCOMPARE(p.Counts().Window.NFirst, 61);
+        // Only the points of the page are drawn; no "en forme" marks on a page.
+        int onPage = 0;
+        for (const PointagePoint& pt : p.Fill().Points) onPage += pt.X >= 61;
+        QCOMPARE(p.Chart2()->Pointage1()->count(), onPage);
+        QVERIFY(!p.Counts().Marks);
+
+        // A page of 70: one page, the four buttons and the reset off.
+        QTest::mouseClick(p.ResetPage70(), Qt::LeftButton);
+        QCOMPARE(p.RxNP()->Maximum(), 1);
+        QCOMPARE(p.RxNP()->toolTip(), T(PointageTexts::HintRxNP) + QStringLiteral("1"));
+        QCOMPARE(f.Bottom()->min(), 0.67);
+        QVERIFY(!p.ResetPage70()->isEnabled());
+        for (QPushButton* b : {p.ButtonPrevious(), p.ButtonNext(), p.BFirstPage(), p.BLastPage()}) QVERIFY(!b->isEnabled());
+        QCOMPARE(p.Chart2()->Pointage1()->count(), 600);
+        QVERIFY(p.Counts().Marks);
+    }
+
+    // Board mode colours the pressed numbers; "&Graphe" of the board takes its draw.
+    void boardModeAndTheJumpFromTheBoard() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        const DrawRecord& d = f.session.Draws().DrawTable.Row(49);
+        f.session.Board().LigneAffichee = 49;
+        f.session.Board().AffichageInitial = false;
+        std::copy(d.Numeros, d.Numeros + 20, f.session.Board().NumerosAffiches);
+        f.session.Board().Enfonces.Set(d.Numeros[0]);
+        f.session.Board().Enfonces.Set(d.Numeros[1]);
+        QSignalSpy shown(&p, &PointagePage::ShowRequested);
+        p.hide();
+        p.BoardDrawChanged();
+        p.TversGClick();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(p.TirageEnRelief(), -1);
+        p.show();
+        QCOMPARE(f.Upper()->Value(), 50);
+        QCOMPARE(p.Fill().LastRow, 50);
+        for (const PointagePoint& pt : p.Fill().Points) {
+            const bool pressed = pt.X == d.Numeros[0] || pt.X == d.Numeros[1];
+            QCOMPARE(pt.Colour, pressed ? PointageColors::JaunePale : PointageColours{}.Neutre);
+            QCOMPARE(pt.Bold, pressed);
+        }
+        // Two free-choice numbers drawn on the board's draw: rows holding both are pale yellow.
+        const CountFrame& c = p.Counts();
+        const CountBox& last = c.Rows.back();
+        QCOMPARE(last.Text, QStringLiteral("2"));
+        QCOMPARE(last.Brush, PointageColors::JaunePale);
+        QCOMPARE(c.Total.Text, QStringLiteral("2"));
+        // Leaving board mode for none and back keeps the range.
+        p.CheckBoxCL()->setChecked(false);
+        QCOMPARE(f.Upper()->Value(), 50);
+        for (const PointagePoint& pt : p.Fill().Points) QVERIFY(!pt.Bold);
+    }
+
+    // History mode on a listing of 12 draws, the focus on the 5th: positions 1..5, labels with
+    // the draw numbers; board and history exclude each other.
+    void historyListingAndTheJumpFromTheHistory() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        const std::vector<int> rows{3, 8, 15, 22, 30, 41, 47, 58, 66, 72, 85, 93};
+        f.Listing(7, rows);
+        f.focus.draw = rows[4] + 1;
+        QSignalSpy shown(&p, &PointagePage::ShowRequested);
+        p.HversGClick();  // after the first show: history mode goes on at once
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(p.CheckBoxH()->isChecked());
+        QVERIFY(!p.CheckBoxCL()->isChecked());
+        p.Keno5Show();
+        QVERIFY(p.ListingMode());
+        QCOMPARE(f.Upper()->Maximum(), 12);
+        QCOMPARE(f.Upper()->Value(), 5);
+        QCOMPARE(p.Fill().FirstRow, 1);
+        QCOMPARE(p.Fill().LastRow, 5);
+        QCOMPARE(RowAxisLabel(5, &p.Listing()), QString::number(rows[4] + 1));
+        QCOMPARE(p.Fill().Points.front().Y, 1);
+        QCOMPARE(p.TirageEnReliefH(), 5);
+        // Every listed draw holding 7 is a highlighted, bold point.
+        for (const PointagePoint& pt : p.Fill().Points)
+            if (pt.X == 7) QVERIFY(pt.Bold);
+        // Back to the board: history off, the listing copy emptied, the draws of the table.
+        p.CheckBoxCL()->setChecked(true);
+        QVERIFY(!p.CheckBoxH()->isChecked());
+        QVERIFY(f.session.Historique().HistoMap5.IsEmpty());
+        QCOMPARE(f.Upper()->Maximum(), 100);
+        QVERIFY(!p.ListingMode());
+    }
+
+    void emptyListingGivesAnEmptyChart() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        f.Listing(7, {});
+        p.CheckBoxH()->setChecked(true);
+        QVERIFY(p.Fill().Points.empty());
+        QCOMPARE(p.Chart2()->Pointage1()->count(), 0);
+        QVERIFY(!f.Upper()->isEnabled());
+        QVERIFY(!p.RxPL()->isEnabled());
+        for (QPushButton* b : {p.PlagePrev(), p.PlageNext(), p.FirstPlage(), p.LastPlage(), p.BitBtnReset()})
+            QVERIFY(!b->isEnabled());
+        // Painting and pointing at the empty chart read nothing past the listing.
+        QVERIFY(!p.grab().isNull());
+        f.Move(p.Chart2()->RowLabelBand().center());
+        f.Click(p.Chart2()->Plot().center(), Qt::LeftButton);
+        QVERIFY(p.BalloonText().isEmpty());
+    }
+
+    // Pointing at a point, a number label and a row label; clicks on points and labels.
+    void readoutsAndClicks() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        QSignalSpy status(&p, &PointagePage::StatusText);
+        const PointagePoint pt = p.Fill().Points[25];  // a point of draw 72
+        f.Move(f.PointPixel(pt));
+        QVERIFY(!status.isEmpty());
+        const GapRunResult s = GapRunStatsFull(f.session.Draws().SortiesBase, pt.X - 1, pt.Y - 1);
+        QCOMPARE(status.last().at(0).toString(), ReadoutStatusText(pt.X, s));
+        QVERIFY(p.CrossHairShown());
+        QCOMPARE(p.ReadoutPoint(), QPoint(pt.X - 1, pt.Y - 1));
+
+        // A row label tells its draw's date.
+        const QPoint rowLabel(p.Chart2()->RowLabelBand().center().x(), p.Chart2()->PixelOf(1, 90).y());
+        f.Move(rowLabel);
+        QCOMPARE(status.last().at(0).toString(),
+                 DrawDateText(f.session.Draws().DrawTable, f.session.Draws().NbTirages(), 90));
+        QVERIFY(status.last().at(0).toString().startsWith(QStringLiteral("Tirage #90")));
+
+        // A number label: statistics at the upper draw; between two labels the help text.
+        f.Move(f.NumberLabelPixel(12));
+        const GapRunResult s12 = GapRunStatsFull(f.session.Draws().SortiesBase, 11, 99);
+        QCOMPARE(status.last().at(0).toString(), ReadoutStatusText(12, s12));
+        QCOMPARE(p.ReadoutPoint(), QPoint(11, -1));
+        const QPoint between((f.NumberLabelPixel(12).x() + f.NumberLabelPixel(13).x()) / 2, f.NumberLabelPixel(12).y());
+        f.Move(between);
+        QCOMPARE(status.last().at(0).toString(), T(PointageTexts::BetweenNumberLabels));
+
+        // Left click on a point in the top tenth of the chart: the wide balloon; lower: the narrow
+        // one; on a number label: the number's balloon.
+        QVERIFY(f.PointPixel(pt).y() < 0.1 * p.Chart2()->height());
+        f.Click(f.PointPixel(pt), Qt::LeftButton);
+        QVERIFY(p.BalloonText().startsWith(CenterText(QStringLiteral("Numéro %1 !").arg(pt.X), 71)));
+        QCOMPARE(p.BalloonText(), PointBalloonText(pt.X, s, true));
+        const PointagePoint low = p.Fill().Points[500];
+        f.Click(f.PointPixel(low), Qt::LeftButton);
+        QCOMPARE(p.BalloonText(), PointBalloonText(low.X, GapRunStatsFull(f.session.Draws().SortiesBase, low.X - 1,
+                                                                           low.Y - 1), false));
+        f.Click(f.NumberLabelPixel(12), Qt::LeftButton);
+        QCOMPARE(p.BalloonText(), NumberBalloonText(12, s12));
+
+        // Right on number 60: nothing (more than 56 draws a range); middle: 60 points a page.
+        f.Click(f.NumberLabelPixel(60), Qt::RightButton);
+        QCOMPARE(p.RxNT()->Value(), 30);
+        f.Click(f.NumberLabelPixel(20), Qt::RightButton);
+        QCOMPARE(p.RxNT()->Value(), 20);
+        QCOMPARE(p.Fill().FirstRow, 81);
+        f.Click(f.NumberLabelPixel(60), Qt::MiddleButton);
+        QCOMPARE(p.ScrollBarPointsPerPage()->value(), 60);
+        QTest::mouseClick(p.ResetPage70(), Qt::LeftButton);
+
+        // Right on a point: its row becomes the last of the range; middle: the first.
+        const PointagePoint q = p.Fill().Points[100];  // draw 86
+        f.Click(f.PointPixel(q), Qt::RightButton);
+        QCOMPARE(f.Upper()->Value(), q.Y);
+        const PointagePoint r = p.Fill().Points.back();
+        f.Click(f.PointPixel(r), Qt::MiddleButton);
+        QCOMPARE(f.Upper()->Value(), std::min(100, r.Y + 20 - 1));
+
+        // Without the cross option the read-out is the chart's hint and the status stays.
+        QTest::mouseClick(p.LabelC(), Qt::LeftButton);
+        QVERIFY(!p.CheckBoxC()->isChecked());
+        // The read-outs come back 200 ms after a click.
+        QTest::qWait(300);
+        const int before = status.count();
+        const PointagePoint u = p.Fill().Points[5];
+        f.Move(f.PointPixel(u));
+        QCOMPARE(status.count(), before);
+        const GapRunResult su = GapRunStatsFull(f.session.Draws().SortiesBase, u.X - 1, u.Y - 1);
+        QCOMPARE(p.HintText(), ReadoutHintText(u.X, su));
+    }
+
+    // The mode letters toggle their box and run its handler; "G" off makes every point neutral.
+    void modeLetters() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        QTest::mouseClick(p.LabelG(), Qt::LeftButton);
+        QVERIFY(!p.CheckBoxG()->isChecked());
+        QVERIFY(!p.Rule().Selection);
+        QTest::mouseClick(p.LabelCL(), Qt::LeftButton);
+        QVERIFY(!p.CheckBoxCL()->isChecked());
+        QTest::mouseClick(p.LabelH(), Qt::LeftButton);
+        QVERIFY(p.CheckBoxH()->isChecked());
+        QVERIFY(!p.CheckBoxCL()->isChecked());
+        QTest::mouseClick(p.LabelCL(), Qt::LeftButton);
+        QVERIFY(p.CheckBoxCL()->isChecked());
+        QVERIFY(!p.CheckBoxH()->isChecked());
+    }
+
+    // In the program: "&Graphe" of the board shows the chart on the board's draw; "Graphe" of the
+    // Historiques tab shows the listing of the study with the focused draw in it.
+    void jumpsFromTheBoardAndTheHistory() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        PointagePage* p = g.w.Pointage();
+        QVERIFY(p);
+        auto* tversG = g.w.findChild<QPushButton*>(QStringLiteral("TversG"));
+        auto* hversG = g.w.findChild<QPushButton*>(QStringLiteral("HversG"));
+        QVERIFY(tversG && hversG);
+        g.tab->ShowDraw(60);
+        QTest::mouseClick(tversG, Qt::LeftButton);
+        QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
+        QCOMPARE(p->RxSpinEdit7()->Value(), 60);
+        QCOMPARE(p->Fill().LastRow, 60);
+
+        g.w.PageControl1()->setCurrentWidget(g.w.Historiques());
+        const HistoryStudy& study = g.f.session.Historique();
+        QVERIFY(study.DrawCount() > 0);
+        QTest::mouseClick(hversG, Qt::LeftButton);
+        QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
+        QVERIFY(p->CheckBoxH()->isChecked());
+        QVERIFY(!p->CheckBoxCL()->isChecked());
+        QVERIFY(p->ListingMode());
+        QCOMPARE(p->RxSpinEdit7()->Maximum(), static_cast<int>(p->Listing().size()));
+        const int focused = g.w.Historiques()->RxSpinEditTFocus()->Value();
+        const int at = ListedDrawIndex(p->Listing(), focused - 1);
+        QCOMPARE(p->RxSpinEdit7()->Value(), at != -1 ? at + 1 : p->RxSpinEdit7()->Maximum());
+    }
+};
+
+QTEST_MAIN(TestPointagePage)
+#include "test_pointage_page.moc"
