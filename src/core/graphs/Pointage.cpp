@@ -4,6 +4,7 @@
 #include "draws/DrawDates.h"
 #include "draws/DrawTable.h"
 #include "graphs/PointageTexts.h"
+#include "graphs/StatsReadout.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -309,20 +310,11 @@ QString DrawDateText(const DrawTable& table, int count, int d) {
     return head + T(PointageTexts::CeluiDu) + when;
 }
 
-QString CenterText(const QString& text, int width) {
-    const int d = width - static_cast<int>(text.size());
-    if (d <= 0) return text;
-    return QString(d / 2, QLatin1Char(' ')) + text + QString(d - d / 2, QLatin1Char(' '));
-}
-
 namespace {
 
-QString Cell(const char* label, const QString& value) {
-    return T(label).leftJustified(17, QLatin1Char(' ')) + QStringLiteral("->") + value.rightJustified(15, QLatin1Char(' '));
-}
-QString Maximum(int value, int count, int draw) {
-    return QStringLiteral("%1  (%2  %3)").arg(value).arg(count).arg(draw);
-}
+// The statistics chart's balloon cells, with this chart's labels.
+QString Cell(const char* label, const QString& value) { return BalloonCell(T(label), value); }
+QString Maximum(int value, int count, int draw) { return BalloonMaximum(value, count, draw); }
 QString Title(int n, int width) { return CenterText(T(PointageTexts::BalloonTitle).arg(n), width); }
 
 struct Cells {

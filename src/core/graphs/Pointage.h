@@ -199,8 +199,6 @@ QString ReadoutStatusText(int n, const GapRunResult& s);
 QString ReadoutHintText(int n, const GapRunResult& s);
 // "Tirage #d, ..." for draw d of the table of count draws.
 QString DrawDateText(const DrawTable& table, int count, int d);
-// Blanks half before, the rest after, up to width characters.
-QString CenterText(const QString& text, int width);
 // The balloon of a point (wide: two cells a line) or of a number label, lines joined by "@".
 QString PointBalloonText(int n, const GapRunResult& s, bool wide);
 QString NumberBalloonText(int n, const GapRunResult& s);

@@ -48,6 +48,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QComboBox>
 #include <QVBoxLayout>
 #include <QTimer>
 #include <array>
@@ -85,12 +86,15 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, this);
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);
-    if (!m_graphes->layout()) (new QVBoxLayout(m_graphes))->addWidget(m_pointage);
+    m_graphes->SetPointagePage(m_pointage);
     auto* pointageJumps = new PointageJumps(*m_resultats, *m_historiques, this);
     m_pointage->SetHistorySource(*pointageJumps);
     connect(pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
     connect(pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
-    connect(m_pointage, &PointagePage::ShowRequested, this, [this] { m_pages->setCurrentWidget(m_graphes); });
+    connect(m_pointage, &PointagePage::ShowRequested, this, [this] {
+        m_graphes->ComboBoxGraphe()->setCurrentIndex(1);  // the Pointage chart
+        m_pages->setCurrentWidget(m_graphes);
+    });
     connect(m_pointage, &PointagePage::StatusText, m_statusPanel1, &QLabel::setText);
     connect(m_resultats, &ResultatsTab::DrawShown, m_pointage, &PointagePage::BoardDrawChanged);
     connect(m_historiques, &HistoriquesTab::ListingChanged, m_pointage, &PointagePage::HistoryListingChanged);

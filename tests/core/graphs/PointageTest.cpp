@@ -2,6 +2,7 @@
 
 #include "../../support/DrawTestSupport.h"
 #include "draws/DrawTable.h"
+#include "graphs/StatsReadout.h"
 
 #include <gtest/gtest.h>
 
