@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/
-# and runs every test there (the fuzz corpora included). CI runs it after scripts/test.sh.
+# and runs every test there (the fuzz corpora included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
