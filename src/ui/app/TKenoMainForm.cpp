@@ -13,6 +13,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
 #include "comblists/CombinaisonsTab.h"
+#include "combsearch/ImportButtons.h"
 #include "comblists/CurrentCombPanel.h"
 #include "draws/FiltrePanel.h"
 #include "draws/ResultatsTab.h"
@@ -110,6 +111,8 @@ void TKenoMainForm::BuildTabs() {
     for (int i = 0; i < m_pages->count(); ++i) m_pages->widget(i)->setMinimumSize(1, 1);
     setCentralWidget(m_pages);
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
+    // The imports into the combination statistics, on the board and on the Systèmes tab.
+    new ImportButtons(*m_resultats, *m_systemes, *m_combinaisons->ChoixIntervalle());
 
     // The Numéros tables reach the board through their link.
     auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_resultats, *m_pages, this);

@@ -12,6 +12,8 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/Series.h"
+#include "combsearch/BoundEditsControls.h"
+#include "combsearch/IntervalControls.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
@@ -110,6 +112,8 @@ void CombinaisonsTab::Build() {
     m_bufferLists = new BufferListsPanel(m_session, m_services, *this, m_listBox, m_notebookStats->widget(2), m_optionsPanel);
     connect(m_bufferLists, &BufferListsPanel::IntervalleChange, this,
             [this] { m_labelTirages->setText(m_session.Draws().IntervalCaption()); });
+    m_intervalle = new IntervalControls(*this, m_session, m_services);
+    new BoundEditsControls(*this);
 }
 
 void CombinaisonsTab::BuildBoundRows() {
