@@ -111,8 +111,6 @@ void TKenoMainForm::BuildTabs() {
     for (int i = 0; i < m_pages->count(); ++i) m_pages->widget(i)->setMinimumSize(1, 1);
     setCentralWidget(m_pages);
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
-    // The imports into the combination statistics, on the board and on the Systèmes tab.
-    new ImportButtons(*m_resultats, *m_systemes, *m_combinaisons->ChoixIntervalle());
 
     // The Numéros tables reach the board through their link.
     auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_resultats, *m_pages, this);
@@ -141,6 +139,8 @@ void TKenoMainForm::BuildTabs() {
     m_systemes->SetSources(*m_selections);
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
+    // The imports into the combination statistics, on the board beside its grids and on the Systèmes tab.
+    new ImportButtons(*m_resultats, *m_systemes, *m_combinaisons->ChoixIntervalle());
     // The gain follows the draw shown while the gains consultation is on.
     connect(m_resultats, &ResultatsTab::DrawShown, m_grillesPanel, [this] {
         if (m_session.Board().ModeGains) m_grillesPanel->ShowGrilleGain();

@@ -5,9 +5,11 @@
 #include "widgets/Hints.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 
 namespace {
 QString Tr(const char* text) { return QString::fromUtf8(text); }
@@ -42,9 +44,17 @@ ImportButtons::ImportButtons(QWidget& resultats, QWidget& systemes, IntervalCont
     QWidget* importer = systemes.findChild<QWidget*>(QStringLiteral("Button83"));
     m_button84 = new QPushButton(Tr(CombSearchTexts::ImportSystemeCaption), importer ? importer->parentWidget() : &systemes);
     m_button84->setObjectName(QStringLiteral("Button84"));
-    m_button84->setGeometry(importer ? importer->x() : 8, importer ? importer->y() + importer->height() + 4 : 522,
-                            importer ? importer->width() : 294, importer ? importer->height() : 28);
+    // The two imports of the system share the row of "Importer vers Grilles".
+    if (importer) {
+        const QRect row = importer->geometry();
+        const int half = (row.width() - 4) / 2;
+        importer->setGeometry(row.x(), row.y(), half, row.height());
+        m_button84->setGeometry(row.x() + half + 4, row.y(), row.width() - half - 4, row.height());
+    } else {
+        m_button84->setGeometry(8, 490, 294, 28);
+    }
     SetHint(m_button84, Tr(CombSearchTexts::ImportSystemeHint));
+    m_button84->installEventFilter(this);
     connect(m_button84, &QPushButton::clicked, this, &ImportButtons::Button84Click);
 }
 
@@ -58,7 +68,17 @@ void ImportButtons::FollowBoard() {
     m_button89->setEnabled(m_boardGroup->isEnabled());
 }
 
+// Half a row is narrow for the caption: the font shrinks until it fits, whatever the scale.
+void ImportButtons::FitButton84() {
+    QFont f = m_button84->font();
+    const QString text = m_button84->text().remove(u'&');
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > m_button84->width() - 10)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != m_button84->font()) m_button84->setFont(f);
+}
+
 bool ImportButtons::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_button84 && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) FitButton84();
     if (watched == m_boardGroup &&
         (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent || e->type() == QEvent::EnabledChange))
         FollowBoard();

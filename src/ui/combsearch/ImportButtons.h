@@ -25,6 +25,7 @@ protected:
 
 private:
     void FollowBoard();
+    void FitButton84();
 
     IntervalControls& m_controls;
     QWidget* m_boardGroup = nullptr;  // the board's GroupBox2, whose state the import follows

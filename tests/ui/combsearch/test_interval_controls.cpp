@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -277,6 +278,31 @@ private slots:
         emit kinds->activated(0);
         QTest::keyClicks(hi, QStringLiteral("5"));
         QCOMPARE(hi->text(), QStringLiteral("17"));
+    }
+
+    void theImportButtonsSitOnTheBoardAndTheSystemesTab() {
+        Window w;
+        QVERIFY(w.ready);
+        auto* button89 = w.f.w.findChild<QPushButton*>(QStringLiteral("Button89"));
+        auto* group12 = w.f.w.findChild<QWidget*>(QStringLiteral("GroupBox12"));
+        auto* group2 = w.f.w.findChild<QWidget*>(QStringLiteral("GroupBox2"));
+        auto* button84 = w.f.w.findChild<QPushButton*>(QStringLiteral("Button84"));
+        QVERIFY(button89 && group12 && group2 && button84);
+        // With the board's random grids: hidden outside the free choice of grids, shown in it.
+        QVERIFY(button89->isHidden() && group12->isHidden());
+        group2->show();
+        QVERIFY(!button89->isHidden() && !group12->isHidden());
+        group2->setEnabled(false);
+        QVERIFY(!button89->isEnabled());
+        group2->setEnabled(true);
+
+        // "6" is chosen at first; no grid in memory gives its message.
+        QVERIFY(w.f.w.findChild<QRadioButton*>(QStringLiteral("RadioButton19"))->isChecked());
+        button89->click();
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoGrille));
+        button84->click();
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoSysteme));
+        QVERIFY(!w.Engine().Busy());
     }
 
 private:
