@@ -39,7 +39,6 @@ inline constexpr char ComputeMissingBoundsContent[] =
 inline constexpr char AdaptQuestion[] = "Adapter la liste en mémoire au nouvel intervalle ?";
 inline constexpr char AdaptQuestionTitle[] = "Question";
 inline constexpr char AdaptQuestionContent[] = "Le temps de calcul peut être long selon les paramètres en cours...";
-inline constexpr char AdaptationTerminee[] = "Adaptation de la liste en mémoire\npour le nouvel intervalle terminée !";
 
 // Imports into the combination statistics.
 inline constexpr char ImportGrillesCaption[] = "&Importer grilles vers Statistiques";
@@ -60,6 +59,10 @@ inline constexpr char ImportSystemeCut[] = "Le système compte %1 grilles : seul
 
 // The status-bar text while a combination list is adapted to the interval.
 inline constexpr char AdaptationEnCours[] = "Adaptation de la liste en mémoire pour nouvel intervalle en cours...";
+// The notice at the end of an adaptation, its two lines, and how long it stays.
+inline constexpr char AdaptationTermineeLigne1[] = "Adaptation de la liste en mémoire";
+inline constexpr char AdaptationTermineeLigne2[] = "pour le nouvel intervalle terminée !";
+inline constexpr int AdaptationTermineeMs = 5000;
 
 // Bounds cache file.
 inline constexpr char CacheErrorPrefix[] = "Fichier des bornes « %1 » invalide, ligne %2 : ";
@@ -76,5 +79,23 @@ inline constexpr char CacheCannotOpen[] = "Impossible de lire le fichier des bor
 inline constexpr char CacheTooLarge[] = "Le fichier des bornes « %1 » est trop volumineux.";
 inline constexpr char CacheCannotSave[] =
     "Impossible d'enregistrer les bornes dans le fichier « %1 ». Le fichier précédent est conservé.";
+
+// COMB 2 button and the list cache files of the pairs.
+inline constexpr char Comb2Caption[] = "COMB &2";
+inline constexpr char Comb2Hint[] = "Calcul des combinaisons à 2 numéros";
+inline constexpr char Comb2ListFile[] = "comb2.dat";    // the global interval
+inline constexpr char Succ2ListFile[] = "succ2.dat";    // the consecutive pairs ("Séries")
+inline constexpr char CmbTmp2ListFile[] = "cmbtmp2.dat";  // the last other interval
+inline constexpr char ListFileCannotOpen[] = "Impossible de lire la liste « %1 ».";
+inline constexpr char ListFileTooLarge[] = "La liste « %1 » est trop volumineuse.";
+inline constexpr char ListFileBadLine[] =
+    "Liste « %1 » invalide, ligne %2 : il faut deux numéros de 01 à 70 croissants et leur nombre de sorties, "
+    "comme « 05 17  (08) ».";
+inline constexpr char ListFileCannotSave[] =
+    "Impossible d'enregistrer la liste dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char ListLineNoCount[] = "La ligne « %1 » ne donne pas de nombre de sorties entre parenthèses.";
+// LabelTemps after a search: the lead-in, then the seconds.
+inline constexpr char ElapsedLeadIn[] = "Durée du calcul : ";
+inline constexpr char ElapsedUnit[] = " s";
 
 }  // namespace CombSearchTexts

@@ -213,7 +213,8 @@ private:
 
 bool StartRankFill(SearchEngine& engine, CombList& list, RankFillKind kind, const DrawTable& table, int tirageInf,
                    int tirageSup) {
-    if (engine.Busy() || !list.Layout().IsValid()) return false;
+    // The engine refuses while busy, except for the one task a completion chains.
+    if (!list.Layout().IsValid()) return false;
     return engine.Start(std::make_unique<RankFillTask>(list, kind, IntervalRows(table, tirageInf, tirageSup),
                                                        Intervalle{tirageInf, tirageSup}));
 }

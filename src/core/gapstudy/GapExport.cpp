@@ -177,6 +177,14 @@ struct XlsxLibrary {
     decltype(&workbook_close) Close = nullptr;
 
     XlsxLibrary() {
+#if defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer's runtime refuses a library loaded with its own symbol scope.
+        return;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return;
+#endif
+#endif
         void* handle = nullptr;
         for (const char* name : {"libxlsxwriter.so.4", "libxlsxwriter.so"})
             if ((handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND))) break;
@@ -196,6 +204,8 @@ const XlsxLibrary& Xlsx() {
 }
 
 }  // namespace
+
+bool GapWorkbookAvailable() { return Xlsx().Loaded(); }
 
 Outcome WriteGapWorkbook(const QString& path, const GapExportRows& rows) {
     const XlsxLibrary& xlsx = Xlsx();

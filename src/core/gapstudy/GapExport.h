@@ -49,3 +49,5 @@ Outcome WriteGapFile(const QString& path, const QByteArray& bytes);
 // The spreadsheet (.xlsx): one sheet of the cells, whole numbers as numbers; written beside the
 // file and renamed over it once complete.
 Outcome WriteGapWorkbook(const QString& path, const GapExportRows& rows);
+// False where the workbook library cannot be loaded (not installed, or a sanitizer build).
+bool GapWorkbookAvailable();

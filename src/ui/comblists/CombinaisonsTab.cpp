@@ -15,6 +15,9 @@
 #include "combsearch/BoundEditsControls.h"
 #include "combsearch/IntervalControls.h"
 #include "numbers/NumberSelectionPanel.h"
+#include "combsearch/Comb2Controls.h"
+#include "combsearch/RangsControls.h"
+#include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -80,6 +83,9 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     : QWidget(parent), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("Keno3"));
     Build();
+    m_comb2 = new Comb2Controls(*this, session, services);
+    auto* rangs = new RangsControls(*this, session, services);
+    m_comb2->SetTeaModel(&rangs->TeaDialog().Model());
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;

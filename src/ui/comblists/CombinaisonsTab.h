@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class Comb2Controls;
 class BufferListsPanel;
 class CombDetailsDialog;
 class CombListBox;
@@ -44,6 +45,7 @@ public:
     void BindFirstShow(StartupSequence& seq);
     // The number selection that the kinds and the Séries switch check and validate.
     void SetNumberSelection(NumberSelection& selection) { m_selection = &selection; }
+    NumberSelection& Selection() { return *m_selection; }
 
     // GroupBoxNumeros: the number selection of the searches.
     NumberSelectionPanel& SelectionPanel() { return *m_numberSelectionPanel; }
@@ -65,6 +67,8 @@ public:
     void SetListBoxLines(const QStringList& lines);
     // Shows the TEA label of size k alone; any other k hides them all.
     void ShowTeaLabel(int k);
+    void ApplySortControls(const SortControlsView& view);
+    Comb2Controls* Comb2() const { return m_comb2; }
     // The page "Stats": the current combination.
     CurrentCombPanel* CombCourante() const { return m_combCourante; }
     // The buffer lists, the list menus, drag and drop and the sub-list tool.
@@ -92,7 +96,6 @@ private:
 
     int IntervalLength() const;
     void ApplyKindView(const StudyKindView& view);
-    void ApplySortControls(const SortControlsView& view);
     void SetDepthControlsVisible(bool visible);
     void SetDepthControlsEnabled(bool enabled);
     void SetRangRange(const RangRange& range);
@@ -172,5 +175,6 @@ private:
     QGroupBox* m_groupBox5 = nullptr;
     QLabel* m_label25 = nullptr;
     QPushButton* m_buttonTea = nullptr;
+    Comb2Controls* m_comb2 = nullptr;
     CurrentCombPanel* m_combCourante = nullptr;
 };

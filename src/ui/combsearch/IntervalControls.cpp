@@ -8,6 +8,7 @@
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CurrentCombPanel.h"
+#include "combsearch/Comb2Controls.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/ImportStats.h"
 #include "combsearch/IntervalChange.h"
@@ -164,6 +165,10 @@ void IntervalControls::IntervalApplied() {
         caption->setText(IntervalChangeCaption(d.DrawTable, d.TirageInf, d.TirageSup));
     m_tab.ShowCombBounds();
     if (SelectionRevalidated(d.TirageSup - d.TirageInf + 1 == d.NbTirages(), SeriesOn())) m_tab.SelectionPanel().Validate();
+    // The advanced gap sort is switched off: its dialog's box unchecked, the markers hidden.
+    QWidget* window = m_tab.window();
+    if (QWidget* tea = window ? Find<QWidget>(*window, "TriEcartAvanceBox") : nullptr)
+        if (QCheckBox* on = Find<QCheckBox>(*tea, "CheckBoxTri")) on->setChecked(false);
     for (const char* name : kTeaMarkers)
         if (QWidget* marker = Find<QWidget>(m_tab, name)) marker->hide();
 }
@@ -194,22 +199,22 @@ void IntervalControls::StartAdaptation() {
     const DrawData& d = m_session.Draws();
     CombList& list = m_session.ListesComb().ListeComb;
     if (!StartRankFill(*engine, list, RankFillKind::Adaptation, d.DrawTable, d.TirageInf, d.TirageSup)) return;
-    SetStudyKindEnabled(false);
-    QWidget* window = m_tab.window();
-    if (QLabel* status = window ? Find<QLabel>(*window, "StatusBar1Panel1") : nullptr) status->setText(Tr(AdaptationEnCours));
+    m_adapting = true;
+    // The mode box disabled and the status text, as for every adaptation.
+    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationStarted();
 }
 
 // The adaptation's completion runs while the engine still counts it: the end waits for Finished.
 void IntervalControls::AdaptationEnded(bool adaptation, bool) {
-    if (adaptation && !StudyKindEnabled()) m_adaptationEnded = true;
+    if (adaptation && m_adapting) m_adaptationEnded = true;
 }
 
 void IntervalControls::FinishAdaptation() {
     m_adaptationEnded = false;
+    m_adapting = false;
+    // The mode box back, the status text emptied and the notice of the end.
+    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationEnded();
     SetStudyKindEnabled(true);
-    QWidget* window = m_tab.window();
-    if (QLabel* status = window ? Find<QLabel>(*window, "StatusBar1Panel1") : nullptr)
-        status->setText(Tr(AdaptationTerminee).replace(u'\n', u' '));
     SearchEngine* engine = Engine();
     if (!engine || !engine->State().ImportStatsActif) return;
     // The imported list, now computed over the interval, is shown in the bounds mode.

@@ -57,7 +57,8 @@ private:
     TChoixIntervalle* m_dialog = nullptr;
     SearchEngine* m_connected = nullptr;
     Then m_then = Then::Nothing;
-    bool m_adaptationEnded = false;
+    bool m_adapting = false;        // an adaptation this class started runs
+    bool m_adaptationEnded = false;  // its completion came; the end follows once the engine is idle
     int m_thenK = 0;
     int m_previousInf = 0;
     int m_previousSup = 0;

@@ -177,6 +177,7 @@ std::map<std::pair<int, int>, QString> SheetCells(const QString& path) {
 }  // namespace
 
 TEST(GapExport, WorkbookHoldsTheSameCellsAndReplacesTheOldFile) {
+    if (!GapWorkbookAvailable()) GTEST_SKIP() << "no workbook library in this build";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ecarts.xlsx"));
     ASSERT_TRUE(WriteGapFile(path, "ancien").ok());

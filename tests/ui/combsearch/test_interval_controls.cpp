@@ -9,6 +9,7 @@
 #include "combsearch/TChoixIntervalle.h"
 #include "../../support/ProgramFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +142,11 @@ private slots:
         list.Reset(w.f.session.RangsComb().Layout(ModeStockage::PremierRang, 2), Intervalle{1, t});
         list.Append(NewCombRecord(list.Layout(), std::vector<int>{4, 9}, CombRank{}));
         w.f.dialogs.answers = {DialogResult::Second};
+        // The advanced gap sort is on for COMB 5.
+        auto* tea = w.f.w.findChild<QWidget*>(QStringLiteral("TriEcartAvanceBox"));
+        QVERIFY(tea);
+        tea->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->setChecked(true);
+        w.tab->ShowTeaLabel(5);
 
         w.Child<QPushButton>("BitBtnWithColor4")->click();
         TChoixIntervalle* dialog = w.Dialog();
@@ -162,6 +168,8 @@ private slots:
         QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), 0);
         QCOMPARE(w.f.Count("yesno"), 1);
         QVERIFY(list.IsEmpty());
+        QVERIFY(!tea->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->isChecked());
+        QVERIFY(w.Child<QLabel>("RxLabel14")->isHidden());
 
         // OK on the interval shown changes nothing and asks nothing.
         w.Child<QPushButton>("BitBtnWithColor4")->click();

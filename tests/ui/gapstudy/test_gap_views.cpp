@@ -168,6 +168,7 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
     };
     for (const Case& c : {Case{"e.txt", GapTextFile(header, rows)}, Case{"e.htm", GapHtmlFile(header, rows)},
                           Case{"e.csv", GapCsvFile(rows)}, Case{"e.odt", {}}, Case{"e.xlsx", {}}}) {
+        if (QByteArray(c.name) == "e.xlsx" && !GapWorkbookAvailable()) continue;  // a sanitizer build
         if (!t.tab.DescriptifShown()) t.tab.BitBtnWithColor34()->click();
         const QString path = dir.filePath(QLatin1String(c.name));
         t.f.fileDialogs.answers.push_back(path);
@@ -193,7 +194,7 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
     while (paragraphs.size() > cells.size() && paragraphs.front().isEmpty()) paragraphs.removeFirst();
     while (paragraphs.size() > cells.size() && paragraphs.back().isEmpty()) paragraphs.removeLast();
     QCOMPARE(paragraphs, cells);
-    QVERIFY(Read(dir.filePath(QStringLiteral("e.xlsx"))).startsWith("PK"));
+    if (GapWorkbookAvailable()) QVERIFY(Read(dir.filePath(QStringLiteral("e.xlsx"))).startsWith("PK"));
     QCOMPARE(t.f.Count(QStringLiteral("info")), 0);
 }
 

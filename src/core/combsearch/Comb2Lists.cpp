@@ -1,0 +1,169 @@
+#include "combsearch/Comb2Lists.h"
+
+#include "combsearch/CombSearchTexts.h"
+#include "draws/DrawTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+// 2,415 pairs twice (a most and a least line) is far below this.
+constexpr qint64 kMaxFileSize = 1 << 20;
+
+template <class Keep>
+Outcome KeepLines(QStringList& lines, Keep&& keep) {
+    QStringList kept;
+    for (const QString& line : lines) {
+        const std::optional<int> count = Comb2LineCount(line);
+        if (!count) return Outcome::Failure(Tr(CombSearchTexts::ListLineNoCount).arg(line));
+        if (keep(*count)) kept.append(line);
+    }
+    lines = std::move(kept);
+    return Outcome::Ok();
+}
+
+}  // namespace
+
+QString Comb2LineNumbers(const QString& line) {
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    QString numbers = open < 0 ? line : line.left(open);
+    while (!numbers.isEmpty() && numbers.back() == QLatin1Char(' ')) numbers.chop(1);
+    return numbers;
+}
+
+std::optional<int> Comb2LineCount(const QString& line) {
+    const qsizetype open = line.indexOf(QLatin1Char('('));
+    const qsizetype close = line.indexOf(QLatin1Char(')'));
+    if (open < 0 || close <= open + 1) return std::nullopt;
+    const QStringView digits = QStringView(line).mid(open + 1, close - open - 1);
+    for (QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    bool ok = false;
+    const int value = digits.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+int RemoveAdjacentDuplicatePairs(std::vector<Comb2Record>& list) {
+    int removed = 0;
+    size_t index = 0;
+    while (index + 1 < list.size()) {
+        const Comb2Record& a = list[index];
+        const Comb2Record& b = list[index + 1];
+        if (a.Numero1 == b.Numero1 && a.Numero2 == b.Numero2) {
+            list.erase(list.begin() + std::ptrdiff_t(index));
+            ++removed;
+        } else {
+            ++index;
+        }
+    }
+    return removed;
+}
+
+QStringList FillComb2ListBox(std::vector<Comb2Record>& list, BornePair bornes) {
+    RemoveAdjacentDuplicatePairs(list);
+    QStringList lines;
+    for (const Comb2Record& r : list)
+        if (r.NbFois == bornes.Inf || r.NbFois == bornes.Sup)
+            lines.append(QString::asprintf("%02d %02d  (%02d)", r.Numero1, r.Numero2, r.NbFois));
+    return lines;
+}
+
+Outcome KeepBoundLines(QStringList& lines, BornePair bornes) {
+    return KeepLines(lines, [&](int c) { return c == bornes.Inf || c == bornes.Sup; });
+}
+
+Outcome KeepUpperBoundLines(QStringList& lines, BornePair bornes) {
+    return KeepLines(lines, [&](int c) { return c == bornes.Sup; });
+}
+
+Outcome MergeComb2Lines(QStringList& lines, int& lower, int& upper) {
+    for (const QString& line : lines)
+        if (!Comb2LineCount(line)) return Outcome::Failure(Tr(CombSearchTexts::ListLineNoCount).arg(line));
+    if (lower != 0) lower = 1000;
+    upper = 0;
+    auto account = [&](int h) {
+        if (lower != 0 && h < lower) lower = h;
+        if (h > upper) upper = h;
+    };
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        if (i + 1 < lines.size() && Comb2LineNumbers(lines[i + 1]) == Comb2LineNumbers(lines[i])) {
+            lines.removeAt(i);
+            continue;
+        }
+        account(*Comb2LineCount(lines[i]));
+        ++i;
+    }
+    return Outcome::Ok();
+}
+
+void CutComb2LineMarks(QStringList& lines) {
+    for (QString& line : lines) {
+        const qsizetype close = line.indexOf(QLatin1Char(')'));
+        line = close < 0 ? QString() : line.left(close + 1);
+    }
+}
+
+void KeepMarkedComb2Lines(QStringList& lines) {
+    lines.removeIf([](const QString& line) { return !line.contains(QLatin1Char('N')); });
+}
+
+QByteArray WriteComb2List(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines) {
+        out += line.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+OutcomeOf<QStringList> ParseComb2List(const QByteArray& data, const QString& fileName) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2}) (\\d{2})  \\((\\d{2,5})\\)( N)?$"));
+    QStringList lines;
+    qsizetype start = 0;
+    int lineNumber = 0;
+    while (start < data.size()) {
+        qsizetype end = start;
+        while (end < data.size() && data[end] != '\r' && data[end] != '\n') ++end;
+        const QString line = QString::fromLatin1(data.mid(start, end - start));
+        ++lineNumber;
+        const QRegularExpressionMatch m = pattern.match(line);
+        const int a = m.hasMatch() ? m.captured(1).toInt() : 0;
+        const int b = m.hasMatch() ? m.captured(2).toInt() : 0;
+        const int count = m.hasMatch() ? m.captured(3).toInt() : -1;
+        if (!m.hasMatch() || a < 1 || b > DrawRules::NumberCount || a >= b || count > DrawRules::DrawCapacity)
+            return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileBadLine).arg(fileName).arg(lineNumber));
+        lines.append(line);
+        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+OutcomeOf<QStringList> ReadComb2ListFile(const QString& path) {
+    QFile file(path);
+    if (file.exists() && file.size() > kMaxFileSize)
+        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileCannotOpen).arg(path));
+    const QByteArray data = file.read(kMaxFileSize + 1);
+    if (data.size() > kMaxFileSize)
+        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));
+    return ParseComb2List(data, QFileInfo(path).fileName());
+}
+
+Outcome SaveComb2ListFile(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    const QByteArray data = WriteComb2List(lines);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        file.cancelWriting();
+        return Outcome::Failure(Tr(CombSearchTexts::ListFileCannotSave).arg(path));
+    }
+    return Outcome::Ok();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Outcome.h"
+#include "comblists/CombEngine.h"
+#include "comblists/CombRecord.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The lines of the COMB 2 list box and their cache files. A line names a pair and its count:
+// "05 17  (08)", and " N" after the ")" for a line that an update of the list added.
+
+// The text before the first "(" without its trailing blanks.
+QString Comb2LineNumbers(const QString& line);
+// The decimal integer between the first "(" and the first ")"; nothing when there is none.
+std::optional<int> Comb2LineCount(const QString& line);
+
+// Removes each record whose numbers equal those of the next record (the count is not compared);
+// returns how many went.
+int RemoveAdjacentDuplicatePairs(std::vector<Comb2Record>& list);
+// The records' lines, duplicates removed first, for the records counted bornes.Inf or
+// bornes.Sup, in their order ("05 17  (08)").
+QStringList FillComb2ListBox(std::vector<Comb2Record>& list, BornePair bornes);
+
+// Keep the lines counted Inf or Sup (KeepBoundLines), or Sup only (KeepUpperBoundLines). A line
+// without a count leaves the lines as they were and gives the message.
+Outcome KeepBoundLines(QStringList& lines, BornePair bornes);
+Outcome KeepUpperBoundLines(QStringList& lines, BornePair bornes);
+// Over lines sorted by text: of a run of lines of one pair only the last stays; lower becomes the
+// smallest count left (it stays 0 when it came in as 0, 1000 for no line) and upper the largest.
+Outcome MergeComb2Lines(QStringList& lines, int& lower, int& upper);
+// Each line cut after its first ")"; a line without one becomes empty.
+void CutComb2LineMarks(QStringList& lines);
+// Keeps the lines that hold an "N".
+void KeepMarkedComb2Lines(QStringList& lines);
+
+// The list cache files: one line per list-box line, each ended by CR LF. A reader accepts CR LF,
+// LF or a lone CR and a last line without an end; every line must be a pair line (numbers 01..70,
+// the first the smaller, a count of at least two digits, optionally " N").
+QByteArray WriteComb2List(const QStringList& lines);
+OutcomeOf<QStringList> ParseComb2List(const QByteArray& data, const QString& fileName);
+OutcomeOf<QStringList> ReadComb2ListFile(const QString& path);
+// Through QSaveFile: a failed save leaves the old file whole and gives the message.
+Outcome SaveComb2ListFile(const QString& path, const QStringList& lines);

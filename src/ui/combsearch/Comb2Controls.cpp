@@ -1,0 +1,175 @@
+#include "combsearch/Comb2Controls.h"
+
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/Services.h"
+#include "comblists/BufferLists.h"
+#include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
+#include "combsearch/CombSearchTexts.h"
+#include "combsearch/SearchCombEngine.h"
+#include "combsearch/TriEcartAvance.h"
+#include "session/Session.h"
+#include "widgets/AlertWindow.h"
+#include "widgets/Colors.h"
+#include "widgets/Hints.h"
+#include "widgets/TUpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+constexpr uint32_t kIdleColour = 0xC0DCC0;
+constexpr uint32_t kRunningColour = 0xC1B7FF;
+
+template <class T>
+T* Find(QObject& in, const char* name) {
+    return in.findChild<T*>(QString::fromLatin1(name));
+}
+
+// Through the palette: a style sheet would cut the button off the scaled font of its tab.
+void SetButtonColour(QPushButton* b, uint32_t bgr) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, FromBgr(bgr));
+    b->setPalette(p);
+}
+}  // namespace
+
+Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& services)
+    : QObject(&tab), m_tab(tab), m_session(session), m_services(services),
+      m_button(Find<QPushButton>(tab, "Comb2Search")), m_comboBox1(Find<QComboBox>(tab, "ComboBox1")),
+      m_series(Find<QCheckBox>(tab, "CheckBoxSeries")), m_teaLabel(Find<QLabel>(tab, "RxLabel22")),
+      m_upDownInf(Find<TUpDown>(tab, "UpDown3")), m_upDownSup(Find<TUpDown>(tab, "UpDown7")),
+      m_labelTemps(Find<QLabel>(tab, "LabelTemps")), m_gauge(Find<QProgressBar>(tab, "CGauge1")),
+      m_timer(new QTimer(this)) {
+    setObjectName(QStringLiteral("Comb2Controls"));
+    SetButtonColour(m_button, kIdleColour);
+    SetHint(m_button, Tr(CombSearchTexts::Comb2Hint));
+    connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2SearchClick);
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &Comb2Controls::Tick);
+}
+
+Comb2Controls::~Comb2Controls() = default;
+
+SearchEngine* Comb2Controls::Engine() const {
+    auto* engine = dynamic_cast<SearchCombEngine*>(&m_session.MoteurComb());
+    return engine ? &engine->Moteur() : nullptr;
+}
+
+Comb2Controller* Comb2Controls::Controller() {
+    SearchEngine* engine = Engine();
+    if (engine != m_engine) {
+        m_controller.reset();
+        m_engine = engine;
+        if (engine) {
+            m_controller = std::make_unique<Comb2Controller>(*engine, m_session.ListesComb(), m_session.Draws(),
+                                                             m_session.RangsComb(), m_session.Dossiers(), *this);
+            connect(engine, &SearchEngine::RangsFinished, this, [this](bool adaptation, bool) {
+                if (adaptation) AdaptationEnded();
+            });
+        }
+    }
+    return m_controller.get();
+}
+
+void Comb2Controls::Comb2SearchClick() {
+    Comb2Controller* controller = Controller();
+    if (!controller) return;
+    Comb2Press p;
+    p.KindIndex = m_comboBox1->currentIndex();
+    p.Series = m_series->isChecked();
+    p.Tea = m_teaLabel->isVisibleTo(&m_tab) && m_tea;
+    if (m_tea) {
+        p.TeaA = m_tea->Ecart().Value();
+        p.TeaB = m_tea->Rang().Value();
+    }
+    p.Low = m_upDownInf->Position();
+    p.High = m_upDownSup->Position();
+    p.Selection = m_tab.Selection().States();
+    controller->Press(p);
+}
+
+QProgressBar* Comb2Controls::StatusProgress() const {
+    QWidget* window = m_tab.window();
+    return window ? window->findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress")) : nullptr;
+}
+
+QLabel* Comb2Controls::StatusText() const {
+    QWidget* window = m_tab.window();
+    return window ? window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1")) : nullptr;
+}
+
+void Comb2Controls::Tick() {
+    SearchEngine* engine = Engine();
+    if (!engine) return;
+    m_gauge->setValue(std::min(engine->Progress(), m_gauge->maximum()));
+    if (QProgressBar* bar = StatusProgress(); bar && m_statusBarProgress)
+        bar->setValue(std::min(engine->Progress(), bar->maximum()));
+}
+
+void Comb2Controls::SetRunning(bool running) {
+    m_button->setText(running ? Tr(CombSearchTexts::TexteArretCalcul) : Tr(CombSearchTexts::Comb2Caption));
+    SetButtonColour(m_button, running ? kRunningColour : kIdleColour);
+    if (running) m_timer->start();
+    else m_timer->stop();
+}
+
+void Comb2Controls::SetProgressRange(int max, bool statusBar) {
+    m_gauge->setRange(0, std::max(max, 1));
+    m_gauge->setValue(0);
+    m_statusBarProgress = statusBar && max > 0;
+    if (QProgressBar* bar = StatusProgress(); bar && statusBar) {
+        bar->setRange(0, std::max(max, 1));
+        bar->setValue(0);
+    }
+}
+
+void Comb2Controls::ShowLines(const QStringList& lines, bool showCount) {
+    m_tab.SetListBoxLines(lines);
+    if (!showCount) Find<QLabel>(m_tab, "LabelCombEnListe")->clear();
+    else if (!lines.isEmpty() && m_tab.CombCourante()) m_tab.CombCourante()->AutoShowFirstCombination();
+}
+
+void Comb2Controls::ResetMainList() {
+    m_tab.FillListBox();
+    if (m_tab.BufferLists()) m_tab.BufferLists()->ResetSousListes();
+}
+void Comb2Controls::ShowCombBounds() { m_tab.ShowCombBounds(); }
+void Comb2Controls::ShowSortedCombinationList(int k) { m_tab.ShowSortedCombinationList(k); }
+void Comb2Controls::ApplySortControls(const SortControlsView& view) { m_tab.ApplySortControls(view); }
+
+void Comb2Controls::HidePairSortControls() {
+    for (const char* name : {"ButtonTri", "ButtonTriProfondeur", "GroupBoxRang", "CheckBoxProfondeur", "Label39",
+                             "CheckBoxGains"})
+        if (QWidget* w = Find<QWidget>(m_tab, name)) w->hide();
+}
+
+void Comb2Controls::ShowElapsed(const QString& text) { m_labelTemps->setText(text); }
+
+void Comb2Controls::ShowMessage(const QString& instruction, const QString& content) {
+    m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
+}
+
+void Comb2Controls::AdaptationStarted() {
+    m_comboBox1->setEnabled(false);
+    if (QLabel* status = StatusText()) status->setText(Tr(CombSearchTexts::AdaptationEnCours));
+}
+
+void Comb2Controls::AdaptationEnded() {
+    if (m_comboBox1->isEnabled()) return;
+    m_comboBox1->setEnabled(true);
+    if (QLabel* status = StatusText()) status->clear();
+    if (!m_alert) {
+        // Tahoma bold, its size following the screen's scale like the other captions.
+        m_alert = new AlertWindow({Tr(CombSearchTexts::AdaptationTermineeLigne1), Tr(CombSearchTexts::AdaptationTermineeLigne2)},
+                                  10 * m_session.Echelles().EchelleEcran, m_tab.window());
+    }
+    m_alert->ShowFor(CombSearchTexts::AdaptationTermineeMs);
+}

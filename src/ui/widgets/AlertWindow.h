@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+// A small notice that rises at the bottom right of the screen of its owner and goes away by itself,
+// never taking the focus from what the user is doing.
+class AlertWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `lines` are shown one under the other in bold; `points` is the scaled font size.
+    AlertWindow(const QStringList& lines, double points, QWidget* owner);
+
+    // Shows the notice (again) for `milliseconds`.
+    void ShowFor(int milliseconds);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QWidget* m_owner;
+    QLabel* m_text = nullptr;
+    QTimer* m_timer = nullptr;
+};

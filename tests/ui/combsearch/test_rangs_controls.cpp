@@ -1,0 +1,184 @@
+#include "app/TKenoMainForm.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CombinaisonsTab.h"
+#include "combsearch/CombSearchTexts.h"
+#include "combsearch/SearchCombEngine.h"
+#include "combsearch/TTriEcartAvanceBox.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <thread>
+
+namespace {
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// A task that holds the engine until it is asked to stop.
+class WaitingTask final : public EngineTask {
+public:
+    bool Run(TaskControl& c) override {
+        while (!c.StopRequested()) std::this_thread::yield();
+        return false;
+    }
+    void Complete(SearchEngine&, const TaskEnd&) override {}
+};
+
+struct Window {
+    MainWindowFixture f;
+    CombinaisonsTab* tab = nullptr;
+    bool ready = false;
+
+    Window() {
+        if (!f.w.FormCreate()) return;
+        tab = f.w.findChild<CombinaisonsTab*>();
+        if (!tab) return;
+        f.w.show();
+        f.w.PageControl1()->setCurrentWidget(tab);
+        ready = true;
+    }
+    template <typename T>
+    T* Child(const char* name) const {
+        return tab->findChild<T*>(QString::fromLatin1(name));
+    }
+    TTriEcartAvanceBox* Dialog() const { return tab->findChild<TTriEcartAvanceBox*>(); }
+    template <typename T>
+    T* InDialog(const char* name) const {
+        return Dialog()->findChild<T*>(QString::fromLatin1(name));
+    }
+    SearchEngine& Engine() { return dynamic_cast<SearchCombEngine&>(f.session.MoteurComb()).Moteur(); }
+    void ChooseKind(int index) {
+        QComboBox* combo = Child<QComboBox>("ComboBox1");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    int Length() const { return f.session.Draws().TirageSup - f.session.Draws().TirageInf + 1; }
+    // Opens the gap-sort dialog from its button.
+    void OpenTea() {
+        Child<QCheckBox>("CheckBoxTri")->setChecked(true);
+        QPushButton* tea = Child<QPushButton>("ButtonTEA");
+        tea->setEnabled(true);
+        tea->click();
+    }
+    // The main list of pairs in storage mode 2, by a bounds search of COMB 2.
+    bool FillMainList() {
+        ChooseKind(0);
+        Child<QPushButton>("Comb2Search")->click();
+        if (!QTest::qWaitFor([&] { return !Engine().Busy(); }, 10000)) return false;
+        ChooseKind(1);
+        Child<QRadioButton>("RadioGroup1Item2")->click();
+        Child<QPushButton>("Comb2Search")->click();
+        return QTest::qWaitFor([&] { return !Engine().Busy(); }, 10000) &&
+               f.session.ListesComb().ListeComb.Count() > 1;
+    }
+};
+}  // namespace
+
+class TestRangsControls : public QObject {
+    Q_OBJECT
+private slots:
+    // The dialog's fields as a table of user actions: the reset while the sort is off, the size
+    // that sets the rank, the clamps, the keys that never change a text, a pasted non-number.
+    void gapSortDialogFieldRules() {
+        Window w;
+        QVERIFY(w.ready);
+        w.OpenTea();
+        QVERIFY(w.Dialog());
+        QVERIFY(w.Dialog()->isVisible());
+        auto* combo = w.InDialog<QComboBox>("ComboBox3");
+        auto* rang = w.InDialog<QLineEdit>("RxSpinEditStats");
+        auto* ecart = w.InDialog<QLineEdit>("RxSpinEdit1");
+        QCOMPARE(combo->currentText(), QStringLiteral("COMB5"));
+        QCOMPARE(rang->text(), QStringLiteral("4"));
+        QCOMPARE(ecart->text(), QStringLiteral("0"));
+
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        QCOMPARE(rang->text(), QStringLiteral("2"));
+        struct Case {
+            QLineEdit* edit;
+            QString before;
+            Qt::Key key;
+            QString text;
+            QString after;
+        };
+        const QString length = QString::number(w.Length());
+        const Case cases[] = {
+            {rang, "", Qt::Key_7, "7", "2"},                     // above the size: the size
+            {rang, "1", Qt::Key_Delete, "", "1"},                // Delete never changes the text
+            {rang, "1", Qt::Key_Backspace, "\b", "1"},
+            {rang, "1", Qt::Key_Minus, "-", "1"},
+            {ecart, "1", Qt::Key_Plus, "+", "1"},
+            {ecart, "", Qt::Key_9, "9", "9"},
+            {ecart, "9", Qt::Key_9, "9", "99"},
+        };
+        for (const Case& c : cases) {
+            c.edit->setText(c.before);
+            c.edit->setFocus();
+            c.edit->end(false);
+            QTest::keyClick(c.edit, c.key, Qt::NoModifier);
+            QCOMPARE(c.edit->text(), c.after);
+        }
+        ecart->setText(QString::number(w.Length() + 50));
+        QCOMPARE(ecart->text(), length);
+        // A paste that is not a number is refused: the field keeps its text.
+        ecart->setText(QStringLiteral("12"));
+        ecart->setText(QStringLiteral("1a"));
+        QCOMPARE(ecart->text(), QStringLiteral("12"));
+
+        // Off: the next opening starts again from COMB5.
+        w.Dialog()->accept();
+        QVERIFY(!w.Child<QLabel>("RxLabel22")->isVisibleTo(w.tab));
+        w.OpenTea();
+        QCOMPARE(combo->currentText(), QStringLiteral("COMB5"));
+
+        // On: the values stay and the TEA marker of the size shows.
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        w.InDialog<QCheckBox>("CheckBoxTri")->setChecked(true);
+        w.Dialog()->accept();
+        QVERIFY(w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
+        QVERIFY(!w.Child<QLabel>("RxLabel22")->isVisibleTo(w.tab));
+        w.OpenTea();
+        QCOMPARE(combo->currentText(), QStringLiteral("COMB3"));
+        QCOMPARE(rang->text(), QStringLiteral("3"));
+        w.Dialog()->accept();
+    }
+
+    // "&Rangs" fills the lower ranks of the list: the stop caption while it runs, then the button
+    // goes and the depth sort becomes possible; a press while another computation runs is refused.
+    void rangsFillsTheLowerRanks() {
+        Window w;
+        QVERIFY(w.ready);
+        QVERIFY(w.FillMainList());
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QVERIFY(!list.RangsRemplis());
+        QPushButton* rangs = w.Child<QPushButton>("ButtonTriProfondeur");
+        QVERIFY(w.Engine().Start(std::make_unique<WaitingTask>()));
+        const int infos = w.f.Count(QStringLiteral("info"));
+        rangs->click();
+        QCOMPARE(w.f.Count(QStringLiteral("info")), infos + 1);
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::BusyInstruction));
+        QCOMPARE(rangs->text(), U(CombListsTexts::ButtonTriProfondeurCaption));
+        w.Engine().RequestStop();
+        QTRY_VERIFY(!w.Engine().Busy());
+        QVERIFY(!list.RangsRemplis());
+
+        rangs->click();
+        QVERIFY(rangs->text() == U(CombSearchTexts::TexteArretCalcul) || !w.Engine().Busy());
+        QTRY_VERIFY(!w.Engine().Busy());
+        QTRY_COMPARE(rangs->text(), U(CombListsTexts::ButtonTriProfondeurCaption));
+        QVERIFY(list.RangsRemplis());
+        QVERIFY(!rangs->isVisibleTo(w.tab));
+        QVERIFY(w.Child<QCheckBox>("CheckBoxProfondeur")->isEnabled());
+        for (qsizetype i = 0; i < list.Count(); ++i) QVERIFY(BlockAt(list.Record(i), 0).Ecart != -1);
+    }
+};
+
+QTEST_MAIN(TestRangsControls)
+#include "test_rangs_controls.moc"
