@@ -9,6 +9,54 @@ inline constexpr char TexteArretCalcul[] = "&Arrêter";
 // The instruction of the busy message.
 inline constexpr char BusyInstruction[] = "Un calcul est en cours : attendez sa fin ou arrêtez-le.";
 
+// The interval dialog (TChoixIntervalle) and the interval change.
+inline constexpr char IntervalDialogCaption[] = "Intervalle de calcul ";
+inline constexpr char IntervalLowerLabel[] = "Tirage inférieur :";
+inline constexpr char IntervalUpperLabel[] = "Tirage supérieur :";
+inline constexpr char IntervalFieldHint[] = "Choisissez le nombre de tirages pour les statistiques ";
+inline constexpr char IntervalRappel[] = "Rappel";
+inline constexpr char IntervalRappelText[] = ":  L'intervalle n'est plus limité !";
+inline constexpr char IntervalInexact[] = "L'intervalle est inexact, il doit contenir 1 Tirage au moins...";
+inline constexpr char IntervalInexactTitle[] = "Attention";
+// LabelTirages: the date pattern and the pieces of the caption.
+inline constexpr char CaptionDatePattern[] = "dd/MM/yyyy";
+inline constexpr char CaptionOne[] = "Stats sur 1 tirage\nle ";
+inline constexpr char CaptionOneFirst[] = "Stats sur 1 tirage\nle premier\ndu ";
+inline constexpr char CaptionOneSecond[] = "Stats sur 1 tirage\nle second\ndu ";
+inline constexpr char CaptionTwoSameDay[] = "Stats sur les 2 tirages\ndu ";
+inline constexpr char CaptionCountLeadIn[] = "Stats sur ";
+inline constexpr char CaptionCountTail[] = " tirages";
+inline constexpr char CaptionLowerDateLeadIn[] = "\ndu ";
+inline constexpr char CaptionUpperDrawLeadIn[] = "\nau #";
+inline constexpr char GlobalBoundsMissing[] = "Il faut calculer toutes les bornes de l'intervalle global...";
+inline constexpr char GlobalBoundsMissingContent[] =
+    "Vous devez cliquer sur tous les boutons de COMB2 à COMB10 afin de calculer les bornes et pouvoir effectuer un "
+    "changement d'intervalle.";
+// The offer that replaces the refusal: the missing bounds computed as one task.
+inline constexpr char ComputeMissingBounds[] = "Calculer maintenant les bornes manquantes ?";
+inline constexpr char ComputeMissingBoundsContent[] =
+    "Le calcul se fait en arrière-plan ; l'opération demandée reprend à sa fin.";
+inline constexpr char AdaptQuestion[] = "Adapter la liste en mémoire au nouvel intervalle ?";
+inline constexpr char AdaptQuestionTitle[] = "Question";
+inline constexpr char AdaptQuestionContent[] = "Le temps de calcul peut être long selon les paramètres en cours...";
+
+// Imports into the combination statistics.
+inline constexpr char ImportGrillesCaption[] = "&Importer grilles vers Statistiques";
+inline constexpr char ImportGrillesHint[] =
+    "Copier les grilles saisies vers les statistiques|Copier les grilles saisies vers les statistiques relatives aux "
+    "combinaisons";
+inline constexpr char ImportGrillesGroup[] = "Importer des grilles de :";
+inline constexpr char ImportSystemeCaption[] = "Importer vers S&tatistiques";
+inline constexpr char ImportSystemeHint[] = "Copier le système en mémoire vers les statistiques relatives aux combinaisons";
+inline constexpr char ImportEnCours[] = "Importation en cours...";
+inline constexpr char ImportNoGrille[] = "Aucune grille sélectionnée...";
+inline constexpr char ImportBoundsMissing[] = "Les bornes pour les combinaisons à %1 numéros n'ont pas été calculées";
+inline constexpr char ImportBoundsMissingContent[] =
+    "L'importation est impossible. Passez à l'onglet Combinaisons et calculez les bornes...";
+inline constexpr char ImportNoGrilleOfK[] = "Aucune grille de %1 numéros n'est présente en mémoire...";
+inline constexpr char ImportNoSysteme[] = "Aucun système en mémoire, générez d'abord un système...";
+inline constexpr char ImportSystemeCut[] = "Le système compte %1 grilles : seules les %2 premières sont importées.";
+
 // The status-bar text while a combination list is adapted to the interval.
 inline constexpr char AdaptationEnCours[] = "Adaptation de la liste en mémoire pour nouvel intervalle en cours...";
 // The notice at the end of an adaptation, its two lines, and how long it stays.

@@ -15,6 +15,7 @@
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
 #include "comblists/CombinaisonsTab.h"
+#include "combsearch/ImportButtons.h"
 #include "comblists/CurrentCombPanel.h"
 #include "draws/FiltrePanel.h"
 #include "draws/ResultatsTab.h"
@@ -164,6 +165,8 @@ void TKenoMainForm::BuildTabs() {
     m_systemes->SetSources(*m_selections);
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
+    // The imports into the combination statistics, on the board beside its grids and on the Systèmes tab.
+    new ImportButtons(*m_resultats, *m_systemes, *m_combinaisons->ChoixIntervalle());
     // The gain follows the draw shown while the gains consultation is on.
     connect(m_resultats, &ResultatsTab::DrawShown, m_grillesPanel, [this] {
         if (m_session.Board().ModeGains) m_grillesPanel->ShowGrilleGain();

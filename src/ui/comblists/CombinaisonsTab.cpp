@@ -12,6 +12,8 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/Series.h"
+#include "combsearch/BoundEditsControls.h"
+#include "combsearch/IntervalControls.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "combsearch/Comb2Controls.h"
 #include "combsearch/RangsControls.h"
@@ -119,6 +121,8 @@ void CombinaisonsTab::Build() {
             [this] { m_labelTirages->setText(m_session.Draws().IntervalCaption()); });
     connect(m_bufferLists, &BufferListsPanel::CopierVersBulletins, m_combCourante,
             &CurrentCombPanel::CopierversBulletins1Click);
+    m_intervalle = new IntervalControls(*this, m_session, m_services);
+    new BoundEditsControls(*this);
     ClearSelectionsStrip();
 }
 

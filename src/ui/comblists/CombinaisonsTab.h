@@ -27,6 +27,7 @@ class QStackedWidget;
 class Session;
 class StartupSequence;
 class TUpDown;
+class IntervalControls;
 struct Services;
 
 // The "Combinaisons" tab: the study kinds, the bound rows of the sizes 2..10, the main list box
@@ -72,6 +73,8 @@ public:
     CurrentCombPanel* CombCourante() const { return m_combCourante; }
     // The buffer lists, the list menus, drag and drop and the sub-list tool.
     BufferListsPanel* BufferLists() const { return m_bufferLists; }
+    // The interval button, the interval dialog and the imports into the statistics.
+    IntervalControls* ChoixIntervalle() const { return m_intervalle; }
 
 signals:
     // "Sélectionner un &Intervalle": the interval dialog is the engine's.
@@ -151,6 +154,7 @@ private:
     QLabel* m_rxLabelIndice = nullptr;
     CombDetailsDialog* m_detailsDialog = nullptr;
     BufferListsPanel* m_bufferLists = nullptr;
+    IntervalControls* m_intervalle = nullptr;
 
     QCheckBox* m_checkBoxOptions = nullptr;
     QStackedWidget* m_notebookStats = nullptr;

@@ -1,6 +1,225 @@
 #include "combsearch/TChoixIntervalle.h"
 
+#include "app/DialogService.h"
+#include "app/Scaling.h"
+#include "app/WidgetScaling.h"
+#include "combsearch/CombSearchTexts.h"
+#include "draws/DrawTable.h"
+#include "widgets/Hints.h"
+#include "widgets/TUpDown.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+using namespace CombSearchTexts;
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+QLabel* BoldLabel(const QString& text, QWidget* parent, const char* name, int pointSize) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPointSize(pointSize);
+    l->setFont(f);
+    return l;
+}
+
+QString ButtonStyle(int r, int g, int b) {
+    return QStringLiteral("QPushButton { background-color: rgb(%1, %2, %3); }").arg(r).arg(g).arg(b);
+}
+}  // namespace
+
 TChoixIntervalle::TChoixIntervalle(QWidget* parent) : TFormC(parent) {
     setObjectName(QStringLiteral("TChoixIntervalle"));
-    setWindowTitle(QStringLiteral("Intervalle des statistiques"));
+    setWindowTitle(Tr(IntervalDialogCaption));
+    setFixedSize(481, 313);
+
+    m_labelTirages = BoldLabel(QStringLiteral("Statistiques sur 2000 Tirages\ndu\nau"), this, "LabelTirages", 14);
+    m_labelTirages->setGeometry(33, 10, 415, 98);
+    m_labelTirages->setAlignment(Qt::AlignCenter);
+    m_labelTirages->setStyleSheet(QStringLiteral("QLabel { color: navy; }"));
+
+    auto* lowerLabel = BoldLabel(Tr(IntervalLowerLabel), this, "RxLabel4", 14);
+    lowerLabel->setGeometry(20, 124, 230, 28);
+    lowerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* upperLabel = BoldLabel(Tr(IntervalUpperLabel), this, "RxLabel5", 14);
+    upperLabel->setGeometry(20, 166, 230, 28);
+    upperLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_lower = new QLineEdit(this);
+    m_lower->setObjectName(QStringLiteral("RxSpinEditStats"));
+    m_lower->setGeometry(260, 124, 72, 28);
+    m_lowerUpDown = new TUpDown(m_lower, this);
+    m_lowerUpDown->setObjectName(QStringLiteral("RxSpinEditStatsUpDown"));
+    m_lowerUpDown->setGeometry(332, 124, 16, 28);
+    m_upper = new QLineEdit(this);
+    m_upper->setObjectName(QStringLiteral("RxSpinEditStats2"));
+    m_upper->setGeometry(260, 166, 72, 28);
+    m_upperUpDown = new TUpDown(m_upper, this);
+    m_upperUpDown->setObjectName(QStringLiteral("RxSpinEditStats2UpDown"));
+    m_upperUpDown->setGeometry(332, 166, 16, 28);
+    for (QLineEdit* e : {m_lower, m_upper}) {
+        e->setMaxLength(5);
+        e->setAlignment(Qt::AlignRight);
+        SetHint(e, Tr(IntervalFieldHint));
+        e->installEventFilter(this);
+    }
+    for (TUpDown* u : {m_lowerUpDown, m_upperUpDown}) u->SetRange(1, 1);
+    m_lower->setText(QStringLiteral("1"));
+    m_upper->setText(QStringLiteral("1"));
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("BitBtn1"));
+    m_ok->setDefault(true);
+    m_ok->setStyleSheet(ButtonStyle(192, 220, 192));
+    m_ok->setGeometry(130, 220, 100, 30);
+    m_cancel = new QPushButton(QStringLiteral("Annuler"), this);
+    m_cancel->setObjectName(QStringLiteral("BitBtn2"));
+    m_cancel->setStyleSheet(ButtonStyle(255, 183, 193));
+    m_cancel->setGeometry(250, 220, 100, 30);
+    connect(m_ok, &QPushButton::clicked, this, &TChoixIntervalle::BitBtn1Click);
+    connect(m_cancel, &QPushButton::clicked, this, &TChoixIntervalle::BitBtn2Click);
+
+    auto* rappel = new QLabel(Tr(IntervalRappel), this);
+    rappel->setObjectName(QStringLiteral("Label2"));
+    QFont underlined = rappel->font();
+    underlined.setUnderline(true);
+    rappel->setFont(underlined);
+    rappel->setGeometry(20, 276, 60, 20);
+    auto* rappelText = new QLabel(Tr(IntervalRappelText), this);
+    rappelText->setObjectName(QStringLiteral("Label1"));
+    rappelText->setGeometry(80, 276, 380, 20);
+
+    connect(m_lower, &QLineEdit::textChanged, this, [this] { FieldEdited(m_lower, true); });
+    connect(m_upper, &QLineEdit::textChanged, this, [this] { FieldEdited(m_upper, false); });
+}
+
+void TChoixIntervalle::Prepare(const DrawTable& table, int tirageInf, int tirageSup, const ScaleFactors& scale) {
+    m_table = &table;
+    if (!m_scaled) {
+        m_scaled = true;
+        const double a = 1.3 * scale.EchelleDialogue;
+        ScaleWidgetTree(this, int(std::lround(100 * a)), 100);
+        setFixedSize(ScaleDesign(481, a), ScaleDesign(313, a));
+        for (const char* name : {"LabelTirages", "RxLabel4", "RxLabel5"}) {
+            QWidget* label = findChild<QWidget*>(QString::fromLatin1(name));
+            QFont f = label->font();
+            f.setPointSize(ScaleFontSize(14, a * scale.EchelleFonte));
+            label->setFont(f);
+        }
+        for (const char* name : {"RxSpinEditStats", "RxSpinEditStats2", "Label1", "Label2", "BitBtn1", "BitBtn2"}) {
+            QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+            QFont f = w->font();
+            f.setPointSize(ScaleFontSize(10, a * scale.EchelleFonte));
+            w->setFont(f);
+        }
+        if (m_ok->height() < 30)
+            for (QPushButton* b : {m_ok, m_cancel}) b->resize(b->width(), 30);
+    }
+    if (m_position) move(*m_position);
+    m_model.Show(tirageInf, tirageSup, table.Count());
+    ShowModel();
+}
+
+void TChoixIntervalle::ShowModel() {
+    m_showing = true;
+    for (TUpDown* u : {m_lowerUpDown, m_upperUpDown}) u->SetRange(IntervalDialogModel::Minimum, m_model.Maximum());
+    m_lowerUpDown->SetPosition(m_model.LoValue());
+    m_upperUpDown->SetPosition(m_model.HiValue());
+    if (m_lower->text() != m_model.LoText()) m_lower->setText(m_model.LoText());
+    if (m_upper->text() != m_model.HiText()) m_upper->setText(m_model.HiText());
+    if (m_table) m_labelTirages->setText(IntervalDialogTitle(*m_table, m_model.LoValue(), m_model.HiValue()));
+    m_showing = false;
+}
+
+void TChoixIntervalle::FieldEdited(QLineEdit* edit, bool lower) {
+    if (m_showing) return;
+    if (lower) m_model.SetLoText(edit->text());
+    else m_model.SetHiText(edit->text());
+    ShowModel();
+}
+
+void TChoixIntervalle::BitBtn1Click() {
+    switch (m_model.PressOk()) {
+    case IntervalDialogModel::OkOutcome::Unchanged: QDialog::reject(); break;
+    case IntervalDialogModel::OkOutcome::Apply: accept(); break;
+    case IntervalDialogModel::OkOutcome::Inverted: ShowInexact(); break;
+    }
+}
+
+void TChoixIntervalle::BitBtn2Click() {
+    m_model.PressCancel();
+    QDialog::reject();
+}
+
+// Escape presses "Annuler".
+void TChoixIntervalle::reject() { BitBtn2Click(); }
+
+void TChoixIntervalle::ShowInexact() {
+    if (m_dialogs) {
+        m_dialogs->ShowInfoDialog(Tr(IntervalInexact), Tr(IntervalInexactTitle), QString());
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Critical, Tr(IntervalInexactTitle), Tr(IntervalInexact), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// The close box: refused while OK stands on an inverted interval.
+void TChoixIntervalle::closeEvent(QCloseEvent* e) {
+    if (!m_model.MayClose()) {
+        ShowInexact();
+        e->ignore();
+        return;
+    }
+    m_model.PressCancel();
+    TFormC::closeEvent(e);
+}
+
+void TChoixIntervalle::hideEvent(QHideEvent* e) {
+    m_position = pos();
+    TFormC::hideEvent(e);
+}
+
+// Digits are typed over the selected text; Delete, Backspace and the signs change nothing, and a
+// click selects the whole text.
+bool TChoixIntervalle::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_lower || watched == m_upper) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Plus ||
+                k->key() == Qt::Key_Minus)
+                return true;
+            if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+                QLineEdit* edit = static_cast<QLineEdit*>(watched);
+                const int v = (edit == m_lower ? m_model.LoValue() : m_model.HiValue()) + (k->key() == Qt::Key_Up ? 1 : -1);
+                if (v >= IntervalDialogModel::Minimum && v <= m_model.Maximum()) edit->setText(QString::number(v));
+                return true;
+            }
+            const QString text = k->text();
+            if (!text.isEmpty() && text.front().isPrint() && !text.front().isDigit()) return true;
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            static_cast<QLineEdit*>(watched)->selectAll();
+        }
+    }
+    return TFormC::eventFilter(watched, e);
+}
+
+// A vertical gradient, row by row.
+void TChoixIntervalle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int b = std::max(1, height() - 1);
+    for (int y = 0; y < height(); ++y) {
+        p.setPen(QColor(151 + (236 - 151) * y / b, 219 + (249 - 219) * y / b, 255));
+        p.drawLine(0, y, width(), y);
+    }
 }

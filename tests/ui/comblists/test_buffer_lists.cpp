@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(w.f.session.Draws().TirageInf, 1);
         QCOMPARE(w.f.session.Draws().TirageSup, 50);
         QCOMPARE(w.engine->intervalsApplied, (std::vector<std::pair<int, int>>{{1, w.f.session.Draws().NbTirages()}}));
-        QVERIFY(w.Label("LabelTirages").startsWith(QStringLiteral("Intervalle : 50 tirages")));
+        QVERIFY(w.Label("LabelTirages").startsWith(QStringLiteral("Stats sur 50 tirages")));
         QCOMPARE(w.MainIds(), (std::vector<int>{0, 2}));
         QCOMPARE(w.Label("LabelCombEnMemoire"), QStringLiteral("2 à 2 numéros"));
         QCOMPARE(w.Ids(1), (std::vector<int>{1}));

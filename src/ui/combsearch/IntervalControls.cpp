@@ -1,0 +1,263 @@
+#include "combsearch/IntervalControls.h"
+
+#include "app/AppTexts.h"
+#include "app/DialogService.h"
+#include "app/Services.h"
+#include "comblists/BufferLists.h"
+#include "comblists/CombinaisonsTab.h"
+#include "comblists/CombListView.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CurrentCombPanel.h"
+#include "combsearch/Comb2Controls.h"
+#include "combsearch/CombSearchTexts.h"
+#include "combsearch/ImportStats.h"
+#include "combsearch/IntervalChange.h"
+#include "combsearch/IntervalDialog.h"
+#include "combsearch/RankFill.h"
+#include "combsearch/SearchCombEngine.h"
+#include "combsearch/TChoixIntervalle.h"
+#include "numbers/NumberSelectionPanel.h"
+#include "session/Session.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+using namespace CombSearchTexts;
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+template <typename W>
+W* Find(QObject& root, const char* name) {
+    return root.findChild<W*>(QString::fromLatin1(name));
+}
+
+// The TEA markers of the sizes 4 to 10; those of pairs and triples are not touched here.
+constexpr const char* kTeaMarkers[] = {"RxLabel13", "RxLabel14", "RxLabel15", "RxLabel16",
+                                       "RxLabel17", "RxLabel18", "RxLabel19"};
+}  // namespace
+
+bool IntervalControls::StudyKindEnabled() {
+    QComboBox* box = Find<QComboBox>(m_tab, "ComboBox1");
+    return !box || box->isEnabled();
+}
+
+// A disabled mode box is what tells that an adaptation (or a computation of bounds) runs.
+void IntervalControls::SetStudyKindEnabled(bool enabled) {
+    if (QComboBox* box = Find<QComboBox>(m_tab, "ComboBox1")) box->setEnabled(enabled);
+}
+
+void IntervalControls::ClearListBox() {
+    if (CombListBox* box = Find<CombListBox>(m_tab, "ListBox")) box->Model()->Clear();
+    if (QLabel* inList = Find<QLabel>(m_tab, "LabelCombEnListe")) inList->clear();
+}
+
+IntervalControls::IntervalControls(CombinaisonsTab& tab, Session& session, Services& services)
+    : QObject(&tab), m_tab(tab), m_session(session), m_services(services) {
+    setObjectName(QStringLiteral("IntervalControls"));
+    connect(&tab, &CombinaisonsTab::IntervalleDemande, this, &IntervalControls::BitBtnWithColor4Click);
+    // A buffer list moved back into the main list brought its interval: the same steps follow,
+    // without the dialog and the question.
+    if (BufferListsPanel* buffers = tab.BufferLists())
+        connect(buffers, &BufferListsPanel::IntervalleChange, this, &IntervalControls::IntervalApplied);
+}
+
+SearchEngine* IntervalControls::Engine() {
+    auto* engine = dynamic_cast<SearchCombEngine*>(&m_session.MoteurComb());
+    SearchEngine* e = engine ? &engine->Moteur() : nullptr;
+    if (e && e != m_connected) {
+        m_connected = e;
+        connect(e, &SearchEngine::RangsFinished, this, &IntervalControls::AdaptationEnded);
+        connect(e, &SearchEngine::Finished, this, &IntervalControls::BoundsTaskEnded);
+    }
+    return e;
+}
+
+TChoixIntervalle& IntervalControls::Dialog() {
+    if (!m_dialog) {
+        // The program makes the one dialog at start-up, beside its main window.
+        QWidget* window = m_tab.window();
+        m_dialog = window ? window->findChild<TChoixIntervalle*>() : nullptr;
+        if (!m_dialog) m_dialog = new TChoixIntervalle(window);
+        m_dialog->SetDialogs(m_services.Dialogs);
+        connect(m_dialog, &QDialog::finished, this, &IntervalControls::DialogFinished);
+    }
+    return *m_dialog;
+}
+
+void IntervalControls::Message(const QString& instruction, const QString& content) {
+    m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
+}
+
+void IntervalControls::BitBtnWithColor4Click() {
+    const CombEngine& engine = m_session.MoteurComb();
+    const DrawData& d = m_session.Draws();
+    const int length = d.TirageSup - d.TirageInf + 1;
+    switch (IntervalButtonCheck(engine.Busy(), length, d.NbTirages(), engine.Bornes())) {
+    case IntervalButtonStep::Busy: Message(Tr(BusyInstruction)); return;
+    case IntervalButtonStep::BoundsMissing:
+        Message(Tr(GlobalBoundsMissing), Tr(GlobalBoundsMissingContent));
+        OfferMissingBounds(PendingSizes(engine.Bornes(), length), Then::OpenDialog);
+        return;
+    case IntervalButtonStep::OpenDialog: OpenDialog(); return;
+    }
+}
+
+void IntervalControls::OfferMissingBounds(const std::vector<int>& sizes, Then then, int k) {
+    SearchEngine* engine = Engine();
+    if (!engine || sizes.empty()) return;
+    if (m_services.Dialogs->AskYesNo(Tr(ComputeMissingBounds), Tr(AppTexts::MessageTitle), Tr(ComputeMissingBoundsContent)) !=
+        DialogResult::Premier)
+        return;
+    const DrawData& d = m_session.Draws();
+    if (!StartComputeMissingBounds(*engine, sizes, d.DrawTable, d.TirageInf, d.TirageSup,
+                                   m_session.Dossiers().BoundsCacheFile()))
+        return;
+    m_then = then;
+    m_thenK = k;
+}
+
+// The bounds task ended: the rows show its bounds, and the operation that waited goes on when
+// every size it needed is now computed.
+void IntervalControls::BoundsTaskEnded() {
+    if (m_adaptationEnded) FinishAdaptation();
+    const Then then = m_then;
+    if (then == Then::Nothing) return;
+    m_then = Then::Nothing;
+    m_tab.ShowCombBounds();
+    const DrawData& d = m_session.Draws();
+    const int length = d.TirageSup - d.TirageInf + 1;
+    if (then == Then::OpenDialog && PendingSizes(m_session.MoteurComb().Bornes(), length).empty()) OpenDialog();
+    if (then == Then::ImportGrilles && m_session.MoteurComb().Bornes().HoldsFor(m_thenK, length)) ImportGrilles(m_thenK);
+}
+
+void IntervalControls::OpenDialog() {
+    const DrawData& d = m_session.Draws();
+    m_previousInf = d.TirageInf;
+    m_previousSup = d.TirageSup;
+    TChoixIntervalle& dialog = Dialog();
+    dialog.Prepare(d.DrawTable, d.TirageInf, d.TirageSup, m_session.Echelles());
+    dialog.open();  // window-modal, no nested loop
+}
+
+void IntervalControls::DialogFinished(int result) {
+    if (result != QDialog::Accepted || m_session.MoteurComb().Busy()) return;
+    DrawData& d = m_session.Draws();
+    d.TirageInf = m_dialog->Model().Inf();
+    d.TirageSup = m_dialog->Model().Sup();
+    ApplyChange(m_previousInf, m_previousSup);
+}
+
+bool IntervalControls::SeriesOn() {
+    const QCheckBox* series = Find<QCheckBox>(m_tab, "CheckBoxSeries");
+    return series && series->isChecked();
+}
+
+// What follows the bounds of a new interval, whoever applied it: the output lists of the
+// interval, the caption, the bound rows, the number selection and the TEA markers.
+void IntervalControls::IntervalApplied() {
+    DrawData& d = m_session.Draws();
+    d.SortiesIntervalle = BuildIntervalOutputLists(d.DrawTable, d.TirageInf, d.TirageSup);
+    if (QLabel* caption = Find<QLabel>(m_tab, "LabelTirages"))
+        caption->setText(IntervalChangeCaption(d.DrawTable, d.TirageInf, d.TirageSup));
+    m_tab.ShowCombBounds();
+    if (SelectionRevalidated(d.TirageSup - d.TirageInf + 1 == d.NbTirages(), SeriesOn())) m_tab.SelectionPanel().Validate();
+    // The advanced gap sort is switched off: its dialog's box unchecked, the markers hidden.
+    QWidget* window = m_tab.window();
+    if (QWidget* tea = window ? Find<QWidget>(*window, "TriEcartAvanceBox") : nullptr)
+        if (QCheckBox* on = Find<QCheckBox>(*tea, "CheckBoxTri")) on->setChecked(false);
+    for (const char* name : kTeaMarkers)
+        if (QWidget* marker = Find<QWidget>(m_tab, name)) marker->hide();
+}
+
+void IntervalControls::ApplyChange(int previousInf, int previousSup) {
+    ClearListBox();
+    if (auto* engine = dynamic_cast<SearchCombEngine*>(&m_session.MoteurComb())) engine->SetSeries(SeriesOn());
+    m_session.MoteurComb().ApplyDrawInterval(previousInf, previousSup);
+    IntervalApplied();
+    m_tab.SetStudyKind(StudyKind::PlusOuMoinsSorties);
+    if (CurrentCombPanel* current = m_tab.CombCourante()) current->RefreshCombi();
+
+    CombList& list = m_session.ListesComb().ListeComb;
+    if (list.IsEmpty()) return;
+    if (m_services.Dialogs->AskYesNo(Tr(AdaptQuestion), Tr(AdaptQuestionTitle), Tr(AdaptQuestionContent)) ==
+        DialogResult::Premier) {
+        StartAdaptation();
+        return;
+    }
+    list.Clear();
+    if (BufferListsPanel* buffers = m_tab.BufferLists()) buffers->ResetSousListes();
+    if (QLabel* memory = Find<QLabel>(m_tab, "LabelCombEnMemoire")) memory->clear();
+}
+
+void IntervalControls::StartAdaptation() {
+    SearchEngine* engine = Engine();
+    if (!engine) return;
+    const DrawData& d = m_session.Draws();
+    CombList& list = m_session.ListesComb().ListeComb;
+    if (!StartRankFill(*engine, list, RankFillKind::Adaptation, d.DrawTable, d.TirageInf, d.TirageSup)) return;
+    m_adapting = true;
+    // The mode box disabled and the status text, as for every adaptation.
+    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationStarted();
+}
+
+// The adaptation's completion runs while the engine still counts it: the end waits for Finished.
+void IntervalControls::AdaptationEnded(bool adaptation, bool) {
+    if (adaptation && m_adapting) m_adaptationEnded = true;
+}
+
+void IntervalControls::FinishAdaptation() {
+    m_adaptationEnded = false;
+    m_adapting = false;
+    // The mode box back, the status text emptied and the notice of the end.
+    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationEnded();
+    SetStudyKindEnabled(true);
+    SearchEngine* engine = Engine();
+    if (!engine || !engine->State().ImportStatsActif) return;
+    // The imported list, now computed over the interval, is shown in the bounds mode.
+    if (auto* pages = qobject_cast<QTabWidget*>(m_tab.parentWidget() ? m_tab.parentWidget()->parentWidget() : nullptr))
+        pages->setCurrentWidget(&m_tab);
+    m_tab.SetStudyKind(StudyKind::SelonLesBornes);
+    engine->State().ImportStatsActif = false;
+    m_tab.ShowSortedCombinationList(m_session.ListesComb().ListeComb.NbNumeros());
+}
+
+void IntervalControls::ImportGrilles(int k) {
+    const CombEngine& engine = m_session.MoteurComb();
+    const DrawData& d = m_session.Draws();
+    const ImportPlan plan =
+        PlanGrillesImport(m_session.Grilles().Grilles, k, engine.Busy(), engine.Bornes(), d.TirageSup - d.TirageInf + 1,
+                          m_session.RangsComb(), m_session.ListesComb().Options.RadioGroup1);
+    if (plan.Refused()) {
+        Message(plan.Instruction, plan.Content);
+        if (plan.BoundsPending) OfferMissingBounds({plan.K}, Then::ImportGrilles, plan.K);
+        return;
+    }
+    StartImport(plan);
+}
+
+void IntervalControls::ImportSysteme() {
+    const ImportPlan plan = PlanSystemeImport(m_session.Systemes().Memoire, m_session.MoteurComb().Busy(),
+                                              m_session.RangsComb(), m_session.ListesComb().Options.RadioGroup1);
+    if (plan.Refused()) {
+        Message(plan.Instruction, plan.Content);
+        return;
+    }
+    StartImport(plan);
+}
+
+void IntervalControls::StartImport(const ImportPlan& plan) {
+    SearchEngine* engine = Engine();
+    if (!engine || plan.Count == 0) return;
+    QWidget* window = m_tab.window();
+    if (QLabel* status = window ? Find<QLabel>(*window, "StatusBar1Panel1") : nullptr) status->setText(Tr(ImportEnCours));
+    CombList& list = m_session.ListesComb().ListeComb;
+    ApplyImport(plan, list);
+    ClearListBox();
+    engine->State().ImportStatsActif = true;
+    StartAdaptation();
+    if (!plan.Notice.isEmpty()) Message(plan.Notice);
+}

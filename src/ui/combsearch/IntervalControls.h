@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+class CombinaisonsTab;
+class SearchEngine;
+class Session;
+class TChoixIntervalle;
+struct ImportPlan;
+struct Services;
+
+// "Sélectionner un &Intervalle" of the Combinaisons tab and the imports of grids and systems into
+// the combination statistics: the refusals, the offer to compute missing bounds first, the
+// interval dialog, the change of interval with its adaptation question, and the end of the
+// adaptation that brings an imported list on screen.
+class IntervalControls : public QObject {
+    Q_OBJECT
+public:
+    IntervalControls(CombinaisonsTab& tab, Session& session, Services& services);
+
+    // BitBtnWithColor4Click.
+    void BitBtnWithColor4Click();
+    // Button89Click: the grids of k numbers in memory; Button84Click: the system in memory.
+    void ImportGrilles(int k);
+    void ImportSysteme();
+
+    TChoixIntervalle& Dialog();
+
+private:
+    enum class Then { Nothing, OpenDialog, ImportGrilles };
+
+    SearchEngine* Engine();
+    bool StudyKindEnabled();
+    void SetStudyKindEnabled(bool enabled);
+    void ClearListBox();
+    void Message(const QString& instruction, const QString& content = {});
+    // Asks whether to compute the bounds of `sizes` now; on "Oui " starts them and goes on with
+    // `then` once they are computed.
+    void OfferMissingBounds(const std::vector<int>& sizes, Then then, int k = 0);
+    // The engine is idle again: the end of an adaptation, or the operation that waited for bounds.
+    void BoundsTaskEnded();
+    void OpenDialog();
+    void DialogFinished(int result);
+    // Steps after the dialog: lists, caption, bounds, the tab's first mode, the adaptation question.
+    void ApplyChange(int previousInf, int previousSup);
+    void IntervalApplied();
+    bool SeriesOn();
+    void StartImport(const ImportPlan& plan);
+    void StartAdaptation();
+    void AdaptationEnded(bool adaptation, bool whole);
+    void FinishAdaptation();
+
+    CombinaisonsTab& m_tab;
+    Session& m_session;
+    Services& m_services;
+    TChoixIntervalle* m_dialog = nullptr;
+    SearchEngine* m_connected = nullptr;
+    Then m_then = Then::Nothing;
+    bool m_adapting = false;        // an adaptation this class started runs
+    bool m_adaptationEnded = false;  // its completion came; the end follows once the engine is idle
+    int m_thenK = 0;
+    int m_previousInf = 0;
+    int m_previousSup = 0;
+};

@@ -1,0 +1,329 @@
+#include "app/KenoApplication.h"
+#include "app/TKenoMainForm.h"
+#include "comblists/CombListsTexts.h"
+#include "comblists/CombinaisonsTab.h"
+#include "combsearch/CombSearchTexts.h"
+#include "combsearch/IntervalControls.h"
+#include "combsearch/IntervalDialog.h"
+#include "combsearch/SearchCombEngine.h"
+#include "combsearch/TChoixIntervalle.h"
+#include "../../support/ProgramFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The main window after its start-up with the program's search engine, the Combinaisons tab shown.
+struct Window {
+    MainWindowFixture f;
+    CombinaisonsTab* tab = nullptr;
+    bool ready = false;
+
+    Window() {
+        if (!f.w.FormCreate()) return;
+        tab = f.w.findChild<CombinaisonsTab*>();
+        if (!tab) return;
+        f.w.show();
+        f.w.PageControl1()->setCurrentWidget(tab);
+        ready = true;
+    }
+    template <typename T>
+    T* Child(const char* name) const {
+        return tab->findChild<T*>(QString::fromLatin1(name));
+    }
+    SearchEngine& Engine() { return dynamic_cast<SearchCombEngine&>(f.session.MoteurComb()).Moteur(); }
+    int Length() const { return f.session.Draws().TirageSup - f.session.Draws().TirageInf + 1; }
+    void AllBoundsFor(int length) {
+        BorneCacheState b;
+        for (int k = 2; k <= 10; ++k) b.Set(k, length, {3, 17});
+        f.session.MoteurComb().SetBornes(b);
+        tab->ShowCombBounds();
+    }
+    TChoixIntervalle* Dialog() const { return f.w.findChild<TChoixIntervalle*>(); }
+    bool WaitIdle() {
+        if (!Engine().Busy()) return true;
+        QSignalSpy done(&Engine(), &SearchEngine::Finished);
+        return done.wait(20000) || !Engine().Busy();
+    }
+};
+
+// Types text over the whole text of a field, as a user who clicked it first.
+void TypeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+}  // namespace
+
+class TestIntervalControls : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogFieldsFollowTheirRulesAsTyped() {
+        ProgramFixture p;
+        Session s;
+        s.Draws().LoadBuiltIn();
+        TChoixIntervalle dialog;
+        dialog.SetDialogs(&p.dialogs);
+        dialog.Prepare(s.Draws().DrawTable, 40, 100, ScaleFactors{});
+        dialog.show();
+        auto* lower = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats"));
+        auto* upper = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2"));
+        auto* title = dialog.findChild<QLabel*>(QStringLiteral("LabelTirages"));
+        QVERIFY(lower && upper && title);
+        QVERIFY(title->text().startsWith(QStringLiteral("Statistiques sur 61 tirages")));
+
+        TypeOver(upper, QStringLiteral("3"));
+        QCOMPARE(lower->text(), QStringLiteral("3"));
+        QTest::keyClicks(upper, QStringLiteral("0"));
+        QCOMPARE(upper->text(), QStringLiteral("30"));
+        QCOMPARE(lower->text(), QStringLiteral("3"));
+        QVERIFY(title->text().startsWith(QStringLiteral("Statistiques sur 28 tirages")));
+
+        TypeOver(lower, QStringLiteral("101"));
+        QCOMPARE(lower->text(), QStringLiteral("100"));
+        QCOMPARE(upper->text(), QStringLiteral("100"));
+        QVERIFY(title->text().startsWith(QStringLiteral("Statistiques sur 1 tirage")));
+
+        // Letters, signs, Backspace and Delete change nothing.
+        for (int key : {int(Qt::Key_A), int(Qt::Key_Minus), int(Qt::Key_Plus), int(Qt::Key_Backspace), int(Qt::Key_Delete)})
+            QTest::keyClick(lower, Qt::Key(key));
+        QCOMPARE(lower->text(), QStringLiteral("100"));
+
+        TypeOver(upper, QStringLiteral("0"));
+        QCOMPARE(lower->text(), QStringLiteral("1"));
+        QCOMPARE(upper->text(), QStringLiteral("1"));
+    }
+
+    void anInvertedIntervalKeepsTheDialogOpenUntilAnnuler() {
+        ProgramFixture p;
+        Session s;
+        s.Draws().LoadBuiltIn();
+        TChoixIntervalle dialog;
+        dialog.SetDialogs(&p.dialogs);
+        dialog.Prepare(s.Draws().DrawTable, 50, 100, ScaleFactors{});
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.open();
+        auto* upper = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2"));
+        upper->setFocus();
+        upper->selectAll();
+        upper->cut();
+        QCOMPARE(upper->text(), QString());
+        dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(p.dialogs.calls.back().instruction, U(CombSearchTexts::IntervalInexact));
+        QCOMPARE(p.dialogs.calls.back().title, QStringLiteral("Attention"));
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(p.dialogs.calls.size(), std::size_t(2));
+        dialog.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.front().front().toInt(), int(QDialog::Rejected));
+    }
+
+    void aNewIntervalMakesEveryBoundPendingAndAsksAboutTheList() {
+        Window w;
+        QVERIFY(w.ready);
+        const int t = w.f.session.Draws().NbTirages();
+        w.AllBoundsFor(t);
+        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QStringLiteral("3"));
+        // A list in memory: the question comes, "Non " empties it.
+        CombList& list = w.f.session.ListesComb().ListeComb;
+        list.Reset(w.f.session.RangsComb().Layout(ModeStockage::PremierRang, 2), Intervalle{1, t});
+        list.Append(NewCombRecord(list.Layout(), std::vector<int>{4, 9}, CombRank{}));
+        w.f.dialogs.answers = {DialogResult::Second};
+        // The advanced gap sort is on for COMB 5.
+        auto* tea = w.f.w.findChild<QWidget*>(QStringLiteral("TriEcartAvanceBox"));
+        QVERIFY(tea);
+        tea->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->setChecked(true);
+        w.tab->ShowTeaLabel(5);
+
+        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        TChoixIntervalle* dialog = w.Dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        TypeOver(dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2")), QString::number(t - 1));
+        dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        QVERIFY(!dialog->isVisible());
+
+        QCOMPARE(w.f.session.Draws().TirageSup, t - 1);
+        QCOMPARE(w.Child<QLabel>("LabelTirages")->text(),
+                 IntervalChangeCaption(w.f.session.Draws().DrawTable, 1, t - 1));
+        const BorneCacheState b = w.f.session.MoteurComb().Bornes();
+        for (int k = 2; k <= 10; ++k) {
+            QCOMPARE(b.N(k), BorneCacheState::BorneAucunN);
+            QCOMPARE(b.Borne(k), (BornePair{0, 2}));
+        }
+        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), U(CombListsTexts::TexteBorneEnAttente));
+        QCOMPARE(w.Child<QLineEdit>("Edit11")->text(), U(CombListsTexts::TexteBorneEnAttente));
+        QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), 0);
+        QCOMPARE(w.f.Count("yesno"), 1);
+        QVERIFY(list.IsEmpty());
+        QVERIFY(!tea->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->isChecked());
+        QVERIFY(w.Child<QLabel>("RxLabel14")->isHidden());
+
+        // OK on the interval shown changes nothing and asks nothing.
+        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(w.f.session.Draws().TirageSup, t - 1);
+        QCOMPARE(w.f.Count("yesno"), 1);
+    }
+
+    void missingGlobalBoundsAreOfferedThenTheDialogOpens() {
+        Window w;
+        QVERIFY(w.ready);
+        const int t = w.f.session.Draws().NbTirages();
+        BorneCacheState b;
+        for (int k = 2; k <= 10; ++k) b.Set(k, t, {0, 5});
+        b.Set(7, BorneCacheState::BorneAucunN, {0, 2});
+        w.f.session.MoteurComb().SetBornes(b);
+        w.tab->ShowCombBounds();
+
+        // "Non ": the refusal stands.
+        w.f.dialogs.answers = {DialogResult::Second};
+        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        QCOMPARE(w.f.dialogs.calls.at(w.f.dialogs.calls.size() - 2).instruction, U(CombSearchTexts::GlobalBoundsMissing));
+        QVERIFY(!w.Engine().Busy());
+        QVERIFY(!w.Dialog() || !w.Dialog()->isVisible());
+
+        // "Oui ": COMB 7 is computed, then the dialog opens.
+        w.f.dialogs.answers = {DialogResult::Premier};
+        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        QVERIFY(w.Engine().Busy());
+        QVERIFY(w.WaitIdle());
+        QTRY_VERIFY(w.Dialog() && w.Dialog()->isVisible());
+        QCOMPARE(w.f.session.MoteurComb().Bornes().N(7), t);
+        QVERIFY(w.Child<QLineEdit>("Edit14")->text() != U(CombListsTexts::TexteBorneEnAttente));
+        w.Dialog()->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+
+        // Busy: the busy message before anything else.
+        w.f.session.MoteurComb().SetBornes(b);
+        const std::size_t before = w.f.dialogs.calls.size();
+        QVERIFY(StartComputeMissingBoundsForTest(w));
+        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        QCOMPARE(w.f.dialogs.calls.size(), before + 1);
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::BusyInstruction));
+        QVERIFY(w.WaitIdle());
+    }
+
+    void importedGridsAreAdaptedAndShownInTheBoundsMode() {
+        Window w;
+        QVERIFY(w.ready);
+        const int t = w.f.session.Draws().NbTirages();
+        w.AllBoundsFor(t);
+        GrilleList& grilles = w.f.session.Grilles().Grilles;
+        for (const std::vector<int>& g : std::vector<std::vector<int>>{{1, 2, 3, 4, 5, 6}, {3, 9}, {1, 2, 3, 4, 5, 6}}) {
+            GrilleRecord r;
+            r.StakeCode = 1;
+            r.Count = int(g.size());
+            for (std::size_t i = 0; i < g.size(); ++i) r.Numbers[i] = std::uint8_t(g[i]);
+            QVERIFY(grilles.Append(r));
+        }
+        w.f.w.PageControl1()->setCurrentIndex(0);
+        w.tab->ChoixIntervalle()->ImportGrilles(6);
+        QVERIFY(w.Engine().State().ImportStatsActif);
+        QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QVERIFY(w.WaitIdle());
+        QTRY_VERIFY(!w.Engine().State().ImportStatsActif);
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QCOMPARE(list.Count(), qsizetype(2));
+        QCOMPARE(list.NbNumeros(), 6);
+        QVERIFY(list.MainRank(0).Ecart >= 0);  // computed over the interval
+        QCOMPARE(w.f.w.PageControl1()->currentWidget(), static_cast<QWidget*>(w.tab));
+        QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), int(StudyKind::SelonLesBornes));
+        QVERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+
+        // Pending bounds of 7: the message, and "Non " keeps the list.
+        w.f.dialogs.answers = {DialogResult::Second};
+        w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
+        for (int i = 0; i < 1; ++i) {
+            GrilleRecord r;
+            r.Count = 7;
+            for (int j = 0; j < 7; ++j) r.Numbers[std::size_t(j)] = std::uint8_t(10 + j);
+            QVERIFY(grilles.Append(r));
+        }
+        w.tab->ChoixIntervalle()->ImportGrilles(7);
+        QCOMPARE(w.f.dialogs.calls.at(w.f.dialogs.calls.size() - 2).instruction,
+                 U("Les bornes pour les combinaisons à 7 numéros n'ont pas été calculées"));
+        QCOMPARE(list.Count(), qsizetype(2));
+        QVERIFY(!w.Engine().Busy());
+    }
+
+    void boundFieldsFollowTheirRulesAsTyped() {
+        Window w;
+        QVERIFY(w.ready);
+        w.AllBoundsFor(w.Length());
+        QComboBox* kinds = w.Child<QComboBox>("ComboBox1");
+        kinds->setCurrentIndex(int(StudyKind::SelonLesBornes));
+        emit kinds->activated(int(StudyKind::SelonLesBornes));
+        QLineEdit* lo = w.Child<QLineEdit>("Edit5");
+        QLineEdit* hi = w.Child<QLineEdit>("Edit9");
+        QVERIFY(!lo->isReadOnly());
+        TypeOver(hi, QStringLiteral("12"));
+        TypeOver(lo, QStringLiteral("25"));
+        QCOMPARE(lo->text(), QStringLiteral("17"));
+        QCOMPARE(hi->text(), QStringLiteral("17"));
+        TypeOver(lo, QStringLiteral("1"));
+        QCOMPARE(lo->text(), QStringLiteral("1"));
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(lo, &leave);
+        QCOMPARE(lo->text(), QStringLiteral("3"));
+        for (int key : {int(Qt::Key_A), int(Qt::Key_Minus), int(Qt::Key_Backspace), int(Qt::Key_Delete)})
+            QTest::keyClick(hi, Qt::Key(key));
+        QCOMPARE(hi->text(), QStringLiteral("17"));
+        // Back in the first mode digits change nothing.
+        kinds->setCurrentIndex(0);
+        emit kinds->activated(0);
+        QTest::keyClicks(hi, QStringLiteral("5"));
+        QCOMPARE(hi->text(), QStringLiteral("17"));
+    }
+
+    void theImportButtonsSitOnTheBoardAndTheSystemesTab() {
+        Window w;
+        QVERIFY(w.ready);
+        auto* button89 = w.f.w.findChild<QPushButton*>(QStringLiteral("Button89"));
+        auto* group12 = w.f.w.findChild<QWidget*>(QStringLiteral("GroupBox12"));
+        auto* group2 = w.f.w.findChild<QWidget*>(QStringLiteral("GroupBox2"));
+        auto* button84 = w.f.w.findChild<QPushButton*>(QStringLiteral("Button84"));
+        QVERIFY(button89 && group12 && group2 && button84);
+        // With the board's random grids: hidden outside the free choice of grids, shown in it.
+        QVERIFY(button89->isHidden() && group12->isHidden());
+        group2->show();
+        QVERIFY(!button89->isHidden() && !group12->isHidden());
+        group2->setEnabled(false);
+        QVERIFY(!button89->isEnabled());
+        group2->setEnabled(true);
+
+        // "6" is chosen at first; no grid in memory gives its message.
+        QVERIFY(w.f.w.findChild<QRadioButton*>(QStringLiteral("RadioButton19"))->isChecked());
+        button89->click();
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoGrille));
+        button84->click();
+        QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoSysteme));
+        QVERIFY(!w.Engine().Busy());
+    }
+
+private:
+    static bool StartComputeMissingBoundsForTest(Window& w) {
+        const DrawData& d = w.f.session.Draws();
+        return w.Engine().StartComputeBounds(7, d.DrawTable, d.TirageInf, d.TirageSup, QString());
+    }
+};
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestIntervalControls t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_interval_controls.moc"
