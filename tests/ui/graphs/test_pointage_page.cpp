@@ -4,6 +4,7 @@
 #include "graphs/PointagePage.h"
 #include "history/HistoriquesTab.h"
 #include "graphs/PointageTexts.h"
+#include "graphs/StatsReadout.h"
 #include "history/HistoryStudy.h"
 #include "widgets/SpinEdit.h"
 
