@@ -4,7 +4,7 @@
 #include "combsearch/Comb2Controls.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/SearchCombEngine.h"
-#include "../../support/ProgramFixture.h"
+#include "../../support/CombinaisonsWindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -17,40 +17,8 @@
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// A task that holds the engine until it is asked to stop.
-class WaitingTask final : public EngineTask {
-public:
-    bool Run(TaskControl& c) override {
-        while (!c.StopRequested()) std::this_thread::yield();
-        return false;
-    }
-    void Complete(SearchEngine&, const TaskEnd&) override {}
-};
-
-struct Comb2Window {
-    MainWindowFixture f;
-    CombinaisonsTab* tab = nullptr;
-    bool ready = false;
-
-    Comb2Window() {
-        if (!f.w.FormCreate()) return;
-        tab = f.w.findChild<CombinaisonsTab*>();
-        if (!tab) return;
-        f.w.show();
-        f.w.PageControl1()->setCurrentWidget(tab);
-        ready = true;
-    }
-    template <typename T>
-    T* Child(const char* name) const {
-        return tab->findChild<T*>(QString::fromLatin1(name));
-    }
+struct Comb2Window : CombinaisonsWindow {
     QPushButton* Button() const { return Child<QPushButton>("Comb2Search"); }
-    SearchEngine& Engine() { return dynamic_cast<SearchCombEngine&>(f.session.MoteurComb()).Moteur(); }
-    void ChooseKind(int index) {
-        QComboBox* combo = Child<QComboBox>("ComboBox1");
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
 };
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TTriEcartAvanceBox.h"
-#include "../../support/ProgramFixture.h"
+#include "../../support/CombinaisonsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,43 +19,11 @@
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// A task that holds the engine until it is asked to stop.
-class WaitingTask final : public EngineTask {
-public:
-    bool Run(TaskControl& c) override {
-        while (!c.StopRequested()) std::this_thread::yield();
-        return false;
-    }
-    void Complete(SearchEngine&, const TaskEnd&) override {}
-};
-
-struct Window {
-    MainWindowFixture f;
-    CombinaisonsTab* tab = nullptr;
-    bool ready = false;
-
-    Window() {
-        if (!f.w.FormCreate()) return;
-        tab = f.w.findChild<CombinaisonsTab*>();
-        if (!tab) return;
-        f.w.show();
-        f.w.PageControl1()->setCurrentWidget(tab);
-        ready = true;
-    }
-    template <typename T>
-    T* Child(const char* name) const {
-        return tab->findChild<T*>(QString::fromLatin1(name));
-    }
+struct Window : CombinaisonsWindow {
     TTriEcartAvanceBox* Dialog() const { return tab->findChild<TTriEcartAvanceBox*>(); }
     template <typename T>
     T* InDialog(const char* name) const {
         return Dialog()->findChild<T*>(QString::fromLatin1(name));
-    }
-    SearchEngine& Engine() { return dynamic_cast<SearchCombEngine&>(f.session.MoteurComb()).Moteur(); }
-    void ChooseKind(int index) {
-        QComboBox* combo = Child<QComboBox>("ComboBox1");
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
     }
     int Length() const { return f.session.Draws().TirageSup - f.session.Draws().TirageInf + 1; }
     // Opens the gap-sort dialog from its button.
