@@ -7,7 +7,7 @@
 #include "combsearch/IntervalDialog.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TChoixIntervalle.h"
-#include "../../support/ProgramFixture.h"
+#include "../../support/CombinaisonsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,24 +23,7 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 // The main window after its start-up with the program's search engine, the Combinaisons tab shown.
-struct Window {
-    MainWindowFixture f;
-    CombinaisonsTab* tab = nullptr;
-    bool ready = false;
-
-    Window() {
-        if (!f.w.FormCreate()) return;
-        tab = f.w.findChild<CombinaisonsTab*>();
-        if (!tab) return;
-        f.w.show();
-        f.w.PageControl1()->setCurrentWidget(tab);
-        ready = true;
-    }
-    template <typename T>
-    T* Child(const char* name) const {
-        return tab->findChild<T*>(QString::fromLatin1(name));
-    }
-    SearchEngine& Engine() { return dynamic_cast<SearchCombEngine&>(f.session.MoteurComb()).Moteur(); }
+struct Window : CombinaisonsWindow {
     int Length() const { return f.session.Draws().TirageSup - f.session.Draws().TirageInf + 1; }
     void AllBoundsFor(int length) {
         BorneCacheState b;
