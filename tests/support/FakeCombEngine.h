@@ -40,4 +40,6 @@ public:
     void ApplyDrawInterval(int previousInf, int previousSup) override {
         intervalsApplied.emplace_back(previousInf, previousSup);
     }
+    void SetSeries(bool on) override { series = on; }
+    bool series = false;
 };

@@ -63,4 +63,7 @@ public:
     // Applies the current interval (TirageInf..TirageSup, already set) to the combination
     // statistics; nothing when it still equals the previous one.
     virtual void ApplyDrawInterval(int previousInf, int previousSup) = 0;
+
+    // The Séries box: while it is checked, an interval change takes no bounds from the cache file.
+    virtual void SetSeries(bool series) = 0;
 };

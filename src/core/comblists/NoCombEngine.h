@@ -13,6 +13,7 @@ public:
     Outcome ReloadBorneCacheFile() override { return Outcome::Ok(); }
     bool RequestStop() override { return false; }
     void ApplyDrawInterval(int, int) override {}
+    void SetSeries(bool) override {}
 
 private:
     BorneCacheState m_bornes;

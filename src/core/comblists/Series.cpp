@@ -10,6 +10,7 @@ SeriesSwitch CheckBoxSeriesClick(CombLists& lists, CombEngine& engine, bool chec
         return result;
     }
     SeriesState& series = lists.Series;
+    engine.SetSeries(checked);
     if (checked) {
         series.IntervalleToutes = current;
         series.BornesToutes = engine.Bornes();

@@ -23,8 +23,7 @@ public:
     bool RequestStop() override { return m_engine.RequestStop(); }
     void ApplyDrawInterval(int previousInf, int previousSup) override;
 
-    // While the Séries mode is on, the global interval takes no bounds from the cache file.
-    void SetSeries(bool series) { m_series = series; }
+    void SetSeries(bool series) override { m_series = series; }
 
 private:
     const DrawData& m_draws;

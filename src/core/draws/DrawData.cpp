@@ -25,14 +25,3 @@ void DrawData::BuildNumberLists() {
     SortiesIntervalle = BuildIntervalOutputLists(DrawTable, TirageInf, TirageSup);
 }
 
-QString DrawData::IntervalCaption() const {
-    const auto describe = [this](int draw) {
-        const DrawRecord& r = DrawTable.Row(draw - 1);
-        const std::optional<QDate> date = IntToDate(r.Date);
-        return QStringLiteral("#%1 %2").arg(r.TirageDuJour).arg(date ? date->toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    };
-    if (NbTirages() == 0) return QString();
-    return QStringLiteral("Intervalle : %1 tirages  -  du %2 au %3")
-        .arg(TirageSup - TirageInf + 1)
-        .arg(describe(TirageInf), describe(TirageSup));
-}

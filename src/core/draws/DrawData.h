@@ -29,7 +29,6 @@ struct DrawData {
     void SetWholeInterval();
     void BuildNumberLists();
     // The interval label of the Combinaisons tab.
-    QString IntervalCaption() const;
 };
 
 class DrawDataError : public std::runtime_error {

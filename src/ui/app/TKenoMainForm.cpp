@@ -77,6 +77,11 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
+    m_rapports->SetNumerosInterval([this] {
+        const NumerosInterval& interval = m_numeros->Interval();
+        return RapportsPanel::NumerosInterval{
+            interval.L(), interval.U(), NumerosIntervalLabel(m_session.Draws().DrawTable, interval.L(), interval.U())};
+    });
     // A receipt's grids done, its JOKER+ numbers and its date are asked.
     m_jokerPanel = new JokerPanel(*m_resultats, m_session, m_services, *m_grillesPanel);
     connect(m_grillesPanel, &GrillesPanel::RecuJokerEntryRequested, m_jokerPanel, &JokerPanel::Begin);

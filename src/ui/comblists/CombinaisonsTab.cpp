@@ -14,11 +14,13 @@
 #include "comblists/Series.h"
 #include "combsearch/BoundEditsControls.h"
 #include "combsearch/IntervalControls.h"
+#include "combsearch/IntervalDialog.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "combsearch/Comb2Controls.h"
 #include "combsearch/RangsControls.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
+#include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/TUpDown.h"
@@ -91,10 +93,16 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
 
 CombinaisonsTab::~CombinaisonsTab() = default;
 
+void CombinaisonsTab::ShowIntervalCaption() {
+    const DrawData& d = m_session.Draws();
+    m_labelTirages->setText(IntervalChangeCaption(d.DrawTable, d.TirageInf, d.TirageSup));
+}
+
 void CombinaisonsTab::Build() {
-    m_labelTirages = Named(new QLabel(this), "LabelTirages");
-    m_labelTirages->setGeometry(8, 4, 282, 32);
-    m_labelTirages->setWordWrap(true);
+    // Up to three lines naming the interval, drawn smaller when the font would not fit them.
+    m_labelTirages = Named(new FitTextLabel(this), "LabelTirages");
+    m_labelTirages->setGeometry(8, 2, 282, 36);
+    m_labelTirages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_comboBox1 = Named(new QComboBox(this), "ComboBox1");
     for (const char* item : StudyKindItems) m_comboBox1->addItem(Utf8(item));
@@ -118,7 +126,7 @@ void CombinaisonsTab::Build() {
     BuildNotebook();
     m_bufferLists = new BufferListsPanel(m_session, m_services, *this, m_listBox, m_notebookStats->widget(2), m_optionsPanel);
     connect(m_bufferLists, &BufferListsPanel::IntervalleChange, this,
-            [this] { m_labelTirages->setText(m_session.Draws().IntervalCaption()); });
+            [this] { ShowIntervalCaption(); });
     connect(m_bufferLists, &BufferListsPanel::CopierVersBulletins, m_combCourante,
             &CurrentCombPanel::CopierversBulletins1Click);
     m_intervalle = new IntervalControls(*this, m_session, m_services);
@@ -354,7 +362,7 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
 
 void CombinaisonsTab::BindStartup(StartupSequence& seq) {
     seq.Bind(Phase::AffichageDesBornes, [this] { ShowCombBounds(); });
-    seq.Bind(Phase::LibelleIntervalle, [this] { m_labelTirages->setText(m_session.Draws().IntervalCaption()); });
+    seq.Bind(Phase::LibelleIntervalle, [this] { ShowIntervalCaption(); });
     seq.Bind(Phase::TableauxDesBornes, [this] { ShowCombBounds(); });
     seq.Bind(Phase::CalculsEnCours, [this] {
         const QSignalBlocker block(m_comboBox1);

@@ -59,6 +59,8 @@ public:
     void SetStudyKind(StudyKind kind);
     StudyKind CurrentKind() const;
     void ShowCombBounds();
+    // LabelTirages: the lines naming the interval of the statistics.
+    void ShowIntervalCaption();
     // Sorts the main list by the options and shows it (the end of a bounds search, "&Tri Liste").
     void ShowSortedCombinationList(int k);
     // Writes the main list into ListBox with its two counts.

@@ -9,6 +9,7 @@
 #include "comblists/CombStatsPrint.h"
 #include "comblists/CombStatsPrinter.h"
 #include "comblists/GrillesFromComb.h"
+#include "combsearch/IntervalDialog.h"
 #include "grids/GrillesPanel.h"
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
@@ -548,7 +549,7 @@ bool CurrentCombPanel::Imprimer(QPrinter& printer) {
     for (int c = 0; c < CombGridColumn::Count; ++c) rows[0] << m_grid->Model()->headerData(c, Qt::Horizontal).toString();
     for (int r = 0; r < m_grid->Model()->rowCount(); ++r)
         if (const StatsRow* row = m_grid->Model()->RowAt(r)) rows.push_back(row->Cells);
-    const QStringList lines = CombStatsDocument(m_session.Draws().IntervalCaption(), m_label->text(), AlignedTextLines(rows));
+    const QStringList lines = CombStatsDocument(IntervalChangeCaption(m_session.Draws().DrawTable, m_session.Draws().TirageInf, m_session.Draws().TirageSup), m_label->text(), AlignedTextLines(rows));
 
     emit PrintStatus(Utf8(AppTexts::PrintingStarted));
     const Outcome printed = PrintTaggedLines(printer, lines, Utf8(PrintJobTitle));

@@ -161,8 +161,7 @@ bool IntervalControls::SeriesOn() {
 void IntervalControls::IntervalApplied() {
     DrawData& d = m_session.Draws();
     d.SortiesIntervalle = BuildIntervalOutputLists(d.DrawTable, d.TirageInf, d.TirageSup);
-    if (QLabel* caption = Find<QLabel>(m_tab, "LabelTirages"))
-        caption->setText(IntervalChangeCaption(d.DrawTable, d.TirageInf, d.TirageSup));
+    m_tab.ShowIntervalCaption();
     m_tab.ShowCombBounds();
     if (SelectionRevalidated(d.TirageSup - d.TirageInf + 1 == d.NbTirages(), SeriesOn())) m_tab.SelectionPanel().Validate();
     // The advanced gap sort is switched off: its dialog's box unchecked, the markers hidden.
@@ -175,7 +174,7 @@ void IntervalControls::IntervalApplied() {
 
 void IntervalControls::ApplyChange(int previousInf, int previousSup) {
     ClearListBox();
-    if (auto* engine = dynamic_cast<SearchCombEngine*>(&m_session.MoteurComb())) engine->SetSeries(SeriesOn());
+    m_session.MoteurComb().SetSeries(SeriesOn());
     m_session.MoteurComb().ApplyDrawInterval(previousInf, previousSup);
     IntervalApplied();
     m_tab.SetStudyKind(StudyKind::PlusOuMoinsSorties);

@@ -80,12 +80,14 @@ void RapportsPanel::BilanClick() {
             return;
     }
     const DrawData& data = m_session.Draws();
+    const NumerosInterval interval =
+        m_numerosInterval ? m_numerosInterval() : NumerosInterval{1, data.NbTirages(), QString()};
     BilanInput input{store.Grilles,
                      store.Gains,
-                     BilanDraws::Of(data.DrawTable, data.TirageInf, data.TirageSup),
-                     data.TirageInf,
-                     data.TirageSup,
-                     data.IntervalCaption(),
+                     BilanDraws::Of(data.DrawTable, interval.Lower, interval.Upper),
+                     interval.Lower,
+                     interval.Upper,
+                     interval.Caption,
                      Money()};
     m_job = std::make_unique<BilanJob>(std::move(input));
     m_verifGains->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "grids/Rapports.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -20,6 +21,14 @@ class RapportsPanel : public QObject {
 public:
     RapportsPanel(Session& session, Services& services, QPushButton* verifGains, QStatusBar* bar, QLabel* panel0);
     ~RapportsPanel() override;
+
+    // The balance covers the interval of the Numéros tab and starts with its label.
+    struct NumerosInterval {
+        int Lower = 1;
+        int Upper = 1;
+        QString Caption;
+    };
+    void SetNumerosInterval(std::function<NumerosInterval()> source) { m_numerosInterval = std::move(source); }
 
     void VerifGainsClick();
     bool BilanRunning() const { return m_job != nullptr; }
@@ -45,4 +54,5 @@ private:
     QLabel* m_panel0;
     QProgressBar* m_progress;
     std::unique_ptr<BilanJob> m_job;
+    std::function<NumerosInterval()> m_numerosInterval;
 };

@@ -40,6 +40,7 @@ TEST(Series, RoundTripOnAShortIntervalGivesBackTheBoundsAndTheSelection) {
     FillMainList(lists);
     SeriesSwitch start = CheckBoxSeriesClick(lists, engine, true, shortInterval, kDraws, mine);
     EXPECT_FALSE(start.Refused);
+    EXPECT_TRUE(engine.series);  // a later interval change takes no bounds from the cache file
     EXPECT_TRUE(lists.ListeComb.IsEmpty());
     EXPECT_EQ(start.Selection, (std::array<qint16, 70>{}));
     EXPECT_EQ(engine.bornes, BorneCacheState::NoneWith({0, 0}));  // never seen in series
@@ -48,6 +49,7 @@ TEST(Series, RoundTripOnAShortIntervalGivesBackTheBoundsAndTheSelection) {
     engine.bornes = series;  // computed meanwhile
     FillMainList(lists);
     SeriesSwitch end = CheckBoxSeriesClick(lists, engine, false, shortInterval, kDraws, Selection({{1, 1}}));
+    EXPECT_FALSE(engine.series);
     EXPECT_TRUE(lists.ListeComb.IsEmpty());
     EXPECT_EQ(engine.bornes, toutes);
     EXPECT_EQ(end.Selection, mine);
@@ -107,6 +109,7 @@ TEST(Series, ARunningCalculationRefusesTheSwitch) {
     engine.bornes = Bornes(51, 0, 10);
     const SeriesSwitch result = CheckBoxSeriesClick(lists, engine, true, Intervalle{10, 60}, kDraws, {});
     EXPECT_TRUE(result.Refused);
+    EXPECT_FALSE(engine.series);
     EXPECT_EQ(lists.ListeComb.Count(), 1);
     EXPECT_EQ(engine.bornes, Bornes(51, 0, 10));
     EXPECT_EQ(lists.Series.IntervalleToutes, Intervalle{});

@@ -1,5 +1,8 @@
 #include "../../support/GrillesWindow.h"
 #include "grids/RapportsPanel.h"
+#include "numbers/NumbersModes.h"
+#include "numbers/NumerosTab.h"
+#include "widgets/SpinEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +69,31 @@ private slots:
         const QString text = QString::fromUtf8(ReadAll(path));
         QVERIFY(text.contains(U("BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :")));
         QVERIFY(text.contains(U("Cumul des gains de toutes les grilles = ")));
+    }
+
+    // The balance covers the interval of the Numéros tab, not that of the combination statistics,
+    // and starts with the Numéros label.
+    void balanceCoversTheNumerosInterval() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        g.Store().GrillesChoix.Append(Grille(1, {5, 50}));
+        NumerosTab* n = g.w.Numeros();
+        for (auto [spin, value] : {std::pair{n->RxSpinEditStats2(), 100}, std::pair{n->RxSpinEditStats(), 91}}) {
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::number(value));
+        }
+        QCOMPARE(n->Interval().L(), 91);
+        QCOMPARE(g.f.session.Draws().TirageInf, 1);  // the statistics keep their own interval
+        g.Click(g.p->Consultation());
+        QSignalSpy finished(g.w.Rapports(), &RapportsPanel::BilanFinished);
+        g.Click(g.p->VerifGains());
+        QVERIFY(finished.wait(5000));
+        const QString text =
+            QString::fromUtf8(ReadAll(QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat")));
+        const QString label = NumerosIntervalLabel(g.f.session.Draws().DrawTable, 91, 100);
+        QVERIFY2(text.startsWith(label + U("\r\n\r\n")), qPrintable(text.left(200)));
+        // Ten draws at the first stake of the settings.
+        QVERIFY2(text.contains(U("1 Euro : Investissement= 10,00 Euros")), qPrintable(text.left(400)));
     }
 
     // Above 1000 grids the balance asks first; "Non " starts nothing.

@@ -1,4 +1,5 @@
 #include "widgets/ButtonGlyphs.h"
+#include "widgets/FitTextLabel.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QImage>
@@ -89,6 +90,41 @@ private slots:
         const QSize bare = label.sizeHint();
         label.SetShadowSize(2);
         QCOMPARE(label.sizeHint(), bare + QSize(2, 2));
+    }
+
+    // The interval caption's three lines are drawn whole in the label's box: in the label's own
+    // font when they fit, else in the largest smaller size that fits; the font itself stays.
+    void aFittedLabelDrawsEveryLineInsideItsBox() {
+        FitTextLabel label;
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(14);
+        label.setFont(f);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const QString caption = QStringLiteral("Stats sur 100 tirages\ndu #1 16/09/2022\nau #2 04/11/2022");
+        struct Case {
+            QString text;
+            QSize box;
+            bool shrinks;
+        };
+        for (const Case& c : {Case{caption, QSize(282, 36), true}, Case{caption, QSize(600, 200), false},
+                              Case{QStringLiteral("Stats sur 1 tirage"), QSize(282, 36), false}}) {
+            label.setText(c.text);
+            const QFont drawn = label.DrawnFont(c.box);
+            QCOMPARE(drawn.pointSizeF() < 14, c.shrinks);
+            const QRectF needed = QFontMetricsF(drawn).boundingRect(QRectF(QPointF(), QSizeF(c.box)),
+                                                                     int(label.alignment()), c.text);
+            QVERIFY2(needed.height() <= c.box.height() + 0.5 && needed.width() <= c.box.width() + 0.5,
+                     qPrintable(c.text));
+            // Half a point larger would not fit: the largest size that does is chosen.
+            if (c.shrinks) {
+                QFont larger = drawn;
+                larger.setPointSizeF(drawn.pointSizeF() + 0.5);
+                const QRectF over = QFontMetricsF(larger).boundingRect(QRectF(QPointF(), QSizeF(c.box)),
+                                                                      int(label.alignment()), c.text);
+                QVERIFY(over.height() > c.box.height() + 0.5 || over.width() > c.box.width() + 0.5);
+            }
+        }
+        QCOMPARE(label.font().pointSizeF(), 14.0);
     }
 
     void bothGlyphsLoad() {
