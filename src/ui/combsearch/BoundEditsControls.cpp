@@ -100,8 +100,10 @@ void BoundEditsControls::Run(int i, Act act, bool up, const QString& text) {
 bool BoundEditsControls::eventFilter(QObject* watched, QEvent* e) {
     bool lower = false;
     const int i = RowOf(watched, lower);
-    if (i < 0) return QObject::eventFilter(watched, e);
-    auto* field = static_cast<QLineEdit*>(watched);
+    // While the window is destroyed, an edit already past its own destructor still gets events
+    // (the focus leaving it): it is no longer a QLineEdit and nothing must run for it.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (i < 0 || !field) return QObject::eventFilter(watched, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace) return true;
