@@ -19,6 +19,12 @@ inline constexpr int PageControlFontNominal = 8;
 inline constexpr int BalloonFontNominal = 12;
 inline constexpr int TrackLabelFontNominal = 8;
 
+// The design's families of the window's own font, of its status bar and of every control that the
+// design does not give another family (drawn with free fonts of the same metrics).
+inline constexpr char WindowFontFamily[] = "MS Sans Serif";
+inline constexpr char StatusBarFontFamily[] = "Tahoma";
+inline constexpr char ControlFontFamily[] = "Arial";
+
 // A control of the window: N x EchelleEcran x EchelleFonte; a text that follows the window's
 // height (balloons, track-bar labels): N x EchelleFonte x EchelleDialogue. Both rounded half up.
 int ControlFontSize(int nominal, const ScaleFactors& scale);

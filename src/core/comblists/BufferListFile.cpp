@@ -145,13 +145,15 @@ OutcomeOf<CombList> ReadArchive(const QByteArray& archive, const QString& archiv
     return Result::Failure(Utf8(ListeMembreEndommage).arg(fileName));
 }
 
-OutcomeOf<CombList> Load(const QString& archivePath, const CombRankTable& ranks, int drawCount) {
+OutcomeOf<CombList> Load(const QString& archivePath, const CombRankTable& ranks, int drawCount,
+                         ZipProgressEvents& events) {
     using Result = OutcomeOf<CombList>;
     const QString fileName = QFileInfo(archivePath).fileName();
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly)) return Result::Failure(Utf8(ListeIllisible).arg(fileName));
     if (file.size() > MaxFileSize) return Result::Failure(Utf8(ListeTropGrande).arg(fileName));
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    ArchiveBatch batch(events, file.size());
+    const QByteArray bytes = ReadInChunks(file, MaxFileSize + 1, batch);
     if (bytes.size() > MaxFileSize) return Result::Failure(Utf8(ListeTropGrande).arg(fileName));
     return ReadArchive(bytes, archivePath, ranks, drawCount);
 }

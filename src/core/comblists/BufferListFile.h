@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ArchiveProgress.h"
 #include "app/Outcome.h"
 #include "comblists/CombList.h"
 
@@ -29,7 +30,8 @@ OutcomeOf<CombList> Parse(const QByteArray& text, const CombRankTable& ranks, in
 OutcomeOf<CombList> ReadArchive(const QByteArray& archive, const QString& archivePath, const CombRankTable& ranks,
                                 int drawCount);
 
-// The same from the archive on disk. Nothing is written anywhere.
-OutcomeOf<CombList> Load(const QString& archivePath, const CombRankTable& ranks, int drawCount);
+// The same from the archive on disk, its reading told to `events`. Nothing is written anywhere.
+OutcomeOf<CombList> Load(const QString& archivePath, const CombRankTable& ranks, int drawCount,
+                         ZipProgressEvents& events = NoZipProgressEvents::Instance());
 
 }  // namespace BufferListFile

@@ -44,12 +44,13 @@ OutcomeOf<Systeme> Decode(const QByteArray& archive, const QString& path, const 
     return ParseSystemeText(*text, fileName);
 }
 
-OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key) {
+OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key, ZipProgressEvents& events) {
     const QString fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrCannotOpen).arg(fileName));
     if (file.size() > MaxFileSize) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrTooLarge).arg(fileName));
-    const QByteArray archive = file.read(MaxFileSize + 1);
+    ArchiveBatch batch(events, file.size());
+    const QByteArray archive = ReadInChunks(file, MaxFileSize + 1, batch);
     if (archive.size() > MaxFileSize) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrTooLarge).arg(fileName));
     return Decode(archive, path, key);
 }
@@ -65,12 +66,14 @@ OutcomeOf<QByteArray> Encode(const Systeme& systeme, const QString& path, const 
     return SystemeArchive::Build(SystemeArchive::MemberName(path), enciphered.value(), time, fileName);
 }
 
-Outcome Save(const QString& path, const Systeme& systeme, const QByteArray& key, const QDateTime& time) {
+Outcome Save(const QString& path, const Systeme& systeme, const QByteArray& key, const QDateTime& time,
+             ZipProgressEvents& events) {
     const OutcomeOf<QByteArray> archive = Encode(systeme, path, key, time);
     if (!archive) return archive.status();
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        if (file.write(archive.value()) == archive.value().size() && file.commit()) return Outcome::Ok();
+        ArchiveBatch batch(events, archive.value().size());
+        if (WriteInChunks(file, archive.value(), batch) && file.commit()) return Outcome::Ok();
     }
     return Outcome::Failure(Tr(SystemeTexts::SyrCannotSave).arg(QFileInfo(path).fileName()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ArchiveProgress.h"
 #include "app/Outcome.h"
 #include "app/Settings.h"
 #include "grids/Systeme.h"
@@ -24,12 +25,15 @@ OutcomeOf<QByteArray> CheckedKey(const QString& text);
 
 // The archive's bytes to a checked system; `path` gives the member's name and the messages' file name.
 OutcomeOf<Systeme> Decode(const QByteArray& archive, const QString& path, const QByteArray& key);
-OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key);
+// The archive's progress is told to `events` while it is read or written.
+OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key,
+                        ZipProgressEvents& events = NoZipProgressEvents::Instance());
 
 // The archive's bytes for `systeme`, its member dated `time` (see SystemeArchive::Build).
 OutcomeOf<QByteArray> Encode(const Systeme& systeme, const QString& path, const QByteArray& key,
                              const QDateTime& time);
 // Through QSaveFile; only a sound system is written.
-Outcome Save(const QString& path, const Systeme& systeme, const QByteArray& key, const QDateTime& time);
+Outcome Save(const QString& path, const Systeme& systeme, const QByteArray& key, const QDateTime& time,
+             ZipProgressEvents& events = NoZipProgressEvents::Instance());
 
 }  // namespace SystemeFile

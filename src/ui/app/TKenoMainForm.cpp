@@ -3,6 +3,7 @@
 #include "analyses/AnalysesTab.h"
 #include "app/AppTexts.h"
 #include "app/CloseRules.h"
+#include "app/ControlFonts.h"
 #include "app/DialogService.h"
 #include "app/ProgramServices.h"
 #include "app/Services.h"
@@ -309,9 +310,7 @@ void TKenoMainForm::ScaleToScreen() {
     scale = ComputeScaleFactors(m_services.Plateforme->Screen());
     resize(scale.WindowWidth, scale.WindowHeight);
     ScaleWidgetTree(this, ScaleByPercent(scale.EchelleEcran), 100);
-    QFont f = font();
-    f.setPointSize(ScaleFontSize(8, scale.EchelleEcran * scale.EchelleFonte));
-    setFont(f);
+    ApplyControlFonts(*this, *m_pages, scale);
 }
 
 // Centred at the top of the work area, the outer frame of the scaled size and never larger than

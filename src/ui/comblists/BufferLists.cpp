@@ -10,6 +10,7 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
 #include "session/Session.h"
+#include "widgets/ArchiveStatus.h"
 #include "widgets/Hints.h"
 #include "widgets/SpinEdit.h"
 
@@ -521,7 +522,10 @@ void BufferListsPanel::LoadFile(int b) {
         panel->setText(Utf8(ChargementListe));
         panel->repaint();
     }
-    OutcomeOf<CombList> read = BufferListFile::Load(path, m_session.RangsComb(), m_session.Draws().NbTirages());
+    OutcomeOf<CombList> read = [&] {
+        ArchiveStatus zip(window, ArchiveStatus::Kind::Extraction);
+        return BufferListFile::Load(path, m_session.RangsComb(), m_session.Draws().NbTirages(), zip);
+    }();
     if (panel) panel->clear();
     if (!read) {
         Show({read.message(), Utf8(AppTexts::MessageTitle), QString()});

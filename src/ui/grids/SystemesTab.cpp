@@ -15,6 +15,7 @@
 #include "numbers/SelectionFile.h"
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
+#include "widgets/ArchiveStatus.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -524,7 +525,10 @@ void SystemesTab::BitBtn7Click() {
         return;
     }
     // A file that is not a whole, sound system changes nothing.
-    OutcomeOf<Systeme> opened = SystemeFile::Open(path, key.value());
+    OutcomeOf<Systeme> opened = [&] {
+        ArchiveStatus zip(this, ArchiveStatus::Kind::Extraction);
+        return SystemeFile::Open(path, key.value(), zip);
+    }();
     if (!opened) {
         Info(opened.message());
         return;
@@ -557,8 +561,11 @@ void SystemesTab::BitBtn8Click() {
         Info(key.message());
         return;
     }
-    const Outcome saved =
-        SystemeFile::Save(path, state.Memoire.Current(), key.value(), m_services.Horloge->NowUtc().toLocalTime());
+    const Outcome saved = [&] {
+        ArchiveStatus zip(this, ArchiveStatus::Kind::Compression);
+        return SystemeFile::Save(path, state.Memoire.Current(), key.value(), m_services.Horloge->NowUtc().toLocalTime(),
+                                 zip);
+    }();
     if (!saved) Info(saved.message());
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QTabBar>
 #include <QLabel>
 #include <QProcess>
@@ -220,6 +221,52 @@ private slots:
         QVERIFY(done.wait(2000));
         QVERIFY(w.isMaximized());
         QTRY_VERIFY(fitted.count() >= 1);
+    }
+
+    // Once shown, the window's fonts have the design's nominal sizes scaled to the screen: controls
+    // of several tabs by name, the window, its status bar and the page control; a control that the
+    // table does not name keeps the page control's font. All are drawn with the free font that has
+    // Arial's metrics, also those restyled by a style sheet.
+    void controlFontsFollowTheDesignSizes() {
+        struct Sizes {
+            const char* name;
+            int wide, small;  // points on a 1920 x 1040 and an 800 x 560 work area, 96 pixels per inch
+        };
+        const Sizes controls[] = {
+            {"Button1", 29, 16},   {"LabelDate", 32, 17}, {"Theme", 11, 6},     {"Edit2", 20, 11},
+            {"RxLabel21", 25, 13}, {"Label51", 23, 12},   {"RxLabel32", 25, 13}, {"Edit23", 20, 11},
+            {"CGauge5", 9, 5},     {"PageControl1", 18, 10}, {"StatusBar1", 16, 9},
+        };
+        struct Screen {
+            ScreenMeasures measures;
+            int window;
+        } screens[] = {{{1920, 1080, 96, 1920, 1040}, 16}, {{800, 600, 96, 800, 560}, 9}};
+        for (const Screen& s : screens) {
+            const bool wide = s.measures.WorkWidth == 1920;
+            MainWindowFixture f;
+            f.platform.screen = s.measures;
+            QVERIFY(f.w.FormCreate());
+            QSignalSpy done(&f.w, &TKenoMainForm::FirstShowFinished);
+            f.w.ShowAtStart();
+            QVERIFY(done.wait(3000));
+            QCOMPARE(f.w.font().pointSize(), s.window);
+            for (const Sizes& c : controls) {
+                auto* w = f.w.findChild<QWidget*>(QString::fromLatin1(c.name));
+                QVERIFY2(w, c.name);
+                QVERIFY2(w->font().pointSize() == (wide ? c.wide : c.small),
+                         qPrintable(QStringLiteral("%1: %2").arg(c.name).arg(w->font().pointSize())));
+            }
+            const QFont page = f.w.PageControl1()->font();
+            for (const char* name : {"Exit", "ButtonAide", "Comb2Search"}) {
+                auto* w = f.w.findChild<QWidget*>(QString::fromLatin1(name));
+                QVERIFY2(w, name);
+                QCOMPARE(w->font().pointSize(), page.pointSize());
+                QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
+            }
+            auto* styled = f.w.findChild<QWidget*>(QStringLiteral("Button1"));
+            QVERIFY(!styled->styleSheet().isEmpty());
+            QCOMPARE(QFontInfo(styled->font()).family(), QStringLiteral("Liberation Sans"));
+        }
     }
 
     void quitQuestionAnswers() {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -420,9 +421,18 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         }
+        auto* panel0 = w.f.w.findChild<QLabel*>("StatusBar1Panel1");
+        auto* bar = w.f.w.findChild<QProgressBar*>("StatusBar1Progress");
+        QVERIFY(panel0 && bar);
+        QStringList shown;  // panel 0 each time the bar moved
+        QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { shown << panel0->text(); });
         w.f.fileDialogs.answers = {good};
         w.Child<QPushButton>("BitBtnWithColor9")->click();  // empty buffer: no question
         QCOMPARE(w.f.fileDialogs.calls.back().title, QStringLiteral("Charger une liste"));
+        // The archive is read under the extraction text; the status bar ends clear.
+        QVERIFY2(shown.contains(U("Décompression en cours...")), qPrintable(shown.join(u'|')));
+        QCOMPARE(panel0->text(), QString());
+        QCOMPARE(bar->value(), 0);
         QCOMPARE(w.Ids(0), (std::vector<int>{3, 2}));
         QCOMPARE(w.Box(ListeId::Tampon1)->Model()->Line(0), QStringLiteral("12 40  (03)"));
         QCOMPARE(w.BufferLabels(0), (QStringList{"Liste Tampon I (2 numéros)", "2", "Premier rang stocké", "100 Tirages : [1, 100]"}));

@@ -12,9 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -104,6 +107,19 @@ struct SystemesWindow {
 Systeme SeptGrilles() {
     return MakeSysteme(2, 8, 0, 2, 8, {1, 2, 3, 4, 5, 6, 7, 8}, {},
                        {{2, 1}, {3, 4}, {5, 6}, {7, 8}, {1, 3}, {2, 4}, {5, 7}});
+}
+
+// Every pair of the 70 numbers: a system whose file weighs some kilobytes.
+Systeme AllPairs() {
+    Systeme s;
+    s.SystemeCharge = SystemeParams{2, 70, 0, 2, 2, 70 * 69 / 2};
+    for (int v = 1; v <= 70; ++v) s.SystemeNumeros[std::size_t(v - 1)] = std::int16_t(v);
+    for (int a = 1; a <= 70; ++a)
+        for (int b = a + 1; b <= 70; ++b) {
+            s.SystemeGrilles.push_back(std::uint8_t(a));
+            s.SystemeGrilles.push_back(std::uint8_t(b));
+        }
+    return s;
 }
 
 // The lines a catalogue system gives for a selection: its selection numbers, in their order, stand
@@ -403,6 +419,46 @@ private slots:
         QCOMPARE(g.f.fileDialogs.calls.size(), dialogs);
         QCOMPARE(g.Infos(), infos + 3);
         QCOMPARE(g.LastInfo(), U("Un calcul est en cours : attendez qu'il se termine..."));
+    }
+
+    // Opening and saving a system show the archive's work in the status bar while the bar moves:
+    // the extraction text, or the compression text with the archive's size in kilobytes; the text
+    // and the bar are cleared at the end.
+    void systemFilesShowTheArchiveProgressInTheStatusBar() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        auto* panel0 = g.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        auto* bar = g.w.findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"));
+        QVERIFY(panel0 && bar);
+        QStringList shown;  // panel 0 each time the bar moved
+        QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { shown << panel0->text(); });
+
+        QTemporaryDir dir;
+        const QString opened = dir.filePath("paires.syr");
+        const QString saved = dir.filePath("copie.syr");
+        QVERIFY(SystemeFile::Save(opened, AllPairs(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
+        struct Case {
+            const char* what;
+            QPushButton* button;
+            QString path;
+            bool compression;
+        } cases[] = {{"open", g.s->BitBtn7(), opened, false}, {"save", g.s->BitBtn8(), saved, true}};
+        for (const Case& c : cases) {
+            shown.clear();
+            g.f.dialogs.answers = {DialogResult::Premier};
+            g.f.fileDialogs.answers = {c.path};
+            c.button->click();
+            QVERIFY2(QFileInfo(c.path).size() > 10 * 1024, c.what);
+            const QString text = c.compression ? U("Taille totale: %1 Kb, Compression en cours...")
+                                                      .arg(QFileInfo(c.path).size() / 1024)
+                                               : U("Décompression en cours...");
+            QVERIFY2(shown.contains(text), qPrintable(shown.join(u'|')));
+            QVERIFY2(shown.count(text) >= 3, c.what);  // the bar moved several times under that text
+            QCOMPARE(panel0->text(), QString());
+            QCOMPARE(bar->value(), 0);
+        }
+        QCOMPARE(g.Lines().size(), 70 * 69 / 2);
+        QVERIFY(SystemeFile::Open(saved, kKey).value() == AllPairs());
     }
 
     // A bad system file gets its message; the system in memory, its list and the grid stay.

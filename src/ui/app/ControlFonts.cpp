@@ -1,0 +1,62 @@
+#include "app/ControlFonts.h"
+
+#include "app/FontSizes.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Texts that the free fonts, wider than the design's, would cut at the design's size in the space
+// the design gives them: they keep the size the window's scaling gave them.
+constexpr const char* KeptSizes[] = {
+    "Label",                                                 // Combinaisons: the current combination
+    "RxLabel3",                                              // Analyses: the three-line title
+    "Label40", "Label42", "Label44", "Label46", "Label48",  // Historiques: the captions of the figures
+    "RxLabel23", "Label79",                                  // Systèmes: the guarantee, the grid shown
+};
+
+bool KeepsItsSize(const QString& name) {
+    return std::any_of(std::begin(KeptSizes), std::end(KeptSizes),
+                       [&](const char* kept) { return name == QLatin1String(kept); });
+}
+
+void SetFont(QWidget& w, const char* family, int points) {
+    QFont f = w.font();
+    if (family) f.setFamily(QString::fromLatin1(family));
+    f.setPointSize(std::max(1, points));
+    w.setFont(f);
+}
+
+// A widget with a style sheet does not follow its parent's family: it is given it.
+void FollowFamily(QWidget& parent) {
+    for (QObject* o : parent.children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (w->testAttribute(Qt::WA_StyleSheet) &&
+            !(w->font().resolveMask() & (QFont::FamilyResolved | QFont::FamiliesResolved))) {
+            QFont f = w->font();
+            f.setFamily(parent.font().family());
+            w->setFont(f);
+        }
+        FollowFamily(*w);
+    }
+}
+
+}  // namespace
+
+void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactors& scale) {
+    SetFont(window, WindowFontFamily, ControlFontSize(WindowFontNominal, scale));
+    SetFont(*window.statusBar(), StatusBarFontFamily, ControlFontSize(WindowFontNominal, scale));
+    // The pages inherit the page control's font: the design's family and size of every control
+    // that has no other.
+    SetFont(pages, ControlFontFamily, ControlFontSize(PageControlFontNominal, scale));
+    FollowFamily(window);
+    for (const NominalFont& n : NominalFontSizes()) {
+        if (KeepsItsSize(n.Name)) continue;
+        for (QWidget* w : window.findChildren<QWidget*>(n.Name)) SetFont(*w, nullptr, ControlFontSize(n.Size, scale));
+    }
+}
