@@ -290,7 +290,10 @@ void GraphesTab::BindStartup(StartupSequence& seq) {
 void GraphesTab::SetPointagePage(QWidget* page) {
     m_graphe2->layout()->addWidget(page);
     if (auto* chart = page->findChild<KenoChartView*>()) ConnectChart(chart);
-    if (auto* pointage = qobject_cast<PointagePage*>(page)) pointage->SetBalloons(*m_balloons);
+    if (auto* pointage = qobject_cast<PointagePage*>(page)) {
+        pointage->SetBalloons(*m_balloons);
+        pointage->SetCrossOption(*m_croix);
+    }
 }
 
 BalloonWidget* GraphesTab::Balloon1() const { return m_balloons->Balloon1(); }

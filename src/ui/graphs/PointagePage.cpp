@@ -86,8 +86,10 @@ PointageChartView::PointageChartView(PointagePage& page, QWidget* parent) : Keno
     }
     AxisX()->setTickType(QValueAxis::TicksFixed);
     AxisY()->setReverse(true);
+    // The row axis's title is written with the labels, by the overlay: the axis would squeeze it
+    // into the room its hidden labels leave.
     AxisY()->setTitleText(T(PointageTexts::ChartTitle));
-    AxisY()->setTitleBrush(QColor(0, 255, 0));
+    AxisY()->setTitleVisible(false);
     // The chart's own grounds follow its automatic layout, not the plot area set by Layout: the
     // view paints them (drawBackground).
     c->setBackgroundVisible(false);
@@ -174,6 +176,20 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
             painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         }
     }
+
+    // The row axis's title, on its side along the left edge.
+    QFont tf(QStringLiteral("Arial"));
+    tf.setPixelSize(13);
+    const QFontMetrics tm(tf);
+    painter->save();
+    painter->setFont(tf);
+    painter->setPen(QColor(0, 255, 0));
+    painter->translate(2, plot.center().y());
+    painter->rotate(-90);
+    const QString title = AxisY()->titleText();
+    painter->drawText(QRectF(-tm.horizontalAdvance(title) / 2.0 - 2, 0, tm.horizontalAdvance(title) + 4, tm.height()),
+                      Qt::AlignCenter, title);
+    painter->restore();
 
     if (pg.m_fill.Points.empty() && f.Numbers.empty()) {
         painter->restore();
@@ -431,6 +447,14 @@ void PointagePage::Build() {
     connect(m_plFirst, &QPushButton::clicked, this, [this] { m_pl->SetValue(1); RefreshPointage(); });
     connect(m_plLast, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Maximum()); RefreshPointage(); });
     m_built = true;
+}
+
+void PointagePage::SetCrossOption(QCheckBox& box) {
+    if (&box == m_checkC) return;
+    delete m_checkC;
+    m_labelC->hide();
+    m_checkC = &box;
+    connect(m_checkC, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
 }
 
 bool PointagePage::ListingMode() const {

@@ -77,6 +77,9 @@ public:
     void SetHistorySource(const PointageHistorySource& source) { m_history = &source; }
     // The balloons shared with the other chart of the tab; the page alone makes its own.
     void SetBalloons(ChartBalloons& balloons) { m_balloons = &balloons; }
+    // The cross option of the tab's panel, which serves both charts, in place of the page's own
+    // box and its letter.
+    void SetCrossOption(QCheckBox& box);
 
     // RefreshPointage: refills the chart and sets the range and page buttons.
     void RefreshPointage();

@@ -629,9 +629,12 @@ private slots:
             QVERIFY(c.control->toolTip() != bar->currentMessage());
         }
 
-        // Without the cross option, pointing at a point, at the row counts or at the total box.
-        QTest::mouseClick(p->LabelC(), Qt::LeftButton);
-        QVERIFY(!p->CheckBoxC()->isChecked());
+        // Without the cross option (the panel's, which serves both charts), pointing at a point, at
+        // the row counts, at the total box or at the "Fo." heading.
+        auto* graphes = g.w.findChild<GraphesTab*>();
+        QCOMPARE(p->CheckBoxC(), graphes->CheckBoxC());
+        QCOMPARE(g.w.findChildren<QCheckBox*>(QStringLiteral("CheckBoxC")).size(), 1);
+        graphes->CheckBoxC()->setChecked(false);
         PointageChartView* c = p->Chart2();
         const auto move = [&](const QPoint& at) {
             QMouseEvent e(QEvent::MouseMove, at, c->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
