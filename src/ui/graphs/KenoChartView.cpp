@@ -1,5 +1,6 @@
 #include "graphs/KenoChartView.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -318,8 +319,10 @@ void KenoChartView::Draw3D(QPainter* p) const {
 
 void KenoChartView::DrawMarks(QPainter* p) const {
     const QRectF plot = m_chart->plotArea();
+    // In pixels of the view, so that a printed chart scales its marks with its points.
     QFont regular = m_marksFont;
-    QFont bold = m_marksFont;
+    regular.setPixelSize(std::max(1, QFontInfo(m_marksFont).pixelSize()));
+    QFont bold = regular;
     bold.setBold(true);
     p->setPen(Qt::black);
     for (size_t i = 0; i < m_points.size(); ++i) {
