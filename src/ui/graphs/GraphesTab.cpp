@@ -2,8 +2,10 @@
 
 #include "app/Scaling.h"
 #include "app/StartupSequence.h"
+#include "graphs/ChartBalloons.h"
 #include "graphs/GraphsTexts.h"
 #include "graphs/KenoChartView.h"
+#include "graphs/PointagePage.h"
 #include "graphs/StatsReadout.h"
 #include "session/Session.h"
 #include "widgets/BalloonWidget.h"
@@ -187,10 +189,7 @@ void GraphesTab::BuildControls() {
     layout->addWidget(m_notebook1, 1);
     layout->addWidget(panel);
 
-    m_balloon1 = new BalloonWidget(true, this);
-    m_balloon1->setObjectName(QStringLiteral("Balloon1"));
-    m_balloon2 = new BalloonWidget(false, this);
-    m_balloon2->setObjectName(QStringLiteral("Balloon2"));
+    m_balloons = new ChartBalloons(this);
 
     // At start the Pointage chart is chosen and only its controls show.
     m_comboGraphe->setCurrentIndex(1);
@@ -260,12 +259,13 @@ void GraphesTab::StyleChart1() {
     m_chart1->Series()->setName(T(GraphsTexts::ChoixStatistiques));
     m_chart1->Series()->setColor(FromBgr(m_session.Graphes().CouleurNonSortis));
     m_chart1->SetHomeRanges(kNumberAxis, std::nullopt);
+    m_chart1->SetOwnBottomLabels(true);
 }
 
 void GraphesTab::ConnectChart(KenoChartView* chart) {
-    connect(chart, &KenoChartView::Zoomed, this, &GraphesTab::ChartZoom);
-    connect(chart, &KenoChartView::UndoZoomed, this, &GraphesTab::ChartUndoZoom);
-    connect(chart, &KenoChartView::Scrolled, this, &GraphesTab::ChartScroll);
+    connect(chart, &KenoChartView::Zoomed, this, [this, chart] { ChartZoom(chart); });
+    connect(chart, &KenoChartView::UndoZoomed, this, [this, chart] { ChartUndoZoom(chart); });
+    connect(chart, &KenoChartView::Scrolled, this, [this, chart] { ChartScroll(chart); });
     connect(chart, &KenoChartView::Resized, this, [this, chart] {
         if (chart == CurrentChart()) FitChartPoints();
     });
@@ -290,7 +290,14 @@ void GraphesTab::BindStartup(StartupSequence& seq) {
 void GraphesTab::SetPointagePage(QWidget* page) {
     m_graphe2->layout()->addWidget(page);
     if (auto* chart = page->findChild<KenoChartView*>()) ConnectChart(chart);
+    if (auto* pointage = qobject_cast<PointagePage*>(page)) {
+        pointage->SetBalloons(*m_balloons);
+        pointage->SetCrossOption(*m_croix);
+    }
 }
+
+BalloonWidget* GraphesTab::Balloon1() const { return m_balloons->Balloon1(); }
+BalloonWidget* GraphesTab::Balloon2() const { return m_balloons->Balloon2(); }
 
 void GraphesTab::SetPointagePanel(QWidget* panel) { m_pagePointage->layout()->addWidget(panel); }
 
@@ -310,11 +317,12 @@ void GraphesTab::showEvent(QShowEvent* e) {
 
 void GraphesTab::ComboBoxGrapheChange(int index) {
     if (index < 0 || index == m_notebook1->currentIndex()) return;
-    m_notebook1->setCurrentIndex(index);
-    m_notebook2->setCurrentIndex(index);
+    // The zoom state of the chart left is kept before the other one shows (and may refresh).
     const bool stats = index == 0;
     if (stats) m_pointageZoomed = m_resetZoom->isEnabled();
     else m_statsZoomed = m_resetZoom->isEnabled();
+    m_notebook1->setCurrentIndex(index);
+    m_notebook2->setCurrentIndex(index);
     for (QWidget* w : std::initializer_list<QWidget*>{m_triLabel, m_tri, m_animer, m_vitesse, m_vitesseLabel})
         w->setVisible(stats);
     emit ChartSwitched(index);
@@ -374,49 +382,37 @@ void GraphesTab::Chart1DblClick() {
 
 void GraphesTab::HideBalloonsUnlessCross() {
     if (m_croix->isChecked()) return;
-    m_balloon1->hide();
-    m_balloon2->hide();
+    m_balloons->Hide();
 }
 
-void GraphesTab::ChartUndoZoom() {
+bool GraphesTab::KeepZoomStateOfHidden(KenoChartView* chart, bool zoomed) {
+    (chart == m_chart1 ? m_statsZoomed : m_pointageZoomed) = zoomed;
+    return chart != CurrentChart();
+}
+
+void GraphesTab::ChartUndoZoom(KenoChartView* chart) {
+    if (KeepZoomStateOfHidden(chart, false)) return;
     m_resetZoom->setEnabled(false);
     FitChartPoints();
     HideBalloonsUnlessCross();
 }
 
-void GraphesTab::ChartZoom() {
-    auto* chart = qobject_cast<KenoChartView*>(sender());
-    if (!chart) chart = CurrentChart();
+void GraphesTab::ChartZoom(KenoChartView* chart) {
+    if (KeepZoomStateOfHidden(chart, true)) return;
     m_resetZoom->setEnabled(true);
     HideBalloonsUnlessCross();
-    if (chart && ZoomPastData(chart->Bottom(), chart->Left(), chart->Extent())) chart->UndoZoom();
+    if (ZoomPastData(chart->Bottom(), chart->Left(), chart->Extent())) chart->UndoZoom();
     else FitChartPoints();
 }
 
-void GraphesTab::ChartScroll() {
+void GraphesTab::ChartScroll(KenoChartView* chart) {
+    if (KeepZoomStateOfHidden(chart, true)) return;
     m_resetZoom->setEnabled(true);
     HideBalloonsUnlessCross();
 }
 
 void GraphesTab::FitChartPoints() {
-    KenoChartView* chart = CurrentChart();
-    if (!chart) return;
-    ChartFitInput in;
-    in.Bottom = chart->Bottom();
-    in.Left = chart->Left();
-    in.Statistics = chart == m_chart1;
-    in.View3D = chart->View3D();
-    in.Width = chart->width();
-    in.Height = chart->height();
-    in.Dpi = std::max(1, chart->logicalDpiY());
-    in.EchelleDialogue = m_session.Echelles().EchelleDialogue;
-    QFont f(QStringLiteral("Calibri"));
-    const ChartFit fit = ::FitChartPoints(in, [&](int size) {
-        f.setPointSize(size);
-        return QFontMetrics(f, chart).height();
-    });
-    chart->SetPointSize(fit.Pointer);
-    chart->SetMarksFontSize(fit.FontSize);
+    if (KenoChartView* chart = CurrentChart()) chart->FitPoints(chart == m_chart1, m_session.Echelles().EchelleDialogue);
 }
 
 void GraphesTab::ColorComboBox2Change(uint32_t color) {
@@ -548,11 +544,9 @@ void GraphesTab::Chart1ClickSeries(int index, const QPoint& pos) {
     const GapRunResult s = ReadoutFor(index);
     const bool wide = pos.y() < 0.1 * m_chart1->height();
     const QString text = StatsBalloonText(p.Label.toInt(), s, wide);
-    m_balloon1->hide();
-    m_balloon2->hide();
-    BalloonWidget* b = pos.x() < m_chart1->width() / 2 ? m_balloon1 : m_balloon2;
     const ScaleFactors& e = m_session.Echelles();
-    b->ShowText(text, p.Color, RoundHalfUp(12 * e.EchelleFonte * e.EchelleDialogue), m_chart1->mapToGlobal(pos));
+    m_balloons->Show(pos.x() < m_chart1->width() / 2, text, p.Color, RoundHalfUp(12 * e.EchelleFonte * e.EchelleDialogue),
+                     m_chart1->mapToGlobal(pos));
     // The read-outs wait a moment, so that the move that follows the click keeps the balloon.
     QTimer::singleShot(200, this, [this] { m_session.Graphes().ChartReadoutEnabled = true; });
 }
@@ -565,8 +559,7 @@ void GraphesTab::Chart1MouseMove(const QPoint& pos) {
     if (i < 0) {
         m_chart1->unsetCursor();
         if (m_croix->isChecked()) {
-            m_balloon1->hide();
-            m_balloon2->hide();
+            m_balloons->Hide();
             g.CrossHairShown = false;
             m_chart1->SetCrossHair(false, g.ReadoutPointX, g.ReadoutPointY);
         }

@@ -6,6 +6,7 @@
 #include <array>
 
 class BalloonWidget;
+class ChartBalloons;
 class ColorComboBox;
 class KenoChartView;
 class QCheckBox;
@@ -32,7 +33,8 @@ public:
 
     // The start-up gives the interval edits their maximum and values and fills the chart.
     void BindStartup(StartupSequence& seq);
-    // The Pointage chart's page (holding its chart view) and its controls on the panel.
+    // The Pointage chart's page (holding its chart view) and its controls on the panel. A
+    // PointagePage shows its balloons in the tab's two.
     void SetPointagePage(QWidget* page);
     void SetPointagePanel(QWidget* panel);
 
@@ -59,8 +61,9 @@ public:
     ColorComboBox* ColorComboBox2() const { return m_colorNonSortis; }
     ColorComboBox* ColorComboBox3() const { return m_colorSortis; }
     QTimer* Timer3() const { return m_timer3; }
-    BalloonWidget* Balloon1() const { return m_balloon1; }
-    BalloonWidget* Balloon2() const { return m_balloon2; }
+    BalloonWidget* Balloon1() const;
+    BalloonWidget* Balloon2() const;
+    ChartBalloons& Balloons() const { return *m_balloons; }
     QString StatusText() const { return m_status; }
     bool StatsChartZoomed() const { return m_statsZoomed; }
     bool PointageChartZoomed() const { return m_pointageZoomed; }
@@ -96,9 +99,12 @@ private:
     void BitBtn3Click();
     void ButtonResetZoomClick();
     void Chart1DblClick();
-    void ChartUndoZoom();
-    void ChartZoom();
-    void ChartScroll();
+    void ChartUndoZoom(KenoChartView* chart);
+    void ChartZoom(KenoChartView* chart);
+    void ChartScroll(KenoChartView* chart);
+    // Keeps a chart's zoom state in its flag; true when the chart is not the one shown, whose
+    // state alone the panel shows.
+    bool KeepZoomStateOfHidden(KenoChartView* chart, bool zoomed);
     void HideBalloonsUnlessCross();
     void ColorComboBox2Change(uint32_t color);
     void ColorComboBox3Change(uint32_t color);
@@ -148,6 +154,5 @@ private:
     ColorComboBox* m_colorSortis;
     QCheckBox* m_etiquettes;
     QTimer* m_timer3;
-    BalloonWidget* m_balloon1;
-    BalloonWidget* m_balloon2;
+    ChartBalloons* m_balloons;
 };

@@ -1,5 +1,6 @@
 #include "graphs/KenoChartView.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@ KenoChartView::KenoChartView(QWidget* parent)
       m_axisX(new QValueAxis),
       m_axisY(new QValueAxis),
       m_band(new QRubberBand(QRubberBand::Rectangle, viewport())) {
+    m_band->hide();
     m_chart->legend()->hide();
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -42,15 +44,37 @@ KenoChartView::KenoChartView(QWidget* parent)
 
 void KenoChartView::SetPoints(std::vector<ChartPointData> points) {
     m_points = std::move(points);
-    QList<QPointF> xy;
-    xy.reserve(static_cast<qsizetype>(m_points.size()));
-    for (const ChartPointData& p : m_points) xy.append(QPointF(p.X, p.Y));
-    m_series->replace(xy);
-    for (int i = 0; i < static_cast<int>(m_points.size()); ++i)
-        m_series->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, m_points[static_cast<size_t>(i)].Color);
+    UpdateSeries();
     // A zoomed view stays; the first view follows the data.
     if (!m_zoomed) ApplyRanges(m_homeBottom, HomeLeft());
     viewport()->update();
+}
+
+void KenoChartView::SetHidden(const std::vector<bool>& hidden) {
+    bool changed = false;
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const bool h = i < hidden.size() && hidden[i];
+        changed |= m_points[i].Hidden != h;
+        m_points[i].Hidden = h;
+    }
+    if (changed) UpdateSeries();
+    viewport()->update();
+}
+
+// The series holds the points shown, their colours set in one call: one call a point would lay
+// the series out again each time.
+void KenoChartView::UpdateSeries() {
+    QList<QPointF> xy;
+    xy.reserve(static_cast<qsizetype>(m_points.size()));
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> config;
+    config.reserve(static_cast<qsizetype>(m_points.size()));
+    for (const ChartPointData& p : m_points) {
+        if (p.Hidden) continue;
+        config[static_cast<int>(xy.size())][QXYSeries::PointConfiguration::Color] = QVariant::fromValue(p.Color);
+        xy.append(QPointF(p.X, p.Y));
+    }
+    m_series->replace(xy);
+    m_series->setPointsConfiguration(config);
 }
 
 DataExtent KenoChartView::Extent() const {
@@ -68,8 +92,7 @@ DataExtent KenoChartView::Extent() const {
 void KenoChartView::SetHomeRanges(AxisRange bottom, std::optional<AxisRange> left) {
     m_homeBottom = bottom;
     m_homeLeft = left;
-    m_zoomed = false;
-    ApplyRanges(m_homeBottom, HomeLeft());
+    if (!m_zoomed) ApplyRanges(m_homeBottom, HomeLeft());
 }
 
 AxisRange KenoChartView::HomeLeft() const {
@@ -85,6 +108,7 @@ void KenoChartView::ApplyRanges(AxisRange bottom, AxisRange left) {
     m_axisX->setRange(bottom.Min, bottom.Max);
     m_axisY->setRange(left.Min, left.Max);
     viewport()->update();
+    ViewChanged();
 }
 
 void KenoChartView::MarkZoomed() { m_zoomed = true; }
@@ -130,9 +154,31 @@ void KenoChartView::SetChart3DPercent(int percent) {
 
 void KenoChartView::SetPointSize(int pixels) {
     // The size is the half side of a point, as the marks font is sized to it: the square is 2p + 1.
-    m_pointSize = std::max(1, pixels);
+    const int size = std::max(1, pixels);
+    if (size == m_pointSize) return;
+    m_pointSize = size;
     m_series->setMarkerSize(2 * m_pointSize + 1);
     viewport()->update();
+    ViewChanged();
+}
+
+void KenoChartView::FitPoints(bool statistics, double echelleDialogue) {
+    ChartFitInput in;
+    in.Bottom = Bottom();
+    in.Left = Left();
+    in.Statistics = statistics;
+    in.View3D = m_view3D;
+    in.Width = width();
+    in.Height = height();
+    in.Dpi = std::max(1, logicalDpiY());
+    in.EchelleDialogue = echelleDialogue;
+    QFont f(QStringLiteral("Calibri"));
+    const ChartFit fit = ::FitChartPoints(in, [&](int size) {
+        f.setPointSize(size);
+        return QFontMetrics(f, this).height();
+    });
+    SetMarksFontSize(fit.FontSize);
+    SetPointSize(fit.Pointer);
 }
 
 void KenoChartView::SetMarksVisible(bool on) {
@@ -161,6 +207,7 @@ int KenoChartView::PointAt(const QPoint& pos) const {
     const QRectF plot = m_chart->plotArea();
     const double half = m_pointSize + 1;
     for (int i = static_cast<int>(m_points.size()) - 1; i >= 0; --i) {
+        if (m_points[static_cast<size_t>(i)].Hidden) continue;
         const QPointF c = PointPosition(i);
         if (!plot.adjusted(-half, -half, half, half).contains(c)) continue;  // hidden by a zoom
         if (std::abs(c.x() - pos.x()) <= half && std::abs(c.y() - pos.y()) <= half) return i;
@@ -190,7 +237,8 @@ void KenoChartView::mouseMoveEvent(QMouseEvent* e) {
         if (plot.width() > 0 && plot.height() > 0) {
             const AxisRange b = Bottom(), l = Left();
             const double dx = -(pos.x() - m_lastPos.x()) * (b.Max - b.Min) / plot.width();
-            const double dy = (pos.y() - m_lastPos.y()) * (l.Max - l.Min) / plot.height();
+            // On a reversed axis the smallest value is at the top.
+            const double dy = (m_axisY->isReverse() ? -1 : 1) * (pos.y() - m_lastPos.y()) * (l.Max - l.Min) / plot.height();
             ScrollBy(dx, dy);
         }
         m_lastPos = pos;
@@ -204,19 +252,21 @@ void KenoChartView::mouseReleaseEvent(QMouseEvent* e) {
     const Qt::MouseButton button = m_dragButton;
     m_dragButton = Qt::NoButton;
     m_band->hide();
+    // The read-outs come back before a click's handler runs, which may hold them a moment more.
+    emit MouseReleased();
     if (button == Qt::LeftButton && m_dragged) {
         const QPointF a = m_chart->mapToValue(mapToScene(m_pressPos), m_series);
         const QPointF b = m_chart->mapToValue(mapToScene(pos), m_series);
         // A rectangle drawn towards the bottom right zooms; towards the top left it undoes.
         if (pos.x() > m_pressPos.x() && pos.y() > m_pressPos.y())
-            ZoomTo({a.x(), b.x()}, {b.y(), a.y()});
+            ZoomTo({a.x(), b.x()}, {std::min(a.y(), b.y()), std::max(a.y(), b.y())});
         else if (pos.x() < m_pressPos.x() && pos.y() < m_pressPos.y())
             UndoZoom();
     } else if (!m_dragged) {
         const int i = PointAt(pos);
         if (i >= 0) emit PointClicked(i, pos, button);
+        emit Clicked(pos, button);
     }
-    emit MouseReleased();
     e->accept();
 }
 
@@ -238,6 +288,7 @@ void KenoChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     if (m_view3D) Draw3D(painter);
     if (m_marksVisible) DrawMarks(painter);
     if (m_crossShown) DrawCrossHair(painter);
+    if (m_ownBottomLabels) DrawBottomLabels(painter);
     painter->restore();
 }
 
@@ -249,6 +300,7 @@ void KenoChartView::Draw3D(QPainter* p) const {
     const double h = m_pointSize + 0.5;
     p->setClipRect(plot.adjusted(-h, -h - dy, h + dx, h));
     for (size_t i = 0; i < m_points.size(); ++i) {
+        if (m_points[i].Hidden) continue;
         const QPointF c = m_chart->mapToPosition(QPointF(m_points[i].X, m_points[i].Y), m_series);
         if (!plot.adjusted(-h, -h, h, h).contains(c)) continue;
         const QRectF f(c.x() - h, c.y() - h, 2 * h, 2 * h);
@@ -267,12 +319,15 @@ void KenoChartView::Draw3D(QPainter* p) const {
 
 void KenoChartView::DrawMarks(QPainter* p) const {
     const QRectF plot = m_chart->plotArea();
+    // In pixels of the view, so that a printed chart scales its marks with its points.
     QFont regular = m_marksFont;
-    QFont bold = m_marksFont;
+    regular.setPixelSize(std::max(1, QFontInfo(m_marksFont).pixelSize()));
+    QFont bold = regular;
     bold.setBold(true);
     p->setPen(Qt::black);
     for (size_t i = 0; i < m_points.size(); ++i) {
         const ChartPointData& pt = m_points[i];
+        if (pt.Hidden) continue;
         const QPointF c = m_chart->mapToPosition(QPointF(pt.X, pt.Y), m_series);
         if (!plot.adjusted(-1, -1, 1, 1).contains(c)) continue;
         p->setFont(pt.Bold ? bold : regular);
@@ -305,4 +360,48 @@ void KenoChartView::DrawCrossHair(QPainter* p) const {
         p->setPen(Qt::cyan);
         p->drawText(box, Qt::AlignCenter, text);
     }
+}
+
+void KenoChartView::SetOwnBottomLabels(bool on) {
+    if (on == m_ownBottomLabels) return;
+    m_ownBottomLabels = on;
+    // The axis's labels stay, transparent, so that the chart keeps their room under the plot.
+    if (on) {
+        m_bottomLabelsColor = m_axisX->labelsColor();
+        m_axisX->setLabelsColor(Qt::transparent);
+    } else {
+        m_axisX->setLabelsColor(m_bottomLabelsColor);
+    }
+    viewport()->update();
+}
+
+std::vector<AxisLabel> KenoChartView::BottomLabels() const {
+    std::vector<AxisLabel> labels;
+    const QRectF plot = m_chart->plotArea();
+    const AxisRange b = Bottom();
+    if (plot.width() <= 0 || b.Max <= b.Min) return labels;
+    const QFontMetricsF fm(m_axisX->labelsFont());
+    const long long first = static_cast<long long>(std::ceil(b.Min - 1e-9));
+    const long long last = static_cast<long long>(std::floor(b.Max + 1e-9));
+    if (last < first || last - first > 10000) return labels;
+    // Every label whole: when two neighbours would touch, only every second (third...) one shows.
+    double widest = 0;
+    for (long long v = first; v <= last; ++v) widest = std::max(widest, fm.horizontalAdvance(QString::number(v)));
+    const double unit = plot.width() / (b.Max - b.Min);
+    const double room = widest + 2;
+    const long long step = std::max(1LL, static_cast<long long>(std::ceil(room / unit - 1e-9)));
+    const double top = plot.bottom() + 6;  // under the ticks
+    for (long long v = first; v <= last; v += step) {
+        const QString text = QString::number(v);
+        const double w = fm.horizontalAdvance(text) + 2;
+        const double x = m_chart->mapToPosition(QPointF(double(v), Left().Min), m_series).x();
+        labels.push_back({text, QRectF(x - w / 2, top, w, fm.height())});
+    }
+    return labels;
+}
+
+void KenoChartView::DrawBottomLabels(QPainter* p) const {
+    p->setFont(m_axisX->labelsFont());
+    p->setPen(m_bottomLabelsColor);
+    for (const AxisLabel& l : BottomLabels()) p->drawText(l.Rect, Qt::AlignCenter | Qt::TextDontClip, l.Text);
 }

@@ -20,11 +20,19 @@ struct ChartPointData {
     QColor Color;
     QString Label;
     bool Bold = false;
+    bool Hidden = false;  // kept in the data (extent, scroll limits) but neither drawn nor hit
+};
+
+// One label of the bottom axis as the overlay writes it.
+struct AxisLabel {
+    QString Text;
+    QRectF Rect;  // in the chart's scene, whose units are the view's pixels
 };
 
 // A point chart with our own zoom (percentage or a rectangle drawn with the left button), scroll
 // (right-button drag, kept within 0.33 of the data), undo, hit test, marks written on the points,
-// a cross-hair and a pseudo-3D view whose extrusion follows the depth.
+// a cross-hair, a pseudo-3D view whose extrusion follows the depth, and the bottom axis's labels
+// written by us so that none is cut short.
 class KenoChartView : public QChartView {
     Q_OBJECT
 public:
@@ -36,10 +44,16 @@ public:
 
     void SetPoints(std::vector<ChartPointData> points);
     const std::vector<ChartPointData>& Points() const { return m_points; }
+    // Hides or shows points without changing the data; one flag per point.
+    void SetHidden(const std::vector<bool>& hidden);
+    // Of every point, hidden ones included.
     DataExtent Extent() const;
 
-    // The first view: the bottom axis as given, the left axis on the data when automatic.
+    // The first view: the bottom axis as given, the left axis on the data when automatic. A
+    // zoomed or scrolled view stays until it is undone.
     void SetHomeRanges(AxisRange bottom, std::optional<AxisRange> left);
+    AxisRange HomeBottom() const { return m_homeBottom; }
+    AxisRange HomeLeft() const;
     AxisRange Bottom() const;
     AxisRange Left() const;
     bool IsZoomed() const { return m_zoomed; }
@@ -58,6 +72,9 @@ public:
     // Half the side of a point's square, in pixels.
     int PointSize() const { return m_pointSize; }
     void SetPointSize(int pixels);
+    // Sizes the points and the marks' font to the space of one number and one row of the view
+    // (the statistics chart counts 30 rows whatever its left axis shows).
+    void FitPoints(bool statistics, double echelleDialogue);
     bool MarksVisible() const { return m_marksVisible; }
     void SetMarksVisible(bool on);
     const QFont& MarksFont() const { return m_marksFont; }
@@ -67,9 +84,15 @@ public:
     void SetCrossHair(bool shown, int x, int y);
     bool CrossHairShown() const { return m_crossShown; }
 
-    // The point under a viewport position, or -1.
+    // The point under a viewport position, or -1; hidden points are never under it.
     int PointAt(const QPoint& pos) const;
     QPointF PointPosition(int index) const;
+
+    // The bottom axis's labels written by us (one per whole value shown, every other one or fewer
+    // when they would overlap), in place of the axis's own, which cuts them short when the space
+    // is tight. The axis keeps its room for them.
+    void SetOwnBottomLabels(bool on);
+    std::vector<AxisLabel> BottomLabels() const;
 
 signals:
     void Zoomed();
@@ -78,6 +101,8 @@ signals:
     void Resized();
     void DoubleClicked();
     void PointClicked(int index, const QPoint& pos, Qt::MouseButton button);
+    // A press and release without a drag, anywhere on the view.
+    void Clicked(const QPoint& pos, Qt::MouseButton button);
     void MouseMoved(const QPoint& pos);
     void MousePressed(bool secondOfDouble);
     void MouseReleased();
@@ -89,14 +114,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    // After the axis ranges or the size of the points changed.
+    virtual void ViewChanged() {}
 
 private:
     void ApplyRanges(AxisRange bottom, AxisRange left);
-    AxisRange HomeLeft() const;
+    void UpdateSeries();
     void MarkZoomed();
     void Draw3D(QPainter* p) const;
     void DrawMarks(QPainter* p) const;
     void DrawCrossHair(QPainter* p) const;
+    void DrawBottomLabels(QPainter* p) const;
 
     QChart* m_chart;
     QScatterSeries* m_series;
@@ -113,6 +141,8 @@ private:
     bool m_marksVisible = true;
     QFont m_marksFont;
     bool m_crossShown = false;
+    bool m_ownBottomLabels = false;
+    QColor m_bottomLabelsColor;
     int m_crossX = -1;
     int m_crossY = -1;
     Qt::MouseButton m_dragButton = Qt::NoButton;

@@ -1,10 +1,13 @@
 #include "graphs/PointagePage.h"
 
+#include "app/HintText.h"
 #include "app/Scaling.h"
 #include "draws/BoardModel.h"
+#include "graphs/ChartBalloons.h"
 #include "graphs/PointageTexts.h"
 #include "history/BoardHistory.h"
 #include "session/Session.h"
+#include "widgets/ColorComboBox.h"
 #include "widgets/Colors.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
@@ -12,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,8 +24,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -63,55 +69,48 @@ void WriteBackClamped(SpinEdit* spin) {
 // ---------------------------------------------------------------------------------------------
 // The chart.
 
-PointageChartView::PointageChartView(PointagePage& page, QWidget* parent)
-    : QChartView(parent), m_page(page), m_series(new QScatterSeries), m_bottom(new QValueAxis), m_left(new QValueAxis) {
+PointageChartView::PointageChartView(PointagePage& page, QWidget* parent) : KenoChartView(parent), m_page(page) {
     setObjectName(QStringLiteral("Chart2"));
-    auto* c = new QChart;
-    c->setBackgroundBrush(FromBgr(PointageColors::Fond));
-    c->setPlotAreaBackgroundBrush(FromBgr(4868682));
-    c->setPlotAreaBackgroundVisible(true);
-    c->legend()->hide();
+    QChart* c = chart();
     c->setMargins(QMargins(0, 3, 2, 2));
     c->setBackgroundRoundness(0);
-    m_series->setName(QStringLiteral("Point"));
-    m_series->setObjectName(QStringLiteral("Pointage1"));
-    m_series->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    m_series->setMarkerSize(3);
-    m_series->setColor(FromBgr(16766378));
-    m_series->setBorderColor(Qt::black);
-    c->addSeries(m_series);
-    for (QValueAxis* a : {m_bottom, m_left}) {
+    QScatterSeries* series = Series();
+    series->setName(QStringLiteral("Point"));
+    series->setObjectName(QStringLiteral("Pointage1"));
+    series->setColor(FromBgr(16766378));
+    for (QValueAxis* a : {AxisX(), AxisY()}) {
         a->setLabelsVisible(false);
         a->setGridLineVisible(false);
         a->setMinorTickCount(0);
         a->setLinePenColor(QColor(0, 255, 255));
     }
-    m_bottom->setRange(0.67, 70.33);
-    m_left->setReverse(true);
-    m_left->setTitleText(T(PointageTexts::ChartTitle));
-    m_left->setTitleBrush(QColor(0, 255, 0));
-    c->addAxis(m_bottom, Qt::AlignBottom);
-    c->addAxis(m_left, Qt::AlignLeft);
-    m_series->attachAxis(m_bottom);
-    m_series->attachAxis(m_left);
-    setChart(c);
-    // After setChart, whose theme would paint over them.
-    c->setBackgroundBrush(FromBgr(PointageColors::Fond));
-    c->setPlotAreaBackgroundBrush(FromBgr(4868682));
-    c->setPlotAreaBackgroundVisible(true);
+    AxisX()->setTickType(QValueAxis::TicksFixed);
+    AxisY()->setReverse(true);
+    // The row axis's title is written with the labels, by the overlay: the axis would squeeze it
+    // into the room its hidden labels leave.
+    AxisY()->setTitleText(T(PointageTexts::ChartTitle));
+    AxisY()->setTitleVisible(false);
+    // The chart's own grounds follow its automatic layout, not the plot area set by Layout: the
+    // view paints them (drawBackground).
+    c->setBackgroundVisible(false);
+    c->setPlotAreaBackgroundVisible(false);
     setBackgroundBrush(FromBgr(PointageColors::Fond));
     setRenderHint(QPainter::Antialiasing, false);
-    setRubberBand(QChartView::NoRubberBand);
-    setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    SetHomeRanges({0.67, 70.33}, AxisRange{0.67, 1.33});
+}
+
+void PointageChartView::drawBackground(QPainter* painter, const QRectF& rect) {
+    KenoChartView::drawBackground(painter, rect);
+    painter->fillRect(chart()->plotArea(), FromBgr(4868682));
 }
 
 QPoint PointageChartView::PixelOf(double number, double row) const {
-    return mapFromScene(chart()->mapToPosition(QPointF(number, row), m_series));
+    return mapFromScene(chart()->mapToPosition(QPointF(number, row), Series()));
 }
 
 QPointF PointageChartView::ValueAt(const QPoint& pixel) const {
-    return chart()->mapToValue(mapToScene(pixel), m_series);
+    return chart()->mapToValue(mapToScene(pixel), Series());
 }
 
 QRect PointageChartView::Plot() const { return mapFromScene(chart()->plotArea()).boundingRect(); }
@@ -145,36 +144,25 @@ void PointageChartView::Layout(int rowDigits) {
 }
 
 void PointageChartView::resizeEvent(QResizeEvent* e) {
-    QChartView::resizeEvent(e);
+    KenoChartView::resizeEvent(e);
     Layout(m_rowDigits);
     m_page.ApplyCountFrame();
 }
 
+// The count frame follows every change of the window of numbers and rows shown.
+void PointageChartView::ViewChanged() { m_page.ApplyCountFrame(); }
+
 void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
-    QChartView::drawForeground(painter, rect);
+    // The points' 3D, their marks, then the labels and the count frame.
+    KenoChartView::drawForeground(painter, rect);
     const PointagePage& pg = m_page;
     const CountFrame& f = pg.m_counts;
     const CountWindow& w = f.Window;
     const QRectF plot = chart()->plotArea();
     const ScaleFactors& sc = pg.m_session.Echelles();
     auto size = [&](double s) { return std::max(6, RoundHalfUp(s * sc.EchelleFonte * sc.EchelleDialogue * 1.6)); };
-    auto pos = [&](double n, double r) { return chart()->mapToPosition(QPointF(n, r), m_series); };
+    auto pos = [&](double n, double r) { return chart()->mapToPosition(QPointF(n, r), Series()); };
     painter->save();
-
-    // Point marks: the number on its point, bold unless neutral.
-    if (pg.m_checkE->isChecked()) {
-        QFont mf(QStringLiteral("Calibri"));
-        mf.setPixelSize(std::max(6, RoundHalfUp(m_pointSize * 1.6)));
-        painter->setPen(Qt::black);
-        const std::vector<PointagePoint>& pts = pg.m_fill.Points;
-        for (size_t i = 0; i < pts.size(); ++i) {
-            if (i < f.Hidden.size() && f.Hidden[i]) continue;
-            mf.setBold(pts[i].Bold);
-            painter->setFont(mf);
-            const QPointF c = pos(pts[i].X, pts[i].Y);
-            painter->drawText(QRectF(c.x() - 20, c.y() - 20, 40, 40), Qt::AlignCenter, QString::number(pts[i].X));
-        }
-    }
 
     // Cross-hair.
     if (pg.m_checkC->isChecked() && pg.m_crossHair) {
@@ -188,6 +176,20 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
             painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         }
     }
+
+    // The row axis's title, on its side along the left edge.
+    QFont tf(QStringLiteral("Arial"));
+    tf.setPixelSize(13);
+    const QFontMetrics tm(tf);
+    painter->save();
+    painter->setFont(tf);
+    painter->setPen(QColor(0, 255, 0));
+    painter->translate(2, plot.center().y());
+    painter->rotate(-90);
+    const QString title = AxisY()->titleText();
+    painter->drawText(QRectF(-tm.horizontalAdvance(title) / 2.0 - 2, 0, tm.horizontalAdvance(title) + 4, tm.height()),
+                      Qt::AlignCenter, title);
+    painter->restore();
 
     if (pg.m_fill.Points.empty() && f.Numbers.empty()) {
         painter->restore();
@@ -263,22 +265,8 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->restore();
 }
 
-void PointageChartView::mouseMoveEvent(QMouseEvent* e) {
-    m_page.ChartMouseMove(e->position().toPoint());
-}
-void PointageChartView::mousePressEvent(QMouseEvent* e) {
-    m_page.m_readoutEnabled = false;
-    e->accept();
-}
-void PointageChartView::mouseReleaseEvent(QMouseEvent* e) {
-    m_page.m_readoutEnabled = true;
-    m_page.ChartClick(e->position().toPoint(), e->button());
-    e->accept();
-}
-// A double click on this chart does nothing.
-void PointageChartView::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 void PointageChartView::leaveEvent(QEvent* e) {
-    QChartView::leaveEvent(e);
+    KenoChartView::leaveEvent(e);
     if (!m_page.m_timerC->isActive()) m_page.m_timerC->start();
 }
 
@@ -307,10 +295,7 @@ void PointagePage::SyncDrawCount() {
     m_tirageEnRelief = M;
 }
 
-PointagePage::~PointagePage() {
-    delete m_balloon1;
-    delete m_balloon2;
-}
+PointagePage::~PointagePage() = default;
 
 void PointagePage::Build() {
     auto* layout = new QVBoxLayout(this);
@@ -318,6 +303,11 @@ void PointagePage::Build() {
     layout->setSpacing(2);
     m_chart = new PointageChartView(*this, this);
     layout->addWidget(m_chart, 1);
+    connect(m_chart, &KenoChartView::MouseMoved, this, &PointagePage::ChartMouseMove);
+    // No read-out while a button is down: a zoom rectangle or a scroll is being drawn.
+    connect(m_chart, &KenoChartView::MousePressed, this, [this](bool) { m_readoutEnabled = false; });
+    connect(m_chart, &KenoChartView::MouseReleased, this, [this] { m_readoutEnabled = true; });
+    connect(m_chart, &KenoChartView::Clicked, this, &PointagePage::ChartClick);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
@@ -401,6 +391,25 @@ void PointagePage::Build() {
         draws->addWidget(wdg);
     draws->addStretch(1);
     grid->addLayout(draws, 1, 0, 1, 2);
+    // The three colours of the points: selection with absolute and secondary priority, neutral.
+    const GraphsState& g = m_session.Graphes();
+    auto colour = [this](uint32_t initial, const char* name, const char* hint) {
+        auto* c = new ColorComboBox(initial, this);
+        c->setObjectName(QLatin1String(name));
+        SetHint(c, T(hint));
+        connect(c, &ColorComboBox::ColorChanged, this, [this] {
+            SetColours({m_colorNeutre->Color(), m_colorAbsolue->Color(), m_colorSecondaire->Color()});
+        });
+        return c;
+    };
+    m_colorAbsolue = colour(g.CouleurAbsolue, "ColorComboBox1", PointageTexts::HintCouleurAbsolue);
+    m_colorNeutre = colour(g.CouleurNeutre, "ColorComboBox4", PointageTexts::HintCouleurNeutre);
+    m_colorSecondaire = colour(g.CouleurSecondaire, "ColorComboBox5", PointageTexts::HintCouleurSecondaire);
+    auto* colours = new QHBoxLayout;
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_colorAbsolue, m_colorSecondaire, m_colorNeutre})
+        colours->addWidget(wdg);
+    colours->addStretch(1);
+    grid->addLayout(colours, 1, 2);
     for (SpinEdit* s : {m_np, m_nt, m_t, m_pl}) s->installEventFilter(this);
     m_pageOK->installEventFilter(this);
 
@@ -412,10 +421,16 @@ void PointagePage::Build() {
     connect(m_checkCL, &QCheckBox::toggled, this, &PointagePage::CheckBoxCLClick);
     connect(m_checkH, &QCheckBox::toggled, this, &PointagePage::CheckBoxHClick);
     connect(m_checkG, &QCheckBox::toggled, this, &PointagePage::RefreshPointage);
-    connect(m_checkE, &QCheckBox::toggled, this, &PointagePage::RefreshPointage);
+    connect(m_checkE, &QCheckBox::toggled, this, [this](bool on) {
+        m_chart->SetMarksVisible(on);
+        RefreshPointage();
+    });
     connect(m_checkC, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
     connect(m_ppp, &QSlider::valueChanged, this, &PointagePage::PointsPerPageChanged);
-    connect(m_ppp, &QSlider::sliderPressed, this, &PointagePage::FillPointageSeries);
+    connect(m_ppp, &QSlider::sliderPressed, this, [this] {
+        if (m_chart->IsZoomed()) m_chart->UndoZoom();
+        FillPointageSeries();
+    });
     connect(m_reset70, &QPushButton::clicked, this, [this] { m_ppp->setValue(70); });
     connect(m_pagePrev, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Value() - 1); RefreshPointage(); });
     connect(m_pageNext, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Value() + 1); RefreshPointage(); });
@@ -431,6 +446,15 @@ void PointagePage::Build() {
     connect(m_plNext, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Value() + 1); RefreshPointage(); });
     connect(m_plFirst, &QPushButton::clicked, this, [this] { m_pl->SetValue(1); RefreshPointage(); });
     connect(m_plLast, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Maximum()); RefreshPointage(); });
+    m_built = true;
+}
+
+void PointagePage::SetCrossOption(QCheckBox& box) {
+    if (&box == m_checkC) return;
+    delete m_checkC;
+    m_labelC->hide();
+    m_checkC = &box;
+    connect(m_checkC, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
 }
 
 bool PointagePage::ListingMode() const {
@@ -464,10 +488,15 @@ void PointagePage::UpdateRule() {
     for (int32_t n : s.EtudeNumeros) m_rule.EtudeNumeros.Set(n);
     m_rule.Enfonces = m_session.Board().Enfonces;
     m_rule.EtatNumeros = m_session.SelectionNumeros().Tables().EtatNumeros;
+    const GraphsState& g = m_session.Graphes();
+    m_rule.Colours = {g.CouleurNeutre, g.CouleurAbsolue, g.CouleurSecondaire};
 }
 
 void PointagePage::SetColours(const PointageColours& colours) {
-    m_rule.Colours = colours;
+    GraphsState& g = m_session.Graphes();
+    g.CouleurNeutre = colours.Neutre;
+    g.CouleurAbsolue = colours.Absolue;
+    g.CouleurSecondaire = colours.Secondaire;
     FillPointageSeries();
 }
 
@@ -485,58 +514,41 @@ void PointagePage::FillPointageSeries() {
     // An empty listing leaves nothing to page through.
     const bool empty = listing && m_listing.empty();
     for (QWidget* wdg : std::initializer_list<QWidget*>{m_t, m_nt, m_pl, m_ts}) wdg->setEnabled(!empty);
-    if (empty) {
-        m_tirDer->setEnabled(false);
-        m_chart->LeftAxis()->setRange(0.67, 1.33);
-    } else {
-        m_chart->LeftAxis()->setRange(m_fill.AxisMin, m_fill.AxisMax);
+    if (empty) m_tirDer->setEnabled(false);
+    std::vector<ChartPointData> data;
+    data.reserve(m_fill.Points.size());
+    for (const PointagePoint& p : m_fill.Points)
+        data.push_back({double(p.X), double(p.Y), FromBgr(p.Colour), QString::number(p.X), p.Bold});
+    {
+        // The points and their rows change together; the count frame follows once.
+        const QScopedValueRollback filling(m_filling, true);
+        m_chart->SetPoints(std::move(data));
+        m_chart->SetHomeRanges(m_chart->HomeBottom(), empty ? AxisRange{0.67, 1.33} : AxisRange{m_fill.AxisMin, m_fill.AxisMax});
+        m_chart->Layout(m_fill.LabelDigits);
+        m_chart->FitPoints(false, m_session.Echelles().EchelleDialogue);
     }
-    m_chart->Layout(m_fill.LabelDigits);
     ApplyCountFrame();
 }
 
-// The points outside the visible window are hidden and the counts computed once per change of
-// the range, never from a paint.
+// The points outside the window of numbers and rows shown are hidden and the counts computed once
+// per change of that window, never from a paint.
 void PointagePage::ApplyCountFrame() {
-    QValueAxis* b = m_chart->BottomAxis();
-    QValueAxis* l = m_chart->LeftAxis();
+    if (!m_built || m_filling) return;
+    const AxisRange b = m_chart->Bottom();
+    const AxisRange l = m_chart->Left();
     const QRectF plot = m_chart->chart()->plotArea();
-    // Sizes of the points from the space of one number and one row of the chart.
-    const double W = m_chart->width(), H = m_chart->height();
-    const int cols = RoundHalfUp(b->max() - b->min() + 0.66);
-    int rows = RoundHalfUp(l->max() - l->min() + 0.66);
-    if (rows <= 1) rows = 2;
-    const int px = static_cast<int>(std::floor(W / std::max(1, cols) * 0.5 * (cols <= 7 ? 0.75 : 0.85)));
-    const int py = static_cast<int>(std::floor(H / rows * 0.5 * (rows <= 15 ? 0.65 : 0.85)));
-    m_chart->SetPointSize(std::max(1, std::min(px, py)));
     const CountWindow w = m_fill.Points.empty()
-                              ? CountWindow{std::clamp(static_cast<int>(b->min()) + 1, 1, 70),
-                                            std::clamp(static_cast<int>(b->max()), 1, 70), 1, 0}
-                              : CountWindowOf(b->min(), b->max(), l->min(), l->max(), m_chart->PointSize(), plot.width());
+                              ? CountWindow{std::clamp(static_cast<int>(b.Min) + 1, 1, 70),
+                                            std::clamp(static_cast<int>(b.Max), 1, 70), 1, 0}
+                              : CountWindowOf(b.Min, b.Max, l.Min, l.Max, m_chart->PointSize(), plot.width());
     m_counts = ComputeCountFrame(m_fill.Points, m_fill.Drawn, w, m_rule,
                                  ExpectedRowCount(m_rule, CountBoard(m_session.Board()).Tsel));
-    QScatterSeries* s = m_chart->Pointage1();
-    s->setMarkerSize(m_chart->PointSize());
-    QList<QPointF> shown;
-    std::vector<uint32_t> colours;
-    for (size_t i = 0; i < m_fill.Points.size(); ++i) {
-        if (m_counts.Hidden[i]) continue;
-        shown.append(QPointF(m_fill.Points[i].X, m_fill.Points[i].Y));
-        colours.push_back(m_fill.Points[i].Colour);
-    }
-    // The colours in one call: one per point would lay the series out again each time.
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> config;
-    config.reserve(static_cast<qsizetype>(colours.size()));
-    for (int i = 0; i < static_cast<int>(colours.size()); ++i)
-        config[i][QXYSeries::PointConfiguration::Color] = QVariant::fromValue(FromBgr(colours[static_cast<size_t>(i)]));
-    s->replace(shown);
-    s->setPointsConfiguration(config);
-    m_chart->viewport()->update();
+    m_chart->SetHidden(m_counts.Hidden);
 }
 
 void PointagePage::SetNumberAxisRange(int a, int b) {
-    m_chart->BottomAxis()->setRange(a - 0.33, b + 0.33);
-    ApplyCountFrame();
+    m_chart->SetHomeRanges({a - 0.33, b + 0.33}, m_chart->HomeLeft());
+    m_chart->FitPoints(false, m_session.Echelles().EchelleDialogue);
 }
 
 void PointagePage::UpdateNumberPageCount() {
@@ -571,6 +583,8 @@ void PointagePage::ApplyPageButtons(bool) {
 }
 
 void PointagePage::RefreshPointage() {
+    // A zoomed or scrolled chart comes back to its first view before it is filled again.
+    if (m_chart->IsZoomed()) m_chart->UndoZoom();
     FillPointageSeries();
     ApplyRangeButtons();
     const int k = m_np->Value();
@@ -582,6 +596,7 @@ void PointagePage::RefreshPointage() {
 }
 
 void PointagePage::PointsPerPageChanged() {
+    if (m_chart->IsZoomed()) m_chart->UndoZoom();
     const int p = m_ppp->value();
     m_pppLabel->setText(T(PointageTexts::PppFormat).arg(p));
     m_np->SetValue(1);
@@ -770,13 +785,10 @@ bool PointagePage::eventFilter(QObject* watched, QEvent* event) {
 // Read-outs.
 
 std::optional<PointagePoint> PointagePage::PointAt(const QPoint& pos) const {
-    const int half = std::max(2, m_chart->PointSize() / 2 + 1);
-    for (size_t i = 0; i < m_fill.Points.size(); ++i) {
-        if (i < m_counts.Hidden.size() && m_counts.Hidden[i]) continue;
-        const QPoint c = m_chart->PixelOf(m_fill.Points[i].X, m_fill.Points[i].Y);
-        if (std::abs(c.x() - pos.x()) <= half && std::abs(c.y() - pos.y()) <= half) return m_fill.Points[i];
-    }
-    return std::nullopt;
+    // The chart holds the points of the fill, in its order.
+    const int i = m_chart->PointAt(pos);
+    if (i < 0 || i >= static_cast<int>(m_fill.Points.size())) return std::nullopt;
+    return m_fill.Points[static_cast<size_t>(i)];
 }
 
 void PointagePage::ShowReadout(const QString& status, const QString& hint) {
@@ -785,10 +797,25 @@ void PointagePage::ShowReadout(const QString& status, const QString& hint) {
         m_chart->viewport()->update();
         emit StatusText(status);
     } else {
-        m_hint = hint;
-        m_chart->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-        QToolTip::showText(QCursor::pos(), m_chart->toolTip(), m_chart);
+        ShowChartHint(hint);
     }
+}
+
+void PointagePage::ShowChartHint(const QString& hint) {
+    m_hint = hint;
+    m_chart->setToolTip(ShortHint(hint));
+    QStatusTipEvent tip(LongHint(hint));
+    QCoreApplication::sendEvent(m_chart, &tip);
+    QToolTip::showText(QCursor::pos(), m_chart->toolTip(), m_chart);
+}
+
+// The hint of the last thing pointed goes, from the tooltip and from the status bar.
+void PointagePage::ClearChartHint() {
+    m_chart->setToolTip(QString());
+    if (m_hint.isEmpty()) return;
+    m_hint.clear();
+    QStatusTipEvent tip{QString()};
+    QCoreApplication::sendEvent(m_chart, &tip);
 }
 
 void PointagePage::ClearReadout() {
@@ -801,8 +828,7 @@ void PointagePage::ClearReadout() {
 void PointagePage::ChartMouseMove(const QPoint& pos) {
     if (!m_readoutEnabled) return;
     if (!m_timerC->isActive()) m_timerC->start();
-    m_hint.clear();
-    m_chart->setToolTip(QString());
+    ClearChartHint();
     ZoneProbe probe;
     probe.Point = PointAt(pos);
     const QPointF v = m_chart->ValueAt(pos);
@@ -881,8 +907,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
             m_chart->viewport()->update();
             emit StatusText(status);
         } else {
-            m_hint = hint;
-            m_chart->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+            ShowChartHint(hint);
         }
         break;
     }
@@ -926,39 +951,22 @@ void PointagePage::ChartClick(const QPoint& pos, Qt::MouseButton button) {
     }
 }
 
+ChartBalloons& PointagePage::Balloons() {
+    if (!m_balloons) m_balloons = new ChartBalloons(this);
+    return *m_balloons;
+}
+
 void PointagePage::ShowBalloon(const QString& text, uint32_t colour, const QPoint& pos) {
-    HideBalloons();
-    const bool left = pos.x() < m_chart->width() / 2;
-    QLabel*& b = left ? m_balloon1 : m_balloon2;
-    if (!b) {
-        b = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        b->setObjectName(left ? QStringLiteral("Balloon1") : QStringLiteral("Balloon2"));
-        b->setMargin(4);
-    }
-    QFont f(QStringLiteral("Lucida Console"));
-    f.setStyleHint(QFont::Monospace);
     const ScaleFactors& sc = m_session.Echelles();
-    f.setPointSize(std::max(6, RoundHalfUp(12 * sc.EchelleFonte * sc.EchelleDialogue)));
-    b->setFont(f);
-    const QColor c = FromBgr(colour);
-    b->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid black; }").arg(c.name()));
-    b->setText(QString(text).replace(QLatin1Char('@'), QLatin1Char('\n')));
-    b->adjustSize();
-    const QPoint g = m_chart->mapToGlobal(pos);
-    b->move(left ? g + QPoint(8, 8) : g + QPoint(-b->width() - 8, 8));
-    b->show();
+    Balloons().Show(pos.x() < m_chart->width() / 2, text, FromBgr(colour),
+                    std::max(6, RoundHalfUp(12 * sc.EchelleFonte * sc.EchelleDialogue)), m_chart->mapToGlobal(pos));
 }
 
 void PointagePage::HideBalloons() {
-    for (QLabel* b : {m_balloon1, m_balloon2})
-        if (b) b->hide();
+    if (m_balloons) m_balloons->Hide();
 }
 
-QString PointagePage::BalloonText() const {
-    for (QLabel* b : {m_balloon1, m_balloon2})
-        if (b && b->isVisible()) return b->text().replace(QLatin1Char('\n'), QLatin1Char('@'));
-    return QString();
-}
+QString PointagePage::BalloonText() const { return m_balloons ? m_balloons->VisibleText() : QString(); }
 
 void PointagePage::TimerCTimer() {
     const QPoint p = m_chart->mapFromGlobal(QCursor::pos());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "graphs/KenoChartView.h"
 #include "graphs/Pointage.h"
 
-#include <QChartView>
 #include <QWidget>
 #include <vector>
 
+class ChartBalloons;
+class ColorComboBox;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -29,16 +31,16 @@ public:
     int FocusedDraw() const override { return 0; }
 };
 
-// Chart2: the plot of the points, with the labels, marks, count frame and cross-hair drawn over
-// it; its mouse goes to the page.
-class PointageChartView : public QChartView {
+// Chart2: the frame's chart view (zoom, scroll, undo, 3D, marks, printing), with the labels, the
+// count frame and the cross-hair of the page drawn over it; its mouse goes to the page.
+class PointageChartView : public KenoChartView {
     Q_OBJECT
 public:
     explicit PointageChartView(PointagePage& page, QWidget* parent = nullptr);
 
-    QScatterSeries* Pointage1() const { return m_series; }
-    QValueAxis* BottomAxis() const { return m_bottom; }
-    QValueAxis* LeftAxis() const { return m_left; }
+    QScatterSeries* Pointage1() const { return Series(); }
+    QValueAxis* BottomAxis() const { return AxisX(); }
+    QValueAxis* LeftAxis() const { return AxisY(); }
     // Viewport pixel of a value (number, row) and back.
     QPoint PixelOf(double number, double row) const;
     QPointF ValueAt(const QPoint& pixel) const;
@@ -49,25 +51,17 @@ public:
     QRect CountBand() const;
     QRect RowLabelBand() const;
     QRect RowCountBand() const;
-    int PointSize() const { return m_pointSize; }
     void Layout(int rowDigits);
-    void SetPointSize(int p) { m_pointSize = p; }
 
 protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void ViewChanged() override;
 
 private:
     PointagePage& m_page;
-    QScatterSeries* m_series;
-    QValueAxis* m_bottom;
-    QValueAxis* m_left;
-    int m_pointSize = 3;
     int m_rowDigits = 3;
 };
 
@@ -81,6 +75,11 @@ public:
     ~PointagePage() override;
 
     void SetHistorySource(const PointageHistorySource& source) { m_history = &source; }
+    // The balloons shared with the other chart of the tab; the page alone makes its own.
+    void SetBalloons(ChartBalloons& balloons) { m_balloons = &balloons; }
+    // The cross option of the tab's panel, which serves both charts, in place of the page's own
+    // box and its letter.
+    void SetCrossOption(QCheckBox& box);
 
     // RefreshPointage: refills the chart and sets the range and page buttons.
     void RefreshPointage();
@@ -132,6 +131,9 @@ public:
     QPushButton* FirstPlage() const { return m_plFirst; }
     QPushButton* LastPlage() const { return m_plLast; }
     QTimer* TimerC() const { return m_timerC; }
+    ColorComboBox* ColorComboBox1() const { return m_colorAbsolue; }
+    ColorComboBox* ColorComboBox4() const { return m_colorNeutre; }
+    ColorComboBox* ColorComboBox5() const { return m_colorSecondaire; }
 
 public slots:
     // TversG of the Résultats board and HversG of the Historiques tab: the chart follows the
@@ -142,7 +144,8 @@ public slots:
     void BoardDrawChanged() { m_tirageEnRelief = -1; }
     void HistoryListingChanged();
     void HistoryFocusChanged() { m_tirageEnReliefH = -1; }
-    // The three colours of the Pointage chart's colour boxes: the chart is refilled.
+    // CouleurNeutre, CouleurAbsolue and CouleurSecondaire, as their colour boxes give them: the
+    // chart is refilled.
     void SetColours(const PointageColours& colours);
 
 signals:
@@ -185,9 +188,14 @@ private:
     void ChartMouseMove(const QPoint& pos);
     void ChartClick(const QPoint& pos, Qt::MouseButton button);
     void ShowReadout(const QString& status, const QString& hint);
+    // Without the cross option: the short part as the chart's tooltip, the long part in the
+    // status bar, as every hint of the program.
+    void ShowChartHint(const QString& hint);
+    void ClearChartHint();
     void ClearReadout();
     void ShowBalloon(const QString& text, uint32_t colour, const QPoint& pos);
     void HideBalloons();
+    ChartBalloons& Balloons();
     void TimerCTimer();
     std::optional<PointagePoint> PointAt(const QPoint& pos) const;
 
@@ -209,6 +217,8 @@ private:
     GapRunResult m_readoutStats;
     QString m_hint;
     NumberSpan m_span;
+    bool m_built = false;
+    bool m_filling = false;  // the points and the axes change together: one count frame at the end
 
     PointageChartView* m_chart = nullptr;
     QCheckBox* m_checkH = nullptr;
@@ -239,6 +249,8 @@ private:
     QPushButton* m_plFirst = nullptr;
     QPushButton* m_plLast = nullptr;
     QTimer* m_timerC = nullptr;
-    QLabel* m_balloon1 = nullptr;
-    QLabel* m_balloon2 = nullptr;
+    ColorComboBox* m_colorAbsolue = nullptr;
+    ColorComboBox* m_colorNeutre = nullptr;
+    ColorComboBox* m_colorSecondaire = nullptr;
+    ChartBalloons* m_balloons = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <QtTest>
 
 namespace {
@@ -65,6 +67,7 @@ private slots:
     void colourChoicesRecolourThePoints();
     void readoutsAndBalloons();
     void printsTheChartShown();
+    void bottomLabelsShowWhole();
 };
 
 void TestGraphesTab::startsOnPointageAndSwitchesItsControls() {
@@ -381,6 +384,48 @@ void TestGraphesTab::printsTheChartShown() {
     printer.setOutputFileName(pdf);
     QVERIFY(f.tab.PrintChart(printer));
     QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+// The 70 position labels under the statistics chart are written whole, none over its neighbour,
+// at the sizes the tab has in a window of 1920 x 1080 or 1024 x 768; a narrow chart writes every
+// other one (or fewer) rather than cut them; a zoom writes those of the positions shown.
+void TestGraphesTab::bottomLabelsShowWhole() {
+    TabFixture f;
+    f.ShowStats();
+    KenoChartView* c = f.Chart();
+    // The axis's own labels, which Qt cuts short, keep their room but do not show.
+    QCOMPARE(c->AxisX()->labelsColor().alpha(), 0);
+    const QFontMetricsF fm(c->AxisX()->labelsFont());
+    const struct {
+        const char* name;
+        QSize size;
+        bool zoom;
+        bool all;
+    } cases[] = {
+        {"in a 1920 x 1080 window", {1916, 1000}, false, true},
+        {"in a 1024 x 768 window", {1020, 690}, false, true},
+        {"narrow", {380, 400}, false, false},
+        {"zoomed", {1020, 690}, true, false},
+    };
+    for (const auto& cs : cases) {
+        f.tab.resize(cs.size);
+        QCoreApplication::processEvents();
+        if (cs.zoom) f.tab.BitBtn2()->click();
+        const std::vector<AxisLabel> labels = c->BottomLabels();
+        QVERIFY2(labels.size() >= 10, cs.name);
+        if (cs.all) QVERIFY2(labels.size() == 70, cs.name);
+        const AxisRange b = c->Bottom();
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const AxisLabel& l = labels[i];
+            const int v = l.Text.toInt();
+            QVERIFY2(v >= b.Min && v <= b.Max, cs.name);
+            if (cs.all) QVERIFY2(v == int(i) + 1, cs.name);
+            QVERIFY2(l.Rect.width() >= fm.horizontalAdvance(l.Text), qPrintable(QStringLiteral("%1: %2").arg(cs.name, l.Text)));
+            QVERIFY2(l.Rect.top() >= c->chart()->plotArea().bottom(), cs.name);
+            if (i > 0) QVERIFY2(labels[i - 1].Rect.right() <= l.Rect.left(), qPrintable(QStringLiteral("%1: %2").arg(cs.name, l.Text)));
+        }
+        if (cs.zoom) f.tab.ButtonResetZoom()->click();
+    }
 }
 
 QTEST_MAIN(TestGraphesTab)

@@ -1,21 +1,35 @@
 #include "../../support/GrillesWindow.h"
 
+#include "app/HintText.h"
+#include "app/StartupSequence.h"
+#include "comblists/SelectionTables.h"
+#include "graphs/ChartBalloons.h"
 #include "graphs/GraphesTab.h"
+#include "graphs/KenoChartView.h"
 #include "graphs/PointagePage.h"
-#include "history/HistoriquesTab.h"
 #include "graphs/PointageTexts.h"
 #include "graphs/StatsReadout.h"
+#include "history/HistoriquesTab.h"
 #include "history/HistoryStudy.h"
+#include "widgets/BalloonWidget.h"
+#include "widgets/ColorComboBox.h"
+#include "widgets/Colors.h"
 #include "widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -81,6 +95,46 @@ struct PageFixture : ProgramFixture {
         for (int r : rows) s.HistoMap3[r] = 1;
     }
 };
+
+// The Graphes tab as the program makes it: the Pointage page in its frame, shown on it.
+struct FrameFixture : ProgramFixture {
+    GraphesTab tab{session, Get()};
+    PointagePage* page = nullptr;
+    FakeFocus focus;
+    FrameFixture() {
+        session.Draws().LoadBuiltIn();
+        session.Draws().BuildPositionsAndGaps();
+        session.Draws().SetWholeInterval();
+        session.Draws().BuildNumberLists();
+        StartupSequence seq(StartupOrder());
+        tab.BindStartup(seq);
+        seq.Run();
+        page = new PointagePage(session, Get(), &tab);
+        page->SetHistorySource(focus);
+        tab.SetPointagePage(page);
+        tab.resize(1100, 760);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    }
+    PointageChartView* Chart() const { return page->Chart2(); }
+    // The chart shown has its first view.
+    bool AtHome() const {
+        const KenoChartView* c = tab.CurrentChart();
+        return c->Bottom() == c->HomeBottom() && c->Left() == c->HomeLeft();
+    }
+    // The points drawn and hit: those of the window of numbers and rows the view shows.
+    int Shown() const { return static_cast<int>(Chart()->Pointage1()->count()); }
+};
+
+// The PDF of a printed chart: its bytes and its count of pages.
+struct Pdf {
+    QByteArray bytes;
+    int Pages() const { return static_cast<int>(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")))); }
+};
+Pdf ReadPdf(const QString& path) {
+    QFile f(path);
+    return {f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()};
+}
 
 }  // namespace
 
@@ -381,6 +435,277 @@ private slots:
         const int focused = g.w.Historiques()->RxSpinEditTFocus()->Value();
         const int at = ListedDrawIndex(p->Listing(), focused - 1);
         QCOMPARE(p->RxSpinEdit7()->Value(), at != -1 ? at + 1 : p->RxSpinEdit7()->Maximum());
+    }
+
+    // Every control of the frame acts on the Pointage chart while it is the chart shown: zoom in
+    // and out, undo, the 3D view and its depth; the count frame follows the window shown.
+    void frameZoomAndUndoActOnThePointageChart() {
+        FrameFixture f;
+        QCOMPARE(f.tab.CurrentChart(), static_cast<KenoChartView*>(f.Chart()));
+        QVERIFY(f.AtHome());
+        QCOMPARE(f.Shown(), 600);
+        enum Action { Agrandir, Reduire, Reset, DoubleClick, ToStats, ToPointage, Refresh };
+        const struct {
+            const char* name;
+            Action action;
+            bool resetEnabled;
+            bool atHome;
+        } steps[] = {
+            {"all shown: Réduire does nothing", Reduire, false, true},
+            {"Agrandir", Agrandir, true, false},
+            {"a double click on this chart does nothing", DoubleClick, true, false},
+            {"Réduire inside the data", Reduire, true, false},
+            {"Réduire past the data: the first view", Reduire, false, true},
+            {"Agrandir again", Agrandir, true, false},
+            {"the statistics chart was never zoomed", ToStats, false, true},
+            {"Agrandir on the statistics chart", Agrandir, true, false},
+            {"back: the Pointage chart's refill comes back to its first view", ToPointage, false, true},
+            {"the statistics chart is still zoomed", ToStats, true, false},
+            {"its Annuler Zoom", Reset, false, true},
+            {"back to the Pointage chart", ToPointage, false, true},
+            {"Agrandir on it", Agrandir, true, false},
+            {"Annuler Zoom", Reset, false, true},
+            {"Agrandir once more", Agrandir, true, false},
+            {"a refill comes back to the first view", Refresh, false, true},
+        };
+        for (const auto& s : steps) {
+            switch (s.action) {
+            case Agrandir: f.tab.BitBtn2()->click(); break;
+            case Reduire: f.tab.BitBtn3()->click(); break;
+            case Reset: f.tab.ButtonResetZoom()->click(); break;
+            case DoubleClick: QTest::mouseDClick(f.Chart()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
+            case ToStats: f.tab.ComboBoxGraphe()->setCurrentIndex(0); break;
+            case ToPointage: f.tab.ComboBoxGraphe()->setCurrentIndex(1); break;
+            case Refresh: QTest::mouseClick(f.page->PlagePrev(), Qt::LeftButton); break;
+            }
+            QVERIFY2(f.tab.ButtonResetZoom()->isEnabled() == s.resetEnabled, s.name);
+            QVERIFY2(f.AtHome() == s.atHome, s.name);
+            if (f.tab.CurrentChart() != f.Chart()) continue;
+            // Zoomed in, only the numbers and rows of the view are counted, drawn and hit.
+            const CountWindow& w = f.page->Counts().Window;
+            const bool whole = w.NFirst == 1 && w.NLast == 70 && w.Rows() == f.page->Fill().LastRow - f.page->Fill().FirstRow + 1;
+            QVERIFY2(whole == s.atHome, s.name);
+            QVERIFY2((f.Shown() == static_cast<int>(f.page->Fill().Points.size())) == s.atHome, s.name);
+        }
+
+        // The 3D box and the depth bar act on this chart alone.
+        f.tab.CheckBox1()->setChecked(true);
+        QVERIFY(f.Chart()->View3D());
+        f.tab.ScrollBar1()->setValue(20);
+        QCOMPARE(f.Chart()->Chart3DPercent(), 20);
+        QVERIFY(!f.tab.Chart1()->View3D());
+        // "Etiquettes" shows or hides the marks of the points.
+        QVERIFY(f.Chart()->MarksVisible());
+        f.page->CheckBoxE()->setChecked(false);
+        QVERIFY(!f.Chart()->MarksVisible());
+    }
+
+    // The mouse gestures of the frame on the Pointage chart, whose row axis runs downwards: a
+    // rectangle drawn with the left button zooms on it, a right drag scrolls within the data.
+    void rectangleZoomAndScrollOnThePointageChart() {
+        FrameFixture f;
+        PointageChartView* c = f.Chart();
+        const QPoint from = c->PixelOf(9.5, 74.5), to = c->PixelOf(20.5, 85.5);
+        QTest::mousePress(c->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(c->viewport(), (from + to) / 2);
+        QTest::mouseMove(c->viewport(), to);
+        QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, to);
+        QVERIFY(f.tab.ButtonResetZoom()->isEnabled());
+        QVERIFY(qAbs(c->Bottom().Min - 9.5) < 0.2 && qAbs(c->Bottom().Max - 20.5) < 0.2);
+        QVERIFY(qAbs(c->Left().Min - 74.5) < 0.2 && qAbs(c->Left().Max - 85.5) < 0.2);
+        QCOMPARE(f.page->Counts().Window.NFirst, 10);
+        QCOMPARE(f.page->Counts().Window.RFirst, 75);
+
+        // Dragging down with the right button shows earlier draws, never more than a third of a
+        // row beyond the data; the numbers stay.
+        const double rowPixels = c->PixelOf(10, 81).y() - c->PixelOf(10, 80).y();
+        QVERIFY(rowPixels > 0);
+        QSignalSpy scrolled(c, &KenoChartView::Scrolled);
+        const QPoint start = c->PixelOf(15, 80);
+        QTest::mousePress(c->viewport(), Qt::RightButton, {}, start);
+        QTest::mouseMove(c->viewport(), start + QPoint(0, int(3 * rowPixels)));
+        QTest::mouseRelease(c->viewport(), Qt::RightButton, {}, start + QPoint(0, int(3 * rowPixels)));
+        QVERIFY(scrolled.count() >= 1);
+        QVERIFY(qAbs(c->Left().Min - 71.5) < 0.2);
+        QCOMPARE(f.page->Counts().Window.RFirst, static_cast<int>(c->Left().Min) + 1);
+        for (int i = 0; i < 40; ++i) c->ScrollBy(0, -1);
+        QVERIFY(c->Left().Min >= 71 - 0.33 - 1e-9);
+        QVERIFY(c->Left().Min < 72 - 0.33);
+        // A right click without a drag is still the page's own: the range ends at the row clicked.
+        f.tab.ButtonResetZoom()->click();
+        const PointagePoint q = f.page->Fill().Points[100];
+        QTest::mouseClick(c->viewport(), Qt::RightButton, {}, c->PixelOf(q.X, q.Y));
+        QCOMPARE(f.page->RxSpinEdit7()->Value(), q.Y);
+        QVERIFY(!f.tab.ButtonResetZoom()->isEnabled());
+    }
+
+    // "Im&primer" prints the Pointage chart when it is shown: one page with the chart on it.
+    void printsThePointageChart() {
+        FrameFixture f;
+        const auto print = [&](const QString& name, bool chart) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(f.folder.filePath(name));
+            if (chart) {
+                if (!f.tab.PrintChart(printer)) return Pdf{};
+            } else {
+                QPainter blank(&printer);
+            }
+            return ReadPdf(f.folder.filePath(name));
+        };
+        const Pdf blank = print(QStringLiteral("vide.pdf"), false);
+        const Pdf pdf = print(QStringLiteral("pointage.pdf"), true);
+        QCOMPARE(blank.Pages(), 1);
+        QCOMPARE(pdf.Pages(), 1);
+        QVERIFY(pdf.bytes.size() > blank.bytes.size() + 5000);
+    }
+
+    // The three colour boxes of the chart set its colours and refill it.
+    void colourBoxesRecolourThePoints() {
+        FrameFixture f;
+        const struct {
+            const char* name;
+            ColorComboBox* box;
+            uint32_t GraphsState::*colour;
+        } cases[] = {
+            {"ColorComboBox4", f.page->ColorComboBox4(), &GraphsState::CouleurNeutre},
+            {"ColorComboBox1", f.page->ColorComboBox1(), &GraphsState::CouleurAbsolue},
+            {"ColorComboBox5", f.page->ColorComboBox5(), &GraphsState::CouleurSecondaire},
+        };
+        // Numbers 1..3 in the selection with absolute priority, 4..6 with secondary priority.
+        SelectionTables tables = f.session.SelectionNumeros().Tables();
+        for (int n = 1; n <= 6; ++n) tables.EtatNumeros[static_cast<size_t>(n)] = n <= 3 ? 0 : 1;
+        f.session.SelectionNumeros().Commit(tables);
+        for (const auto& c : cases) {
+            QCOMPARE(c.box->Color(), f.session.Graphes().*c.colour);
+            QVERIFY2(!c.box->toolTip().isEmpty(), c.name);
+        }
+        uint32_t pick = 0x102030;
+        for (const auto& c : cases) {
+            c.box->SetColor(++pick);
+            QVERIFY2(f.session.Graphes().*c.colour == pick, c.name);
+        }
+        int absolue = 0, secondaire = 0;
+        const auto& chartPoints = f.Chart()->Points();
+        QCOMPARE(chartPoints.size(), f.page->Fill().Points.size());
+        for (size_t i = 0; i < chartPoints.size(); ++i) {
+            const PointagePoint& p = f.page->Fill().Points[i];
+            const uint32_t want = p.X <= 3 ? 0x102032 : p.X <= 6 ? 0x102033 : 0x102031;
+            QCOMPARE(p.Colour, want);
+            QCOMPARE(chartPoints[i].Color, FromBgr(want));
+            absolue += p.X <= 3;
+            secondaire += p.X > 3 && p.X <= 6;
+        }
+        QVERIFY(absolue > 0 && secondaire > 0);
+    }
+
+    // A hint "short|long" of the page: the short part as the tooltip, the long one in the status
+    // bar; so for the controls and, without the cross option, for what the mouse points at.
+    void hintsShowTheirLongPartInTheStatusBar() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        PointagePage* p = g.w.Pointage();
+        g.w.PageControl1()->setCurrentWidget(g.w.findChild<GraphesTab*>());
+        QVERIFY(p->isVisible());
+        QStatusBar* bar = g.w.statusBar();
+        const struct {
+            QWidget* control;
+            const char* hint;
+        } controls[] = {
+            {p->CheckBoxCL(), PointageTexts::HintCL},
+            {p->CheckBoxG(), PointageTexts::HintG},
+            {p->RxSpinEdit7(), PointageTexts::HintRxSpinEdit7},
+            {p->BitBtnReset(), PointageTexts::HintTirDer},
+            {p->RxLabel1(), PointageTexts::HintTs},
+            {p->ColorComboBox1(), PointageTexts::HintCouleurAbsolue},
+            {p->ColorComboBox4(), PointageTexts::HintCouleurNeutre},
+            {p->ColorComboBox5(), PointageTexts::HintCouleurSecondaire},
+        };
+        for (const auto& c : controls) {
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QApplication::sendEvent(c.control, &enter);
+            QCOMPARE(bar->currentMessage(), LongHint(T(c.hint)));
+            QCOMPARE(c.control->toolTip(), ShortHint(T(c.hint)));
+            QVERIFY(c.control->toolTip() != bar->currentMessage());
+        }
+
+        // Without the cross option (the panel's, which serves both charts), pointing at a point, at
+        // the row counts, at the total box or at the "Fo." heading.
+        auto* graphes = g.w.findChild<GraphesTab*>();
+        QCOMPARE(p->CheckBoxC(), graphes->CheckBoxC());
+        QCOMPARE(g.w.findChildren<QCheckBox*>(QStringLiteral("CheckBoxC")).size(), 1);
+        graphes->CheckBoxC()->setChecked(false);
+        PointageChartView* c = p->Chart2();
+        const auto move = [&](const QPoint& at) {
+            QMouseEvent e(QEvent::MouseMove, at, c->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(c->viewport(), &e);
+        };
+        const PointagePoint pt = p->Fill().Points[30];
+        const GapRunResult s = GapRunStatsFull(g.f.session.Draws().SortiesBase, pt.X - 1, pt.Y - 1);
+        const QString pointHint = ReadoutHintText(pt.X, s);
+        const CornerRects corners = PointageCornerRects(c->Plot(), c->rect(), c->fontMetrics().horizontalAdvance(u'7'));
+        const struct {
+            const char* name;
+            QPoint at;
+            QString hint;
+        } places[] = {
+            {"point", c->PixelOf(pt.X, pt.Y), pointHint},
+            {"row count", QPoint(c->RowCountBand().left() + 4, c->PixelOf(1, pt.Y).y()), T(PointageTexts::RowCountHint)},
+            {"total", corners.Total.center(), T(PointageTexts::TotalHint)},
+            {"Fo. heading", corners.Fo.center(), T(PointageTexts::FoHint)},
+        };
+        for (const auto& pl : places) {
+            move(pl.at);
+            QVERIFY2(bar->currentMessage() == LongHint(pl.hint), pl.name);
+            QVERIFY2(c->toolTip() == ShortHint(pl.hint), pl.name);
+            QVERIFY2(p->HintText() == pl.hint, pl.name);
+        }
+        // Off every hint the status bar is cleared with the tooltip.
+        move(QPoint(3, c->viewport()->height() - 3));
+        QVERIFY(p->HintText().isEmpty());
+        QVERIFY(bar->currentMessage().isEmpty());
+        QVERIFY(c->toolTip().isEmpty());
+    }
+
+    // Both charts show their balloons in the tab's two, which hide as soon as the application is
+    // no longer the active one.
+    void balloonsHideWhenTheApplicationIsLeft() {
+        FrameFixture f;
+        ChartBalloons& balloons = f.tab.Balloons();
+        const struct {
+            Qt::ApplicationState state;
+            bool shown;
+        } cases[] = {
+            {Qt::ApplicationActive, true},
+            {Qt::ApplicationInactive, false},
+            {Qt::ApplicationHidden, false},
+            {Qt::ApplicationSuspended, false},
+        };
+        PointageChartView* c = f.Chart();
+        const PointagePoint left = f.page->Fill().Points[300], right = f.page->Fill().Points[319];
+        for (const auto& cs : cases) {
+            for (const PointagePoint& pt : {left, right}) {
+                QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, c->PixelOf(pt.X, pt.Y));
+                QVERIFY(!f.page->BalloonText().isEmpty());
+                QCOMPARE(f.page->BalloonText(), balloons.VisibleText());
+                emit qGuiApp->applicationStateChanged(cs.state);
+                QCOMPARE(balloons.Balloon1()->isVisible() || balloons.Balloon2()->isVisible(), cs.shown);
+                QCOMPARE(f.tab.Balloon1(), balloons.Balloon1());
+            }
+        }
+        // The statistics chart's balloons are the same two.
+        f.tab.ComboBoxGraphe()->setCurrentIndex(0);
+        f.tab.Chart1ClickSeries(3, QPoint(10, f.tab.Chart1()->height() / 2));
+        QVERIFY(f.tab.Balloon1()->isVisible());
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(!f.tab.Balloon1()->isVisible() && !f.tab.Balloon2()->isVisible());
+        // A zoom without the cross option hides them too, whichever chart showed them.
+        f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+        QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, c->PixelOf(left.X, left.Y));
+        QVERIFY(f.tab.Balloon1()->isVisible());
+        f.tab.CheckBoxC()->setChecked(false);
+        f.tab.BitBtn2()->click();
+        QVERIFY(!f.tab.Balloon1()->isVisible());
     }
 };
 
