@@ -103,6 +103,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
         m_pages->setCurrentWidget(m_graphes);
     });
     connect(m_pointage, &PointagePage::StatusText, m_statusPanel1, &QLabel::setText);
+    connect(m_graphes, &GraphesTab::StatusMessage, m_statusPanel1, &QLabel::setText);
     connect(m_resultats, &ResultatsTab::DrawShown, m_pointage, &PointagePage::BoardDrawChanged);
     connect(m_historiques, &HistoriquesTab::ListingChanged, m_pointage, &PointagePage::HistoryListingChanged);
     connect(m_historiques->RxSpinEditTFocus(), &SpinEdit::Changed, m_pointage, &PointagePage::HistoryFocusChanged);

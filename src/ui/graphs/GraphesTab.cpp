@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,7 +29,6 @@
 #include <QScatterSeries>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -581,7 +579,7 @@ void GraphesTab::Chart1MouseMove(const QPoint& pos) {
 
 void GraphesTab::ShowStatus(const QString& text) {
     m_status = text;
-    if (auto* w = qobject_cast<QMainWindow*>(window())) w->statusBar()->showMessage(text);
+    emit StatusMessage(text);
 }
 
 // --- printing ---

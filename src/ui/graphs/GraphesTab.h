@@ -84,6 +84,8 @@ signals:
     // The chart shown changed (0 statistics, 1 Pointage): the Pointage page sets up its own
     // controls and refreshes itself.
     void ChartSwitched(int index);
+    // A read-out of the statistics chart for the status bar (empty: cleared).
+    void StatusMessage(const QString& text);
 
 protected:
     void showEvent(QShowEvent* e) override;

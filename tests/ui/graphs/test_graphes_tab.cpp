@@ -353,8 +353,11 @@ void TestGraphesTab::readoutsAndBalloons() {
 
     // Pointing a number with the cross option: its read-out and the cross-hair.
     const QPoint on = c->PointPosition(9).toPoint();
+    QSignalSpy status(&f.tab, &GraphesTab::StatusMessage);  // the window shows it in its status panel
     QTest::mouseMove(c->viewport(), on);
     QCOMPARE(f.tab.StatusText(), ReadoutStatus(10, statsOf(10)));
+    QVERIFY(!status.isEmpty());
+    QCOMPARE(status.last().at(0).toString(), ReadoutStatus(10, statsOf(10)));
     QVERIFY(c->CrossHairShown());
     // Off every point: the cross-hair goes and the status invites a click.
     const QPoint off(c->chart()->plotArea().left() + 2, int(c->chart()->plotArea().top()) + 2);
