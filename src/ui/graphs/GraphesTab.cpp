@@ -29,6 +29,7 @@
 #include <QScatterSeries>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QCursor>
 #include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -114,6 +115,8 @@ void GraphesTab::BuildControls() {
     SetHint(m_vitesse, T(GraphsTexts::VitesseHint));
     m_vitesseLabel = new QLabel(T(GraphsTexts::VitesseFormat).arg(15), panel);
     m_timer3 = new QTimer(this);
+    m_leaveTimer = new QTimer(this);
+    m_leaveTimer->setInterval(250);
     m_timer3->setInterval(AnimationStepper::Interval(15));
 
     // Notebook2: the controls of each chart.
@@ -212,6 +215,7 @@ void GraphesTab::BuildControls() {
     connect(m_animer, &QCheckBox::toggled, this, &GraphesTab::CheckBox2Click);
     connect(m_vitesse, &QSlider::valueChanged, this, &GraphesTab::ScrollBar2Change);
     connect(m_timer3, &QTimer::timeout, this, &GraphesTab::Timer3Timer);
+    connect(m_leaveTimer, &QTimer::timeout, this, &GraphesTab::LeaveTimerTimer);
     ConnectChart(m_chart1);
     connect(m_chart1, &KenoChartView::DoubleClicked, this, &GraphesTab::Chart1DblClick);
     connect(m_chart1, &KenoChartView::PointClicked, this, [this](int i, const QPoint& pos, Qt::MouseButton b) {
@@ -552,6 +556,7 @@ void GraphesTab::Chart1ClickSeries(int index, const QPoint& pos) {
 void GraphesTab::Chart1MouseMove(const QPoint& pos) {
     GraphsState& g = m_session.Graphes();
     if (!g.ChartReadoutEnabled) return;
+    if (!m_leaveTimer->isActive()) m_leaveTimer->start();
     const int i = m_chart1->PointAt(pos);
     m_chart1->setToolTip(QString());
     if (i < 0) {
@@ -575,6 +580,24 @@ void GraphesTab::Chart1MouseMove(const QPoint& pos) {
         ShowStatus(ReadoutStatus(n, s));
     }
     m_chart1->setCursor(ProgramCursors::Get(38));
+}
+
+// Every 250 ms while the mouse is about the chart: once it is more than 7 pixels out of it.
+void GraphesTab::LeaveTimerTimer() {
+    // The Pointage chart in front watches the mouse itself.
+    if (!m_chart1->isVisible()) {
+        m_leaveTimer->stop();
+        return;
+    }
+    const QPoint p = m_chart1->mapFromGlobal(QCursor::pos());
+    if (m_chart1->rect().adjusted(7, 7, -7, -7).contains(p)) return;
+    m_balloons->Hide();
+    GraphsState& g = m_session.Graphes();
+    g.CrossHairShown = false;
+    m_chart1->SetCrossHair(false, g.ReadoutPointX, g.ReadoutPointY);
+    ShowStatus(QString());
+    m_chart1->unsetCursor();
+    m_leaveTimer->stop();
 }
 
 void GraphesTab::ShowStatus(const QString& text) {

@@ -61,6 +61,8 @@ public:
     ColorComboBox* ColorComboBox2() const { return m_colorNonSortis; }
     ColorComboBox* ColorComboBox3() const { return m_colorSortis; }
     QTimer* Timer3() const { return m_timer3; }
+    // Hides the balloons and clears the read-out once the mouse has left the statistics chart.
+    QTimer* LeaveTimer() const { return m_leaveTimer; }
     BalloonWidget* Balloon1() const;
     BalloonWidget* Balloon2() const;
     ChartBalloons& Balloons() const { return *m_balloons; }
@@ -78,6 +80,7 @@ public:
 
     // Handlers of the chart's mouse, reachable from the tests through the chart's signals.
     void Chart1ClickSeries(int index, const QPoint& pos);
+    void LeaveTimerTimer();
     void Chart1MouseMove(const QPoint& pos);
 
 signals:
@@ -156,5 +159,6 @@ private:
     ColorComboBox* m_colorSortis;
     QCheckBox* m_etiquettes;
     QTimer* m_timer3;
+    QTimer* m_leaveTimer;
     ChartBalloons* m_balloons;
 };

@@ -66,6 +66,7 @@ private slots:
     void animationDisablesAndRestoresTheEdits();
     void colourChoicesRecolourThePoints();
     void readoutsAndBalloons();
+    void leavingTheChartHidesTheBalloons();
     void printsTheChartShown();
     void bottomLabelsShowWhole();
 };
@@ -376,6 +377,30 @@ void TestGraphesTab::readoutsAndBalloons() {
     f.tab.CheckBoxC()->setChecked(false);
     QTest::mouseMove(c->viewport(), on);
     QCOMPARE(c->toolTip(), ReadoutHint(10, statsOf(10)).section(u'|', 0, 0));
+}
+
+// Once the mouse is more than 7 pixels out of the statistics chart, the balloons go, the
+// cross-hair and the read-out are cleared; while it stays inside they remain.
+void TestGraphesTab::leavingTheChartHidesTheBalloons() {
+    TabFixture f;
+    f.ShowStats();
+    KenoChartView* c = f.Chart();
+    f.tab.Chart1ClickSeries(4, QPoint(c->width() / 4, c->height() / 20));
+    QVERIFY(f.tab.Balloon1()->isVisible());
+    QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
+    const QPoint on = c->PointPosition(4).toPoint();
+    QCursor::setPos(c->viewport()->mapToGlobal(on));
+    QTest::mouseMove(c->viewport(), on);
+    QVERIFY(f.tab.LeaveTimer()->isActive());
+    QVERIFY(c->CrossHairShown());
+    QTest::qWait(2 * f.tab.LeaveTimer()->interval());
+    QVERIFY(f.tab.Balloon1()->isVisible());
+
+    QCursor::setPos(c->mapToGlobal(QPoint(c->width() + 50, c->height() / 2)));
+    QTRY_VERIFY(!f.tab.LeaveTimer()->isActive());
+    QVERIFY(!f.tab.Balloon1()->isVisible() && !f.tab.Balloon2()->isVisible());
+    QVERIFY(!c->CrossHairShown());
+    QVERIFY(f.tab.StatusText().isEmpty());
 }
 
 void TestGraphesTab::printsTheChartShown() {
