@@ -12,11 +12,10 @@ namespace {
 
 // Texts that the free fonts, wider than the design's, would cut at the design's size in the space
 // the design gives them: they keep the size the window's scaling gave them.
+// (Labels that draw a text too wide in a smaller size take the table's size.)
 constexpr const char* KeptSizes[] = {
-    "Label",                                                 // Combinaisons: the current combination
-    "RxLabel3",                                              // Analyses: the three-line title
-    "Label40", "Label42", "Label44", "Label46", "Label48",  // Historiques: the captions of the figures
-    "RxLabel23", "Label79",                                  // Systèmes: the guarantee, the grid shown
+    "RxLabel3",             // Analyses: the three-line title
+    "RxLabel23", "Label79",  // Systèmes: the guarantee, the grid shown
 };
 
 bool KeepsItsSize(const QString& name) {

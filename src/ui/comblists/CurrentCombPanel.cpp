@@ -110,6 +110,7 @@ CurrentCombPanel::~CurrentCombPanel() = default;
 void CurrentCombPanel::Build() {
     m_label = Named(new ShadowLabel(this), "Label");
     m_label->setGeometry(0, 0, 266, 20);
+    m_label->SetFitText(true);  // ten numbers fill more than the page's width
     QFont bold = m_label->font();
     bold.setBold(true);
     m_label->setFont(bold);

@@ -11,6 +11,7 @@
 #include "history/HistoryTexts.h"
 #include "numbers/NumbersTableRules.h"
 #include "session/Session.h"
+#include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
@@ -94,7 +95,8 @@ void HistoriquesTab::BuildControls() {
     const char* names[5] = {"Label41", "Label43", "Label45", "Label47", "Label49"};
     auto* figures = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
-        m_captions[i] = new QLabel(T(captions[i]), this);
+        m_captions[i] = new FitTextLabel(this);
+        m_captions[i]->setText(T(captions[i]));
         m_captions[i]->setObjectName(QLatin1String(captionNames[i]));
         m_captions[i]->setAlignment(Qt::AlignCenter);
         // Wide enough for the longest caption a view writes.

@@ -185,6 +185,7 @@ void NumerosTab::Build() {
 
     m_label = new ShadowLabel(this);
     m_label->setObjectName(QStringLiteral("RxLabelStats1"));
+    m_label->SetFitText(true);  // three long lines that a narrow window would cut
     m_label->setAlignment(Qt::AlignCenter);
     m_label->SetShadowColor(QColor(240, 251, 255));
     m_label->setStyleSheet(QStringLiteral("color: black;"));

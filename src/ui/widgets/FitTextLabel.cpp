@@ -8,14 +8,11 @@ constexpr double SmallestPoints = 4.0;
 constexpr double Step = 0.5;
 }  // namespace
 
-FitTextLabel::FitTextLabel(QWidget* parent) : QLabel(parent) {}
-
-QFont FitTextLabel::DrawnFont(QSize size) const {
-    QFont f = font();
+QFont FittedFont(const QFont& font, QSize size, int flags, const QString& text) {
+    QFont f = font;
     const QRectF box(QPointF(0, 0), QSizeF(size));
-    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     const auto fits = [&](const QFont& candidate) {
-        const QRectF needed = QFontMetricsF(candidate).boundingRect(box, flags, text());
+        const QRectF needed = QFontMetricsF(candidate).boundingRect(box, flags, text);
         return needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5;
     };
     // Pixel-sized fonts shrink by pixels, point-sized ones by half points.
@@ -29,6 +26,12 @@ QFont FitTextLabel::DrawnFont(QSize size) const {
         f.setPointSizeF(points);
     }
     return f;
+}
+
+FitTextLabel::FitTextLabel(QWidget* parent) : QLabel(parent) {}
+
+QFont FitTextLabel::DrawnFont(QSize size) const {
+    return FittedFont(font(), size, int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0), text());
 }
 
 void FitTextLabel::paintEvent(QPaintEvent*) {

@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+// The largest font not above `font` in which `text`, drawn with `flags`, fits a box of `size`.
+QFont FittedFont(const QFont& font, QSize size, int flags, const QString& text);
+
 // A label whose text is drawn whole: when its lines do not fit the label's box in the label's own
 // font, they are drawn in the largest smaller size that fits. The font itself is left as set, so
 // whoever sizes the fonts of the window keeps doing so.

@@ -1,6 +1,7 @@
 #include "widgets/ShadowLabel.h"
 
 #include "app/Scaling.h"
+#include "widgets/FitTextLabel.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -33,6 +34,11 @@ void ShadowLabel::SetShadowSize(int size) {
 void ShadowLabel::SetShadowScale(double scale) {
     m_shadowScale = scale;
     updateGeometry();
+    update();
+}
+
+void ShadowLabel::SetFitText(bool on) {
+    m_fitText = on;
     update();
 }
 
@@ -70,7 +76,7 @@ void ShadowLabel::paintEvent(QPaintEvent* e) {
     const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
                       (wordWrap() ? int(Qt::TextWordWrap) : 0) | (buddy() ? int(Qt::TextShowMnemonic) : 0);
     const QString shown = text();
-    painter.setFont(font());
+    painter.setFont(m_fitText ? FittedFont(font(), textRect.size(), flags, shown) : font());
     painter.setPen(m_shadowColor);
     painter.drawText(textRect.translated(d, d), flags, shown);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));

@@ -19,6 +19,8 @@ public:
     void SetShadowScale(double scale);
     // The shadow's offset in pixels.
     int ShadowOffset() const;
+    // When set, text that does not fit the label is drawn in the largest smaller size that fits.
+    void SetFitText(bool on);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,4 +34,5 @@ private:
     QColor m_shadowColor;
     int m_shadowSize = 1;
     double m_shadowScale = 1.0;
+    bool m_fitText = false;
 };

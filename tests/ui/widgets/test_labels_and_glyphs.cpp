@@ -127,6 +127,32 @@ private slots:
         QCOMPARE(label.font().pointSizeF(), 14.0);
     }
 
+    // A shadowed label too narrow for its centred text cuts it at both edges; asked to fit, it
+    // draws the whole text, shadow included, inside its box.
+    void aShadowLabelFitsItsTextWhenAsked() {
+        for (bool fit : {false, true}) {
+            ShadowLabel label(QStringLiteral("Statistiques sur 100 tirages"));
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(20);
+            f.setStyleStrategy(QFont::NoAntialias);
+            label.setFont(f);
+            label.setAlignment(Qt::AlignCenter);
+            label.SetShadowColor(Qt::red);
+            label.SetFitText(fit);
+            label.resize(160, 30);
+            QPalette p = label.palette();
+            p.setColor(QPalette::WindowText, Qt::black);
+            label.setPalette(p);
+            QImage image(label.size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            label.render(&image);
+            const QRect ink = PixelsOf(image, qRgb(0, 0, 0)) | PixelsOf(image, qRgb(255, 0, 0));
+            QVERIFY(!ink.isEmpty());
+            const bool touchesBothEdges = ink.left() == 0 && ink.right() == image.width() - 1;
+            QCOMPARE(touchesBothEdges, !fit);
+        }
+    }
+
     void bothGlyphsLoad() {
         const QIcon icons[] = {ConsultationGlyph(), ReInitGlyph()};
         for (const QIcon& icon : icons) {
