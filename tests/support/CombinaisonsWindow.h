@@ -5,28 +5,21 @@
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/SearchEngine.h"
 #include "ProgramFixture.h"
+#include "WaitingTask.h"
 
 #include <QComboBox>
 #include <QTabWidget>
-#include <thread>
+#include <memory>
 
-// A task that holds the engine until it is asked to stop.
-class WaitingTask final : public EngineTask {
-public:
-    bool Run(TaskControl& c) override {
-        while (!c.StopRequested()) std::this_thread::yield();
-        return false;
-    }
-    void Complete(SearchEngine&, const TaskEnd&) override {}
-};
-
-// The main window after its start-up with the program's search engine, the Combinaisons tab on screen.
+// The main window after its start-up, the Combinaisons tab on screen; on the program's search
+// engine, or on `engine` when one is given.
 struct CombinaisonsWindow {
     MainWindowFixture f;
     CombinaisonsTab* tab = nullptr;
     bool ready = false;
 
-    CombinaisonsWindow() {
+    explicit CombinaisonsWindow(std::unique_ptr<CombEngine> engine = nullptr) {
+        if (engine) f.session.SetMoteurComb(std::move(engine));
         if (!f.w.FormCreate()) return;
         tab = f.w.findChild<CombinaisonsTab*>();
         if (!tab) return;
@@ -44,4 +37,5 @@ struct CombinaisonsWindow {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
+    void ChooseKind(StudyKind kind) { ChooseKind(int(kind)); }
 };

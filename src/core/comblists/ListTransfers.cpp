@@ -69,19 +69,16 @@ TransferCount CopyRows(const CombList& source, const ListParams& sourceParams, s
 
 TransferCount MoveRows(CombList& source, const ListParams& sourceParams, std::span<const int> rows, CombList& target,
                        const ListParams& targetParams, qsizetype cap) {
-    assert(&source != &target);
-    if (!SameType(target.IsEmpty(), targetParams, sourceParams))
-        return {false, 0, false};
-    const std::vector<int> valid = ValidRows(rows, source.Count());
-    const qsizetype taken = Room(qsizetype(valid.size()), target.Count(), cap);
-    AppendRows(source, sourceParams, valid, taken, target);
-    if (taken > 0) {
+    const TransferCount copied = CopyRows(source, sourceParams, rows, target, targetParams, cap);
+    if (copied.Done > 0) {
+        // The rows copied are the first of the valid ones: they leave the source.
+        const std::vector<int> valid = ValidRows(rows, source.Count());
         std::vector<bool> keep(std::size_t(source.Count()), true);
-        for (qsizetype i = 0; i < taken; ++i)
+        for (qsizetype i = 0; i < copied.Done; ++i)
             keep[std::size_t(valid[std::size_t(i)])] = false;
         source.Keep(keep);
     }
-    return {true, taken, taken < qsizetype(valid.size())};
+    return copied;
 }
 
 qsizetype DeleteRows(CombList& list, std::span<const int> rows) {

@@ -54,3 +54,7 @@ ChartFit FitChartPoints(const ChartFitInput& in, const std::function<int(int)>& 
     fit.ArrowLength = -RoundHalfUp(h * 0.5);
     return fit;
 }
+
+bool PointerLeftChart(QSize size, QPoint p) {
+    return !(p.x() >= 7 && p.x() <= size.width() - 1 - 7 && p.y() >= 7 && p.y() <= size.height() - 1 - 7);
+}

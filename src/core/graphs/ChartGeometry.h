@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
+
 #include <functional>
 
 // Visible range of one axis.
@@ -22,6 +25,9 @@ AxisRange PercentZoom(AxisRange r, double percent);
 bool AllDataShown(AxisRange bottom, AxisRange left, const DataExtent& data, bool pointage);
 // A zoom that shows more than the data is undone at once.
 bool ZoomPastData(AxisRange bottom, AxisRange left, const DataExtent& data);
+// The leave timer of the charts: the mouse at `p` (chart pixels) has left a chart of `size`
+// once it is not at least 7 pixels inside it.
+bool PointerLeftChart(QSize size, QPoint p);
 // A scroll stops 0.33 beyond the data on either side of the axis.
 bool AllowScroll(double proposedMin, double proposedMax, double dataMin, double dataMax);
 

@@ -80,7 +80,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
     m_rapports->SetNumerosInterval([this] {
         const NumerosInterval& interval = m_numeros->Interval();
-        return RapportsPanel::NumerosInterval{
+        return RapportsPanel::BilanInterval{
             interval.L(), interval.U(), NumerosIntervalLabel(m_session.Draws().DrawTable, interval.L(), interval.U())};
     });
     // A receipt's grids done, its JOKER+ numbers and its date are asked.

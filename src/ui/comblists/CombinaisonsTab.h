@@ -59,6 +59,11 @@ public:
     void SetStudyKind(StudyKind kind);
     StudyKind CurrentKind() const;
     void ShowCombBounds();
+    // The bound fields of size k = 2..10 at index k - 2, and their up-downs.
+    QLineEdit* BoundEdit(int index, bool lower) const { return (lower ? m_editInf : m_editSup)[std::size_t(index)]; }
+    TUpDown* BoundUpDown(int index, bool lower) const {
+        return (lower ? m_upDownInf : m_upDownSup)[std::size_t(index)];
+    }
     // LabelTirages: the lines naming the interval of the statistics.
     void ShowIntervalCaption();
     // Sorts the main list by the options and shows it (the end of a bounds search, "&Tri Liste").

@@ -12,13 +12,6 @@
 #include <QSignalBlocker>
 
 namespace {
-constexpr const char* kEditInf[9] = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit12", "Edit14", "Edit16", "Edit18", "Edit10"};
-constexpr const char* kEditSup[9] = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit13", "Edit15", "Edit17", "Edit19", "Edit11"};
-constexpr const char* kUpDownInf[9] = {"UpDown3",  "UpDown4",  "UpDown5",  "UpDown6", "UpDown13",
-                                       "UpDown15", "UpDown17", "UpDown19", "UpDown11"};
-constexpr const char* kUpDownSup[9] = {"UpDown7",  "UpDown8",  "UpDown9",  "UpDown10", "UpDown14",
-                                       "UpDown16", "UpDown18", "UpDown20", "UpDown12"};
-
 BoundPairModel::UpDown State(const TUpDown* u) { return {u->Min(), u->Max(), u->Position()}; }
 }  // namespace
 
@@ -27,10 +20,10 @@ BoundEditsControls::BoundEditsControls(CombinaisonsTab& tab)
     setObjectName(QStringLiteral("BoundEditsControls"));
     for (int i = 0; i < 9; ++i) {
         Row& r = m_rows[std::size_t(i)];
-        r.lo = tab.findChild<QLineEdit*>(QString::fromLatin1(kEditInf[i]));
-        r.hi = tab.findChild<QLineEdit*>(QString::fromLatin1(kEditSup[i]));
-        r.uLo = tab.findChild<TUpDown*>(QString::fromLatin1(kUpDownInf[i]));
-        r.uHi = tab.findChild<TUpDown*>(QString::fromLatin1(kUpDownSup[i]));
+        r.lo = tab.BoundEdit(i, true);
+        r.hi = tab.BoundEdit(i, false);
+        r.uLo = tab.BoundUpDown(i, true);
+        r.uHi = tab.BoundUpDown(i, false);
         if (!r.lo || !r.hi || !r.uLo || !r.uHi) continue;
         for (QLineEdit* e : {r.lo, r.hi}) e->installEventFilter(this);
         connect(r.lo, &QLineEdit::textEdited, this, [this, i](const QString& t) { Run(i, Act::TypeLo, false, t); });

@@ -589,8 +589,7 @@ void GraphesTab::LeaveTimerTimer() {
         m_leaveTimer->stop();
         return;
     }
-    const QPoint p = m_chart1->mapFromGlobal(QCursor::pos());
-    if (m_chart1->rect().adjusted(7, 7, -7, -7).contains(p)) return;
+    if (!PointerLeftChart(m_chart1->size(), m_chart1->mapFromGlobal(QCursor::pos()))) return;
     m_balloons->Hide();
     GraphsState& g = m_session.Graphes();
     g.CrossHairShown = false;

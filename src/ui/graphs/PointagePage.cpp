@@ -969,9 +969,7 @@ void PointagePage::HideBalloons() {
 QString PointagePage::BalloonText() const { return m_balloons ? m_balloons->VisibleText() : QString(); }
 
 void PointagePage::TimerCTimer() {
-    const QPoint p = m_chart->mapFromGlobal(QCursor::pos());
-    const QRect inside = m_chart->rect().adjusted(7, 7, -7, -7);
-    if (inside.contains(p)) return;
+    if (!PointerLeftChart(m_chart->size(), m_chart->mapFromGlobal(QCursor::pos()))) return;
     HideBalloons();
     m_crossHair = false;
     m_chart->viewport()->update();

@@ -80,8 +80,8 @@ void RapportsPanel::BilanClick() {
             return;
     }
     const DrawData& data = m_session.Draws();
-    const NumerosInterval interval =
-        m_numerosInterval ? m_numerosInterval() : NumerosInterval{1, data.NbTirages(), QString()};
+    const BilanInterval interval =
+        m_numerosInterval ? m_numerosInterval() : BilanInterval{1, data.NbTirages(), QString()};
     BilanInput input{store.Grilles,
                      store.Gains,
                      BilanDraws::Of(data.DrawTable, interval.Lower, interval.Upper),

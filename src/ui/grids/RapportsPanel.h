@@ -23,12 +23,12 @@ public:
     ~RapportsPanel() override;
 
     // The balance covers the interval of the Numéros tab and starts with its label.
-    struct NumerosInterval {
+    struct BilanInterval {
         int Lower = 1;
         int Upper = 1;
         QString Caption;
     };
-    void SetNumerosInterval(std::function<NumerosInterval()> source) { m_numerosInterval = std::move(source); }
+    void SetNumerosInterval(std::function<BilanInterval()> source) { m_numerosInterval = std::move(source); }
 
     void VerifGainsClick();
     bool BilanRunning() const { return m_job != nullptr; }
@@ -54,5 +54,5 @@ private:
     QLabel* m_panel0;
     QProgressBar* m_progress;
     std::unique_ptr<BilanJob> m_job;
-    std::function<NumerosInterval()> m_numerosInterval;
+    std::function<BilanInterval()> m_numerosInterval;
 };

@@ -1,6 +1,7 @@
 #include "CombSearchTestSupport.h"
 
 #include "../../support/PayFixture.h"
+#include "../../support/WaitingTask.h"
 
 #include "app/Folders.h"
 #include "comblists/CombLists.h"
@@ -580,16 +581,6 @@ struct FakeView final : Comb2View {
     void ShowMessage(const QString& instruction, const QString&) override { messages.append(instruction); }
     void AdaptationStarted() override { ++adaptations; }
     void AdaptationEnded() override {}
-};
-
-// A task that runs until it is asked to stop.
-class WaitingTask final : public EngineTask {
-public:
-    bool Run(TaskControl& c) override {
-        while (!c.StopRequested()) std::this_thread::yield();
-        return false;
-    }
-    void Complete(SearchEngine&, const TaskEnd&) override {}
 };
 
 struct ControllerFixture {

@@ -57,6 +57,17 @@ TEST(ChartZoom, ReduireDoesNothingWhileAllDataShows) {
     EXPECT_FALSE(AllDataShown(kNumbers, {70.67, 100.33}, pointage, false));
 }
 
+// The mouse has left a chart once it is not at least 7 pixels inside it, on any side.
+TEST(ChartLeave, SevenPixelsInsideCountsAsOnTheChart) {
+    const QSize chart(100, 50);
+    const struct {
+        QPoint p;
+        bool left;
+    } cases[] = {{{7, 7}, false},  {{92, 42}, false}, {{50, 25}, false}, {{6, 25}, true},
+                 {{93, 25}, true}, {{50, 6}, true},   {{50, 43}, true},  {{-20, 300}, true}};
+    for (const auto& c : cases) EXPECT_EQ(PointerLeftChart(chart, c.p), c.left) << c.p.x() << "," << c.p.y();
+}
+
 TEST(ChartScroll, StopsAThirdBeyondTheData) {
     const struct {
         double min, max;

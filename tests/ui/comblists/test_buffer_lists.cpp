@@ -5,6 +5,7 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
 #include "widgets/SpinEdit.h"
+#include "../../support/CombinaisonsWindow.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
 
@@ -32,34 +33,14 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 // The main window after its start-up, the Combinaisons tab on screen in "Manipulation de listes".
-struct BufferWindow {
-    MainWindowFixture f;
-    FakeCombEngine* engine = nullptr;
-    CombinaisonsTab* tab = nullptr;
-    BufferListsPanel* panel = nullptr;
-    bool ready = false;
+struct BufferWindow : CombinaisonsWindow {
+    FakeCombEngine* engine = dynamic_cast<FakeCombEngine*>(&f.session.MoteurComb());
+    BufferListsPanel* panel = tab ? tab->BufferLists() : nullptr;
 
-    BufferWindow() {
-        auto owned = std::make_unique<FakeCombEngine>();
-        engine = owned.get();
-        f.session.SetMoteurComb(std::move(owned));
-        if (!f.w.FormCreate()) return;
-        tab = f.w.findChild<CombinaisonsTab*>();
-        if (!tab) return;
-        panel = tab->BufferLists();
-        f.w.show();
-        f.w.PageControl1()->setCurrentWidget(tab);
+    BufferWindow() : CombinaisonsWindow(std::make_unique<FakeCombEngine>()) {
+        if (!ready) return;
         ChooseKind(StudyKind::ManipulationDeListes);
         ready = panel != nullptr;
-    }
-    template <typename T>
-    T* Child(const char* name) const {
-        return tab->findChild<T*>(QString::fromLatin1(name));
-    }
-    void ChooseKind(StudyKind kind) {
-        QComboBox* combo = Child<QComboBox>("ComboBox1");
-        combo->setCurrentIndex(int(kind));
-        emit combo->activated(int(kind));
     }
     CombLists& Lists() { return f.session.ListesComb(); }
     CombListBox* Box(ListeId id) const { return panel->ListBox(id); }

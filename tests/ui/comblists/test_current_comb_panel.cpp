@@ -8,6 +8,7 @@
 #include "comblists/CurrentCombPanel.h"
 #include "draws/ResultatsTab.h"
 #include "grids/GrillesPanel.h"
+#include "../../support/CombinaisonsWindow.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
 
@@ -35,29 +36,11 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 // The main window after its start-up with a scripted engine, the Combinaisons tab on screen.
-struct CombWindow {
-    MainWindowFixture f;
-    FakeCombEngine* engine = nullptr;
-    CombinaisonsTab* tab = nullptr;
-    CurrentCombPanel* panel = nullptr;
-    bool ready = false;
+struct CombWindow : CombinaisonsWindow {
+    FakeCombEngine* engine = dynamic_cast<FakeCombEngine*>(&f.session.MoteurComb());
+    CurrentCombPanel* panel = tab ? tab->CombCourante() : nullptr;
 
-    CombWindow() {
-        auto owned = std::make_unique<FakeCombEngine>();
-        engine = owned.get();
-        f.session.SetMoteurComb(std::move(owned));
-        if (!f.w.FormCreate()) return;
-        tab = f.w.findChild<CombinaisonsTab*>();
-        if (!tab) return;
-        panel = tab->CombCourante();
-        f.w.show();
-        f.w.PageControl1()->setCurrentWidget(tab);
-        ready = panel != nullptr;
-    }
-    template <typename T>
-    T* Child(const char* name) const {
-        return tab->findChild<T*>(QString::fromLatin1(name));
-    }
+    CombWindow() : CombinaisonsWindow(std::make_unique<FakeCombEngine>()) { ready = ready && panel != nullptr; }
     CombLists& Lists() { return f.session.ListesComb(); }
     CombList& Main() { return Lists().ListeComb; }
     CombListBox* ListBox() const { return Child<CombListBox>("ListBox"); }
