@@ -20,36 +20,33 @@ QString BalloonMaximum(int value, int count, int draw) {
 }
 
 QString StatsBalloonText(int n, const GapRunResult& s, bool wide) {
-    const QString sorties = QStringLiteral("Sorties");
-    const QString ecart = QStringLiteral("Ecart");
-    const QString ecartMax = QStringLiteral("EcartMax");
-    const QString ecartPrec = QStringLiteral("Ecart précédent");
-    const QString suite = QStringLiteral("Suite");
-    const QString suiteMax = QStringLiteral("SuiteMax");
-    const QString suitePrec = QStringLiteral("Suite précédente");
-    auto cell = [&](const QString& label) {
-        QString v;
-        if (label == sorties) v = QString::number(s.NbSorties);
-        else if (label == ecart) v = QString::number(s.Ecart);
-        else if (label == ecartMax) v = BalloonMaximum(s.EcartMax, s.NbEcartMax, s.TirageEcartMax);
-        else if (label == ecartPrec) v = QString::number(s.EcartPrec);
-        else if (label == suite) v = QString::number(s.Suite);
-        else if (label == suiteMax) v = BalloonMaximum(s.SuiteMax, s.NbSuiteMax, s.TirageSuiteMax);
-        else v = QString::number(s.SuitePrec);
-        return BalloonCell(label, v);
+    enum Field { Sorties, Ecart, EcartMax, EcartPrec, Suite, SuiteMax, SuitePrec };
+    auto cell = [&](Field f) {
+        switch (f) {
+        case Sorties: return BalloonCell(QStringLiteral("Sorties"), QString::number(s.NbSorties));
+        case Ecart: return BalloonCell(QStringLiteral("Ecart"), QString::number(s.Ecart));
+        case EcartMax:
+            return BalloonCell(QStringLiteral("EcartMax"), BalloonMaximum(s.EcartMax, s.NbEcartMax, s.TirageEcartMax));
+        case EcartPrec: return BalloonCell(QStringLiteral("Ecart précédent"), QString::number(s.EcartPrec));
+        case Suite: return BalloonCell(QStringLiteral("Suite"), QString::number(s.Suite));
+        case SuiteMax:
+            return BalloonCell(QStringLiteral("SuiteMax"), BalloonMaximum(s.SuiteMax, s.NbSuiteMax, s.TirageSuiteMax));
+        case SuitePrec: break;
+        }
+        return BalloonCell(QStringLiteral("Suite précédente"), QString::number(s.SuitePrec));
     };
     const bool absent = s.Suite == 0;
     QStringList lines;
     lines << CenterText(QStringLiteral("Numéro %1 !").arg(n), wide ? 71 : 34);
     if (wide) {
-        const std::vector<std::pair<QString, QString>> pairs =
-            absent ? std::vector<std::pair<QString, QString>>{{sorties, ecart}, {suiteMax, ecartMax}, {suitePrec, ecartPrec}}
-                   : std::vector<std::pair<QString, QString>>{{sorties, suite}, {ecartMax, suiteMax}, {ecartPrec, suitePrec}};
+        const std::vector<std::pair<Field, Field>> pairs =
+            absent ? std::vector<std::pair<Field, Field>>{{Sorties, Ecart}, {SuiteMax, EcartMax}, {SuitePrec, EcartPrec}}
+                   : std::vector<std::pair<Field, Field>>{{Sorties, Suite}, {EcartMax, SuiteMax}, {EcartPrec, SuitePrec}};
         for (const auto& [a, b] : pairs) lines << cell(a) + QStringLiteral(" | ") + cell(b);
     } else {
-        const QStringList labels = absent ? QStringList{sorties, ecart, ecartMax, ecartPrec, suiteMax, suitePrec}
-                                          : QStringList{sorties, suite, suiteMax, suitePrec, ecartMax, ecartPrec};
-        for (const QString& l : labels) lines << cell(l);
+        const std::vector<Field> fields = absent ? std::vector<Field>{Sorties, Ecart, EcartMax, EcartPrec, SuiteMax, SuitePrec}
+                                                 : std::vector<Field>{Sorties, Suite, SuiteMax, SuitePrec, EcartMax, EcartPrec};
+        for (const Field f : fields) lines << cell(f);
     }
     return lines.join(u'@');
 }
