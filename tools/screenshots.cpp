@@ -27,6 +27,7 @@ public:
     void ShowInfoDialog(const QString& i, const QString&, const QString& c) override { Print("message", i, c); }
     int AskOkCancel(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
     int AskYesNo(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
+    int AskYesNoCancel(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
     int AskQuitNow(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
 
 private:

@@ -20,6 +20,9 @@ public:
     void ShowInfoDialog(const QString& i, const QString& t, const QString& c) override { calls.push_back({"info", i, t, c}); }
     int AskOkCancel(const QString& i, const QString& t, const QString& c) override { return Record("okcancel", i, t, c); }
     int AskYesNo(const QString& i, const QString& t, const QString& c) override { return Record("yesno", i, t, c); }
+    int AskYesNoCancel(const QString& i, const QString& t, const QString& c) override {
+        return Record("yesnocancel", i, t, c);
+    }
     int AskQuitNow(const QString& i, const QString& t, const QString& c) override { return Record("quitnow", i, t, c); }
 
 private:

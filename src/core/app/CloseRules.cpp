@@ -3,7 +3,7 @@
 #include "app/DialogService.h"
 
 CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& askQuit,
-                          const std::function<int()>& askAbandon) {
+                          const std::function<int()>& askAbandon, const std::function<int()>& askSave) {
     CloseDecision d;
     if (!in.ModeNormal) {
         d.CanClose = askAbandon() == DialogResult::Premier;
@@ -12,6 +12,12 @@ CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& ask
     if (in.RedemarrageDemande) {
         d.CanClose = true;
         d.WriteGrilleBackup = in.NbGrillesChoix > 0;
+        return d;
+    }
+    if (in.GrillesNonSauvees && in.NbGrillesChoix > 0 && askSave) {
+        const int answer = askSave();
+        d.CanClose = answer == DialogResult::Premier || answer == DialogResult::Second;
+        d.SaveGrilles = answer == DialogResult::Premier;
         return d;
     }
     d.CanClose = askQuit() == DialogResult::Premier;

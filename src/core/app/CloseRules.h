@@ -6,15 +6,19 @@
 struct CloseDecision {
     bool CanClose = false;
     bool WriteGrilleBackup = false;  // "Grlbak.grl" before a restart
+    bool SaveGrilles = false;        // the chosen grids are saved first; a failed save keeps the program open
 };
 
 struct CloseInputs {
     bool ModeNormal = true;           // outside grid selection
     bool RedemarrageDemande = false;  // a theme change asked for a restart
     int NbGrillesChoix = 0;
+    bool GrillesNonSauvees = false;   // the chosen grids changed since they were last saved or loaded
 };
 
 // askQuit and askAbandon are called only when their question is due; they return the dialog's
-// result (100 lets the program close; 101 and 2 keep it running).
+// result (100 lets the program close; 101 and 2 keep it running). Unsaved chosen grids are asked
+// about instead of the quit question: askSave answers 100 (save, then close), 101 (close without
+// saving), 102 or 2 (keep running).
 CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& askQuit,
-                          const std::function<int()>& askAbandon);
+                          const std::function<int()>& askAbandon, const std::function<int()>& askSave = {});

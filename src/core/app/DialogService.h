@@ -7,6 +7,7 @@
 namespace DialogResult {
 constexpr int Premier = 100;
 constexpr int Second = 101;
+constexpr int Troisieme = 102;
 constexpr int Ferme = 2;
 }
 
@@ -21,6 +22,8 @@ public:
     virtual int AskOkCancel(const QString& instruction, const QString& title, const QString& content) = 0;
     // "Oui " (100), "Non " (101); cannot be dismissed.
     virtual int AskYesNo(const QString& instruction, const QString& title, const QString& content) = 0;
+    // "Oui " (100), "Non " (101), "Annuler " (102); Esc gives 2.
+    virtual int AskYesNoCancel(const QString& instruction, const QString& title, const QString& content) = 0;
     // Command links "Oui, Quitter l'application maintenant " (100) and
     // "Non, je souhaite continuer à travailler " (101, the default); Esc gives 2.
     virtual int AskQuitNow(const QString& instruction, const QString& title, const QString& content) = 0;

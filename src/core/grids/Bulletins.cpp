@@ -169,6 +169,15 @@ GrilleList& GrillesBulletins(GrilleStore& store, const BoardState& board) {
     return board.ModeChoixLibre ? store.Grilles : store.GrillesChoix;
 }
 
+std::vector<GrilleList*> ListesMisesBulletins(GrilleStore& store, const BoardState& board) {
+    GrilleList& shown = GrillesBulletins(store, board);
+    std::vector<GrilleList*> lists{&shown};
+    const bool copieDesChoisies = board.ModeNormal && &shown == &store.Grilles &&
+                                  store.Grilles.Count() == store.GrillesChoix.Count();
+    if (copieDesChoisies) lists.push_back(&store.GrillesChoix);
+    return lists;
+}
+
 SlipCounts SlipCountsOfList(int count) { return {count, ComputeNbBulletins(count)}; }
 
 bool SetMultiplicateur(GrilleList& grilles, int index, bool on) {

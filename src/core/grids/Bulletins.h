@@ -145,6 +145,18 @@ private:
 // The list the slips show: the grids in memory while they are the chosen grids, else the saved
 // chosen grids.
 GrilleList& GrillesBulletins(GrilleStore& store, const BoardState& board);
+// The lists the slips' stake changes reach: the list they show and, while that list is the copy of
+// the chosen grids held in memory (outside grid entry), the chosen grids themselves, so that a
+// change outlives the consultation and reaches every save.
+std::vector<GrilleList*> ListesMisesBulletins(GrilleStore& store, const BoardState& board);
+// A stake change of the slips made on every list it reaches. True when the chosen grids changed:
+// they are then to be saved again.
+template <class Change>
+bool ChangerMises(GrilleStore& store, const BoardState& board, Change&& change) {
+    const GrilleList before = store.GrillesChoix;
+    for (GrilleList* list : ListesMisesBulletins(store, board)) change(*list);
+    return !SameGrilles(before, store.GrillesChoix);
+}
 // The counts of a list of `count` grids.
 SlipCounts SlipCountsOfList(int count);
 

@@ -165,3 +165,22 @@ OpenOutcome ImporterGrilles(GrilleList grilles, GrilleStore& store, BoardState& 
     ReplaceChoix(std::move(grilles), store, board, consultation, outcome);
     return outcome;
 }
+
+OpenOutcome AjouterGrillesChoix(GrilleList choix, GrilleStore& store, BoardState& board, GainsConsultation& consultation) {
+    if (board.ModeNormal && !board.ChoixLibreOuvert) {
+        OpenOutcome outcome = ImporterGrilles(std::move(choix), store, board, consultation);
+        if (outcome.Loaded) outcome.SauverEnabled = true;
+        return outcome;
+    }
+    OpenOutcome outcome;
+    outcome.Kind = GrilleFileKind::Grilles;
+    if (choix.IsEmpty() || (!board.ModeNormal && board.ModeChoixLibre)) return outcome;
+    outcome.Loaded = true;
+    outcome.Next = AfterOpen::AucunAffichage;
+    store.GrillesChoix = std::move(choix);
+    if (board.ModeNormal && board.ModeChoixLibre) store.Grilles = store.GrillesChoix;
+    const int count = store.GrillesChoix.Count();
+    outcome.Slips = SlipCounts{count, ComputeNbBulletins(count)};
+    outcome.SauverEnabled = true;
+    return outcome;
+}

@@ -68,7 +68,8 @@ struct SlipCounts {
 
 // After a file is loaded the grid is shown when the mode is already on; otherwise the mode is
 // entered (GainsConsultation::ConsultationClick).
-enum class AfterOpen { ShowGrille, ConsultationClick };
+// AucunAffichage: only the chosen grids changed; the board shows what it showed.
+enum class AfterOpen { ShowGrille, ConsultationClick, AucunAffichage };
 
 struct OpenOutcome {
     GrilleFileKind Kind = GrilleFileKind::Autre;
@@ -100,3 +101,11 @@ OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, 
 // the grids save and open again. Refused, with nothing changed, while grids are being entered or
 // the free choice is open, and for an empty list.
 OpenOutcome ImporterGrilles(GrilleList grilles, GrilleStore& store, BoardState& board, GainsConsultation& consultation);
+
+// "&Ajouter" and "Copier vers Bulletins" of the Combinaisons tab: `choix` (the chosen grids with
+// the combinations appended) become the chosen grids, "&Sauver" enabled. In the normal mode and the
+// gains consultation they become the list shown too, as ImporterGrilles does. While the free choice
+// is open or a receipt is being entered, only the chosen grids change (and the list in memory when
+// it is their copy): no mode is entered and the grids being entered are kept. The free-choice grid
+// entry refuses before this is called.
+OpenOutcome AjouterGrillesChoix(GrilleList choix, GrilleStore& store, BoardState& board, GainsConsultation& consultation);

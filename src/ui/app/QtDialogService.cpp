@@ -85,6 +85,9 @@ TaskDialog::Setup QtDialogService::OkCancelSetup(const QString& i, const QString
 TaskDialog::Setup QtDialogService::YesNoSetup(const QString& i, const QString& t, const QString& c) {
     return {i, t, c, {QStringLiteral("Oui "), QStringLiteral("Non ")}, false, false, 0};
 }
+TaskDialog::Setup QtDialogService::YesNoCancelSetup(const QString& i, const QString& t, const QString& c) {
+    return {i, t, c, {QStringLiteral("Oui "), QStringLiteral("Non "), QStringLiteral("Annuler ")}, false, true, 0};
+}
 TaskDialog::Setup QtDialogService::QuitNowSetup(const QString& i, const QString& t, const QString& c) {
     return {i, t, c,
             {QStringLiteral("Oui, Quitter l'application maintenant "),
@@ -112,4 +115,7 @@ int QtDialogService::Run(const TaskDialog::Setup& setup) {
 void QtDialogService::ShowInfoDialog(const QString& i, const QString& t, const QString& c) { Run(InfoSetup(i, t, c)); }
 int QtDialogService::AskOkCancel(const QString& i, const QString& t, const QString& c) { return Run(OkCancelSetup(i, t, c)); }
 int QtDialogService::AskYesNo(const QString& i, const QString& t, const QString& c) { return Run(YesNoSetup(i, t, c)); }
+int QtDialogService::AskYesNoCancel(const QString& i, const QString& t, const QString& c) {
+    return Run(YesNoCancelSetup(i, t, c));
+}
 int QtDialogService::AskQuitNow(const QString& i, const QString& t, const QString& c) { return Run(QuitNowSetup(i, t, c)); }

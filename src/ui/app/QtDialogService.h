@@ -47,11 +47,13 @@ public:
     void ShowInfoDialog(const QString& instruction, const QString& title, const QString& content) override;
     int AskOkCancel(const QString& instruction, const QString& title, const QString& content) override;
     int AskYesNo(const QString& instruction, const QString& title, const QString& content) override;
+    int AskYesNoCancel(const QString& instruction, const QString& title, const QString& content) override;
     int AskQuitNow(const QString& instruction, const QString& title, const QString& content) override;
 
     static TaskDialog::Setup InfoSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup OkCancelSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup YesNoSetup(const QString& i, const QString& t, const QString& c);
+    static TaskDialog::Setup YesNoCancelSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup QuitNowSetup(const QString& i, const QString& t, const QString& c);
 
     // The dialog as it is shown: scaled, sized and placed, not yet shown.

@@ -93,9 +93,10 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     ShowTheme();
 }
 
+// Grid entry and the gains consultation take the board's room.
 void ShellButtons::BoardModeChanged(BoardMode mode) {
     for (QWidget* w : std::initializer_list<QWidget*>{m_theme, m_speed1, m_speed2, m_aide, m_apropos})
-        w->setVisible(mode != BoardMode::SaisieGrilles);
+        w->setVisible(mode != BoardMode::SaisieGrilles && mode != BoardMode::Gains);
 }
 
 void ShellButtons::ShowTheme() {

@@ -29,6 +29,7 @@
 #include "grids/GrillesPanel.h"
 #include "grids/JokerPanel.h"
 #include "grids/RapportsPanel.h"
+#include "grids/SaisieGrilles.h"
 #include "grids/SystemesTab.h"
 #include "history/BoardHistoryLabels.h"
 #include "history/HistoriquesTab.h"
@@ -94,7 +95,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);
     m_graphes->SetPointagePage(m_pointage);
-    auto* pointageJumps = new PointageJumps(*m_resultats, *m_historiques, this);
+    auto* pointageJumps = new PointageJumps(*m_resultats, *m_historiques, m_session, this);
     m_pointage->SetHistorySource(*pointageJumps);
     connect(pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
     connect(pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
@@ -191,6 +192,8 @@ void TKenoMainForm::BuildTabs() {
     });
     // The chosen grids changed: the slips are counted and drawn again.
     connect(m_grillesPanel, &GrillesPanel::SlipCountsChanged, m_bulletins, &BulletinsTab::SlipCountsChanged);
+    // A stake set on a slip belongs to the chosen grids, which are then to be saved.
+    connect(m_bulletins, &BulletinsTab::GrillesChoixChanged, m_grillesPanel, &GrillesPanel::GrillesChoixChangedOnSlips);
     // The system's grids become the chosen grids; the board then shows them.
     connect(m_systemes, &SystemesTab::ImportGrillesRequested, m_grillesPanel, [this](const GrilleList& grilles) {
         if (m_grillesPanel->ImportGrilles(grilles)) m_pages->setCurrentWidget(m_resultats);
@@ -365,6 +368,7 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
     in.ModeNormal = m_session.Board().ModeNormal;
     in.RedemarrageDemande = m_session.RedemarrageDemande;
     in.NbGrillesChoix = m_session.Grilles().GrillesChoix.Count();
+    in.GrillesNonSauvees = m_grillesPanel->GrillesChoixNonSauvees();
     const QString title = QString::fromUtf8(AppTexts::QuestionTitle);
     DialogService& dialogs = *m_services.Dialogs;
     const CloseDecision d = DecideClose(
@@ -373,8 +377,15 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
             return dialogs.AskQuitNow(QString::fromUtf8(AppTexts::QuitQuestion), title,
                                       QString::fromUtf8(AppTexts::QuitContent));
         },
-        [&] { return dialogs.AskOkCancel(QString::fromUtf8(AppTexts::AbandonSelection), title, QString()); });
+        [&] { return dialogs.AskOkCancel(QString::fromUtf8(AppTexts::AbandonSelection), title, QString()); },
+        [&] {
+            const DialogMessage save = SaisieGrilles::SauverNouvellesQuestion();
+            return dialogs.AskYesNoCancel(save.Instruction, save.Title, save.Content);
+        });
     canClose = d.CanClose;
+    // Grids the user wanted saved are not lost: when the save fails or its dialog is cancelled,
+    // the program stays open.
+    if (d.SaveGrilles) canClose = m_grillesPanel->SauverGrillesChoix();
     if (d.WriteGrilleBackup) {
         const Outcome written = m_session.WriteGrilleBackup();
         if (!written) {

@@ -507,7 +507,7 @@ void CurrentCombPanel::GridDoubleClick(int rank, int column) {
 
 bool CurrentCombPanel::AddToGrilles(const GrillesFromCombResult& result) {
     bool added = false;
-    if (result.Added > 0 && m_grilles) added = m_grilles->ImportGrilles(result.Choix, true);
+    if (result.Added > 0 && m_grilles) added = m_grilles->AjouterGrilles(result.Choix);
     if (result.Message)
         m_services.Dialogs->ShowInfoDialog(result.Message->Instruction, result.Message->Title, result.Message->Content);
     return added;
@@ -518,7 +518,7 @@ void CurrentCombPanel::Button71Click() {
     if (!numbers) return;
     const GrilleStore& store = m_session.Grilles();
     const GrillesFromCombResult result = AjouterCombinaison(store.GrillesChoix, *numbers, store.Gains.StakeTable().front(),
-                                                            !m_session.Board().ModeNormal);
+                                                            SaisieChoixLibre());
     if (AddToGrilles(result)) m_button71->setEnabled(false);
 }
 
@@ -529,7 +529,14 @@ void CurrentCombPanel::CopierversBulletins1Click() {
     std::sort(selected.begin(), selected.end());
     const GrilleStore& store = m_session.Grilles();
     AddToGrilles(CopyCombinationsToGrilles(store.GrillesChoix, m_session.ListesComb().ListeComb, selected,
-                                           store.Gains.StakeTable().front(), !m_session.Board().ModeNormal));
+                                           store.Gains.StakeTable().front(), SaisieChoixLibre()));
+}
+
+// Only the entry of free-choice grids refuses the additions: its grids are the chosen ones being
+// entered.
+bool CurrentCombPanel::SaisieChoixLibre() const {
+    const BoardState& b = m_session.Board();
+    return !b.ModeNormal && b.ModeChoixLibre;
 }
 
 // ---- printing

@@ -94,6 +94,7 @@ private:
     std::vector<int> RanksShown() const;
     std::vector<RankCount> CountsShown() const;
     bool AddToGrilles(const GrillesFromCombResult& result);
+    bool SaisieChoixLibre() const;
 
     Session& m_session;
     Services& m_services;

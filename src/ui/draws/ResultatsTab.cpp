@@ -38,6 +38,13 @@ QString LabelStyle(uint32_t font) {
     return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 4px; padding: 0 4px; }")
         .arg(FromBgr(font).name());
 }
+
+// "Communs": white while up, fuchsia while down, on the board's dark blue so that both read.
+QString CommunsStyle(bool down) {
+    return QStringLiteral("QToolButton { color: %1; background: #1c2a5a; border: 1px solid #7f8fbf; border-radius: 3px; }"
+                          "QToolButton:checked { background: #0c1634; }")
+        .arg(FromBgr(down ? BoardColors::Fuchsia : BoardColors::White).name());
+}
 }  // namespace
 
 namespace {
@@ -156,6 +163,9 @@ void ResultatsTab::LeaveGrilleEntry() {
         b.CommunsMemorise = false;
     }
 }
+
+QRect ResultatsTab::DrawStatusPlace() const { return m_nbTirages->geometry(); }
+QRect ResultatsTab::ExitPlace() const { return m_exit->geometry(); }
 
 void ResultatsTab::PlaceDeSelectBefore(const QRect& neighbour) {
     const int gap = std::max(2, neighbour.height() / 4);
@@ -323,6 +333,7 @@ void ResultatsTab::Build() {
     m_communs->setCheckable(true);
     m_communs->setGeometry(686, 8, 90, 24);
     m_communs->setFont(BoldFont(9));
+    m_communs->setStyleSheet(CommunsStyle(false));
     SetHint(m_communs, QStringLiteral("Numéros communs par rapport au tirage précédent"));
     connect(m_communs, &QToolButton::clicked, this, [this] { CommunsButtonClick(m_communs); });
 
@@ -789,7 +800,7 @@ void ResultatsTab::CommunsButtonClick(QObject* sender) {
     const FrozenPanel f2(m_panel2, sender == m_communs);
     b.CommunsEnfonce = m_communs->isChecked();
     QFont f = m_communs->font();
-    m_communs->setStyleSheet(b.CommunsEnfonce ? QStringLiteral("QToolButton { color: #ff00ff; }") : QString());
+    m_communs->setStyleSheet(CommunsStyle(b.CommunsEnfonce));
     m_communs->setFont(f);
     if (b.TirageAbsent) return;
     m_tcom->setVisible(b.CommunsEnfonce);

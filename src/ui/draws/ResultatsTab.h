@@ -78,6 +78,10 @@ public:
     virtual void LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) = 0;
     virtual QDate PickedDate() const = 0;
     virtual void GiveBackDatePicker() = 0;
+    // The places of the draw status (RxLabelNbTirages) and of "&Quitter" on the surface, which
+    // the gains consultation hides and lends to other controls.
+    virtual QRect DrawStatusPlace() const = 0;
+    virtual QRect ExitPlace() const = 0;
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
@@ -118,6 +122,8 @@ public:
     void LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) override;
     QDate PickedDate() const override;
     void GiveBackDatePicker() override;
+    QRect DrawStatusPlace() const override;
+    QRect ExitPlace() const override;
 
     // Start-up and first show.
     void SetDrawCount(int count);              // UpDown2's range and position

@@ -321,6 +321,11 @@ void BulletinsTab::Info(const QString& instruction, const QString& content) {
     m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
 }
 
+template <class Change>
+void BulletinsTab::ChangeStakes(Change&& change) {
+    if (ChangerMises(m_session.Grilles(), m_session.Board(), change)) emit GrillesChoixChanged();
+}
+
 void BulletinsTab::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The grids may have changed their numbers or stakes on another tab since the last redraw.
@@ -401,10 +406,13 @@ void BulletinsTab::MultiplicateurClickCheck(int k) {
     if (m_guard) return;
     QCheckBox* box = m_multi[std::size_t(k)];
     const int index = m_session.Bulletins().GrilleIndex(Slip(), k);
-    if (!SetMultiplicateur(Shown(), index, box->isChecked())) {
+    if (index < 0 || index >= Shown().Count()) {
         // No grid at this position: nothing to change, and the box says so at once.
         box->setChecked(false);
+        return;
     }
+    const bool on = box->isChecked();
+    ChangeStakes([index, on](GrilleList& grilles) { SetMultiplicateur(grilles, index, on); });
 }
 
 void BulletinsTab::ImageClick() {
@@ -420,7 +428,9 @@ void BulletinsTab::Button74Click() {
     const std::vector<double>& stakes = m_session.Parametres().StakeTable;
     const int i = m_comboBox5->currentIndex();
     if (i < 0 || i >= int(stakes.size())) return;
-    AppliquerMise(Shown(), m_session.Bulletins().NbGrillesBulletins(), stakes[std::size_t(i)]);
+    const int count = m_session.Bulletins().NbGrillesBulletins();
+    const double amount = stakes[std::size_t(i)];
+    ChangeStakes([count, amount](GrilleList& grilles) { AppliquerMise(grilles, count, amount); });
     RefreshBulletins();
 }
 
@@ -432,7 +442,9 @@ void BulletinsTab::Button79Click() {
 void BulletinsTab::Button88Click() {
     std::array<bool, BulletinsState::GrillesParBulletin> boxes{};
     for (int k = 0; k < 6; ++k) boxes[std::size_t(k)] = m_multi[std::size_t(k)]->isChecked();
-    CopierMultiplicateurs(Shown(), m_session.Bulletins(), Slip(), boxes);
+    const BulletinsState& bulletins = m_session.Bulletins();
+    const int from = Slip();
+    ChangeStakes([&](GrilleList& grilles) { CopierMultiplicateurs(grilles, bulletins, from, boxes); });
     RefreshBulletins();
 }
 

@@ -85,6 +85,8 @@ public:
 signals:
     // "Impression en cours...", "Impression terminée", or empty when the printing failed.
     void PrintStatus(const QString& text);
+    // A stake set on a slip changed the chosen grids: they are to be saved again.
+    void GrillesChoixChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,6 +103,8 @@ private:
     void TakeSettings();
     void ClearCurrent(QListWidget* list);
     void Info(const QString& instruction, const QString& content);
+    template <class Change>
+    void ChangeStakes(Change&& change);
 
     Session& m_session;
     Services& m_services;

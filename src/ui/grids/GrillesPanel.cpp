@@ -401,6 +401,25 @@ void GrillesPanel::ButtonSauverGrillesClick() {
     SaveTo(GrillesASauver(m_session.Grilles(), m_session.Board()));
 }
 
+bool GrillesPanel::SauverGrillesChoix() { return SaveTo(m_session.Grilles().GrillesChoix); }
+
+bool GrillesPanel::GrillesChoixNonSauvees() const {
+    return m_sauver->isEnabled() && !m_session.Grilles().GrillesChoix.IsEmpty();
+}
+
+void GrillesPanel::GrillesChoixChangedOnSlips() {
+    m_sauver->setEnabled(true);
+    const BoardState& b = m_session.Board();
+    if (!b.ModeGains || !b.ModeChoixLibre) return;
+    // The board is not in front: the grid shows its new stake and gain without a sound.
+    bool ok = false;
+    const int typed = m_edit1->text().toInt(&ok);
+    if (auto view = m_session.Consultation().ShowGrille(ok ? typed : 1, DrawShown())) {
+        if (view->Gain) view->Gain->Sound.reset();
+        ApplyGrille(*view);
+    }
+}
+
 void GrillesPanel::ChargerGrillesClick() {
     GrilleStore& store = m_session.Grilles();
     const QString folder = m_session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog1);
@@ -458,6 +477,23 @@ bool GrillesPanel::ImportGrilles(const GrilleList& grilles, bool unsaved) {
     if (outcome.SauverEnabled) m_sauver->setEnabled(unsaved || *outcome.SauverEnabled);
     ApplyList(outcome.List);
     AfterLoad(outcome.Next);
+    if (outcome.Slips) emit SlipCountsChanged(*outcome.Slips);
+    return true;
+}
+
+bool GrillesPanel::AjouterGrilles(const GrilleList& choix) {
+    const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
+    const OpenOutcome outcome =
+        AjouterGrillesChoix(choix, m_session.Grilles(), m_session.Board(), m_session.Consultation());
+    if (!outcome.Loaded) {
+        if (outcome.Message) Show(*outcome.Message);
+        return false;
+    }
+    m_sauver->setEnabled(true);
+    if (outcome.Next != AfterOpen::AucunAffichage) {
+        ApplyList(outcome.List);
+        AfterLoad(outcome.Next);
+    }
     if (outcome.Slips) emit SlipCountsChanged(*outcome.Slips);
     return true;
 }

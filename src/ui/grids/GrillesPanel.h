@@ -67,6 +67,16 @@ public:
     // the refusal message, while grids are entered or the free choice is open. unsaved: grids not
     // yet in any file, so "&Sauver" is enabled.
     bool ImportGrilles(const GrilleList& grilles, bool unsaved = false);
+    // Combinations appended to the chosen grids (AjouterGrillesChoix): false when nothing changed.
+    bool AjouterGrilles(const GrilleList& choix);
+
+    // A stake set on a slip changed the chosen grids: "&Sauver" is offered, and the grid consulted
+    // shows its new stake and gain.
+    void GrillesChoixChangedOnSlips();
+    // The chosen grids changed since they were last saved or loaded.
+    bool GrillesChoixNonSauvees() const;
+    // The close saves the chosen grids through the save dialog; false when they were not saved.
+    bool SauverGrillesChoix();
 
     // Controls, by their names.
     QPushButton* Consultation() const { return m_consultation; }

@@ -212,8 +212,8 @@ void SystemesTab::BuildSelection() {
         void (SystemesTab::*handler)();
     };
     const Tool tools[] = {
-        {m_decocher, "Button80", SystemeTexts::DecocherCaption, nullptr, &SystemesTab::Button80Click},
-        {m_aleatoire, "Button81", SystemeTexts::AleatoireCaption, nullptr, &SystemesTab::Button81Click},
+        {m_decocher, "Button80", SystemeTexts::DecocherCaption, SystemeTexts::DecocherHint, &SystemesTab::Button80Click},
+        {m_aleatoire, "Button81", SystemeTexts::AleatoireCaption, SystemeTexts::AleatoireHint, &SystemesTab::Button81Click},
         {m_tirage, "BitBtnWithColor17", SystemeTexts::TirageCaption, SystemeTexts::TirageHint,
          &SystemesTab::BitBtnWithColor17Click},
         {m_choixLibre, "BitBtnWithColor19", SystemeTexts::ChoixLibreCaption, SystemeTexts::ChoixLibreHint,
@@ -350,6 +350,11 @@ void SystemesTab::RadioGroup2Click() {
     }
     ShowCatalogue();
     SelectLine(0);
+}
+
+void SystemesTab::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_listBox4->isVisible() && m_listBox4->isEnabled()) m_listBox4->setFocus();
 }
 
 void SystemesTab::ShowCatalogue() {

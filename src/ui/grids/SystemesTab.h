@@ -86,6 +86,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keno8Show: the catalogue list takes the focus.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Build();

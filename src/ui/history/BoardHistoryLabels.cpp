@@ -134,6 +134,11 @@ int BoardHistoryLabels::ShownRow() const {
 }
 
 void BoardHistoryLabels::DrawShown(int row) {
+    if (row < 0) {
+        // A date without a draw: no position either.
+        const QSignalBlocker block(m_editHisto);
+        m_editHisto->clear();
+    }
     SyncHistoryPosition(row);
     const BoardMode mode = m_session.Board().Mode();
     if (row >= 0 && m_infos->isChecked() && mode != BoardMode::Gains && mode != BoardMode::ChoixLibre &&
@@ -213,11 +218,36 @@ void BoardHistoryLabels::EditHistoChange() {
 }
 
 void BoardHistoryLabels::BoardModeChanged(BoardMode mode) {
-    // The free choice and the grid entry put the area aside.
-    const bool shown = mode == BoardMode::Normal || mode == BoardMode::Gains;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_labelHisto, m_editHisto, m_upDown, m_infos, m_tversH})
-        w->setVisible(shown);
-    if (!shown || mode == BoardMode::Gains) HideLabels();
+    // The free choice and the grid entry put the area aside; the gains consultation keeps only
+    // the position field, beside the draw selectors.
+    const bool gains = mode == BoardMode::Gains;
+    const bool shown = mode == BoardMode::Normal || gains;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_labelHisto, m_editHisto, m_upDown}) w->setVisible(shown);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_infos, m_tversH}) w->setVisible(mode == BoardMode::Normal);
+    if (!shown || gains) HideLabels();
+    if (gains)
+        MoveGroupForGains();
+    else
+        PutGroupBack();
+}
+
+// The three move by one offset, the field centred on the place of the hidden draw status, each
+// centred vertically on that place.
+void BoardHistoryLabels::MoveGroupForGains() {
+    if (!m_normalPlaces.empty()) return;
+    const std::array<QWidget*, 3> group{m_labelHisto, m_editHisto, m_upDown};
+    for (QWidget* w : group) m_normalPlaces.push_back(w->geometry());
+    const QRect place = m_board.DrawStatusPlace();
+    const int dx = place.center().x() - m_editHisto->geometry().center().x();
+    for (QWidget* w : group)
+        w->move(w->x() + dx, place.top() - (w->height() - place.height()) / 2);
+}
+
+void BoardHistoryLabels::PutGroupBack() {
+    if (m_normalPlaces.empty()) return;
+    const std::array<QWidget*, 3> group{m_labelHisto, m_editHisto, m_upDown};
+    for (std::size_t i = 0; i < group.size(); ++i) group[i]->setGeometry(m_normalPlaces[i]);
+    m_normalPlaces.clear();
 }
 
 void BoardHistoryLabels::LabelReleased(BoardHistoryLabel label, Qt::MouseButton button) {
@@ -246,6 +276,9 @@ bool BoardHistoryLabels::eventFilter(QObject* watched, QEvent* event) {
             if (key == Qt::Key_Return || key == Qt::Key_Enter) EditHistoChange();
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_editHisto->selectAll();
+        } else if (event->type() == QEvent::FocusIn && m_session.Board().TirageAbsent) {
+            // Entering the field after a date without a draw shows the nearest earlier draw.
+            m_board.ShowDraw(m_session.Board().TiragePrecedent + 1);
         }
         return false;
     }

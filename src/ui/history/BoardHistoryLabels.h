@@ -5,7 +5,9 @@
 #include "history/BoardHistory.h"
 
 #include <QObject>
+#include <QRect>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -58,6 +60,8 @@ private:
     void Build();
     void HideLabels();
     void BoardModeChanged(BoardMode mode);
+    void MoveGroupForGains();
+    void PutGroupBack();
     void LabelReleased(BoardHistoryLabel label, Qt::MouseButton button);
     int ShownRow() const;
 
@@ -70,4 +74,5 @@ private:
     QCheckBox* m_infos = nullptr;
     QPushButton* m_tversH = nullptr;
     std::array<ShadowLabel*, BoardHistoryLabelCount> m_labels{};
+    std::vector<QRect> m_normalPlaces;  // the group's places outside the gains consultation
 };

@@ -32,6 +32,35 @@ TEST(DecideClose, QuestionsAndAnswers) {
     }
 }
 
+// Chosen grids changed since their last save: the save question replaces the quit question.
+TEST(DecideClose, UnsavedChosenGrids) {
+    struct Case {
+        const char* name;
+        CloseInputs in;
+        int answer;
+        bool asksSave, asksQuit, canClose, saves;
+    } cases[] = {
+        {"Oui : sauver puis quitter", {true, false, 2, true}, 100, true, false, true, true},
+        {"Non : quitter", {true, false, 2, true}, 101, true, false, true, false},
+        {"Annuler", {true, false, 2, true}, 102, true, false, false, false},
+        {"fermé", {true, false, 2, true}, 2, true, false, false, false},
+        {"grilles enregistrées", {true, false, 2, false}, 100, false, true, true, false},
+        {"aucune grille", {true, false, 0, true}, 100, false, true, true, false},
+        {"redémarrage : la sauvegarde de secours", {true, true, 2, true}, 100, false, false, true, false},
+        {"sélection en cours", {false, false, 2, true}, 101, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        bool askedSave = false, askedQuit = false;
+        const CloseDecision d = DecideClose(
+            c.in, [&] { askedQuit = true; return c.answer; }, [&] { return c.answer; },
+            [&] { askedSave = true; return c.answer; });
+        EXPECT_EQ(askedSave, c.asksSave) << c.name;
+        EXPECT_EQ(askedQuit, c.asksQuit) << c.name;
+        EXPECT_EQ(d.CanClose, c.canClose) << c.name;
+        EXPECT_EQ(d.SaveGrilles, c.saves) << c.name;
+    }
+}
+
 TEST(RandomSelection, AlwaysTwentyToFiftyDistinctAscendingNumbers) {
     StdRandomSource random;
     for (unsigned seed = 0; seed < 300; ++seed) {

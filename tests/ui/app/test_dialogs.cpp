@@ -83,6 +83,7 @@ private slots:
             {"info", QtDialogService::InfoSetup("i", "t", "c"), {"OK "}, 100, 2},
             {"okcancel", QtDialogService::OkCancelSetup("i", "t", ""), {"OK ", "Annuler "}, 100, 2},
             {"yesno", QtDialogService::YesNoSetup("i", "t", ""), {"Oui ", "Non "}, 100, -1},
+            {"yesnocancel", QtDialogService::YesNoCancelSetup("i", "t", ""), {"Oui ", "Non ", "Annuler "}, 100, 2},
             {"quitnow", QtDialogService::QuitNowSetup("i", "t", "c"),
              {"Oui, Quitter l'application maintenant ", "Non, je souhaite continuer à travailler "}, 101, 2},
         };

@@ -6,8 +6,14 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CurrentCombPanel.h"
+#include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
+#include "grids/Bulletins.h"
+#include "grids/BulletinsTab.h"
 #include "grids/GrillesPanel.h"
+#include "grids/SlipPicture.h"
+#include "app/DialogService.h"
+#include "widgets/TUpDown.h"
 #include "../../support/CombinaisonsWindow.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
@@ -332,12 +338,14 @@ private slots:
         QPushButton* ajouter = w.Child<QPushButton>("Button71");
         QVERIFY(ajouter->isEnabled());
 
-        // Grid selection mode refuses.
+        // The entry of free-choice grids refuses.
         w.f.session.Board().ModeNormal = false;
+        w.f.session.Board().ModeChoixLibre = true;
         ajouter->click();
         QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::ModeSelectionRefus));
         QCOMPARE(store.GrillesChoix.Count(), 0);
         w.f.session.Board().ModeNormal = true;
+        w.f.session.Board().ModeChoixLibre = false;
 
         ajouter->click();
         QCOMPARE(store.GrillesChoix.Count(), 1);
@@ -375,6 +383,60 @@ private slots:
         ajouter->click();
         QCOMPARE(store.GrillesChoix.Count(), 30000);
         QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::CapaciteGrilles));
+    }
+
+    // While the free choice is open, or a receipt is entered, the combinations go to the chosen
+    // grids without a message: the slips count them, "&Sauver" is offered, the board stays in its
+    // mode with its numbers, and a receipt being entered keeps its grids.
+    void additionsWhileTheFreeChoiceIsOpenOrAReceiptIsEntered() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::RangsDeGain, 3, 6);
+        GrilleStore& store = w.f.session.Grilles();
+        ResultatsTab* board = w.f.w.Resultats();
+        BulletinsTab* slips = w.f.w.Bulletins();
+        QPushButton* ajouter = w.Child<QPushButton>("Button71");
+
+        w.f.w.PageControl1()->setCurrentWidget(board);
+        QTest::mouseClick(board->ReInit(), Qt::LeftButton);
+        QVERIFY(w.f.session.Board().ChoixLibreOuvert);
+        QTest::mouseClick(board->Button(7), Qt::LeftButton);
+        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        const int messages = w.Messages();
+        w.ClickLine(1);
+        ajouter->click();
+        QItemSelectionModel* selection = w.ListBox()->selectionModel();
+        selection->clearSelection();
+        selection->select(w.ListBox()->Model()->index(3, 0), QItemSelectionModel::Select);
+        w.CopierVersBulletins();
+        QCOMPARE(w.Messages(), messages);
+        QCOMPARE(store.GrillesChoix.Count(), 2);
+        QVERIFY(w.f.session.Board().ChoixLibreOuvert && !w.f.session.Board().ModeGains);
+        QVERIFY(board->Button(7)->isChecked());
+        QVERIFY(w.f.w.Grilles()->ButtonSauverGrilles()->isEnabled());
+        QCOMPARE(slips->UpDown21()->Max(), 1);
+        w.f.w.PageControl1()->setCurrentWidget(slips);
+        const BulletinsState& b = w.f.session.Bulletins();
+        QCOMPARE(b.NbGrillesBulletins(), 2);
+        QVERIFY(slips->SlipImage(1) == DrawSlipImage(store.GrillesChoix[1], w.f.session.Parametres().StakeTable, 3));
+
+        // A receipt being entered: its grids stay, the chosen grids grow.
+        w.f.w.PageControl1()->setCurrentWidget(board);
+        QTest::mouseClick(board->ReInit(), Qt::LeftButton);
+        QVERIFY(!w.f.session.Board().ChoixLibreOuvert);
+        w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};  // enter, a receipt
+        QTest::mouseClick(w.f.w.Grilles()->SelectGrilles(), Qt::LeftButton);
+        QVERIFY(!w.f.session.Board().ModeNormal && !w.f.session.Board().ModeChoixLibre);
+        const GrilleList recu = store.Grilles;
+        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        selection->clearSelection();
+        selection->select(w.ListBox()->Model()->index(5, 0), QItemSelectionModel::Select);
+        const int before = w.Messages();
+        w.CopierVersBulletins();
+        QCOMPARE(w.Messages(), before);
+        QCOMPARE(store.GrillesChoix.Count(), 3);
+        QVERIFY(SameGrilles(store.Grilles, recu));
+        QVERIFY(!w.f.session.Board().ModeNormal);
     }
 
     void printingToAPdfAndAPrinterThatCannotStart() {

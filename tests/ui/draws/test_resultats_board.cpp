@@ -257,6 +257,20 @@ private slots:
 
     void communs() {
         Board b;
+        // The caption: white while up, fuchsia while down.
+        const auto captionPixels = [&b](const QColor& colour) {
+            const QImage image = b.tab.CommunsButton()->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                             std::abs(c.blue() - colour.blue()) < 60;
+                }
+            return n;
+        };
+        QVERIFY(captionPixels(Qt::white) > 10);
+        QCOMPARE(captionPixels(QColor(255, 0, 255)), 0);
         b.Type("1");
         QTest::mouseClick(b.tab.CommunsButton(), Qt::LeftButton);
         QVERIFY(!b.tab.Tcom()->isHidden());
@@ -280,8 +294,11 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(b.tab.Tcom(), &leave);
         for (int n = 1; n <= 70; ++n) QVERIFY(!b.tab.Button(n)->isHidden());
+        QVERIFY(captionPixels(QColor(255, 0, 255)) > 10);
         QTest::mouseClick(b.tab.CommunsButton(), Qt::LeftButton);
         QVERIFY(b.tab.Tcom()->isHidden());
+        QVERIFY(captionPixels(Qt::white) > 10);
+        QCOMPARE(captionPixels(QColor(255, 0, 255)), 0);
         for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->Look().Font != BoardColors::Fuchsia);
     }
 

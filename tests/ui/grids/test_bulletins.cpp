@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -245,6 +247,76 @@ private slots:
         QCOMPARE(g.Shown()[0].StakeCode, 5.0);   // slip 1 position 0: option M dropped, stake kept
         QCOMPARE(g.Shown()[1].StakeCode, 105.0);  // untouched
         QCOMPARE(g.Shown()[2].StakeCode, 5.0);
+    }
+
+    // A stake set on a slip while the chosen grids are consulted belongs to the chosen grids: the
+    // board shows the new stake and gain at once (silently, the board is not in front) and again
+    // once the consultation is left and entered again; "&Sauver" is offered and writes it; the
+    // backup written before a restart holds it.
+    void slipStakesReachTheChosenGrids() {
+        SlipsWindow g(Numbered(1));
+        QVERIFY(g.ready);
+        const std::vector<int> perdue = g.NotDrawn(99, 2);
+        std::vector<int> gagnante = g.Drawn(99, 3);
+        std::sort(gagnante.begin(), gagnante.end());
+        QVERIFY(g.p->ImportGrilles(List({Grille(1, perdue), Grille(1, gagnante)})));
+        QVERIFY(g.Board().ModeGains && g.Board().ModeChoixLibre);
+        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
+        const QString miseAvant = g.p->LabelMiseF()->text(), gainAvant = g.p->LabelGainF()->text();
+        const size_t sons = g.f.sounds.played.size();
+
+        QCOMPARE(g.w.PageControl1()->currentWidget(), g.b);
+        g.b->ComboBox5()->setCurrentIndex(3);  // 5 EUROS
+        g.b->Button74()->click();
+        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+        const QString miseApres = g.p->LabelMiseF()->text(), gainApres = g.p->LabelGainF()->text();
+        QVERIFY(miseApres.startsWith("5 "));
+        QVERIFY(miseApres != miseAvant);
+        QVERIFY(gainApres != gainAvant);
+        QCOMPARE(g.f.sounds.played.size(), sons);
+
+        // Leaving and entering the consultation again copies the chosen grids anew.
+        g.w.PageControl1()->setCurrentWidget(g.tab);
+        g.Click(g.p->Consultation());
+        QVERIFY(!g.Board().ModeGains);
+        g.Click(g.p->Consultation());
+        QVERIFY(g.Board().ModeGains && g.p->RadioButtonSimple()->isChecked());
+        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QCOMPARE(g.p->LabelMiseF()->text(), miseApres);
+        QCOMPARE(g.p->LabelGainF()->text(), gainApres);
+        g.TypeGrille("1");
+        QCOMPARE(g.p->LabelMiseF()->text(), miseApres);
+        QVERIFY(g.p->ButtonSauverGrilles()->isVisible() && g.p->ButtonSauverGrilles()->isEnabled());
+        g.w.PageControl1()->setCurrentWidget(g.b);
+        const std::vector<double>& stakes = g.f.session.Parametres().StakeTable;
+        QVERIFY(g.b->SlipImage(0) == DrawSlipImage(Grille(5, perdue), stakes, 3));
+        QVERIFY(g.b->SlipImage(1) == DrawSlipImage(Grille(5, gagnante), stakes, 3));
+
+        // A multiplier box changes them as well.
+        g.b->Multiplicateur(0)->click();
+        g.w.PageControl1()->setCurrentWidget(g.tab);
+        QVERIFY(g.p->LabelMiseF()->text().endsWith(" (M)"));
+
+        const auto line = [](int code, const std::vector<int>& numbers) {
+            QByteArray l = QByteArray::number(code) + ' ' + QByteArray::number(int(numbers.size()));
+            for (int n : numbers) l += ' ' + QByteArray::number(n);
+            return l + "\r\n";
+        };
+        const QByteArray expected = "2\r\n" + line(15, perdue) + line(5, gagnante);
+        QTemporaryDir dir;
+        g.f.fileDialogs.answers = {dir.filePath("mises.grl")};
+        g.Click(g.p->ButtonSauverGrilles());
+        QFile saved(dir.filePath("mises.grl"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), expected);
+        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
+
+        g.f.session.RedemarrageDemande = true;
+        g.w.close();
+        QFile backup(QDir(g.f.session.Dossiers().GridsFolder()).filePath("Grlbak.grl"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), expected);
     }
 
     // The offsets come from the settings, and go back to the file only through the button.

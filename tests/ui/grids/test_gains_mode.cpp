@@ -1,8 +1,12 @@
 #include "app/KenoApplication.h"
 #include "../../support/GrillesWindow.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QToolButton>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 const char* kGreen = "#95ff95";  // the grid's numbers that came out
@@ -265,6 +269,68 @@ private slots:
         // Entering again shows the grids once more, the list kept from the last entry.
         g.Click(g.p->Consultation());
         QCOMPARE(g.Pressed(), MaskOf({2, 4, 8}));
+    }
+
+    // The consultation hides every control it names, shows the grid's, and lends the places of
+    // the hidden draw status and "&Quitter" to the history position field and "&Graphe"; leaving
+    // puts everything back where it was.
+    void theConsultationHidesAndMovesItsControls() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        g.Store().GrillesChoix.Append(Grille(1, {2, 4, 8}));
+        auto named = [&g](const char* name) {
+            QWidget* w = g.w.findChild<QWidget*>(QLatin1String(name));
+            if (!w) qWarning("absent : %s", name);
+            return w;
+        };
+        QWidget* infos = named("CheckBoxInfosH");
+        QVERIFY(infos);
+        static_cast<QAbstractButton*>(infos)->click();
+        const char* const hidden[] = {"RxLabelNbTirages", "ReInit",      "SelectGrilles", "Button75",
+                                      "TversH",           "ButtonApropos", "SpeedButton1", "SpeedButton2",
+                                      "Theme",            "ButtonAide",  "Exit",          "CheckBoxInfosH",
+                                      "RxEHisto",         "RxBESRHisto", "RxBRHisto",     "RxBAPAHisto",
+                                      "RxSPHisto"};
+        const char* const shownInMode[] = {"LabelGrilles", "Edit1",          "UpDown1",   "LabelNumeros",
+                                           "LabelNumComb", "LabelSortis",    "LabelNumSortis", "LabelMise",
+                                           "LabelMiseF",   "LabelGain",      "LabelGainF",     "LabelGainFE",
+                                           "GroupBoxConsultation", "LabelHisto", "EditHisto", "UpDownHisto",
+                                           "TversG"};
+        const char* const moved[] = {"LabelHisto", "EditHisto", "UpDownHisto", "TversG"};
+        std::map<QString, QRect> before;
+        for (const char* name : moved) before[name] = named(name)->geometry();
+        const QRect status = named("RxLabelNbTirages")->geometry();
+        const QRect exit = named("Exit")->geometry();
+
+        g.Click(g.p->Consultation());
+        QVERIFY(g.Board().ModeGains);
+        for (const char* name : hidden) QVERIFY2(named(name) && !named(name)->isVisible(), name);
+        for (const char* name : shownInMode) QVERIFY2(named(name) && named(name)->isVisible(), name);
+        QVERIFY(named("Edit1")->isEnabled());
+        QCOMPARE(named("EditHisto")->geometry().center().x(), status.center().x());
+        const int dx = named("EditHisto")->x() - before["EditHisto"].x();
+        for (const char* name : {"LabelHisto", "EditHisto", "UpDownHisto"}) {
+            QWidget* w = named(name);
+            QCOMPARE(w->x() - before[name].x(), dx);
+            QCOMPARE(w->y(), status.top() - (w->height() - status.height()) / 2);
+        }
+        QCOMPARE(named("TversG")->pos(), exit.topLeft());
+        // Nothing else visible on the board is covered by the controls that moved.
+        std::vector<QWidget*> movers;
+        for (const char* name : moved) movers.push_back(named(name));
+        for (QWidget* other : g.tab->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!other->isVisible() || std::find(movers.begin(), movers.end(), other) != movers.end()) continue;
+            for (QWidget* mover : movers)
+                QVERIFY2(!mover->geometry().intersects(other->geometry()),
+                         qPrintable(mover->objectName() + QStringLiteral(" / ") + other->objectName()));
+        }
+
+        g.Click(g.p->Consultation());
+        QVERIFY(!g.Board().ModeGains);
+        for (const char* name : hidden)
+            if (!QByteArray(name).startsWith("Rx") || QByteArray(name) == "RxLabelNbTirages")
+                QVERIFY2(named(name)->isVisible(), name);
+        for (const char* name : moved) QCOMPARE(named(name)->geometry(), before[name]);
     }
 
     // The free-choice mode hides the grid buttons while it is open.

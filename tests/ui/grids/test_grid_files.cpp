@@ -267,6 +267,49 @@ private slots:
             }
         }
     }
+
+    // Closing the window with chosen grids changed since their last save asks to save them, with
+    // the question grid entry asks: Oui saves then quits (a cancelled save keeps the program
+    // open), Non quits, Annuler and Esc stay. Saved grids get the usual quit question.
+    void closingWithUnsavedGridsAsksToSaveThem() {
+        struct Case {
+            const char* name;
+            bool unsaved;
+            int answer;
+            const char* savePath;  // empty: the save dialog is cancelled
+            bool closes;
+        } cases[] = {
+            {"Oui", true, DialogResult::Premier, "fin.grl", true},
+            {"Oui, annulé", true, DialogResult::Premier, "", false},
+            {"Non", true, DialogResult::Second, "", true},
+            {"Annuler", true, DialogResult::Troisieme, "", false},
+            {"Échap", true, DialogResult::Ferme, "", false},
+            {"déjà enregistrées", false, DialogResult::Premier, "", true},
+        };
+        for (const Case& c : cases) {
+            GrillesWindow g;
+            QVERIFY(g.ready);
+            QTemporaryDir dir;
+            ShowUnsavedChoix(g, List({Grille(2, {7, 8}), Grille(13, {1, 5, 9})}));
+            g.p->ButtonSauverGrilles()->setEnabled(c.unsaved);
+            g.f.dialogs.calls.clear();
+            g.f.dialogs.answers = {c.answer};
+            g.f.fileDialogs.answers = {*c.savePath ? dir.filePath(c.savePath) : QString()};
+            g.w.close();
+            QVERIFY2(g.w.isVisible() == !c.closes, c.name);
+            QCOMPARE(g.f.dialogs.calls.size(), size_t(1));
+            if (!c.unsaved) {
+                QCOMPARE(g.f.dialogs.calls[0].kind, QString("quitnow"));
+                continue;
+            }
+            QCOMPARE(g.f.dialogs.calls[0].kind, QString("yesnocancel"));
+            QCOMPARE(g.f.dialogs.calls[0].instruction,
+                     U("Les nouvelles grilles n'ont pas été enregistrées...\nVoulez-vous les sauvegarder ?"));
+            QCOMPARE(g.f.fileDialogs.calls.size(), size_t(c.answer == DialogResult::Premier ? 1 : 0));
+            if (*c.savePath) QCOMPARE(Read(dir.filePath(c.savePath)), QByteArray("2\r\n2 2 7 8\r\n13 3 1 5 9\r\n"));
+            QCOMPARE(g.p->ButtonSauverGrilles()->isEnabled(), !*c.savePath);
+        }
+    }
 };
 
 int main(int argc, char** argv) {

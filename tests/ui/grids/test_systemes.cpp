@@ -177,6 +177,29 @@ private slots:
         QVERIFY(!g.State().Memoire.IsLoaded());
     }
 
+    // The catalogue list takes the focus whenever the tab is shown; the two first tools say what
+    // they do.
+    void theTabGivesTheFocusToTheCatalogueAndItsToolsHints() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QWidget* board = g.w.Resultats();
+        g.w.PageControl1()->setCurrentWidget(board);
+        g.w.Resultats()->EditTirGlob()->setFocus();
+        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.w.Resultats()->EditTirGlob()));
+        g.w.PageControl1()->setCurrentWidget(g.s);
+        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.s->ListBox4()));
+
+        const struct {
+            QPushButton* button;
+            const char* hint;
+        } tools[] = {{g.s->Button80(), "Décocher toutes les cases..."},
+                     {g.s->Button81(), "Générer aléatoirement la sélection du système"}};
+        for (const auto& t : tools) {
+            QCOMPARE(t.button->toolTip(), U(t.hint));
+            QCOMPARE(t.button->statusTip(), U(t.hint));
+        }
+    }
+
     // The program starts without the catalogue; the tab says which file is missing.
     void aMissingCatalogueIsToldOnTheTab() {
         SystemesWindow g(false);

@@ -7,6 +7,8 @@
 #include "widgets/TUpDown.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -85,10 +87,13 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     QVERIFY(t.ready);
     t.b->CheckBoxInfosH()->click();
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
+    QWidget* tversG = t.w.findChild<QWidget*>(QStringLiteral("TversG"));
+    QVERIFY(tversG && tversG->isVisible() && t.b->TversH()->isVisible());
     t.Click(t.tab->ReInit());
     for (QWidget* w : std::initializer_list<QWidget*>{t.b->LabelHisto(), t.b->EditHisto(), t.b->UpDownHisto(),
-                                                      t.b->CheckBoxInfosH(), t.L(BoardHistoryLabel::RxEHisto)})
-        QVERIFY(w->isHidden());
+                                                      t.b->CheckBoxInfosH(), t.L(BoardHistoryLabel::RxEHisto),
+                                                      t.b->TversH(), tversG})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     // "His" presses the studied number alone.
     t.Click(t.tab->HistoCL());
     NumberMask only;
@@ -97,6 +102,7 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     t.Click(t.tab->ReInit());
     QVERIFY(t.b->EditHisto()->isVisible());
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
+    QVERIFY(tversG->isVisible() && t.b->TversH()->isVisible());
 }
 
 void TestBoardHistoryLabels::clicksMoveTheBoard() {
@@ -159,6 +165,15 @@ void TestBoardHistoryLabels::positionField() {
     // A draw chosen on the board gives its position.
     t.TypeDraw(QStringLiteral("50"));
     QCOMPARE(t.b->EditHisto()->text(), QString::number(HistoryPositionOf(t.S(), 49)));
+    // A date without a draw leaves no position; entering the field shows the nearest earlier draw.
+    t.tab->DateTimePicker()->setDate(QDate(2022, 11, 10));
+    QCOMPARE(t.Shown(), -1);
+    QVERIFY(t.b->EditHisto()->text().isEmpty());
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(t.b->EditHisto(), &in);
+    QCOMPARE(t.Shown(), 99);
+    QCOMPARE(t.tab->EditTirGlob()->text(), QString("100"));
+    QCOMPARE(t.b->EditHisto()->text(), QString::number(HistoryPositionOf(t.S(), 99)));
 }
 
 QTEST_MAIN(TestBoardHistoryLabels)
