@@ -37,6 +37,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -126,6 +128,7 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
         connect(bar, &QScrollBar::valueChanged, m_view->viewport(), qOverload<>(&QWidget::update));
     // The text is no wider than the scaled maximum, narrower when the view is.
     m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
     connect(m_view, &QTextBrowser::anchorClicked, this, &AnalysesTab::JumpTo);
     connect(m_view, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &AnalysesTab::Hovered);
 
@@ -263,6 +266,13 @@ void AnalysesTab::ApplyTextWidth() {
 
 bool AnalysesTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view->viewport() && event->type() == QEvent::Resize) ApplyTextWidth();
+    // The copy keys copy the selection's text as "&Copier" does, without the pictures.
+    if (watched == m_view && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const QTextCursor selection = m_view->textCursor();
+        if (selection.hasSelection()) QApplication::clipboard()->setText(SelectedText());
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -371,13 +381,17 @@ void AnalysesTab::mitCopyClick() {
     const QTextCursor selection = m_view->textCursor();
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
-    // The pictures (bullets, return marks) are no text.
     if (selection.hasSelection())
-        clipboard->setText(selection.selection().toPlainText().remove(QChar::ObjectReplacementCharacter));
+        clipboard->setText(SelectedText());
     else
         clipboard->setText(m_motClique->text() == T(AnalysesTexts::MotClique) ? QString() : m_motClique->text());
     m_collerEnabled = CopyEnablesPaste(m_motClique->text());
     emit CollerEnabledChanged(m_collerEnabled);
+}
+
+// The pictures (bullets, return marks) are no text.
+QString AnalysesTab::SelectedText() const {
+    return m_view->textCursor().selection().toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
 void AnalysesTab::mitSelectAllClick() {

@@ -84,6 +84,7 @@ private:
     void Hovered(const QUrl& url);
     void ShowHoveredLink(const QUrl& url);
     void ApplyTextWidth();
+    QString SelectedText() const;
     void ApplyLook(ReportLook look);
     void ApplyBackground();
     void Render(const ReportDocument& doc);

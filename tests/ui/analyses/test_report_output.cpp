@@ -176,6 +176,10 @@ void TestReportOutput::clickedWordAndCopy() {
     all.remove(QChar::ObjectReplacementCharacter);
     QCOMPARE(clipboard->text(), all);
     QVERIFY(clipboard->text().contains(QStringLiteral("ANALYSES SUR 30 TIRAGES")));
+    // Ctrl+C copies the same text.
+    clipboard->clear();
+    QTest::keyClick(f.View(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), all);
     QVERIFY(f.tab.CollerEnabled());
 }
 
