@@ -92,6 +92,19 @@ public:
         calls.push_back({"save", t, f, filter, suffix, index});
         return Next();
     }
+    // The filter picked: the next of `filterAnswers`, else the one preselected.
+    SaveChoice SaveFileChoice(const QString& t, const QString& f, const QString& filter, const QString& suffix,
+                              int index) override {
+        calls.push_back({"save", t, f, filter, suffix, index});
+        SaveChoice choice{Next(), index};
+        if (!filterAnswers.empty()) {
+            choice.FilterIndex = filterAnswers.front();
+            filterAnswers.pop_front();
+        }
+        if (choice.Path.isEmpty()) choice.FilterIndex = 0;
+        return choice;
+    }
+    std::deque<int> filterAnswers;
 
 private:
     QString Next() {

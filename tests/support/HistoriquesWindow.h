@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GrillesWindow.h"
+#include "PaintedText.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
@@ -24,6 +25,8 @@ struct HistoriquesWindow : GrillesWindow {
     QTableView* Table() const { return h->AdvStringGrid3(); }
     int Rows() const { return Table()->model()->rowCount(); }
     QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
+    // The text that the table paints in the cell.
+    QString Painted(int row, int column) const { return PaintedCellText(Table(), Table()->model()->index(row, column)); }
     void Type(SpinEdit* spin, const QString& keys) {
         spin->selectAll();
         QTest::keyClicks(spin, keys);

@@ -1,5 +1,7 @@
 #include "app/FileDialogService.h"
 
+#include <QFileInfo>
+
 QStringList DialogNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
@@ -14,4 +16,19 @@ QStringList DialogNameFilters(const QString& filter) {
             filters << QStringLiteral("%1 (%2)").arg(description, patterns);
     }
     return filters;
+}
+
+QString FilterExtension(const QString& filter, int index) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const qsizetype at = 2 * qsizetype(index) - 1;
+    if (index < 1 || at >= parts.size()) return QString();
+    const QString first = parts[at].split(QLatin1Char(';')).first().trimmed();
+    if (!first.startsWith(QLatin1String("*."))) return QString();
+    const QString extension = first.mid(2);
+    return extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')) ? QString() : extension;
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+    if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + QLatin1Char('.') + extension;
 }

@@ -38,6 +38,7 @@ inline constexpr char HeaderE[] = "E";
 
 // Set-up of a study.
 inline constexpr char StatusWorking[] = "En traitement...";
+inline constexpr char EnTraitement[] = "En traitement...";
 inline constexpr char HintCurrentGap[] = "Double-clic = Listing de l'écart actuel";
 inline constexpr char HintCurrentRun[] = "Suite actuelle";
 inline constexpr char HintMaxRun[] = "Double-clic = Focus sur la dernière suite maximum";

@@ -8,6 +8,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
+#include "app/Scaling.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "session/Session.h"
@@ -31,10 +32,13 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -118,6 +122,13 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::white);
     m_view->setPalette(pal);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The tile stays in place while the text scrolls: the whole view repaints rather than moving
+    // its pixels (which would carry the tile along and leave a seam).
+    for (QScrollBar* bar : {m_view->verticalScrollBar(), m_view->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, m_view->viewport(), qOverload<>(&QWidget::update));
+    // The text is no wider than the scaled maximum, narrower when the view is.
+    m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
     connect(m_view, &QTextBrowser::anchorClicked, this, &AnalysesTab::JumpTo);
     connect(m_view, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &AnalysesTab::Hovered);
 
@@ -236,9 +247,33 @@ void AnalysesTab::Show(const ReportDocument& doc) {
     // The view's first document belongs to the view's own text control, which frees it itself.
     const bool ours = old && old->parent() == m_view;
     m_fontScale = FontScale();
+    m_view->setExtraSelections({});
     m_view->setDocument(RenderReport(doc, m_look, m_fontScale, m_view));
     if (ours) delete old;
+    ApplyTextWidth();
     ApplyBackground();
+}
+
+// At most 780 design units of text between the view's margins.
+void AnalysesTab::ApplyTextWidth() {
+    const int most = RoundHalfUp(780 * m_session.Echelles().EchelleEcran);
+    const int margins = 2 * int(m_view->document()->documentMargin());
+    const int width = std::min(most + margins, m_view->viewport()->width());
+    if (m_view->lineWrapMode() == QTextEdit::FixedPixelWidth && m_view->lineWrapColumnOrWidth() == width) return;
+    m_view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_view->setLineWrapColumnOrWidth(width);
+}
+
+bool AnalysesTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) ApplyTextWidth();
+    // The copy keys copy the selection's text as "&Copier" does, without the pictures.
+    if (watched == m_view && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const QTextCursor selection = m_view->textCursor();
+        if (selection.hasSelection()) QApplication::clipboard()->setText(SelectedText());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The styles' sizes follow the screen's scale, which the start-up measures after the first
@@ -268,7 +303,29 @@ void AnalysesTab::JumpTo(const QUrl& url) {
     m_view->scrollToAnchor(*target == ReportDocument::VersSommaire ? ReportSummaryAnchor() : ReportAnchor(*target));
 }
 
+// The link under the mouse takes the style's hover colour, as long as the mouse is over it.
+void AnalysesTab::ShowHoveredLink(const QUrl& url) {
+    QList<QTextEdit::ExtraSelection> marks;
+    const QString href = url.toString();
+    if (!href.isEmpty()) {
+        const QColor hover = QColor::fromRgb(ReportStyles(m_look).HoverLink);
+        for (QTextBlock b = m_view->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment piece = it.fragment();
+                if (!piece.isValid() || !piece.charFormat().isAnchor() || piece.charFormat().anchorHref() != href) continue;
+                QTextEdit::ExtraSelection mark;
+                mark.cursor = QTextCursor(m_view->document());
+                mark.cursor.setPosition(piece.position());
+                mark.cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+                mark.format.setForeground(hover);
+                marks << mark;
+            }
+    }
+    m_view->setExtraSelections(marks);
+}
+
 void AnalysesTab::Hovered(const QUrl& url) {
+    ShowHoveredLink(url);
     if (url.isEmpty()) {
         emit StatusText(QString());
         return;
@@ -325,11 +382,16 @@ void AnalysesTab::mitCopyClick() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     if (selection.hasSelection())
-        clipboard->setText(selection.selection().toPlainText());
+        clipboard->setText(SelectedText());
     else
         clipboard->setText(m_motClique->text() == T(AnalysesTexts::MotClique) ? QString() : m_motClique->text());
     m_collerEnabled = CopyEnablesPaste(m_motClique->text());
     emit CollerEnabledChanged(m_collerEnabled);
+}
+
+// The pictures (bullets, return marks) are no text.
+QString AnalysesTab::SelectedText() const {
+    return m_view->textCursor().selection().toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
 void AnalysesTab::mitSelectAllClick() {

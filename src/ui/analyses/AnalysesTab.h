@@ -35,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     SpinEdit* RxSpinEditStats3() const { return m_inf; }
@@ -81,6 +82,9 @@ private:
     void Show(const ReportDocument& doc);
     void JumpTo(const QUrl& url);
     void Hovered(const QUrl& url);
+    void ShowHoveredLink(const QUrl& url);
+    void ApplyTextWidth();
+    QString SelectedText() const;
     void ApplyLook(ReportLook look);
     void ApplyBackground();
     void Render(const ReportDocument& doc);

@@ -14,6 +14,8 @@ public:
                          int filterIndex = 1) override;
     QString SaveFileName(const QString& title, const QString& folder, const QString& filter,
                          const QString& defaultSuffix, int filterIndex = 1) override;
+    SaveChoice SaveFileChoice(const QString& title, const QString& folder, const QString& filter,
+                              const QString& defaultSuffix, int filterIndex) override;
 
 private:
     QWidget* m_parent;

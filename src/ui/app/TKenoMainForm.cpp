@@ -32,6 +32,7 @@
 #include "grids/SaisieGrilles.h"
 #include "grids/SystemesTab.h"
 #include "history/BoardHistoryLabels.h"
+#include "widgets/EditContextMenu.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/ChoixLibreGrilleLink.h"
 #include "numbers/NumerosBoardLink.h"
@@ -44,6 +45,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QAction>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
@@ -73,6 +75,11 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_etudeEcarts->SetFigureSource(*gapLink);
     connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
     connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
+    // Painted at once: the study runs without returning to the event loop.
+    connect(m_historiques, &HistoriquesTab::StatusText, m_statusPanel1, [this](const QString& text) {
+        m_statusPanel1->setText(text);
+        m_statusPanel1->repaint();
+    });
     // The slips and the combination statistics print with their status too.
     connect(m_bulletins, &BulletinsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
     connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_statusPanel1, &QLabel::setText);
@@ -91,6 +98,8 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_shellButtons = new ShellButtons(*m_resultats, m_session, m_services, this);
     connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
     connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
+    // The report's "&Copier" enables or disables "C&oller" of the window's edit menu.
+    connect(m_analyses, &AnalysesTab::CollerEnabledChanged, m_shellButtons->Menu()->Coller1(), &QAction::setEnabled);
     m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, this);
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);
@@ -150,7 +159,11 @@ void TKenoMainForm::BuildTabs() {
     connect(m_numeros, &NumerosTab::FreeChoiceToggleRequested, numerosBoard, &NumerosBoardLink::ToggleFreeChoice);
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
     connect(m_numeros, &NumerosTab::HistoryStudyRequested, m_historiques, &HistoriquesTab::StudyRequested);
-    connect(m_historiques, &HistoriquesTab::TirageRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
+    // "Tirage" ticks "Infos His&to" before the board shows the draw, so its labels show with it.
+    connect(m_historiques, &HistoriquesTab::TirageRequested, this, [this, numerosBoard](int draw, int number) {
+        m_histoLabels->CheckInfosH();
+        numerosBoard->JumpToDraw(draw, number);
+    });
     // Every history study ends in the gap table of its item.
     connect(m_historiques, &HistoriquesTab::GapStudyReady, m_etudeEcarts, &EtudeEcartsTab::FillGapStudyTable);
 

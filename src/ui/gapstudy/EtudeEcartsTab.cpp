@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -412,29 +413,23 @@ std::vector<int> ShownGaps(const EtudeEcartsTab& tab, int rows) {
     return gaps;
 }
 
-GapExportFormat FormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (int i = 0; i < 5; ++i)
-        if (suffix == QLatin1String(GapStudyTexts::ExtensionsEtude[i])) return static_cast<GapExportFormat>(i + 1);
-    if (suffix == QLatin1String("html")) return GapExportFormat::Html;
-    // A name of another kind: the format preselected.
-    return GapExportFormat::Html;
-}
-
 }  // namespace
 
-// Saves the rows on screen in the format of the file's kind; the table stays as it is, and
-// shows the plain view once the file is written.
+// Saves the rows on screen in the format of the filter picked, whatever the name typed (which
+// gets that format's extension when it has none); the table stays as it is, and shows the plain
+// view once the file is written.
 void EtudeEcartsTab::BitBtnWithColor29Click() {
-    const QString path = m_services.FileDialogs->SaveFileName(
-        T(GapStudyTexts::SaveTitle), m_session.Dossiers().DataFolder(), T(GapStudyTexts::FiltreDialogueEtude),
+    const QString filter = T(GapStudyTexts::FiltreDialogueEtude);
+    const SaveChoice choice = m_services.FileDialogs->SaveFileChoice(
+        T(GapStudyTexts::SaveTitle), m_session.Dossiers().DataFolder(), filter,
         QLatin1String(GapStudyTexts::ExtensionsEtude[1]), static_cast<int>(GapExportFormat::Html));
-    if (path.isEmpty()) return;
+    if (choice.Path.isEmpty() || choice.FilterIndex < 1 || choice.FilterIndex > 5) return;
+    const QString path = WithDefaultExtension(choice.Path, FilterExtension(filter, choice.FilterIndex));
     const GapStudyState& state = m_session.EtudeEcarts();
     const GapExportRows rows = GapExportCells(state.Table(), ShownGaps(*this, m_proxy->rowCount()), state.Relatifs);
     const GapExportHeader header{state.RxLabel32(), state.RichEdit3(), GapLabelsLine(m_figureSource->Figures())};
     Outcome written;
-    switch (FormatOf(path)) {
+    switch (static_cast<GapExportFormat>(choice.FilterIndex)) {
     case GapExportFormat::Texte: written = WriteGapFile(path, GapTextFile(header, rows)); break;
     case GapExportFormat::Html: written = WriteGapFile(path, GapHtmlFile(header, rows)); break;
     case GapExportFormat::Document: written = WriteGapDocument(path, rows); break;
@@ -500,12 +495,33 @@ void EtudeEcartsTab::CellMouseMove(const QPoint& viewportPos, const QPoint& glob
             viewport->setCursor(ProgramCursors::Get(37));
         else if (hint.Curseur == GapCellHint::Cursor::Default)
             viewport->unsetCursor();
+        // A "Descriptif" longer than its cell shows whole as its hint.
+        const QString cut = source.column() == GapColumn::Descriptif && TextCut(index) ? index.data().toString() : QString();
+        if (!cut.isEmpty())
+            QToolTip::showText(globalPos, cut, viewport);
         // The ratio balloon of "%E" and "%B" stays.
-        if (!hint.Hint.isEmpty() || GapCellBalloon(*row, source.column()).isEmpty()) ShowHint(hint.Hint, globalPos, viewport);
+        else if (!hint.Hint.isEmpty() || GapCellBalloon(*row, source.column()).isEmpty())
+            ShowHint(hint.Hint, globalPos, viewport);
     }
     // The keys act on the table under the mouse, unless the user is typing somewhere.
     QWidget* focus = QApplication::focusWidget();
     if (focus != m_table && !qobject_cast<QLineEdit*>(focus) && m_table->focusPolicy() != Qt::NoFocus) m_table->setFocus();
+}
+
+// True when the cell's text, line by line, is wider or taller than the cell.
+bool EtudeEcartsTab::TextCut(const QModelIndex& index) const {
+    const QString text = index.data().toString();
+    if (text.isEmpty()) return false;
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_table->font());
+    const QRect cell = m_table->visualRect(index);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // The cell's text margins, as the style draws them.
+    const int margin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1);
+    if (int(lines.size()) * metrics.lineSpacing() > cell.height()) return true;
+    for (const QString& line : lines)
+        if (metrics.horizontalAdvance(line) + margin > cell.width()) return true;
+    return false;
 }
 
 void EtudeEcartsTab::HeaderMouseMove(const QPoint& pos, const QPoint& globalPos) {

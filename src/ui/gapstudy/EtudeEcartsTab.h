@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -106,6 +107,7 @@ private:
     void EnterScroll();
     void ShowBalloon(const QPoint& viewportPos, const QPoint& globalPos);
     void CellMouseMove(const QPoint& viewportPos, const QPoint& globalPos);
+    bool TextCut(const QModelIndex& index) const;
     void HeaderMouseMove(const QPoint& pos, const QPoint& globalPos);
     void ShowHint(const QString& hint, const QPoint& globalPos, QWidget* over);
 

@@ -165,7 +165,7 @@ void GraphesTab::BuildControls() {
     m_notebook2->addWidget(stats);
     m_notebook2->addWidget(m_pagePointage);
 
-    auto* common = new QGridLayout;
+    auto* common = m_common = new QGridLayout;
     common->addWidget(m_comboGraphe, 0, 0, 1, 2);
     common->addWidget(m_check3D, 0, 2);
     common->addWidget(m_depth, 0, 3);
@@ -295,6 +295,15 @@ void GraphesTab::SetPointagePage(QWidget* page) {
     if (auto* pointage = qobject_cast<PointagePage*>(page)) {
         pointage->SetBalloons(*m_balloons);
         pointage->SetCrossOption(*m_croix);
+        // Its modes on the panel of both charts (disabled while the statistics chart shows), its
+        // other controls on its page of the panel.
+        m_pointageModes = pointage->ModesPanel();
+        m_common->addWidget(m_pointageModes, 2, 0, 1, 8, Qt::AlignLeft);
+        m_pointageModes->setEnabled(m_notebook1->currentIndex() == 1);
+        SetPointagePanel(pointage->ControlsPanel());
+        connect(this, &GraphesTab::ChartSwitched, pointage, [this, pointage](int index) {
+            if (index == 1) pointage->ChartChosen(isVisible());
+        });
     }
 }
 
@@ -323,11 +332,12 @@ void GraphesTab::ComboBoxGrapheChange(int index) {
     const bool stats = index == 0;
     if (stats) m_pointageZoomed = m_resetZoom->isEnabled();
     else m_statsZoomed = m_resetZoom->isEnabled();
+    emit ChartSwitched(index);
     m_notebook1->setCurrentIndex(index);
     m_notebook2->setCurrentIndex(index);
     for (QWidget* w : std::initializer_list<QWidget*>{m_triLabel, m_tri, m_animer, m_vitesse, m_vitesseLabel})
         w->setVisible(stats);
-    emit ChartSwitched(index);
+    if (m_pointageModes) m_pointageModes->setEnabled(!stats);
     if (stats) {
         SyncChart3D(m_statsZoomed);
         RxSpinEditGrapheChange();

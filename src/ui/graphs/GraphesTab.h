@@ -11,6 +11,7 @@ class ColorComboBox;
 class KenoChartView;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -84,8 +85,8 @@ public:
     void Chart1MouseMove(const QPoint& pos);
 
 signals:
-    // The chart shown changed (0 statistics, 1 Pointage): the Pointage page sets up its own
-    // controls and refreshes itself.
+    // The chart chosen (0 statistics, 1 Pointage), just before it shows: the Pointage page
+    // only refreshes itself for that showing.
     void ChartSwitched(int index);
     // A read-out of the statistics chart for the status bar (empty: cleared).
     void StatusMessage(const QString& text);
@@ -161,4 +162,6 @@ private:
     QTimer* m_timer3;
     QTimer* m_leaveTimer;
     ChartBalloons* m_balloons;
+    QGridLayout* m_common = nullptr;
+    QWidget* m_pointageModes = nullptr;
 };

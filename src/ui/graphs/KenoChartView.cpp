@@ -86,6 +86,13 @@ DataExtent KenoChartView::Extent() const {
         e.MinY = std::min(e.MinY, p.Y);
         e.MaxY = std::max(e.MaxY, p.Y);
     }
+    // A value axis that follows the data reaches a little beyond it, so that the points at both
+    // ends and their marks show whole; zoom and scroll limits count from there.
+    if (!m_homeLeft) {
+        const double margin = std::max(0.5, 0.08 * (e.MaxY - e.MinY));
+        e.MinY -= margin;
+        e.MaxY += margin;
+    }
     return e;
 }
 

@@ -46,10 +46,11 @@ public:
     const std::vector<ChartPointData>& Points() const { return m_points; }
     // Hides or shows points without changing the data; one flag per point.
     void SetHidden(const std::vector<bool>& hidden);
-    // Of every point, hidden ones included.
+    // Of every point, hidden ones included; the values widened by the margin of an automatic
+    // left axis.
     DataExtent Extent() const;
 
-    // The first view: the bottom axis as given, the left axis on the data when automatic. A
+    // The first view: the bottom axis as given, the left axis on the data (and its margin) when automatic. A
     // zoomed or scrolled view stays until it is undone.
     void SetHomeRanges(AxisRange bottom, std::optional<AxisRange> left);
     AxisRange HomeBottom() const { return m_homeBottom; }

@@ -309,9 +309,19 @@ void PointagePage::Build() {
     connect(m_chart, &KenoChartView::MouseReleased, this, [this] { m_readoutEnabled = true; });
     connect(m_chart, &KenoChartView::Clicked, this, &PointagePage::ChartClick);
 
-    auto* grid = new QGridLayout;
+    // The controls: the modes H, R and G, which the frame puts on its panel beside the controls
+    // of both charts, and the rest, on the frame's page of this chart.
+    m_modes = new QWidget(this);
+    m_modes->setObjectName(QStringLiteral("PointageModes"));
+    m_controls = new QWidget(this);
+    m_controls->setObjectName(QStringLiteral("PointageControls"));
+    auto* grid = new QGridLayout(m_controls);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
-    layout->addLayout(grid);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_modes);
+    bottom->addWidget(m_controls, 1);
+    layout->addLayout(bottom);
     auto check = [this](const char* name, const char* hint, const QString& caption = {}) {
         auto* c = new QCheckBox(caption, this);
         c->setObjectName(QLatin1String(name));
@@ -337,12 +347,14 @@ void PointagePage::Build() {
     m_labelC = label(PointageTexts::LabelC, "LabelC");
     m_checkC = check("CheckBoxC", PointageTexts::HintC);
     m_checkC->setChecked(true);
-    auto* modes = new QHBoxLayout;
-    for (QWidget* wdg : std::initializer_list<QWidget*>{m_labelH, m_checkH, m_labelCL, m_checkCL, m_labelG, m_checkG,
-                                                       m_labelC, m_checkC, m_checkE})
+    auto* modes = new QHBoxLayout(m_modes);
+    modes->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_labelH, m_checkH, m_labelCL, m_checkCL, m_labelG, m_checkG})
         modes->addWidget(wdg);
-    modes->addStretch(1);
-    grid->addLayout(modes, 0, 0);
+    auto* marks = new QHBoxLayout;
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_labelC, m_checkC, m_checkE}) marks->addWidget(wdg);
+    marks->addStretch(1);
+    grid->addLayout(marks, 0, 0);
 
     auto* pages = new QHBoxLayout;
     m_ppp = new QSlider(Qt::Horizontal, this);
@@ -714,8 +726,21 @@ void PointagePage::Keno5Show() {
     else RefreshPointage();
 }
 
+void PointagePage::ChartChosen(bool frameShown) {
+    // The frame on screen shows the page at once: that showing only refreshes the chart. Chosen
+    // in a hidden frame, the chart is refreshed now and the frame's showing does the rest.
+    m_chosenInFrame = frameShown;
+    if (!frameShown) RefreshPointage();
+}
+
 void PointagePage::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (m_chosenInFrame && !m_firstShow) {
+        m_chosenInFrame = false;
+        RefreshPointage();
+        return;
+    }
+    m_chosenInFrame = false;
     Keno5Show();
 }
 

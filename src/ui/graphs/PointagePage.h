@@ -81,6 +81,12 @@ public:
     // box and its letter.
     void SetCrossOption(QCheckBox& box);
 
+    // The controls of the modes H, R and G, and the others, for the frame's panel.
+    QWidget* ModesPanel() const { return m_modes; }
+    QWidget* ControlsPanel() const { return m_controls; }
+    // The frame chose this chart; frameShown: the frame is on screen (the page shows next).
+    void ChartChosen(bool frameShown);
+
     // RefreshPointage: refills the chart and sets the range and page buttons.
     void RefreshPointage();
     // Keno5Show: the first showing follows the board's draw, later ones the mode in force.
@@ -209,6 +215,9 @@ private:
     int m_tirageEnRelief = 0;
     int m_tirageEnReliefH = -1;
     bool m_firstShow = true;  // RxSpinEdit7's tag
+    bool m_chosenInFrame = false;
+    QWidget* m_modes = nullptr;
+    QWidget* m_controls = nullptr;
     int m_syncedCount = 0;    // the draw count RxSpinEdit7 was last given
     int m_hversGTag = 1;
     bool m_readoutEnabled = true;

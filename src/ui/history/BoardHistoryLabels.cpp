@@ -202,6 +202,12 @@ void BoardHistoryLabels::CheckBoxInfosHClick() {
     if (Label(BoardHistoryLabel::RxEHisto)->isHidden()) Keno1Show();
 }
 
+void BoardHistoryLabels::CheckInfosH() {
+    if (m_infos->isChecked()) return;
+    m_infos->setChecked(true);
+    CheckBoxInfosHClick();
+}
+
 // A position typed or stepped shows the draw listed there.
 void BoardHistoryLabels::EditHistoChange() {
     const QString text = m_editHisto->text();

@@ -40,6 +40,8 @@ public:
     // The Résultats tab is shown.
     void Keno1Show();
     void CheckBoxInfosHClick();
+    // "Tirage" of the Historiques tab: "Infos His&to" is ticked (as a click would) before the jump.
+    void CheckInfosH();
     void EditHistoChange();
 
     QLabel* LabelHisto() const { return m_labelHisto; }

@@ -18,14 +18,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -213,6 +211,7 @@ void HistoriquesTab::BuildControls() {
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_table->verticalHeader()->hide();
     m_table->setMouseTracking(true);
+    // The window's edit menu ("Co&pier" of the cell right-clicked) opens on the table.
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(0,128,128); gridline-color: rgb(0,90,90); }"));
     QHeaderView* header = m_table->horizontalHeader();
@@ -241,17 +240,6 @@ void HistoriquesTab::BuildControls() {
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == 0) ListHistoryAll(0);
     });
-    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const QModelIndex index = m_table->indexAt(pos);
-        if (!index.isValid()) return;
-        m_texteCopie = index.data().toString();
-        auto* menu = new QMenu(m_table);
-        menu->setObjectName(QStringLiteral("PopupMenu1"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(QStringLiteral("Co&pier"), this,
-                        [this] { QApplication::clipboard()->setText(m_texteCopie); });
-        menu->popup(m_table->viewport()->mapToGlobal(pos));
-    });
     // A click on the view shown does nothing.
     connect(m_sortis, &QRadioButton::clicked, this, [this] {
         if (m_session.Historique().Vue != HistoryListing::Sortis) MajHistorique(true);
@@ -277,8 +265,12 @@ void HistoriquesTab::BuildControls() {
 
 void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     HistoryStudy& study = m_session.Historique();
+    emit StatusText(T(HistoryTexts::EnTraitement));
     const std::optional<HistoryStudyView> view = RunHistoryStudy(study, m_session.Draws(), request);
-    if (!view) return;
+    if (!view) {
+        emit StatusText(QString());
+        return;
+    }
 
     // The look follows the screen's scale, known once the start-up has measured it.
     const double scale = m_session.Echelles().EchelleEcran;
@@ -288,7 +280,7 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     m_table->setFont(cellFont);
     QFont headerFont(QStringLiteral("Arial"));
     headerFont.setBold(true);
-    headerFont.setPixelSize(std::max(8, RoundHalfUp(13 * scale)));
+    headerFont.setPixelSize(std::max(8, RoundHalfUp(17 * scale)));
     m_table->horizontalHeader()->setFont(headerFont);
     m_table->verticalHeader()->setDefaultSectionSize(RoundHalfUp(21 * scale));
 
@@ -317,6 +309,10 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     m_brises->setEnabled(view->RadioButton5Enabled);
     // The header of the "Sortis" view of gap 0, with the figures of the study.
     ApplyHeader(BuildHistoryHeader(study, HistoryListing::Sortis));
+    // The study's own hints, until a view writes its header.
+    for (QLabel* l : {m_captions[0], m_figures[0]}) SetHint(l, T(HistoryTexts::HintCurrentGap));
+    for (QLabel* l : {m_captions[3], m_figures[3]}) SetHint(l, T(HistoryTexts::HintCurrentRun));
+    for (QLabel* l : {m_captions[4], m_figures[4]}) SetHint(l, T(HistoryTexts::HintMaxRun));
     m_figures[0]->setText(view->Label41);
     m_figures[1]->setText(view->Label43);
     m_figures[2]->setText(view->Label45);
@@ -338,7 +334,8 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     const int base = RoundHalfUp(21 * scale);
     for (int c = 0; c < HistoryColumnCount; ++c) m_table->setColumnWidth(c, base + 4);
     m_table->setColumnWidth(0, RoundHalfUp(51 * scale));
-    for (int c : {1, 25, 28}) {
+    // The date, and the columns whose header is wider than their figures, fit their texts whole.
+    for (int c : {1, 22, 23, 24, 25, 26, 27, 28}) {
         m_table->resizeColumnToContents(c);
         m_table->setColumnWidth(c, std::max(m_table->columnWidth(c) + 4, base + 4));
     }
@@ -355,6 +352,7 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
 
     emit ListingChanged();
     emit GapStudyReady(GapStudyHandOver{view->RxLabel32, view->RichEdit3, view->GapStudy});
+    emit StatusText(QString());
 }
 
 HistoryListing HistoriquesTab::Listing() const { return m_session.Historique().Vue; }

@@ -88,8 +88,6 @@ public:
     QPushButton* BitBtnWithColor36() const { return m_lister; }
     QPushButton* BitBtnWithColor37() const { return m_valider; }
     QPushButton* BitBtnWithColor40() const { return m_tirage; }
-    // The text of the last data cell right-clicked.
-    const QString& TexteCopie() const { return m_texteCopie; }
 
 signals:
     // The end of a study: what the Étude Écarts tab shows and studies.
@@ -99,6 +97,8 @@ signals:
     void TirageRequested(int draw, int number);
     // The listing in force changed (a view, a study): the board's position field follows it.
     void ListingChanged();
+    // The status bar's first panel: "En traitement..." while a study runs, cleared at its end.
+    void StatusText(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,7 +152,6 @@ private:
     SpinEdit* m_tfocus = nullptr;
     QPushButton* m_valider = nullptr;
     QPushButton* m_tirage = nullptr;
-    QString m_texteCopie;
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
 };

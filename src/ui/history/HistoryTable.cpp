@@ -128,7 +128,8 @@ void HistoryCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     painter->setFont(f);
     painter->setPen(font);
-    painter->drawText(r, Qt::AlignCenter, HistoryCellText(row, column));
+    // The model's text, so that "RP" and every other switch of the text shows as painted.
+    painter->drawText(r, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
 
     const int t = m_borders.Line;
     if (style.BottomLine && t > 0) painter->fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), FromBgr(*style.BottomLine));

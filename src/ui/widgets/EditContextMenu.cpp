@@ -60,11 +60,20 @@ void EditContextMenu::Attach(QWidget* field, std::optional<FieldKind> kind) {
         if (QLineEdit* line = s->findChild<QLineEdit*>()) target = line;
     target->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(target, &QWidget::customContextMenuRequested, this, [this, field, target](const QPoint& at) {
+        QWidget* origin = target;
+        // A table's menu opens on a data cell only (its position is the viewport's), whose text
+        // "Co&pier" copies.
+        if (auto* view = qobject_cast<QAbstractItemView*>(field)) {
+            const QModelIndex cell = view->indexAt(at);
+            if (!cell.isValid()) return;
+            m_texteCopie = cell.data().toString();
+            origin = view->viewport();
+        }
         Prepare(field);
         const FieldKind k = KindAttached(field);
         if (k == FieldKind::Autre || k == FieldKind::Aucun) return;
         if (!m_copier->isVisible() && !m_coller->isVisible()) return;
-        m_menu->popup(target->mapToGlobal(at));
+        m_menu->popup(origin->mapToGlobal(at));
     });
 }
 
@@ -92,8 +101,7 @@ void EditContextMenu::Copier1Click() {
             if (auto* t = qobject_cast<QTextEdit*>(field)) t->copy();
             break;
         case ActionEffect::CopyCellText:
-            if (auto* v = qobject_cast<QAbstractItemView*>(field))
-                QApplication::clipboard()->setText(v->currentIndex().data().toString());
+            QApplication::clipboard()->setText(m_texteCopie);
             break;
         default:
             QApplication::beep();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <optional>
 
 class QAction;
@@ -35,11 +36,14 @@ public:
     QMenu* PopupMenu1() const { return m_menu; }
     QAction* Copier1() const { return m_copier; }
     QAction* Coller1() const { return m_coller; }
+    // The text of the table cell right-clicked last, which "Co&pier" copies from a table.
+    const QString& TexteCopie() const { return m_texteCopie; }
 
 private:
     QMenu* m_menu;
     QAction* m_copier;
     QAction* m_coller;
     QPointer<QWidget> m_field;
+    QString m_texteCopie;
     QHash<const QWidget*, FieldKind> m_kinds;
 };

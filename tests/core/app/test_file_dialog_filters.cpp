@@ -22,4 +22,28 @@ TEST(DialogNameFilters, PairsBecomeNameFilters) {
     for (const FilterCase& c : cases)
         EXPECT_EQ(DialogNameFilters(QString::fromUtf8(c.filter)), c.expected) << c.filter;
 }
+
+TEST(FilterExtension, FirstPatternOfThePickedFilter) {
+    const QString filter = QString::fromUtf8("Texte (*.txt)|*.txt|Page HTML (*.htm *.html)|*.htm;*.html|Tous|*.*");
+    EXPECT_EQ(FilterExtension(filter, 1), "txt");
+    EXPECT_EQ(FilterExtension(filter, 2), "htm");
+    EXPECT_EQ(FilterExtension(filter, 3), "");  // names no extension
+    EXPECT_EQ(FilterExtension(filter, 0), "");
+    EXPECT_EQ(FilterExtension(filter, 4), "");
+}
+
+TEST(WithDefaultExtension, AddedOnlyToANameWithout) {
+    const struct {
+        const char* path;
+        const char* extension;
+        const char* expected;
+    } cases[] = {
+        {"/d/etude", "txt", "/d/etude.txt"},
+        {"/d/etude.htm", "txt", "/d/etude.htm"},
+        {"/d.v/etude", "csv", "/d.v/etude.csv"},
+        {"/d/etude", "", "/d/etude"},
+        {"", "txt", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.path, c.extension), c.expected) << c.path;
+}
 }  // namespace

@@ -1,11 +1,22 @@
 #include "analyses/AnalysesTab.h"
+#include "analyses/ReportNavigation.h"
 #include "analyses/ReportRenderer.h"
+#include "app/ShellButtons.h"
 #include "app/TKenoMainForm.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/ProgramFixture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -51,6 +62,26 @@ struct TabFixture : ProgramFixture {
     }
 };
 
+// A mouse click on the link as the report shows it (the view scrolled to it first).
+void ClickLink(QTextBrowser* view, int link) {
+    const QString href = ReportLinkHref(link);
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment piece = it.fragment();
+            if (!piece.charFormat().isAnchor() || piece.charFormat().anchorHref() != href) continue;
+            QTextCursor c(view->document());
+            c.setPosition(piece.position() + piece.length() / 2);
+            view->setTextCursor(c);
+            view->ensureCursorVisible();
+            // Inside the character (or picture) after the cursor.
+            const QRect r = view->cursorRect(c);
+            const QPoint at(r.left() + 3, r.center().y());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    QFAIL("no such link in the report");
+}
+
 }  // namespace
 
 class TestAnalysesTab : public QObject {
@@ -72,6 +103,49 @@ private slots:
         QCOMPARE(sup->text(), QString::number(last));
         QCOMPARE(sup->Maximum(), last);
         QVERIFY(f.w.findChild<QTextBrowser*>("RichView1")->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
+    }
+
+    // The report's "&Copier" enables "C&oller" of the window's edit menu for a number, and
+    // disables it for an empty word.
+    void copyEnablesTheWindowsPaste() {
+        MainWindowFixture f;
+        QVERIFY(f.w.FormCreate());
+        AnalysesTab* tab = f.w.findChild<AnalysesTab*>();
+        QVERIFY(tab);
+        f.w.PageControl1()->setCurrentWidget(tab);
+        QAction* coller = f.w.Shell()->Menu()->Coller1();
+        QVERIFY(!coller->isEnabled());
+        QTextBrowser* view = tab->RichView1();
+        const int at = view->document()->find(QRegularExpression(QStringLiteral("\\b17\\b"))).selectionStart();
+        QVERIFY(at >= 0);
+        QAction* copier = tab->PopupMenu2()->findChild<QAction*>(QStringLiteral("mitCopy"));
+        QVERIFY(copier);
+        auto rightClickAt = [view](int position) {
+            QTextCursor c(view->document());
+            c.setPosition(position);
+            view->setTextCursor(c);
+            view->ensureCursorVisible();
+            const QRect r = view->cursorRect(c);
+            return QPoint(r.right() + 3, r.center().y());
+        };
+        // "&Copier" without a selection copies the word.
+        auto copy = [view, copier] {
+            QTextCursor none = view->textCursor();
+            none.clearSelection();
+            view->setTextCursor(none);
+            copier->trigger();
+        };
+        QVERIFY(tab->RichView1RVRightClick(rightClickAt(at)));
+        copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("17"));
+        QVERIFY(coller->isEnabled());
+        // A delimiter: an empty word.
+        const int colon = view->document()->find(QStringLiteral(": ")).selectionStart();
+        QVERIFY(colon >= 0);
+        QVERIFY(tab->RichView1RVRightClick(rightClickAt(colon)));
+        QCOMPARE(tab->motclique()->text(), QString());
+        copy();
+        QVERIFY(!coller->isEnabled());
     }
 
     // The keystrokes of the interval, each a change of its own that may push the other bound.
@@ -140,12 +214,14 @@ private slots:
         const auto doc = f.session.Analyses().Rapport();
         // Link 57 is number 2 of the number grid.
         QCOMPARE(doc->LinkTargets[57], 31);
-        emit view->anchorClicked(QUrl(QStringLiteral("#") + ReportAnchor(doc->LinkTargets[57])));
+        ClickLink(view, 57);
         QTRY_VERIFY(view->verticalScrollBar()->value() > 0);
         const QTextBlock top = view->cursorForPosition(QPoint(20, 4)).block();
         QVERIFY2(top.text().contains(QStringLiteral("Rayonnement N°2")), top.text().toUtf8());
         // The final hotspot goes back to the first entry of the summary.
-        emit view->anchorClicked(QUrl(QStringLiteral("#sommaire")));
+        const int last = doc->LinkCount() - 1;
+        QCOMPARE(doc->LinkTargets[last], ReportDocument::VersSommaire);
+        ClickLink(view, last);
         const QTextBlock entry = view->cursorForPosition(QPoint(40, 4)).block();
         QVERIFY2(entry.text().contains(QStringLiteral("Calcul du Maximum")), entry.text().toUtf8());
         if (qEnvironmentVariableIsSet("KENO_ANALYSES_SHOTS")) {

@@ -3,6 +3,7 @@
 #include "analyses/ReportNavigation.h"
 #include "analyses/ReportRenderer.h"
 #include "app/AppTexts.h"
+#include "app/Scaling.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/ProgramFixture.h"
 
@@ -18,6 +19,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QAbstractTextDocumentLayout>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -66,6 +69,7 @@ private slots:
     void linksJumpAndTellWhereTheyLead();
     void stylesAndBackground();
     void clickedWordAndCopy();
+    void hoverTileAndTextWidth();
     void htmlAndTextFiles();
     void aFailedWriteIsReported();
     void printingToPdfShowsItsProgress();
@@ -166,8 +170,91 @@ void TestReportOutput::clickedWordAndCopy() {
     QVERIFY(f.tab.RichView1RVRightClick(f.PointOf(at)));
     f.tab.mitSelectAllClick();
     f.tab.mitCopyClick();
-    QCOMPARE(clipboard->text(), f.View()->document()->toPlainText());
+    // The text without the pictures' placeholders.
+    QString all = f.View()->document()->toPlainText();
+    QVERIFY(all.contains(QChar::ObjectReplacementCharacter));
+    all.remove(QChar::ObjectReplacementCharacter);
+    QCOMPARE(clipboard->text(), all);
+    QVERIFY(clipboard->text().contains(QStringLiteral("ANALYSES SUR 30 TIRAGES")));
+    // Ctrl+C copies the same text.
+    clipboard->clear();
+    QTest::keyClick(f.View(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), all);
     QVERIFY(f.tab.CollerEnabled());
+}
+
+// Pixels of the viewport's colour `colour` inside rect.
+int CountColour(const QImage& image, const QRect& rect, QRgb colour) {
+    int n = 0;
+    for (int y = std::max(0, rect.top()); y <= std::min(image.height() - 1, rect.bottom()); ++y)
+        for (int x = std::max(0, rect.left()); x <= std::min(image.width() - 1, rect.right()); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+// The link under the mouse in the hover colour; the tile fixed while the text scrolls; the text no
+// wider than its scaled maximum.
+void TestReportOutput::hoverTileAndTextWidth() {
+    OutputFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.tab));
+    QWidget* viewport = f.View()->viewport();
+    const ReportStyleSet& styles = ReportStyles(ReportLook::Style1);
+    // A summary link: its text in the link colour, then in the hover colour under the mouse.
+    const QTextCursor link = f.View()->document()->find(QStringLiteral("Statistiques"));
+    QVERIFY(!link.isNull() && link.charFormat().isAnchor());
+    QTextCursor start(f.View()->document());
+    start.setPosition(link.selectionStart());
+    f.View()->setTextCursor(start);
+    f.View()->ensureCursorVisible();
+    QTextCursor end(f.View()->document());
+    end.setPosition(link.selectionEnd());
+    const QRect word = f.View()->cursorRect(start).united(f.View()->cursorRect(end));
+    f.View()->setTextCursor(QTextCursor(f.View()->document()));
+    const QRgb hover = styles.HoverLink;
+    QCOMPARE(CountColour(viewport->grab().toImage(), word, hover), 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(word.center()), viewport->mapToGlobal(QPointF(word.center())),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QVERIFY(CountColour(viewport->grab().toImage(), word, hover) > 5);
+    QMouseEvent away(QEvent::MouseMove, QPointF(viewport->width() - 3, viewport->height() - 3),
+                     viewport->mapToGlobal(QPointF(viewport->width() - 3, viewport->height() - 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &away);
+    QCOMPARE(CountColour(viewport->grab().toImage(), word, hover), 0);
+
+    // Scrolled by a part of the tile, the screen still shows the tile from the view's corner.
+    const QImage tile = ReportTile(ReportLook::Style1);
+    auto tileKept = [&] {
+        QCoreApplication::processEvents();
+        QScreen* screen = f.tab.screen();
+        const QPoint corner = viewport->mapTo(f.tab.window(), QPoint(0, 0));
+        const QImage shown = screen->grabWindow(f.tab.window()->winId()).toImage();
+        int clover = 0, kept = 0;
+        for (int y = 0; y < viewport->height(); ++y)
+            for (int x = 0; x < viewport->width(); ++x) {
+                const QRgb t = tile.pixel(x % tile.width(), y % tile.height());
+                if ((t & 0xFFFFFF) == (styles.Background & 0xFFFFFF)) continue;
+                ++clover;
+                kept += shown.pixel(corner.x() + x, corner.y() + y) == t;
+            }
+        return clover > 0 && kept * 10 > clover * 7;
+    };
+    f.View()->verticalScrollBar()->setValue(0);
+    QVERIFY(tileKept());
+    for (int step : {31, 7, 50}) {
+        f.View()->verticalScrollBar()->setValue(f.View()->verticalScrollBar()->value() + step);
+        QVERIFY2(tileKept(), qPrintable(QString::number(step)));
+    }
+
+    // The text is laid out on at most 780 design units between the margins; narrower when the
+    // view is.
+    const int most = RoundHalfUp(780 * f.session.Echelles().EchelleEcran) + 2 * 11;
+    QVERIFY(viewport->width() > most);
+    QCOMPARE(int(f.View()->document()->textWidth()), most);
+    f.tab.resize(500, 800);
+    QCoreApplication::processEvents();
+    QVERIFY(viewport->width() < most);
+    QCOMPARE(int(f.View()->document()->textWidth()), viewport->width());
 }
 
 void TestReportOutput::htmlAndTextFiles() {

@@ -162,16 +162,24 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
                                  GapLabelsLine({T("Ecart\nActuel"), T("3"), T("Ecart\nMax"), T("7"), T("Ecart\nMoyen"),
                                                 t.State().Label45(), T("Suite\nActuelle"), T("0"), T("Suite\nMax"), T("2")})};
 
+    // The format is the filter picked; a name typed without extension gets the filter's.
     struct Case {
+        const char* typed;
+        int filter;
         const char* name;
         QByteArray expected;  // empty: checked apart
     };
-    for (const Case& c : {Case{"e.txt", GapTextFile(header, rows)}, Case{"e.htm", GapHtmlFile(header, rows)},
-                          Case{"e.csv", GapCsvFile(rows)}, Case{"e.odt", {}}, Case{"e.xlsx", {}}}) {
-        if (QByteArray(c.name) == "e.xlsx" && !GapWorkbookAvailable()) continue;  // a sanitizer build
+    for (const Case& c : {Case{"e.txt", 1, "e.txt", GapTextFile(header, rows)},
+                          Case{"e.htm", 2, "e.htm", GapHtmlFile(header, rows)},
+                          Case{"e.csv", 5, "e.csv", GapCsvFile(rows)}, Case{"e.odt", 3, "e.odt", {}},
+                          Case{"e.xlsx", 4, "e.xlsx", {}}, Case{"etude", 1, "etude.txt", GapTextFile(header, rows)},
+                          Case{"sans", 5, "sans.csv", GapCsvFile(rows)},
+                          Case{"autre.dat", 1, "autre.dat", GapTextFile(header, rows)}}) {
+        if (c.filter == 4 && !GapWorkbookAvailable()) continue;  // a sanitizer build
         if (!t.tab.DescriptifShown()) t.tab.BitBtnWithColor34()->click();
         const QString path = dir.filePath(QLatin1String(c.name));
-        t.f.fileDialogs.answers.push_back(path);
+        t.f.fileDialogs.answers.push_back(dir.filePath(QLatin1String(c.typed)));
+        t.f.fileDialogs.filterAnswers.push_back(c.filter);
         t.tab.BitBtnWithColor29()->click();
         QVERIFY2(QFileInfo::exists(path), c.name);
         if (!c.expected.isEmpty()) QCOMPARE(Read(path), c.expected);
@@ -208,8 +216,13 @@ void TestGapViews::failedOrCancelledSaveLeavesTheTable() {
     t.tab.BitBtnWithColor34()->click();
     const Shown before = Look(t);
     const QString absent = dir.filePath(QStringLiteral("absent/e.htm"));
-    for (const QString& answer : {QString(), absent, dir.filePath(QStringLiteral("absent/e.xlsx")), dir.filePath(QStringLiteral("absent/e.odt"))}) {
+    const std::pair<QString, int> answers[] = {{QString(), 2},
+                                               {absent, 2},
+                                               {dir.filePath(QStringLiteral("absent/e.xlsx")), 4},
+                                               {dir.filePath(QStringLiteral("absent/e.odt")), 3}};
+    for (const auto& [answer, filter] : answers) {
         t.f.fileDialogs.answers.push_back(answer);
+        t.f.fileDialogs.filterAnswers.push_back(filter);
         t.tab.BitBtnWithColor29()->click();
         QCOMPARE(Look(t), before);
     }
@@ -286,6 +299,21 @@ void TestGapViews::hintsAndCursor() {
     QCOMPARE(overHeader(13), T("Écart absolu actuel de l'écart brisé"));
     t.tab.BitBtnWithColor34()->click();
     QCOMPARE(overHeader(19), T("Descriptif des écarts spéciaux"));
+    // A "Descriptif" cut by its cell shows whole in its hint; one that fits has none of its own.
+    int longest = -1;
+    for (int r = 0; r < t.Rows(); ++r)
+        if (longest < 0 || t.Cell(r, 19).size() > t.Cell(longest, 19).size()) longest = r;
+    const QString text = t.Cell(longest, 19);
+    QVERIFY(!text.isEmpty());
+    t.tab.resize(3 * t.Table()->fontMetrics().horizontalAdvance(text) + 400, 500);
+    QCoreApplication::processEvents();
+    QVERIFY(t.Table()->columnWidth(19) > t.Table()->fontMetrics().horizontalAdvance(text) + 20);
+    QVERIFY(over(longest, 19) != text);
+    t.tab.resize(160, 500);
+    QCoreApplication::processEvents();
+    QVERIFY(t.Table()->columnWidth(19) < t.Table()->fontMetrics().horizontalAdvance(text));
+    QCOMPARE(over(longest, 19), text);
+    t.tab.resize(900, 500);
 }
 
 void TestGapViews::doubleClicks() {

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QScatterSeries>
 #include <QtTest>
 
 namespace {
@@ -69,6 +70,7 @@ private slots:
     void leavingTheChartHidesTheBalloons();
     void printsTheChartShown();
     void bottomLabelsShowWhole();
+    void extremePointsShowWhole();
 };
 
 void TestGraphesTab::startsOnPointageAndSwitchesItsControls() {
@@ -453,6 +455,30 @@ void TestGraphesTab::bottomLabelsShowWhole() {
             if (i > 0) QVERIFY2(labels[i - 1].Rect.right() <= l.Rect.left(), qPrintable(QStringLiteral("%1: %2").arg(cs.name, l.Text)));
         }
         if (cs.zoom) f.tab.ButtonResetZoom()->click();
+    }
+}
+
+// The points of the most and least drawn numbers and their marks lie whole inside the plot.
+void TestGraphesTab::extremePointsShowWhole() {
+    TabFixture f;
+    f.ShowStats();
+    KenoChartView* c = f.Chart();
+    for (const QSize size : {QSize(1020, 690), QSize(1916, 1000), QSize(700, 420)}) {
+        f.tab.resize(size);
+        QCoreApplication::processEvents();
+        const std::vector<ChartPointData>& points = c->Points();
+        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                     [](const ChartPointData& a, const ChartPointData& b) { return a.Y < b.Y; });
+        QVERIFY(low->Y < high->Y);
+        QFont marks = c->MarksFont();
+        marks.setPixelSize(std::max(1, QFontInfo(c->MarksFont()).pixelSize()));
+        const double reach = std::max(c->Series()->markerSize() / 2.0, QFontMetrics(marks).height() / 2.0);
+        const QRectF plot = c->chart()->plotArea();
+        for (const ChartPointData* p : {&*low, &*high}) {
+            const QPointF at = c->chart()->mapToPosition(QPointF(p->X, p->Y), c->Series());
+            const QString where = QStringLiteral("%1x%2 y=%3").arg(size.width()).arg(size.height()).arg(p->Y);
+            QVERIFY2(at.y() - reach >= plot.top() && at.y() + reach <= plot.bottom(), qPrintable(where));
+        }
     }
 }
 

@@ -31,6 +31,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QValueAxis>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -435,6 +436,38 @@ private slots:
         const int focused = g.w.Historiques()->RxSpinEditTFocus()->Value();
         const int at = ListedDrawIndex(p->Listing(), focused - 1);
         QCOMPARE(p->RxSpinEdit7()->Value(), at != -1 ? at + 1 : p->RxSpinEdit7()->Maximum());
+    }
+
+    // Back from the statistics chart, the Pointage chart is refreshed on the range it had; its
+    // modes stay on the panel below the charts, disabled while the statistics chart shows, and its
+    // range controls show with it only.
+    void switchingBackKeepsTheRange() {
+        FrameFixture f;
+        PointagePage& p = *f.page;
+        // The board's jump leaves no draw in relief: a showing of the tab would take the board's.
+        f.session.Board().LigneAffichee = 79;
+        p.TversGClick();
+        QVERIFY(p.CheckBoxCL()->isChecked());
+        // An upper draw typed (the chart not refilled yet).
+        p.RxSpinEdit7()->setFocus();
+        p.RxSpinEdit7()->selectAll();
+        QTest::keyClicks(p.RxSpinEdit7(), QStringLiteral("50"));
+        QCOMPARE(p.RxSpinEdit7()->Value(), 50);
+        const QRect charts(f.tab.Notebook1()->mapTo(&f.tab, QPoint(0, 0)), f.tab.Notebook1()->size());
+        QWidget* modes[] = {p.LabelH(), p.CheckBoxH(), p.LabelCL(), p.CheckBoxCL(), p.LabelG(), p.CheckBoxG()};
+        for (QWidget* w : modes) {
+            QVERIFY(!f.tab.Notebook1()->isAncestorOf(w));
+            QVERIFY(w->mapTo(&f.tab, QPoint(0, 0)).y() >= charts.bottom());
+        }
+        f.tab.ComboBoxGraphe()->setCurrentIndex(0);
+        for (QWidget* w : modes) QVERIFY(w->isVisible() && !w->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{p.RxSpinEdit7(), p.RxPL(), p.BitBtnReset()}) QVERIFY(!w->isVisible());
+        f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+        for (QWidget* w : modes) QVERIFY(w->isVisible() && w->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{p.RxSpinEdit7(), p.RxPL(), p.BitBtnReset()}) QVERIFY(w->isVisible());
+        // Only refreshed: the chart shows the range typed.
+        QCOMPARE(p.RxSpinEdit7()->Value(), 50);
+        QCOMPARE(p.Fill().LastRow, 50);
     }
 
     // Every control of the frame acts on the Pointage chart while it is the chart shown: zoom in

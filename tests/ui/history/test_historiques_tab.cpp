@@ -1,13 +1,22 @@
 #include "../../support/HistoriquesWindow.h"
 
+#include "history/BoardHistoryLabels.h"
 #include "history/HistoriquesTab.h"
 #include "history/HistoryTexts.h"
 #include "history/HistoryTitles.h"
 #include "numbers/NumerosTab.h"
+#include "app/Scaling.h"
+#include "app/ShellButtons.h"
+#include "widgets/EditContextMenu.h"
+#include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <cmath>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
@@ -28,6 +37,7 @@ private slots:
     void tirageOnlyInNormalMode();
     void headerSortKeepsTheCurrentRow();
     void listingsHideRowsAndColumns();
+    void tableDisplayAndMenu();
     void drawToHighlight();
 };
 
@@ -119,7 +129,12 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
     t.Board().ModeNormal = true;
     const int infos = t.f.Count("info");
     const int draw = t.h->RxSpinEditTFocus()->Value();
+    BoardHistoryLabels* board = t.w.HistoLabels();
+    QVERIFY(!board->CheckBoxInfosH()->isChecked());
     QTest::keyClick(t.Table(), Qt::Key_Asterisk, Qt::KeypadModifier);
+    // The jump ticks "Infos His&to": the history labels show on the board with the draw.
+    QVERIFY(board->CheckBoxInfosH()->isChecked());
+    QVERIFY(board->Label(BoardHistoryLabel::RxEHisto)->isVisible());
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.at(0).at(0).toInt(), draw);
     QCOMPARE(asked.at(0).at(1).toInt(), number);
@@ -146,6 +161,54 @@ void TestHistoriquesTab::headerSortKeepsTheCurrentRow() {
     auto date = [&t](int i) { return t.Draw(t.Cell(i, 0).toInt() - 1).Date; };
     for (int i = 1; i < t.Rows(); ++i) QVERIFY(date(i - 1) >= date(i));
     QVERIFY(date(0) > date(t.Rows() - 1));
+}
+
+// The headers whole in their font, the status while the study runs, the study's hints, the
+// window's edit menu on a cell.
+void TestHistoriquesTab::tableDisplayAndMenu() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    auto* status = t.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+    QVERIFY(status);
+    QString during;
+    QObject::connect(t.h, &HistoriquesTab::GapStudyReady, status, [&during, status] { during = status->text(); });
+    t.Study(t.Number(1, 100), 1, 100);
+    QCOMPARE(during, T("En traitement..."));
+    QCOMPARE(status->text(), QString());
+
+    QHeaderView* header = t.Table()->horizontalHeader();
+    const double scale = t.f.session.Echelles().EchelleEcran;
+    QCOMPARE(header->font().pixelSize(), std::max(8, RoundHalfUp(17 * scale)));
+    const QStringList painted = PaintedTexts(header);
+    for (int c : {22, 24, 25, 26, 27, 28}) {
+        const QString text = t.Table()->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(painted.contains(text), qPrintable(text));
+        QVERIFY2(header->sectionSize(c) >= QFontMetrics(header->font()).horizontalAdvance(text), qPrintable(text));
+    }
+
+    // The study's own wording of the header hints.
+    QCOMPARE(t.h->Label41()->toolTip(), T("Double-clic = Listing de l'écart actuel"));
+    QCOMPARE(t.h->Label47()->toolTip(), T("Suite actuelle"));
+    QCOMPARE(t.h->Label49()->toolTip(), T("Double-clic = Focus sur la dernière suite maximum"));
+
+    // A right click on a cell opens the window's edit menu: "Co&pier" copies that cell's text
+    // and enables "C&oller", hidden on the table and shown on the edit fields.
+    EditContextMenu* menu = t.w.Shell()->Menu();
+    QVERIFY(!menu->Coller1()->isEnabled());
+    const QModelIndex cell = t.Table()->model()->index(2, 28);
+    const QPoint at = t.Table()->visualRect(cell).center();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, t.Table()->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(t.Table()->viewport(), &right);
+    QVERIFY(menu->PopupMenu1()->isVisible());
+    QVERIFY(menu->Copier1()->isVisible() && menu->Copier1()->isEnabled());
+    QVERIFY(!menu->Coller1()->isVisible());
+    QCOMPARE(menu->Copier1()->text(), T("Co&pier"));
+    QCOMPARE(menu->Coller1()->text(), T("C&oller"));
+    menu->PopupMenu1()->close();
+    menu->Copier1()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), t.Cell(2, 28));
+    menu->Prepare(t.h->RxSpinEditEcartHisto());
+    QVERIFY(menu->Coller1()->isVisible() && menu->Coller1()->isEnabled());
 }
 
 void TestHistoriquesTab::listingsHideRowsAndColumns() {

@@ -133,15 +133,24 @@ void TestHistoryViews::relatifPrecedentColumn() {
     t.h->CheckBoxBP()->click();
     auto header = [&t] { return t.Table()->model()->headerData(25, Qt::Horizontal).toString(); };
     QCOMPARE(header(), QStringLiteral("RP"));
-    for (int i = 0; i < t.Rows(); ++i)
-        QCOMPARE(t.Cell(i, 25), QString::number(RelatifPrecedent(t.S(), t.Cell(i, 0).toInt() - 1)));
+    // The cells paint the relative gaps of the breaks (some of them not 0).
+    bool nonZero = false;
+    for (int i = 0; i < t.Rows(); ++i) {
+        const int rp = RelatifPrecedent(t.S(), t.Cell(i, 0).toInt() - 1);
+        nonZero = nonZero || rp != 0;
+        QCOMPARE(t.Painted(i, 25), QString::number(rp));
+    }
+    QVERIFY(nonZero);
     // Leaving the view gives the column back.
     t.h->RadioButton3()->click();
     QVERIFY(!t.h->CheckBoxBP()->isChecked());
     QVERIFY(!t.h->CheckBoxBP()->isEnabled());
     QCOMPARE(header(), QStringLiteral("R"));
     t.h->RadioButton5()->click();
-    for (int i = 0; i < t.Rows(); ++i) QVERIFY(t.Cell(i, 25) == QStringLiteral("0") || t.Cell(i, 25).endsWith("/0"));
+    for (int i = 0; i < t.Rows(); ++i) {
+        QVERIFY(t.Cell(i, 25) == QStringLiteral("0") || t.Cell(i, 25).endsWith("/0"));
+        QCOMPARE(t.Painted(i, 25), t.Cell(i, 25));
+    }
     // A new study while "RP" is on gives the column back too.
     t.h->CheckBoxBP()->click();
     QCOMPARE(header(), QStringLiteral("RP"));
@@ -152,6 +161,7 @@ void TestHistoryViews::relatifPrecedentColumn() {
     for (int i = 0; i < t.Rows(); ++i) {
         const int d = t.Cell(i, 0).toInt();
         QCOMPARE(t.Cell(i, 25), HistoryCellText(*t.S().RowOfDraw(d), 25));
+        QCOMPARE(t.Painted(i, 25), t.Cell(i, 25));
     }
 }
 
