@@ -125,7 +125,7 @@ Comb2Decision DecideComb2(const Comb2DecisionInput& in) {
 SortControlsView BoundsSearchSortControls(ModeStockage mode, qsizetype count, bool checkBoxTri,
                                           const CombRankTable& ranks, int k) {
     SortControlsView v;
-    v.Label25 = Tr(CombListsTexts::SortSimple);
+    v.Label25 = Tr(CombListsTexts::SortSimpleOneLine);
     v.DepthControlsEnabled = false;
     v.UpDownRang = RangRangeFor(mode, k, ranks);
     if (mode == ModeStockage::PremierRang) {
@@ -319,10 +319,12 @@ Comb2ListStamp Comb2Controller::CurrentStamp() const {
     return {m_draws.TirageInf, m_draws.TirageSup, m_draws.NbTirages(), DrawsFingerprint(m_draws.DrawTable)};
 }
 
-void Comb2Controller::ShowElapsed(int64_t ms) {
-    m_view.ShowElapsed(Tr(CombSearchTexts::ElapsedLeadIn) + NumberFormat::FormatGeneral(double(ms) * 0.001) +
-                       Tr(CombSearchTexts::ElapsedUnit));
+QString ElapsedText(int64_t ms) {
+    return Tr(CombSearchTexts::ElapsedLeadIn) + NumberFormat::FormatGeneral(double(ms) * 0.001) +
+           Tr(CombSearchTexts::ElapsedUnit);
 }
+
+void Comb2Controller::ShowElapsed(int64_t ms) { m_view.ShowElapsed(ElapsedText(ms)); }
 
 void Comb2Controller::MostLeastDone(const Comb2MostLeast& result, Comb2Kind kind, bool stopped, int64_t elapsedMs) {
     ShowElapsed(elapsedMs);

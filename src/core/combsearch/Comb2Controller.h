@@ -157,5 +157,8 @@ private:
     std::shared_ptr<Comb2Controller*> m_self;  // tasks complete only while the controller lives
 };
 
+// LabelTemps after a computation of ms milliseconds: the lead-in, then the seconds.
+QString ElapsedText(int64_t ms);
+
 // Every number 1..70 came out at least once in the table (SortiesBaseConstruites).
 bool SortiesBaseConstruites(const DrawTable& table);

@@ -1,7 +1,6 @@
 #include "combsearch/CombKController.h"
 
 #include "app/Folders.h"
-#include "app/NumberFormat.h"
 #include "combsearch/BoundsCache.h"
 #include "combsearch/Comb2Controller.h"
 #include "combsearch/CombKSearch.h"
@@ -109,8 +108,7 @@ void CombKController::Started(int k) {
 void CombKController::Ended(int k, int64_t elapsedMs) {
     m_running = 0;
     m_view.SetCombKRunning(k, false);
-    m_view.ShowElapsed(Tr(CombSearchTexts::ElapsedLeadIn) + NumberFormat::FormatGeneral(double(elapsedMs) * 0.001) +
-                       Tr(CombSearchTexts::ElapsedUnit));
+    m_view.ShowElapsed(ElapsedText(elapsedMs));
 }
 
 void CombKController::ResetMainList(int k, ModeStockage mode) {

@@ -9,6 +9,7 @@
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/SelectionTables.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/RankFill.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TriEcartAvance.h"
 #include "session/Session.h"
@@ -219,15 +220,60 @@ void Comb2Controls::ShowMessage(const QString& instruction, const QString& conte
     m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
 }
 
+QPushButton* Comb2Controls::IntervalButton() const { return Find<QPushButton>(m_tab, "BitBtnWithColor4"); }
+
+void Comb2Controls::SetStopLook(QPushButton* button, bool running, const QString& idleCaption) {
+    if (!button) return;
+    const bool shown = button->text() == Tr(CombSearchTexts::TexteArretCalcul);
+    if (running == shown) return;
+    if (running) {
+        button->setProperty("idleEnabled", button->isEnabled());
+        button->setText(Tr(CombSearchTexts::TexteArretCalcul));
+        SetButtonColour(button, kRunningColour);
+        button->setEnabled(true);
+        return;
+    }
+    button->setText(idleCaption);
+    button->setPalette(QPalette());
+    button->setEnabled(button->property("idleEnabled").toBool());
+}
+
 void Comb2Controls::AdaptationStarted() {
     m_comboBox1->setEnabled(false);
     if (QLabel* status = StatusText()) status->setText(Tr(CombSearchTexts::AdaptationEnCours));
+    // Status panel 1's bar follows the records adapted; the interval button stops the adaptation.
+    if (QProgressBar* bar = StatusProgress()) {
+        bar->setRange(0, std::max(1, RankFillProgressMax(int(m_session.ListesComb().ListeComb.Count()))));
+        bar->setValue(0);
+    }
+    m_followTask = false;
+    m_statusBarProgress = true;
+    m_timer->start();
+    SetStopLook(IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+}
+
+void Comb2Controls::BoundsTaskStarted() {
+    FollowTaskProgress();
+    m_timer->start();
+    SetStopLook(IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+}
+
+void Comb2Controls::BoundsTaskEnded() {
+    m_timer->stop();
+    m_followTask = false;
+    SetProgressRange(0, true);
+    SetStopLook(IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
 }
 
 void Comb2Controls::AdaptationEnded() {
     if (m_comboBox1->isEnabled()) return;
     m_comboBox1->setEnabled(true);
     if (QLabel* status = StatusText()) status->clear();
+    m_timer->stop();
+    SetProgressRange(0, true);
+    SetStopLook(IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
     if (!m_alert) {
         // Tahoma bold, its size following the screen's scale like the other captions.
         m_alert = new AlertWindow({Tr(CombSearchTexts::AdaptationTermineeLigne1), Tr(CombSearchTexts::AdaptationTermineeLigne2)},

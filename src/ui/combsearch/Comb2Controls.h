@@ -53,6 +53,14 @@ public:
     void AdaptationStarted() override;
     void AdaptationEnded() override;
 
+    // The computation of missing bounds (the interval button's offer, an import's): progress in
+    // the bars, "Sélectionner un &Intervalle" stops it; at its end the elapsed time.
+    void BoundsTaskStarted();
+    void BoundsTaskEnded();
+    // A button that stops the running task: the stop caption on the running colour, enabled;
+    // afterwards its own caption, colour and enabled state again.
+    static void SetStopLook(QPushButton* button, bool running, const QString& idleCaption);
+
     // CombKView (the other members are shared with Comb2View).
     void SetCombKRunning(int k, bool running) override;
     void FollowTaskProgress() override;
@@ -62,6 +70,7 @@ private:
     // The validated numbers of absolute priority (0 unchecked, 1 green, 2 grey per number).
     std::array<qint16, 70> ValidatedSelection() const;
     QProgressBar* StatusProgress() const;
+    QPushButton* IntervalButton() const;
     QLabel* StatusText() const;
     void Tick();
 

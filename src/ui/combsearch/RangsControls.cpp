@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "combsearch/Comb2Controls.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchCombEngine.h"
@@ -92,6 +93,10 @@ void RangsControls::RangsFinished(bool adaptation, bool whole) {
     if (adaptation || !m_running) return;
     SetRunning(false);
     if (QProgressBar* gauge = Find<QProgressBar>(m_tab, "CGauge1")) gauge->setValue(0);
+    if (SearchEngine* e = Engine(); e && m_tab.Comb2()) m_tab.Comb2()->ShowElapsed(ElapsedText(e->ElapsedMs()));
+    // The simple sort until the depth sort is enabled below, a stopped fill included.
+    if (m_tab.CurrentKind() == StudyKind::SelonLesBornes)
+        if (QLabel* label25 = Find<QLabel>(m_tab, "Label25")) label25->setText(Tr(CombListsTexts::SortSimpleOneLine));
     if (!whole) return;
     m_button->hide();
     for (const char* name : {"CheckBoxProfondeur", "Label39", "CheckBoxGains"})

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QDialog>
 #include <QPushButton>
@@ -287,24 +288,83 @@ private slots:
                                             QByteArray::number(b10.Sup));
     }
 
-    // The end of an adaptation gives ComboBox1 back and shows the notice without taking the focus.
-    void adaptationEndShowsItsNotice() {
+    // A real adaptation after a change of interval: the mode box disabled, the status text and
+    // status panel 1's bar while it runs, the interval button as its stop; at its end the mode
+    // box back, the notice (without taking the focus), the elapsed time and the records of the
+    // new interval. A second one is stopped from the interval button.
+    void anAdaptationShowsItsProgressAndCanBeStopped() {
         Comb2Window w;
         QVERIFY(w.ready);
-        Comb2View& view = *w.tab->Comb2();
-        view.AdaptationStarted();
-        QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
-        QWidget* focused = QApplication::focusWidget();
-        view.AdaptationEnded();
-        QVERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        const int t = w.f.session.Draws().NbTirages();
+        w.ChooseKind(0);
+        QVERIFY(w.RunComb2());
+        w.ChooseKind(1);
+        QVERIFY(w.RunComb2());
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QVERIFY(list.Count() > 1);
+        QPushButton* interval = w.Child<QPushButton>("BitBtnWithColor4");
+        auto* status = w.f.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        auto* bar = w.f.w.findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"));
+        QVERIFY(status && bar);
+        auto changeInterval = [&](int sup) {
+            interval->click();
+            auto* dialog = w.f.w.findChild<QDialog*>(QStringLiteral("TChoixIntervalle"));
+            if (!dialog || !dialog->isVisible()) return false;
+            auto* upper = dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2"));
+            upper->selectAll();
+            upper->insert(QString::number(sup));
+            w.f.dialogs.answers = {DialogResult::Premier};  // "Adapter la liste en mémoire ?": Oui
+            dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            return !dialog->isVisible();
+        };
+
+        // The interval button works in the first mode, with every bound of the whole table known.
+        w.ChooseKind(0);
+        BorneCacheState all;
+        for (int k = 2; k <= 10; ++k) all.Set(k, t, {0, 5});
+        w.f.session.MoteurComb().SetBornes(all);
+        QWidget* focused = nullptr;
+        w.Child<QLabel>("LabelTemps")->clear();
+        {
+            PoolBlocker hold(w.Engine().Pool());
+            QVERIFY(changeInterval(t - 1));
+            focused = QApplication::focusWidget();
+            QVERIFY(w.Engine().Busy());
+            QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
+            QCOMPARE(status->text(), U(CombSearchTexts::AdaptationEnCours));
+            QCOMPARE(bar->maximum(), std::min(100, int(list.Count())));
+            QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+            QVERIFY(interval->isEnabled());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
+        QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         auto* alert = w.f.w.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1"));
         QVERIFY(alert && alert->isVisible());
         auto* text = alert->findChild<QLabel*>(QStringLiteral("AdvAlertWindow1Text"));
         QCOMPARE(text->text(), U(CombSearchTexts::AdaptationTermineeLigne1) + u'\n' + U(CombSearchTexts::AdaptationTermineeLigne2));
-        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(focused);
+        QVERIFY(QApplication::focusWidget() != alert && !alert->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QCOMPARE(bar->value(), 0);
+
+        // Stopped before its first record: the list keeps the interval it was adapted to.
+        alert->hide();
+        {
+            PoolBlocker hold(w.Engine().Pool());
+            QVERIFY(changeInterval(t - 2));
+            QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+            interval->click();
+            QVERIFY(w.Engine().StopRequested());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
+        QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         // A second end without a start shows nothing new.
         alert->hide();
-        view.AdaptationEnded();
+        w.tab->Comb2()->AdaptationEnded();
         QVERIFY(!alert->isVisible());
     }
 };
