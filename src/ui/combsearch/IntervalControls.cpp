@@ -83,7 +83,6 @@ TChoixIntervalle& IntervalControls::Dialog() {
         QWidget* window = m_tab.window();
         m_dialog = window ? window->findChild<TChoixIntervalle*>() : nullptr;
         if (!m_dialog) m_dialog = new TChoixIntervalle(window);
-        m_dialog->SetDialogs(m_services.Dialogs);
         connect(m_dialog, &QDialog::finished, this, &IntervalControls::DialogFinished);
     }
     return *m_dialog;

@@ -222,6 +222,19 @@ private slots:
         QCOMPARE(w.Child<CombListBox>("ListBox")->Count(), 69);
     }
 
+    // The 18 bound fields are drawn bold and blue.
+    void boundFieldsAreBoldBlue() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit12", "Edit14", "Edit16", "Edit18", "Edit10", "Edit6",
+                                 "Edit7", "Edit8", "Edit9", "Edit13", "Edit15", "Edit17", "Edit19", "Edit11"}) {
+            QLineEdit* e = w.Child<QLineEdit>(name);
+            QVERIFY2(e, name);
+            QVERIFY2(e->font().bold(), name);
+            QCOMPARE(e->palette().color(QPalette::Text), QColor(Qt::blue));
+        }
+    }
+
     // COMB 3 over 10 draws: the stop caption while it runs, then the bounds of triples in their
     // fields, the triples at the upper bound in the list, the elapsed time; over the whole table
     // the bounds cache file keeps them.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -68,7 +69,6 @@ private slots:
         Session s;
         s.Draws().LoadBuiltIn();
         TChoixIntervalle dialog;
-        dialog.SetDialogs(&p.dialogs);
         dialog.Prepare(s.Draws().DrawTable, 40, 100, ScaleFactors{});
         dialog.show();
         auto* lower = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats"));
@@ -104,7 +104,6 @@ private slots:
         Session s;
         s.Draws().LoadBuiltIn();
         TChoixIntervalle dialog;
-        dialog.SetDialogs(&p.dialogs);
         dialog.Prepare(s.Draws().DrawTable, 50, 100, ScaleFactors{});
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.open();
@@ -116,11 +115,21 @@ private slots:
         dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(finished.count(), 0);
-        QCOMPARE(p.dialogs.calls.back().instruction, U(CombSearchTexts::IntervalInexact));
-        QCOMPARE(p.dialogs.calls.back().title, QStringLiteral("Attention"));
+        // The "Attention" box with its error icon, over the dialog.
+        auto boxes = [&] { return dialog.findChildren<QMessageBox*>(); };
+        QCOMPARE(boxes().size(), 1);
+        QMessageBox* box = boxes().front();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->text(), U(CombSearchTexts::IntervalInexact));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Attention"));
+        box->accept();
+        QTRY_COMPARE(boxes().size(), 0);
         dialog.close();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(p.dialogs.calls.size(), std::size_t(2));
+        QCOMPARE(boxes().size(), 1);
+        boxes().front()->accept();
+        QTRY_COMPARE(boxes().size(), 0);
         dialog.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(finished.count(), 1);
