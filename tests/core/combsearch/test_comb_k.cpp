@@ -1,10 +1,19 @@
 #include "CombSearchTestSupport.h"
 
 #include "../../support/PayFixture.h"
+#include "../../support/WaitingTask.h"
+
+#include "app/Folders.h"
+#include "comblists/CombLists.h"
+#include "combsearch/CombKController.h"
+#include "combsearch/CombSearchTexts.h"
+#include "draws/DrawData.h"
 
 #include "comblists/CombRecord.h"
 #include "combsearch/CombKSearch.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -147,4 +156,101 @@ TEST(CombK, BoundsSearchHoldsOrStaysInsideTheSelection) {
     const CombinationsFound capped = CombinationsCounted(k, rows, 1, 1, 5);
     EXPECT_TRUE(capped.Cut);
     EXPECT_EQ(capped.Count(k), 5u);
+}
+
+namespace {
+
+struct KView final : CombKView {
+    std::vector<std::pair<int, bool>> running;
+    int boundsShown = 0, sortedShown = 0;
+    QString elapsed;
+    QStringList messages;
+    void SetCombKRunning(int k, bool r) override { running.emplace_back(k, r); }
+    void FollowTaskProgress() override {}
+    void ResetMainList() override {}
+    void ShowCombBounds() override { ++boundsShown; }
+    void ShowSortedCombinationList(int) override { ++sortedShown; }
+    void ApplySortControls(const SortControlsView&) override {}
+    void ShowElapsed(const QString& t) override { elapsed = t; }
+    void ShowMessage(const QString& i, const QString&) override { messages.append(i); }
+};
+
+struct KFixture {
+    QTemporaryDir dir;
+    DrawData draws;
+    Folders folders{dir.path(), dir.path()};
+    CombLists lists;
+    SearchEngineState state;
+    SearchEngine engine{state, 2};
+    KView view;
+    CombKController controller{engine, lists, draws, Ranks(), folders, view};
+    KFixture() {
+        EnsureApp();
+        const DrawTable& real = drawtest::RealDraws();
+        for (int r = 0; r < 60; ++r) draws.DrawTable.Append(real.Row(r));
+        draws.TirageInf = 1;
+        draws.TirageSup = 60;
+        state.SetBornes(BorneCacheState::NoneWith({0, 2}));
+    }
+};
+
+CombKPress PressK(int k, int kind) {
+    CombKPress p;
+    p.K = k;
+    p.KindIndex = kind;
+    return p;
+}
+
+}  // namespace
+
+// COMB k over the whole table: the bounds kept with their length and saved, the list of the
+// combinations at the upper bound; a second press stops a search, which then keeps nothing.
+TEST(CombKController, ComputesSavesListsAndStops) {
+    KFixture f;
+    ASSERT_EQ(f.controller.Press(PressK(4, 0)), CombKAction::PlusOuMoins);
+    EXPECT_EQ(f.controller.Running(), 4);
+    ASSERT_TRUE(WaitFinished(f.engine));
+    EXPECT_EQ(f.controller.Running(), 0);
+    EXPECT_EQ(f.view.running, (std::vector<std::pair<int, bool>>{{4, true}, {4, false}}));
+    const IntervalRows rows(f.draws.DrawTable, 1, 60);
+    const CombKMostLeast oracle = CombKMostLeastSearch(4, rows, Ranks().Layout(ModeStockage::PremierRang, 4));
+    EXPECT_EQ(f.state.N(4), 60);
+    EXPECT_EQ(f.state.Borne(4), oracle.Bornes);
+    EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(oracle.Records.Count));
+    EXPECT_EQ(f.lists.ListeComb.NbNumeros(), 4);
+    EXPECT_TRUE(f.view.elapsed.startsWith(QString::fromUtf8(CombSearchTexts::ElapsedLeadIn)));
+    QFile cache(f.folders.BoundsCacheFile());
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(cache.readAll().split('\n').at(2).startsWith("60 "));
+
+    // Busy: the message; a second press on the running size stops it.
+    {
+        PoolBlocker hold(f.engine.Pool());
+        ASSERT_EQ(f.controller.Press(PressK(6, 0)), CombKAction::PlusOuMoins);
+        EXPECT_EQ(f.controller.Press(PressK(5, 0)), CombKAction::Occupe);
+        EXPECT_EQ(f.view.messages.size(), 1);
+        EXPECT_EQ(f.controller.Press(PressK(6, 0)), CombKAction::Arret);
+    }
+    ASSERT_TRUE(WaitFinished(f.engine));
+    EXPECT_EQ(f.controller.Running(), 0);
+    EXPECT_EQ(f.state.N(6), BorneCacheState::BorneAucunN);
+    EXPECT_EQ(f.view.running.back(), (std::pair<int, bool>{6, false}));
+
+    // "Combinaisons selon les bornes" with one validated number: the 4-combinations within the
+    // bounds that hold it.
+    CombKPress bornes = PressK(4, 1);
+    bornes.Low = 1;
+    bornes.High = 2;
+    bornes.Absolue = {7};
+    ASSERT_EQ(f.controller.Press(bornes), CombKAction::Bornes);
+    ASSERT_TRUE(WaitFinished(f.engine));
+    const CombKBornes expected =
+        CombKBornesSearch(4, {7}, {}, rows, Ranks().Layout(ModeStockage::PremierRang, 4), 1, 2);
+    EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(expected.Records.Count));
+    for (qsizetype i = 0; i < f.lists.ListeComb.Count(); ++i) {
+        const std::span<const qint16> n = f.lists.ListeComb.Numbers(i);
+        EXPECT_NE(std::find(n.begin(), n.end(), qint16(7)), n.end());
+    }
+    // Other kinds do nothing.
+    EXPECT_EQ(f.controller.Press(PressK(4, 2)), CombKAction::Rien);
 }
