@@ -88,12 +88,14 @@ Comb2Decision DecideComb2(const Comb2DecisionInput& in) {
         if (in.Running) return {Comb2Action::Arret};
         if (in.Busy) return {Comb2Action::Occupe};
         d.MostLeast = MostLeastKindFor(in.Series, in.L, in.Built);
-        if (in.L == in.N) {
+        // The cached list only when a search of this very interval wrote it: bounds that hold for
+        // the interval without a list (a bounds task) get a new search.
+        if (in.L == in.N && in.ListCached) {
             d.Action = Comb2Action::ListeEnCache;
             d.ListFile = Comb2ListFileFor(in.Series, in.Global);
             return d;
         }
-        d.Action = in.L > in.N ? Comb2Action::PlusOuMoins : Comb2Action::Recalcul;
+        d.Action = in.L >= in.N ? Comb2Action::PlusOuMoins : Comb2Action::Recalcul;
         d.GaugeMax = 69;
         d.StatusProgress = true;
         return d;
@@ -121,11 +123,11 @@ Comb2Decision DecideComb2(const Comb2DecisionInput& in) {
 }
 
 SortControlsView BoundsSearchSortControls(ModeStockage mode, qsizetype count, bool checkBoxTri,
-                                          const CombRankTable& ranks) {
+                                          const CombRankTable& ranks, int k) {
     SortControlsView v;
-    v.Label25 = Tr(CombListsTexts::SortSimple);
+    v.Label25 = Tr(CombListsTexts::SortSimpleOneLine);
     v.DepthControlsEnabled = false;
-    v.UpDownRang = RangRangeFor(mode, 2, ranks);
+    v.UpDownRang = RangRangeFor(mode, k, ranks);
     if (mode == ModeStockage::PremierRang) {
         v.DepthControlsVisible = false;
         v.ButtonTriVisible = count > 1 && checkBoxTri;
@@ -175,6 +177,9 @@ Comb2DecisionInput Comb2Controller::Input(const Comb2Press& press) const {
     in.Global = Global();
     in.N = m_engine.Bornes().N(2);
     in.Built = SortiesBaseConstruites(m_draws.DrawTable);
+    if (press.KindIndex == int(StudyKind::PlusOuMoinsSorties) && in.L == in.N)
+        in.ListCached = Comb2ListStampHolds(m_folders.DataFile(Tr(Comb2ListFileFor(in.Series, in.Global))),
+                                            CurrentStamp());
     int s = 0, g = 0;
     for (qint16 state : press.Selection) {
         if (state == 1) ++s;
@@ -310,10 +315,16 @@ void Comb2Controller::ShowCachedList(const char* file) {
     m_view.ShowLines(m_lines, true);
 }
 
-void Comb2Controller::ShowElapsed(int64_t ms) {
-    m_view.ShowElapsed(Tr(CombSearchTexts::ElapsedLeadIn) + NumberFormat::FormatGeneral(double(ms) * 0.001) +
-                       Tr(CombSearchTexts::ElapsedUnit));
+Comb2ListStamp Comb2Controller::CurrentStamp() const {
+    return {m_draws.TirageInf, m_draws.TirageSup, m_draws.NbTirages(), DrawsFingerprint(m_draws.DrawTable)};
 }
+
+QString ElapsedText(int64_t ms) {
+    return Tr(CombSearchTexts::ElapsedLeadIn) + NumberFormat::FormatGeneral(double(ms) * 0.001) +
+           Tr(CombSearchTexts::ElapsedUnit);
+}
+
+void Comb2Controller::ShowElapsed(int64_t ms) { m_view.ShowElapsed(ElapsedText(ms)); }
 
 void Comb2Controller::MostLeastDone(const Comb2MostLeast& result, Comb2Kind kind, bool stopped, int64_t elapsedMs) {
     ShowElapsed(elapsedMs);
@@ -335,9 +346,8 @@ void Comb2Controller::MostLeastDone(const Comb2MostLeast& result, Comb2Kind kind
 void Comb2Controller::MostLeastListEnd(Comb2MostLeast result, Comb2Kind kind) {
     SearchEngineState& state = m_engine.State();
     const int l = IntervalLength();
-    BornePair bornes = state.Borne(2);
-    if (Comb2MaxOnly(kind)) bornes.Sup = result.Bornes.Sup;
-    else bornes = result.Bornes;
+    // Every search counts every pair it examines: both bounds are exact.
+    BornePair bornes = result.Bornes;
     QStringList lines;
     Outcome kept = Outcome::Ok();
     if (!Comb2MaxOnly(kind)) {
@@ -346,16 +356,20 @@ void Comb2Controller::MostLeastListEnd(Comb2MostLeast result, Comb2Kind kind) {
         m_lists.ViderListe2();
     } else {
         lines = std::move(result.Lines);
-        if (!m_series && !Global() && lines.isEmpty()) bornes.Sup = 1;
-        kept = m_series && bornes.Inf == 0 ? KeepUpperBoundLines(lines, bornes) : KeepBoundLines(lines, bornes);
+        // The lines are those that reached the running maximum: pairs never drawn together may
+        // be among them (the first pairs scanned), and are never listed.
+        kept = bornes.Inf == 0 ? KeepUpperBoundLines(lines, bornes) : KeepBoundLines(lines, bornes);
     }
     state.Set(2, l, bornes);
     emit m_engine.BoundsChanged(2);
     m_lines = lines;
     m_view.ShowLines(m_lines, true);
     const bool global = Global();
-    const Outcome saved =
-        SaveComb2ListFile(m_folders.DataFile(Tr(Comb2ListFileFor(m_series, global))), m_lines);
+    const QString listPath = m_folders.DataFile(Tr(Comb2ListFileFor(m_series, global)));
+    // The old stamp goes first, so that a list half saved never passes for this interval's.
+    RemoveComb2ListStamp(listPath);
+    Outcome saved = SaveComb2ListFile(listPath, m_lines);
+    if (saved) saved = SaveComb2ListStamp(listPath, CurrentStamp());
     Outcome cache = Outcome::Ok();
     if (!m_series && global)
         cache = SaveBoundsCache(m_folders.BoundsCacheFile(), state, m_draws.NbTirages(),

@@ -2,6 +2,7 @@
 
 #include "comblists/CombLists.h"
 #include "comblists/StudyKinds.h"
+#include "combsearch/Comb2Lists.h"
 #include "combsearch/Comb2Searches.h"
 
 #include <QString>
@@ -39,6 +40,7 @@ struct Comb2DecisionInput {
     int L = 0;                  // the interval's length
     bool Global = false;        // the interval is the whole draw table
     int N = 0;                  // BorneCacheN[2]
+    bool ListCached = false;    // the list cache file was written by a search of this interval
     bool Built = false;         // SortiesBaseConstruites: every number came out in the table
     int S = 0;                  // numbers of absolute priority
     int G = 0;                  // numbers of secondary priority
@@ -64,7 +66,7 @@ const char* Comb2ListFileFor(bool series, bool global);
 
 // The sort controls at the end of a bounds search of pairs, by storage mode and record count.
 SortControlsView BoundsSearchSortControls(ModeStockage mode, qsizetype count, bool checkBoxTri,
-                                          const CombRankTable& ranks);
+                                          const CombRankTable& ranks, int k = 2);
 
 // What the controller and its completion change on the tab.
 class Comb2View {
@@ -134,6 +136,8 @@ private:
     void Start(std::unique_ptr<class EngineTask> task, int gaugeMax, bool statusBar);
     void StartMostLeast(Comb2Kind kind);
     void ShowCachedList(const char* file);
+    // The interval and the draws a list file written now belongs to.
+    Comb2ListStamp CurrentStamp() const;
     // The end of a completed most and least search: bounds, lines, files.
     void MostLeastListEnd(Comb2MostLeast result, Comb2Kind kind);
     void ResetMainList(int k);
@@ -152,6 +156,9 @@ private:
     QStringList m_lines;
     std::shared_ptr<Comb2Controller*> m_self;  // tasks complete only while the controller lives
 };
+
+// LabelTemps after a computation of ms milliseconds: the lead-in, then the seconds.
+QString ElapsedText(int64_t ms);
 
 // Every number 1..70 came out at least once in the table (SortiesBaseConstruites).
 bool SortiesBaseConstruites(const DrawTable& table);

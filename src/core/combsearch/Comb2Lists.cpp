@@ -167,3 +167,34 @@ Outcome SaveComb2ListFile(const QString& path, const QStringList& lines) {
     }
     return Outcome::Ok();
 }
+
+QString Comb2ListStampPath(const QString& listPath) { return listPath + Tr(CombSearchTexts::ListStampSuffix); }
+
+bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current) {
+    QFile file(Comb2ListStampPath(listPath));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> tokens = file.read(256).simplified().split(' ');
+    if (tokens.size() != 4) return false;
+    bool ok[4] = {};
+    Comb2ListStamp read;
+    read.Inf = tokens[0].toInt(&ok[0]);
+    read.Sup = tokens[1].toInt(&ok[1]);
+    read.Draws = tokens[2].toInt(&ok[2]);
+    read.Fingerprint = tokens[3].size() == 16 ? tokens[3].toULongLong(&ok[3], 16) : 0;
+    return ok[0] && ok[1] && ok[2] && ok[3] && read == current;
+}
+
+void RemoveComb2ListStamp(const QString& listPath) { QFile::remove(Comb2ListStampPath(listPath)); }
+
+Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp) {
+    const QString path = Comb2ListStampPath(listPath);
+    QSaveFile file(path);
+    const QByteArray data = QByteArray::number(stamp.Inf) + ' ' + QByteArray::number(stamp.Sup) + ' ' +
+                            QByteArray::number(stamp.Draws) + ' ' +
+                            QByteArray::number(stamp.Fingerprint, 16).rightJustified(16, '0') + "\r\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        file.cancelWriting();
+        return Outcome::Failure(Tr(CombSearchTexts::ListFileCannotSave).arg(path));
+    }
+    return Outcome::Ok();
+}

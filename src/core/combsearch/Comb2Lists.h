@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 // The lines of the COMB 2 list box and their cache files. A line names a pair and its count:
@@ -44,3 +45,21 @@ OutcomeOf<QStringList> ParseComb2List(const QByteArray& data, const QString& fil
 OutcomeOf<QStringList> ReadComb2ListFile(const QString& path);
 // Through QSaveFile: a failed save leaves the old file whole and gives the message.
 Outcome SaveComb2ListFile(const QString& path, const QStringList& lines);
+
+// The interval a list cache file was written for, kept beside it in "<list>.intervalle" as one
+// line "TirageInf TirageSup T fingerprint" (T draws in the table, their fingerprint in 16
+// hexadecimal digits). A list file is shown again only for the interval and the draws it names:
+// the bounds of pairs may be known for the interval (a bounds task) while no search wrote a list.
+struct Comb2ListStamp {
+    int Inf = 0;
+    int Sup = 0;
+    int Draws = 0;
+    uint64_t Fingerprint = 0;
+    friend bool operator==(const Comb2ListStamp&, const Comb2ListStamp&) = default;
+};
+QString Comb2ListStampPath(const QString& listPath);
+// True when the stamp beside listPath names exactly `current`; false when missing or unreadable.
+bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current);
+// Removes the stamp: the list file then belongs to no interval until SaveComb2ListStamp.
+void RemoveComb2ListStamp(const QString& listPath);
+Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp);

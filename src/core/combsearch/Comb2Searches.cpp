@@ -67,15 +67,15 @@ Comb2MostLeast Comb2MostLeastSearch(Comb2Kind kind, const IntervalRows& interval
                 if (maxOnly) out.Lines.append(Comb2Line(i, j, c));
                 else out.Records.push_back({qint16(c), qint16(i), qint16(j)});
             }
-            if (!maxOnly && c <= min) {
+            if (c <= min) {
                 min = c;
-                out.Records.push_back({qint16(c), qint16(i), qint16(j)});
+                if (!maxOnly) out.Records.push_back({qint16(c), qint16(i), qint16(j)});
             }
         }
         run.AddProgress(1);
         if (run.StopRequested()) return out;
     }
-    out.Bornes = {maxOnly ? 0 : min, max};
+    out.Bornes = {min, max};
     out.Completed = true;
     return out;
 }

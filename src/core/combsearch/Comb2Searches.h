@@ -26,7 +26,8 @@ struct Comb2MostLeast {
     std::vector<Comb2Record> Records;
     // "03 17  (05)" each time a count reached the running maximum (the MaxOnly searches).
     QStringList Lines;
-    // The minimum and the maximum (MaxOnly: only Sup is meaningful).
+    // The smallest and the largest pair count (the MaxOnly searches too, though they list only
+    // the maxima).
     BornePair Bornes;
     bool Completed = false;
 };

@@ -86,6 +86,8 @@ inline constexpr char Comb2Hint[] = "Calcul des combinaisons à 2 numéros";
 inline constexpr char Comb2ListFile[] = "comb2.dat";    // the global interval
 inline constexpr char Succ2ListFile[] = "succ2.dat";    // the consecutive pairs ("Séries")
 inline constexpr char CmbTmp2ListFile[] = "cmbtmp2.dat";  // the last other interval
+// Beside each list file: the interval and the draws it was written for.
+inline constexpr char ListStampSuffix[] = ".intervalle";
 inline constexpr char ListFileCannotOpen[] = "Impossible de lire la liste « %1 ».";
 inline constexpr char ListFileTooLarge[] = "La liste « %1 » est trop volumineuse.";
 inline constexpr char ListFileBadLine[] =
@@ -94,6 +96,9 @@ inline constexpr char ListFileBadLine[] =
 inline constexpr char ListFileCannotSave[] =
     "Impossible d'enregistrer la liste dans le fichier « %1 ». Le fichier précédent est conservé.";
 inline constexpr char ListLineNoCount[] = "La ligne « %1 » ne donne pas de nombre de sorties entre parenthèses.";
+// COMB 3 to COMB 10: the list cut at its cap.
+inline constexpr char CombKListCut[] =
+    "Trop de combinaisons répondent : seules les %1 premières sont dans la liste.";
 // LabelTemps after a search: the lead-in, then the seconds.
 inline constexpr char ElapsedLeadIn[] = "Durée du calcul : ";
 inline constexpr char ElapsedUnit[] = " s";

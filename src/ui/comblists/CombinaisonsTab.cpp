@@ -175,6 +175,13 @@ void CombinaisonsTab::BuildBoundRows() {
             e->setMaxLength(4);
             e->setReadOnly(true);
             e->setAlignment(Qt::AlignRight);
+            // Bold blue; the size still follows the tab's scaled font.
+            QFont bold = e->font();
+            bold.setBold(true);
+            e->setFont(bold);
+            QPalette blue = e->palette();
+            blue.setColor(QPalette::Text, Qt::blue);
+            e->setPalette(blue);
         }
         m_upDownInf[i]->setEnabled(false);
         m_upDownSup[i]->setEnabled(false);

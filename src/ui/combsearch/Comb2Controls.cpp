@@ -5,8 +5,11 @@
 #include "app/Services.h"
 #include "comblists/BufferLists.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombListsTexts.h"
 #include "comblists/CurrentCombPanel.h"
+#include "comblists/SelectionTables.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/RankFill.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TriEcartAvance.h"
 #include "session/Session.h"
@@ -52,6 +55,13 @@ Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& s
     SetButtonColour(m_button, kIdleColour);
     SetHint(m_button, Tr(CombSearchTexts::Comb2Hint));
     connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2SearchClick);
+    for (int k = 3; k <= 10; ++k) {
+        QPushButton* b = tab.findChild<QPushButton*>(QStringLiteral("Comb%1Search").arg(k));
+        m_combKButtons[size_t(k - 3)] = b;
+        if (!b) continue;
+        SetButtonColour(b, kIdleColour);
+        connect(b, &QPushButton::clicked, this, [this, k] { CombKSearchClick(k); });
+    }
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &Comb2Controls::Tick);
 }
@@ -68,9 +78,12 @@ Comb2Controller* Comb2Controls::Controller() {
     if (engine != m_engine) {
         m_controller.reset();
         m_engine = engine;
+        m_combK.reset();
         if (engine) {
             m_controller = std::make_unique<Comb2Controller>(*engine, m_session.ListesComb(), m_session.Draws(),
                                                              m_session.RangsComb(), m_session.Dossiers(), *this);
+            m_combK = std::make_unique<CombKController>(*engine, m_session.ListesComb(), m_session.Draws(),
+                                                        m_session.RangsComb(), m_session.Dossiers(), *this);
             connect(engine, &SearchEngine::RangsFinished, this, [this](bool adaptation, bool) {
                 if (adaptation) AdaptationEnded();
             });
@@ -92,8 +105,53 @@ void Comb2Controls::Comb2SearchClick() {
     }
     p.Low = m_upDownInf->Position();
     p.High = m_upDownSup->Position();
-    p.Selection = m_tab.Selection().States();
+    p.Selection = ValidatedSelection();
     controller->Press(p);
+}
+
+// The validated selection only: ticks being edited are not searched until validated.
+std::array<qint16, 70> Comb2Controls::ValidatedSelection() const {
+    std::array<qint16, 70> states{};
+    const SelectionTables& t = m_session.SelectionNumeros().Tables();
+    auto mark = [&states](const SelectionRecord& numbers, qint16 state) {
+        for (int i = 1; i <= std::min<int>(numbers[0], 70); ++i)
+            if (const int n = numbers[size_t(i)]; n >= 1 && n <= 70) states[size_t(n - 1)] = state;
+    };
+    mark(t.SelectionAbsolue, NumberState::Green);
+    mark(t.SelectionSecondaire, NumberState::Grey);
+    return states;
+}
+
+void Comb2Controls::CombKSearchClick(int k) {
+    if (!Controller() || !m_combK) return;
+    CombKPress p;
+    p.K = k;
+    p.KindIndex = m_comboBox1->currentIndex();
+    p.Low = m_tab.BoundUpDown(k - 2, true)->Position();
+    p.High = m_tab.BoundUpDown(k - 2, false)->Position();
+    const std::array<qint16, 70> states = ValidatedSelection();
+    for (int n = 1; n <= 70; ++n)
+        if (states[size_t(n - 1)] == NumberState::Green) p.Absolue.push_back(n);
+    m_combK->Press(p);
+}
+
+void Comb2Controls::SetCombKRunning(int k, bool running) {
+    QPushButton* b = m_combKButtons[size_t(k - 3)];
+    if (!b) return;
+    b->setText(running ? Tr(CombSearchTexts::TexteArretCalcul) : Tr(CombListsTexts::CombSearchCaptions[k - 2]));
+    SetButtonColour(b, running ? kRunningColour : kIdleColour);
+    if (running) m_timer->start();
+    else m_timer->stop();
+    if (!running) {
+        m_followTask = false;
+        SetProgressRange(0, true);
+    }
+}
+
+void Comb2Controls::FollowTaskProgress() {
+    SetProgressRange(0, true);
+    m_followTask = true;
+    m_statusBarProgress = true;
 }
 
 QProgressBar* Comb2Controls::StatusProgress() const {
@@ -109,6 +167,11 @@ QLabel* Comb2Controls::StatusText() const {
 void Comb2Controls::Tick() {
     SearchEngine* engine = Engine();
     if (!engine) return;
+    if (m_followTask) {
+        const int max = std::max(1, engine->ProgressMax());
+        m_gauge->setMaximum(max);
+        if (QProgressBar* bar = StatusProgress()) bar->setMaximum(max);
+    }
     m_gauge->setValue(std::min(engine->Progress(), m_gauge->maximum()));
     if (QProgressBar* bar = StatusProgress(); bar && m_statusBarProgress)
         bar->setValue(std::min(engine->Progress(), bar->maximum()));
@@ -157,15 +220,60 @@ void Comb2Controls::ShowMessage(const QString& instruction, const QString& conte
     m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
 }
 
+QPushButton* Comb2Controls::IntervalButton() const { return Find<QPushButton>(m_tab, "BitBtnWithColor4"); }
+
+void Comb2Controls::SetStopLook(QPushButton* button, bool running, const QString& idleCaption) {
+    if (!button) return;
+    const bool shown = button->text() == Tr(CombSearchTexts::TexteArretCalcul);
+    if (running == shown) return;
+    if (running) {
+        button->setProperty("idleEnabled", button->isEnabled());
+        button->setText(Tr(CombSearchTexts::TexteArretCalcul));
+        SetButtonColour(button, kRunningColour);
+        button->setEnabled(true);
+        return;
+    }
+    button->setText(idleCaption);
+    button->setPalette(QPalette());
+    button->setEnabled(button->property("idleEnabled").toBool());
+}
+
 void Comb2Controls::AdaptationStarted() {
     m_comboBox1->setEnabled(false);
     if (QLabel* status = StatusText()) status->setText(Tr(CombSearchTexts::AdaptationEnCours));
+    // Status panel 1's bar follows the records adapted; the interval button stops the adaptation.
+    if (QProgressBar* bar = StatusProgress()) {
+        bar->setRange(0, std::max(1, RankFillProgressMax(int(m_session.ListesComb().ListeComb.Count()))));
+        bar->setValue(0);
+    }
+    m_followTask = false;
+    m_statusBarProgress = true;
+    m_timer->start();
+    SetStopLook(IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+}
+
+void Comb2Controls::BoundsTaskStarted() {
+    FollowTaskProgress();
+    m_timer->start();
+    SetStopLook(IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+}
+
+void Comb2Controls::BoundsTaskEnded() {
+    m_timer->stop();
+    m_followTask = false;
+    SetProgressRange(0, true);
+    SetStopLook(IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
 }
 
 void Comb2Controls::AdaptationEnded() {
     if (m_comboBox1->isEnabled()) return;
     m_comboBox1->setEnabled(true);
     if (QLabel* status = StatusText()) status->clear();
+    m_timer->stop();
+    SetProgressRange(0, true);
+    SetStopLook(IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
     if (!m_alert) {
         // Tahoma bold, its size following the screen's scale like the other captions.
         m_alert = new AlertWindow({Tr(CombSearchTexts::AdaptationTermineeLigne1), Tr(CombSearchTexts::AdaptationTermineeLigne2)},

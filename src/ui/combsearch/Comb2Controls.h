@@ -1,8 +1,10 @@
 #pragma once
 
 #include "combsearch/Comb2Controller.h"
+#include "combsearch/CombKController.h"
 
 #include <QObject>
+#include <array>
 #include <memory>
 
 class AlertWindow;
@@ -20,9 +22,10 @@ class TriEcartAvanceModel;
 class TUpDown;
 struct Services;
 
-// The COMB 2 button of the Combinaisons tab: its press, its colours and stop caption, the list of
-// the most and least drawn pairs in ListBox, the progress in CGauge1 and in the status bar.
-class Comb2Controls : public QObject, public Comb2View {
+// The COMB 2 to COMB 10 buttons of the Combinaisons tab: their presses, their colours and stop
+// caption, the list of the most and least drawn pairs in ListBox, the combinations of COMB 3 to
+// COMB 10 in the main list, the progress in CGauge1 and in the status bar.
+class Comb2Controls : public QObject, public Comb2View, public CombKView {
     Q_OBJECT
 public:
     Comb2Controls(CombinaisonsTab& tab, Session& session, Services& services);
@@ -31,6 +34,8 @@ public:
     // The gap-sort values (A, B) read when "TEA" shows for pairs.
     void SetTeaModel(const TriEcartAvanceModel* model) { m_tea = model; }
     void Comb2SearchClick();
+    // Comb3SearchClick .. Comb10SearchClick.
+    void CombKSearchClick(int k);
     // Null while the session's engine is not the search engine.
     Comb2Controller* Controller();
 
@@ -48,9 +53,24 @@ public:
     void AdaptationStarted() override;
     void AdaptationEnded() override;
 
+    // The computation of missing bounds (the interval button's offer, an import's): progress in
+    // the bars, "Sélectionner un &Intervalle" stops it; at its end the elapsed time.
+    void BoundsTaskStarted();
+    void BoundsTaskEnded();
+    // A button that stops the running task: the stop caption on the running colour, enabled;
+    // afterwards its own caption, colour and enabled state again.
+    static void SetStopLook(QPushButton* button, bool running, const QString& idleCaption);
+
+    // CombKView (the other members are shared with Comb2View).
+    void SetCombKRunning(int k, bool running) override;
+    void FollowTaskProgress() override;
+
 private:
     SearchEngine* Engine() const;
+    // The validated numbers of absolute priority (0 unchecked, 1 green, 2 grey per number).
+    std::array<qint16, 70> ValidatedSelection() const;
     QProgressBar* StatusProgress() const;
+    QPushButton* IntervalButton() const;
     QLabel* StatusText() const;
     void Tick();
 
@@ -70,5 +90,8 @@ private:
     bool m_statusBarProgress = false;
     SearchEngine* m_engine = nullptr;  // the engine m_controller drives
     std::unique_ptr<Comb2Controller> m_controller;
+    std::unique_ptr<CombKController> m_combK;
+    std::array<QPushButton*, 8> m_combKButtons{};  // k = 3..10 at k - 3
+    bool m_followTask = false;  // the bars take the task's own maximum
     AlertWindow* m_alert = nullptr;  // made at the first adaptation's end
 };

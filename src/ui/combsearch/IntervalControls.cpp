@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,7 +83,6 @@ TChoixIntervalle& IntervalControls::Dialog() {
         QWidget* window = m_tab.window();
         m_dialog = window ? window->findChild<TChoixIntervalle*>() : nullptr;
         if (!m_dialog) m_dialog = new TChoixIntervalle(window);
-        m_dialog->SetDialogs(m_services.Dialogs);
         connect(m_dialog, &QDialog::finished, this, &IntervalControls::DialogFinished);
     }
     return *m_dialog;
@@ -93,6 +93,12 @@ void IntervalControls::Message(const QString& instruction, const QString& conten
 }
 
 void IntervalControls::BitBtnWithColor4Click() {
+    // While an adaptation or a computation of bounds runs, the button stops it.
+    if (QPushButton* button = Find<QPushButton>(m_tab, "BitBtnWithColor4");
+        button && button->text() == Tr(TexteArretCalcul)) {
+        if (SearchEngine* e = Engine()) e->RequestStop();
+        return;
+    }
     const CombEngine& engine = m_session.MoteurComb();
     const DrawData& d = m_session.Draws();
     const int length = d.TirageSup - d.TirageInf + 1;
@@ -118,12 +124,18 @@ void IntervalControls::OfferMissingBounds(const std::vector<int>& sizes, Then th
         return;
     m_then = then;
     m_thenK = k;
+    m_boundsRunning = true;
+    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->BoundsTaskStarted();
 }
 
 // The bounds task ended: the rows show its bounds, and the operation that waited goes on when
 // every size it needed is now computed.
 void IntervalControls::BoundsTaskEnded() {
     if (m_adaptationEnded) FinishAdaptation();
+    if (m_boundsRunning) {
+        m_boundsRunning = false;
+        if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->BoundsTaskEnded();
+    }
     const Then then = m_then;
     if (then == Then::Nothing) return;
     m_then = Then::Nothing;
@@ -252,7 +264,13 @@ void IntervalControls::StartImport(const ImportPlan& plan) {
     SearchEngine* engine = Engine();
     if (!engine || plan.Count == 0) return;
     QWidget* window = m_tab.window();
-    if (QLabel* status = window ? Find<QLabel>(*window, "StatusBar1Panel1") : nullptr) status->setText(Tr(ImportEnCours));
+    // Painted at once: the adaptation's text replaces it as soon as the records are copied.
+    if (QLabel* status = window ? Find<QLabel>(*window, "StatusBar1Panel1") : nullptr) {
+        status->setText(Tr(ImportEnCours));
+        // The status bar gives the longer text its room before the label paints itself.
+        if (QWidget* bar = status->parentWidget(); bar && bar->layout()) bar->layout()->activate();
+        status->repaint();
+    }
     CombList& list = m_session.ListesComb().ListeComb;
     ApplyImport(plan, list);
     ClearListBox();

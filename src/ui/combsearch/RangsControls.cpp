@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "combsearch/Comb2Controls.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchCombEngine.h"
@@ -14,6 +15,9 @@
 #include "widgets/TUpDown.h"
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -26,6 +30,23 @@ template <class T>
 T* Find(QObject& in, const char* name) {
     return in.findChild<T*>(QString::fromLatin1(name));
 }
+
+constexpr uint32_t kIdleColour = 0xC0DCC0;
+constexpr uint32_t kRunningColour = 0xC1B7FF;
+
+// The idle button's glyph: the up and down arrows of a sort, drawn from the bundled font.
+QIcon RangsGlyph() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 128));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("\u21C5"));
+    return QIcon(pixmap);
+}
 }  // namespace
 
 RangsControls::RangsControls(CombinaisonsTab& tab, Session& session, Services& services)
@@ -34,6 +55,7 @@ RangsControls::RangsControls(CombinaisonsTab& tab, Session& session, Services& s
       m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("RangsControls"));
     connect(m_button, &QPushButton::clicked, this, &RangsControls::ButtonTriProfondeurClick);
+    SetRunning(false);
     if (QPushButton* tea = Find<QPushButton>(tab, "ButtonTEA"))
         connect(tea, &QPushButton::clicked, this, &RangsControls::ButtonTeaClick);
     connect(m_dialog, &QDialog::finished, this, [this] {
@@ -60,9 +82,11 @@ SearchEngine* RangsControls::Engine() {
 void RangsControls::SetRunning(bool running) {
     m_running = running;
     m_button->setText(running ? Tr(CombSearchTexts::TexteArretCalcul) : Tr(CombListsTexts::ButtonTriProfondeurCaption));
-    m_button->setStyleSheet(running ? QStringLiteral("QPushButton { background-color: %1; }")
-                                          .arg(FromBgr(0xC1B7FF).name())
-                                    : QString());
+    // Through the palette, as the COMB buttons: a style sheet would cut it off its tab's scaled font.
+    QPalette palette = m_button->palette();
+    palette.setColor(QPalette::Button, FromBgr(running ? kRunningColour : kIdleColour));
+    m_button->setPalette(palette);
+    m_button->setIcon(running ? QIcon() : RangsGlyph());
     if (running) m_timer->start();
     else m_timer->stop();
 }
@@ -92,6 +116,10 @@ void RangsControls::RangsFinished(bool adaptation, bool whole) {
     if (adaptation || !m_running) return;
     SetRunning(false);
     if (QProgressBar* gauge = Find<QProgressBar>(m_tab, "CGauge1")) gauge->setValue(0);
+    if (SearchEngine* e = Engine(); e && m_tab.Comb2()) m_tab.Comb2()->ShowElapsed(ElapsedText(e->ElapsedMs()));
+    // The simple sort until the depth sort is enabled below, a stopped fill included.
+    if (m_tab.CurrentKind() == StudyKind::SelonLesBornes)
+        if (QLabel* label25 = Find<QLabel>(m_tab, "Label25")) label25->setText(Tr(CombListsTexts::SortSimpleOneLine));
     if (!whole) return;
     m_button->hide();
     for (const char* name : {"CheckBoxProfondeur", "Label39", "CheckBoxGains"})

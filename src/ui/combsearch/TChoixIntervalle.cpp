@@ -164,11 +164,8 @@ void TChoixIntervalle::BitBtn2Click() {
 // Escape presses "Annuler".
 void TChoixIntervalle::reject() { BitBtn2Click(); }
 
+// The plain message box with its error icon, over the dialog.
 void TChoixIntervalle::ShowInexact() {
-    if (m_dialogs) {
-        m_dialogs->ShowInfoDialog(Tr(IntervalInexact), Tr(IntervalInexactTitle), QString());
-        return;
-    }
     auto* box = new QMessageBox(QMessageBox::Critical, Tr(IntervalInexactTitle), Tr(IntervalInexact), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

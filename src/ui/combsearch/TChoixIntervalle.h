@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <optional>
 
-class DialogService;
 class DrawTable;
 class QLabel;
 class QLineEdit;
@@ -23,7 +22,6 @@ public:
     explicit TChoixIntervalle(QWidget* parent = nullptr);
 
     // The "Attention" box of an inverted interval goes through the dialogs service.
-    void SetDialogs(DialogService* dialogs) { m_dialogs = dialogs; }
     // FormShow: scaled the first time, back where it was left after; the fields take the interval.
     void Prepare(const DrawTable& table, int tirageInf, int tirageSup, const ScaleFactors& scale);
 
@@ -49,7 +47,6 @@ private:
 
     IntervalDialogModel m_model;
     const DrawTable* m_table = nullptr;
-    DialogService* m_dialogs = nullptr;
     QLabel* m_labelTirages;
     QLineEdit* m_lower;
     QLineEdit* m_upper;

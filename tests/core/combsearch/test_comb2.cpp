@@ -495,6 +495,12 @@ TEST(Comb2Decision, Table) {
         in.Series = series;
         in.Built = built;
         in.Global = global;
+        in.ListCached = l == n;
+        return in;
+    };
+    // The bounds of pairs hold for the interval but no search wrote its list (a bounds task).
+    auto noList = [](Comb2DecisionInput in) {
+        in.ListCached = false;
         return in;
     };
     auto item1 = [](int s, int g, bool tea) {
@@ -514,6 +520,8 @@ TEST(Comb2Decision, Table) {
                     SM = Comb2Kind::Comb2SuccMaxOnlySearch;
     const Case cases[] = {
         {"global, cache built", item0(100, 100, false, true, true), A::ListeEnCache, C, 0},
+        {"global, bounds without a list", noList(item0(100, 100, false, true, true)), A::PlusOuMoins, C, 69},
+        {"Séries, bounds without a list", noList(item0(7, 7, true, true)), A::PlusOuMoins, SC, 69},
         {"60 draws, pending, built", item0(60, -10, false, true), A::PlusOuMoins, C, 69},
         {"60 draws, pending, a number never out", item0(60, -10, false, false), A::PlusOuMoins, M, 69},
         {"50 draws", item0(50, -10, false, true), A::PlusOuMoins, M, 69},
@@ -687,6 +695,42 @@ TEST(Comb2Controller, OtherIntervalsAndSeriesWriteTheirOwnFiles) {
             EXPECT_TRUE(n == b.Inf || n == b.Sup) << line.toStdString();
         }
     }
+}
+
+// Bounds of pairs that hold for the interval without a list written for it (the bounds task of
+// the interval button or of an import): a press searches again rather than reading a list file
+// that is missing or belongs to another interval.
+TEST(Comb2Controller, BoundsWithoutTheirListStartASearch) {
+    ControllerFixture f;
+    const IntervalRows global(f.draws.DrawTable, 1, 300);
+    const Comb2MostLeast exact = Comb2MostLeastSearch(Comb2Kind::Comb2Search, global);
+    f.state.Set(2, 300, exact.Bornes);
+    ASSERT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::PlusOuMoins);
+    ASSERT_TRUE(combtest::WaitFinished(f.engine));
+    EXPECT_TRUE(f.view.messages.isEmpty());
+    EXPECT_FALSE(f.view.lines.isEmpty());
+    EXPECT_EQ(ReadComb2ListFile(f.File("comb2.dat")).value(), f.view.lines);
+    EXPECT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::ListeEnCache);
+
+    // The list of draws 1..150, then bounds of 151..300 from a bounds task: the list of 1..150
+    // is never shown for 151..300.
+    f.SetInterval(1, 150);
+    f.state.Set(2, BorneCacheState::BorneAucunN, BornePair{0, 2});
+    f.controller.Press(Item(0));
+    ASSERT_TRUE(combtest::WaitFinished(f.engine));
+    const QStringList first = f.view.lines;
+    f.SetInterval(151, 300);
+    const Comb2MostLeast second = Comb2MostLeastSearch(Comb2Kind::Comb2Search, IntervalRows(f.draws.DrawTable, 151, 300));
+    f.state.Set(2, 150, second.Bornes);
+    ASSERT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::PlusOuMoins);
+    ASSERT_TRUE(combtest::WaitFinished(f.engine));
+    Comb2MostLeast oracle = second;
+    EXPECT_EQ(f.view.lines, FillComb2ListBox(oracle.Records, oracle.Bornes));
+    EXPECT_NE(f.view.lines, first);
+    // A stamp that names other draws does not hold either.
+    ASSERT_TRUE(f.draws.DrawTable.Append(drawtest::RealDraws().Row(300)));
+    EXPECT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::PlusOuMoins);
+    ASSERT_TRUE(combtest::WaitFinished(f.engine));
 }
 
 TEST(Comb2Controller, ASecondPressStopsAndLeavesTheBounds) {

@@ -4,14 +4,22 @@
 #include "combsearch/Comb2Controls.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/SearchCombEngine.h"
+#include "comblists/CombListsTexts.h"
+#include "combsearch/Comb2Searches.h"
+#include "numbers/NumberSelectionPanel.h"
+#include "app/DialogService.h"
 #include "../../support/CombinaisonsWindow.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
+#include <QLineEdit>
+#include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <map>
 #include <thread>
 
 namespace {
@@ -19,7 +27,32 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 struct Comb2Window : CombinaisonsWindow {
     QPushButton* Button() const { return Child<QPushButton>("Comb2Search"); }
+    QStringList Lines() const {
+        QStringList lines;
+        CombListBox* list = Child<CombListBox>("ListBox");
+        for (int i = 0; i < list->Count(); ++i) lines.append(list->Model()->Line(i));
+        return lines;
+    }
+    // A click on COMB 2 and the wait for its end.
+    bool RunComb2() {
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        return QTest::qWaitFor([this] { return !Engine().Busy(); }, 30000);
+    }
+    // The draws of the interval and every bound pending, as a change of interval leaves them.
+    void SetInterval(int inf, int sup) {
+        f.session.Draws().TirageInf = inf;
+        f.session.Draws().TirageSup = sup;
+        f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
+        tab->ShowCombBounds();
+    }
 };
+
+// How many draws of inf..sup hold both numbers.
+int PairCount(const DrawTable& t, int inf, int sup, int i, int j) {
+    int n = 0;
+    for (int r = inf - 1; r < sup; ++r) n += t.Mask(r).Has(i) && t.Mask(r).Has(j);
+    return n;
+}
 }  // namespace
 
 class TestComb2Controls : public QObject {
@@ -93,24 +126,258 @@ private slots:
         QVERIFY(w.Child<CombListBox>("ListBox")->Count() > 0);
     }
 
-    // The end of an adaptation gives ComboBox1 back and shows the notice without taking the focus.
-    void adaptationEndShowsItsNotice() {
+    // The bounds of pairs computed by the offer of the interval button, with no list written: a
+    // click on COMB 2 then searches and shows the pairs, it never reads a missing list.
+    void comb2AfterTheMissingBoundsOfferSearches() {
         Comb2Window w;
         QVERIFY(w.ready);
-        Comb2View& view = *w.tab->Comb2();
-        view.AdaptationStarted();
-        QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
-        QWidget* focused = QApplication::focusWidget();
-        view.AdaptationEnded();
-        QVERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        const int t = w.f.session.Draws().NbTirages();
+        QFile::remove(w.f.session.Dossiers().DataFile(QStringLiteral("comb2.dat")));
+        w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
+        w.tab->ShowCombBounds();
+        w.f.dialogs.answers = {DialogResult::Premier};
+        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
+        QCOMPARE(w.f.session.MoteurComb().Bornes().N(2), t);
+        // The interval dialog opened after the bounds: leave it.
+        if (auto* dialog = w.f.w.findChild<QDialog*>(QStringLiteral("TChoixIntervalle")); dialog && dialog->isVisible())
+            dialog->reject();
+        const std::size_t messages = w.f.dialogs.calls.size();
+
+        w.ChooseKind(0);
+        QTest::mouseClick(w.Button(), Qt::LeftButton);
+        QCOMPARE(w.Button()->text(), U(CombSearchTexts::TexteArretCalcul));
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QCOMPARE(w.f.dialogs.calls.size(), messages);
+        const QStringList lines = w.Lines();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(w.Child<QLineEdit>("Edit2")->text() != U(CombListsTexts::TexteBorneEnAttente));
+        const BornePair b = w.f.session.MoteurComb().Bornes().Borne(2);
+        for (const QString& line : lines) {
+            const int n = PairCount(w.f.session.Draws().DrawTable, 1, t, line.left(2).toInt(), line.mid(3, 2).toInt());
+            QVERIFY2(n == b.Inf || n == b.Sup, qPrintable(line));
+            QVERIFY(line.endsWith(QStringLiteral("(%1)").arg(n, 2, 10, QLatin1Char('0'))));
+        }
+        QVERIFY(QFile::exists(w.f.session.Dossiers().DataFile(QStringLiteral("comb2.dat"))));
+    }
+
+    // Over 10 draws the list holds exactly the pairs drawn together most often, never a pair at 0.
+    void shortIntervalListsOnlyTheMostDrawnPairs() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        w.SetInterval(1, 10);
+        w.ChooseKind(0);
+        QVERIFY(w.RunComb2());
+        const DrawTable& t = w.f.session.Draws().DrawTable;
+        int max = 0;
+        for (int i = 1; i <= 70; ++i)
+            for (int j = i + 1; j <= 70; ++j) max = std::max(max, PairCount(t, 1, 10, i, j));
+        QStringList expected;
+        for (int i = 1; i <= 70; ++i)
+            for (int j = i + 1; j <= 70; ++j)
+                if (PairCount(t, 1, 10, i, j) == max) expected.append(Comb2Line(i, j, max));
+        QCOMPARE(w.Lines(), expected);
+        QCOMPARE(w.Child<QLabel>("LabelCombEnListe")->text(), QString::number(expected.size()));
+        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QStringLiteral("0"));
+        QCOMPARE(w.Child<QLineEdit>("Edit6")->text(), QString::number(max));
+    }
+
+    // With {7} validated, ticks being edited (19 and 30) are not searched: COMB 2 gives the 69
+    // pairs of 7.
+    void searchesReadTheValidatedSelection() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        const int length = w.f.session.Draws().TirageSup - w.f.session.Draws().TirageInf + 1;
+        BorneCacheState b;
+        for (int k = 2; k <= 10; ++k) b.Set(k, length, {0, length});
+        w.f.session.MoteurComb().SetBornes(b);
+        w.tab->ShowCombBounds();
+        w.ChooseKind(1);
+        NumberSelectionPanel& panel = w.tab->SelectionPanel();
+        auto* select = panel.findChild<QPushButton*>(QStringLiteral("ButtonSelect"));
+        NumberCheckList* checks = panel.CheckList();
+        auto tick = [&](int n) {  // unchecked -> grey -> green
+            for (int i = 0; i < 2; ++i) QTest::mouseClick(checks, Qt::LeftButton, {}, checks->CellRect(n).center());
+        };
+        select->click();
+        QVERIFY(panel.Editing());
+        tick(7);
+        select->click();
+        QVERIFY(!panel.Editing());
+        select->click();
+        tick(19);
+        tick(30);
+        QVERIFY(panel.Editing());
+        QCOMPARE(checks->States()[18], NumberState::Green);
+
+        QVERIFY(w.Button()->isEnabled());
+        QVERIFY(w.RunComb2());
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QCOMPARE(list.Count(), qsizetype(69));
+        for (qsizetype r = 0; r < list.Count(); ++r) {
+            const std::span<const qint16> numbers = list.Numbers(r);
+            QCOMPARE(numbers.size(), std::size_t(2));
+            QVERIFY(numbers[0] == 7 || numbers[1] == 7);
+        }
+        QCOMPARE(w.Child<CombListBox>("ListBox")->Count(), 69);
+    }
+
+    // The 18 bound fields are drawn bold and blue.
+    void boundFieldsAreBoldBlue() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit12", "Edit14", "Edit16", "Edit18", "Edit10", "Edit6",
+                                 "Edit7", "Edit8", "Edit9", "Edit13", "Edit15", "Edit17", "Edit19", "Edit11"}) {
+            QLineEdit* e = w.Child<QLineEdit>(name);
+            QVERIFY2(e, name);
+            QVERIFY2(e->font().bold(), name);
+            QCOMPARE(e->palette().color(QPalette::Text), QColor(Qt::blue));
+        }
+    }
+
+    // COMB 3 over 10 draws: the stop caption while it runs, then the bounds of triples in their
+    // fields, the triples at the upper bound in the list, the elapsed time; over the whole table
+    // the bounds cache file keeps them.
+    void combKComputesItsBoundsAndListsItsCombinations() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        w.SetInterval(1, 10);
+        w.ChooseKind(0);
+        QPushButton* comb3 = w.Child<QPushButton>("Comb3Search");
+        QVERIFY(comb3->isEnabled());
+        w.Child<QLabel>("LabelTemps")->clear();
+        QTest::mouseClick(comb3, Qt::LeftButton);
+        QCOMPARE(comb3->text(), U(CombSearchTexts::TexteArretCalcul));
+        QCOMPARE(comb3->palette().color(QPalette::Button).name(), QStringLiteral("#ffb7c1"));
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QCOMPARE(comb3->text(), QStringLiteral("COMB &3"));
+        QCOMPARE(comb3->palette().color(QPalette::Button).name(), QStringLiteral("#c0dcc0"));
+
+        const DrawTable& t = w.f.session.Draws().DrawTable;
+        std::map<std::vector<int>, int> counts;
+        for (int r = 0; r < 10; ++r) {
+            std::vector<int> n;
+            for (int x = 1; x <= 70; ++x)
+                if (t.Mask(r).Has(x)) n.push_back(x);
+            for (size_t a = 0; a < n.size(); ++a)
+                for (size_t b = a + 1; b < n.size(); ++b)
+                    for (size_t c = b + 1; c < n.size(); ++c) ++counts[{n[a], n[b], n[c]}];
+        }
+        int most = 0;
+        for (const auto& [comb, n] : counts) most = std::max(most, n);
+        QCOMPARE(w.Child<QLineEdit>("Edit3")->text(), QStringLiteral("0"));
+        QCOMPARE(w.Child<QLineEdit>("Edit7")->text(), QString::number(most));
+        QCOMPARE(w.f.session.MoteurComb().Bornes().N(3), 10);
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QCOMPARE(list.NbNumeros(), 3);
+        int atMost = 0;
+        for (const auto& [comb, n] : counts) atMost += n == most;
+        QCOMPARE(list.Count(), qsizetype(atMost));
+        for (qsizetype r = 0; r < list.Count(); ++r) {
+            const std::span<const qint16> n = list.Numbers(r);
+            const std::vector<int> comb{n[0], n[1], n[2]};
+            QCOMPARE(counts[comb], most);
+            QCOMPARE(int(list.MainRank(r).NbFois), most);
+        }
+        QCOMPARE(w.Child<CombListBox>("ListBox")->Count(), atMost);
+        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+
+        // Over the whole table COMB 10 saves its bounds with the others.
+        const int all = w.f.session.Draws().NbTirages();
+        w.f.session.Draws().TirageSup = all;
+        w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
+        w.tab->ShowCombBounds();
+        QPushButton* comb10 = w.Child<QPushButton>("Comb10Search");
+        QTest::mouseClick(comb10, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
+        QCOMPARE(comb10->text(), QStringLiteral("COMB 1&0"));
+        QCOMPARE(w.f.session.MoteurComb().Bornes().N(10), all);
+        QVERIFY(w.Child<QLineEdit>("Edit11")->text() != U(CombListsTexts::TexteBorneEnAttente));
+        QFile cache(w.f.session.Dossiers().BoundsCacheFile());
+        QVERIFY(cache.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = cache.readAll().split('\n');
+        const BornePair b10 = w.f.session.MoteurComb().Bornes().Borne(10);
+        QCOMPARE(lines.at(8).trimmed(), QByteArray::number(all) + ' ' + QByteArray::number(b10.Inf) + ' ' +
+                                            QByteArray::number(b10.Sup));
+    }
+
+    // A real adaptation after a change of interval: the mode box disabled, the status text and
+    // status panel 1's bar while it runs, the interval button as its stop; at its end the mode
+    // box back, the notice (without taking the focus), the elapsed time and the records of the
+    // new interval. A second one is stopped from the interval button.
+    void anAdaptationShowsItsProgressAndCanBeStopped() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        const int t = w.f.session.Draws().NbTirages();
+        w.ChooseKind(0);
+        QVERIFY(w.RunComb2());
+        w.ChooseKind(1);
+        QVERIFY(w.RunComb2());
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QVERIFY(list.Count() > 1);
+        QPushButton* interval = w.Child<QPushButton>("BitBtnWithColor4");
+        auto* status = w.f.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        auto* bar = w.f.w.findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"));
+        QVERIFY(status && bar);
+        auto changeInterval = [&](int sup) {
+            interval->click();
+            auto* dialog = w.f.w.findChild<QDialog*>(QStringLiteral("TChoixIntervalle"));
+            if (!dialog || !dialog->isVisible()) return false;
+            auto* upper = dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2"));
+            upper->selectAll();
+            upper->insert(QString::number(sup));
+            w.f.dialogs.answers = {DialogResult::Premier};  // "Adapter la liste en mémoire ?": Oui
+            dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            return !dialog->isVisible();
+        };
+
+        // The interval button works in the first mode, with every bound of the whole table known.
+        w.ChooseKind(0);
+        BorneCacheState all;
+        for (int k = 2; k <= 10; ++k) all.Set(k, t, {0, 5});
+        w.f.session.MoteurComb().SetBornes(all);
+        QWidget* focused = nullptr;
+        w.Child<QLabel>("LabelTemps")->clear();
+        {
+            PoolBlocker hold(w.Engine().Pool());
+            QVERIFY(changeInterval(t - 1));
+            focused = QApplication::focusWidget();
+            QVERIFY(w.Engine().Busy());
+            QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
+            QCOMPARE(status->text(), U(CombSearchTexts::AdaptationEnCours));
+            QCOMPARE(bar->maximum(), std::min(100, int(list.Count())));
+            QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+            QVERIFY(interval->isEnabled());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
+        QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         auto* alert = w.f.w.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1"));
         QVERIFY(alert && alert->isVisible());
         auto* text = alert->findChild<QLabel*>(QStringLiteral("AdvAlertWindow1Text"));
         QCOMPARE(text->text(), U(CombSearchTexts::AdaptationTermineeLigne1) + u'\n' + U(CombSearchTexts::AdaptationTermineeLigne2));
-        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(focused);
+        QVERIFY(QApplication::focusWidget() != alert && !alert->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QCOMPARE(bar->value(), 0);
+
+        // Stopped before its first record: the list keeps the interval it was adapted to.
+        alert->hide();
+        {
+            PoolBlocker hold(w.Engine().Pool());
+            QVERIFY(changeInterval(t - 2));
+            QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+            interval->click();
+            QVERIFY(w.Engine().StopRequested());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
+        QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         // A second end without a start shows nothing new.
         alert->hide();
-        view.AdaptationEnded();
+        w.tab->Comb2()->AdaptationEnded();
         QVERIFY(!alert->isVisible());
     }
 };

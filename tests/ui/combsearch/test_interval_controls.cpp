@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -39,6 +40,19 @@ struct Window : CombinaisonsWindow {
     }
 };
 
+// The texts a label had each time it was painted.
+struct PaintedTexts : QObject {
+    explicit PaintedTexts(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_label && e->type() == QEvent::Paint) texts.append(m_label->text());
+        return false;
+    }
+    QStringList texts;
+
+private:
+    QLabel* m_label;
+};
+
 // Types text over the whole text of a field, as a user who clicked it first.
 void TypeOver(QLineEdit* edit, const QString& text) {
     edit->setFocus();
@@ -55,7 +69,6 @@ private slots:
         Session s;
         s.Draws().LoadBuiltIn();
         TChoixIntervalle dialog;
-        dialog.SetDialogs(&p.dialogs);
         dialog.Prepare(s.Draws().DrawTable, 40, 100, ScaleFactors{});
         dialog.show();
         auto* lower = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats"));
@@ -91,7 +104,6 @@ private slots:
         Session s;
         s.Draws().LoadBuiltIn();
         TChoixIntervalle dialog;
-        dialog.SetDialogs(&p.dialogs);
         dialog.Prepare(s.Draws().DrawTable, 50, 100, ScaleFactors{});
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.open();
@@ -103,11 +115,21 @@ private slots:
         dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(finished.count(), 0);
-        QCOMPARE(p.dialogs.calls.back().instruction, U(CombSearchTexts::IntervalInexact));
-        QCOMPARE(p.dialogs.calls.back().title, QStringLiteral("Attention"));
+        // The "Attention" box with its error icon, over the dialog.
+        auto boxes = [&] { return dialog.findChildren<QMessageBox*>(); };
+        QCOMPARE(boxes().size(), 1);
+        QMessageBox* box = boxes().front();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->text(), U(CombSearchTexts::IntervalInexact));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Attention"));
+        box->accept();
+        QTRY_COMPARE(boxes().size(), 0);
         dialog.close();
         QVERIFY(dialog.isVisible());
-        QCOMPARE(p.dialogs.calls.size(), std::size_t(2));
+        QCOMPARE(boxes().size(), 1);
+        boxes().front()->accept();
+        QTRY_COMPARE(boxes().size(), 0);
         dialog.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(finished.count(), 1);
@@ -187,6 +209,7 @@ private slots:
         QTRY_VERIFY(w.Dialog() && w.Dialog()->isVisible());
         QCOMPARE(w.f.session.MoteurComb().Bornes().N(7), t);
         QVERIFY(w.Child<QLineEdit>("Edit14")->text() != U(CombListsTexts::TexteBorneEnAttente));
+        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
         w.Dialog()->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
 
         // Busy: the busy message before anything else.
@@ -197,6 +220,30 @@ private slots:
         QCOMPARE(w.f.dialogs.calls.size(), before + 1);
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::BusyInstruction));
         QVERIFY(w.WaitIdle());
+    }
+
+    // The computation of missing bounds runs with the interval button as its stop: stopped before
+    // its first size, every size stays pending and the dialog does not open.
+    void theMissingBoundsTaskCanBeStopped() {
+        Window w;
+        QVERIFY(w.ready);
+        w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
+        w.tab->ShowCombBounds();
+        QPushButton* interval = w.Child<QPushButton>("BitBtnWithColor4");
+        {
+            PoolBlocker hold(w.Engine().Pool());
+            w.f.dialogs.answers = {DialogResult::Premier};
+            interval->click();
+            QVERIFY(w.Engine().Busy());
+            QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+            interval->click();
+            QVERIFY(w.Engine().StopRequested());
+        }
+        QVERIFY(w.WaitIdle());
+        QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
+        for (int k = 2; k <= 10; ++k) QCOMPARE(w.f.session.MoteurComb().Bornes().N(k), BorneCacheState::BorneAucunN);
+        QVERIFY(!w.Dialog() || !w.Dialog()->isVisible());
+        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
     }
 
     void importedGridsAreAdaptedAndShownInTheBoundsMode() {
@@ -213,7 +260,15 @@ private slots:
             QVERIFY(grilles.Append(r));
         }
         w.f.w.PageControl1()->setCurrentIndex(0);
+        auto* status = w.f.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        QVERIFY(status);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.f.w));
+        PaintedTexts painted(status);
         w.tab->ChoixIntervalle()->ImportGrilles(6);
+        // "Importation en cours..." is painted before the adaptation's text replaces it.
+        QVERIFY(!painted.texts.isEmpty());
+        QCOMPARE(painted.texts.front(), U(CombSearchTexts::ImportEnCours));
+        QCOMPARE(status->text(), U(CombSearchTexts::AdaptationEnCours));
         QVERIFY(w.Engine().State().ImportStatsActif);
         QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
         QVERIFY(w.WaitIdle());

@@ -137,9 +137,35 @@ private slots:
         QTRY_VERIFY(!w.Engine().Busy());
         QVERIFY(!list.RangsRemplis());
 
-        rangs->click();
-        QVERIFY(rangs->text() == U(CombSearchTexts::TexteArretCalcul) || !w.Engine().Busy());
+        // A second click stops the fill before its end: the caption back, the ranks not all filled,
+        // the simple sort on one line and the elapsed time.
+        const bool shown = rangs->isVisibleTo(w.tab);
+        QVERIFY(!rangs->icon().isNull());
+        QCOMPARE(rangs->palette().color(QPalette::Button).name(), QStringLiteral("#c0dcc0"));
+        {
+            PoolBlocker hold(w.Engine().Pool());
+            rangs->click();
+            QCOMPARE(rangs->text(), U(CombSearchTexts::TexteArretCalcul));
+            QVERIFY(rangs->icon().isNull());
+            QCOMPARE(rangs->palette().color(QPalette::Button).name(), QStringLiteral("#ffb7c1"));
+            w.Child<QLabel>("LabelTemps")->clear();
+            rangs->click();
+        }
         QTRY_VERIFY(!w.Engine().Busy());
+        QCOMPARE(rangs->text(), U(CombListsTexts::ButtonTriProfondeurCaption));
+        QVERIFY(!rangs->icon().isNull());
+        QCOMPARE(rangs->palette().color(QPalette::Button).name(), QStringLiteral("#c0dcc0"));
+        QVERIFY(!list.RangsRemplis());
+        QCOMPARE(rangs->isVisibleTo(w.tab), shown);
+        QVERIFY(!w.Child<QCheckBox>("CheckBoxProfondeur")->isEnabled());
+        QCOMPARE(w.Child<QLabel>("Label25")->text(), U(CombListsTexts::SortSimpleOneLine));
+        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+
+        // A fill to its end.
+        w.Child<QLabel>("LabelTemps")->clear();
+        rangs->click();
+        QTRY_VERIFY(!w.Engine().Busy());
+        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
         QTRY_COMPARE(rangs->text(), U(CombListsTexts::ButtonTriProfondeurCaption));
         QVERIFY(list.RangsRemplis());
         QVERIFY(!rangs->isVisibleTo(w.tab));

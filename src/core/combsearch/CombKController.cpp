@@ -1,0 +1,158 @@
+#include "combsearch/CombKController.h"
+
+#include "app/Folders.h"
+#include "combsearch/BoundsCache.h"
+#include "combsearch/Comb2Controller.h"
+#include "combsearch/CombKSearch.h"
+#include "combsearch/CombSearchTexts.h"
+#include "combsearch/SearchEngine.h"
+#include "draws/DrawData.h"
+
+#include <functional>
+
+namespace {
+
+QString Tr(const char* text) { return QString::fromUtf8(text); }
+
+// One COMB k search: Run works on its copies, Complete hands the result to the controller when it
+// still lives.
+template <class Result>
+class CombKTask final : public EngineTask {
+public:
+    using Work = std::function<Result(const ParallelRun&)>;
+    using Done = std::function<void(CombKController&, const Result&, bool, int64_t)>;
+
+    CombKTask(std::weak_ptr<CombKController*> owner, Work work, Done done)
+        : m_owner(std::move(owner)), m_work(std::move(work)), m_done(std::move(done)) {}
+
+    bool Run(TaskControl& control) override {
+        m_result = m_work(control.Parallel());
+        return m_result.Completed;
+    }
+    void Complete(SearchEngine&, const TaskEnd& end) override {
+        if (const std::shared_ptr<CombKController*> owner = m_owner.lock())
+            m_done(**owner, m_result, !end.completed || end.stopRequested, end.elapsedMs);
+    }
+
+private:
+    std::weak_ptr<CombKController*> m_owner;
+    Work m_work;
+    Done m_done;
+    Result m_result;
+};
+
+}  // namespace
+
+CombKController::CombKController(SearchEngine& engine, CombLists& lists, const DrawData& draws,
+                                 const CombRankTable& ranks, const Folders& folders, CombKView& view)
+    : m_engine(engine), m_lists(lists), m_draws(draws), m_ranks(ranks), m_folders(folders), m_view(view),
+      m_self(std::make_shared<CombKController*>(this)) {}
+
+CombKController::~CombKController() = default;
+
+CombKAction CombKController::Press(const CombKPress& press) {
+    const int k = press.K;
+    if (k < 3 || k > CombSizes::Max) return CombKAction::Rien;
+    const bool mostLeast = press.KindIndex == int(StudyKind::PlusOuMoinsSorties);
+    if (!mostLeast && press.KindIndex != int(StudyKind::SelonLesBornes)) return CombKAction::Rien;
+    if (m_running == k) {
+        m_engine.RequestStop();
+        return CombKAction::Arret;
+    }
+    if (m_engine.Busy()) {
+        m_view.ShowMessage(Tr(CombSearchTexts::BusyInstruction), QString());
+        return CombKAction::Occupe;
+    }
+    // The storage mode follows RadioGroup1 for the list the search makes.
+    const ModeStockage mode = m_lists.Options.RadioGroup1;
+    const CombLayout layout = m_ranks.Layout(mode, k);
+    const IntervalRows rows(m_draws.DrawTable, m_draws.TirageInf, m_draws.TirageSup);
+    std::unique_ptr<EngineTask> task;
+    if (mostLeast) {
+        const int length = rows.Count();
+        task = std::make_unique<CombKTask<CombKMostLeast>>(
+            m_self, [k, rows, layout](const ParallelRun& run) { return CombKMostLeastSearch(k, rows, layout, run); },
+            [k, length](CombKController& c, const CombKMostLeast& r, bool stopped, int64_t ms) {
+                c.MostLeastDone(k, r, length, stopped, ms);
+            });
+    } else {
+        // Fewer numbers than k: each combination holds them all; as many or more: the combinations
+        // are taken inside the selection. None (or all 70): every combination.
+        const int s = int(press.Absolue.size());
+        std::vector<int> required, inside;
+        if (s > 0 && s < k) required = press.Absolue;
+        else if (s >= k && s < 70) inside = press.Absolue;
+        const int low = press.Low, high = press.High;
+        task = std::make_unique<CombKTask<CombKBornes>>(
+            m_self,
+            [k, rows, layout, required, inside, low, high](const ParallelRun& run) {
+                return CombKBornesSearch(k, required, inside, rows, layout, low, high, run);
+            },
+            [k](CombKController& c, const CombKBornes& r, bool stopped, int64_t ms) { c.BornesDone(k, r, stopped, ms); });
+    }
+    if (!m_engine.Start(std::move(task))) {
+        m_view.ShowMessage(Tr(CombSearchTexts::BusyInstruction), QString());
+        return CombKAction::Occupe;
+    }
+    ResetMainList(k, mode);
+    Started(k);
+    return mostLeast ? CombKAction::PlusOuMoins : CombKAction::Bornes;
+}
+
+void CombKController::Started(int k) {
+    m_running = k;
+    m_view.SetCombKRunning(k, true);
+    m_view.FollowTaskProgress();
+}
+
+void CombKController::Ended(int k, int64_t elapsedMs) {
+    m_running = 0;
+    m_view.SetCombKRunning(k, false);
+    m_view.ShowElapsed(ElapsedText(elapsedMs));
+}
+
+void CombKController::ResetMainList(int k, ModeStockage mode) {
+    m_lists.ListeComb.Reset(m_ranks.Layout(mode, k), Intervalle{m_draws.TirageInf, m_draws.TirageSup});
+    m_view.ResetMainList();
+}
+
+void CombKController::AppendAndShow(int k, const RecordBatch& records, bool cut) {
+    CombList& list = m_lists.ListeComb;
+    if (records.Stride == list.Stride()) {
+        list.Reserve(list.Count() + records.Count);
+        for (int i = 0; i < records.Count; ++i)
+            list.Append(std::span<const qint16>(records.Words.data() + size_t(i) * size_t(records.Stride),
+                                                size_t(records.Stride)));
+    }
+    const ModeStockage mode = list.Mode();
+    if (mode != ModeStockage::PremierRang) list.SetRangsRemplis(false);
+    m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.CheckBoxTri, m_ranks, k));
+    m_view.ShowSortedCombinationList(k);
+    if (cut) m_view.ShowMessage(Tr(CombSearchTexts::CombKListCut).arg(CombKListCap), QString());
+}
+
+void CombKController::MostLeastDone(int k, const CombKMostLeast& result, int length, bool stopped, int64_t elapsedMs) {
+    Ended(k, elapsedMs);
+    if (stopped || !result.Completed) return;
+    SearchEngineState& state = m_engine.State();
+    state.Set(k, length, result.Bornes);
+    emit m_engine.BoundsChanged(k);
+    const bool global = m_draws.TirageInf == 1 && m_draws.TirageSup == m_draws.NbTirages() && length > 0;
+    m_view.ShowCombBounds();
+    if (global) {
+        const Outcome saved = SaveBoundsCache(m_folders.BoundsCacheFile(), state, m_draws.NbTirages(),
+                                              DrawsFingerprint(m_draws.DrawTable));
+        if (!saved) m_view.ShowMessage(saved.message(), QString());
+    }
+    AppendAndShow(k, result.Records, result.Cut);
+}
+
+void CombKController::BornesDone(int k, const CombKBornes& result, bool stopped, int64_t elapsedMs) {
+    Ended(k, elapsedMs);
+    // A stopped search keeps nothing: its records were not in order of the combinations.
+    if (stopped || !result.Completed) {
+        m_view.ShowSortedCombinationList(k);
+        return;
+    }
+    AppendAndShow(k, result.Records, result.Cut);
+}

@@ -1,0 +1,256 @@
+#include "CombSearchTestSupport.h"
+
+#include "../../support/PayFixture.h"
+#include "../../support/WaitingTask.h"
+
+#include "app/Folders.h"
+#include "comblists/CombLists.h"
+#include "combsearch/CombKController.h"
+#include "combsearch/CombSearchTexts.h"
+#include "draws/DrawData.h"
+
+#include "comblists/CombRecord.h"
+#include "combsearch/CombKSearch.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace combtest;
+
+namespace {
+
+const CombRankTable& Ranks() {
+    static const CombRankTable ranks(StandardTable());
+    return ranks;
+}
+
+using Comb = std::vector<int>;
+
+// Every k-subset of every draw, counted: the combinations that came out and how often.
+std::map<Comb, int> CountedByEnumeration(const IntervalRows& rows, int k) {
+    std::map<Comb, int> counts;
+    for (const NumberMask& m : rows.Masks()) {
+        std::vector<int> numbers;
+        m.ForEach([&](int index) { numbers.push_back(index + 1); });
+        std::vector<int> pick(static_cast<size_t>(k));
+        std::vector<bool> chosen(numbers.size(), false);
+        std::fill(chosen.begin(), chosen.begin() + k, true);
+        do {
+            Comb c;
+            for (size_t i = 0; i < numbers.size(); ++i)
+                if (chosen[i]) c.push_back(numbers[i]);
+            ++counts[c];
+        } while (std::prev_permutation(chosen.begin(), chosen.end()));
+    }
+    return counts;
+}
+
+std::vector<Comb> Split(const std::vector<qint8>& flat, int k) {
+    std::vector<Comb> out;
+    for (size_t i = 0; i + size_t(k) <= flat.size(); i += size_t(k)) out.emplace_back(flat.begin() + long(i), flat.begin() + long(i) + k);
+    return out;
+}
+
+struct Case {
+    const char* name;
+    IntervalRows rows;
+    int k;
+};
+
+}  // namespace
+
+// The combinations counted low..high times, and the most and least list, against an enumeration
+// of every k-subset of every draw.
+TEST(CombK, CombinationsAtCountsMatchTheEnumeration) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    std::atomic<bool> stop{false};
+    const ParallelRun run(&pool, &stop);
+    const Case cases[] = {
+        {"12 real draws, k = 3", RealSlice(16000, 12), 3},
+        {"12 real draws, k = 5", RealSlice(16000, 12), 5},
+        {"30 random draws, k = 4", RandomRows(30, 7), 4},
+        {"3 real draws, k = 8", RealSlice(100, 3), 8},
+        {"one draw, k = 10", RealSlice(5000, 1), 10},
+        // Every triple came out: the lower bound is above 0 and its triples are listed too.
+        {"2000 real draws, k = 3", RealSlice(10000, 2000), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<Comb, int> counts = CountedByEnumeration(c.rows, c.k);
+        int most = 0, fewest = INT_MAX;
+        for (const auto& [comb, n] : counts) {
+            most = std::max(most, n);
+            fewest = std::min(fewest, n);
+        }
+        const bool everyOneOut = counts.size() == Binomial(70, c.k);
+        const BornePair bounds{everyOneOut ? fewest : 0, most};
+
+        for (const auto& [low, high] : {std::pair{most, most}, std::pair{1, 1}, std::pair{0, 2}, std::pair{2, most}}) {
+            std::vector<Comb> expected;
+            for (const auto& [comb, n] : counts)
+                if (n >= std::max(low, 1) && n <= high) expected.push_back(comb);
+            const CombinationsFound found = CombinationsCounted(c.k, c.rows, low, high, 10'000'000, run);
+            EXPECT_TRUE(found.Completed);
+            EXPECT_FALSE(found.Cut);
+            EXPECT_EQ(Split(found.Numbers, c.k), expected) << low << ".." << high;
+        }
+
+        const CombLayout& layout = Ranks().Layout(ModeStockage::TousLesRangs, c.k);
+        const CombKMostLeast r = CombKMostLeastSearch(c.k, c.rows, layout, run);
+        ASSERT_TRUE(r.Completed);
+        EXPECT_EQ(r.Bornes, bounds);
+        std::vector<Comb> expected;
+        for (const int target : {bounds.Sup, bounds.Inf}) {
+            if (target == 0 || (target == bounds.Inf && bounds.Inf == bounds.Sup)) continue;
+            for (const auto& [comb, n] : counts)
+                if (n == target) expected.push_back(comb);
+        }
+        ASSERT_EQ(r.Records.Stride, layout.Size);
+        std::vector<Comb> listed;
+        for (int i = 0; i < r.Records.Count; ++i) {
+            const std::span<const qint16> rec(r.Records.Words.data() + size_t(i) * size_t(layout.Size), size_t(layout.Size));
+            Comb comb(rec.begin() + layout.NumbersStart, rec.end());
+            EXPECT_EQ(BlockAt(rec, layout.BlockOfRank[size_t(c.k)]).NbFois, counts.at(comb));
+            listed.push_back(comb);
+        }
+        EXPECT_EQ(listed, expected);
+        if (c.rows.Count() == 2000) {
+            EXPECT_GT(bounds.Inf, 0);
+        }
+    }
+}
+
+// Combinations within the bounds that hold a selection, or taken inside it.
+TEST(CombK, BoundsSearchHoldsOrStaysInsideTheSelection) {
+    const IntervalRows rows = RealSlice(16000, 40);
+    const int k = 3;
+    const std::map<Comb, int> counts = CountedByEnumeration(rows, k);
+    const CombLayout& layout = Ranks().Layout(ModeStockage::PremierRang, k);
+    auto listed = [&](const CombKBornes& r) {
+        std::vector<Comb> out;
+        for (int i = 0; i < r.Records.Count; ++i) {
+            const qint16* rec = r.Records.Words.data() + size_t(i) * size_t(layout.Size);
+            out.emplace_back(rec + layout.NumbersStart, rec + layout.Size);
+        }
+        return out;
+    };
+    const std::vector<int> pair{7, 19};
+    const std::vector<int> six{3, 7, 19, 30, 41, 66};
+    std::vector<Comb> holding, inside;
+    for (const auto& [comb, n] : counts) {
+        if (n < 1 || n > 2) continue;
+        if (std::includes(comb.begin(), comb.end(), pair.begin(), pair.end())) holding.push_back(comb);
+        if (std::includes(six.begin(), six.end(), comb.begin(), comb.end())) inside.push_back(comb);
+    }
+    const CombKBornes a = CombKBornesSearch(k, pair, {}, rows, layout, 1, 2);
+    EXPECT_TRUE(a.Completed);
+    EXPECT_EQ(listed(a), holding);
+    const CombKBornes b = CombKBornesSearch(k, {}, six, rows, layout, 0, 2);
+    EXPECT_EQ(listed(b), inside);
+    // A cap cuts the list and says so.
+    const CombinationsFound capped = CombinationsCounted(k, rows, 1, 1, 5);
+    EXPECT_TRUE(capped.Cut);
+    EXPECT_EQ(capped.Count(k), 5u);
+}
+
+namespace {
+
+struct KView final : CombKView {
+    std::vector<std::pair<int, bool>> running;
+    int boundsShown = 0, sortedShown = 0;
+    QString elapsed;
+    QStringList messages;
+    void SetCombKRunning(int k, bool r) override { running.emplace_back(k, r); }
+    void FollowTaskProgress() override {}
+    void ResetMainList() override {}
+    void ShowCombBounds() override { ++boundsShown; }
+    void ShowSortedCombinationList(int) override { ++sortedShown; }
+    void ApplySortControls(const SortControlsView&) override {}
+    void ShowElapsed(const QString& t) override { elapsed = t; }
+    void ShowMessage(const QString& i, const QString&) override { messages.append(i); }
+};
+
+struct KFixture {
+    QTemporaryDir dir;
+    DrawData draws;
+    Folders folders{dir.path(), dir.path()};
+    CombLists lists;
+    SearchEngineState state;
+    SearchEngine engine{state, 2};
+    KView view;
+    CombKController controller{engine, lists, draws, Ranks(), folders, view};
+    KFixture() {
+        EnsureApp();
+        const DrawTable& real = drawtest::RealDraws();
+        for (int r = 0; r < 60; ++r) draws.DrawTable.Append(real.Row(r));
+        draws.TirageInf = 1;
+        draws.TirageSup = 60;
+        state.SetBornes(BorneCacheState::NoneWith({0, 2}));
+    }
+};
+
+CombKPress PressK(int k, int kind) {
+    CombKPress p;
+    p.K = k;
+    p.KindIndex = kind;
+    return p;
+}
+
+}  // namespace
+
+// COMB k over the whole table: the bounds kept with their length and saved, the list of the
+// combinations at the upper bound; a second press stops a search, which then keeps nothing.
+TEST(CombKController, ComputesSavesListsAndStops) {
+    KFixture f;
+    ASSERT_EQ(f.controller.Press(PressK(4, 0)), CombKAction::PlusOuMoins);
+    EXPECT_EQ(f.controller.Running(), 4);
+    ASSERT_TRUE(WaitFinished(f.engine));
+    EXPECT_EQ(f.controller.Running(), 0);
+    EXPECT_EQ(f.view.running, (std::vector<std::pair<int, bool>>{{4, true}, {4, false}}));
+    const IntervalRows rows(f.draws.DrawTable, 1, 60);
+    const CombKMostLeast oracle = CombKMostLeastSearch(4, rows, Ranks().Layout(ModeStockage::PremierRang, 4));
+    EXPECT_EQ(f.state.N(4), 60);
+    EXPECT_EQ(f.state.Borne(4), oracle.Bornes);
+    EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(oracle.Records.Count));
+    EXPECT_EQ(f.lists.ListeComb.NbNumeros(), 4);
+    EXPECT_TRUE(f.view.elapsed.startsWith(QString::fromUtf8(CombSearchTexts::ElapsedLeadIn)));
+    QFile cache(f.folders.BoundsCacheFile());
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(cache.readAll().split('\n').at(2).startsWith("60 "));
+
+    // Busy: the message; a second press on the running size stops it.
+    {
+        PoolBlocker hold(f.engine.Pool());
+        ASSERT_EQ(f.controller.Press(PressK(6, 0)), CombKAction::PlusOuMoins);
+        EXPECT_EQ(f.controller.Press(PressK(5, 0)), CombKAction::Occupe);
+        EXPECT_EQ(f.view.messages.size(), 1);
+        EXPECT_EQ(f.controller.Press(PressK(6, 0)), CombKAction::Arret);
+    }
+    ASSERT_TRUE(WaitFinished(f.engine));
+    EXPECT_EQ(f.controller.Running(), 0);
+    EXPECT_EQ(f.state.N(6), BorneCacheState::BorneAucunN);
+    EXPECT_EQ(f.view.running.back(), (std::pair<int, bool>{6, false}));
+
+    // "Combinaisons selon les bornes" with one validated number: the 4-combinations within the
+    // bounds that hold it.
+    CombKPress bornes = PressK(4, 1);
+    bornes.Low = 1;
+    bornes.High = 2;
+    bornes.Absolue = {7};
+    ASSERT_EQ(f.controller.Press(bornes), CombKAction::Bornes);
+    ASSERT_TRUE(WaitFinished(f.engine));
+    const CombKBornes expected =
+        CombKBornesSearch(4, {7}, {}, rows, Ranks().Layout(ModeStockage::PremierRang, 4), 1, 2);
+    EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(expected.Records.Count));
+    for (qsizetype i = 0; i < f.lists.ListeComb.Count(); ++i) {
+        const std::span<const qint16> n = f.lists.ListeComb.Numbers(i);
+        EXPECT_NE(std::find(n.begin(), n.end(), qint16(7)), n.end());
+    }
+    // Other kinds do nothing.
+    EXPECT_EQ(f.controller.Press(PressK(4, 2)), CombKAction::Rien);
+}
