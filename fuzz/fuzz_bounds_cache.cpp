@@ -13,13 +13,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!read.message().isEmpty());
         return 0;
     }
+    // The state as the program holds it before the read: bounds of its own for these draws.
     SearchEngineState state;
-    state.SetBornes(read.value().Bornes);
+    for (int k = CombSizes::Min; k <= CombSizes::Max; ++k) state.Set(k, drawCount, BornePair{k, 3 * k});
+    const BorneCacheState before = state.Bornes();
+    ApplyBoundsCache(read.value(), state);
+    if (!read.value().ForTheseDraws) {
+        // A cache of other draws is never applied: every size pending, the bounds untouched.
+        FUZZ_CHECK(state.BorneCache == before.BorneCache);
+        for (int k = CombSizes::Min; k <= CombSizes::Max; ++k) FUZZ_CHECK(state.N(k) == BorneCacheState::BorneAucunN);
+        return 0;
+    }
+    FUZZ_CHECK(state.Bornes() == read.value().Bornes);
     const QByteArray written = WriteBoundsCache(state, drawCount, fingerprint);
     const auto again = ParseBoundsCache(written, drawCount, fingerprint, name);
     FUZZ_CHECK(again.ok() && again.value().ForTheseDraws);
     SearchEngineState stateAgain;
-    stateAgain.SetBornes(again.value().Bornes);
+    ApplyBoundsCache(again.value(), stateAgain);
     FUZZ_CHECK(WriteBoundsCache(stateAgain, drawCount, fingerprint) == written);
     return 0;
 }

@@ -14,6 +14,7 @@
 // parameters, so the files come out the same at every run.
 //
 // Run from the project root (about five minutes on three cores): build/bin/make_systems [--dry-run]
+#include "app/FileSave.h"
 #include "app/SettingsTexts.h"
 #include "grids/Catalogue.h"
 #include "grids/SystemeFile.h"
@@ -22,7 +23,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <atomic>
@@ -443,9 +443,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        QSaveFile file(programDir + u'/' + Catalogue::FileName(k));
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-            std::fprintf(stderr, "Cannot write %s\n", qPrintable(Catalogue::FileName(k)));
+        const Outcome written = SaveFileBytes(programDir + u'/' + Catalogue::FileName(k), text,
+                                              QStringLiteral("Cannot write %1").arg(Catalogue::FileName(k)));
+        if (!written) {
+            std::fprintf(stderr, "%s\n", qPrintable(written.message()));
             return 1;
         }
         std::printf("k=%d: %zu systems\n", k, lines.size());

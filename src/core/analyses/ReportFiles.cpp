@@ -2,8 +2,8 @@
 
 #include "analyses/AnalysesTexts.h"
 #include "analyses/ReportNavigation.h"
+#include "app/FileSave.h"
 
-#include <QSaveFile>
 #include <map>
 #include <utility>
 
@@ -212,16 +212,5 @@ QByteArray ReportText(const ReportDocument& doc, int width) {
 }
 
 Outcome SaveReportFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    auto failure = [&path](const QString& why) {
-        return Outcome::Failure(T(AnalysesTexts::ErreurEcriture).arg(path, why));
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failure(why);
-    }
-    if (!file.commit()) return failure(file.errorString());
-    return Outcome::Ok();
+    return SaveFileBytes(path, bytes, T(AnalysesTexts::ErreurEcriture).arg(path));
 }

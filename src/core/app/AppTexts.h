@@ -24,6 +24,20 @@ inline constexpr char NoDisplay[] =
 inline constexpr char GrilleBackupFile[] = "Grlbak.grl";
 inline constexpr char BackupFailed[] = "Les grilles choisies n'ont pas pu être enregistrées.";
 inline constexpr char BackupFailedContent[] = "\nRedémarrer quand même ? Les grilles choisies seront perdues.";
+// Saving and reading files: why a save failed, after the saver's own sentence.
+inline constexpr char SaveKeepsOld[] = "Le fichier précédent est conservé.";
+inline constexpr char SaveNoSpace[] = "plus de place sur le disque";
+inline constexpr char SaveTooLarge[] = "le fichier dépasse la taille permise";
+inline constexpr char SaveDenied[] = "accès refusé";
+inline constexpr char SaveReadOnlyDisk[] = "le disque est en lecture seule";
+inline constexpr char SaveNoFolder[] = "le dossier n'existe pas";
+inline constexpr char SaveIsFolder[] = "c'est un dossier, pas un fichier";
+inline constexpr char SaveNameTooLong[] = "le nom du fichier est trop long";
+inline constexpr char SaveDiskError[] = "erreur d'entrée-sortie du disque";
+inline constexpr char SaveTooManyFiles[] = "trop de fichiers ouverts";
+inline constexpr char SaveOtherError[] = "erreur du système de fichiers";
+inline constexpr char NotARegularFile[] =
+    "« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.";
 // Themes, restart and help.
 inline constexpr char ThemeTitle[] = "Keno Études - Thème";
 inline constexpr char RestartArgument[] = "--redemarrage";  // the new process waits for the old one to end

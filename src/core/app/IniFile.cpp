@@ -1,11 +1,11 @@
 #include "app/IniFile.h"
 
 #include "app/FileReason.h"
+#include "app/FileSave.h"
 #include "app/SettingsTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -80,6 +80,10 @@ bool IniFile::Read(QString* error) {
     if (!file.exists()) {
         m_loaded = true;
         return true;
+    }
+    if (const Outcome regular = CheckReadableFile(m_path, m_path); !regular) {
+        SetError(error, regular.message());
+        return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
@@ -309,22 +313,9 @@ bool IniFile::Save(QString* error) const {
         SetError(error, Tr(SettingsTexts::ErrReadOnly).arg(m_path));
         return false;
     }
-    const QByteArray data = Serialise();
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, FileReason(file)));
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, FileReason(file)));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        SetError(error, Tr(SettingsTexts::ErrSaveFile).arg(m_path, FileReason(file)));
-        return false;
-    }
-    return true;
+    const Outcome saved = SaveFileBytes(m_path, Serialise(), Tr(SettingsTexts::ErrSaveFile).arg(m_path));
+    if (!saved) SetError(error, saved.message());
+    return saved.ok();
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value, QString* error) {

@@ -42,7 +42,7 @@ inline constexpr char ErrUtf16[] =
     "Le fichier « %1 » est enregistré en UTF-16 : enregistrez-le en UTF-8 ou en Windows-1252 pour qu'il soit lu.";
 inline constexpr char ErrBinary[] = "Le fichier « %1 » n'est pas un fichier texte (il contient des octets nuls).";
 inline constexpr char ErrFileTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de paramètres.";
-inline constexpr char ErrSaveFile[] = "Impossible d'enregistrer le fichier « %1 » : %2";
+inline constexpr char ErrSaveFile[] = "Impossible d'enregistrer le fichier « %1 »";
 inline constexpr char ErrReadOnly[] = "Le fichier « %1 » est en lecture seule.";
 inline constexpr char ErrNotRead[] = "Le fichier « %1 » n'a pas pu être lu : il n'est pas réécrit.";
 inline constexpr char ErrBadSection[] = "Nom de section invalide : « %1 ».";

@@ -1,5 +1,6 @@
 #include "comblists/BufferListFile.h"
 
+#include "app/FileSave.h"
 #include "app/ZipMember.h"
 #include "comblists/CombListsTexts.h"
 
@@ -149,6 +150,7 @@ OutcomeOf<CombList> Load(const QString& archivePath, const CombRankTable& ranks,
                          ZipProgressEvents& events) {
     using Result = OutcomeOf<CombList>;
     const QString fileName = QFileInfo(archivePath).fileName();
+    if (const Outcome regular = CheckReadableFile(archivePath, fileName); !regular) return Result::Failure(regular);
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly)) return Result::Failure(Utf8(ListeIllisible).arg(fileName));
     if (file.size() > MaxFileSize) return Result::Failure(Utf8(ListeTropGrande).arg(fileName));

@@ -1,12 +1,12 @@
 #include "combsearch/BoundsCache.h"
 
+#include "app/FileSave.h"
 #include "app/TextEncoding.h"
 #include "combsearch/CombSearchTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -109,9 +109,18 @@ OutcomeOf<BoundsCacheContent> ParseBoundsCache(const QByteArray& data, int drawC
     return content;
 }
 
+void ApplyBoundsCache(const BoundsCacheContent& content, SearchEngineState& state) {
+    if (content.ForTheseDraws) {
+        state.SetBornes(content.Bornes);
+    } else {
+        state.MarkAllPending();
+    }
+}
+
 Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint, SearchEngineState& state) {
     QFile file(path);
     if (!file.exists()) return Outcome::Ok();
+    if (const Outcome regular = CheckReadableFile(path, path); !regular) return regular;
     if (file.size() > kMaxFileSize) return Outcome::Failure(Tr(CombSearchTexts::CacheTooLarge).arg(path));
     if (!file.open(QIODevice::ReadOnly)) return Outcome::Failure(Tr(CombSearchTexts::CacheCannotOpen).arg(path));
     const QByteArray data = file.read(kMaxFileSize + 1);
@@ -119,20 +128,11 @@ Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint
     const OutcomeOf<BoundsCacheContent> read =
         ParseBoundsCache(data, drawCount, fingerprint, QFileInfo(path).fileName());
     if (!read) return read.status();
-    if (read.value().ForTheseDraws) {
-        state.SetBornes(read.value().Bornes);
-    } else {
-        state.MarkAllPending();
-    }
+    ApplyBoundsCache(read.value(), state);
     return Outcome::Ok();
 }
 
 Outcome SaveBoundsCache(const QString& path, const SearchEngineState& state, int drawCount, uint64_t fingerprint) {
-    QSaveFile file(path);
-    const QByteArray data = WriteBoundsCache(state, drawCount, fingerprint);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        file.cancelWriting();
-        return Outcome::Failure(Tr(CombSearchTexts::CacheCannotSave).arg(path));
-    }
-    return Outcome::Ok();
+    return SaveFileBytes(path, WriteBoundsCache(state, drawCount, fingerprint),
+                         Tr(CombSearchTexts::CacheCannotSave).arg(path));
 }

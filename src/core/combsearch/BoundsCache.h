@@ -29,9 +29,13 @@ QByteArray WriteBoundsCache(const SearchEngineState& state, int drawCount, uint6
 OutcomeOf<BoundsCacheContent> ParseBoundsCache(const QByteArray& data, int drawCount, uint64_t fingerprint,
                                                const QString& fileName);
 
+// What a read cache does to the state: the bounds of these draws replace the state's; a cache of
+// other draws, or one that does not say which, is not applied and leaves every size pending.
+void ApplyBoundsCache(const BoundsCacheContent& content, SearchEngineState& state);
+
 // Reads the file into the state's bounds. A missing file changes nothing and says nothing; a bad
 // one changes nothing and gives the message; a file of other draws, or one that does not say
 // which, leaves every size pending.
 Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint, SearchEngineState& state);
-// Writes the nine sizes from the state through QSaveFile; on failure the old file stays whole.
+// Writes the nine sizes from the state; on failure the old file stays whole and the message says why.
 Outcome SaveBoundsCache(const QString& path, const SearchEngineState& state, int drawCount, uint64_t fingerprint);

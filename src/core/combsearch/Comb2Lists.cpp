@@ -1,12 +1,12 @@
 #include "combsearch/Comb2Lists.h"
 
+#include "app/FileSave.h"
 #include "combsearch/CombSearchTexts.h"
 #include "draws/DrawTable.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -147,6 +147,7 @@ OutcomeOf<QStringList> ParseComb2List(const QByteArray& data, const QString& fil
 }
 
 OutcomeOf<QStringList> ReadComb2ListFile(const QString& path) {
+    if (const Outcome regular = CheckReadableFile(path, path); !regular) return OutcomeOf<QStringList>::Failure(regular);
     QFile file(path);
     if (file.exists() && file.size() > kMaxFileSize)
         return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));
@@ -159,13 +160,7 @@ OutcomeOf<QStringList> ReadComb2ListFile(const QString& path) {
 }
 
 Outcome SaveComb2ListFile(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    const QByteArray data = WriteComb2List(lines);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        file.cancelWriting();
-        return Outcome::Failure(Tr(CombSearchTexts::ListFileCannotSave).arg(path));
-    }
-    return Outcome::Ok();
+    return SaveFileBytes(path, WriteComb2List(lines), Tr(CombSearchTexts::ListFileCannotSave).arg(path));
 }
 
 QString Comb2ListStampPath(const QString& listPath) { return listPath + Tr(CombSearchTexts::ListStampSuffix); }

@@ -77,8 +77,7 @@ inline constexpr char CacheTooShort[] = "le fichier s'arrête avant la ligne des
 inline constexpr char CacheExtraData[] = "données en trop après la ligne des tirages.";
 inline constexpr char CacheCannotOpen[] = "Impossible de lire le fichier des bornes « %1 ».";
 inline constexpr char CacheTooLarge[] = "Le fichier des bornes « %1 » est trop volumineux.";
-inline constexpr char CacheCannotSave[] =
-    "Impossible d'enregistrer les bornes dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char CacheCannotSave[] = "Impossible d'enregistrer les bornes dans le fichier « %1 »";
 
 // COMB 2 button and the list cache files of the pairs.
 inline constexpr char Comb2Caption[] = "COMB &2";
@@ -93,8 +92,7 @@ inline constexpr char ListFileTooLarge[] = "La liste « %1 » est trop volumineu
 inline constexpr char ListFileBadLine[] =
     "Liste « %1 » invalide, ligne %2 : il faut deux numéros de 01 à 70 croissants et leur nombre de sorties, "
     "comme « 05 17  (08) ».";
-inline constexpr char ListFileCannotSave[] =
-    "Impossible d'enregistrer la liste dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char ListFileCannotSave[] = "Impossible d'enregistrer la liste dans le fichier « %1 »";
 inline constexpr char ListLineNoCount[] = "La ligne « %1 » ne donne pas de nombre de sorties entre parenthèses.";
 // COMB 3 to COMB 10: the list cut at its cap.
 inline constexpr char CombKListCut[] =

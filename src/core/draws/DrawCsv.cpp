@@ -1,6 +1,7 @@
 #include "draws/DrawCsv.h"
 
 #include "app/FileReason.h"
+#include "app/FileSave.h"
 
 #include <QFile>
 #include <QList>
@@ -72,11 +73,22 @@ DrawCsvResult ParseDrawCsv(const QByteArray& content) {
 }
 
 DrawCsvResult ReadDrawCsv(const QString& path) {
+    DrawCsvResult refused;
+    if (const Outcome regular = CheckReadableFile(path, path); !regular) {
+        refused.Error = regular.message();
+        return refused;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        DrawCsvResult result;
-        result.Error = QStringLiteral("Impossible de lire le fichier des tirages « %1 » : %2").arg(path, FileReason(file));
-        return result;
+        refused.Error = QStringLiteral("Impossible de lire le fichier des tirages « %1 » : %2").arg(path, FileReason(file));
+        return refused;
     }
-    return ParseDrawCsv(file.readAll());
+    const QByteArray content = file.read(MaxDrawCsvBytes + 1);
+    if (content.size() > MaxDrawCsvBytes) {
+        refused.Error = QStringLiteral("Le fichier des tirages « %1 » dépasse %2 Mo : ce n'est pas une archive de tirages.")
+                            .arg(path)
+                            .arg(MaxDrawCsvBytes / (1024 * 1024));
+        return refused;
+    }
+    return ParseDrawCsv(content);
 }

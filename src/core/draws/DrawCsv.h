@@ -13,5 +13,8 @@ struct DrawCsvResult {
     bool Ok() const { return Error.isEmpty(); }
 };
 
+// The archive at its most: the table's room of 29,500 draws at under 100 bytes a line, and more.
+inline constexpr qint64 MaxDrawCsvBytes = 8 * 1024 * 1024;
+
 DrawCsvResult ParseDrawCsv(const QByteArray& content);
 DrawCsvResult ReadDrawCsv(const QString& path);

@@ -1,11 +1,11 @@
 #include "draws/DrawFilter.h"
 
+#include "app/FileSave.h"
 #include "draws/DrawTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -154,18 +154,13 @@ Outcome EnsureFiltresFolder(const QString& dataFolder) {
 }
 
 Outcome SaveFltFile(const QString& path, const DrawFilter& filter) {
-    QSaveFile file(path);
-    const QByteArray data = WriteFlt(filter);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        file.cancelWriting();
-        return Outcome::Failure(Tr(DrawTexts::FltCannotSave).arg(path));
-    }
-    return Outcome::Ok();
+    return SaveFileBytes(path, WriteFlt(filter), Tr(DrawTexts::FltCannotSave).arg(path));
 }
 
 OutcomeOf<DrawFilter> OpenFltFile(const QString& path, const DrawFilter& current) {
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
+    if (const Outcome regular = CheckReadableFile(path, name); !regular) return OutcomeOf<DrawFilter>::Failure(regular);
     if (!file.open(QIODevice::ReadOnly)) return OutcomeOf<DrawFilter>::Failure(Tr(DrawTexts::FltCannotOpen).arg(path));
     if (file.size() > kMaxFltBytes) return OutcomeOf<DrawFilter>::Failure(Tr(DrawTexts::FltTooLarge).arg(name));
     return ReadFlt(file.read(kMaxFltBytes + 1), current, name);

@@ -62,7 +62,6 @@ inline constexpr char FltOutOfRange[] = "Fichier de filtre « %1 » invalide : l
 inline constexpr char FltBadCount[] =
     "Fichier de filtre « %1 » invalide : il contient %2 valeurs au lieu de 55. Le filtre en cours est conservé.";
 inline constexpr char FltTooManyValues[] = "plus de 55";
-inline constexpr char FltCannotSave[] =
-    "Impossible d'enregistrer le filtre dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char FltCannotSave[] = "Impossible d'enregistrer le filtre dans le fichier « %1 »";
 inline constexpr char FltCannotCreateFolder[] = "Le dossier des filtres « %1 » ne peut pas être créé.";
 }  // namespace DrawTexts

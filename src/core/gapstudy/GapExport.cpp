@@ -1,5 +1,6 @@
 #include "gapstudy/GapExport.h"
 
+#include "app/FileSave.h"
 #include "gapstudy/GapStudyTexts.h"
 #include "gapstudy/GapTable.h"
 #include "gapstudy/GapTableView.h"
@@ -7,9 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
-#include <cstdio>
+#include <cerrno>
 #include <dlfcn.h>
 #include <xlsxwriter.h>
 
@@ -44,7 +44,10 @@ QString CsvField(const QString& cell) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-Outcome SaveFailure(const QString& path) { return Outcome::Failure(T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path))); }
+QString CannotSave(const QString& path) { return T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path)); }
+Outcome SaveFailure(const QString& path, const QString& reason) {
+    return Outcome::Failure(SaveFailureMessage(CannotSave(path), reason));
+}
 
 }  // namespace
 
@@ -156,12 +159,7 @@ QStringList GapPrintLines(const GapExportHeader& header, const GapExportRows& ro
 }
 
 Outcome WriteGapFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        return SaveFailure(path);
-    }
-    return Outcome::Ok();
+    return SaveFileBytes(path, bytes, CannotSave(path));
 }
 
 namespace {
@@ -209,15 +207,20 @@ bool GapWorkbookAvailable() { return Xlsx().Loaded(); }
 
 Outcome WriteGapWorkbook(const QString& path, const GapExportRows& rows) {
     const XlsxLibrary& xlsx = Xlsx();
-    if (!xlsx.Loaded()) return SaveFailure(path);
+    if (!xlsx.Loaded()) return SaveFailure(path, T(GapStudyTexts::NoWorkbookLibrary));
     const QFileInfo target(path);
+    if (target.isDir()) return SaveFailure(path, SaveReason(EISDIR));
+    if (!target.absoluteDir().exists()) return SaveFailure(path, SaveReason(ENOENT));
+    if (target.exists() && !target.isWritable()) return SaveFailure(path, SaveReason(EACCES));
+    // The library writes a file of its own: a hidden one beside the target, put in its place once
+    // the library says it is complete.
     QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(target.completeBaseName())));
-    if (!temp.open()) return SaveFailure(path);
+    if (!temp.open()) return SaveFailure(path, SaveReasonOf(temp));
     const QByteArray tempPath = QFile::encodeName(temp.fileName());
     temp.close();
 
     lxw_workbook* book = xlsx.New(tempPath.constData());
-    if (!book) return SaveFailure(path);
+    if (!book) return SaveFailure(path, T(GapStudyTexts::WorkbookNotWritten));
     lxw_worksheet* sheet = xlsx.AddSheet(book, GapStudyTexts::SheetName);
     bool ok = sheet != nullptr;
     for (size_t r = 0; ok && r < rows.size(); ++r)
@@ -231,9 +234,15 @@ Outcome WriteGapWorkbook(const QString& path, const GapExportRows& rows) {
                                                : xlsx.WriteString(sheet, row, col, cell.toUtf8().constData(), nullptr);
             ok = e == LXW_NO_ERROR;
         }
+    errno = 0;
     ok = xlsx.Close(book) == LXW_NO_ERROR && ok;
-    if (!ok || std::rename(tempPath.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return SaveFailure(path);
-    temp.setAutoRemove(false);
-    return Outcome::Ok();
+    // The library gives no reason of its own; the system's is kept when it is one a write meets.
+    const int error = errno;
+    if (!ok) {
+        const bool writeError = error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO;
+        return SaveFailure(path, writeError ? SaveReason(error) : T(GapStudyTexts::WorkbookNotWritten));
+    }
+    const Outcome replaced = ReplaceWithWrittenFile(temp.fileName(), target.absoluteFilePath(), CannotSave(path));
+    if (replaced) temp.setAutoRemove(false);
+    return replaced;
 }

@@ -54,8 +54,10 @@ inline constexpr char FiltreDialogueEtude[] =
     "Texte (*.txt)|*.txt|Page HTML (*.htm *.html)|*.htm;*.html|Document texte OpenDocument (*.odt)|*.odt|"
     "Classeur Excel (*.xlsx)|*.xlsx|Valeurs séparées par des virgules (*.csv)|*.csv";
 inline constexpr const char* ExtensionsEtude[5] = {"txt", "htm", "odt", "xlsx", "csv"};
-inline constexpr char CannotSave[] =
-    "Impossible d'enregistrer l'étude des écarts dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char CannotSave[] = "Impossible d'enregistrer l'étude des écarts dans le fichier « %1 »";
+inline constexpr char WorkbookNotWritten[] = "le classeur n'a pas pu être écrit";
+inline constexpr char NoWorkbookLibrary[] = "la bibliothèque des classeurs (libxlsxwriter) n'a pas pu être chargée";
+inline constexpr char DocumentNotMade[] = "le document n'a pas pu être composé";
 inline constexpr char CannotPrint[] = "Impossible d'imprimer l'étude des écarts.";
 inline constexpr char PrintJob[] = "Statistiques sur les Numéros";
 inline constexpr char Printing[] = "Impression en cours...";

@@ -1,6 +1,7 @@
 #include "grids/Catalogue.h"
 
 #include "app/FileReason.h"
+#include "app/FileSave.h"
 #include "app/SettingsTexts.h"
 #include "app/TextEncoding.h"
 #include "grids/SystemeFile.h"
@@ -87,6 +88,7 @@ OutcomeOf<SystemeParams> ParseLine(const QString& line, int k) {
 
 OutcomeOf<QStringList> Load(const QString& path) {
     using Result = OutcomeOf<QStringList>;
+    if (const Outcome regular = CheckReadableFile(path, path); !regular) return Result::Failure(regular);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result::Failure(Tr(SystemeTexts::CatalogueCannotRead).arg(path, FileReason(file)));

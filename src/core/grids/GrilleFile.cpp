@@ -1,6 +1,7 @@
 #include "grids/GrilleFile.h"
 
 #include "app/AppTexts.h"
+#include "app/FileSave.h"
 #include "app/TextEncoding.h"
 
 #include "grids/GrilleTexts.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -165,6 +165,7 @@ OutcomeOf<GrilleList> ParseGrilles(const QByteArray& data, std::span<const doubl
 }
 
 OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts) {
+    if (const Outcome regular = CheckReadableFile(path, path); !regular) return OutcomeOf<GrilleList>::Failure(regular);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GrilleTexts::GrlCannotOpen).arg(path));
@@ -175,13 +176,7 @@ OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const doubl
 }
 
 Outcome SaveGrillesFile(const QString& path, const GrilleList& grilles) {
-    QSaveFile file(path);
-    const QByteArray data = WriteGrilles(grilles);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        file.cancelWriting();
-        return Outcome::Failure(QString::fromUtf8(GrilleTexts::GrlCannotSave).arg(path));
-    }
-    return Outcome::Ok();
+    return SaveFileBytes(path, WriteGrilles(grilles), QString::fromUtf8(GrilleTexts::GrlCannotSave).arg(path));
 }
 
 Outcome SaveGrillesBackup(const QString& gridsFolder, const GrilleList& grilles) {

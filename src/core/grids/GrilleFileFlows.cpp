@@ -1,6 +1,7 @@
 #include "grids/GrilleFileFlows.h"
 
 #include "app/AppTexts.h"
+#include "app/FileSave.h"
 #include "draws/DrawDates.h"
 #include "grids/GrilleTexts.h"
 #include "grids/SystemeTexts.h"
@@ -135,6 +136,10 @@ OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, 
     if (outcome.Kind == GrilleFileKind::Autre)
         return OuvrirGrillesOuRecu(path, QByteArray(), store, board, consultation, context);
 
+    if (const Outcome regular = CheckReadableFile(path, path); !regular) {
+        outcome.Message = Refusal(regular.message());
+        return outcome;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         outcome.Message = Refusal(Text(GrilleTexts::GrlCannotOpen).arg(path));

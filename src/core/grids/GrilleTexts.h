@@ -35,8 +35,7 @@ inline constexpr char GrlNumbersNotAscending[] =
 inline constexpr char GrlExtraData[] = "données en trop après la dernière des %1 grilles annoncées.";
 inline constexpr char GrlCannotOpen[] = "Impossible d'ouvrir le fichier de grilles « %1 ».";
 inline constexpr char GrlTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de grilles.";
-inline constexpr char GrlCannotSave[] =
-    "Impossible d'enregistrer les grilles dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char GrlCannotSave[] = "Impossible d'enregistrer les grilles dans le fichier « %1 »";
 inline constexpr char GrlCannotCreateFolder[] = "Le dossier « %1 » ne peut pas être créé.";
 
 // Gain and stake texts of the Résultats board.

@@ -1,6 +1,7 @@
 #include "grids/Rapports.h"
 
 #include "app/AppTexts.h"
+#include "app/FileSave.h"
 #include "app/NumberFormat.h"
 #include "app/Services.h"
 #include "draws/DrawDates.h"
@@ -12,7 +13,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -334,12 +334,9 @@ void BilanJob::Write() {
 }
 
 std::optional<DialogMessage> WriteAndOpenReport(const QString& path, const QByteArray& text, Launcher& launcher) {
-    QSaveFile file(path);
-    const bool folder = QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!folder || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        file.cancelWriting();
-        return DialogMessage{Text(RecuTexts::CannotWriteReport).arg(path), Text(AppTexts::MessageTitle), QString()};
-    }
+    QDir().mkpath(QFileInfo(path).absolutePath());  // a folder still missing is said by the save
+    const Outcome saved = SaveFileBytes(path, text, Text(RecuTexts::CannotWriteReport).arg(path));
+    if (!saved) return DialogMessage{saved.message(), Text(AppTexts::MessageTitle), QString()};
     if (!launcher.OpenDocument(path))
         return DialogMessage{Text(RecuTexts::CannotLaunch), Text(AppTexts::MessageTitle), QString()};
     return std::nullopt;

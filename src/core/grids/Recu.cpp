@@ -1,5 +1,6 @@
 #include "grids/Recu.h"
 
+#include "app/FileSave.h"
 #include "app/TextEncoding.h"
 #include "draws/DrawDates.h"
 #include "draws/DrawTable.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -139,6 +139,8 @@ OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode
                          std::span<const double> stakeAmounts) {
     Recu recu;
     if (mode == RecuWriteMode::Ajouter && QFileInfo::exists(path)) {
+        if (const Outcome regular = CheckReadableFile(path, path); !regular)
+            return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(regular.message()));
         QFile file(path);
         if (QFileInfo(path).size() > MaxGrlFileSize || !file.open(QIODevice::ReadOnly))
             return OutcomeOf<Recu>::Failure(
@@ -161,11 +163,7 @@ OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return OutcomeOf<Recu>::Failure(Text(GrilleTexts::GrlCannotCreateFolder).arg(folder));
-    QSaveFile file(path);
-    const QByteArray data = WriteRecu(recu);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        file.cancelWriting();
-        return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjCannotSave).arg(path));
-    }
+    const Outcome saved = SaveFileBytes(path, WriteRecu(recu), Text(RecuTexts::RdjCannotSave).arg(path));
+    if (!saved) return OutcomeOf<Recu>::Failure(saved);
     return recu;
 }

@@ -27,8 +27,7 @@ inline constexpr char RdjMissingJokers[] = "fin du fichier : %1 numéros JOKER+ 
 inline constexpr char RdjBadDigit[] = "le numéro JOKER+ %1 contient « %2 », qui n'est pas un chiffre de 0 à 9.";
 inline constexpr char RdjBadCode[] = "le numéro JOKER+ %1 a un code de mise inconnu (« %2 ») ; il faut 1, 2, 3 ou 4.";
 inline constexpr char RdjExtraData[] = "données en trop après le dernier des %1 numéros JOKER+ annoncés.";
-inline constexpr char RdjCannotSave[] =
-    "Impossible d'enregistrer le Reçu de Jeu dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char RdjCannotSave[] = "Impossible d'enregistrer le Reçu de Jeu dans le fichier « %1 »";
 inline constexpr char RdjTooManyMerged[] =
     "Le reçu existant (%1 grilles) et le reçu en cours (%2 grilles) dépassent ensemble la capacité de 30 000 "
     "grilles. Rien n'a été enregistré.";
@@ -66,7 +65,7 @@ inline constexpr char NoDrawTitle[] = "Keno Études - Aucun tirage";
 inline constexpr char NoGrille[] = "Aucune grille sélectionnée...";
 inline constexpr char NoGrilleContent[] = "Cliquez sur le bouton Sélection afin de saisir des grilles.";
 inline constexpr char CannotLaunch[] = "Impossible de lancer le Bloc-notes depuis l'Application";
-inline constexpr char CannotWriteReport[] = "Impossible d'écrire le rapport dans le fichier « %1 ».";
+inline constexpr char CannotWriteReport[] = "Impossible d'écrire le rapport dans le fichier « %1 »";
 inline constexpr char BilanQuestion[] = "Vous avez actuellement plus de 1000 grilles en mémoire...";
 inline constexpr char BilanQuestionContent[] =
     "Ce bilan se destine à l'évaluation de vos grilles préférées.\nLe calcul va être assez long pour vos %1 "

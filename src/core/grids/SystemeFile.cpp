@@ -1,5 +1,6 @@
 #include "grids/SystemeFile.h"
 
+#include "app/FileSave.h"
 #include "app/SettingsTexts.h"
 #include "grids/SystemeArchive.h"
 #include "grids/SystemeCipher.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -46,6 +46,7 @@ OutcomeOf<Systeme> Decode(const QByteArray& archive, const QString& path, const 
 
 OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key, ZipProgressEvents& events) {
     const QString fileName = QFileInfo(path).fileName();
+    if (const Outcome regular = CheckReadableFile(path, fileName); !regular) return OutcomeOf<Systeme>::Failure(regular);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrCannotOpen).arg(fileName));
     if (file.size() > MaxFileSize) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrTooLarge).arg(fileName));
@@ -70,12 +71,9 @@ Outcome Save(const QString& path, const Systeme& systeme, const QByteArray& key,
              ZipProgressEvents& events) {
     const OutcomeOf<QByteArray> archive = Encode(systeme, path, key, time);
     if (!archive) return archive.status();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        ArchiveBatch batch(events, archive.value().size());
-        if (WriteInChunks(file, archive.value(), batch) && file.commit()) return Outcome::Ok();
-    }
-    return Outcome::Failure(Tr(SystemeTexts::SyrCannotSave).arg(QFileInfo(path).fileName()));
+    ArchiveBatch batch(events, archive.value().size());
+    return SaveFileWith(path, Tr(SystemeTexts::SyrCannotSave).arg(QFileInfo(path).fileName()),
+                        [&](QIODevice& file) { return WriteInChunks(file, archive.value(), batch); });
 }
 
 }  // namespace SystemeFile

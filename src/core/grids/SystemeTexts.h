@@ -129,8 +129,7 @@ inline constexpr char SyrBadGuarantee[] = "la garantie de %1 numéros si %2 sort
 inline constexpr char SyrBadNumber[] = "« %1 » n'est pas un numéro de 1 à 70.";
 inline constexpr char SyrDuplicateSelection[] = "le numéro %1 figure deux fois dans la sélection.";
 inline constexpr char SyrDuplicateInGrille[] = "la grille %1 contient deux fois le numéro %2.";
-inline constexpr char SyrCannotSave[] =
-    "Impossible d'enregistrer le système dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char SyrCannotSave[] = "Impossible d'enregistrer le système dans le fichier « %1 »";
 inline constexpr char SyrCannotBuild[] = "Impossible de construire l'archive du système « %1 ».";
 
 }  // namespace SystemeTexts

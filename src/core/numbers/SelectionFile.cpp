@@ -1,11 +1,11 @@
 #include "numbers/SelectionFile.h"
 
+#include "app/FileSave.h"
 #include "app/TextEncoding.h"
 #include "numbers/SelectionFileTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -64,6 +64,7 @@ OutcomeOf<Contents> Parse(const QByteArray& data, const QString& fileName) {
 
 OutcomeOf<Contents> Load(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    if (const Outcome regular = CheckReadableFile(path, name); !regular) return OutcomeOf<Contents>::Failure(regular);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OutcomeOf<Contents>::Failure(Tr(SelectionFileTexts::CannotOpen).arg(name));
@@ -87,12 +88,8 @@ QByteArray Format(const Values& marks, Layout layout, std::optional<qint64> coun
 }
 
 Outcome Save(const QString& path, const Values& marks, Layout layout, std::optional<qint64> count) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray data = Format(marks, layout, count);
-        if (file.write(data) == data.size() && file.commit()) return Outcome::Ok();
-    }
-    return Outcome::Failure(Tr(SelectionFileTexts::CannotSave).arg(QFileInfo(path).fileName()));
+    return SaveFileBytes(path, Format(marks, layout, count),
+                         Tr(SelectionFileTexts::CannotSave).arg(QFileInfo(path).fileName()));
 }
 
 }  // namespace SelectionFile

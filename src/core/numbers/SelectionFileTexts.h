@@ -13,8 +13,7 @@ inline constexpr char TooLarge[] = "Le fichier « %1 » est trop volumineux pour
 inline constexpr char InvalidPrefix[] = "Fichier de sélection « %1 » invalide : ";
 inline constexpr char NotANumber[] = "« %1 » n'est pas un nombre entier.";
 inline constexpr char WrongCount[] = "il contient %1 valeurs au lieu de 71 (un nombre puis une valeur par numéro de 1 à 70).";
-inline constexpr char CannotSave[] =
-    "Impossible d'enregistrer la sélection dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char CannotSave[] = "Impossible d'enregistrer la sélection dans le fichier « %1 »";
 
 // The selections-list files ".sel".
 inline constexpr char ListExtension[] = "sel";
@@ -24,7 +23,6 @@ inline constexpr char ListSaveTitle[] = "Enregistrer la liste (sélections)";
 inline constexpr char ListCannotOpen[] = "Impossible d'ouvrir la liste de sélections « %1 ».";
 inline constexpr char ListTooLarge[] = "Le fichier « %1 » est trop volumineux pour une liste de sélections.";
 inline constexpr char ListBadLine[] = "Liste de sélections « %1 » invalide, ligne %2 : ";
-inline constexpr char ListCannotSave[] =
-    "Impossible d'enregistrer la liste de sélections dans le fichier « %1 ». Le fichier précédent est conservé.";
+inline constexpr char ListCannotSave[] = "Impossible d'enregistrer la liste de sélections dans le fichier « %1 »";
 
 }  // namespace SelectionFileTexts

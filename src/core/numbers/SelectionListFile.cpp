@@ -1,12 +1,12 @@
 #include "numbers/SelectionListFile.h"
 
+#include "app/FileSave.h"
 #include "app/TextEncoding.h"
 #include "numbers/SelectionFileTexts.h"
 #include "numbers/SelectionText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
@@ -16,23 +16,22 @@ namespace SelectionListFile {
 
 QByteArray Format(const QStringList& lines) {
     QByteArray out;
+    QString text;
+    bool windows1252 = true;
     for (const QString& line : lines) {
         QByteArray bytes;
-        // Lines come from the program or from a file read with the same encoding.
-        if (!EncodeText(line, TextEncoding::Windows1252, &bytes)) bytes = line.toLatin1();
-        out += bytes;
-        out += "\r\n";
+        windows1252 = windows1252 && EncodeText(line, TextEncoding::Windows1252, &bytes);
+        out += bytes + "\r\n";
+        text += line + QStringLiteral("\r\n");
     }
-    return out;
+    if (windows1252 && DecodeText(out) == text) return out;
+    QByteArray utf8("\xEF\xBB\xBF");
+    for (const QString& line : lines) utf8 += line.toUtf8() + "\r\n";
+    return utf8;
 }
 
 Outcome Save(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray data = Format(lines);
-        if (file.write(data) == data.size() && file.commit()) return Outcome::Ok();
-    }
-    return Outcome::Failure(Utf8(SelectionFileTexts::ListCannotSave).arg(QFileInfo(path).fileName()));
+    return SaveFileBytes(path, Format(lines), Utf8(SelectionFileTexts::ListCannotSave).arg(QFileInfo(path).fileName()));
 }
 
 OutcomeOf<QStringList> Parse(const QByteArray& data, const QString& fileName) {
@@ -52,6 +51,7 @@ OutcomeOf<QStringList> Parse(const QByteArray& data, const QString& fileName) {
 
 OutcomeOf<QStringList> Load(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    if (const Outcome regular = CheckReadableFile(path, name); !regular) return OutcomeOf<QStringList>::Failure(regular);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OutcomeOf<QStringList>::Failure(Utf8(SelectionFileTexts::ListCannotOpen).arg(name));

@@ -13,8 +13,11 @@ namespace SelectionListFile {
 // A list of selections is a few kilobytes; anything much larger is not one.
 inline constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
 
+// Windows-1252, unless a line holds a character it lacks (a comment typed or read as UTF-8) or
+// its bytes would read back as other text: then the whole file is UTF-8 with a BOM, so that every
+// line reads back as it was.
 QByteArray Format(const QStringList& lines);
-// Through QSaveFile: a failed save keeps the old file whole.
+// A failed save keeps the old file whole and says why.
 Outcome Save(const QString& path, const QStringList& lines);
 
 // Every line must read as a selection (2..55 numbers of 1..70 before a "("); lines end at CR,

@@ -8,6 +8,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
+#include "app/FileSave.h"
 #include "app/Scaling.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
@@ -30,7 +31,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextCursor>
@@ -69,9 +69,12 @@ public:
 
 private:
     OutcomeOf<QString> Write(const QImage& image, const QString& name) {
-        QSaveFile file(m_info.dir().filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
-            return OutcomeOf<QString>::Failure(T(AnalysesTexts::ErreurImage).arg(file.fileName()));
+        QBuffer bmp;
+        bmp.open(QIODevice::WriteOnly);
+        const QString path = m_info.dir().filePath(name);
+        if (!image.save(&bmp, "BMP")) return OutcomeOf<QString>::Failure(T(AnalysesTexts::ErreurImage).arg(path));
+        const Outcome saved = SaveFileBytes(path, bmp.data(), T(AnalysesTexts::ErreurImage).arg(path));
+        if (!saved) return OutcomeOf<QString>::Failure(saved);
         return name;
     }
     QFileInfo m_info;

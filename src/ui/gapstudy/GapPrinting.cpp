@@ -1,5 +1,6 @@
 #include "gapstudy/GapPrinting.h"
 
+#include "app/FileSave.h"
 #include "gapstudy/GapExport.h"
 #include "gapstudy/GapStudyTexts.h"
 
@@ -82,6 +83,8 @@ Outcome WriteGapDocument(const QString& path, const std::vector<QStringList>& ro
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&document)) return Outcome::Failure(T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path)));
+    if (!writer.write(&document))
+        return Outcome::Failure(SaveFailureMessage(T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path)),
+                                                   T(GapStudyTexts::DocumentNotMade)));
     return WriteGapFile(path, buffer.data());
 }

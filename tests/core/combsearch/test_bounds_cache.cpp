@@ -162,12 +162,13 @@ TEST(BoundsCache, SavingWritesTheFileOrSaysWhyNot) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), Golden());
 
-    for (const QString& bad : {dir.filePath("absent/bornes.dat"), dir.path()}) {
+    for (const auto& [bad, reason] : {std::pair{dir.filePath("absent/bornes.dat"), "le dossier n'existe pas"},
+                                      std::pair{dir.path(), "c'est un dossier, pas un fichier"}}) {
         const Outcome failed = SaveBoundsCache(bad, GoldenState(), 100, kPrint);
         ASSERT_FALSE(failed.ok());
         EXPECT_EQ(failed.message(),
-                  QStringLiteral("Impossible d'enregistrer les bornes dans le fichier « %1 ». Le fichier précédent est conservé.")
-                      .arg(bad));
+                  QStringLiteral("Impossible d'enregistrer les bornes dans le fichier « %1 » : %2. Le fichier précédent est conservé.")
+                      .arg(bad, QString::fromUtf8(reason)));
     }
     EXPECT_TRUE(QDir(dir.path()).exists());
 }

@@ -119,12 +119,13 @@ TEST(GapExport, FailedWritesKeepWhatWasThere) {
     // A folder where the file should be, and a folder that does not exist.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dossier")));
     const GapExportRows rows = Small().Rows();
-    for (const QString& path : {dir.filePath(QStringLiteral("dossier")), dir.filePath(QStringLiteral("absent/e.txt"))}) {
+    for (const auto& [path, reason] : {std::pair{dir.filePath(QStringLiteral("dossier")), "c'est un dossier, pas un fichier"},
+                                       std::pair{dir.filePath(QStringLiteral("absent/e.txt")), "le dossier n'existe pas"}}) {
         const Outcome text = WriteGapFile(path, "x");
         ASSERT_FALSE(text.ok());
-        EXPECT_EQ(text.message(), U("Impossible d'enregistrer l'étude des écarts dans le fichier « %1 ». Le fichier "
+        EXPECT_EQ(text.message(), U("Impossible d'enregistrer l'étude des écarts dans le fichier « %1 » : %2. Le fichier "
                                     "précédent est conservé.")
-                                      .arg(QDir::toNativeSeparators(path)));
+                                      .arg(QDir::toNativeSeparators(path), U(reason)));
         EXPECT_FALSE(WriteGapWorkbook(path, rows).ok());
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("dossier"))).isDir());

@@ -1,4 +1,5 @@
 #include "../../support/DrawTestSupport.h"
+#include "../../support/FileSizeLimit.h"
 #include "grids/JokerSaisie.h"
 #include "grids/Recu.h"
 
@@ -171,16 +172,20 @@ TEST(Recu, AFailedSaveIsReportedAndKeepsTheOldFile) {
     ASSERT_FALSE(noFolder);
     EXPECT_TRUE(noFolder.message().contains(QStringLiteral("ne peut pas être créé"))) << noFolder.message().toStdString();
 
+    // A disk that takes no byte more, as root too.
     const QString path = dir.filePath("20240105.rdj");
     WriteAll(path, "old");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const auto saved = SaveRecu(path, MakeRecu({Grille(1, {1, 2})}, {}), RecuWriteMode::Remplacer, kRecuStakes);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable() && saved)
-        GTEST_SKIP() << "running with rights that ignore permissions";
+    OutcomeOf<Recu> saved = Recu{};
+    {
+        FileSizeLimit full(0);
+        ASSERT_TRUE(full.Applied());
+        saved = SaveRecu(path, MakeRecu({Grille(1, {1, 2})}, {}), RecuWriteMode::Remplacer, kRecuStakes);
+    }
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.message().startsWith(QStringLiteral("Impossible d'enregistrer le Reçu de Jeu")));
+    EXPECT_TRUE(saved.message().endsWith(QStringLiteral("Le fichier précédent est conservé."))) << saved.message().toStdString();
     EXPECT_EQ(ReadAll(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"20240105.rdj", "Grilles"}));
 }
 
 TEST(Recu, ChecksTheParticipationDate) {

@@ -107,6 +107,36 @@ TEST(SelectionListFile, ByteExactWriteAndRoundTrip) {
     EXPECT_FALSE(SelectionListFile::Save(dir.filePath("absent/liste.sel"), lines).ok());
 }
 
+// A comment that Windows-1252 cannot hold, or whose bytes would read back as UTF-8, comes back
+// as it was: the file is then written as UTF-8 with a BOM; the program's own lines stay 1252.
+TEST(SelectionListFile, ReSavingKeepsEveryCharacterOfTheLines) {
+    const QString plain = QStringLiteral("05 61  (2)");
+    struct Case {
+        QString comment;
+        bool utf8;
+    } cases[] = {
+        {QString::fromUtf8("03 17 42  (3 N° € →)"), true},
+        {QString::fromUtf8("03 17 42  (3 Ã©)"), true},  // in 1252 the bytes C3 A9, read back as UTF-8 "é"
+        {QString::fromUtf8("03 17 42  (3 N° €)"), false},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QStringList lines = {c.comment, plain};
+        const QString path = dir.filePath("liste.sel");
+        ASSERT_TRUE(SelectionListFile::Save(path, lines).ok());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), c.utf8) << c.comment.toStdString();
+        if (c.utf8) {
+            EXPECT_EQ(bytes, "\xEF\xBB\xBF" + c.comment.toUtf8() + "\r\n" + plain.toUtf8() + "\r\n");
+        }
+        const auto loaded = SelectionListFile::Load(path);
+        ASSERT_TRUE(loaded.ok()) << loaded.message().toStdString();
+        EXPECT_EQ(loaded.value(), lines) << c.comment.toStdString();
+    }
+}
+
 TEST(SelectionListFile, ReadsLineEndsAndRefusesBadFiles) {
     const QStringList two = {QString::fromUtf8("03 17 42  (3 N°)"), QString::fromUtf8("05 61  (2 N°)")};
     for (const char* data : {"03 17 42  (3 N\xB0)\r\n05 61  (2 N\xB0)\r\n", "03 17 42  (3 N\xB0)\n05 61  (2 N\xB0)",

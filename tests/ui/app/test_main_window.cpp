@@ -7,6 +7,7 @@
 #include "app/StartupSequence.h"
 #include "app/TKenoMainForm.h"
 #include "draws/ResultatsTab.h"
+#include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
 
 #include <QDir>
@@ -31,6 +32,11 @@ using Fixture = ProgramFixture;
 
 QByteArray ShippedSettings() {
     QFile f(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -181,6 +187,28 @@ private slots:
             // The key "N" was missing from the shipped file: it is written anew.
             QVERIFY(!Settings::Load(f.folder.filePath("keno.ini")).NMissing());
         }
+    }
+
+    // At the first start on a full disk the colours key cannot be written: the settings file keeps
+    // every byte, the program starts all the same, and the next start writes the key.
+    void aFirstStartOnAFullDiskKeepsTheSettingsFile() {
+        const QByteArray shipped = ShippedSettings();
+        QVERIFY(Settings::Load(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini")).NMissing());
+        {
+            Fixture f;
+            const QString ini = f.folder.filePath("keno.ini");
+            FileSizeLimit full(rlim_t(shipped.size()));  // the file as it is, not a byte more
+            QVERIFY(full.Applied());
+            TKenoMainForm w(f.session, *f.services, f.options);
+            QVERIFY(w.FormCreate());
+            QCOMPARE(f.Count("info"), 0);
+            QCOMPARE(ReadFile(ini), shipped);
+            QVERIFY(QDir(f.folder.path()).entryList({QStringLiteral("*keno.ini?*")}, QDir::Files | QDir::Hidden).isEmpty());
+        }
+        Fixture next(&shipped);
+        TKenoMainForm w(next.session, *next.services, next.options);
+        QVERIFY(w.FormCreate());
+        QVERIFY(!Settings::Load(next.folder.filePath("keno.ini")).NMissing());
     }
 
     // Nothing shows before the first show has placed the window; then its outer frame has the

@@ -1,0 +1,259 @@
+#include "../../support/FileSizeLimit.h"
+#include "../../support/SystemeTestSupport.h"
+#include "app/FileSave.h"
+#include "app/IniFile.h"
+#include "app/Services.h"
+#include "app/Settings.h"
+#include "combsearch/BoundsCache.h"
+#include "combsearch/Comb2Lists.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawFilter.h"
+#include "gapstudy/GapExport.h"
+#include "grids/Catalogue.h"
+#include "grids/GrilleFile.h"
+#include "grids/Rapports.h"
+// After Rapports.h: its type ReportText shares its name with the text of the analyses report.
+#include "analyses/ReportFiles.h"
+#include "grids/Recu.h"
+#include "grids/SystemeFile.h"
+#include "numbers/SelectionFile.h"
+#include "numbers/SelectionListFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+bool WriteAll(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// What is in the folder, hidden files included.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class NoLauncher final : public Launcher {
+public:
+    int opened = 0;
+    bool OpenDocument(const QString&) override { return ++opened > 0; }
+    bool StartProgram(const QString&, const QStringList&) override { return true; }
+};
+
+GrilleRecord Grille(double code, std::initializer_list<int> numbers) {
+    GrilleRecord g;
+    g.StakeCode = code;
+    for (int n : numbers) g.Numbers[std::size_t(g.Count++)] = std::uint8_t(n);
+    return g;
+}
+
+GrilleList Grilles() {
+    GrilleList list;
+    for (int i = 1; i <= 40; ++i) list.Append(Grille(1, {i, i + 1, i + 2, i + 30}));
+    return list;
+}
+
+const std::vector<double> kStakes = {1, 2, 3, 5, 10};
+const QByteArray kSettings = "[General]\r\nTheme=0\r\nDisposition=0\r\n";
+
+// One saver of the program: its file's name, the start of its message and the save itself.
+struct Saver {
+    const char* file;
+    const char* sentence;  // the saver's own words, before " : " and the reason
+    std::function<Outcome(const QString& path)> save;
+    QByteArray old = "ancien contenu, qui doit rester tel quel\r\n";
+};
+
+std::vector<Saver> EverySaver() {
+    std::vector<Saver> savers = {
+        {"keno.ini", "Impossible d'enregistrer le fichier « %1 »",
+         [](const QString& p) {
+             std::array<int, 12> colors{};
+             colors.fill(0xFFFFFF);
+             QString error;
+             return Settings::WriteN(p, colors, &error) ? Outcome::Ok() : Outcome::Failure(error);
+         },
+         kSettings},
+        {"filtre.flt", "Impossible d'enregistrer le filtre dans le fichier « %1 »",
+         [](const QString& p) { return SaveFltFile(p, DrawFilter{}); }},
+        {"bornes.dat", "Impossible d'enregistrer les bornes dans le fichier « %1 »",
+         [](const QString& p) { return SaveBoundsCache(p, SearchEngineState{}, 100, 0x1234); }},
+        {"succ2.dat", "Impossible d'enregistrer la liste dans le fichier « %1 »",
+         [](const QString& p) { return SaveComb2ListFile(p, {"01 02  (10)", "69 70  (00)", "05 17  (08)"}); }},
+        {"systeme.syr", "Impossible d'enregistrer le système dans le fichier « systeme.syr »",
+         [](const QString& p) {
+             return SystemeFile::Save(p, SystemeBase3(), "KenoEtudes-SystemesReduits", QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+         }},
+        {"grilles.grl", "Impossible d'enregistrer les grilles dans le fichier « %1 »",
+         [](const QString& p) { return SaveGrillesFile(p, Grilles()); }},
+        {"20240105.rdj", "Impossible d'enregistrer le Reçu de Jeu dans le fichier « %1 »",
+         [](const QString& p) {
+             Recu recu;
+             recu.Grilles = Grilles();
+             return SaveRecu(p, recu, RecuWriteMode::Remplacer, kStakes).status();
+         }},
+        {"Kenoveri.dat", "Impossible d'écrire le rapport dans le fichier « %1 »",
+         [](const QString& p) {
+             NoLauncher launcher;
+             const std::optional<DialogMessage> refused = WriteAndOpenReport(p, QByteArray(300, 'r'), launcher);
+             if (!refused) return Outcome::Ok();
+             // A report that was not written is not shown.
+             return Outcome::Failure(launcher.opened > 0 ? QStringLiteral("ouvert") : refused->Instruction);
+         }},
+        {"Analyses.htm", "Impossible d'écrire le fichier %1",
+         [](const QString& p) { return SaveReportFile(p, QByteArray(300, 'h')); }},
+        {"liste.sel", "Impossible d'enregistrer la liste de sélections dans le fichier « liste.sel »",
+         [](const QString& p) { return SelectionListFile::Save(p, {"03 17 42  (3 N°)", "05 61  (2 N°)"}); }},
+        {"selection.slt", "Impossible d'enregistrer la sélection dans le fichier « selection.slt »",
+         [](const QString& p) { return SelectionFile::Save(p, SelectionFile::Values{}, SelectionFile::Layout::NoFinalBlank); }},
+        {"ecarts.txt", "Impossible d'enregistrer l'étude des écarts dans le fichier « %1 »",
+         [](const QString& p) { return WriteGapFile(p, QByteArray(300, 'e')); }},
+    };
+    if (GapWorkbookAvailable())
+        savers.push_back({"ecarts.xlsx", "Impossible d'enregistrer l'étude des écarts dans le fichier « %1 »",
+                          [](const QString& p) {
+                              GapExportRows rows{{"Écart", "Sorties"}};
+                              for (int i = 0; i < 200; ++i) rows.push_back({QString::number(i), QString::number(3 * i)});
+                              return WriteGapWorkbook(p, rows);
+                          }});
+    return savers;
+}
+
+// Every saver, on a disk that takes no byte more (limit 0) and on one that takes a few only: the
+// failure is reported with its French reason, the old file keeps every byte, no temporary file
+// is left beside it. The same savers then succeed without the limit.
+TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
+    for (const Saver& saver : EverySaver()) {
+        for (rlim_t limit : {rlim_t(0), rlim_t(16)}) {
+            SCOPED_TRACE(std::string(saver.file) + " limit " + std::to_string(limit));
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QString::fromLatin1(saver.file));
+            ASSERT_TRUE(WriteAll(path, saver.old));
+            Outcome saved;
+            {
+                FileSizeLimit full(limit);
+                ASSERT_TRUE(full.Applied());
+                saved = saver.save(path);
+            }
+            ASSERT_FALSE(saved.ok());
+            const QString sentence = U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path)
+                                                                                       : U(saver.sentence);
+            EXPECT_EQ(saved.message(),
+                      sentence + U(" : le fichier dépasse la taille permise. Le fichier précédent est conservé."));
+            EXPECT_EQ(ReadAll(path), saver.old);
+            EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)});
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(saver.file));
+        ASSERT_TRUE(WriteAll(path, saver.old));
+        const Outcome saved = saver.save(path);
+        EXPECT_TRUE(saved.ok()) << saver.file << ": " << saved.message().toStdString();
+        EXPECT_NE(ReadAll(path), saver.old) << saver.file;
+        EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)}) << saver.file;
+    }
+}
+
+// The bytes reach the file whole, over what was there; a failure says why, keeps the old file and
+// leaves nothing beside it.
+TEST(FileSave, WritesWholeOrSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    ASSERT_TRUE(WriteAll(path, "ancien"));
+    const QByteArray big(100000, 'x');  // more than the device's buffer
+    ASSERT_TRUE(SaveFileBytes(path, big, "Impossible"));
+    EXPECT_EQ(ReadAll(path), big);
+    ASSERT_TRUE(SaveFileBytes(path, "ancien", "Impossible"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dossier"));
+
+    struct Case {
+        const char* name;
+        QString path;
+        std::function<bool(QIODevice&)> write;
+        rlim_t limit;
+        const char* reason;
+    } cases[] = {
+        {"a folder", dir.filePath("dossier"), nullptr, RLIM_INFINITY, "c'est un dossier, pas un fichier"},
+        {"no folder", dir.filePath("absent/f.txt"), nullptr, RLIM_INFINITY, "le dossier n'existe pas"},
+        {"a file for a folder", dir.filePath("f.txt/g.txt"), nullptr, RLIM_INFINITY, "le dossier n'existe pas"},
+        {"a large write cut short", path, nullptr, 4096, "le fichier dépasse la taille permise"},
+        {"the writer gives up", path, [](QIODevice& d) { return d.write("début") > 0 && false; }, RLIM_INFINITY,
+         "erreur du système de fichiers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome saved;
+        {
+            FileSizeLimit limit(c.limit);
+            saved = c.write ? SaveFileWith(c.path, U("Impossible d'écrire"), c.write)
+                            : SaveFileBytes(c.path, big, U("Impossible d'écrire"));
+        }
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.message(), U("Impossible d'écrire : %1. Le fichier précédent est conservé.").arg(U(c.reason)));
+        EXPECT_EQ(ReadAll(path), QByteArray("ancien"));
+        EXPECT_EQ(Entries(dir.path()), (QStringList{"dossier", "f.txt"}));
+    }
+}
+
+// The reasons of a full disk and of a refused access, which a test cannot make as root.
+TEST(FileSave, NamesTheReasonsOfTheSystem) {
+    EXPECT_EQ(SaveFailureMessage(U("Impossible d'enregistrer les grilles dans le fichier « a.grl »"), SaveReason(ENOSPC)),
+              U("Impossible d'enregistrer les grilles dans le fichier « a.grl » : plus de place sur le disque. Le "
+                "fichier précédent est conservé."));
+    EXPECT_EQ(SaveReason(EDQUOT), U("plus de place sur le disque"));
+    EXPECT_EQ(SaveReason(EACCES), U("accès refusé"));
+    EXPECT_EQ(SaveReason(EPERM), U("accès refusé"));
+    EXPECT_EQ(SaveReason(EROFS), U("le disque est en lecture seule"));
+    EXPECT_EQ(SaveReason(EIO), U("erreur d'entrée-sortie du disque"));
+}
+
+// A named pipe would block a reader for ever: every reader refuses it before opening it.
+TEST(FileSave, ReadersRefuseWhatIsNotARegularFile) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("tube");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString refusal = U("« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.");
+    EXPECT_EQ(CheckReadableFile(pipe, "tube").message(), refusal.arg("tube"));
+    EXPECT_TRUE(CheckReadableFile(dir.filePath("absent"), "absent").ok());
+    EXPECT_TRUE(CheckReadableFile(dir.path(), "dossier").ok());
+
+    QString iniError;
+    EXPECT_FALSE(IniFile::Load(pipe, &iniError).IsLoaded());
+    EXPECT_EQ(iniError, refusal.arg(pipe));
+    EXPECT_EQ(ReadDrawCsv(pipe).Error, refusal.arg(pipe));
+    EXPECT_EQ(OpenFltFile(pipe, DrawFilter{}).message(), refusal.arg("tube"));
+    SearchEngineState state;
+    EXPECT_EQ(LoadBoundsCache(pipe, 100, 1, state).message(), refusal.arg(pipe));
+    EXPECT_EQ(ReadComb2ListFile(pipe).message(), refusal.arg(pipe));
+    EXPECT_EQ(Catalogue::Load(pipe).message(), refusal.arg(pipe));
+    EXPECT_EQ(SystemeFile::Open(pipe, "KenoEtudes-SystemesReduits").message(), refusal.arg("tube"));
+    EXPECT_EQ(LoadGrillesFile(pipe, kStakes).message(), refusal.arg(pipe));
+    EXPECT_EQ(SaveRecu(pipe, Recu{}, RecuWriteMode::Ajouter, kStakes).message(),
+              U("Le reçu existant ne peut pas être complété : ") + refusal.arg(pipe));
+    EXPECT_EQ(SelectionListFile::Load(pipe).message(), refusal.arg("tube"));
+    EXPECT_EQ(SelectionFile::Load(pipe).message(), refusal.arg("tube"));
+}
+
+// The draws file is refused past its size cap, before it is parsed.
+TEST(FileSave, TheDrawsFileHasASizeCap) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tirages.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(MaxDrawCsvBytes + 1));
+    f.close();
+    EXPECT_EQ(ReadDrawCsv(path).Error,
+              U("Le fichier des tirages « %1 » dépasse 8 Mo : ce n'est pas une archive de tirages.").arg(path));
+}
+
+}  // namespace
