@@ -1,15 +1,18 @@
-// The rank computation of a full combination list beside the jump scan it replaces, run in the
-// same process: 32,736 records of k numbers over 29,500 draws (the 16,947 real draws, then random
-// ones), in storage mode 2 ("Tous les rangs", every row visited) and mode 1 (rows reached by
-// jumps).
+// The rank computation of a full combination list beside the scans it replaces, run in the same
+// process: 32,736 records of k numbers over 29,500 draws (the 16,947 real draws, then random
+// ones), in storage mode 2 ("Tous les rangs", every match count has a block) and mode 1 (the
+// winning ranks only).
 //
-// Reference: for each record the rows of the interval are visited over the forward distance table
-// (the k distances of a row sorted, each block built with the step and close functions); in mode
-// 1 the scan jumps to the row where the P-th nearest next output falls. It runs on a slice of the
-// records and is scaled to the whole list. The fast fill runs on 8 threads and on 1; the ratio
-// lines compare them with the scaled reference. Both are checked equal on the slice first.
+// References: the row scan (each record reads every row's mask and takes its match count by
+// popcount, as the fill did before it counted 64 rows at a time) on the whole list, on 8 threads
+// and on 1; the jump scan over the forward distance table (the k distances of a row sorted, each
+// block built with the step and close functions; in mode 1 the scan jumps to the row where the
+// P-th nearest next output falls) on a slice of the records, scaled to the whole list. The word
+// kernel runs on 8 threads and on 1, once checked equal to the row scan on the whole list and to
+// the jump scan on the slice. The ratio lines compare the times.
 #include "../tests/support/PayFixture.h"
 #include "../tests/support/RankFillReference.h"
+#include "../tests/support/RankRowScan.h"
 
 #include "BenchDraws.h"
 #include "comblists/CombRecord.h"
@@ -70,16 +73,52 @@ const std::vector<qint16>& Records(ModeStockage mode, int k) {
     return words;
 }
 
-// Seconds for the whole list: reference (scaled), fast on 8 threads, fast on 1.
-std::map<std::pair<int, int>, std::array<double, 3>> g_seconds;
+// Seconds for the whole list: jump scan (scaled), row scan on 8 threads and on 1, word kernel on
+// 8 threads and on 1.
+enum Column { kJump, kRows8, kRows1, kWords8, kWords1, kColumns };
+std::map<std::pair<int, int>, std::array<double, kColumns>> g_seconds;
 
 double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
+RankFillPlan Plan(ModeStockage mode, int k) { return MakeRankFillPlan(Layout(mode, k), RankFillKind::Adaptation); }
+
+// The row scan over every record, in chunks over the threads of `run` as the fill runs.
+void RowScanAll(ModeStockage mode, int k, std::span<qint16> words, const ParallelRun& run) {
+    const int size = Layout(mode, k).Size;
+    const RankFillPlan plan = Plan(mode, k);
+    constexpr int kChunk = 256;
+    run.For((kRecords + kChunk - 1) / kChunk, [&](int c, int) {
+        for (int i = c * kChunk; i < std::min(kRecords, (c + 1) * kChunk); ++i)
+            rankref::RowScan(plan, FullRows(), words.subspan(std::size_t(i) * std::size_t(size), std::size_t(size)));
+    });
+}
+
+struct Threads {
+    QThreadPool pool;
+    ParallelRun run;
+    explicit Threads(int n) {
+        pool.setMaxThreadCount(n);
+        run = ParallelRun(n > 1 ? &pool : nullptr, nullptr);
+    }
+};
+
+// The row scan's result over the whole list, the word kernel's check.
+const std::vector<qint16>& RowScanResult(ModeStockage mode, int k) {
+    static std::map<std::pair<int, int>, std::vector<qint16>> results;
+    std::vector<qint16>& words = results[{int(mode), k}];
+    if (words.empty()) {
+        words = Records(mode, k);
+        const Threads threads(8);
+        RowScanAll(mode, k, words, threads.run);
+    }
+    return words;
+}
+
 std::vector<qint16> ReferenceSlice(ModeStockage mode, int k) {
     const CombLayout& layout = Layout(mode, k);
-    const RankFillPlan plan = MakeRankFillPlan(layout, RankFillKind::Adaptation);
+    const RankFillPlan plan = Plan(mode, k);
     std::vector<qint16> words(Records(mode, k).begin(), Records(mode, k).begin() + std::ptrdiff_t(kSlice * layout.Size));
     for (int i = 0; i < kSlice; ++i)
         rankref::JumpScan(layout, plan, Gaps(), 1, FullTable().Count(),
@@ -87,7 +126,7 @@ std::vector<qint16> ReferenceSlice(ModeStockage mode, int k) {
     return words;
 }
 
-void BM_Reference(benchmark::State& state) {
+void BM_JumpScan(benchmark::State& state) {
     const ModeStockage mode = ModeStockage(state.range(0));
     const int k = int(state.range(1));
     (void)Gaps();
@@ -98,37 +137,54 @@ void BM_Reference(benchmark::State& state) {
         benchmark::DoNotOptimize(ReferenceSlice(mode, k));
         seconds = Seconds(start) * kRecords / kSlice;
     }
-    g_seconds[{int(mode), k}][0] = seconds;
+    g_seconds[{int(mode), k}][kJump] = seconds;
     state.counters["whole_list_s"] = seconds;
 }
 
-void BM_Fast(benchmark::State& state) {
+void BM_RowScan(benchmark::State& state) {
     const ModeStockage mode = ModeStockage(state.range(0));
     const int k = int(state.range(1));
-    const int threads = int(state.range(2));
+    const int n = int(state.range(2));
+    const Threads threads(n);
+    (void)FullRows();
+    std::vector<qint16> words;
+    double seconds = 0;
+    for (auto _ : state) {
+        words = Records(mode, k);
+        const auto start = std::chrono::steady_clock::now();
+        RowScanAll(mode, k, words, threads.run);
+        seconds = Seconds(start);
+        benchmark::DoNotOptimize(words.data());
+    }
+    g_seconds[{int(mode), k}][n > 1 ? kRows8 : kRows1] = seconds;
+    state.counters["whole_list_s"] = seconds;
+}
+
+void BM_WordKernel(benchmark::State& state) {
+    const ModeStockage mode = ModeStockage(state.range(0));
+    const int k = int(state.range(1));
+    const int n = int(state.range(2));
     const CombLayout& layout = Layout(mode, k);
-    const RankFillPlan plan = MakeRankFillPlan(layout, RankFillKind::Adaptation);
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
-    const ParallelRun run(threads > 1 ? &pool : nullptr, nullptr);
+    const RankFillPlan plan = Plan(mode, k);
+    const Threads threads(n);
     (void)FullRows();
 
     std::vector<qint16> words = Records(mode, k);
-    RunRankFill(plan, RankFillKind::Adaptation, FullRows(), words, layout.Size, run);
+    RunRankFill(plan, RankFillKind::Adaptation, FullRows(), words, layout.Size, threads.run);
     const std::vector<qint16> reference = ReferenceSlice(mode, k);
-    if (!std::equal(reference.begin(), reference.end(), words.begin())) {
-        std::fprintf(stderr, "fast fill and jump scan differ (mode %d, k %d)\n", int(mode), k);
+    if (words != RowScanResult(mode, k) || !std::equal(reference.begin(), reference.end(), words.begin())) {
+        std::fprintf(stderr, "word kernel and scans differ (mode %d, k %d)\n", int(mode), k);
         std::abort();
     }
     double seconds = 0;
     for (auto _ : state) {
         words = Records(mode, k);
         const auto start = std::chrono::steady_clock::now();
-        RunRankFill(plan, RankFillKind::Adaptation, FullRows(), words, layout.Size, run);
+        RunRankFill(plan, RankFillKind::Adaptation, FullRows(), words, layout.Size, threads.run);
         seconds = Seconds(start);
         benchmark::DoNotOptimize(words.data());
     }
-    g_seconds[{int(mode), k}][threads > 1 ? 1 : 2] = seconds;
+    g_seconds[{int(mode), k}][n > 1 ? kWords8 : kWords1] = seconds;
     state.counters["whole_list_s"] = seconds;
 }
 
@@ -136,14 +192,23 @@ void BM_Ratios(benchmark::State& state) {
     for (auto _ : state) {
     }
     for (const auto& [key, s] : g_seconds) {
-        std::printf("mode %d, k %d: reference %.2f s, 8 threads %.3f s (1/%.0f), 1 thread %.2f s (1/%.1f)\n",
-                    key.first, key.second, s[0], s[1], s[0] / s[1], s[2], s[0] / s[2]);
+        std::printf("mode %d, k %2d: jump scan %.2f s, row scan 8 threads %.3f s, 1 thread %.2f s; "
+                    "word kernel 8 threads %.3f s (1/%.1f of the row scan), 1 thread %.3f s (1/%.1f)\n",
+                    key.first, key.second, s[kJump], s[kRows8], s[kRows1], s[kWords8], s[kRows8] / s[kWords8],
+                    s[kWords1], s[kRows1] / s[kWords1]);
     }
 }
 
 }  // namespace
 
-BENCHMARK(BM_Reference)->Args({2, 5})->Args({2, 10})->Args({1, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Fast)->Args({2, 5, 8})->Args({2, 10, 8})->Args({1, 10, 8})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Fast)->Args({2, 5, 1})->Args({2, 10, 1})->Args({1, 10, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: storage mode, k, threads. Sizes 2 and 10 are the smallest and largest records.
+BENCHMARK(BM_JumpScan)->Args({2, 2})->Args({2, 5})->Args({2, 10})->Args({1, 10})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowScan)->Args({2, 2, 8})->Args({2, 5, 8})->Args({2, 10, 8})->Args({1, 10, 8})->Iterations(3)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowScan)->Args({2, 2, 1})->Args({2, 5, 1})->Args({2, 10, 1})->Args({1, 10, 1})->Iterations(1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WordKernel)->Args({2, 2, 8})->Args({2, 5, 8})->Args({2, 10, 8})->Args({1, 10, 8})->Iterations(3)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WordKernel)->Args({2, 2, 1})->Args({2, 5, 1})->Args({2, 10, 1})->Args({1, 10, 1})->Iterations(1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Ratios)->Iterations(1);

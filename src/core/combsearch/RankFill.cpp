@@ -38,55 +38,6 @@ NumberMask RecordMask(const RankFillPlan& plan, std::span<const qint16> record, 
     return mask;
 }
 
-namespace {
-
-// One block being built: the position in the interval of its last row (-1 before the first),
-// its count, longest gap, current run and longest run so far.
-struct Accumulator {
-    int last = -1;
-    int count = 0;
-    int ecartMax = 0;
-    int suite = 0;
-    int suiteMax = 0;
-};
-
-}  // namespace
-
-void ComputeRecordRanks(const RankFillPlan& plan, const IntervalRows& rows, std::span<qint16> record) {
-    if (!plan.Computes) return;
-    const int numbersStart = CombRank::Words * plan.Blocks;
-    const NumberMask comb = RecordMask(plan, record, numbersStart);
-    std::array<Accumulator, RankFillPlan::NoBlock + 1> acc{};
-    const NumberMask* masks = rows.Masks().data();
-    const int length = rows.Count();
-    const qint8* blockOf = plan.BlockOfHits.data();
-    // Every row goes to the block of its hit count (or to the spare one): no branch on the data.
-    // The longest run is taken at each row from the run before it, and at the close.
-    for (int p = 0; p < length; ++p) {
-        const int hits = std::popcount(masks[p].Lo & comb.Lo) + std::popcount(masks[p].Hi & comb.Hi);
-        Accumulator& a = acc[std::size_t(blockOf[hits])];
-        const int gap = p - a.last - 1;
-        a.ecartMax = std::max(a.ecartMax, gap);
-        a.suiteMax = std::max(a.suiteMax, a.suite);
-        a.suite = gap == 0 ? a.suite + 1 : 1;
-        a.last = p;
-        a.count += 1;
-    }
-    for (int h = 0; h <= plan.K; ++h) {
-        if (!plan.Counts(h)) continue;
-        const int block = plan.BlockOfHits[std::size_t(h)];
-        Accumulator& a = acc[std::size_t(block)];
-        const int gap = length - 1 - a.last;
-        CombRank rank;
-        rank.NbFois = qint16(a.count);
-        rank.Ecart = qint16(gap);
-        rank.EcartMax = qint16(std::max(a.ecartMax, gap));
-        rank.SuiteMax = qint16(std::max(a.suiteMax, a.suite));
-        rank.Suite = qint16(gap == 0 ? a.suite : 0);
-        SetBlock(record, block, rank);
-    }
-}
-
 int RankFillProgressMax(int count) { return count < 100 ? std::max(count, 0) : 100; }
 
 int RankFillProgress(int count, int done) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QThreadPool>
+
 #include <atomic>
 #include <random>
 #include <thread>
@@ -188,6 +191,94 @@ TEST(RankFill, AMatchCountThatNeverOccursEndsWithNoCountAndTheWholeIntervalAsGap
     for (int b = 1; b <= 10; ++b) EXPECT_EQ(Block(record, b), (CombRank{0, L, L, 0, 0})) << "block " << b;
 }
 
+// Draws in stretches of three kinds (1..20; 51..70; 11..20 with 51..60), the stretch lengths
+// going round 1, 63, 64, 65, 130, 2, 3 and 200 draws: records of numbers from one side or both
+// match all, half or none of their numbers over runs and gaps that end on, just before and just
+// after the boundaries of words of 64 draws, and over more than a word.
+DrawTable StretchTable(int count) {
+    static const int kLengths[] = {1, 63, 64, 65, 130, 2, 3, 200};
+    std::vector<int> kinds[3];
+    for (int n = 1; n <= 20; ++n) kinds[0].push_back(n);
+    for (int n = 51; n <= 70; ++n) kinds[1].push_back(n);
+    for (int n = 11; n <= 20; ++n) kinds[2].push_back(n);
+    for (int n = 51; n <= 60; ++n) kinds[2].push_back(n);
+    DrawTable table;
+    QDate day(2010, 1, 1);
+    for (int stretch = 0; table.Count() < count; ++stretch) {
+        const int length = kLengths[stretch % 8];
+        for (int i = 0; i < length && table.Count() < count; ++i) {
+            const int32_t date = day.year() * 10000 + day.month() * 100 + day.day();
+            table.Append(drawtest::MakeDraw(date, table.Count() % 2 + 1, kinds[stretch % 3]));
+            if (table.Count() % 2 == 0) day = day.addDays(1);
+        }
+    }
+    return table;
+}
+
+// The fill counts 64 draws at a time: interval lengths on each side of a multiple of 64, intervals
+// starting inside a word of the table, sizes 2 and 10 and the sizes where the count needs one
+// more bit (4 and 8), on random draws and on draws in stretches. Every record goes through the
+// fill on three threads and is compared with the full scan.
+TEST(RankFill, CountingSixtyFourDrawsAtATimeEqualsTheFullScanOverEveryIntervalLength) {
+    std::mt19937 rng(38);
+    const DrawTable random = drawtest::RandomTable(29500, rng);
+    const DrawTable stretches = StretchTable(29500);
+    struct Case {
+        int inf;
+        int sup;
+        std::vector<int> sizes;
+    };
+    const Case cases[] = {
+        {1, 1, {2, 10}},           {1, 63, {2, 10}},       {1, 64, {2, 3, 4, 8, 10}}, {1, 65, {2, 10}},
+        {1, 127, {2, 10}},         {1, 128, {2, 7, 10}},   {1, 129, {2, 10}},         {1, 29500, {2, 4, 8, 10}},
+        {2, 2, {2, 10}},           {2, 64, {2, 10}},       {2, 66, {2, 10}},          {64, 127, {2, 10}},
+        {65, 129, {2, 5, 10}},     {100, 100, {2, 10}},    {1000, 1064, {2, 10}},     {29437, 29500, {2, 10}},
+        {29436, 29500, {2, 9, 10}}, {3, 29500, {2, 6, 10}},
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(3);
+    for (const DrawTable* table : {&random, &stretches}) {
+        const bool stretched = table == &stretches;
+        for (const Case& c : cases) {
+            const IntervalRows rows(*table, c.inf, c.sup);
+            ASSERT_EQ(rows.Count(), c.sup - c.inf + 1);
+            for (int k : c.sizes) {
+                // Random numbers, numbers of one side, of the other, and of both.
+                std::vector<std::vector<int>> picks;
+                for (int r = 0; r < 3; ++r) picks.push_back(PickNumbers(*table, k, rng));
+                std::vector<int> low, high, both;
+                for (int i = 0; i < k; ++i) {
+                    low.push_back(1 + (i * 7) % 20);
+                    high.push_back(51 + (i * 3) % 20);
+                    both.push_back(i % 2 ? 11 + i : 60 - i);
+                }
+                picks.insert(picks.end(), {low, high, both});
+                for (ModeStockage mode : {ModeStockage::RangsDeGain, ModeStockage::TousLesRangs}) {
+                    const CombLayout& layout = StandardRanks().Layout(mode, k);
+                    for (RankFillKind kind : kKinds) {
+                        const RankFillPlan plan = MakeRankFillPlan(layout, kind);
+                        std::vector<qint16> words;
+                        for (const std::vector<int>& numbers : picks) {
+                            const std::vector<qint16> r = NewRecord(layout, numbers);
+                            words.insert(words.end(), r.begin(), r.end());
+                        }
+                        const int count = int(picks.size());
+                        ASSERT_EQ(RunRankFill(plan, kind, rows, words, layout.Size, ParallelRun(&pool, nullptr)), count);
+                        for (int i = 0; i < count; ++i) {
+                            std::vector<qint16> expected = NewRecord(layout, picks[std::size_t(i)]);
+                            rankref::FullScan(layout, plan, *table, c.inf, c.sup, expected);
+                            const std::vector<qint16> fast(words.begin() + std::ptrdiff_t(i * layout.Size),
+                                                           words.begin() + std::ptrdiff_t((i + 1) * layout.Size));
+                            ASSERT_EQ(fast, expected) << Describe(k, mode, kind, c.inf, c.sup)
+                                                      << (stretched ? " stretches" : " random") << " record " << i;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The progress the Part's loop hands over: before the record of each index, the index under 100
 // records, else one more step each time index + 1 is a multiple of count / 100.
 std::vector<int> LoopProgress(int count) {
@@ -276,9 +367,10 @@ TEST(RankFill, AStopLeavesTheRecordsAfterTheStoppingPointAsTheyWere) {
     const RankFillPlan plan = MakeRankFillPlan(c.layout, RankFillKind::Remplir);
     std::vector<qint16> words;
     int done = 0;
-    // The stop comes from another thread once 20 records are through; a machine too busy to run
-    // that thread in time lets the fill end first, so it tries again.
-    for (int attempt = 0; attempt < 5 && (attempt == 0 || done == 99); ++attempt) {
+    // The stop comes from another thread once 20 records are through; the fill lasts about a
+    // millisecond, and a machine too busy to run that thread in time lets it end first, so it
+    // tries again.
+    for (int attempt = 0; attempt < 200 && (attempt == 0 || done == 99); ++attempt) {
         words.clear();
         for (const auto& r : c.records) words.insert(words.end(), r.begin(), r.end());
         std::atomic<bool> stop{false};
