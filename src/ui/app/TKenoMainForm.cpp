@@ -90,7 +90,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_shellButtons = new ShellButtons(*m_resultats, m_session, m_services, this);
     connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
     connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
-    m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, this);
+    m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, *m_numeros, this);
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);
     m_graphes->SetPointagePage(m_pointage);
