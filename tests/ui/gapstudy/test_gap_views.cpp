@@ -8,6 +8,7 @@
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
 
+#include <QStatusTipEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -243,6 +244,18 @@ void TestGapViews::printToPdf() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("e.pdf")});
 }
 
+namespace {
+// The last status text the widget sent towards the main window's status bar.
+struct StatusRecorder : QObject {
+    QString text;
+    explicit StatusRecorder(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::StatusTip) text = static_cast<QStatusTipEvent*>(e)->tip();
+        return false;
+    }
+};
+}  // namespace
+
 void TestGapViews::hintsAndCursor() {
     ProgramCursors::Load(1920, 1080);
     GapTab t;
@@ -286,6 +299,16 @@ void TestGapViews::hintsAndCursor() {
     QCOMPARE(overHeader(13), T("Écart absolu actuel de l'écart brisé"));
     t.tab.BitBtnWithColor34()->click();
     QCOMPARE(overHeader(19), T("Descriptif des écarts spéciaux"));
+    // The status bar's text goes when the pointer leaves the table or its header.
+    for (QWidget* part : {viewport, header->viewport()}) {
+        StatusRecorder status(part);
+        if (part == viewport) over(4, 1);
+        else overHeader(10);
+        QVERIFY(!status.text.isEmpty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(part, &leave);
+        QVERIFY(status.text.isEmpty());
+    }
 }
 
 void TestGapViews::doubleClicks() {
