@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
   libquazip1-qt6-dev libgcrypt20-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
 )
 if [ "${1:-}" = "--screens" ]; then

@@ -12,6 +12,7 @@
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "draws/TMontantJackpotBox.h"
+#include "numbers/NumerosTab.h"
 #include "session/Session.h"
 
 #include <QDir>
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     }
     TAboutBox about(&w);
     TChoixIntervalle choix(&w);
-    TMontantJackpotBox filtre(session, services.Get(), &w);
+    TMontantJackpotBox filtre(session, services.Get(), *w.Numeros(), &w);
     TTriEcartAvanceBox tri(&w);
     for (QDialog* d : std::initializer_list<QDialog*>{&about, &choix, &filtre, &tri}) ok &= Save(*d, dir, d->objectName());
     return ok ? 0 : 1;

@@ -51,7 +51,7 @@ inline constexpr char HelpSoon[] = "Le fichier d'aide sera bientôt disponible..
 inline constexpr char HelpSoonContent[] =
     "En effet, le fichier d'aide est le seul élément manquant de cette présente distribution. En conception, il sera"
     " très prochainement ajouté.\n\nUn résumé des points marquants du logiciel va maintenant vous être présenté.";
-inline constexpr char SummaryFile[] = "README.md";  // beside the executable
+inline constexpr char SummaryFile[] = "keno-resume.html";  // beside the executable
 inline constexpr char SummaryFailed[] = "Le résumé du logiciel n'a pas pu être ouvert.";
 inline constexpr int HelpRearmMs = 1000;  // F1 serves once in this time
 inline constexpr char PrintingStarted[] = "Impression en cours...";
@@ -59,7 +59,7 @@ inline constexpr char PrintingDone[] = "Impression terminée";
 inline constexpr char Decompressing[] = "Décompression en cours...";
 inline constexpr char CompressingTotal[] = "Taille totale: %1 Kb, Compression en cours...";
 // The about box.
-inline constexpr char AboutCaption[] = "À propos de Vuzovar Dedez X ";
+inline constexpr char AboutCaption[] = "À propos de Keno Études";
 inline constexpr char AboutCredits[] =
     "Keno Études\nStatistiques du Keno\n\nTirages, grilles et gains\nCombinaisons et écarts\nHistoriques et "
     "graphes\n\nLes gains affichés sont à vérifier\nauprès de l'opérateur du jeu.\n";

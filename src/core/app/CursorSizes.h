@@ -5,6 +5,7 @@ namespace CursorIndex {
 inline constexpr int GlisserUn = 35;         // dragging one item of a list
 inline constexpr int GlisserPlusieurs = 36;  // dragging several
 inline constexpr int Main = 37;              // pointing hand over what a click or double-click acts on
+inline constexpr int Hand = 38;              // the system hand: the check lists
 inline constexpr int Theme = 42;             // the theme button
 }  // namespace CursorIndex
 

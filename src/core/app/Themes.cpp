@@ -15,7 +15,7 @@ constexpr uint32_t LabelShadowLight = 0xFFFBF0;
 constexpr uint32_t TickedWithoutTheme = 0x7F4F2F;
 constexpr uint32_t LightGreen = 0x95FF95;
 
-const char* const kTail = "Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)";
+const char* const kTail = "Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)";
 
 bool InRange(int index) { return index >= 0 && index <= ThemeCount; }
 
@@ -41,7 +41,7 @@ QString FamilyName(int family) {
         case 2: return U("Émeraude");
         case 3: return U("Sable");
         case 4: return U("Royal");
-        default: return U("Windows");
+        default: return U("Système");
     }
 }
 
@@ -142,14 +142,14 @@ ButtonHints HintsFor(int familyShown, int activeIndex) {
         return h;
     }
     const QString changerFort =
-        U("Changer les paramètres d'affichage|Changer l'aspect de Vuzovar avec un thème au contraste fort");
+        U("Changer les paramètres d'affichage|Changer l'aspect de Keno Études avec un thème au contraste fort");
     h.Fort = changerFort;
     if (active.Windows) {
-        h.Theme = U("Aucun thème actif : Paramètres d'affichage actuels de Windows|") + tail;
-        h.Modere = U("Changer les paramètres d'affichage|Changer l'aspect de Vuzovar avec un thème au contraste modéré");
+        h.Theme = U("Aucun thème actif : Paramètres d'affichage actuels du système|") + tail;
+        h.Modere = U("Changer les paramètres d'affichage|Changer l'aspect de Keno Études avec un thème au contraste modéré");
     } else {
-        h.Theme = U("Désactiver le thème actuel pour les réglages de Windows|") + tail;
-        h.Modere = U("Désactiver le thème actuel|Désactiver le thème actuel pour les paramètres d'affichage de Windows");
+        h.Theme = U("Désactiver le thème actuel pour les réglages du système|") + tail;
+        h.Modere = U("Désactiver le thème actuel|Désactiver le thème actuel pour les paramètres d'affichage du système");
     }
     return h;
 }
@@ -162,23 +162,23 @@ DialogMessage ApplyQuestion(int familyShown, Contrast c, int activeIndex, const 
         const QString f = FamilyName(familyShown);
         const QString cn = ContrastName(c);
         m.Instruction = U("Changez l'aspect du logiciel pour le thème ") + f + u' ' + cn + U("...");
-        m.Content = cancel + U("Vous n'êtes pas confortable avec le thème actuel ou bien le fond actuel de Windows. ") +
+        m.Content = cancel + U("Vous n'êtes pas confortable avec le thème actuel ou bien le fond actuel du système. ") +
                     U("Le contraste qui en résulte entraine, pour vous, ") + U("des problèmes de lisibilité optimale.\n") +
                     U("Vous pouvez choisir d'appliquer le thème ") + f + u' ' + cn + U(".\n") +
                     U("Pour cela, il vous suffit de cliquer sur OK.\n") +
                     U("Ceci entrainera le redémarrage immédiat de l'application et la mise en place ") +
-                    U("du thème choisi pour un affichage adéquat de Vuzovar X.\n") + U("\n") +
+                    U("du thème choisi pour un affichage adéquat de Keno Études.\n") + U("\n") +
                     U("Ce thème restera actif tout au long de l'exécution du logiciel.\n") +
-                    U("Mais vos paramètres d'affichage de Windows ne sont absolument pas impactés ") +
+                    U("Mais vos paramètres d'affichage du système ne sont absolument pas impactés ") +
                     U("et seront automatiquement restaurés à la fermeture de l'application.");
         return m;
     }
-    m.Instruction = U("Désactiver le thème actuel au profit des réglages de Windows...");
+    m.Instruction = U("Désactiver le thème actuel au profit des réglages du système...");
     m.Content = cancel + U("Vous n'êtes pas confortable avec le thème actuel et souhaitez revenir aux ") +
-                U("paramètres d'affichage de Windows.\n") + U("Vous pouvez choisir de désactiver le thème ") +
+                U("paramètres d'affichage du système.\n") + U("Vous pouvez choisir de désactiver le thème ") +
                 ThemeName(activeIndex) + U(".\n") + U("Pour cela, il vous suffit de cliquer sur OK.\n") +
                 U("Ceci entrainera le redémarrage immédiat de l'application et la mise en place ") +
-                U("des réglages de Windows pour l'affichage de Vuzovar X.");
+                U("des réglages du système pour l'affichage de Keno Études.");
     return m;
 }
 
@@ -188,11 +188,11 @@ DialogMessage ActiveThemeNotice(int family, Contrast c, const QString& title) {
     m.Title = title;
     m.Instruction = U("Le thème ") + f + u' ' + ContrastName(c) + U(" est le thème présentement actif...");
     m.Content = U("Pour basculer sur un autre thème ou le désactiver... ") + U("Cliquez simplement sur le bouton \"") + f +
-                U("\" ci-dessous afin de ") + U("faire défiler les 4 thèmes + Windows (aucun thème). ") +
+                U("\" ci-dessous afin de ") + U("faire défiler les 4 thèmes + Système (aucun thème). ") +
                 U("Une fois votre thème sélectionné, pour valider votre choix et l'activer, ") +
                 U("cliquez alors sur un des deux boutons ") + U("contraste \"Fort\" ou \"Modéré\" à votre convenance. ") +
-                U("Pour l'option Windows, qui vous permet de désactiver le thème en cours ") +
-                U("au profit des paramètres d'affichage de Windows, cliquez simplement sur ") +
+                U("Pour l'option Système, qui vous permet de désactiver le thème en cours ") +
+                U("au profit des paramètres d'affichage du système, cliquez simplement sur ") +
                 U("le bouton \"Appliquer\" pour procéder.");
     return m;
 }

@@ -7,29 +7,29 @@
 #include <cstdint>
 #include <optional>
 
-// The colour themes: four families in a moderate and a strong contrast, and "Windows" (no theme).
+// The colour themes: four families in a moderate and a strong contrast, and "Système" (no theme, the system's colours).
 // Colours are 0xBBGGRR values. The program applies them to its own palette only.
 namespace Themes {
 
 using ColorSet = std::array<uint32_t, 12>;  // one colour per element, in the order of ColorElements
 
-inline constexpr int ThemeCount = 8;   // theme indexes 1..8; 0 is "Windows"
+inline constexpr int ThemeCount = 8;   // theme indexes 1..8; 0 is "Système"
 inline constexpr int FamilyWindows = 5;
-inline constexpr int FamilyCount = 5;  // 1 Océan, 2 Émeraude, 3 Sable, 4 Royal, 5 Windows
+inline constexpr int FamilyCount = 5;  // 1 Océan, 2 Émeraude, 3 Sable, 4 Royal, 5 Système (no theme)
 
 enum class Contrast { Modere, Fort };
 
 // The eight theme sets, theme index 1..8 at [index - 1].
 const std::array<ColorSet, ThemeCount>& ColorSets();
 
-// "Océan", "Émeraude", "Sable", "Royal", "Windows" for families 1..5.
+// "Océan", "Émeraude", "Sable", "Royal", "Système" for families 1..5.
 QString FamilyName(int family);
 // "Modéré" or "Fort".
 QString ContrastName(Contrast c);
 // "Aucun thème actif" for 0, else family and contrast ("Sable Fort").
 QString ThemeName(int index);
 
-// Family and contrast of a stored index: 0 is "Windows" (moderate look); an index outside 0..8
+// Family and contrast of a stored index: 0 is "Système" (moderate look); an index outside 0..8
 // takes the Océan sets, its contrast following its parity.
 struct IndexInfo {
     int Family = FamilyWindows;
@@ -43,7 +43,7 @@ IndexInfo InfoOf(int index);
 enum class Click { Gauche, Droit, Autre };
 int CycleFamily(int family, Click click);
 
-// The value of the theme key for a choice: 0 for "Windows", 2F - 1 moderate, 2F strong.
+// The value of the theme key for a choice: 0 for "Système", 2F - 1 moderate, 2F strong.
 int ThemeKeyValue(int family, Contrast c);
 
 // "N": exactly twelve ";"-separated integers, else nothing.

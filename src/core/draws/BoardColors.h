@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Colours of the Résultats board, as 0xBBGGRR values. Until the themes exist, the board uses
-// the values of the "Windows" theme (no theme).
+// the values of the "Système" theme (no theme).
 namespace BoardColors {
 inline constexpr uint32_t Navy = 0x800000;
 inline constexpr uint32_t NavyTo = 0xE60000;
@@ -22,4 +22,5 @@ inline constexpr uint32_t ThemeActiveSecond = 0x7F4F2F;  // second colour of the
 inline constexpr uint32_t Tsel = 0xB3D9FF;
 inline constexpr uint32_t DrawDayLabels = 0xEAD1B9;  // LabelTirageNum, LabelTirageAn, LabelDate
 inline constexpr uint32_t NbTirages = 0xACFBE9;
+inline constexpr uint32_t NumberLabelGround = 0x5A2A1C;  // the grid numbers LabelComb1..10 and the count drawn
 }  // namespace BoardColors

@@ -2,6 +2,7 @@
 
 #include "app/Scaling.h"
 #include "app/Services.h"
+#include "draws/Contrast.h"
 #include "draws/DrawDates.h"
 
 #include <QRegularExpression>
@@ -293,6 +294,15 @@ uint32_t PressedFontColor(const BoardState& board) {
                                                                     : board.CouleurNumerosCoches;
 }
 
+uint32_t NumberLabelFont(uint32_t color) { return ReadableFont(color, BoardColors::NumberLabelGround); }
+
+// The look's colours as designed, the font brought to a readable shade of itself on both ends of
+// the gradient where a theme's colour would not read there.
+static ButtonLook WithReadableFont(ButtonLook l) {
+    l.Font = ReadableFont(ReadableFont(l.Font, l.Color), l.ColorTo);
+    return l;
+}
+
 ButtonLook NumberButtonLook(const BoardState& board, int n) {
     const bool pressed = board.Enfonces.Has(n);
     const bool common = board.CommunsEnfonce && board.Communs.Has(n);
@@ -305,7 +315,7 @@ ButtonLook NumberButtonLook(const BoardState& board, int n) {
         l.ColorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
         l.Border = BoardColors::White;
         l.Font = pressed ? PressedFontColor(board) : BoardColors::White;
-        return l;
+        return WithReadableFont(l);
     }
     if (board.Tires().Has(n)) {
         l.Enabled = true;
@@ -314,7 +324,7 @@ ButtonLook NumberButtonLook(const BoardState& board, int n) {
         l.ColorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
         l.Border = pressed ? BoardColors::Black : BoardColors::White;
         l.Font = common ? BoardColors::Fuchsia : pressed ? PressedFontColor(board) : BoardColors::White;
-        return l;
+        return WithReadableFont(l);
     }
     l.Enabled = false;
     l.Color = l.ColorTo = BoardColors::ButtonFace;
@@ -322,6 +332,7 @@ ButtonLook NumberButtonLook(const BoardState& board, int n) {
         // A chosen number that is not drawn stays readable on the disabled button.
         l.Flat = true;
         l.Border = l.Font = board.CouleurTirage;
+        return WithReadableFont(l);
     } else {
         l.Flat = false;
         l.Border = BoardColors::ButtonFace;
@@ -339,5 +350,5 @@ ButtonLook DrawBoxLook(const BoardState& board, int n) {
     l.ColorTo = pressed ? BoardColors::PressedBoxTo : BoardColors::NavyTo;
     l.Border = pressed ? BoardColors::Black : BoardColors::White;
     l.Font = common ? BoardColors::Fuchsia : pressed ? PressedFontColor(board) : BoardColors::White;
-    return l;
+    return WithReadableFont(l);
 }

@@ -169,3 +169,6 @@ struct ButtonLook {
 ButtonLook NumberButtonLook(const BoardState& board, int n);
 ButtonLook DrawBoxLook(const BoardState& board, int n);  // n 0: an empty box
 uint32_t PressedFontColor(const BoardState& board);
+// The font of a grid number on its dark ground (LabelComb1..10, the count drawn): the colour
+// asked when it reads there, else white.
+uint32_t NumberLabelFont(uint32_t color);

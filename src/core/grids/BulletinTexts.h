@@ -30,7 +30,7 @@ inline constexpr char Button88Hint[] = "Modifier tous les multiplicateurs";
 inline constexpr char Button90Hint[] = "Modifier tous les choix de tirages Midi/Soir";
 inline constexpr char TousLabel[] =
     "Tous les Joker+ (J+) et/ou tous les\nmultiplicateurs (M) et/ou tous les\nchoix Midi/Soir (T) selon la\n"
-    "configurationdu bulletin en cours";
+    "configuration du bulletin en cours";
 inline constexpr char TailleDesMarques[] = "Taille des marques :";
 inline constexpr char DecalageImprimante[] = "Décalage Imprimante (en mm) :";
 inline constexpr char BordHaut[] = "Bord Haut :";

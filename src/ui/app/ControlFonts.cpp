@@ -54,8 +54,11 @@ void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactor
     // that has no other.
     SetFont(pages, ControlFontFamily, ControlFontSize(PageControlFontNominal, scale));
     FollowFamily(window);
+    // The table names the main window's own controls: a dialog it owns may reuse a name
+    // ("Button1" of the draw filter) and keeps its own sizes.
     for (const NominalFont& n : NominalFontSizes()) {
         if (KeepsItsSize(n.Name)) continue;
-        for (QWidget* w : window.findChildren<QWidget*>(n.Name)) SetFont(*w, nullptr, ControlFontSize(n.Size, scale));
+        for (QWidget* w : window.findChildren<QWidget*>(n.Name))
+            if (w->window() == &window) SetFont(*w, nullptr, ControlFontSize(n.Size, scale));
     }
 }

@@ -3,6 +3,9 @@
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include <cstdio>
 #include <exception>
 
@@ -10,7 +13,12 @@ namespace {
 DialogService* g_errorDialogs = nullptr;
 }
 
-KenoApplication::KenoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+KenoApplication::KenoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Without the distribution's translations Qt's dialogs stay in English; nothing else changes.
+    m_qtEnFrancais = m_qtFrancais.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                     installTranslator(&m_qtFrancais);
+}
 
 void KenoApplication::SetErrorDialogs(DialogService* dialogs) { g_errorDialogs = dialogs; }
 

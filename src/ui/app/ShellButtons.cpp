@@ -11,6 +11,8 @@
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
+#include "widgets/ProgramCursors.h"
+#include "app/CursorSizes.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -44,6 +46,7 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     m_theme->setObjectName(QStringLiteral("Theme"));
     m_theme->setGeometry(316, 500, 90, 25);
     m_theme->installEventFilter(this);
+    ProgramCursors::Attach(m_theme, CursorIndex::Theme);
     m_speed1 = new QToolButton(surface);
     m_speed1->setObjectName(QStringLiteral("SpeedButton1"));
     m_speed1->setGeometry(410, 500, 70, 25);

@@ -11,7 +11,8 @@
 
 #include <QPushButton>
 
-FiltrePanel::FiltrePanel(ResultatsBoard& board, Session& session, Services& services, QWidget* window)
+FiltrePanel::FiltrePanel(ResultatsBoard& board, Session& session, Services& services, const IntervalSource& numeros,
+                         QWidget* window)
     : QObject(window), m_services(services) {
     m_button75 = new QPushButton(QString::fromUtf8(DrawTexts::Button75Caption), board.Surface());
     m_button75->setObjectName(QStringLiteral("Button75"));
@@ -19,7 +20,7 @@ FiltrePanel::FiltrePanel(ResultatsBoard& board, Session& session, Services& serv
     m_button75->setGeometry(316, 436, 292, 26);
     SetHint(m_button75, QString::fromUtf8(DrawTexts::Button75Hint));
     connect(m_button75, &QPushButton::clicked, this, &FiltrePanel::Button75Click);
-    m_box = new TMontantJackpotBox(session, services, window);
+    m_box = new TMontantJackpotBox(session, services, numeros, window);
     connect(&session, &Session::BoardModeChanged, this, &FiltrePanel::BoardModeChanged);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class IntervalSource;
 class QPushButton;
 class QWidget;
 class ResultatsBoard;
@@ -16,7 +17,9 @@ struct Services;
 class FiltrePanel : public QObject {
     Q_OBJECT
 public:
-    FiltrePanel(ResultatsBoard& board, Session& session, Services& services, QWidget* window);
+    // "Numéros" of the dialog copies the interval of `numeros`.
+    FiltrePanel(ResultatsBoard& board, Session& session, Services& services, const IntervalSource& numeros,
+                QWidget* window);
 
     // Opens the dialog; returns its result (1, 6 or 2).
     int Button75Click();

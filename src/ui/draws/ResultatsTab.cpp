@@ -17,6 +17,8 @@
 #include "widgets/KeyFilters.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colors.h"
+#include "widgets/ProgramCursors.h"
+#include "app/CursorSizes.h"
 #include <QTimeZone>
 
 #include <QCheckBox>
@@ -381,6 +383,7 @@ void ResultatsTab::Build() {
     m_labelMulti = multiplicateur;
     m_multi = new QListWidget(this);
     m_multi->setObjectName(QStringLiteral("RxCheckListBox13"));
+    ProgramCursors::Attach(m_multi, CursorIndex::Hand);
     m_multi->setGeometry(592, 68, 184, 26);
     m_multi->setFlow(QListView::LeftToRight);
     m_multi->setWrapping(false);

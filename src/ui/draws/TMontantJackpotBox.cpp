@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "app/WidgetScaling.h"
 #include "draws/DrawTexts.h"
+#include "draws/IntervalSource.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/SpinEdit.h"
@@ -69,15 +70,18 @@ void ShowChecks(QListWidget* list, const std::array<bool, N>& checks) {
     for (std::size_t i = 0; i < N; ++i) list->item(int(i))->setCheckState(checks[i] ? Qt::Checked : Qt::Unchecked);
 }
 
-// Every item of the list takes the given height.
-void FitItems(QListWidget* list, int height) {
-    for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(QSize(-1, std::max(8, height)));
+// Every item of the list takes the given height (a size hint needs a width too, or the list
+// ignores it and sizes its items from the font).
+void FitItems(QListWidget* list, int height, int width = -1) {
+    const QSize size(width > 0 ? width : list->viewport()->width(), std::max(8, height));
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setSizeHint(size);
 }
 
 }  // namespace
 
-TMontantJackpotBox::TMontantJackpotBox(Session& session, Services& services, QWidget* parent)
-    : TFormC(parent), m_session(session), m_services(services) {
+TMontantJackpotBox::TMontantJackpotBox(Session& session, Services& services, const IntervalSource& numeros,
+                                       QWidget* parent)
+    : TFormC(parent), m_session(session), m_services(services), m_numerosInterval(numeros) {
     setObjectName(QStringLiteral("TMontantJackpotBox"));
     setWindowTitle(Tr(DrawTexts::FiltreCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -241,7 +245,11 @@ void TMontantJackpotBox::FormShow() {
         FitItems(m_jours, RoundHalfUp(m_jours->contentsRect().height() / 7.0) - 1);
         FitItems(m_tirages, RoundHalfUp(m_tirages->contentsRect().height() / 3.0) - 1);
         const QRect dates = m_dates->contentsRect();
-        m_dates->setGridSize(QSize((dates.width() - 1) / 6, RoundHalfUp(dates.height() * 0.1) - 1));
+        const QSize cell((dates.width() - 1) / 6, RoundHalfUp(dates.height() * 0.1) - 1);
+        m_dates->setGridSize(cell);
+        FitItems(m_dates, cell.height(), cell.width());
+        // Placed at its design size before it grew: centred again on the window.
+        if (!m_position) PlaceDialog(*this, parentWidget());
     } else if (f.Intervalle.Max != std::max(1, nbTirages)) {
         // The draw table changed size: the range follows it.
         f.Intervalle.Max = std::max(1, nbTirages);
@@ -339,14 +347,14 @@ void TMontantJackpotBox::Button5Click() {
 }
 
 void TMontantJackpotBox::Button3Click() {
-    const DrawData& draws = m_session.Draws();
-    Filter().Intervalle = SetInterval(Filter().Intervalle, draws.TirageSup, draws.TirageInf);
+    Filter().Intervalle =
+        SetInterval(Filter().Intervalle, m_numerosInterval.IntervalSup(), m_numerosInterval.IntervalInf());
     ShowInterval();
 }
 
 void TMontantJackpotBox::Button4Click() {
-    const Intervalle comb = m_session.ListesComb().ListeComb.Interval();
-    CopierIntervalleCombinaisons(Filter(), comb.Inf, comb.Sup);
+    const DrawData& draws = m_session.Draws();
+    CopierIntervalleCombinaisons(Filter(), draws.TirageInf, draws.TirageSup);
     ShowInterval();
 }
 

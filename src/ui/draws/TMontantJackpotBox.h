@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class IntervalSource;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -18,7 +19,8 @@ struct Services;
 // "Filtre de Base de données des tirages": the draw of the day, months, dates, days of the week
 // and an interval of draws, kept in the session between openings and saved in ".flt" files of
 // the data folder's "Filtres". Ends with 1 ("Filtre &Base Totale"), 6 ("Filtre &Historique") or 2
-// ("Annuler"); the two applications need a valid interval, "Annuler" and the close box always close.
+// ("Annuler"); "Numéros" copies the Numéros tab's interval, "Combinaisons" the interval of the
+// combination statistics; the two applications need a valid interval, "Annuler" and the close box always close.
 class TMontantJackpotBox : public TFormC {
     Q_OBJECT
 public:
@@ -26,7 +28,7 @@ public:
     static constexpr int Historique = 6;
     static constexpr int Annule = 2;
 
-    TMontantJackpotBox(Session& session, Services& services, QWidget* parent = nullptr);
+    TMontantJackpotBox(Session& session, Services& services, const IntervalSource& numeros, QWidget* parent = nullptr);
 
     // Handlers.
     void FormShow();
@@ -81,6 +83,7 @@ private:
 
     Session& m_session;
     Services& m_services;
+    const IntervalSource& m_numerosInterval;
     bool m_shownBefore = false;
     bool m_guard = false;
     std::optional<QPoint> m_position;

@@ -170,6 +170,7 @@ void EtudeEcartsTab::BuildControls() {
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
     m_table->viewport()->installEventFilter(this);
+    ClearStatusOnLeave(m_table->viewport());
     m_table->installEventFilter(this);
     layout->addWidget(m_table, 1);
 
@@ -228,6 +229,7 @@ void EtudeEcartsTab::BuildControls() {
     });
     header->setMouseTracking(true);
     header->viewport()->installEventFilter(this);
+    ClearStatusOnLeave(header->viewport());
 }
 
 void EtudeEcartsTab::ApplyScale() {

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCursor>
@@ -23,7 +24,8 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 bool DialogPrintSetup::Setup(QPrinter& printer) {
-    QPrintDialog dialog(&printer);
+    // Over the program's window, centred on it.
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -9,6 +9,9 @@
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
+#include "widgets/KeyFilters.h"
+#include "widgets/ProgramCursors.h"
+#include "app/CursorSizes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +45,7 @@ QListWidget* CheckList(QWidget* parent, const char* name, std::initializer_list<
     list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ProgramCursors::Attach(list, CursorIndex::Hand);
     for (const char* text : items) {
         auto* item = new QListWidgetItem(Tr(text), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -86,6 +90,7 @@ void BulletinsTab::Build() {
         auto* box = new QCheckBox(Tr(BulletinTexts::Multiplicateur), this);
         box->setObjectName(QLatin1String(kMultiNames[k]));
         box->setGeometry(14 + k * 129, 242, 115, 20);
+        ProgramCursors::Attach(box, CursorIndex::Hand);
         connect(box, &QCheckBox::clicked, this, [this, k] { MultiplicateurClickCheck(k); });
         m_multi[std::size_t(k)] = box;
     }
@@ -208,6 +213,7 @@ void BulletinsTab::BuildTools() {
         spin->setRange(-200, 200);
         spin->setGeometry(108, 22 + i * 28, 94, 22);
         SetHint(spin, Tr(BulletinTexts::DecalageHint));
+        SelectAllOnClick(spin);
         connect(spin, &QDoubleSpinBox::valueChanged, this, &BulletinsTab::DecalageChange);
         (i == 0 ? m_decalageHaut : m_decalageGauche) = spin;
     }

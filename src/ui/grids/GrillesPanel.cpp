@@ -47,7 +47,8 @@ QString ButtonStyle(uint32_t bgr) {
 
 // The grid's labels are drawn light on the board's dark blue, as the draw labels are.
 QString NumberLabelStyle(uint32_t font) {
-    return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 3px; }").arg(FromBgr(font).name());
+    return QStringLiteral("QLabel { color: %1; background: %2; border-radius: 3px; }")
+        .arg(FromBgr(NumberLabelFont(font)).name(), FromBgr(BoardColors::NumberLabelGround).name());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "grids/RecuTexts.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
+#include "widgets/ProgramCursors.h"
+#include "app/CursorSizes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -106,6 +108,7 @@ void JokerPanel::Build() {
         m_mise[std::size_t(i)] = new QRadioButton(QString::number(i + 1), surface);
         m_mise[std::size_t(i)]->setObjectName(QStringLiteral("RxCheckListBox7_%1").arg(i));
         m_mise[std::size_t(i)]->setGeometry(316 + 42 * i, 130, 40, 22);
+        ProgramCursors::Attach(m_mise[std::size_t(i)], CursorIndex::Hand);
         mises->addButton(m_mise[std::size_t(i)]);
     }
     m_mise[0]->setChecked(true);

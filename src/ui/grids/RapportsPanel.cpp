@@ -111,6 +111,7 @@ void RapportsPanel::BilanStep() {
     const QByteArray text = m_job->Text();
     m_job.reset();
     m_progress->setValue(0);
+    m_panel0->clear();  // the calculation's text goes with it
     m_verifGains->setEnabled(true);
     Show(WriteAndOpenReport(ReportPath(RecuTexts::BilanReportFile), text, *m_services.Lanceur));
     emit BilanFinished();

@@ -20,6 +20,8 @@
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/TUpDown.h"
+#include "widgets/ProgramCursors.h"
+#include "app/CursorSizes.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -180,6 +182,7 @@ void SystemesTab::BuildSelection() {
 
     m_grid = new QListWidget(m_selectionGroup);
     m_grid->setObjectName(QStringLiteral("RxCheckListBox3"));
+    ProgramCursors::Attach(m_grid, CursorIndex::Hand);
     m_grid->setGeometry(8, 20, 360, 186);
     m_grid->setFlow(QListView::TopToBottom);
     m_grid->setWrapping(true);

@@ -220,8 +220,10 @@ void HistoriquesTab::BuildControls() {
     header->setSortIndicator(0, Qt::DescendingOrder);
     header->setMouseTracking(true);
     header->viewport()->installEventFilter(this);
+    ClearStatusOnLeave(header->viewport());
     header->setMinimumSectionSize(8);
     m_table->viewport()->installEventFilter(this);
+    ClearStatusOnLeave(m_table->viewport());
     m_table->installEventFilter(this);
     layout->addWidget(m_table, 1);
 

@@ -11,6 +11,10 @@
 #include "session/Session.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
+#include "app/CursorSizes.h"
+#include "numbers/SelectionColors.h"
+#include "widgets/Colors.h"
+#include "widgets/ProgramCursors.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,6 +28,12 @@ namespace {
 using namespace NumbersTexts;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// A legend of the marks, in the mark's colour on the list's own ground.
+QString LegendStyle(uint32_t color) {
+    return QStringLiteral("QLabel { color: %1; background: %2; padding: 0 2px; }")
+        .arg(FromBgr(color).name(), FromBgr(SelectionColors::Ground).name());
+}
 
 constexpr int kColumns = 8;
 constexpr int kRows = 9;
@@ -47,6 +57,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 
 NumberCheckList::NumberCheckList(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RxCheckListBox1"));
+    ProgramCursors::Attach(this, CursorIndex::Hand);
     SetHint(this, Utf8(CheckListHint));
 }
 
@@ -89,7 +100,9 @@ void NumberCheckList::mousePressEvent(QMouseEvent* e) {
 
 void NumberCheckList::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), isEnabled() ? Qt::white : palette().color(QPalette::Window));
+    // Its own grounds: the theme's window colour would hide the numbers.
+    const QColor text = FromBgr(isEnabled() ? SelectionColors::Text : SelectionColors::DisabledText);
+    p.fillRect(rect(), FromBgr(isEnabled() ? SelectionColors::Ground : SelectionColors::DisabledGround));
     QFont f = font();
     f.setPixelSize(std::max(8, height() / kRows - 2));
     p.setFont(f);
@@ -98,16 +111,16 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
         const int side = std::min(cell.height() - 2, 10);
         const QRect box(cell.x() + 2, cell.y() + (cell.height() - side) / 2, side, side);
         const qint16 state = m_states[static_cast<size_t>(n - 1)];
-        p.setPen(isEnabled() ? Qt::black : Qt::gray);
+        p.setPen(text);
         p.setBrush(state == NumberState::Grey ? QColor(220, 220, 220) : QColor(Qt::white));
         p.drawRect(box);
         if (state != NumberState::None) {
-            QPen mark(state == NumberState::Green ? QColor(0, 128, 0) : QColor(128, 128, 128), 2);
+            QPen mark(FromBgr(state == NumberState::Green ? SelectionColors::Absolu : SelectionColors::Secondaire), 2);
             p.setPen(mark);
             p.drawLine(box.left() + 2, box.center().y(), box.center().x(), box.bottom() - 2);
             p.drawLine(box.center().x(), box.bottom() - 2, box.right() - 1, box.top() + 2);
         }
-        p.setPen(isEnabled() ? Qt::black : Qt::gray);
+        p.setPen(text);
         p.drawText(cell.adjusted(side + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::number(n));
     }
 }
@@ -122,10 +135,10 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     chosen->setGeometry(6, 14, 110, 13);
     auto* absolu = new QLabel(Utf8(Absolu), this);
     absolu->setGeometry(150, 14, 50, 13);
-    absolu->setStyleSheet(QStringLiteral("color: #008000;"));
+    absolu->setStyleSheet(LegendStyle(SelectionColors::Absolu));
     auto* secondaire = new QLabel(Utf8(Secondaire), this);
     secondaire->setGeometry(200, 14, 62, 13);
-    secondaire->setStyleSheet(QStringLiteral("color: #808080;"));
+    secondaire->setStyleSheet(LegendStyle(SelectionColors::Secondaire));
 
     m_checkList = new NumberCheckList(this);
     m_checkList->setGeometry(4, 28, 258, 99);

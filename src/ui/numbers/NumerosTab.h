@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/IntervalSource.h"
 #include "history/HistoryRequest.h"
 #include "numbers/NumbersModes.h"
 #include "numbers/NumbersTableRules.h"
@@ -24,7 +25,7 @@ struct Services;
 // The "Numéros" tab: statistics of each number, or of each multiplier value, over an interval of
 // draws of its own, in five modes. The interval, the mode and the options are held as values
 // (NumerosInterval, NumbersOptions); the widgets only show them.
-class NumerosTab : public QWidget {
+class NumerosTab : public QWidget, public IntervalSource {
     Q_OBJECT
 public:
     NumerosTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -58,6 +59,9 @@ public:
     void StudyExampleRow(int r);
 
     const NumerosInterval& Interval() const { return m_interval; }
+    // The values of the two bound spins, as the draw filter copies them.
+    int IntervalInf() const override { return m_interval.Value(NumerosInterval::Lower); }
+    int IntervalSup() const override { return m_interval.Value(NumerosInterval::Upper); }
     const NumbersOptions& Options() const { return m_options; }
     RatioDisplay Ratio() const { return m_ratio; }
     // The row of an item of a table (a number, or a multiplier value); null when not filled.

@@ -149,6 +149,7 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     m_rxSpinEdit6->SetValue(1);
     m_rxSpinEdit6->setMaxLength(7);
     m_rxSpinEdit6->SetKeyGuard(true);
+    m_rxSpinEdit6->SetSelectAllOnClick(true);
     SetHint(m_rxSpinEdit6, Utf8(IndexSpinHint));
     m_rxSpinEdit6->setGeometry(336, 6, 70, 22);
     m_rxSpinEdit6->hide();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -58,7 +59,14 @@ void AlertWindow::ShowFor(int milliseconds) {
     const QScreen* screen = m_owner && m_owner->screen() ? m_owner->screen() : this->screen();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        move(area.right() - width() - 16, area.bottom() - height() - 16);
+        QRect place(area.right() - width() - 16, area.bottom() - height() - 16, width(), height());
+        // Above the owner's status bar, whose texts stay readable under the notice.
+        if (const QStatusBar* bar = m_owner ? m_owner->window()->findChild<QStatusBar*>() : nullptr;
+            bar && bar->isVisible()) {
+            const QRect barArea(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            if (place.intersects(barArea)) place.moveBottom(barArea.top() - 16);
+        }
+        move(place.topLeft());
     }
     show();
     raise();

@@ -5,7 +5,8 @@
 class QLabel;
 class QTimer;
 
-// A small notice that rises at the bottom right of the screen of its owner and goes away by itself,
+// A small notice that rises at the bottom right of the screen of its owner (above the owner's
+// status bar when it would cover it) and goes away by itself,
 // never taking the focus from what the user is doing.
 class AlertWindow : public QWidget {
     Q_OBJECT

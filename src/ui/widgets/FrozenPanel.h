@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 // Stops the painting of a panel while many of its children change, then paints it once (at once
@@ -14,4 +16,5 @@ public:
 private:
     QWidget* m_panel;
     bool m_repaint;
+    QRect m_geometry;  // where the panel stood when frozen
 };

@@ -50,3 +50,23 @@ bool DeleteKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+namespace {
+class SelectAllFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The press has placed the cursor or begun a drag selection; the release changes neither.
+        if (event->type() == QEvent::MouseButtonRelease)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && !edit->hasSelectedText()) edit->selectAll();
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
+
+void SelectAllOnClick(QAbstractSpinBox* spin) {
+    QLineEdit* edit = spin->findChild<QLineEdit*>();
+    if (edit) edit->installEventFilter(new SelectAllFilter(edit));
+}

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
+class QAbstractSpinBox;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -29,3 +30,7 @@ protected:
 private:
     QSet<const QObject*> m_madeReadOnly;
 };
+
+// A click in the spin box's text selects the whole text (unless the click made a selection), as
+// a click does in the program's own spin edits.
+void SelectAllOnClick(QAbstractSpinBox* spin);

@@ -6,11 +6,21 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace {
 QHash<int, QCursor>& Table() {
     static QHash<int, QCursor> table;
     return table;
+}
+
+std::vector<std::pair<QPointer<QWidget>, int>>& Attached() {
+    static std::vector<std::pair<QPointer<QWidget>, int>> attached;
+    return attached;
 }
 
 // A pointing hand: the index finger up, three folded fingers and the thumb, outlined in black.
@@ -107,6 +117,14 @@ void ProgramCursors::Load(int screenWidth, int screenHeight) {
     t[CursorIndex::Theme] = QCursor(Picture(CursorIndex::Theme, theme), 1, 1);
     t[38] = QCursor(Qt::PointingHandCursor);
     t[39] = QCursor(Qt::IBeamCursor);
+    auto& attached = Attached();
+    std::erase_if(attached, [](const auto& a) { return a.first.isNull(); });
+    for (const auto& [widget, index] : attached) widget->setCursor(Get(index));
+}
+
+void ProgramCursors::Attach(QWidget* widget, int index) {
+    widget->setCursor(Get(index));
+    Attached().emplace_back(widget, index);
 }
 
 QCursor ProgramCursors::Get(int index) { return Table().value(index, QCursor(Qt::ArrowCursor)); }

@@ -88,9 +88,9 @@ TEST(RandomSelection, AlwaysTwentyToFiftyDistinctAscendingNumbers) {
 
 TEST(Hints, ShortAndLongParts) {
     const QString theme = QString::fromUtf8(
-        "Aucun thème actif : Paramètres d'affichage actuels de Windows|Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)");
-    EXPECT_EQ(LongHint(theme), QString::fromUtf8("Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)"));
-    EXPECT_EQ(ShortHint(theme), QString::fromUtf8("Aucun thème actif : Paramètres d'affichage actuels de Windows"));
+        "Aucun thème actif : Paramètres d'affichage actuels du système|Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)");
+    EXPECT_EQ(LongHint(theme), QString::fromUtf8("Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)"));
+    EXPECT_EQ(ShortHint(theme), QString::fromUtf8("Aucun thème actif : Paramètres d'affichage actuels du système"));
     EXPECT_EQ(LongHint("sans barre"), "sans barre");
     EXPECT_EQ(ShortHint("sans barre"), "sans barre");
     EXPECT_EQ(LongHint("a|b|c"), "b|c");

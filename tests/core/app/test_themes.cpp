@@ -117,7 +117,7 @@ TEST(Themes, ReconcilingTheKeyN) {
 }
 
 TEST(Themes, ButtonHintsForTheFourSituations) {
-    const QString tail = U("Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)");
+    const QString tail = U("Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)");
     struct Case {
         int shown, active;
         const char *theme, *modere, *fort;
@@ -130,12 +130,12 @@ TEST(Themes, ButtonHintsForTheFourSituations) {
          "Changer pour un contraste fort|Activer le thème Émeraude Fort"},
         {1, 0, "Thème Océan Modéré|", "Changer pour un contraste modéré|Activer le thème Océan Modéré",
          "Changer pour un contraste fort|Activer le thème Océan Fort"},
-        {5, 0, "Aucun thème actif : Paramètres d'affichage actuels de Windows|",
-         "Changer les paramètres d'affichage|Changer l'aspect de Vuzovar avec un thème au contraste modéré",
-         "Changer les paramètres d'affichage|Changer l'aspect de Vuzovar avec un thème au contraste fort"},
-        {5, 4, "Désactiver le thème actuel pour les réglages de Windows|",
-         "Désactiver le thème actuel|Désactiver le thème actuel pour les paramètres d'affichage de Windows",
-         "Changer les paramètres d'affichage|Changer l'aspect de Vuzovar avec un thème au contraste fort"},
+        {5, 0, "Aucun thème actif : Paramètres d'affichage actuels du système|",
+         "Changer les paramètres d'affichage|Changer l'aspect de Keno Études avec un thème au contraste modéré",
+         "Changer les paramètres d'affichage|Changer l'aspect de Keno Études avec un thème au contraste fort"},
+        {5, 4, "Désactiver le thème actuel pour les réglages du système|",
+         "Désactiver le thème actuel|Désactiver le thème actuel pour les paramètres d'affichage du système",
+         "Changer les paramètres d'affichage|Changer l'aspect de Keno Études avec un thème au contraste fort"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
@@ -153,7 +153,7 @@ TEST(Themes, QuestionsNameTheChoice) {
     EXPECT_TRUE(apply.Content.contains(U("Vous pouvez choisir d'appliquer le thème Royal Fort.\n")));
     EXPECT_TRUE(apply.Content.endsWith(U("automatiquement restaurés à la fermeture de l'application.")));
     const DialogMessage off = ApplyQuestion(5, Contrast::Modere, 3, QStringLiteral("T"));
-    EXPECT_EQ(off.Instruction, U("Désactiver le thème actuel au profit des réglages de Windows..."));
+    EXPECT_EQ(off.Instruction, U("Désactiver le thème actuel au profit des réglages du système..."));
     EXPECT_TRUE(off.Content.contains(U("Vous pouvez choisir de désactiver le thème Émeraude Modéré.\n")));
     const DialogMessage notice = ActiveThemeNotice(3, Contrast::Modere, QStringLiteral("T"));
     EXPECT_EQ(notice.Instruction, U("Le thème Sable Modéré est le thème présentement actif..."));

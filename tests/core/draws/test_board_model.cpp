@@ -1,6 +1,7 @@
 #include "app/Services.h"
 #include "draws/BoardHints.h"
 #include "draws/BoardModel.h"
+#include "draws/Contrast.h"
 #include "../../support/DrawTestSupport.h"
 #include "../../support/FakeServices.h"
 
@@ -375,10 +376,14 @@ TEST(Looks, FromTheBoardState) {
     b.Communs = CommonNumbers(t, 2);
     PressNumber(b, 70, true);  // drawn and common
     PressNumber(b, 50, true);  // not drawn
+    // On the light grounds the common and the chosen colours take a darker shade of themselves.
+    const uint32_t communClair = ReadableFont(ReadableFont(BoardColors::Fuchsia, BoardColors::PressedBox), BoardColors::PressedBoxTo);
+    const uint32_t tirageClair = ReadableFont(BoardColors::CouleurTirage, BoardColors::ButtonFace);
+    EXPECT_NE(communClair, BoardColors::Fuchsia);
     struct Case { int n; bool enabled; bool flat; uint32_t font; uint32_t border; } cases[] = {
         {9, true, true, BoardColors::Fuchsia, BoardColors::White},
-        {70, true, false, BoardColors::Fuchsia, BoardColors::Black},
-        {50, false, true, BoardColors::CouleurTirage, BoardColors::CouleurTirage},
+        {70, true, false, communClair, BoardColors::Black},
+        {50, false, true, tirageClair, BoardColors::CouleurTirage},
         {45, false, false, BoardColors::DisabledText, BoardColors::ButtonFace},
     };
     for (const auto& c : cases) {

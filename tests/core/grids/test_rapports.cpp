@@ -203,7 +203,7 @@ TEST(Rapports, WritesThenOpensTheReport) {
     launcher.succeed = false;
     const auto failed = WriteAndOpenReport(path, "def\r\n", launcher);
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->Instruction, QStringLiteral("Impossible de lancer le Bloc-notes depuis l'Application"));
+    EXPECT_EQ(failed->Instruction, QStringLiteral("Impossible de lancer l'éditeur de texte depuis l'Application"));
     EXPECT_EQ(ReadAll(path), QByteArray("def\r\n"));  // the report stays on disk
 
     QFile blocker(dir.filePath("blocker"));

@@ -10,6 +10,7 @@
 #include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,13 @@ QByteArray ShippedSettings() {
 QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A control of the main window itself by name, not one of a dialog it owns.
+QWidget* OwnControl(QWidget& window, const QString& name) {
+    for (QWidget* w : window.findChildren<QWidget*>(name))
+        if (w->window() == &window) return w;
+    return nullptr;
 }
 
 bool NoMainWindowLeft() {
@@ -279,7 +287,7 @@ private slots:
             QVERIFY(done.wait(3000));
             QCOMPARE(f.w.font().pointSize(), s.window);
             for (const Sizes& c : controls) {
-                auto* w = f.w.findChild<QWidget*>(QString::fromLatin1(c.name));
+                QWidget* w = OwnControl(f.w, QString::fromLatin1(c.name));
                 QVERIFY2(w, c.name);
                 QVERIFY2(w->font().pointSize() == (wide ? c.wide : c.small),
                          qPrintable(QStringLiteral("%1: %2").arg(c.name).arg(w->font().pointSize())));
@@ -291,10 +299,29 @@ private slots:
                 QCOMPARE(w->font().pointSize(), page.pointSize());
                 QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
             }
-            auto* styled = f.w.findChild<QWidget*>(QStringLiteral("Button1"));
+            QWidget* styled = OwnControl(f.w, QStringLiteral("Button1"));
             QVERIFY(!styled->styleSheet().isEmpty());
             QCOMPARE(QFontInfo(styled->font()).family(), QStringLiteral("Liberation Sans"));
         }
+    }
+
+    // The sizes of the window's design reach only its own controls: a second window it owns
+    // keeps its fonts for the names it shares with the board ("Button1", "LabelDate").
+    void designSizesStayInTheirWindow() {
+        MainWindowFixture f;
+        f.platform.screen = {1920, 1080, 96, 1920, 1040};
+        auto* second = new QDialog(&f.w);
+        auto* clash = new QPushButton(QStringLiteral("Décocher"), second);
+        clash->setObjectName(QStringLiteral("Button1"));
+        auto* label = new QLabel(QStringLiteral("Dates"), second);
+        label->setObjectName(QStringLiteral("LabelDate"));
+        const int before = clash->font().pointSize();
+        QVERIFY(f.w.FormCreate());
+        QCOMPARE(OwnControl(f.w, QStringLiteral("Button1"))->font().pointSize(), 29);
+        QCOMPARE(OwnControl(f.w, QStringLiteral("LabelDate"))->font().pointSize(), 32);
+        QCOMPARE(clash->font().pointSize(), before);
+        QCOMPARE(label->font().pointSize(), before);
+        QVERIFY(!(clash->font().resolveMask() & QFont::SizeResolved));
     }
 
     void quitQuestionAnswers() {
@@ -374,13 +401,13 @@ private slots:
         TKenoMainForm& w = f.w;
         w.show();
         SetHint(w.Resultats()->Exit(),
-                "Aucun thème actif : Paramètres d'affichage actuels de Windows|Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)");
+                "Aucun thème actif : Paramètres d'affichage actuels du système|Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)");
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(w.Resultats()->Exit(), &enter);
         QCOMPARE(w.statusBar()->currentMessage(),
-                 QString("Clic Gauche/Droit pour faire défiler les 4 thèmes + Windows (aucun thème)"));
+                 QString("Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)"));
         QCOMPARE(w.Resultats()->Exit()->toolTip(),
-                 QString("Aucun thème actif : Paramètres d'affichage actuels de Windows"));
+                 QString("Aucun thème actif : Paramètres d'affichage actuels du système"));
     }
 
     void secondInstanceExitsAtOnceAndLeavesTheFirstAlone() {

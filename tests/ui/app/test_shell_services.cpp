@@ -1,4 +1,5 @@
 #include "analyses/AnalysesTab.h"
+#include "app/CursorSizes.h"
 #include "app/KenoApplication.h"
 #include "app/Scaling.h"
 #include "app/ShellRules.h"
@@ -10,14 +11,20 @@
 #include "grids/BulletinsTab.h"
 #include "grids/SlipPicture.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/ProgramCursors.h"
 #include "../../support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -75,10 +82,10 @@ private slots:
             s.RightClick(theme);
             right << theme->text();
         }
-        QCOMPARE(right, QStringList({U("Émeraude"), U("Sable"), U("Royal"), U("Windows"), U("Océan")}));
+        QCOMPARE(right, QStringList({U("Émeraude"), U("Sable"), U("Royal"), U("Système"), U("Océan")}));
         s.LeftClick(theme);
-        QCOMPARE(theme->text(), U("Windows"));
-        // "Windows" shown with a theme active: "Appliquer" switches the theme off.
+        QCOMPARE(theme->text(), U("Système"));
+        // "Système" shown with a theme active: "Appliquer" switches the theme off.
         QCOMPARE(s.shell->SpeedButton1()->text(), U("Appliquer"));
         QVERIFY(s.shell->SpeedButton1()->isEnabled() && !s.shell->SpeedButton2()->isEnabled());
         s.RightClick(theme);
@@ -125,7 +132,7 @@ private slots:
         ShellWindow windows(0);
         QVERIFY(windows.ready);
         QVERIFY(!windows.shell->SpeedButton1()->isEnabled() && !windows.shell->SpeedButton2()->isEnabled());
-        QCOMPARE(windows.shell->Theme()->text(), U("Windows"));
+        QCOMPARE(windows.shell->Theme()->text(), U("Système"));
     }
 
     // Cancel writes nothing and releases the button; OK writes the key and restarts the program's
@@ -168,7 +175,7 @@ private slots:
             s.f.launcher.succeed = false;
             for (int i = 0; i < 3; ++i) s.RightClick(s.shell->Theme());  // Windows
             s.LeftClick(s.shell->SpeedButton1());                          // "Appliquer"
-            QCOMPARE(s.f.dialogs.calls[0].instruction, U("Désactiver le thème actuel au profit des réglages de Windows..."));
+            QCOMPARE(s.f.dialogs.calls[0].instruction, U("Désactiver le thème actuel au profit des réglages du système..."));
             QVERIFY(s.f.dialogs.calls[0].content.contains(U("désactiver le thème Émeraude Fort.")));
             QVERIFY(ReadAll(s.SettingsFile()).contains("Theme=0"));
             QTRY_COMPARE(s.f.dialogs.calls.back().instruction, U("Le redémarrage de l'application a échoué."));
@@ -204,7 +211,7 @@ private slots:
         s.shell->FormShortCutF1();
         QCOMPARE(s.f.launcher.opened, QStringList({help, help}));
 
-        const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("README.md"));
+        const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("keno-resume.html"));
         s.f.launcher.opened.clear();
         s.f.launcher.failing = {help};
         s.LeftClick(s.shell->ButtonAide());
@@ -216,6 +223,89 @@ private slots:
         s.LeftClick(s.shell->ButtonAide());
         QCOMPARE(int(s.f.dialogs.calls.size()), messages + 2);
         QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le résumé du logiciel n'a pas pu être ouvert."));
+    }
+
+    // The help page shipped beside the program has one section per tab of the window, each
+    // saying which files the tab reads and writes; the summary ships beside it.
+    void helpPageCoversEveryTab() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        QCOMPARE(QFileInfo(s.f.session.Dossiers().HelpFile()).fileName(), QStringLiteral("keno-aide.html"));
+        const QString program = QStringLiteral(KENO_SOURCE_DIR "/resources/program/");
+        const QString page = QString::fromUtf8(ReadAll(program + QStringLiteral("keno-aide.html")));
+        QVERIFY(page.contains(QStringLiteral("lang=\"fr\"")));
+        const QStringList sections = page.split(QStringLiteral("<h2 "));
+        QTabWidget* pages = s.f.w.PageControl1();
+        QCOMPARE(sections.size() - 1, pages->count());
+        for (int i = 0; i < pages->count(); ++i) {
+            const QString& section = sections[i + 1];
+            const QString caption = pages->tabText(i).remove(u'&');
+            QVERIFY2(section.contains(u'>' + caption + QStringLiteral("</h2>")), qPrintable(caption));
+            QVERIFY2(section.contains(QStringLiteral("Fichiers :")), qPrintable(caption));
+        }
+        QVERIFY(!ReadAll(program + QStringLiteral("keno-resume.html")).isEmpty());
+    }
+
+    // Once started, the theme button shows the program's theme cursor at the screen's size and
+    // every check list of the window the system hand.
+    void cursorsReachTheirWidgets() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        const QCursor theme = s.shell->Theme()->cursor();
+        QCOMPARE(theme.shape(), Qt::BitmapCursor);
+        const ScreenMeasures screen = s.f.platform.Screen();
+        const int size = CustomCursorSize(CursorIndex::Theme, screen.ScreenWidth, screen.ScreenHeight);
+        QCOMPARE(theme.pixmap().size(), QSize(size, size));
+        QCOMPARE(theme.pixmap().toImage(), ProgramCursors::Get(CursorIndex::Theme).pixmap().toImage());
+        QStringList lists = {"RxCheckListBox1", "RxCheckListBox2", "RxCheckListBox3", "RxCheckListBox4",
+                             "RxCheckListBox5", "RxCheckListBox7_0", "RxCheckListBox7_1", "RxCheckListBoxMidi",
+                             "RxCheckListBoxSoir"};
+        for (int i = 8; i <= 14; ++i) lists << QStringLiteral("RxCheckListBox%1").arg(i);
+        for (const QString& name : lists) {
+            QWidget* list = nullptr;
+            for (QWidget* w : s.f.w.findChildren<QWidget*>(name))
+                if (w->window() == &s.f.w) list = w;
+            QVERIFY2(list, qPrintable(name));
+            QVERIFY2(list->cursor().shape() == Qt::PointingHandCursor, qPrintable(name));
+        }
+    }
+
+    // A click in the selections' index field or in a printer offset selects the whole text, as
+    // in the other spin edits.
+    void clickSelectsTheWholeNumber() {
+        ShellWindow s;
+        QVERIFY(s.ready);
+        s.f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.f.w));
+        auto* index = s.f.w.findChild<QLineEdit*>(QStringLiteral("RxSpinEdit6"));
+        QVERIFY(index);
+        auto* haut = s.f.w.Bulletins()->RxSpinEditDecalageHaut();
+        auto* gauche = s.f.w.Bulletins()->RxSpinEditDecalageGauche();
+        haut->setValue(12.5);
+        gauche->setValue(-3);
+        const QList<QLineEdit*> fields = {index, haut->findChild<QLineEdit*>(), gauche->findChild<QLineEdit*>()};
+        for (QLineEdit* field : fields) {
+            QTabWidget* pages = s.f.w.PageControl1();
+            for (QWidget* w = field; w; w = w->parentWidget())
+                if (pages->indexOf(w) >= 0) pages->setCurrentWidget(w);
+            field->setVisible(true);  // the index field shows only with a selections list
+            field->deselect();
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+            QVERIFY2(!field->text().isEmpty() && field->selectedText() == field->text(),
+                     qPrintable(field->parentWidget()->objectName() + u' ' + field->objectName()));
+        }
+    }
+
+    // The dialogs Qt supplies speak French: their standard buttons, the print dialog.
+    void qtDialogsSpeakFrench() {
+        QVERIFY(static_cast<KenoApplication*>(QCoreApplication::instance())->QtEnFrancais());
+        QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Open)->text().remove(u'&'), U("Ouvrir"));
+        QCOMPARE(box.button(QDialogButtonBox::Save)->text().remove(u'&'), U("Enregistrer"));
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'), U("Annuler"));
+        QPrinter printer;
+        QPrintDialog print(&printer);
+        QCOMPARE(print.windowTitle(), U("Imprimer"));
     }
 
     // The F1 key of the window reaches the help.
@@ -239,7 +329,7 @@ private slots:
         auto* box = s.f.w.findChild<TAboutBox*>();
         QVERIFY(box);
         QTRY_VERIFY(box->isVisible());
-        QCOMPARE(box->windowTitle(), U("À propos de Vuzovar Dedez X "));
+        QCOMPARE(box->windowTitle(), U("À propos de Keno Études"));
         QCOMPARE(box->ShowCount(), 1);
         const double a = 1.3 * s.f.session.Echelles().WindowHeight / 1396.0;
         QCOMPARE(box->AdvPanel1()->width(), MulDivRound(170, RoundHalfUp(a * 100), 100));

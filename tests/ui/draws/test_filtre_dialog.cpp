@@ -3,12 +3,14 @@
 #include "draws/DrawTexts.h"
 #include "draws/FiltrePanel.h"
 #include "draws/TMontantJackpotBox.h"
+#include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/GrillesWindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -88,18 +90,52 @@ private slots:
         // Typed key by key: 250 comes back to 100 at its third digit.
         g.Type(g.d->RxSpinEditStats2(), QStringLiteral("250"));
         QCOMPARE(g.Sup(), QString("100"));
-        // "Entier", "Numéros" and "Combinaisons".
-        g.f.session.Draws().TirageInf = 12;
-        g.f.session.Draws().TirageSup = 64;
+        // "Entier", "Numéros" (the Numéros tab's spins) and "Combinaisons" (the interval of the
+        // combination statistics, whatever the list in memory holds).
+        NumerosTab* numeros = g.w.Numeros();
+        numeros->RxSpinEditStats2()->setText(QStringLiteral("50"));
+        numeros->RxSpinEditStats()->setText(QStringLiteral("20"));
+        g.f.session.Draws().TirageInf = 30;
+        g.f.session.Draws().TirageSup = 70;
+        g.f.session.ListesComb().ListeComb.SetInterval({12, 64});
         g.d->Button3()->click();
-        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("12-64"));
-        g.d->Button4()->click();  // no combination interval yet: the whole range
-        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("1-100"));
-        g.f.session.ListesComb().ListeComb.SetInterval({30, 70});
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("20-50"));
         g.d->Button4()->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("30-70"));
         g.d->Button5()->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("1-100"));
+        g.f.session.Draws().TirageSup = 1;  // an upper draw of 1 stands for the whole range
+        g.d->Button4()->click();
+        QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("30-100"));
+    }
+
+    // Scaled once shown: every caption is drawn whole in the dialog's own font (none takes the
+    // size of a board control of the same name), and the lists' items share their heights.
+    void scaledCaptionsAndLists() {
+        FiltreWindow g;
+        QVERIFY(g.ready);
+        const int points = g.d->font().pointSize();
+        QVERIFY(points > 8);
+        for (QPushButton* b : g.d->findChildren<QPushButton*>()) {
+            const QString caption = b->text().remove(u'&');
+            QVERIFY2(b->font().pointSize() == points, qPrintable(b->objectName()));
+            QVERIFY2(b->fontMetrics().horizontalAdvance(caption) + 8 <= b->width(), qPrintable(b->objectName()));
+        }
+        const struct {
+            QListWidget* list;
+            int rows;
+        } lists[] = {{g.d->RxCheckListBox4(), 12}, {g.d->RxCheckListBox3(), 7}, {g.d->RxCheckListBox1(), 3}};
+        for (const auto& l : lists) {
+            const int h = qRound(l.list->contentsRect().height() / double(l.rows)) - 1;
+            for (int i = 0; i < l.rows; ++i)
+                QVERIFY2(l.list->visualItemRect(l.list->item(i)).height() == h, qPrintable(l.list->objectName()));
+            QVERIFY(l.list->visualItemRect(l.list->item(l.rows - 1)).bottom() < l.list->viewport()->height());
+        }
+        QListWidget* dates = g.d->RxCheckListBox2();
+        const int dateHeight = qRound(dates->contentsRect().height() * 0.1) - 1;
+        QCOMPARE(dates->visualItemRect(dates->item(0)).height(), dateHeight);
+        QCOMPARE(dates->visualItemRect(dates->item(6)).top(), dates->visualItemRect(dates->item(0)).bottom() + 1);
+        QVERIFY(dates->visualItemRect(dates->item(30)).bottom() < dates->viewport()->height());
     }
 
     // The applications refuse an invalid interval; "Annuler" always closes, with a valid interval.
@@ -200,6 +236,22 @@ private slots:
         QVERIFY(g.Filter() == before);
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("60-60"));
         g.d->BitBtn2()->click();
+    }
+
+    // Grown on its first show, the dialog still opens centred on the main window.
+    void openedCentredOnTheWindow() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        TMontantJackpotBox* d = g.w.Filtre()->MontantJackpotBox();
+        QRect shown;
+        QTimer::singleShot(0, d, [&] {
+            shown = d->frameGeometry();
+            d->BitBtn2()->click();
+        });
+        g.w.Filtre()->Button75Click();
+        QVERIFY(shown.width() > 607);  // scaled for the screen
+        const QPoint offset = shown.center() - g.w.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
     }
 
     // The button opens the dialog modally; an application keeps the filter and says that nothing

@@ -8,6 +8,7 @@
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
 
+#include <QStatusTipEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -256,6 +257,18 @@ void TestGapViews::printToPdf() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("e.pdf")});
 }
 
+namespace {
+// The last status text the widget sent towards the main window's status bar.
+struct StatusRecorder : QObject {
+    QString text;
+    explicit StatusRecorder(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::StatusTip) text = static_cast<QStatusTipEvent*>(e)->tip();
+        return false;
+    }
+};
+}  // namespace
+
 void TestGapViews::hintsAndCursor() {
     ProgramCursors::Load(1920, 1080);
     GapTab t;
@@ -314,6 +327,16 @@ void TestGapViews::hintsAndCursor() {
     QVERIFY(t.Table()->columnWidth(19) < t.Table()->fontMetrics().horizontalAdvance(text));
     QCOMPARE(over(longest, 19), text);
     t.tab.resize(900, 500);
+    // The status bar's text goes when the pointer leaves the table or its header.
+    for (QWidget* part : {viewport, header->viewport()}) {
+        StatusRecorder status(part);
+        if (part == viewport) over(4, 1);
+        else overHeader(10);
+        QVERIFY(!status.text.isEmpty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(part, &leave);
+        QVERIFY(status.text.isEmpty());
+    }
 }
 
 void TestGapViews::doubleClicks() {

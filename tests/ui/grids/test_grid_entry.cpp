@@ -7,6 +7,7 @@
 #include <QDateEdit>
 
 #include <QCheckBox>
+#include <QScreen>
 #include <QDateEdit>
 #include <QToolButton>
 #include <map>
@@ -58,6 +59,41 @@ void Tick(GrillesWindow& g, std::initializer_list<int> numbers) {
 class TestGridEntry : public QObject {
     Q_OBJECT
 private slots:
+    // Entering the grids hides the 20 drawn-number boxes while the board's painting is frozen:
+    // the screen then shows there what the board paints now, not the boxes' last picture.
+    void noDrawnBoxLeftOnTheScreen() {
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        QVERIFY(QTest::qWaitForWindowExposed(&g.w));
+        QWidget* boxes = g.tab->Panel2();
+        const QRect area(boxes->mapTo(&g.w, QPoint(0, 0)), boxes->size());
+        const auto onScreen = [&] {
+            return g.w.screen()->grabWindow(g.w.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto painted = [&] { return g.w.grab(area).toImage().convertToFormat(QImage::Format_RGB32); };
+        // Pixels that differ by more than the gradients' rounding.
+        const auto differing = [&] {
+            const QImage a = onScreen(), b = painted();
+            if (a.size() != b.size()) return -1;
+            int n = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 6;
+                }
+            return n;
+        };
+        QTRY_COMPARE(differing(), 0);
+        g.Click(g.tab->ReInit());
+        Tick(g, {5, 12, 33});
+        QTRY_COMPARE(differing(), 0);
+        Enter(g, true);
+        QVERIFY(!boxes->isVisible());
+        QTRY_COMPARE(differing(), 0);
+    }
+
     // Entering and leaving gives the board back as it was: free choice, "Communs", controls, label.
     void leavingRestoresTheBoard() {
         struct Case {

@@ -41,7 +41,7 @@ private slots:
         g.f.launcher.succeed = false;
         g.Click(g.p->VerifGains());
         QCOMPARE(g.Infos(), 1);
-        QCOMPARE(g.f.dialogs.calls.back().instruction, U("Impossible de lancer le Bloc-notes depuis l'Application"));
+        QCOMPARE(g.f.dialogs.calls.back().instruction, U("Impossible de lancer l'éditeur de texte depuis l'Application"));
     }
 
     // "&Bilan" runs in steps: the button is disabled and the status bar shows the progress until
@@ -63,6 +63,8 @@ private slots:
         rapports->VerifGainsClick();  // a second start while it runs
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.count(), 1);
+        // The calculation's text goes with it.
+        QVERIFY(g.w.statusBar()->findChild<QLabel*>("StatusBar1Panel1")->text().isEmpty());
         const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat");
         QCOMPARE(g.f.launcher.opened, QStringList{path});
         QVERIFY(g.p->VerifGains()->isEnabled());
