@@ -40,5 +40,5 @@ OutcomeOf<QByteArray> ReportHtml(const ReportDocument& doc, const ReportStyleSet
 // The text of the report, `width` characters to the rule and the centring.
 QByteArray ReportText(const ReportDocument& doc, int width);
 
-// Writes the bytes through QSaveFile: on failure the old file stays whole and the message says why.
+// Writes the bytes; on failure the old file stays whole and the message says why.
 Outcome SaveReportFile(const QString& path, const QByteArray& bytes);

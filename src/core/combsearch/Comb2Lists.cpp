@@ -167,7 +167,8 @@ QString Comb2ListStampPath(const QString& listPath) { return listPath + Tr(CombS
 
 bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current) {
     QFile file(Comb2ListStampPath(listPath));
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    // A pipe or a device in its place would block the read: no stamp then.
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) return false;
     const QList<QByteArray> tokens = file.read(256).simplified().split(' ');
     if (tokens.size() != 4) return false;
     bool ok[4] = {};
@@ -183,13 +184,8 @@ void RemoveComb2ListStamp(const QString& listPath) { QFile::remove(Comb2ListStam
 
 Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp) {
     const QString path = Comb2ListStampPath(listPath);
-    QSaveFile file(path);
     const QByteArray data = QByteArray::number(stamp.Inf) + ' ' + QByteArray::number(stamp.Sup) + ' ' +
                             QByteArray::number(stamp.Draws) + ' ' +
                             QByteArray::number(stamp.Fingerprint, 16).rightJustified(16, '0') + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        file.cancelWriting();
-        return Outcome::Failure(Tr(CombSearchTexts::ListFileCannotSave).arg(path));
-    }
-    return Outcome::Ok();
+    return SaveFileBytes(path, data, Tr(CombSearchTexts::ListFileCannotSave).arg(path));
 }

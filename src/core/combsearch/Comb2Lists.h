@@ -43,7 +43,7 @@ void KeepMarkedComb2Lines(QStringList& lines);
 QByteArray WriteComb2List(const QStringList& lines);
 OutcomeOf<QStringList> ParseComb2List(const QByteArray& data, const QString& fileName);
 OutcomeOf<QStringList> ReadComb2ListFile(const QString& path);
-// Through QSaveFile: a failed save leaves the old file whole and gives the message.
+// A failed save leaves the old file whole and gives the message.
 Outcome SaveComb2ListFile(const QString& path, const QStringList& lines);
 
 // The interval a list cache file was written for, kept beside it in "<list>.intervalle" as one

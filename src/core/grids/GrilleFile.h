@@ -47,7 +47,7 @@ inline constexpr qint64 MaxGrlFileSize = 16 * 1024 * 1024;
 // Reads a ".grl" file.
 OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts);
 
-// Writes the file through QSaveFile: on failure the old file stays whole.
+// Writes the file; on failure the old file stays whole.
 Outcome SaveGrillesFile(const QString& path, const GrilleList& grilles);
 
 // "Grlbak.grl" in the grids folder, which is created when it does not exist yet.

@@ -32,7 +32,7 @@ OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key,
 // The archive's bytes for `systeme`, its member dated `time` (see SystemeArchive::Build).
 OutcomeOf<QByteArray> Encode(const Systeme& systeme, const QString& path, const QByteArray& key,
                              const QDateTime& time);
-// Through QSaveFile; only a sound system is written.
+// Only a sound system is written; a failed save leaves the old file whole.
 Outcome Save(const QString& path, const Systeme& systeme, const QByteArray& key, const QDateTime& time,
              ZipProgressEvents& events = NoZipProgressEvents::Instance());
 

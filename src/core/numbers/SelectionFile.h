@@ -38,7 +38,7 @@ OutcomeOf<Contents> Load(const QString& path);
 // the Combinaisons tab none after the last. One line, no line end.
 enum class Layout { BlankAfterEach, NoFinalBlank };
 QByteArray Format(const Values& marks, Layout layout, std::optional<qint64> count = std::nullopt);
-// Through QSaveFile: a failed save keeps the old file whole.
+// A failed save keeps the old file whole.
 Outcome Save(const QString& path, const Values& marks, Layout layout, std::optional<qint64> count = std::nullopt);
 
 }  // namespace SelectionFile

@@ -91,6 +91,10 @@ std::vector<Saver> EverySaver() {
          [](const QString& p) { return SaveBoundsCache(p, SearchEngineState{}, 100, 0x1234); }},
         {"succ2.dat", "Impossible d'enregistrer la liste dans le fichier « %1 »",
          [](const QString& p) { return SaveComb2ListFile(p, {"01 02  (10)", "69 70  (00)", "05 17  (08)"}); }},
+        {"succ2.dat.intervalle", "Impossible d'enregistrer la liste dans le fichier « %1 »",
+         [](const QString& p) {
+             return SaveComb2ListStamp(p.chopped(QStringLiteral(".intervalle").size()), {151, 300, 16947, 0xabcdef});
+         }},
         {"systeme.syr", "Impossible d'enregistrer le système dans le fichier « systeme.syr »",
          [](const QString& p) {
              return SystemeFile::Save(p, SystemeBase3(), "KenoEtudes-SystemesReduits", QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
