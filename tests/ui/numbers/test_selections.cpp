@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QApplication>
 #include <QListWidget>
 #include <QPropertyAnimation>
 #include <QTabWidget>
@@ -95,6 +96,7 @@ private slots:
     void copyTwentyNineNumbersIntoTheFreeChoice();
     void doubleClickJumpsOrRefuses();
     void ratioSwitchAndTabShowKeepTheTag();
+    void listLinesFollowTheFontAndKeepTheirHighlight();
     void aRunningSearchRefusesEditsAndShowsStatistics();
 };
 
@@ -496,6 +498,28 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(s.LastInstruction(), T("Revenez d'abord au Mode Normal dans l'onglet Résultats..."));
     QCOMPARE(s.w.PageControl1()->currentWidget(), s.sel);
+}
+
+void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    s.w.PageControl1()->setCurrentWidget(s.comb);
+    s.list->AddCombination({4, 18, 52});
+    auto* slide = s.list->findChild<QPropertyAnimation*>();
+    QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+    QListWidget* l = s.list->List();
+    for (int i = 0; i < 8; ++i) s.Child(s.list, "AdvGlowButton139")->click();
+    QApplication::processEvents();
+    const QRect line = l->visualItemRect(l->item(0));
+    QVERIFY2(line.height() >= QFontMetrics(l->font()).height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(line.height()).arg(QFontMetrics(l->font()).height())));
+    // The focus elsewhere: the chosen line keeps a pale aqua background.
+    s.Child<QComboBox>(s.comb, "ComboBox1")->setFocus();
+    QTRY_VERIFY(!l->hasFocus());
+    const QImage image = l->viewport()->grab().toImage();
+    QCOMPARE(QColor(image.pixel(line.right() - 4, line.center().y())), QColor(204, 255, 255));
 }
 
 void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
