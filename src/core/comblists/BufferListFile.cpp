@@ -118,8 +118,7 @@ OutcomeOf<CombList> Parse(const QByteArray& text, const CombRankTable& ranks, in
         // A file's blocks hold whatever statistics were written: count them as not all computed.
         list.Append(record, false);
     }
-    qint64 extra = 0;
-    if (tokens.Read(extra, token) != Tokens::Next::End) return fail(Utf8(ListeEnTrop));
+    // The announced records are the list: whatever the text holds after them is not read.
     return list;
 }
 

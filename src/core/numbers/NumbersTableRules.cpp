@@ -4,6 +4,8 @@
 #include "app/Scaling.h"
 #include "numbers/NumbersTexts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t Bgr(uint32_t r, uint32_t g, uint32_t b) { return b << 16 | g << 8 | r; }
@@ -171,4 +173,25 @@ std::optional<int> EnterTopRow(int tableHeight, int defaultRowHeight, int rowCou
     const int visible = RoundHalfUp(static_cast<double>(tableHeight) / defaultRowHeight) - 2;
     if (rowCount < visible + currentRow) return std::nullopt;
     return currentRow <= 1 ? 1 : currentRow - 1;
+}
+
+std::vector<int> FitColumnWidths(const std::vector<int>& design, const std::vector<int>& fit, int available) {
+    const std::size_t n = std::min(design.size(), fit.size());
+    std::vector<int> widths(n, 0);
+    if (n == 0) return widths;
+    const std::size_t last = n - 1;
+    qint64 base = 0, asked = 0;
+    for (std::size_t c = 0; c < last; ++c) {
+        base += design[c];
+        asked += std::max(0, fit[c] - design[c]);
+    }
+    const qint64 room = std::max<qint64>(0, qint64(available) - base - fit[last]);
+    for (std::size_t c = 0; c < last; ++c) {
+        const qint64 wider = std::max(0, fit[c] - design[c]);
+        widths[c] = design[c] + int(room >= asked ? wider : asked > 0 ? wider * room / asked : 0);
+    }
+    qint64 used = 0;
+    for (std::size_t c = 0; c < last; ++c) used += widths[c];
+    widths[last] = int(std::max<qint64>(fit[last], qint64(available) - used));
+    return widths;
 }

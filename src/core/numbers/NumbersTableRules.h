@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // How the two tables of the Numéros tab answer the pointer, the keys and the double-clicks, as
 // plain decisions on a row's typed values; the screen only applies them. The item of a row is its
@@ -24,6 +25,13 @@ inline constexpr int MaxRunColumn = 12;
 
 // The hint of a column header.
 QString HeaderHint(NumbersTable table, int column);
+
+// The widths of the table's columns in a viewport `available` pixels wide: each column before the
+// last its design width, widened towards the width its header needs (`fit`) as far as the room
+// allows, the room shared out in proportion to the widening asked; the last column its header's
+// width, and the viewport's rest when the others leave some. Columns too wide for the viewport
+// keep their design widths, and the view scrolls.
+std::vector<int> FitColumnWidths(const std::vector<int>& design, const std::vector<int>& fit, int available);
 
 // What the board says of number n at the last draw U of the interval.
 struct NumberOnBoard {

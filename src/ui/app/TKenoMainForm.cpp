@@ -220,10 +220,7 @@ void TKenoMainForm::BuildTabs() {
     connect(selectionsList, &SelectionsListPanel::CombinationStatsRequested, combCourante,
             &CurrentCombPanel::ShowSelectionLineStats);
     connect(combCourante, &CurrentCombPanel::AddCombiRequested, selectionsList, &SelectionsListPanel::AddCombination);
-    connect(combCourante, &CurrentCombPanel::DrawJumpRequested, this, [this](int draw, const NumberMask& numbers) {
-        m_resultats->ShowDrawWithNumbers(draw, numbers);
-        m_pages->setCurrentWidget(m_resultats);
-    });
+    connect(combCourante, &CurrentCombPanel::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpWithNumbers);
 }
 
 void TKenoMainForm::BuildStatusBar() {

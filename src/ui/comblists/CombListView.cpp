@@ -5,6 +5,7 @@
 #include "session/Session.h"
 
 #include "comblists/ListTransfers.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/ProgramCursors.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 
@@ -98,6 +100,7 @@ void CombLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setClipRect(r);
     painter->drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, line);
     painter->restore();
+    if (active) DrawFocusRectangle(*painter, r);
 }
 
 QSize CombLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -122,16 +125,49 @@ CombListBox::CombListBox(const Session& session, QWidget* parent) : QListView(pa
     setFont(f);
 }
 
+// Only the selection of line 0 and the focus: the current line, whose change shows a combination,
+// is left alone.
 void CombListBox::mouseMoveEvent(QMouseEvent* e) {
     if (!hasFocus() && Count() > 0 && focusPolicy() != Qt::NoFocus && isEnabled()) {
         const QModelIndex current = currentIndex();
-        if (!current.isValid() || current.row() == 0) {
-            const QModelIndex first = m_model->index(0);
-            selectionModel()->setCurrentIndex(first, QItemSelectionModel::Select);
-        }
+        if (!current.isValid() || current.row() == 0)
+            selectionModel()->select(m_model->index(0), QItemSelectionModel::Select);
         setFocus(Qt::MouseFocusReason);
     }
     QListView::mouseMoveEvent(e);
+}
+
+// The view makes its first line current when it takes the focus with none: that would show a
+// combination the user did not click. The focus leaves the list without a current line.
+void CombListBox::focusInEvent(QFocusEvent* e) {
+    if (currentIndex().isValid()) {
+        QListView::focusInEvent(e);
+        return;
+    }
+    {
+        const QSignalBlocker block(selectionModel());
+        QListView::focusInEvent(e);
+        selectionModel()->clearCurrentIndex();
+    }
+    viewport()->update();
+}
+
+// A right press opens the menu on the selection as it stands: neither the selection nor the
+// current line follows it.
+void CombListBox::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    QListView::mousePressEvent(e);
+}
+
+void CombListBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
+    QListView::mouseReleaseEvent(e);
 }
 
 namespace {

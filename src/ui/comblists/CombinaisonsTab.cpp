@@ -121,6 +121,10 @@ void CombinaisonsTab::Build() {
     BuildBoundRows();
     m_labelTemps = Named(new QLabel(this), "LabelTemps");
     m_labelTemps->setGeometry(8, 344, 282, 18);
+    // Only the list handling drags from the main list: the box shows in that kind alone.
+    m_checkBoxDrag = Named(new QCheckBox(Utf8(CheckBoxDragCaption), this), "CheckBoxDrag");
+    m_checkBoxDrag->setGeometry(8, 370, 282, 20);
+    m_checkBoxDrag->hide();
     BuildOptionsPanel();
     BuildListColumn();
     BuildNotebook();
@@ -279,6 +283,9 @@ void CombinaisonsTab::BuildNotebook() {
     }
     m_combCourante = new CurrentCombPanel(m_session, m_services, *m_listBox, *m_rxLabelIndice, pages[0]);
     m_combCourante->setGeometry(0, 0, 266, 498);
+    m_combCourante->SetClickLock([this] {
+        return m_checkBoxDrag->isChecked() && CurrentKind() == StudyKind::ManipulationDeListes;
+    });
     connect(m_combCourante, &CurrentCombPanel::StatsShown, this, [this] {
         if (m_notebookStats->currentIndex() == 0) return;
         m_notebookStats->setCurrentIndex(0);
@@ -434,6 +441,7 @@ void CombinaisonsTab::ApplyKindView(const StudyKindView& v) {
         m_checkBoxOptions->setChecked(true);
     }
     m_checkBoxOptions->setVisible(v.CheckBoxOptionsVisible);
+    m_checkBoxDrag->setVisible(v.Kind == StudyKind::ManipulationDeListes);
     if (v.GroupBoxesTriNumerosVisible) {
         m_groupBoxTri->setVisible(*v.GroupBoxesTriNumerosVisible);
         m_groupBoxNumeros->setVisible(*v.GroupBoxesTriNumerosVisible);
@@ -523,7 +531,15 @@ void CombinaisonsTab::Keno3Show() {
         ::Keno3Show(m_session.ListesComb(), m_session.MoteurComb(), IntervalLength(), m_session.RangsComb());
     if (view.ShowCombBounds) ShowCombBounds();
     if (view.KindChange) ApplyKindView(*view.KindChange);
+    if (m_selectionsFocus && m_selectionsFocus()) return;
     if (m_listBox->Count() > 0) m_listBox->setFocus();
+}
+
+bool CombinaisonsTab::TakeBackMainList() {
+    if (m_listBox->Count() == 0) return false;
+    if (m_listBox->focusPolicy() != Qt::NoFocus && m_listBox->isEnabled()) m_listBox->setFocus();
+    if (StatsPageShown()) m_combCourante->ListBoxClick();
+    return true;
 }
 
 void CombinaisonsTab::CheckBoxOptionsClick(bool checked) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class Comb2Controls;
 class BufferListsPanel;
@@ -54,6 +55,11 @@ public:
     bool StatsPageShown() const;
     // "Mode" of the selections list: kind 1, then the statistics page and the options page swapped.
     void SwitchStatsAndOptions();
+    // Showing the tab first offers the focus to the selections list, which takes it when it can.
+    void SetSelectionsFocus(std::function<bool()> take) { m_selectionsFocus = std::move(take); }
+    // The selections list slid back: the main list, when it has lines, takes the focus and its
+    // current line shows again on the statistics page. False when it has none.
+    bool TakeBackMainList();
 
     // Sets ComboBox1 to a kind and runs its change handler (the callers of ComboBox1Change).
     void SetStudyKind(StudyKind kind);
@@ -164,6 +170,8 @@ private:
     IntervalControls* m_intervalle = nullptr;
 
     QCheckBox* m_checkBoxOptions = nullptr;
+    QCheckBox* m_checkBoxDrag = nullptr;
+    std::function<bool()> m_selectionsFocus;  // in list handling, a click on the main list serves the drag only
     QStackedWidget* m_notebookStats = nullptr;
     QGroupBox* m_groupBoxTri = nullptr;
     QGroupBox* m_groupBoxNumeros = nullptr;

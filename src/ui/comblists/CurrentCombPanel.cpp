@@ -340,6 +340,7 @@ void CurrentCombPanel::ListBoxClick() {
     const QModelIndex current = m_listBox.currentIndex();
     if (!current.isValid()) return;
     m_rxLabelIndice.setText(QString::number(current.row() + 1));
+    if (m_clickLocked && m_clickLocked()) return;
     const std::optional<std::vector<int>> numbers = ParseCombLine(m_listBox.Model()->Line(current.row()));
     if (!numbers) return;
     m_session.CombinaisonCourante().StatsDeListe = true;

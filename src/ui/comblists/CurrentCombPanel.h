@@ -6,6 +6,7 @@
 #include "widgets/StatsTable.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     void ShowSelectionLineStats(const std::vector<int>& numbers);
     // A line of the main list box became current.
     void ListBoxClick();
+    // While `locked` answers true, a line made current only shows its index, for the drag and drop.
+    void SetClickLock(std::function<bool()> locked) { m_clickLocked = std::move(locked); }
     // After a search or a sorted display: the first line is shown, with the row of the compared rank.
     void AutoShowFirstCombination();
     // After a change of the interval: the combination shown again over the new one.
@@ -102,6 +105,7 @@ private:
     QLabel& m_rxLabelIndice;
     GrillesPanel* m_grilles = nullptr;
     bool m_settingLine = false;         // a line made current by the program, not by the user
+    std::function<bool()> m_clickLocked;
     std::vector<int> m_lastDraws;       // by rank: the draw of its latest occurrence, 0 if none
 
     ShadowLabel* m_label = nullptr;

@@ -274,6 +274,12 @@ void ResultatsTab::ShowDrawWithNumbers(int draw, const NumberMask& numbers) {
 
 void ResultatsTab::ShowDraw(int draw) { m_editTirGlob->setText(QString::number(draw)); }
 
+void ResultatsTab::ShowDrawOutsideFreeChoice(int draw) {
+    if (m_session.Board().ChoixLibreOuvert) ReInitClick(nullptr);
+    SetEditTirGlob(QString::number(draw));
+    EditTirGlobChange(nullptr);
+}
+
 void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselHint) {
     SetHint(m_nsel, nselHint);
     SetHint(m_tsel, tselHint);

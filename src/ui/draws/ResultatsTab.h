@@ -65,6 +65,9 @@ public:
     virtual void ShowDrawWithNumbers(int draw, const NumberMask& numbers) = 0;
     // Draw `draw` (from 1) written into EditTirGlob, whose change shows it.
     virtual void ShowDraw(int draw) = 0;
+    // The free choice left when open, without the copy to the selections list, then draw `draw`
+    // (from 1) shown.
+    virtual void ShowDrawOutsideFreeChoice(int draw) = 0;
     // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
     // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
     // hidden.
@@ -116,6 +119,7 @@ public:
     void ShowDrawWithNumber(int draw, int number) override;
     void ShowDrawWithNumbers(int draw, const NumberMask& numbers) override;
     void ShowDraw(int draw) override;
+    void ShowDrawOutsideFreeChoice(int draw) override;
     void PlaceDeSelectBefore(const QRect& neighbour) override;
     void SetDeSelectState(bool shown, bool enabled) override;
     void ShowGrillesVides(bool shown) override;

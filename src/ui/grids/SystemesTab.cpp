@@ -50,6 +50,8 @@ QString Tr(const char* text) { return QString::fromUtf8(text); }
 const char kListStyle[] =
     "QListView { color: blue; background: white; }"
     "QListView::item { color: blue; background: white; border: none; }"
+    // The chosen system stays in view while the focus is elsewhere.
+    "QListView::item:selected { color: blue; background: rgb(204, 255, 255); }"
     "QListView::item:selected:focus { color: blue; background: aqua; border: 3px solid black; }";
 
 // Grey: a selection number; green: a base number.

@@ -24,7 +24,9 @@ void NumerosBoardLink::CopyToFreeChoice(const NumberMask& numbers) {
     m_pages.setCurrentWidget(&m_boardTab);
 }
 
+// The user's selections list and validated selection stay as they are: the free choice is left
+// without its copy to the list, and the numbers are pressed on the draw shown.
 void NumerosBoardLink::JumpWithNumbers(int draw, const NumberMask& numbers) {
-    m_board.ShowDrawWithNumbers(draw, numbers);
-    m_pages.setCurrentWidget(&m_boardTab);
+    m_board.ShowDrawOutsideFreeChoice(draw);
+    CopyToFreeChoice(numbers);
 }

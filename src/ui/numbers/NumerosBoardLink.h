@@ -24,7 +24,8 @@ public:
     // Exactly these numbers in the free choice, the draw shown kept, and the Résultats tab to the
     // front.
     void CopyToFreeChoice(const NumberMask& numbers);
-    // Exactly these numbers in the free choice, draw `draw` (from 1) shown, and the Résultats tab to the front.
+    // The free choice left when open (nothing copied to the selections list), draw `draw` (from 1)
+    // shown with exactly these numbers pressed, and the Résultats tab to the front.
     void JumpWithNumbers(int draw, const NumberMask& numbers);
 
 private:

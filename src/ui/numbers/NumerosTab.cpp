@@ -36,7 +36,7 @@ namespace {
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // Design widths of the columns; the date column gets its own, the last one takes what is left.
-constexpr std::array<int, NumbersColumnCount> DesignWidths = {38, 64, 45, 52, 177, 38, 38, 36, 50, 42, 93, 20, 181};
+constexpr std::array<int, NumbersColumnCount> DesignWidths = {38, 64, 45, 52, 177, 38, 38, 36, 50, 42, 93, 20, 1};
 constexpr int DesignRowHeight = 22;
 const QColor Teal(0, 128, 128);
 
@@ -247,7 +247,8 @@ void NumerosTab::Build() {
             t->SetComparator(c, [neverOut](const QString& a, const QString& b) { return CleTriStats(a, b, neverOut); });
         t->SetFocusOnHover(true);
         t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         t->horizontalHeader()->setStretchLastSection(true);
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         QPalette p = t->palette();
@@ -255,6 +256,7 @@ void NumerosTab::Build() {
         p.setColor(QPalette::Text, Qt::white);
         t->setPalette(p);
         t->installEventFilter(this);
+        t->viewport()->installEventFilter(this);
         m_notebook->addWidget(holder);
         return t;
     };
@@ -379,15 +381,30 @@ void NumerosTab::ApplyScale() {
                                         " padding: 0px 1px; }")
                              .arg(headerPoints)
                              .arg(FontFamily()));
-        // A column is never narrower than its header with the sort mark beside it.
+        // The width a header needs for its caption with the sort mark beside it.
         const QFontMetrics header(TableFont(headerPoints, true));
         const int mark = header.height() / 2;
+        std::vector<int>& design = m_columnDesign[t == m_grid1 ? 0 : 1];
+        std::vector<int>& fit = m_columnFit[t == m_grid1 ? 0 : 1];
+        design.assign(NumbersColumnCount, 0);
+        fit.assign(NumbersColumnCount, 0);
         for (int c = 0; c < NumbersColumnCount; ++c) {
             const QString caption = t->Model()->headerData(c, Qt::Horizontal).toString();
-            const int fit = header.horizontalAdvance(caption) + 4 + (c == PosColumn ? 0 : mark);
-            t->setColumnWidth(c, std::max(fit, RoundHalfUp(DesignWidths[static_cast<size_t>(c)] * e)));
+            // The number and the count are the two keys of the sort by count: their index as well.
+            const int index = c == ValueColumn || c == CountColumn ? t->Header()->SortIndexWidth() : 0;
+            fit[std::size_t(c)] = header.horizontalAdvance(caption) + 4 + (c == PosColumn ? 0 : mark) + index;
+            design[std::size_t(c)] = std::max(1, RoundHalfUp(DesignWidths[static_cast<size_t>(c)] * e));
         }
+        FitColumns(t);
     }
+}
+
+// The columns share the table's width; the last one takes the rest.
+void NumerosTab::FitColumns(StatsTable* t) {
+    const int i = t == m_grid1 ? 0 : 1;
+    if (m_columnDesign[i].empty()) return;
+    const std::vector<int> widths = FitColumnWidths(m_columnDesign[i], m_columnFit[i], t->viewport()->width());
+    for (int c = 0; c < NumbersColumnCount; ++c) t->setColumnWidth(c, widths[std::size_t(c)]);
 }
 
 // ---- the interval
@@ -639,6 +656,9 @@ bool NumerosTab::eventFilter(QObject* watched, QEvent* event) {
         RxSpinEditStats2KeyUp(static_cast<QKeyEvent*>(event)->key());
     } else if (watched == m_comboMulti && event->type() == QEvent::FocusIn) {
         ComboBoxMultiEnter();
+    } else if (event->type() == QEvent::Resize && m_grid1 && m_grid4 &&
+               (watched == m_grid1->viewport() || watched == m_grid4->viewport())) {
+        FitColumns(watched == m_grid1->viewport() ? m_grid1 : m_grid4);
     } else if ((watched == m_grid1 || watched == m_grid4) && event->type() == QEvent::KeyPress) {
         // The key itself is left to the table.
         TableKey(watched == m_grid1 ? NumbersTable::Numbers : NumbersTable::Multipliers,

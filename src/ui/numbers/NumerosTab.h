@@ -106,6 +106,7 @@ private:
     class Hooks;
     void Build();
     void ApplyScale();
+    void FitColumns(StatsTable* table);
     void BoundChanged(NumerosInterval::Bound bound);
     void ShowInterval(const NumerosInterval::Effect& effect);
     void WriteSpinTexts();
@@ -152,4 +153,8 @@ private:
     QStackedWidget* m_notebook = nullptr;
     StatsTable* m_grid1 = nullptr;
     StatsTable* m_grid4 = nullptr;
+    // By table (numbers, multipliers): the scaled design widths of the columns and the widths their
+    // headers need.
+    std::array<std::vector<int>, 2> m_columnDesign;
+    std::array<std::vector<int>, 2> m_columnFit;
 };

@@ -13,6 +13,7 @@
 #include "numbers/SelectionText.h"
 #include "numbers/SelectionsTab.h"
 #include "session/Session.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
 
 #include <QEvent>
@@ -31,25 +32,34 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 constexpr int kSlideMs = 500;
 constexpr int kLineHeight = 16;
 
-// Blue text; the current line of the focused list on aqua inside a 3-pixel black frame.
+// Blue text; the current line of the focused list on aqua inside a 3-pixel black frame, with the
+// focus rectangle; the other chosen lines, and all of them while the list has not the focus, on
+// pale aqua so that the choice stays in view.
 class SelectionLineDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const bool focused = (option.state & QStyle::State_Selected) && (option.state & QStyle::State_HasFocus);
+        const bool selected = option.state & QStyle::State_Selected;
+        const bool focused = selected && (option.state & QStyle::State_HasFocus);
         p->save();
-        p->fillRect(option.rect, focused ? QColor(0, 255, 255) : QColor(Qt::white));
-        p->setPen(QPen(focused ? QColor(Qt::black) : QColor(Qt::white), 3));
-        p->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        p->fillRect(option.rect, focused ? QColor(0, 255, 255) : selected ? SelectedLine : QColor(Qt::white));
+        if (focused) {
+            p->setPen(QPen(QColor(Qt::black), 3));
+            p->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
         p->setPen(QColor(0, 0, 255));
         p->setFont(option.font);
         p->setClipRect(option.rect);
         p->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
         p->restore();
+        if (focused) DrawFocusRectangle(*p, option.rect);
     }
+    // The design's 16 pixels for its 13-pixel font; a larger font makes the lines taller.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kLineHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(),
+                std::max(kLineHeight, option.fontMetrics.height() + 3)};
     }
+    static inline const QColor SelectedLine{204, 255, 255};
 };
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const char* hint, int y) {
@@ -146,8 +156,15 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
     m_slide = new QPropertyAnimation(this, "pos", this);
     m_slide->setDuration(kSlideMs);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
-        // A slide ended: out, the current line shows again on the statistics page.
-        if (m_out && m_listBox7->count() > 0 && m_combinaisons.StatsPageShown()) ListBox7Click();
+        // A slide ended: back in, the main list takes over; otherwise the current line of this
+        // list shows again on the statistics page.
+        if (!m_out && m_combinaisons.TakeBackMainList()) return;
+        if (m_listBox7->count() > 0 && m_combinaisons.StatsPageShown()) ListBox7Click();
+    });
+    combinaisons.SetSelectionsFocus([this] {
+        if (!m_out || m_listBox7->count() == 0 || !m_listBox7->isEnabled()) return false;
+        m_listBox7->setFocus();
+        return true;
     });
     combinaisons.installEventFilter(this);
     Place();

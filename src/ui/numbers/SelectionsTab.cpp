@@ -284,6 +284,8 @@ void SelectionsTab::showEvent(QShowEvent* e) {
 // The statistics follow the interval of the moment; the texts shown are the recomputed ones,
 // the random tag kept.
 void SelectionsTab::Keno9Show() {
+    // The index spin, kept on the current line of the selections list, takes the keys.
+    if (m_rxSpinEdit6->isVisibleTo(this)) m_rxSpinEdit6->setFocus();
     const int key = m_grid->CurrentKey();
     ComboBoxRNSChange();
     if (key >= 0) m_grid->SelectKey(key);

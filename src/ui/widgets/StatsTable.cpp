@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
@@ -246,10 +247,85 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
+// ---- Header ----
+
+StatsHeader::StatsHeader(const StatsTableModel& model, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_model(model) {}
+
+int StatsHeader::KeyIndex(int column) const {
+    const std::vector<StatsSortColumn>& keys = m_model.SortKeys();
+    if (keys.size() < 2) return -1;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].Column == column) return int(i);
+    return -1;
+}
+
+QRect StatsHeader::MarkRect(const QRect& section, int column) const {
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.rect = section;
+    opt.section = column;
+    opt.sortIndicator = QStyleOptionHeader::SortDown;
+    return style()->subElementRect(QStyle::SE_HeaderArrow, &opt, this);
+}
+
+QFont StatsHeader::IndexFont() const {
+    // The table's own font: the header's caption font is the style sheet's, larger.
+    QFont f = font();
+    f.setBold(true);
+    return f;
+}
+
+int StatsHeader::SortIndexWidth() const { return QFontMetrics(IndexFont()).horizontalAdvance(QLatin1Char('9')) + 2; }
+
+QRect StatsHeader::IndexRect(const QRect& section, int column) const {
+    const QRect mark = MarkRect(section, column);
+    const int width = SortIndexWidth();
+    return QRect(mark.left() - width, section.top(), width, section.height());
+}
+
+QRect StatsHeader::SortMarkRect(int column) const {
+    if (KeyIndex(column) < 0) return {};
+    const QRect section(sectionViewportPosition(column), 0, sectionSize(column), height());
+    return MarkRect(section, column);
+}
+
+QRect StatsHeader::SortIndexRect(int column) const {
+    if (KeyIndex(column) < 0) return {};
+    const QRect section(sectionViewportPosition(column), 0, sectionSize(column), height());
+    return IndexRect(section, column);
+}
+
+void StatsHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    const int index = KeyIndex(logicalIndex);
+    if (index < 0 || !rect.isValid()) return;
+    const StatsSortColumn& key = m_model.SortKeys()[std::size_t(index)];
+    painter->save();
+    painter->setClipRect(rect);
+    // The header draws the first key's mark itself; the others get theirs here.
+    if (logicalIndex != sortIndicatorSection()) {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = MarkRect(rect, logicalIndex);
+        opt.section = logicalIndex;
+        opt.sortIndicator = key.Order == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &opt, painter, this);
+    }
+    painter->setFont(IndexFont());
+    painter->setPen(QColor(0, 0, 0));
+    painter->drawText(IndexRect(rect, logicalIndex), Qt::AlignRight | Qt::AlignVCenter, QString::number(index + 1));
+    painter->restore();
+}
+
 // ---- View ----
 
 StatsTable::StatsTable(QWidget* parent)
-    : QTableView(parent), m_model(new StatsTableModel(this)), m_delegate(new StatsTableDelegate(this)) {
+    : QTableView(parent),
+      m_model(new StatsTableModel(this)),
+      m_delegate(new StatsTableDelegate(this)),
+      m_header(new StatsHeader(*m_model, this)) {
+    setHorizontalHeader(m_header);
     setModel(m_model);
     setItemDelegate(m_delegate);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -258,6 +334,7 @@ StatsTable::StatsTable(QWidget* parent)
     verticalHeader()->hide();
     QHeaderView* header = horizontalHeader();
     header->setSectionsClickable(true);
+    header->setHighlightSections(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &StatsTable::OnSortIndicatorChanged);
@@ -298,6 +375,8 @@ void StatsTable::ShowSortIndicator() {
     const std::vector<StatsSortColumn>& keys = m_model->SortKeys();
     if (keys.empty()) horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     else horizontalHeader()->setSortIndicator(keys.front().Column, keys.front().Order);
+    // The marks of the other keys change with the sort as well.
+    horizontalHeader()->viewport()->update();
 }
 
 void StatsTable::OnSortIndicatorChanged(int column, Qt::SortOrder order) {

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QHash>
+#include <QHeaderView>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -137,6 +138,30 @@ private:
     StatsProgressLook m_look;
 };
 
+// The header of a statistics table: on a sort by several columns, each of them carries the mark of
+// its order and its index among the keys (1 for the first); a sort by one column shows one mark.
+class StatsHeader : public QHeaderView {
+public:
+    StatsHeader(const StatsTableModel& model, QWidget* parent);
+    // Where the order mark and the key index of a column are drawn, in the header's coordinates;
+    // empty when the column is not a key of a sort by several columns.
+    QRect SortMarkRect(int column) const;
+    QRect SortIndexRect(int column) const;
+    // The width a column's index takes beside its mark.
+    int SortIndexWidth() const;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    int KeyIndex(int column) const;  // -1 when not a key of a sort by several columns
+    QRect MarkRect(const QRect& section, int column) const;
+    QRect IndexRect(const QRect& section, int column) const;
+    QFont IndexFont() const;
+
+    const StatsTableModel& m_model;
+};
+
 // A statistics table: header sorts with a comparator per column (alphanumeric by default), an
 // optional fixed "Pos" column that never sorts, the current item kept selected through every sort,
 // gradient and progress cells, and tooltips, fonts, colours and cursor from the owner's hooks.
@@ -148,6 +173,7 @@ public:
 
     StatsTableModel* Model() const { return m_model; }
     StatsTableDelegate* Delegate() const { return m_delegate; }
+    StatsHeader* Header() const { return m_header; }
 
     void SetHeaders(const QStringList& headers) { m_model->SetHeaders(headers); }
     void SetHooks(const StatsTableHooks* hooks);
@@ -182,6 +208,7 @@ private:
 
     StatsTableModel* m_model;
     StatsTableDelegate* m_delegate;
+    StatsHeader* m_header;
     const StatsTableHooks* m_hooks = nullptr;
     bool m_focusOnHover = false;
 };

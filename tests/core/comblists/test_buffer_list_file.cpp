@@ -61,6 +61,15 @@ TEST(BufferListFile, TheExamplesLoad) {
         EXPECT_EQ(RecordsOf(read.value()), pairs);
         EXPECT_EQ(read.value().MainRank(0), (CombRank{3, -1, 5, 0, 1}));
     }
+
+    // Values after the announced records are left unread: the announced records load.
+    for (const QByteArray& text : {QByteArray("1 2 0 1 100 3 -1 5 0 1 12 40 7"),
+                                   QByteArray("1 2 0 1 100 3 -1 5 0 1 12 40 2 4 6 1 2 7 9"),
+                                   QByteArray("1 2 0 1 100 3 -1 5 0 1 12 40\nfin de liste x1\n")}) {
+        const OutcomeOf<CombList> read = FromText(text);
+        ASSERT_TRUE(read) << read.message().toStdString();
+        EXPECT_EQ(RecordsOf(read.value()), (std::vector<std::vector<qint16>>{pairs.front()}));
+    }
 }
 
 TEST(BufferListFile, ModeOneRecordsFollowThePayTableInForce) {
@@ -82,7 +91,6 @@ TEST(BufferListFile, BadTextsAreRefusedWithTheirReason) {
     const std::vector<Case> cases = {
         {"", "le texte se termine avant la fin de la liste (5 valeurs attendues, 0 lues)."},
         {"2 2 0 1 100 3 -1 5 0 1 12 40", "le texte se termine avant la fin de la liste (19 valeurs attendues, 12 lues)."},
-        {"1 2 0 1 100 3 -1 5 0 1 12 40 7", "données en trop après la dernière combinaison."},
         {"1 2 0 1 1x0", "« 1x0 » n'est pas un nombre entier."},
         {"1 2 0 1 100 3 - 5 0 1 12 40", "« - » n'est pas un nombre entier."},
         {"-1 2 0 1 100", "-1 combinaisons annoncées (il en faut de 0 à 32736)."},

@@ -202,3 +202,22 @@ TEST(NumbersKeys, EnterBringsTheRowNearTheTop) {
 }
 
 }  // namespace
+
+// Three columns of design widths 10, 20 and the last one needing 15; the first two ask 6 and 2
+// pixels more for their headers.
+TEST(NumbersColumns, TheLastColumnTakesTheRestAndTheOthersWidenAsTheRoomAllows) {
+    const std::vector<int> design = {10, 20, 1};
+    const std::vector<int> fit = {16, 22, 15};
+    struct Case {
+        int available;
+        std::vector<int> widths;
+    };
+    const std::vector<Case> cases = {
+        {100, {16, 22, 62}},  // room for every header: the last column has the rest
+        {53, {16, 22, 15}},   // just enough
+        {49, {13, 21, 15}},   // 4 pixels of the 8 asked: shared in proportion
+        {45, {10, 20, 15}},   // no room: design widths, the view scrolls
+        {20, {10, 20, 15}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitColumnWidths(design, fit, c.available), c.widths) << c.available;
+}

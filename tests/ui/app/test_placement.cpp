@@ -4,10 +4,16 @@
 #include "comblists/CurrentCombPanel.h"
 #include "draws/ResultatsTab.h"
 #include "numbers/NumberSelectionPanel.h"
+#include "numbers/NumbersModes.h"
+#include "numbers/NumbersTableRules.h"
+#include "numbers/NumerosTab.h"
 #include "numbers/SelectionsListPanel.h"
 #include "session/Session.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -52,6 +58,8 @@ class TestPlacement : public QObject {
 private slots:
     void controlsStayApartAndInView_data();
     void controlsStayApartAndInView();
+    void numerosTablesShowEveryColumn_data();
+    void numerosTablesShowEveryColumn();
 };
 
 void TestPlacement::controlsStayApartAndInView_data() {
@@ -120,6 +128,50 @@ void TestPlacement::controlsStayApartAndInView() {
     for (QWidget* control : board->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (control != filter && control->isVisible())
             QVERIFY2(!control->geometry().intersects(filter->geometry()), qPrintable(Name(control)));
+}
+
+void TestPlacement::numerosTablesShowEveryColumn_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("allColumnsInView");  // without scrolling
+    QTest::newRow("1920x1080") << 1920 << 1080 << true;
+    QTest::newRow("1280x1024") << 1280 << 1024 << true;
+    QTest::newRow("1366x768") << 1366 << 768 << false;
+    QTest::newRow("800x600") << 800 << 600 << false;
+}
+
+void TestPlacement::numerosTablesShowEveryColumn() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, allColumnsInView);
+    PlacedWindow p(ScreenMeasures{width, height, 96, width, height - 40});
+    QVERIFY(p.ready);
+    // Every column of both tables there, the last one as wide as its header needs; its right edge
+    // inside the viewport, or within the reach of the horizontal scroll bar on the smaller screens.
+    TKenoMainForm& w = p.f.w;
+    NumerosTab* numerosTab = w.Numeros();
+    w.PageControl1()->setCurrentWidget(numerosTab);
+    for (const NumbersMode mode : {NumbersMode::Numeros, NumbersMode::Multiplicateurs}) {
+        numerosTab->ComboBoxMulti()->setCurrentIndex(static_cast<int>(mode));
+        QCoreApplication::processEvents();
+        StatsTable* table = mode == NumbersMode::Numeros ? numerosTab->AdvStringGrid1() : numerosTab->AdvStringGrid4();
+        QVERIFY(table->isVisible());
+        const int last = NumbersColumnCount - 1;
+        for (int c = 0; c <= last; ++c) {
+            const QString column = QStringLiteral("%1, colonne %2").arg(Name(table)).arg(c);
+            QVERIFY2(!table->isColumnHidden(c) && table->columnWidth(c) > 0, qPrintable(column));
+            QVERIFY2(table->columnViewportPosition(c) >= 0, qPrintable(column));
+        }
+        const int right = table->columnViewportPosition(last) + table->columnWidth(last);
+        const int beyond = right - table->viewport()->width() - table->horizontalScrollBar()->maximum();
+        QVERIFY2(beyond <= 0, qPrintable(QStringLiteral("%1: %2 > %3").arg(Name(table)).arg(right).arg(table->viewport()->width())));
+        if (allColumnsInView) QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY2(table->columnWidth(last) >= table->horizontalHeader()->sectionSizeHint(last),
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                .arg(Name(table))
+                                .arg(table->columnWidth(last))
+                                .arg(table->horizontalHeader()->sectionSizeHint(last))));
+    }
 }
 
 QTEST_MAIN(TestPlacement)

@@ -10,6 +10,8 @@
 #include "../../support/ProgramFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QStackedWidget>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDragMoveEvent>
@@ -74,6 +76,23 @@ struct BufferWindow : CombinaisonsWindow {
         return ids;
     }
     std::vector<int> Ids(int b) { return Ids(Lists().ListeTampon[std::size_t(b)]); }
+    // What the user sees of the tab's state: the notebook's page, "&Voir Listes Tampons", the
+    // combination shown and the index label.
+    QStringList Shown() const {
+        return {QString::number(Child<QStackedWidget>("NotebookStats")->currentIndex()),
+                Child<QCheckBox>("CheckBoxOptions")->isChecked() ? QStringLiteral("coché") : QStringLiteral("non coché"),
+                Child<QLabel>("Label")->text(), Child<QLabel>("RxLabelIndice")->text()};
+    }
+    // A point of row `row` of a list box, in the window's coordinates: the mouse goes through the
+    // window, as the user's does.
+    QPoint AtRow(ListeId id, int row) const {
+        CombListBox* box = Box(id);
+        return box->viewport()->mapTo(&f.w, box->visualRect(box->Model()->index(row)).center());
+    }
+    void Press(ListeId id, int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mousePress(f.w.windowHandle(), button, modifiers, AtRow(id, row));
+        QTest::mouseRelease(f.w.windowHandle(), button, modifiers, AtRow(id, row));
+    }
     std::vector<int> MainIds() { return Ids(Lists().ListeComb); }
     QStringList BufferLabels(int b) const {
         const char* title[3] = {"RxLabel10", "RxLabel11", "RxLabel12"};
@@ -180,6 +199,74 @@ private slots:
             w.tab->FillListBox();
             QVERIFY(!w.panel->OpenMenu(ListeId::Principale, QPoint(5, 5)));
         }
+    }
+
+    // A right press opens the menu on the selection as it stands: the selection, the page and the
+    // combination shown stay, and the copy reaches the buffer the user is looking at.
+    void aRightPressOpensTheMenuOnTheSelectionAsItIs() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        w.FillMain(6);
+        QMenu* menu = w.panel->Menu(ListeId::Principale);
+        QVERIFY(!w.Child<QCheckBox>("CheckBoxDrag")->isHidden());
+        QCOMPARE(w.Child<QCheckBox>("CheckBoxDrag")->text(), U("&Glisser/Déplacer verrouillé"));
+        for (const bool locked : {false, true}) {
+            if (locked) {
+                QTest::mouseClick(w.Child<QCheckBox>("CheckBoxDrag"), Qt::LeftButton);
+                QVERIFY(w.Child<QCheckBox>("CheckBoxDrag")->isChecked());
+                // Locked, a click on a line serves the drag only: the page stays, no statistics.
+                w.Press(ListeId::Principale, 1, Qt::LeftButton);
+                w.Press(ListeId::Principale, 3, Qt::LeftButton, Qt::ControlModifier);
+                QCOMPARE(w.Box(ListeId::Principale)->SelectedRows(), (std::vector<int>{1, 3}));
+            } else {
+                w.Select(ListeId::Principale, {1, 3});
+                // Focused, the list takes no line 0 from the pointer on its way.
+                w.Box(ListeId::Principale)->setFocus();
+                QTRY_VERIFY(w.Box(ListeId::Principale)->hasFocus());
+            }
+            const QStringList shown = w.Shown();
+            QCOMPARE(shown[0], QStringLiteral("2"));
+            QCOMPARE(shown[1], QStringLiteral("coché"));
+            const QModelIndex current = w.Box(ListeId::Principale)->currentIndex();
+            // On a row outside the selection.
+            w.Press(ListeId::Principale, 5, Qt::RightButton);
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(w.panel->MenuItem(ListeId::Principale, "SelectMenu1")->text(), U("2 combinaisons sélectionnées"));
+            QCOMPARE(w.Box(ListeId::Principale)->SelectedRows(), (std::vector<int>{1, 3}));
+            QCOMPARE(w.Box(ListeId::Principale)->currentIndex(), current);
+            QCOMPARE(w.Shown(), shown);
+            w.Trigger(ListeId::Principale, "CopierversListeI1");
+            menu->close();
+            QCOMPARE(w.Ids(0), locked ? (std::vector<int>{1, 3, 1, 3}) : (std::vector<int>{1, 3}));
+            QCOMPARE(w.Shown(), shown);
+            QVERIFY(w.Box(ListeId::Tampon1)->isVisible());
+        }
+    }
+
+    // The pointer over a main list with no current line selects line 0 and gives the list the
+    // focus: no combination is shown for it and the page stays.
+    void hoverAfterARefillKeepsThePageAndTheCombinationShown() {
+        BufferWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        w.FillMain(4);
+        CombListBox* list = w.Box(ListeId::Principale);
+        QVERIFY(!list->currentIndex().isValid());
+        w.Child<QComboBox>("ComboBox1")->setFocus();
+        const QStringList shown = w.Shown();
+        QCOMPARE(shown[0], QStringLiteral("2"));
+        QTest::mouseMove(w.f.w.windowHandle(), w.AtRow(ListeId::Principale, 2));
+        QTest::mouseMove(w.f.w.windowHandle(), w.AtRow(ListeId::Principale, 2) + QPoint(3, 1));
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->SelectedRows(), (std::vector<int>{0}));
+        QCOMPARE(w.Shown(), shown);
+        // Already focused: moving again changes nothing.
+        list->clearSelection();
+        QTest::mouseMove(w.f.w.windowHandle(), w.AtRow(ListeId::Principale, 1));
+        QVERIFY(list->SelectedRows().empty());
+        QCOMPARE(w.Shown(), shown);
     }
 
     void transfersFromTheMenusRefreshListsAndLabels() {

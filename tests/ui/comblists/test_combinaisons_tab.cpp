@@ -5,6 +5,8 @@
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "numbers/SelectionsListPanel.h"
+#include "numbers/SelectionsTab.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
 
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -99,6 +102,52 @@ BorneCacheState HoldingFor(int length, std::initializer_list<int> sizes) {
 class TestCombinaisonsTab : public QObject {
     Q_OBJECT
 private slots:
+    // The keys follow what the user looks at: the selections list when it is out as the tab shows,
+    // the main list with its current combination again when the list slides back, the index spin
+    // on the Sélections tab. The main list's active line draws its focus rectangle.
+    void theKeysFollowTheSelectionsPanelAndTheActiveLineShowsItsFocus() {
+        CombWindow w(nullptr, true);
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        FillMain(w, ModeStockage::PremierRang, 2, 3, [](int i) { return i; });
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        CombListBox* main = w.ListBox();
+        const QRect line = main->visualRect(main->Model()->index(1, 0));
+        QTest::mouseClick(main->viewport(), Qt::LeftButton, {}, line.center());
+        QTRY_VERIFY(main->hasFocus());
+        const QString caption = w.Label("Label");
+        QVERIFY(caption.startsWith(U("Comb à 2 N: ")));
+        // The black frame's outer row carries the dots of the focus rectangle.
+        const QImage image = main->viewport()->grab().toImage();
+        int light = 0, dark = 0;
+        for (int x = line.left() + 4; x < line.right() - 4; ++x) {
+            const int grey = qGray(image.pixel(x, line.top()));
+            light += grey > 160;
+            dark += grey < 96;
+        }
+        QVERIFY(light > 0 && dark > 0);
+
+        auto* selections = w.f.w.findChild<SelectionsListPanel*>();
+        auto* slide = selections->findChild<QPropertyAnimation*>();
+        selections->AddCombination({5, 9, 12});
+        QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+        QVERIFY(selections->IsOut());
+        QCOMPARE(w.Label("Label"), U("Comb à 3 N:  5 9 12"));
+        w.f.w.PageControl1()->setCurrentIndex(0);
+        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        QTRY_VERIFY(selections->List()->hasFocus());
+        QTest::mouseClick(selections->findChild<QLabel*>(QStringLiteral("Image20")), Qt::LeftButton);
+        QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+        QVERIFY(!selections->IsOut());
+        QTRY_VERIFY(main->hasFocus());
+        QCOMPARE(w.Label("Label"), caption);
+
+        auto* sel = w.f.w.findChild<SelectionsTab*>();
+        w.f.w.PageControl1()->setCurrentWidget(sel);
+        QTRY_VERIFY(sel->findChild<QWidget*>(QStringLiteral("RxSpinEdit6"))->hasFocus());
+    }
+
     void busySortIsRefusedAndNothingMoves() {
         CombWindow w;
         QVERIFY(w.ready);

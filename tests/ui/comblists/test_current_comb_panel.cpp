@@ -10,6 +10,8 @@
 #include "draws/ResultatsTab.h"
 #include "grids/Bulletins.h"
 #include "grids/BulletinsTab.h"
+#include "numbers/NumberSelectionPanel.h"
+#include "numbers/SelectionsListPanel.h"
 #include "grids/GrillesPanel.h"
 #include "grids/SlipPicture.h"
 #include "app/DialogService.h"
@@ -307,7 +309,20 @@ private slots:
         QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::RetourModeNormal));
         w.f.session.Board().ModeGains = false;
 
-        // A jump: the draw of the rank's last occurrence on the board, the pair in the free choice.
+        // A jump: the draw of the rank's last occurrence on the board, the pair pressed; the user's
+        // validated number selection and selections list stay as they were.
+        NumberSelectionPanel& numbers = w.tab->SelectionPanel();
+        QPushButton* select = numbers.findChild<QPushButton*>(QStringLiteral("ButtonSelect"));
+        select->click();
+        numbers.ButtonDecocherClick();
+        for (int n : {9, 10})
+            for (int click = 0; click < 2; ++click)
+                QTest::mouseClick(numbers.CheckList(), Qt::LeftButton, {}, numbers.CheckList()->CellRect(n).center());
+        select->click();
+        QVERIFY(!numbers.Editing());
+        const NumberStates states = numbers.States();
+        const SelectionsListPanel* list = w.f.w.findChild<SelectionsListPanel*>();
+        const QStringList lines = list->Lines();
         w.DoubleClick(2, CombGridColumn::Ecart);
         QCOMPARE(w.Messages(), before + 1);
         QCOMPARE(w.f.w.PageControl1()->currentWidget(), static_cast<QWidget*>(w.f.w.findChild<ResultatsTab*>()));
@@ -315,6 +330,11 @@ private slots:
         QVERIFY(w.f.session.Board().Enfonces.Has(pair[0]));
         QVERIFY(w.f.session.Board().Enfonces.Has(pair[1]));
         QCOMPARE(w.f.session.Board().Enfonces.Size(), 2);
+        QVERIFY(!w.f.session.Board().ChoixLibreOuvert);
+        QCOMPARE(list->Lines(), lines);
+        QVERIFY(numbers.States() == states);
+        QCOMPARE(w.f.session.SelectionNumeros().Tables().SelectionAbsolue[1], qint16(9));
+        QCOMPARE(w.f.session.SelectionNumeros().Tables().SelectionAbsolue[2], qint16(10));
 
         // A rank that never came out in the interval: nothing happens.
         w.f.w.PageControl1()->setCurrentWidget(w.tab);

@@ -147,6 +147,21 @@ QStringList ExpectedLines(const Systeme& catalogue, std::vector<int> grey, std::
 class TestSystemes : public QObject {
     Q_OBJECT
 private slots:
+    // The chosen system keeps a pale aqua line while the focus is elsewhere.
+    void theChosenSystemStaysHighlightedWithoutTheFocus() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QListWidget* list = g.s->ListBox4();
+        list->setCurrentRow(2);
+        g.s->RxCheckListBox3()->setFocus();
+        QVERIFY(!list->hasFocus());
+        const QRect line = list->visualItemRect(list->item(2));
+        const QImage image = list->viewport()->grab().toImage();
+        QCOMPARE(QColor(image.pixel(line.right() - 3, line.center().y())), QColor(204, 255, 255));
+        const QRect other = list->visualItemRect(list->item(4));
+        QCOMPARE(QColor(image.pixel(other.right() - 3, other.center().y())), QColor(255, 255, 255));
+    }
+
     void startUpShowsTheCatalogueOfSize2AndNoSystem() {
         SystemesWindow g;
         QVERIFY(g.ready);

@@ -74,6 +74,7 @@ private slots:
     void modeRoundTripKeepsEachInterval();
     void oldMultipliersHideAndRenumber();
     void headerSortKeepsTheSelectedNumber();
+    void headerMarksShowTheSortKeysInOrder();
     void dateDoubleClickJumpsToTheBoard();
     void jumpRefusedOutsideNormalMode();
     void positionClickTogglesTheFreeChoice();
@@ -246,6 +247,48 @@ void TestNumerosTab::headerSortKeepsTheSelectedNumber() {
     const int row42 = grid->Model()->DisplayRowOfKey(42);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, pos);
     QCOMPARE(grid->Model()->DisplayRowOfKey(42), row42);
+}
+
+namespace {
+// The painted pixels of a part of the header.
+QImage Painted(QHeaderView* header, const QRect& part) { return header->grab(part).toImage(); }
+int DarkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 80;
+    return dark;
+}
+}  // namespace
+
+// The sort by count of the announcer mode has two keys: the count (1) and the number (2), each
+// with its mark and its index; a sort by one column shows one mark and no index.
+void TestNumerosTab::headerMarksShowTheSortKeysInOrder() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    StatsTable* grid = t.n->AdvStringGrid1();
+    StatsHeader* header = grid->Header();
+    QVERIFY(header->SortIndexRect(ValueColumn).isEmpty());
+    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Annonces));
+    QApplication::processEvents();
+    const QRect countIndex = header->SortIndexRect(CountColumn);
+    const QRect valueIndex = header->SortIndexRect(ValueColumn);
+    const QRect valueMark = header->SortMarkRect(ValueColumn);
+    QVERIFY(!countIndex.isEmpty() && !valueIndex.isEmpty() && !valueMark.isEmpty());
+    for (const QRect& r : {countIndex, valueIndex, valueMark}) QVERIFY(header->viewport()->rect().contains(r));
+    const QImage one = Painted(header, countIndex);
+    const QImage two = Painted(header, valueIndex);
+    QVERIFY(DarkPixels(one) > 0);
+    QVERIFY(DarkPixels(two) > 0);
+    QVERIFY(one != two);
+    const QImage markOfTheNumber = Painted(header, valueMark);
+    // Sorted by the ratio alone: the number's mark and the indexes go.
+    const QPoint ratio(header->sectionViewportPosition(RatioColumn) + header->sectionSize(RatioColumn) / 2,
+                       header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, ratio);
+    QCOMPARE(header->sortIndicatorSection(), RatioColumn);
+    QVERIFY(header->SortIndexRect(ValueColumn).isEmpty());
+    QVERIFY(Painted(header, valueMark) != markOfTheNumber);
+    QVERIFY(Painted(header, valueIndex) != two);
 }
 
 void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {

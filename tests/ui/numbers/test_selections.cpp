@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QApplication>
 #include <QListWidget>
 #include <QPropertyAnimation>
 #include <QTabWidget>
@@ -95,6 +96,7 @@ private slots:
     void copyTwentyNineNumbersIntoTheFreeChoice();
     void doubleClickJumpsOrRefuses();
     void ratioSwitchAndTabShowKeepTheTag();
+    void listLinesFollowTheFontAndKeepTheirHighlight();
     void aRunningSearchRefusesEditsAndShowsStatistics();
 };
 
@@ -445,9 +447,15 @@ void TestSelections::copyTwentyNineNumbersIntoTheFreeChoice() {
 void TestSelections::doubleClickJumpsOrRefuses() {
     SelectionsWindow s;
     QVERIFY(s.ready);
+    // The user's validated selection and selections list, which a jump leaves alone.
+    s.ValidateWith({9, 10});
+    const QStringList lines = s.list->Lines();
+    const NumberStates states = s.numbers->States();
+    const QString priority = s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text();
     s.w.PageControl1()->setCurrentWidget(s.sel);
     const std::vector<int> numbers = {1, 2, 3, 4, 5};
     s.sel->ShowSelectionStats(numbers, false);
+    const QString shown = s.RichText();
     StatsTable* g = s.sel->Grid();
     const DrawData& d = s.f.session.Draws();
     const int n = d.TirageSup - d.TirageInf + 1;
@@ -459,11 +467,30 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     const int draw = maxGap.mid(maxGap.indexOf(' ', maxGap.indexOf('(')) + 1).chopped(1).toInt();
     const QModelIndex cell = g->Model()->index(g->Model()->DisplayRowOfKey(rank), SelMaxGapColumn);
     const QPoint at = g->visualRect(cell).center();
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
-    QCOMPARE(s.f.session.Board().LigneAffichee, draw - 1);
-    QCOMPARE(s.Pressed(), numbers);
-    QCOMPARE(s.w.PageControl1()->currentWidget(), s.tab);
+    // The free choice closed, then open with other numbers: the draw and the numbers on the board,
+    // the free choice closed; the list, the number selection and the Sélections display unchanged.
+    for (const bool freeChoiceOpen : {false, true}) {
+        if (freeChoiceOpen) {
+            s.w.PageControl1()->setCurrentWidget(s.tab);
+            QTest::mouseClick(s.tab->ReInit(), Qt::LeftButton);
+            QTest::mouseClick(s.tab->Button(40), Qt::LeftButton);
+            s.w.PageControl1()->setCurrentWidget(s.sel);
+        }
+        QCOMPARE(s.f.session.Board().ChoixLibreOuvert, freeChoiceOpen);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(s.f.session.Board().LigneAffichee, draw - 1);
+        QCOMPARE(s.Pressed(), numbers);
+        QVERIFY(!s.f.session.Board().ChoixLibreOuvert);
+        QCOMPARE(s.w.PageControl1()->currentWidget(), s.tab);
+        QCOMPARE(s.list->Lines(), lines);
+        QVERIFY(s.numbers->States() == states);
+        QCOMPARE(s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text(), priority);
+        QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[1], qint16(9));
+        QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[2], qint16(10));
+        QCOMPARE(s.RichText(), shown);
+        s.w.PageControl1()->setCurrentWidget(s.sel);
+    }
     // In gains mode: the message only.
     s.w.PageControl1()->setCurrentWidget(s.sel);
     s.f.session.Board().ModeGains = true;
@@ -471,6 +498,28 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(s.LastInstruction(), T("Revenez d'abord au Mode Normal dans l'onglet Résultats..."));
     QCOMPARE(s.w.PageControl1()->currentWidget(), s.sel);
+}
+
+void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    s.w.PageControl1()->setCurrentWidget(s.comb);
+    s.list->AddCombination({4, 18, 52});
+    auto* slide = s.list->findChild<QPropertyAnimation*>();
+    QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+    QListWidget* l = s.list->List();
+    for (int i = 0; i < 8; ++i) s.Child(s.list, "AdvGlowButton139")->click();
+    QApplication::processEvents();
+    const QRect line = l->visualItemRect(l->item(0));
+    QVERIFY2(line.height() >= QFontMetrics(l->font()).height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(line.height()).arg(QFontMetrics(l->font()).height())));
+    // The focus elsewhere: the chosen line keeps a pale aqua background.
+    s.Child<QComboBox>(s.comb, "ComboBox1")->setFocus();
+    QTRY_VERIFY(!l->hasFocus());
+    const QImage image = l->viewport()->grab().toImage();
+    QCOMPARE(QColor(image.pixel(line.right() - 4, line.center().y())), QColor(204, 255, 255));
 }
 
 void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
