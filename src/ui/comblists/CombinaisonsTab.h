@@ -65,6 +65,8 @@ public:
     void SetStudyKind(StudyKind kind);
     StudyKind CurrentKind() const;
     void ShowCombBounds();
+    // The "COMB k" button of size k = 2..10.
+    QPushButton* CombSearchButton(int k) const { return m_combSearch[std::size_t(k - 2)]; }
     // The bound fields of size k = 2..10 at index k - 2, and their up-downs.
     QLineEdit* BoundEdit(int index, bool lower) const { return (lower ? m_editInf : m_editSup)[std::size_t(index)]; }
     TUpDown* BoundUpDown(int index, bool lower) const {

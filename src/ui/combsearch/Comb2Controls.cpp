@@ -56,7 +56,7 @@ Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& s
     SetHint(m_button, Tr(CombSearchTexts::Comb2Hint));
     connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2SearchClick);
     for (int k = 3; k <= 10; ++k) {
-        QPushButton* b = tab.findChild<QPushButton*>(QStringLiteral("Comb%1Search").arg(k));
+        QPushButton* b = tab.CombSearchButton(k);
         m_combKButtons[size_t(k - 3)] = b;
         if (!b) continue;
         SetButtonColour(b, kIdleColour);
