@@ -156,25 +156,38 @@ void CombinaisonsTab::ClearSelectionsStrip() {
     }
 }
 
+// The rows of sizes 2 to 5 stand in a left column, those of 6 to 9 in a right column at the same
+// heights, the row of 10 centred below. The column is too narrow for a row on one line: the button
+// and its TEA marker come first, the lower then the upper field with their up-downs just below.
 void CombinaisonsTab::BuildBoundRows() {
-    auto* inf = Named(new QLabel(Utf8(BorneInfTitle), this), "LabelBorneInf");
-    inf->setGeometry(90, 94, 66, 16);
-    auto* sup = Named(new QLabel(Utf8(BorneSupTitle), this), "LabelBorneSup");
-    sup->setGeometry(160, 94, 70, 16);
+    constexpr int kColumnLeft[2] = {8, 158};
+    constexpr int kTop = 108;
+    constexpr int kPitch = 47;
+    constexpr const char* kInfNames[2] = {"LabelBorneInf", "LabelBorneInf2"};
+    constexpr const char* kSupNames[2] = {"LabelBorneSup", "LabelBorneSup2"};
+    for (int c = 0; c < 2; ++c) {
+        auto* inf = Named(new QLabel(Utf8(BorneInfTitle), this), kInfNames[c]);
+        inf->setGeometry(kColumnLeft[c], kTop - 15, 60, 14);
+        auto* sup = Named(new QLabel(Utf8(BorneSupTitle), this), kSupNames[c]);
+        sup->setGeometry(kColumnLeft[c] + 62, kTop - 15, 64, 14);
+    }
+    // Centred under the middle of the two columns' rows.
+    const int middleLeft = (kColumnLeft[0] + kColumnLeft[1]) / 2;
     for (int i = 0; i < 9; ++i) {
-        const int y = 110 + 26 * i;
         const int k = i + 2;
+        const int x = i == 8 ? middleLeft : kColumnLeft[i / 4];
+        const int y = kTop + kPitch * (i == 8 ? 4 : i % 4);
         m_combSearch[i] = new QPushButton(Utf8(CombSearchCaptions[i]), this);
         m_combSearch[i]->setObjectName(QStringLiteral("Comb%1Search").arg(k));
-        m_combSearch[i]->setGeometry(8, y, 76, 24);
+        m_combSearch[i]->setGeometry(x, y, 76, 22);
         m_editInf[i] = Named(new QLineEdit(this), kEditInf[i]);
         m_editSup[i] = Named(new QLineEdit(this), kEditSup[i]);
         m_upDownInf[i] = Named(new TUpDown(m_editInf[i], this), kUpDownInf[i]);
         m_upDownSup[i] = Named(new TUpDown(m_editSup[i], this), kUpDownSup[i]);
-        m_editInf[i]->setGeometry(90, y + 1, 40, 22);
-        m_upDownInf[i]->setGeometry(130, y + 1, 16, 22);
-        m_editSup[i]->setGeometry(160, y + 1, 40, 22);
-        m_upDownSup[i]->setGeometry(200, y + 1, 16, 22);
+        m_editInf[i]->setGeometry(x, y + 23, 42, 22);
+        m_upDownInf[i]->setGeometry(x + 42, y + 23, 14, 22);
+        m_editSup[i]->setGeometry(x + 62, y + 23, 42, 22);
+        m_upDownSup[i]->setGeometry(x + 104, y + 23, 14, 22);
         for (QLineEdit* e : {m_editInf[i], m_editSup[i]}) {
             e->setMaxLength(4);
             e->setReadOnly(true);
@@ -190,7 +203,7 @@ void CombinaisonsTab::BuildBoundRows() {
         m_upDownInf[i]->setEnabled(false);
         m_upDownSup[i]->setEnabled(false);
         m_teaLabels[i] = Named(new QLabel(Utf8(TeaCaption), this), kTeaLabels[i]);
-        m_teaLabels[i]->setGeometry(228, y + 4, 34, 16);
+        m_teaLabels[i]->setGeometry(x + 82, y + 3, 34, 16);
         m_teaLabels[i]->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
         SetHint(m_teaLabels[i], Utf8(TeaHintBefore) + QString::number(k) + Utf8(TeaHintAfter));
         m_teaLabels[i]->hide();

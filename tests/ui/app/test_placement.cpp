@@ -1,7 +1,9 @@
 #include "../../support/ProgramFixture.h"
 
+#include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CurrentCombPanel.h"
+#include "combsearch/CombSearchTexts.h"
 #include "draws/ResultatsTab.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "numbers/NumbersModes.h"
@@ -14,6 +16,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -60,6 +65,8 @@ private slots:
     void controlsStayApartAndInView();
     void numerosTablesShowEveryColumn_data();
     void numerosTablesShowEveryColumn();
+    void boundRowsInTwoColumns_data();
+    void boundRowsInTwoColumns();
 };
 
 void TestPlacement::controlsStayApartAndInView_data() {
@@ -171,6 +178,98 @@ void TestPlacement::numerosTablesShowEveryColumn() {
                                 .arg(Name(table))
                                 .arg(table->columnWidth(last))
                                 .arg(table->horizontalHeader()->sectionSizeHint(last))));
+    }
+}
+
+void TestPlacement::boundRowsInTwoColumns_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1280x1024") << 1280 << 1024;
+    QTest::newRow("1920x1080") << 1920 << 1080;
+}
+
+// The bound rows of the Combinaisons tab: sizes 2-5 in a left column, 6-9 in a right column at
+// the same heights, 10 centred below; each control whole, none over another, all inside the tab.
+void TestPlacement::boundRowsInTwoColumns() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    PlacedWindow p(ScreenMeasures{width, height, 96, width, height - 40});
+    QVERIFY(p.ready);
+    auto* comb = p.f.w.findChild<CombinaisonsTab*>();
+    p.f.w.PageControl1()->setCurrentWidget(comb);
+    QCoreApplication::processEvents();
+
+    const char* names[9][6] = {{"Comb2Search", "Edit2", "UpDown3", "Edit6", "UpDown7", "RxLabel22"},
+                               {"Comb3Search", "Edit3", "UpDown4", "Edit7", "UpDown8", "RxLabel25"},
+                               {"Comb4Search", "Edit4", "UpDown5", "Edit8", "UpDown9", "RxLabel13"},
+                               {"Comb5Search", "Edit5", "UpDown6", "Edit9", "UpDown10", "RxLabel14"},
+                               {"Comb6Search", "Edit12", "UpDown13", "Edit13", "UpDown14", "RxLabel15"},
+                               {"Comb7Search", "Edit14", "UpDown15", "Edit15", "UpDown16", "RxLabel16"},
+                               {"Comb8Search", "Edit16", "UpDown17", "Edit17", "UpDown18", "RxLabel17"},
+                               {"Comb9Search", "Edit18", "UpDown19", "Edit19", "UpDown20", "RxLabel18"},
+                               {"Comb10Search", "Edit10", "UpDown11", "Edit11", "UpDown12", "RxLabel19"}};
+    QList<QWidget*> controls;
+    QRect rows[9];
+    for (int i = 0; i < 9; ++i) {
+        for (const char* name : names[i]) {
+            auto* control = comb->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(control && control->parentWidget() == comb, name);
+            QVERIFY2(comb->rect().contains(control->geometry()), qPrintable(Name(control)));
+            controls << control;
+            rows[i] |= control->geometry();
+        }
+        // In the row: the button, then the lower field and its up-down, then the upper ones.
+        auto at = [&](int j) { return comb->findChild<QWidget*>(QString::fromLatin1(names[i][j]))->geometry(); };
+        QVERIFY2(at(1).left() >= at(0).left() && at(2).left() > at(1).right() && at(3).left() > at(2).right() &&
+                     at(4).left() > at(3).right(),
+                 names[i][0]);
+    }
+    for (const char* name : {"LabelBorneInf", "LabelBorneSup", "LabelBorneInf2", "LabelBorneSup2"}) {
+        auto* title = comb->findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY2(title && title->isVisible(), name);
+        QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(), qPrintable(Name(title)));
+        controls << title;
+    }
+
+    // Two columns with matching tops, the row of 10 below both and centred between them.
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(rows[i].right() < rows[i + 4].left(), names[i][0]);
+        QCOMPARE(rows[i].top(), rows[i + 4].top());
+        QCOMPARE(rows[i].left(), rows[0].left());
+        QCOMPARE(rows[i + 4].left(), rows[4].left());
+        if (i > 0) QVERIFY2(rows[i].top() > rows[i - 1].bottom(), names[i][0]);
+    }
+    QVERIFY(rows[8].top() > rows[3].bottom() && rows[8].top() > rows[7].bottom());
+    const int middle = (rows[0].center().x() + rows[4].center().x()) / 2;
+    QVERIFY2(std::abs(rows[8].center().x() - middle) <= 1,
+             qPrintable(QStringLiteral("%1 against %2").arg(rows[8].center().x()).arg(middle)));
+
+    // Nothing over another: the rows' controls, their titles and every other control shown on the tab.
+    const qsizetype ours = controls.size();
+    for (QWidget* other : comb->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!controls.contains(other) && other->isVisible()) controls << other;
+    for (qsizetype a = 0; a < ours; ++a)
+        for (qsizetype b = a + 1; b < controls.size(); ++b)
+            QVERIFY2(!controls[a]->geometry().intersects(controls[b]->geometry()),
+                     qPrintable(Name(controls[a]) + QStringLiteral(" / ") + Name(controls[b])));
+
+    // Whole: both captions of a button, the widest bound value and the TEA marker fit their control.
+    for (int i = 0; i < 9; ++i) {
+        auto* button = comb->findChild<QPushButton*>(QString::fromLatin1(names[i][0]));
+        for (const char* caption : {CombListsTexts::CombSearchCaptions[i], CombSearchTexts::TexteArretCalcul}) {
+            const QString text = QString::fromUtf8(caption).remove(QLatin1Char('&'));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 8 <= button->width(),
+                     qPrintable(Name(button) + QStringLiteral(" ") + text));
+        }
+        for (int j : {1, 3}) {
+            auto* edit = comb->findChild<QLineEdit*>(QString::fromLatin1(names[i][j]));
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 8 <= edit->width(), qPrintable(Name(edit)));
+            QVERIFY2(edit->height() >= edit->fontMetrics().height() + 2, qPrintable(Name(edit)));
+        }
+        auto* tea = comb->findChild<QLabel*>(QString::fromLatin1(names[i][5]));
+        QFont bold = tea->font();
+        bold.setBold(true);
+        QVERIFY2(QFontMetrics(bold).horizontalAdvance(tea->text()) <= tea->width(), qPrintable(Name(tea)));
     }
 }
 
