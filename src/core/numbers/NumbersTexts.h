@@ -112,6 +112,7 @@ inline constexpr char Annonciateur[] = "Annonciateur";
 inline constexpr char AnnonciateurHint[] = "Annonciateur/Annoncé";
 inline constexpr char GapCaption[] = "Ect :";
 inline constexpr char GapHint[] = "Choix de l'écart pour le couple numéro/écart";
+inline constexpr char ResetCLHint[] = "Désélectionner les numéros du Choix Libre";
 inline constexpr char Brises[] = "Écarts brisés";
 inline constexpr char BrisesHint[] = "Lister les écarts brisés seulement";
 inline constexpr char RatioHint[] = "Choix du mode d'affichage du Ratio";

@@ -158,6 +158,8 @@ void TKenoMainForm::BuildTabs() {
     auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_resultats, *m_pages, this);
     connect(m_numeros, &NumerosTab::FreeChoiceToggleRequested, numerosBoard, &NumerosBoardLink::ToggleFreeChoice);
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
+    connect(m_numeros, &NumerosTab::FreeChoiceResetRequested, m_resultats, &ResultatsTab::ResetCLClick);
+    connect(m_resultats, &ResultatsTab::FreeChoicePressed, m_numeros, &NumerosTab::FreeChoicePressed);
     connect(m_numeros, &NumerosTab::HistoryStudyRequested, m_historiques, &HistoriquesTab::StudyRequested);
     // "Tirage" ticks "Infos His&to" before the board shows the draw, so its labels show with it.
     connect(m_historiques, &HistoriquesTab::TirageRequested, this, [this, numerosBoard](int draw, int number) {

@@ -34,7 +34,6 @@ ImportButtons::ImportButtons(QWidget& resultats, QWidget& systemes, IntervalCont
     m_button89 = new QPushButton(Tr(CombSearchTexts::ImportGrillesCaption), board);
     m_button89->setObjectName(QStringLiteral("Button89"));
     m_button89->setGeometry(626, 184, 150, 44);
-    m_button89->setStyleSheet(QStringLiteral("QPushButton { text-align: center; }"));
     m_button89->setText(Tr(CombSearchTexts::ImportGrillesCaption).replace(QStringLiteral(" vers "), QStringLiteral("\nvers ")));
     SetHint(m_button89, Tr(CombSearchTexts::ImportGrillesHint));
     connect(m_button89, &QPushButton::clicked, this, &ImportButtons::Button89Click);

@@ -107,8 +107,7 @@ void ResultatsTab::BindFirstShow(StartupSequence& seq) {
     seq.Bind(Phase::LibelleDuMode, [this] { ShowModeLabel(); });
 }
 
-// The board's own controls that make way while the gains consultation is on. ResetCL goes with
-// ReInit: left there it would open the free choice over the grid shown.
+// The board's own controls that make way while the gains consultation is on.
 void ResultatsTab::BoardModeChanged(BoardMode mode) {
     const bool wasGains = m_mode == BoardMode::Gains;
     const bool wasEntry = m_mode == BoardMode::SaisieGrilles;
@@ -117,7 +116,7 @@ void ResultatsTab::BoardModeChanged(BoardMode mode) {
     if (mode != BoardMode::SaisieGrilles && wasEntry) LeaveGrilleEntry();
     if ((mode == BoardMode::Gains) == wasGains) return;
     for (QWidget* w : {static_cast<QWidget*>(m_nbTirages), static_cast<QWidget*>(m_reInit),
-                       static_cast<QWidget*>(m_resetCL), static_cast<QWidget*>(m_exit)})
+                       static_cast<QWidget*>(m_exit)})
         w->setVisible(mode != BoardMode::Gains);
 }
 
@@ -135,8 +134,7 @@ void ResultatsTab::EnterGrilleEntry() {
     m_hiddenForEntry.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_panel2, m_communs, m_editTirGlob, m_upDown2, m_comboBox3, m_labelTirageNum, m_labelTirageAn, m_picker,
-             m_tsel, m_tcom, m_labelJoker, m_labelMulti, m_maskEdit2, m_multi, m_nbTirages, m_exit, m_reInit,
-             m_resetCL}) {
+             m_tsel, m_tcom, m_labelJoker, m_labelMulti, m_maskEdit2, m_multi, m_nbTirages, m_exit, m_reInit}) {
         if (w->isHidden()) continue;
         m_hiddenForEntry.push_back(w);
         w->hide();
@@ -463,13 +461,6 @@ void ResultatsTab::Build() {
     m_reInit->setGeometry(316, 304, 120, 28);
     SetHint(m_reInit, QStringLiteral("Sélection libre de numéros à vérifier"));
     connect(m_reInit, &QPushButton::clicked, this, [this] { ReInitClick(m_reInit); });
-    m_resetCL = new QToolButton(this);
-    m_resetCL->setObjectName(QStringLiteral("ResetCL"));
-    m_resetCL->setText(QStringLiteral("\u2715"));
-    m_resetCL->setGeometry(442, 304, 28, 28);
-    m_resetCL->setEnabled(false);
-    SetHint(m_resetCL, QStringLiteral("Désélectionner les numéros du Choix Libre"));
-    connect(m_resetCL, &QToolButton::clicked, this, &ResultatsTab::ResetCLClick);
 
     m_deSelect = new QPushButton(QStringLiteral("Désélectionner les &boutons"), this);
     m_deSelect->setObjectName(QStringLiteral("DeSelect"));
@@ -829,7 +820,7 @@ void ResultatsTab::Button1Click(int n, bool down) {
     }
     RestyleNumber(n);
     if (const int p = BoxOf(n)) RestyleBox(p);
-    if (b.ModeNormal) m_resetCL->setEnabled(b.NbNumerosCoches > 0);
+    if (b.ModeNormal) emit FreeChoicePressed(b.NbNumerosCoches > 0);
     const BoardCounters c = CountBoard(b);
     m_nsel->setText(QString::number(c.Nsel));
     m_nsel->setVisible(c.Nsel > 0);

@@ -161,6 +161,7 @@ public:
     void SelCLClick();
     void CLGrilleClick();
     void CLSelClick();
+    // Every number of the free choice released and the free choice closed, as "ReInit" closes it.
     void ResetCLClick();
     void EditCLChange();
     void CheckBoxDispositionClick(QObject* sender);
@@ -194,7 +195,6 @@ public:
     bool ModeLabelShown() const { return m_modeShown; }
     QPushButton* ReInit() const { return m_reInit; }
     QPushButton* DeSelect() const { return m_deSelect; }
-    QToolButton* ResetCL() const { return m_resetCL; }
     QPushButton* HistoCL() const { return m_histoCL; }
     QPushButton* GrilleCL() const { return m_grilleCL; }
     QPushButton* SelCL() const { return m_selCL; }
@@ -214,6 +214,8 @@ signals:
     void CopyToSelections(const QString& line, bool showTab);
     // A number button went down or up (the board state holds the pressed set).
     void NumbersChanged();
+    // In the normal mode, a number button changed: the free choice has pressed numbers, or none.
+    void FreeChoicePressed(bool any);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -277,7 +279,6 @@ private:
     QTimer* m_timer2 = nullptr;
     QPushButton* m_reInit = nullptr;
     QPushButton* m_deSelect = nullptr;
-    QToolButton* m_resetCL = nullptr;
     QPushButton* m_histoCL = nullptr;
     QPushButton* m_grilleCL = nullptr;
     QPushButton* m_selCL = nullptr;

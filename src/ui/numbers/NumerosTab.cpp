@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -223,6 +224,14 @@ void NumerosTab::Build() {
                                                        m_brises})
         w->hide();
 
+    // The free choice's reset, here beside the tables that toggle its numbers.
+    m_resetCL = new QToolButton(this);
+    m_resetCL->setObjectName(QStringLiteral("ResetCL"));
+    m_resetCL->setText(QStringLiteral("\u2715"));
+    m_resetCL->setEnabled(false);
+    SetHint(m_resetCL, Utf8(NumbersTexts::ResetCLHint));
+    connect(m_resetCL, &QToolButton::clicked, this, &NumerosTab::ResetCLClick);
+
     // The tables.
     m_notebook = new QStackedWidget(this);
     m_notebook->setObjectName(QStringLiteral("Notebook4"));
@@ -288,6 +297,7 @@ void NumerosTab::Build() {
     chosen->addStretch(1);
     top->addLayout(chosen, 1, 4);
     top->addWidget(m_comboRatio, 0, 5);
+    top->addWidget(m_resetCL, 1, 5, Qt::AlignLeft);
     top->addWidget(m_label, 0, 6, 2, 1);
     top->setColumnStretch(6, 1);
     auto* page = new QVBoxLayout(this);
@@ -469,6 +479,22 @@ void NumerosTab::ShowModeControls(NumbersMode mode) {
     m_ecart->setVisible(c.GapControls);
     m_labelEcart->setVisible(c.GapControls);
     m_brises->setVisible(c.GapControls);
+    m_resetCL->setVisible(c.ResetCL);
+}
+
+void NumerosTab::ResetCLClick() {
+    // The table repaints once, after every number of the free choice was released.
+    m_grid1->setUpdatesEnabled(false);
+    emit FreeChoiceResetRequested();
+    m_grid1->setUpdatesEnabled(true);
+}
+
+void NumerosTab::FreeChoicePressed(bool any) { m_resetCL->setEnabled(any); }
+
+// Outside the board's normal mode the free choice is not the user's: its reset waits.
+void NumerosTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!NormalMode()) m_resetCL->setEnabled(false);
 }
 
 void NumerosTab::CheckBoxInvNuClick() {

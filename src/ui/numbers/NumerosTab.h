@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
+class QToolButton;
 class Session;
 class ShadowLabel;
 class SpinEdit;
@@ -52,6 +53,9 @@ public:
     void RxSpinEditEcartChange();
     void CheckBoxBrisesClick();
     void ComboBoxRatioChange();
+    void ResetCLClick();
+    // The board's free choice has pressed numbers, or none: the reset can serve, or not.
+    void FreeChoicePressed(bool any);
     // The table of the current mode over the interval in force.
     void RecomputeNumbersMode();
     // The start-up example of the history study: the number of display row r (1..70) of the
@@ -86,6 +90,7 @@ public:
     SpinEdit* RxSpinEditEcart() const { return m_ecart; }
     QLabel* LabelChoixEcart() const { return m_labelEcart; }
     QCheckBox* CheckBoxBrises() const { return m_brises; }
+    QToolButton* ResetCL() const { return m_resetCL; }
     QStackedWidget* Notebook4() const { return m_notebook; }
     StatsTable* AdvStringGrid1() const { return m_grid1; }
     StatsTable* AdvStringGrid4() const { return m_grid4; }
@@ -98,9 +103,12 @@ signals:
     // A draw (from 1) to show on the Résultats board with `number` alone in the free choice (none
     // for 0).
     void DrawJumpRequested(int draw, int number);
+    // "ResetCL": every number of the board's free choice released, the free choice closed.
+    void FreeChoiceResetRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class Hooks;
@@ -150,6 +158,7 @@ private:
     SpinEdit* m_ecart = nullptr;
     QLabel* m_labelEcart = nullptr;
     QCheckBox* m_brises = nullptr;
+    QToolButton* m_resetCL = nullptr;
     QStackedWidget* m_notebook = nullptr;
     StatsTable* m_grid1 = nullptr;
     StatsTable* m_grid4 = nullptr;

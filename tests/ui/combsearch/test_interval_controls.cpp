@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -341,6 +342,15 @@ private slots:
         group2->setEnabled(false);
         QVERIFY(!button89->isEnabled());
         group2->setEnabled(true);
+        // Its caption is written like the plain buttons of the board around it.
+        for (const char* name : {"ButtonAleatoire", "DeSelect"}) {
+            auto* neighbour = w.f.w.findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY2(neighbour, name);
+            const QFontInfo mine(button89->font()), theirs(neighbour->font());
+            QCOMPARE(mine.family(), theirs.family());
+            QCOMPARE(mine.pixelSize(), theirs.pixelSize());
+            QCOMPARE(mine.pointSizeF(), theirs.pointSizeF());
+        }
 
         // "6" is chosen at first; no grid in memory gives its message.
         QVERIFY(w.f.w.findChild<QRadioButton*>(QStringLiteral("RadioButton19"))->isChecked());

@@ -326,17 +326,21 @@ private slots:
     void pressingDrawnNumbersOutsideTheMode() {
         Board b;
         const int n = b.Row(99).Numeros[3];
+        QSignalSpy pressed(&b.tab, &ResultatsTab::FreeChoicePressed);
         QTest::mouseClick(b.tab.Button(n), Qt::LeftButton);
         QCOMPARE(b.tab.Nsel()->text(), QString("1"));
         QCOMPARE(b.tab.Tsel()->text(), QString("1"));
         QVERIFY(!b.tab.Nsel()->isHidden() && !b.tab.Tsel()->isHidden());
-        QVERIFY(b.tab.ResetCL()->isEnabled());
+        // The free choice's reset can serve.
+        QCOMPARE(pressed.size(), 1);
+        QVERIFY(pressed.last().at(0).toBool());
         QCOMPARE(b.tab.Box(4)->Look().Color, BoardColors::PressedBox);
         QVERIFY(b.tab.Button(n)->statusTip().contains("[Choix Libre, Sorti]"));
         QVERIFY(b.tab.Box(4)->statusTip().contains("[Choix Libre, Sorti]"));
         QTest::mouseClick(b.tab.Button(n), Qt::LeftButton);
         QVERIFY(b.tab.Nsel()->isHidden() && b.tab.Tsel()->isHidden());
-        QVERIFY(!b.tab.ResetCL()->isEnabled());
+        QCOMPARE(pressed.size(), 2);
+        QVERIFY(!pressed.last().at(0).toBool());
         QVERIFY(b.tab.Button(n)->statusTip().contains(QString::fromUtf8("N°%1 [Sorti]").arg(n)));
     }
 
@@ -394,10 +398,12 @@ private slots:
         QTest::mouseClick(b.tab.CLSel(), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Le choix libre actuel contient plus de 55 numéros..."));
 
-        QTest::mouseClick(b.tab.ResetCL(), Qt::LeftButton);
+        QSignalSpy pressed(&b.tab, &ResultatsTab::FreeChoicePressed);
+        b.tab.ResetCLClick();
         QCOMPARE(b.state.Enfonces.Size(), 0);
         QVERIFY(!b.state.ChoixLibreOuvert);
-        QVERIFY(!b.tab.ResetCL()->isEnabled());
+        QVERIFY(!pressed.isEmpty());
+        QVERIFY(!pressed.last().at(0).toBool());
         QVERIFY(b.tab.Nsel()->isHidden());
         QCOMPARE(b.Shown(), 99);
     }

@@ -73,7 +73,6 @@ private slots:
             QCOMPARE(g.Pressed(), MaskOf({last.Numbers.begin(), last.Numbers.begin() + last.Count}));
             QVERIFY(!g.tab->Panel1()->isEnabled());
             for (QWidget* hidden : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
-                                    static_cast<QWidget*>(g.tab->ResetCL()),
                                     static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
             for (QWidget* shown : {static_cast<QWidget*>(g.p->Edit1()), static_cast<QWidget*>(g.p->LabelGainF()),
@@ -255,7 +254,6 @@ private slots:
         QCOMPARE(g.p->Consultation()->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
         QVERIFY(g.tab->Panel1()->isEnabled());
         for (QWidget* shown : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
-                               static_cast<QWidget*>(g.tab->ResetCL()),
                                static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         for (QWidget* hidden : {static_cast<QWidget*>(g.p->Edit1()), static_cast<QWidget*>(g.p->LabelGainF()),

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 
 Q_DECLARE_METATYPE(HistoryStudyRequest)
 
@@ -78,6 +79,7 @@ private slots:
     void dateDoubleClickJumpsToTheBoard();
     void jumpRefusedOutsideNormalMode();
     void positionClickTogglesTheFreeChoice();
+    void resetCLFollowsTheModeAndTheFreeChoice();
     void historyByKeyOrDoubleClick();
 };
 
@@ -379,4 +381,50 @@ void TestNumerosTab::historyByKeyOrDoubleClick() {
 }
 
 QTEST_MAIN(TestNumerosTab)
+// The free choice's reset sits on the Numéros tab: there in every mode but the multipliers', usable
+// while the free choice holds numbers, and put out of use when the tab shows outside the normal mode.
+void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    QToolButton* reset = t.n->ResetCL();
+    QVERIFY(reset);
+    QCOMPARE(reset->window(), static_cast<QWidget*>(&t.w));
+    QVERIFY(t.n->isAncestorOf(reset));
+    QVERIFY(reset->isVisible());
+    QVERIFY(!reset->isEnabled());
+    const bool shownInMode[] = {true, false, true, true, true};
+    for (int m : {1, 2, 3, 4, 0}) {
+        t.n->ComboBoxMulti()->setCurrentIndex(m);
+        QCOMPARE(reset->isVisible(), shownInMode[m]);
+    }
+
+    // Numbers of the free choice make it usable; its click releases them all and closes the free
+    // choice, on the board too.
+    t.Click(t.n->AdvStringGrid1(), 17, PosColumn);
+    t.Click(t.n->AdvStringGrid1(), 33, PosColumn);
+    QCOMPARE(t.Pressed(), MaskOf({17, 33}));
+    QVERIFY(reset->isEnabled());
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(t.Pressed(), NumberMask());
+    QVERIFY(!t.Board().ChoixLibreOuvert);
+    QVERIFY(!reset->isEnabled());
+    QVERIFY(t.tab->Nsel()->isHidden());
+    QCOMPARE(t.tab->ReInit()->text(), QStringLiteral("&Choix libre"));
+    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
+
+    // Shown while the board is in gains mode: out of use, and it stays so until a number changes.
+    t.Click(t.n->AdvStringGrid1(), 17, PosColumn);
+    QVERIFY(reset->isEnabled());
+    t.w.PageControl1()->setCurrentWidget(t.tab);
+    t.Board().ModeGains = true;
+    t.w.PageControl1()->setCurrentWidget(t.n);
+    QVERIFY(!reset->isEnabled());
+    t.Board().ModeGains = false;
+    t.w.PageControl1()->setCurrentWidget(t.tab);
+    t.w.PageControl1()->setCurrentWidget(t.n);
+    QVERIFY(!reset->isEnabled());
+    t.Click(t.n->AdvStringGrid1(), 33, PosColumn);
+    QVERIFY(reset->isEnabled());
+}
+
 #include "test_numeros_tab.moc"
