@@ -7,6 +7,7 @@
 #include "combsearch/BoundsCache.h"
 #include "combsearch/Comb2Lists.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/ControllerTask.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchEngine.h"
 #include "draws/DrawData.h"
@@ -15,32 +16,8 @@ namespace {
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-// A search of this family: Run works on its copies, Complete hands the result to the controller
-// when it still lives.
 template <class Result>
-class Comb2Task final : public EngineTask {
-public:
-    using Work = std::function<Result(const ParallelRun&)>;
-    using Done = void (Comb2Controller::*)(const Result&, bool, int64_t);
-
-    Comb2Task(std::weak_ptr<Comb2Controller*> owner, Work work, Done done)
-        : m_owner(std::move(owner)), m_work(std::move(work)), m_done(done) {}
-
-    bool Run(TaskControl& control) override {
-        m_result = m_work(control.Parallel());
-        return m_result.Completed;
-    }
-    void Complete(SearchEngine&, const TaskEnd& end) override {
-        if (const std::shared_ptr<Comb2Controller*> owner = m_owner.lock())
-            ((*owner)->*m_done)(m_result, !end.completed || end.stopRequested, end.elapsedMs);
-    }
-
-private:
-    std::weak_ptr<Comb2Controller*> m_owner;
-    Work m_work;
-    Done m_done;
-    Result m_result;
-};
+using Comb2Task = ControllerTask<Comb2Controller, Result>;
 
 // The most and least searches also need to know their kind at the end.
 class MostLeastTask final : public EngineTask {

@@ -5,6 +5,7 @@
 #include "combsearch/Comb2Controller.h"
 #include "combsearch/CombKSearch.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/ControllerTask.h"
 #include "combsearch/SearchEngine.h"
 #include "draws/DrawData.h"
 
@@ -14,32 +15,8 @@ namespace {
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-// One COMB k search: Run works on its copies, Complete hands the result to the controller when it
-// still lives.
 template <class Result>
-class CombKTask final : public EngineTask {
-public:
-    using Work = std::function<Result(const ParallelRun&)>;
-    using Done = std::function<void(CombKController&, const Result&, bool, int64_t)>;
-
-    CombKTask(std::weak_ptr<CombKController*> owner, Work work, Done done)
-        : m_owner(std::move(owner)), m_work(std::move(work)), m_done(std::move(done)) {}
-
-    bool Run(TaskControl& control) override {
-        m_result = m_work(control.Parallel());
-        return m_result.Completed;
-    }
-    void Complete(SearchEngine&, const TaskEnd& end) override {
-        if (const std::shared_ptr<CombKController*> owner = m_owner.lock())
-            m_done(**owner, m_result, !end.completed || end.stopRequested, end.elapsedMs);
-    }
-
-private:
-    std::weak_ptr<CombKController*> m_owner;
-    Work m_work;
-    Done m_done;
-    Result m_result;
-};
+using CombKTask = ControllerTask<CombKController, Result>;
 
 }  // namespace
 
