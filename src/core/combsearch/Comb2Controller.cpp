@@ -363,12 +363,7 @@ void Comb2Controller::RecordsDone(const RecordBatch& batch, bool stopped, int64_
     m_view.SetRunning(false);
     m_view.SetProgressRange(0, true);
     CombList& list = m_lists.ListeComb;
-    if (batch.Stride == list.Stride()) {
-        list.Reserve(list.Count() + batch.Count);
-        for (int i = 0; i < batch.Count; ++i)
-            list.Append(std::span<const qint16>(batch.Words.data() + size_t(i) * size_t(batch.Stride),
-                                                size_t(batch.Stride)));
-    }
+    batch.AppendTo(list);
     const ModeStockage mode = list.Mode();
     if (mode != ModeStockage::PremierRang) list.SetRangsRemplis(false);
     m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.CheckBoxTri, m_ranks));

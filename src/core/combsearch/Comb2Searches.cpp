@@ -1,5 +1,7 @@
 #include "combsearch/Comb2Searches.h"
 
+#include "comblists/CombList.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -92,6 +94,13 @@ std::vector<qint16> PresetRecord(const CombLayout& layout, std::span<const int> 
 void RecordBatch::Append(std::span<const qint16> record) {
     Words.insert(Words.end(), record.begin(), record.end());
     ++Count;
+}
+
+void RecordBatch::AppendTo(CombList& list) const {
+    if (Stride != list.Stride()) return;
+    list.Reserve(list.Count() + Count);
+    for (int i = 0; i < Count; ++i)
+        list.Append(std::span<const qint16>(Words.data() + size_t(i) * size_t(Stride), size_t(Stride)));
 }
 
 bool GapRuleSelects(std::span<const int> numbers, int a, int b, const DistanceTable& backward, int tirageInf,

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+class CombList;
+
 // The searches over pairs of numbers (COMB 2) and around a number selection. Each works on an
 // IntervalRows copy of the interval and returns what it found; nothing here touches shared state.
 
@@ -55,6 +57,8 @@ struct RecordBatch {
     int Count = 0;
     bool Completed = false;
     void Append(std::span<const qint16> record);
+    // Appends the records to the end of `list` when they are of its shape (same stride).
+    void AppendTo(CombList& list) const;
 };
 
 // The gap rule: over the backward distance table (rows 0 .. at least tirageSup - 1), the last row

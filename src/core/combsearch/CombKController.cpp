@@ -95,12 +95,7 @@ void CombKController::ResetMainList(int k, ModeStockage mode) {
 
 void CombKController::AppendAndShow(int k, const RecordBatch& records, bool cut) {
     CombList& list = m_lists.ListeComb;
-    if (records.Stride == list.Stride()) {
-        list.Reserve(list.Count() + records.Count);
-        for (int i = 0; i < records.Count; ++i)
-            list.Append(std::span<const qint16>(records.Words.data() + size_t(i) * size_t(records.Stride),
-                                                size_t(records.Stride)));
-    }
+    records.AppendTo(list);
     const ModeStockage mode = list.Mode();
     if (mode != ModeStockage::PremierRang) list.SetRangsRemplis(false);
     m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.CheckBoxTri, m_ranks, k));
