@@ -59,11 +59,13 @@ CombKAction CombKController::Press(const CombKPress& press) {
         std::vector<int> required, inside;
         if (s > 0 && s < k) required = press.Absolue;
         else if (s >= k && s < 70) inside = press.Absolue;
-        const int low = press.Low, high = press.High;
+        const bool tea = press.Tea;
+        const int low = tea ? press.TeaA : press.Low, high = tea ? press.TeaB : press.High;
         task = std::make_unique<CombKTask<CombKBornes>>(
             m_self,
-            [k, rows, layout, required, inside, low, high](const ParallelRun& run) {
-                return CombKBornesSearch(k, required, inside, rows, layout, low, high, run);
+            [k, rows, layout, required, inside, low, high, tea](const ParallelRun& run) {
+                return tea ? CombKEcartsSearch(k, required, inside, rows, layout, low, high, run)
+                           : CombKBornesSearch(k, required, inside, rows, layout, low, high, run);
             },
             [k](CombKController& c, const CombKBornes& r, bool stopped, int64_t ms) { c.BornesDone(k, r, stopped, ms); });
     }

@@ -38,6 +38,9 @@ struct CombKPress {
     int Low = 0;        // the bounds of size k (its two up-downs)
     int High = 0;
     std::vector<int> Absolue;  // the validated numbers of absolute priority, ascending
+    bool Tea = false;          // the gap rule is on for size k (its "TEA" mark shown)
+    int TeaA = 0;              // "Ecart supérieur ou égal à"
+    int TeaB = 0;              // "sur le Rang"
 };
 
 enum class CombKAction { Rien, Arret, Occupe, PlusOuMoins, Bornes };
@@ -46,7 +49,8 @@ enum class CombKAction { Rien, Arret, Occupe, PlusOuMoins, Bornes };
 // size k over the interval (kept with their length, and saved over the whole table), then the
 // combinations at the upper bound and, above 0, at the lower bound in the main list.
 // "Combinaisons selon les bornes": the combinations of k numbers within the bounds of size k,
-// holding the validated selection when it has fewer than k numbers, taken inside it otherwise.
+// holding the validated selection when it has fewer than k numbers, taken inside it otherwise;
+// with the gap rule on for size k, those it selects instead of those within the bounds.
 class CombKController {
 public:
     CombKController(SearchEngine& engine, CombLists& lists, const DrawData& draws, const CombRankTable& ranks,

@@ -51,3 +51,9 @@ struct CombKBornes {
 CombKBornes CombKBornesSearch(int k, const std::vector<int>& required, const std::vector<int>& inside,
                               const IntervalRows& interval, const CombLayout& layout, int low, int high,
                               const ParallelRun& run = {});
+
+// The same with the gap rule of size k on: the k-combinations that the gap rule with threshold a
+// and rank b (clamped to 0..k) selects over the interval, whether they came out or not.
+CombKBornes CombKEcartsSearch(int k, const std::vector<int>& required, const std::vector<int>& inside,
+                              const IntervalRows& interval, const CombLayout& layout, int a, int b,
+                              const ParallelRun& run = {});

@@ -669,6 +669,8 @@ void CombinaisonsTab::ShowTeaLabel(int k) {
     for (int i = 0; i < 9; ++i) m_teaLabels[i]->setVisible(i + 2 == k);
 }
 
+bool CombinaisonsTab::TeaShown(int k) const { return k >= 2 && k <= 10 && m_teaLabels[k - 2]->isVisibleTo(this); }
+
 // Main list -------------------------------------------------------------------------------------
 
 void CombinaisonsTab::ShowMainListCounts(const QString& inList, const QString& inMemory) {

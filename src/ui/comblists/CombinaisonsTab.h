@@ -82,6 +82,8 @@ public:
     void SetListBoxLines(const QStringList& lines);
     // Shows the TEA label of size k alone; any other k hides them all.
     void ShowTeaLabel(int k);
+    // The "TEA" mark of size k is up: the gap rule replaces the count bounds for that size.
+    bool TeaShown(int k) const;
     void ApplySortControls(const SortControlsView& view);
     Comb2Controls* Comb2() const { return m_comb2; }
     // The page "Stats": the current combination.

@@ -129,6 +129,11 @@ void Comb2Controls::CombKSearchClick(int k) {
     p.KindIndex = m_comboBox1->currentIndex();
     p.Low = m_tab.BoundUpDown(k - 2, true)->Position();
     p.High = m_tab.BoundUpDown(k - 2, false)->Position();
+    p.Tea = m_tab.TeaShown(k) && m_tea;
+    if (m_tea) {
+        p.TeaA = m_tea->Ecart().Value();
+        p.TeaB = m_tea->Rang().Value();
+    }
     const std::array<qint16, 70> states = ValidatedSelection();
     for (int n = 1; n <= 70; ++n)
         if (states[size_t(n - 1)] == NumberState::Green) p.Absolue.push_back(n);

@@ -158,6 +158,72 @@ TEST(CombK, BoundsSearchHoldsOrStaysInsideTheSelection) {
     EXPECT_EQ(capped.Count(k), 5u);
 }
 
+// The gap rule for k numbers, listed without going through every combination, against the rule
+// applied to each one: the whole table of 3-numbers, then with a selection held or kept inside.
+TEST(CombK, GapRuleSearchMatchesTheRuleOnEveryCombination) {
+    const DrawTable& t = drawtest::RealDraws();
+    const int inf = 16001, sup = 16040;
+    const IntervalRows rows(t, inf, sup);
+    const DistanceTable backward = BuildNextOccurrenceTable(t, sup);
+    auto listed = [](const CombKBornes& r, const CombLayout& layout) {
+        std::vector<Comb> out;
+        for (int i = 0; i < r.Records.Count; ++i) {
+            const qint16* rec = r.Records.Words.data() + size_t(i) * size_t(layout.Size);
+            out.emplace_back(rec + layout.NumbersStart, rec + layout.Size);
+        }
+        return out;
+    };
+    // Every k-combination holding `required` and inside `inside` (empty: all numbers), ascending.
+    auto every = [](int k, const std::vector<int>& required, const std::vector<int>& inside) {
+        std::vector<Comb> out;
+        Comb c;
+        auto walk = [&](auto&& self, int from) -> void {
+            if (int(c.size()) == k) {
+                if (std::includes(c.begin(), c.end(), required.begin(), required.end())) out.push_back(c);
+                return;
+            }
+            for (int n = from; n <= 70; ++n) {
+                if (!inside.empty() && !std::binary_search(inside.begin(), inside.end(), n)) continue;
+                c.push_back(n);
+                self(self, n + 1);
+                c.pop_back();
+            }
+        };
+        walk(walk, 1);
+        return out;
+    };
+    struct GapCase {
+        int k;
+        std::vector<int> required, inside;
+        std::vector<int> as;
+    };
+    const GapCase cases[] = {
+        {3, {}, {}, {0, 1, 4, 15, 40, 500}},
+        {4, {7, 19}, {}, {2, 9, 40}},
+        {5, {}, {3, 7, 19, 30, 41, 52, 66, 70}, {3, 12, 40}},
+        {6, {2, 11, 35, 60}, {}, {5, 40}},
+    };
+    for (const GapCase& c : cases) {
+        const CombLayout& layout = Ranks().Layout(ModeStockage::PremierRang, c.k);
+        const std::vector<Comb> all = every(c.k, c.required, c.inside);
+        for (const int a : c.as) {
+            for (int b = 0; b <= c.k + 1; ++b) {
+                std::vector<Comb> expected;
+                for (const Comb& comb : all)
+                    if (GapRuleSelects(comb, a, std::min(b, c.k), backward, inf, sup)) expected.push_back(comb);
+                const CombKBornes r = CombKEcartsSearch(c.k, c.required, c.inside, rows, layout, a, b);
+                ASSERT_TRUE(r.Completed);
+                EXPECT_FALSE(r.Cut);
+                EXPECT_EQ(listed(r, layout), expected) << "k " << c.k << " A " << a << " B " << b;
+            }
+        }
+    }
+    // Every 4-combination passes a threshold of 0: the list stops at its cap and says so.
+    const CombKBornes capped = CombKEcartsSearch(4, {}, {}, rows, Ranks().Layout(ModeStockage::PremierRang, 4), 0, 1);
+    EXPECT_TRUE(capped.Cut);
+    EXPECT_EQ(size_t(capped.Records.Count), CombKListCap);
+}
+
 namespace {
 
 struct KView final : CombKView {

@@ -6,10 +6,14 @@
 #include "combsearch/SearchCombEngine.h"
 #include "comblists/CombListsTexts.h"
 #include "combsearch/Comb2Searches.h"
+#include "combsearch/SearchKernels.h"
+#include "combsearch/TTriEcartAvanceBox.h"
+#include "widgets/TUpDown.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "app/DialogService.h"
 #include "../../support/CombinaisonsWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -299,6 +303,69 @@ private slots:
         const BornePair b10 = w.f.session.MoteurComb().Bornes().Borne(10);
         QCOMPARE(lines.at(8).trimmed(), QByteArray::number(all) + ' ' + QByteArray::number(b10.Inf) + ' ' +
                                             QByteArray::number(b10.Sup));
+    }
+
+    // With the "TEA" mark of size 3 up, COMB 3 of "Combinaisons selon les bornes" lists the
+    // triples that the gap rule selects (threshold 4 on rank 1 over 10 draws), not those within
+    // the bounds; with the mark down it lists the bounds again.
+    void combKWithTheGapRuleListsWhatTheRuleSelects() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        w.SetInterval(1, 10);
+        w.Child<QCheckBox>("CheckBoxTri")->setChecked(true);
+        QPushButton* teaButton = w.Child<QPushButton>("ButtonTEA");
+        teaButton->setEnabled(true);
+        teaButton->click();
+        auto* dialog = w.tab->findChild<TTriEcartAvanceBox*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats"))->setText(QStringLiteral("1"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEdit1"))->setText(QStringLiteral("4"));
+        dialog->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->setChecked(true);
+        dialog->accept();
+        QVERIFY(w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
+
+        // The bounds of size 3 first, as the bounds study asks.
+        w.ChooseKind(0);
+        QPushButton* comb3 = w.Child<QPushButton>("Comb3Search");
+        QTest::mouseClick(comb3, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        w.ChooseKind(1);
+        QVERIFY(comb3->isEnabled());
+        QTest::mouseClick(comb3, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QCOMPARE(comb3->text(), QStringLiteral("COMB &3"));
+        const DrawTable& t = w.f.session.Draws().DrawTable;
+        const DistanceTable backward = BuildNextOccurrenceTable(t, 10);
+        std::vector<std::vector<int>> expected;
+        for (int a = 1; a <= 70; ++a)
+            for (int b = a + 1; b <= 70; ++b)
+                for (int c = b + 1; c <= 70; ++c)
+                    if (const std::vector<int> n{a, b, c}; GapRuleSelects(n, 4, 1, backward, 1, 10)) expected.push_back(n);
+        QVERIFY(!expected.empty());
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QCOMPARE(list.NbNumeros(), 3);
+        std::vector<std::vector<int>> listed;
+        for (qsizetype r = 0; r < list.Count(); ++r) {
+            const std::span<const qint16> n = list.Numbers(r);
+            listed.push_back({n[0], n[1], n[2]});
+        }
+        std::sort(listed.begin(), listed.end());
+        QVERIFY(listed == expected);
+        QCOMPARE(w.Child<CombListBox>("ListBox")->Count(), int(std::min<size_t>(expected.size(), 32000)));
+
+        // The mark down: the same press keeps the triples within the bounds of size 3.
+        teaButton->click();
+        dialog->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->setChecked(false);
+        dialog->accept();
+        QVERIFY(!w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
+        w.tab->BoundUpDown(1, true)->SetPosition(2);
+        w.tab->BoundUpDown(1, false)->SetPosition(3);
+        QTest::mouseClick(comb3, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        for (qsizetype r = 0; r < list.Count(); ++r) QVERIFY(list.MainRank(r).NbFois >= 2);
     }
 
     // A real adaptation after a change of interval: the mode box disabled, the status text and
