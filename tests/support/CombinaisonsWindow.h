@@ -6,6 +6,7 @@
 #include "combsearch/SearchEngine.h"
 #include "ProgramFixture.h"
 #include "WaitingTask.h"
+#include "Widgets.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -29,7 +30,7 @@ struct CombinaisonsWindow {
     }
     template <typename T>
     T* Child(const char* name) const {
-        return tab->findChild<T*>(QString::fromLatin1(name));
+        return Widget<T>(tab, name);
     }
     SearchEngine& Engine() { return dynamic_cast<SearchCombEngine&>(f.session.MoteurComb()).Moteur(); }
     void ChooseKind(int index) {

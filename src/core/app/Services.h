@@ -80,6 +80,57 @@ public:
     void Close() override {}
 };
 
+// The main window's status bar: the text of its first panel and its progress bar. Screens tell
+// their work here; none looks for the bar's widgets.
+class StatusBar {
+public:
+    virtual ~StatusBar() = default;
+    virtual QString Text() const = 0;
+    virtual void ShowText(const QString& text) = 0;
+    // Painted before returning, for work that runs without going back to the event loop.
+    virtual void ShowTextNow(const QString& text) = 0;
+    virtual void SetProgressRange(int minimum, int maximum) = 0;
+    virtual void SetProgress(int value) = 0;
+    virtual int ProgressMinimum() const = 0;
+    virtual int ProgressMaximum() const = 0;
+    virtual int Progress() const = 0;
+};
+
+class NoStatusBar final : public StatusBar {
+public:
+    QString Text() const override { return m_text; }
+    void ShowText(const QString& text) override { m_text = text; }
+    void ShowTextNow(const QString& text) override { m_text = text; }
+    void SetProgressRange(int minimum, int maximum) override {
+        m_min = minimum;
+        m_max = maximum;
+    }
+    void SetProgress(int value) override { m_value = value; }
+    int ProgressMinimum() const override { return m_min; }
+    int ProgressMaximum() const override { return m_max; }
+    int Progress() const override { return m_value; }
+
+private:
+    QString m_text;
+    int m_min = 0, m_max = 1, m_value = 0;
+};
+
+// The ten tabs of the main window, in their order.
+enum class MainTab { Resultats, Numeros, Combinaisons, Selections, Analyses, Graphes, Historiques, EtudeEcarts,
+                     Bulletins, Systemes };
+
+// Brings a tab of the main window to the front: the one way a screen shows another.
+class TabSwitcher {
+public:
+    virtual ~TabSwitcher() = default;
+    virtual void ShowTab(MainTab tab) = 0;
+};
+
+class NoTabSwitcher final : public TabSwitcher {
+public:
+    void ShowTab(MainTab) override {}
+};
+
 class DialogService;
 class FileDialogService;
 
@@ -94,4 +145,7 @@ struct Services {
     SoundPlayer* Sons = nullptr;
     Platform* Plateforme = nullptr;
     SplashScreen* Splash = nullptr;
+    // The main window's own, once it exists; until then (and in tests of a lone screen) silent ones.
+    StatusBar* BarreEtat = nullptr;
+    TabSwitcher* Onglets = nullptr;
 };

@@ -15,6 +15,8 @@ struct ProgramServices::Owned {
     std::unique_ptr<SoundPlayer> sounds;
     std::unique_ptr<SystemPlatform> platform;
     std::unique_ptr<NoSplashScreen> splash;
+    NoStatusBar noStatusBar;
+    NoTabSwitcher noTabs;
 };
 
 namespace {
@@ -45,6 +47,12 @@ ProgramServices::ProgramServices(const Overrides& o) : m_owned(std::make_unique<
     }
     m_services.Plateforme = OrOwn<Platform>(o.Plateforme, m_owned->platform);
     m_services.Splash = OrOwn<SplashScreen>(o.Splash, m_owned->splash);
+    SetShell(nullptr, nullptr);
+}
+
+void ProgramServices::SetShell(StatusBar* statusBar, TabSwitcher* tabs) {
+    m_services.BarreEtat = statusBar ? statusBar : &m_owned->noStatusBar;
+    m_services.Onglets = tabs ? tabs : &m_owned->noTabs;
 }
 
 ProgramServices::~ProgramServices() = default;

@@ -34,6 +34,8 @@ public:
 
     // The main window exists: the program's own dialogs open over it, at its scale.
     void SetMainWindow(QWidget* window, const ScaleFactors& scale);
+    // The main window's status bar and tabs; null puts the silent ones back.
+    void SetShell(StatusBar* statusBar, TabSwitcher* tabs);
 
 private:
     struct Owned;

@@ -1,5 +1,7 @@
 #include "app/TKenoMainForm.h"
 
+#include "app/MainStatusBar.h"
+
 #include "analyses/AnalysesTab.h"
 #include "app/AppTexts.h"
 #include "app/CloseRules.h"
@@ -84,7 +86,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(m_bulletins, &BulletinsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
     connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
-    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains(), statusBar(), m_statusPanel1);
+    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains());
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
     m_rapports->SetNumerosInterval([this] {
         const NumerosInterval& interval = m_numeros->Interval();
@@ -119,7 +121,13 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(m_historiques->RxSpinEditTFocus(), &SpinEdit::Changed, m_pointage, &PointagePage::HistoryFocusChanged);
 }
 
-TKenoMainForm::~TKenoMainForm() = default;
+TKenoMainForm::~TKenoMainForm() { m_programServices.SetShell(nullptr, nullptr); }
+
+void TKenoMainForm::ShowTab(MainTab tab) {
+    QWidget* const pages[] = {m_resultats, m_numeros, m_combinaisons, m_selections, m_analyses,
+                              m_graphes,   m_historiques, m_etudeEcarts, m_bulletins, m_systemes};
+    m_pages->setCurrentWidget(pages[int(tab)]);
+}
 
 void TKenoMainForm::BuildTabs() {
     m_pages = new QTabWidget(this);
@@ -155,7 +163,7 @@ void TKenoMainForm::BuildTabs() {
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
 
     // The Numéros tables reach the board through their link.
-    auto* numerosBoard = new NumerosBoardLink(*m_resultats, *m_resultats, *m_pages, this);
+    auto* numerosBoard = new NumerosBoardLink(*m_resultats, *this, this);
     connect(m_numeros, &NumerosTab::FreeChoiceToggleRequested, numerosBoard, &NumerosBoardLink::ToggleFreeChoice);
     connect(m_numeros, &NumerosTab::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpToDraw);
     connect(m_numeros, &NumerosTab::FreeChoiceResetRequested, m_resultats, &ResultatsTab::ResetCLClick);
@@ -181,7 +189,7 @@ void TKenoMainForm::BuildTabs() {
     connect(selectionsList, &SelectionsListPanel::SelectionsTabRequested, this,
             [this] { m_pages->setCurrentWidget(m_selections); });
     connect(m_resultats, &ResultatsTab::CopyToSelections, selectionsList, &SelectionsListPanel::AddLine);
-    auto* choixLibreGrille = new ChoixLibreGrilleLink(*m_combinaisons, numberSelection, *m_pages, this);
+    auto* choixLibreGrille = new ChoixLibreGrilleLink(*m_combinaisons, numberSelection, *this, this);
     connect(m_resultats, &ResultatsTab::CopyToCombinaisons, choixLibreGrille, &ChoixLibreGrilleLink::CopyFreeChoice);
     static const NoBoardSources noHistory;
     m_resultats->SetSources(noHistory, numberSelection, *m_selections);
@@ -226,14 +234,10 @@ void TKenoMainForm::BuildTabs() {
 }
 
 void TKenoMainForm::BuildStatusBar() {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    m_statusPanel1 = new QLabel(bar);
-    m_statusPanel1->setObjectName(QStringLiteral("StatusBar1Panel1"));
-    m_statusPanel2 = new QLabel(bar);
-    m_statusPanel2->setObjectName(QStringLiteral("StatusBar1Panel2"));
-    bar->addPermanentWidget(m_statusPanel1);
-    bar->addPermanentWidget(m_statusPanel2);
+    m_statusBar = std::make_unique<MainStatusBar>(*statusBar());
+    m_statusPanel1 = m_statusBar->WorkPanel();
+    m_statusPanel2 = m_statusBar->ProcessorPanel();
+    m_programServices.SetShell(m_statusBar.get(), this);
 }
 
 // The window's own phases; the session and the tabs bind theirs.
@@ -358,7 +362,8 @@ void TKenoMainForm::ApplyTheme() {
     const Themes::ControlStyles styles = theme.Styles();
     QApplication::setPalette(
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
-    ApplyControlStyles(this, styles);
+    ApplyControlStyles(this, m_pages, statusBar(), styles);
+    if (styles.Label25Font) m_combinaisons->SetSortLabelColour(*styles.Label25Font);
     if (styles.AnalysisStyle == 1)
         m_analyses->ApplyAnalysisStyle1();
     else

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/FormBases.h"
+#include "app/Services.h"
 
 #include <QPalette>
 #include <functional>
+#include <memory>
 
 class QLabel;
+class MainStatusBar;
 class QTabWidget;
 class ProgramServices;
 class Session;
@@ -38,7 +41,7 @@ struct StartupOptions {
 
 // The main window: builds the ten tabs, hands each the session and the services, runs the
 // start-up, the first show and the close sequence. It computes nothing of its own.
-class TKenoMainForm : public TMainFormC {
+class TKenoMainForm : public TMainFormC, public TabSwitcher {
     Q_OBJECT
 public:
     TKenoMainForm(Session& session, ProgramServices& services, StartupOptions options = {}, QWidget* parent = nullptr);
@@ -68,6 +71,8 @@ public:
     BulletinsTab* Bulletins() const { return m_bulletins; }
     FiltrePanel* Filtre() const { return m_filtre; }
     PointagePage* Pointage() const { return m_pointage; }
+
+    void ShowTab(MainTab tab) override;
 
 public slots:
     void ExitClick();
@@ -109,6 +114,7 @@ private:
     bool m_startMaximized = false;
 
     QTabWidget* m_pages = nullptr;
+    std::unique_ptr<MainStatusBar> m_statusBar;
     QLabel* m_statusPanel1 = nullptr;
     QLabel* m_statusPanel2 = nullptr;
     ResultatsTab* m_resultats = nullptr;

@@ -33,9 +33,9 @@ QPalette WithControlFonts(QPalette palette, const Themes::ControlStyles& styles)
     return palette;
 }
 
-void ApplyControlStyles(QWidget* window, const Themes::ControlStyles& styles) {
+void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, const Themes::ControlStyles& styles) {
     const QString tab = Name(styles.TabBorder);
-    if (auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))) {
+    if (pages) {
         // Only the tabs: a style sheet on the notebook itself would reach every page's controls.
         SetThemeRules(pages->tabBar(),
                       // The border takes a pixel of the padding: the captions keep the window's width.
@@ -43,7 +43,7 @@ void ApplyControlStyles(QWidget* window, const Themes::ControlStyles& styles) {
                                      "QTabBar::tab:selected { background: palette(base); }")
                           .arg(tab));
     }
-    if (auto* bar = window->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))) {
+    if (bar) {
         SetThemeRules(bar, styles.StatusBarDark ? QStringLiteral("QStatusBar, QStatusBar QLabel { background: %1; color: %2; }")
                                                       .arg(Name(styles.Border.value_or(0)), Name(styles.BlackFontTo.value_or(0xFFFFFF)))
                                                 : QString());
@@ -63,10 +63,5 @@ void ApplyControlStyles(QWidget* window, const Themes::ControlStyles& styles) {
             p.setColor(QPalette::Highlight, FromBgr(*styles.Accent));
             b->setPalette(p);
         }
-    }
-    if (auto* label25 = window->findChild<QLabel*>(QStringLiteral("Label25")); label25 && styles.Label25Font) {
-        QPalette p = label25->palette();
-        p.setColor(QPalette::WindowText, FromBgr(*styles.Label25Font));
-        label25->setPalette(p);
     }
 }

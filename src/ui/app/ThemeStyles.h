@@ -4,6 +4,8 @@
 
 #include <QPalette>
 
+class QStatusBar;
+class QTabWidget;
 class QWidget;
 
 // The palette's text on the window's faces: in a strong theme the black fonts of labels, check
@@ -11,5 +13,5 @@ class QWidget;
 QPalette WithControlFonts(QPalette palette, const Themes::ControlStyles& styles);
 
 // The window's controls restyled for the theme's mode: the notebook's borders, the status bar,
-// the group boxes' captions and borders, the accents of check boxes and radio buttons, Label25.
-void ApplyControlStyles(QWidget* window, const Themes::ControlStyles& styles);
+// the group boxes' captions and borders, the accents of check boxes and radio buttons.
+void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, const Themes::ControlStyles& styles);

@@ -298,21 +298,15 @@ void BufferListsPanel::Show(const DialogMessage& message) {
 // The status bar shows the work before it starts; the work itself is one linear pass, so it is
 // painted at once rather than after a pause that would let other input in.
 void BufferListsPanel::BusyBegin(qsizetype maximum) {
-    QWidget* window = m_tab.window();
-    if (auto* panel = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"))) {
-        panel->setText(Utf8(OperationMemoire));
-        panel->repaint();
-    }
-    if (auto* progress = window->findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"))) {
-        progress->setRange(0, int(std::clamp<qsizetype>(maximum, 1, std::numeric_limits<int>::max())));
-        progress->setValue(0);
-    }
+    StatusBar& status = *m_services.BarreEtat;
+    status.ShowTextNow(Utf8(OperationMemoire));
+    status.SetProgressRange(0, int(std::clamp<qsizetype>(maximum, 1, std::numeric_limits<int>::max())));
+    status.SetProgress(0);
 }
 
 void BufferListsPanel::BusyEnd() {
-    QWidget* window = m_tab.window();
-    if (auto* panel = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"))) panel->clear();
-    if (auto* progress = window->findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"))) progress->setValue(0);
+    m_services.BarreEtat->ShowText(QString());
+    m_services.BarreEtat->SetProgress(0);
 }
 
 void BufferListsPanel::RefillList(ListeId id) {
@@ -516,17 +510,12 @@ void BufferListsPanel::LoadFile(int b) {
     const QString path = m_services.FileDialogs->OpenFileName(Utf8(ChargerListeTitre), m_session.Dossiers().DataFolder(),
                                                               Utf8(ListeFiltre), 1);
     if (path.isEmpty()) return;
-    QWidget* window = m_tab.window();
-    QLabel* panel = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
-    if (panel) {
-        panel->setText(Utf8(ChargementListe));
-        panel->repaint();
-    }
+    m_services.BarreEtat->ShowTextNow(Utf8(ChargementListe));
     OutcomeOf<CombList> read = [&] {
-        ArchiveStatus zip(window, ArchiveStatus::Kind::Extraction);
+        ArchiveStatus zip(*m_services.BarreEtat, ArchiveStatus::Kind::Extraction);
         return BufferListFile::Load(path, m_session.RangsComb(), m_session.Draws().NbTirages(), zip);
     }();
-    if (panel) panel->clear();
+    m_services.BarreEtat->ShowText(QString());
     if (!read) {
         Show({read.message(), Utf8(AppTexts::MessageTitle), QString()});
         return;

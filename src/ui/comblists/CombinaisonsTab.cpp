@@ -20,6 +20,7 @@
 #include "combsearch/RangsControls.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
+#include "widgets/Colors.h"
 #include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -667,6 +668,12 @@ void CombinaisonsTab::ShowCombBounds() {
 
 void CombinaisonsTab::ShowTeaLabel(int k) {
     for (int i = 0; i < 9; ++i) m_teaLabels[i]->setVisible(i + 2 == k);
+}
+
+void CombinaisonsTab::SetSortLabelColour(uint32_t bgr) {
+    QPalette p = m_label25->palette();
+    p.setColor(QPalette::WindowText, FromBgr(bgr));
+    m_label25->setPalette(p);
 }
 
 bool CombinaisonsTab::TeaShown(int k) const { return k >= 2 && k <= 10 && m_teaLabels[k - 2]->isVisibleTo(this); }

@@ -82,6 +82,8 @@ public:
     void SetListBoxLines(const QStringList& lines);
     // Shows the TEA label of size k alone; any other k hides them all.
     void ShowTeaLabel(int k);
+    // The theme's colour of the label that names the sort in force (0xBBGGRR).
+    void SetSortLabelColour(uint32_t bgr);
     // The "TEA" mark of size k is up: the gap rule replaces the count bounds for that size.
     bool TeaShown(int k) const;
     void ApplySortControls(const SortControlsView& view);

@@ -159,27 +159,17 @@ void Comb2Controls::FollowTaskProgress() {
     m_statusBarProgress = true;
 }
 
-QProgressBar* Comb2Controls::StatusProgress() const {
-    QWidget* window = m_tab.window();
-    return window ? window->findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress")) : nullptr;
-}
-
-QLabel* Comb2Controls::StatusText() const {
-    QWidget* window = m_tab.window();
-    return window ? window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1")) : nullptr;
-}
-
 void Comb2Controls::Tick() {
     SearchEngine* engine = Engine();
     if (!engine) return;
+    StatusBar& status = *m_services.BarreEtat;
     if (m_followTask) {
         const int max = std::max(1, engine->ProgressMax());
         m_gauge->setMaximum(max);
-        if (QProgressBar* bar = StatusProgress()) bar->setMaximum(max);
+        status.SetProgressRange(status.ProgressMinimum(), max);
     }
     m_gauge->setValue(std::min(engine->Progress(), m_gauge->maximum()));
-    if (QProgressBar* bar = StatusProgress(); bar && m_statusBarProgress)
-        bar->setValue(std::min(engine->Progress(), bar->maximum()));
+    if (m_statusBarProgress) status.SetProgress(std::min(engine->Progress(), status.ProgressMaximum()));
 }
 
 void Comb2Controls::SetRunning(bool running) {
@@ -193,9 +183,9 @@ void Comb2Controls::SetProgressRange(int max, bool statusBar) {
     m_gauge->setRange(0, std::max(max, 1));
     m_gauge->setValue(0);
     m_statusBarProgress = statusBar && max > 0;
-    if (QProgressBar* bar = StatusProgress(); bar && statusBar) {
-        bar->setRange(0, std::max(max, 1));
-        bar->setValue(0);
+    if (statusBar) {
+        m_services.BarreEtat->SetProgressRange(0, std::max(max, 1));
+        m_services.BarreEtat->SetProgress(0);
     }
 }
 
@@ -245,12 +235,11 @@ void Comb2Controls::SetStopLook(QPushButton* button, bool running, const QString
 
 void Comb2Controls::AdaptationStarted() {
     m_comboBox1->setEnabled(false);
-    if (QLabel* status = StatusText()) status->setText(Tr(CombSearchTexts::AdaptationEnCours));
+    StatusBar& status = *m_services.BarreEtat;
+    status.ShowText(Tr(CombSearchTexts::AdaptationEnCours));
     // Status panel 1's bar follows the records adapted; the interval button stops the adaptation.
-    if (QProgressBar* bar = StatusProgress()) {
-        bar->setRange(0, std::max(1, RankFillProgressMax(int(m_session.ListesComb().ListeComb.Count()))));
-        bar->setValue(0);
-    }
+    status.SetProgressRange(0, std::max(1, RankFillProgressMax(int(m_session.ListesComb().ListeComb.Count()))));
+    status.SetProgress(0);
     m_followTask = false;
     m_statusBarProgress = true;
     m_timer->start();
@@ -274,7 +263,7 @@ void Comb2Controls::BoundsTaskEnded() {
 void Comb2Controls::AdaptationEnded() {
     if (m_comboBox1->isEnabled()) return;
     m_comboBox1->setEnabled(true);
-    if (QLabel* status = StatusText()) status->clear();
+    m_services.BarreEtat->ShowText(QString());
     m_timer->stop();
     SetProgressRange(0, true);
     SetStopLook(IntervalButton(), false, Tr(CombListsTexts::IntervalButton));

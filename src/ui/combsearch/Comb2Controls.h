@@ -69,9 +69,7 @@ private:
     SearchEngine* Engine() const;
     // The validated numbers of absolute priority (0 unchecked, 1 green, 2 grey per number).
     std::array<qint16, 70> ValidatedSelection() const;
-    QProgressBar* StatusProgress() const;
     QPushButton* IntervalButton() const;
-    QLabel* StatusText() const;
     void Tick();
 
     CombinaisonsTab& m_tab;

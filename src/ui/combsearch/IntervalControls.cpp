@@ -229,8 +229,7 @@ void IntervalControls::FinishAdaptation() {
     SearchEngine* engine = Engine();
     if (!engine || !engine->State().ImportStatsActif) return;
     // The imported list, now computed over the interval, is shown in the bounds mode.
-    if (auto* pages = qobject_cast<QTabWidget*>(m_tab.parentWidget() ? m_tab.parentWidget()->parentWidget() : nullptr))
-        pages->setCurrentWidget(&m_tab);
+    m_services.Onglets->ShowTab(MainTab::Combinaisons);
     m_tab.SetStudyKind(StudyKind::SelonLesBornes);
     engine->State().ImportStatsActif = false;
     m_tab.ShowSortedCombinationList(m_session.ListesComb().ListeComb.NbNumeros());
@@ -263,14 +262,8 @@ void IntervalControls::ImportSysteme() {
 void IntervalControls::StartImport(const ImportPlan& plan) {
     SearchEngine* engine = Engine();
     if (!engine || plan.Count == 0) return;
-    QWidget* window = m_tab.window();
     // Painted at once: the adaptation's text replaces it as soon as the records are copied.
-    if (QLabel* status = window ? Find<QLabel>(*window, "StatusBar1Panel1") : nullptr) {
-        status->setText(Tr(ImportEnCours));
-        // The status bar gives the longer text its room before the label paints itself.
-        if (QWidget* bar = status->parentWidget(); bar && bar->layout()) bar->layout()->activate();
-        status->repaint();
-    }
+    m_services.BarreEtat->ShowTextNow(Tr(ImportEnCours));
     CombList& list = m_session.ListesComb().ListeComb;
     ApplyImport(plan, list);
     ClearListBox();

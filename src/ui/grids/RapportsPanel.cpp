@@ -21,17 +21,9 @@ QString Text(const char* text) {
 
 }  // namespace
 
-RapportsPanel::RapportsPanel(Session& session, Services& services, QPushButton* verifGains, QStatusBar* bar,
-                             QLabel* panel0)
-    : QObject(verifGains), m_session(session), m_services(services), m_verifGains(verifGains), m_panel0(panel0) {
+RapportsPanel::RapportsPanel(Session& session, Services& services, QPushButton* verifGains)
+    : QObject(verifGains), m_session(session), m_services(services), m_verifGains(verifGains) {
     setObjectName(QStringLiteral("RapportsPanel"));
-    m_progress = new QProgressBar(bar);
-    m_progress->setObjectName(QStringLiteral("StatusBar1Progress"));
-    m_progress->setTextVisible(false);
-    m_progress->setMaximumWidth(200);
-    m_progress->setRange(0, 1);
-    m_progress->setValue(0);
-    bar->addPermanentWidget(m_progress);
 }
 
 RapportsPanel::~RapportsPanel() = default;
@@ -91,9 +83,10 @@ void RapportsPanel::BilanClick() {
                      Money()};
     m_job = std::make_unique<BilanJob>(std::move(input));
     m_verifGains->setEnabled(false);
-    m_panel0->setText(Text(RecuTexts::BilanEnCours));
-    m_progress->setRange(0, std::max(count, 1));
-    m_progress->setValue(0);
+    StatusBar& status = *m_services.BarreEtat;
+    status.ShowText(Text(RecuTexts::BilanEnCours));
+    status.SetProgressRange(0, std::max(count, 1));
+    status.SetProgress(0);
     QTimer::singleShot(0, this, &RapportsPanel::BilanStep);
 }
 
@@ -101,17 +94,18 @@ void RapportsPanel::BilanStep() {
     if (!m_job)
         return;
     const bool done = m_job->Step(PairsPerStep);
-    m_progress->setValue(m_job->Done());
+    StatusBar& status = *m_services.BarreEtat;
+    status.SetProgress(m_job->Done());
     if (!done) {
         if (!m_job->Counting())
-            m_panel0->setText(Text(RecuTexts::BilanFinalisation));
+            status.ShowText(Text(RecuTexts::BilanFinalisation));
         QTimer::singleShot(0, this, &RapportsPanel::BilanStep);
         return;
     }
     const QByteArray text = m_job->Text();
     m_job.reset();
-    m_progress->setValue(0);
-    m_panel0->clear();  // the calculation's text goes with it
+    status.SetProgress(0);
+    status.ShowText(QString());  // the calculation's text goes with it
     m_verifGains->setEnabled(true);
     Show(WriteAndOpenReport(ReportPath(RecuTexts::BilanReportFile), text, *m_services.Lanceur));
     emit BilanFinished();

@@ -6,10 +6,7 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QProgressBar;
 class QPushButton;
-class QStatusBar;
 class Session;
 struct Services;
 
@@ -19,7 +16,7 @@ struct Services;
 class RapportsPanel : public QObject {
     Q_OBJECT
 public:
-    RapportsPanel(Session& session, Services& services, QPushButton* verifGains, QStatusBar* bar, QLabel* panel0);
+    RapportsPanel(Session& session, Services& services, QPushButton* verifGains);
     ~RapportsPanel() override;
 
     // The balance covers the interval of the Numéros tab and starts with its label.
@@ -32,7 +29,6 @@ public:
 
     void VerifGainsClick();
     bool BilanRunning() const { return m_job != nullptr; }
-    QProgressBar* Progress() const { return m_progress; }
 
     // Grid-draw pairs counted per step: a few tens of milliseconds.
     static constexpr qint64 PairsPerStep = 20'000'000;
@@ -51,8 +47,6 @@ private:
     Session& m_session;
     Services& m_services;
     QPushButton* m_verifGains;
-    QLabel* m_panel0;
-    QProgressBar* m_progress;
     std::unique_ptr<BilanJob> m_job;
     std::function<BilanInterval()> m_numerosInterval;
 };

@@ -536,7 +536,7 @@ void SystemesTab::BitBtn7Click() {
     }
     // A file that is not a whole, sound system changes nothing.
     OutcomeOf<Systeme> opened = [&] {
-        ArchiveStatus zip(this, ArchiveStatus::Kind::Extraction);
+        ArchiveStatus zip(*m_services.BarreEtat, ArchiveStatus::Kind::Extraction);
         return SystemeFile::Open(path, key.value(), zip);
     }();
     if (!opened) {
@@ -572,7 +572,7 @@ void SystemesTab::BitBtn8Click() {
         return;
     }
     const Outcome saved = [&] {
-        ArchiveStatus zip(this, ArchiveStatus::Kind::Compression);
+        ArchiveStatus zip(*m_services.BarreEtat, ArchiveStatus::Kind::Compression);
         return SystemeFile::Save(path, state.Memoire.Current(), key.value(), m_services.Horloge->NowUtc().toLocalTime(),
                                  zip);
     }();

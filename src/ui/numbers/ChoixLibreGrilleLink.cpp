@@ -3,11 +3,11 @@
 #include "comblists/CombinaisonsTab.h"
 #include "numbers/NumberSelectionPanel.h"
 
-#include <QTabWidget>
+#include "app/Services.h"
 
 ChoixLibreGrilleLink::ChoixLibreGrilleLink(CombinaisonsTab& combinaisons, NumberSelectionPanel& selection,
-                                           QTabWidget& pages, QObject* parent)
-    : QObject(parent), m_combinaisons(combinaisons), m_selection(selection), m_pages(pages) {}
+                                           TabSwitcher& tabs, QObject* parent)
+    : QObject(parent), m_combinaisons(combinaisons), m_selection(selection), m_tabs(tabs) {}
 
 void ChoixLibreGrilleLink::CopyFreeChoice(const NumberMask& numbers) {
     if (numbers.Size() == 0) return;
@@ -19,5 +19,5 @@ void ChoixLibreGrilleLink::CopyFreeChoice(const NumberMask& numbers) {
     if (!m_selection.Editing()) m_selection.ButtonSelectClick();
     m_selection.BitBtnWithColor15Click();
     m_selection.ButtonSelectClick();
-    m_pages.setCurrentWidget(&m_combinaisons);
+    m_tabs.ShowTab(MainTab::Combinaisons);
 }

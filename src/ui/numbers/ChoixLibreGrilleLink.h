@@ -6,7 +6,7 @@
 
 class CombinaisonsTab;
 class NumberSelectionPanel;
-class QTabWidget;
+class TabSwitcher;
 
 // "Grl" of the board's free choice: the free choice becomes the validated number selection of
 // the Combinaisons tab, searched by its bounds with the options in view, and that tab comes to
@@ -14,7 +14,7 @@ class QTabWidget;
 class ChoixLibreGrilleLink : public QObject {
     Q_OBJECT
 public:
-    ChoixLibreGrilleLink(CombinaisonsTab& combinaisons, NumberSelectionPanel& selection, QTabWidget& pages,
+    ChoixLibreGrilleLink(CombinaisonsTab& combinaisons, NumberSelectionPanel& selection, TabSwitcher& tabs,
                          QObject* parent = nullptr);
 
     // The numbers are those the board holds pressed, which "Choix Libre" of the selection reads.
@@ -23,5 +23,5 @@ public:
 private:
     CombinaisonsTab& m_combinaisons;
     NumberSelectionPanel& m_selection;
-    QTabWidget& m_pages;
+    TabSwitcher& m_tabs;
 };

@@ -3,16 +3,16 @@
 #include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
 
-#include <QTabWidget>
+#include "app/Services.h"
 
-NumerosBoardLink::NumerosBoardLink(ResultatsBoard& board, QWidget& boardTab, QTabWidget& pages, QObject* parent)
-    : QObject(parent), m_board(board), m_boardTab(boardTab), m_pages(pages) {}
+NumerosBoardLink::NumerosBoardLink(ResultatsBoard& board, TabSwitcher& tabs, QObject* parent)
+    : QObject(parent), m_board(board), m_tabs(tabs) {}
 
 void NumerosBoardLink::ToggleFreeChoice(int number) { m_board.ToggleFreeChoiceNumber(number); }
 
 void NumerosBoardLink::JumpToDraw(int draw, int number) {
     m_board.ShowDrawWithNumber(draw, number);
-    m_pages.setCurrentWidget(&m_boardTab);
+    m_tabs.ShowTab(MainTab::Resultats);
 }
 
 void NumerosBoardLink::CopyToFreeChoice(const NumberMask& numbers) {
@@ -21,7 +21,7 @@ void NumerosBoardLink::CopyToFreeChoice(const NumberMask& numbers) {
         m_board.ReleaseAllNumbers();
         m_board.PressNumbers(numbers);
     }
-    m_pages.setCurrentWidget(&m_boardTab);
+    m_tabs.ShowTab(MainTab::Resultats);
 }
 
 // The user's selections list and validated selection stay as they are: the free choice is left

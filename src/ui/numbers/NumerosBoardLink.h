@@ -4,16 +4,15 @@
 
 #include <QObject>
 
-class QTabWidget;
 class ResultatsBoard;
-class QWidget;
+class TabSwitcher;
 
 // What the Numéros tables and the Sélections tab ask of the Résultats board: a number toggled in the free choice, and a
 // draw shown with at most one number chosen, the Résultats tab then brought to the front.
 class NumerosBoardLink : public QObject {
     Q_OBJECT
 public:
-    NumerosBoardLink(ResultatsBoard& board, QWidget& boardTab, QTabWidget& pages, QObject* parent = nullptr);
+    NumerosBoardLink(ResultatsBoard& board, TabSwitcher& tabs, QObject* parent = nullptr);
 
     // Opens the free choice when it is closed, toggles the number, then closes the free choice
     // again (validated, without the copy to the selections list that only its button makes).
@@ -30,6 +29,5 @@ public:
 
 private:
     ResultatsBoard& m_board;
-    QWidget& m_boardTab;
-    QTabWidget& m_pages;
+    TabSwitcher& m_tabs;
 };

@@ -1,20 +1,16 @@
 #include "widgets/ArchiveStatus.h"
 
-#include <QLabel>
-#include <QProgressBar>
-#include <QWidget>
+#include <algorithm>
+
+#include "app/Services.h"
 
 namespace {
 constexpr int BarEnd = 10001;
 }
 
-ArchiveStatus::ArchiveStatus(QWidget* anyWidgetOfTheWindow, Kind kind) {
+ArchiveStatus::ArchiveStatus(StatusBar& status, Kind kind) : m_status(status) {
     m_progress.DecompressionZip = kind == Kind::Extraction;
-    QWidget* window = anyWidgetOfTheWindow ? anyWidgetOfTheWindow->window() : nullptr;
-    if (!window) return;
-    m_panel0 = window->findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
-    m_bar = window->findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"));
-    if (m_bar) m_bar->setRange(1, BarEnd);
+    m_status.SetProgressRange(1, BarEnd);
 }
 
 // A batch that never started or ended early still leaves the status bar clear.
@@ -25,13 +21,11 @@ void ArchiveStatus::ZipBuilderProgress(ZipProgress type, qint64 size) {
 }
 
 void ArchiveStatus::Apply(const ArchiveDisplay& display) {
-    if (display.Panel0 && m_panel0 && m_panel0->text() != *display.Panel0) {
-        m_panel0->setText(*display.Panel0);
-        m_panel0->repaint();
-    }
-    if (display.Bar && m_bar) {
+    if (display.Panel0 && m_status.Text() != *display.Panel0) m_status.ShowTextNow(*display.Panel0);
+    if (display.Bar) {
         // Position 0 (the end) lies below the working range.
-        if (*display.Bar < m_bar->minimum()) m_bar->setMinimum(*display.Bar);
-        m_bar->setValue(*display.Bar);
+        if (*display.Bar < m_status.ProgressMinimum())
+            m_status.SetProgressRange(*display.Bar, std::max(*display.Bar, m_status.ProgressMaximum()));
+        m_status.SetProgress(*display.Bar);
     }
 }

@@ -9,6 +9,7 @@
 #include "numbers/SelectionsTab.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ struct CombWindow {
     }
     template <typename T>
     T* Child(const char* name) const {
-        return tab->findChild<T*>(QString::fromLatin1(name));
+        return Widget<T>(tab, name);
     }
     CombLists& Lists() { return f.session.ListesComb(); }
     CombList& Main() { return Lists().ListeComb; }

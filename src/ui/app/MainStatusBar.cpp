@@ -1,0 +1,38 @@
+#include "app/MainStatusBar.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QStatusBar>
+
+MainStatusBar::MainStatusBar(QStatusBar& bar)
+    : m_work(new QLabel(&bar)), m_processors(new QLabel(&bar)), m_progress(new QProgressBar(&bar)) {
+    bar.setObjectName(QStringLiteral("StatusBar1"));
+    m_work->setObjectName(QStringLiteral("StatusBar1Panel1"));
+    m_processors->setObjectName(QStringLiteral("StatusBar1Panel2"));
+    m_progress->setObjectName(QStringLiteral("StatusBar1Progress"));
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumWidth(200);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    bar.addPermanentWidget(m_work);
+    bar.addPermanentWidget(m_processors);
+    bar.addPermanentWidget(m_progress);
+}
+
+QString MainStatusBar::Text() const { return m_work->text(); }
+
+void MainStatusBar::ShowText(const QString& text) { m_work->setText(text); }
+
+void MainStatusBar::ShowTextNow(const QString& text) {
+    m_work->setText(text);
+    // The status bar gives a longer text its room before the label paints itself.
+    if (QWidget* bar = m_work->parentWidget(); bar && bar->layout()) bar->layout()->activate();
+    m_work->repaint();
+}
+
+void MainStatusBar::SetProgressRange(int minimum, int maximum) { m_progress->setRange(minimum, maximum); }
+void MainStatusBar::SetProgress(int value) { m_progress->setValue(value); }
+int MainStatusBar::ProgressMinimum() const { return m_progress->minimum(); }
+int MainStatusBar::ProgressMaximum() const { return m_progress->maximum(); }
+int MainStatusBar::Progress() const { return m_progress->value(); }
