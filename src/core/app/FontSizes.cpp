@@ -15,14 +15,14 @@ std::vector<NominalFont> Build() {
     // Résultats
     Add(t, 5, {"Theme"});
     Add(t, 6, {"ButtonApropos"});
-    Add(t, 7, {"LabelJoker", "RxCheckListBox7"});
+    Add(t, 7, {"LabelJoker", "LabelJokerTitre"});
     Add(t, 9, {"RxLabelMode", "RxCheckListBox13", "Edit26", "EditTirGlob", "EditHisto"});
     Add(t, 10, {"LabelGrilles", "LabelNumComb", "LabelNumeros", "LabelMise", "LabelGain", "LabelNumSortis", "LabelMiseF",
-                "LabelGainF", "LabelNum", "LabelSortis", "LabelGainFE", "LabelHisto", "CommunsButton", "GroupBox15",
+                "LabelGainF", "LabelSortis", "LabelGainFE", "LabelHisto", "CommunsButton", "GroupBox15",
                 "RButNonParticipant", "RButAuChoix"});
     AddRange(t, 10, "RBut", 1, 10);
-    Add(t, 11, {"LabelGrillesVides", "Label70", "RxLabelNbTirages"});
-    Add(t, 12, {"Label76", "MaskEdit2"});
+    Add(t, 11, {"LabelGrillesVides", "RxLabelNbTirages"});
+    Add(t, 12, {"MaskEdit2"});
     AddRange(t, 13, "Button", 1, 70);
     AddRange(t, 13, "Label", 1, 20);
     AddRange(t, 13, "LabelComb", 1, 10);
@@ -36,18 +36,15 @@ std::vector<NominalFont> Build() {
     Add(t, 11, {"RxLabel4", "RxLabel5"});
     // Combinaisons
     AddRange(t, 4, "CGauge", 1, 4);
-    AddRange(t, 5, "Label", 35, 38);
     Add(t, 6, {"CBAutoR", "CheckBoxSeries", "ComboBoxRN"});
     AddRange(t, 7, "RxLabel", 13, 19);
     Add(t, 7, {"RxLabel22", "RxLabel25", "Label25", "RadioGroup1"});
     Add(t, 9, {"RxLabel10", "RxLabel11", "RxLabel12", "EditRang"});
     AddRange(t, 9, "Edit", 2, 19);
-    AddRange(t, 10, "BitBtnWithColor", 8, 13);
-    Add(t, 10, {"BitBtnWithColor20", "BitBtnWithColor21", "BitBtnWithColor22", "LabelTemps", "LabelTirages"});
+    Add(t, 10, {"BitBtnWithColor9", "BitBtnWithColor11", "BitBtnWithColor13", "LabelTemps", "LabelTirages"});
     Add(t, 13, {"Label"});
     // Sélections
     Add(t, 6, {"ComboBoxRNS"});
-    Add(t, 10, {"Label72"});
     Add(t, 11, {"RxLabel21"});
     // Analyses
     Add(t, 10, {"RxLabelInf", "RxLabelSup"});
@@ -57,21 +54,17 @@ std::vector<NominalFont> Build() {
     Add(t, 10, {"RxLabel8"});
     Add(t, 11, {"RxLabel1"});
     // Historiques
-    Add(t, 5, {"NRH", "LabelEP", "LabelSP", "LabelBP", "LabelNS", "GroupBox4", "RadioButton3", "RadioButton4",
-               "RadioButton5"});
+    Add(t, 5, {"GroupBox4", "RadioButton3", "RadioButton4", "RadioButton5"});
     Add(t, 10, {"Label40", "Label42", "Label44", "Label46", "Label48", "Label51"});
-    Add(t, 11, {"RxLabel20", "RxLabel26", "RxLabel35"});
+    Add(t, 11, {"RxLabel20"});
     Add(t, 13, {"Label41", "Label43", "Label45", "Label47", "Label49"});
     // Étude Écarts
     Add(t, 11, {"RxLabel32"});
     // Bulletins
     Add(t, 9, {"Edit23"});
-    Add(t, 10, {"Label52", "Label53", "Label65", "Label66", "Label73", "Label81"});
     // Systèmes
     Add(t, 4, {"CGauge5"});
-    Add(t, 5, {"Label80"});
     Add(t, 7, {"Label63", "Label67"});
-    Add(t, 10, {"Label78"});
     Add(t, 11, {"RxLabel23", "RxLabel24"});
     Add(t, 14, {"Label79"});
     return t;

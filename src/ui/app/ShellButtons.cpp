@@ -1,5 +1,7 @@
 #include "app/ShellButtons.h"
 
+#include "app/FieldLists.h"
+
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/Services.h"
@@ -77,22 +79,12 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
 
     // The edit fields that share the copy and paste menu; the board's JOKER+ display is a masked field.
     m_menu = new EditContextMenu(this);
-    QStringList fields = {
-        "Edit26", "Edit1", "EditTirGlob", "Edit24", "MaskEdit2Saisie", "EditHisto", "EditCL", "RxSpinEditStats",
-        "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3", "RxSpinEdit4", "RxSpinEdit5",
-        "RxSpinEditDivListMem", "RxSpinEdit6", "RxSpinEditStats3", "RxSpinEditStats32", "RxSpinEditGraphe",
-        "RxSpinEditGraphe0", "RxNP", "RxNT", "RxSpinEdit7", "RxPL", "AdvStringGrid3", "RxSpinEditEcartHisto",
-        "RxSpinEditTFocus", "Edit23", "RxSpinEditDecalageHaut", "RxSpinEditDecalageGauche", "Edit25"};
-    for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
-    m_menu->AttachNamed(mainWindow, fields);
+    m_menu->AttachNamed(mainWindow, EditMenuFieldNames());
     if (auto* mask = mainWindow->findChild<QWidget*>(QStringLiteral("MaskEdit2"))) m_menu->Attach(mask, FieldKind::MaskEdit);
 
     // Delete leaves these fields' text as it is.
     auto* deleteGuard = new DeleteKeyGuard(this);
-    QStringList guarded = {"EditTirGlob", "EditRang", "Edit26", "Edit1", "Edit24", "EditCL", "Edit27", "Edit28",
-                           "Edit23", "Edit25"};
-    for (int i = 2; i <= 19; ++i) guarded << QStringLiteral("Edit%1").arg(i);
-    deleteGuard->AttachNamed(mainWindow, guarded);
+    deleteGuard->AttachNamed(mainWindow, DeleteGuardedFieldNames());
     ShowTheme();
 }
 

@@ -368,7 +368,8 @@ void ResultatsTab::Build() {
     m_nbTirages->setStyleSheet(LabelStyle(BoardColors::NbTirages));
 
     auto* joker = new QLabel(QStringLiteral("JOKER+"), this);
-    joker->setObjectName(QStringLiteral("LabelJoker"));
+    // Not "LabelJoker": that is the count of the JOKER+ entry.
+    joker->setObjectName(QStringLiteral("LabelJokerTitre"));
     joker->setGeometry(316, 70, 50, 22);
     joker->setFont(BoldFont(9));
     m_labelJoker = joker;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// The main window's edit fields, by object name, that share the copy and paste menu (the board's
+// masked JOKER+ field apart, which has a menu of its own kind).
+QStringList EditMenuFieldNames();
+// The fields whose text the Delete key leaves as it is.
+QStringList DeleteGuardedFieldNames();
