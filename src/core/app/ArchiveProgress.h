@@ -14,7 +14,7 @@ enum class ZipProgress { NouveauFichier = 0, Progression = 1, FinDeLot = 2, Nomb
 // What one event changes in the status bar: the text of panel 0 and the position of the bar of
 // panel 1, each only when the event sets it.
 struct ArchiveDisplay {
-    std::optional<QString> Panel0;
+    std::optional<QString> StatusText;
     std::optional<int> Bar;
 };
 

@@ -85,7 +85,7 @@ QRect ScaleDesignRect(const QRectF& design, double factor) {
 
 int ScaleFontSize(double designSize, double factor) { return RoundHalfUp(designSize * factor); }
 
-int Label22Shift(int screenWidth) { return screenWidth > DesignWidth ? 3 : 0; }
+int OptionsTitleShift(int screenWidth) { return screenWidth > DesignWidth ? 3 : 0; }
 
 int AlertFontSize(double echelleFonte, double echelleDialogue) {
     const int n = RoundHalfUp(10 * echelleFonte * echelleDialogue);

@@ -59,8 +59,8 @@ QRect ScaleDesignRect(const QRectF& design, double factor);
 // EchelleEcran x EchelleFonte; balloons, charts and report styles EchelleFonte x EchelleDialogue.
 int ScaleFontSize(double designSize, double factor);
 
-// Label22 moves down by 3 design units on screens wider than 800.
-int Label22Shift(int screenWidth);
+// The title of the Combinaisons options panel moves down by 3 design units on screens wider than 800.
+int OptionsTitleShift(int screenWidth);
 
 // Font size n of the alert window's text: RoundHalfUp(10 x EchelleFonte x EchelleDialogue), 5 raised to 6.
 int AlertFontSize(double echelleFonte, double echelleDialogue);

@@ -225,7 +225,7 @@ Themes::ControlStyles Theme::Styles() const {
     if (m_info.Windows) return s;
     if (!IsStrong()) {
         s.Border = s.Accent = m_moderate[1];
-        s.Label25Font = 0x95D5FF;
+        s.SortLabelFont = 0x95D5FF;
         return s;
     }
     s.StatusBarDark = true;

@@ -64,8 +64,8 @@ Reconciliation Reconcile(const ColorSet& current, const std::optional<QString>& 
 // The hints of the three theme buttons for the family shown and the active index.
 struct ButtonHints {
     QString Theme;
-    QString Modere;  // SpeedButton1
-    QString Fort;    // SpeedButton2
+    QString Modere;  // the moderate theme button
+    QString Fort;    // the strong theme button
 };
 ButtonHints HintsFor(int familyShown, int activeIndex);
 
@@ -84,7 +84,7 @@ struct ControlStyles {
     uint32_t TrackBarFont = 0x800000;
     std::optional<uint32_t> Border;      // group boxes and radio groups
     std::optional<uint32_t> Accent;      // radio groups, check boxes and radio buttons
-    std::optional<uint32_t> Label25Font;
+    std::optional<uint32_t> SortLabelFont;
     std::optional<uint32_t> BlackFontTo;   // labels, check boxes, radio buttons and groups
     std::optional<uint32_t> NavyFontTo;    // labels
     std::optional<uint32_t> MaroonFontTo;  // shadowed labels

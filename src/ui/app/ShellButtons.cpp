@@ -49,32 +49,32 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     m_theme->setGeometry(316, 500, 90, 25);
     m_theme->installEventFilter(this);
     ProgramCursors::Attach(m_theme, CursorIndex::Theme);
-    m_speed1 = new QToolButton(surface);
-    m_speed1->setObjectName(QStringLiteral("SpeedButton1"));
-    m_speed1->setGeometry(410, 500, 70, 25);
-    m_speed2 = new QToolButton(surface);
-    m_speed2->setObjectName(QStringLiteral("SpeedButton2"));
-    m_speed2->setText(QStringLiteral("Fort"));
-    m_speed2->setGeometry(484, 500, 50, 25);
-    for (QToolButton* b : {m_speed1, m_speed2}) b->setCheckable(true);
-    connect(m_speed1, &QToolButton::clicked, this, [this] { SpeedButtonClick(Themes::Contrast::Modere); });
-    connect(m_speed2, &QToolButton::clicked, this, [this] { SpeedButtonClick(Themes::Contrast::Fort); });
+    m_moderateTheme = new QToolButton(surface);
+    m_moderateTheme->setObjectName(QStringLiteral("SpeedButton1"));
+    m_moderateTheme->setGeometry(410, 500, 70, 25);
+    m_strongTheme = new QToolButton(surface);
+    m_strongTheme->setObjectName(QStringLiteral("SpeedButton2"));
+    m_strongTheme->setText(QStringLiteral("Fort"));
+    m_strongTheme->setGeometry(484, 500, 50, 25);
+    for (QToolButton* b : {m_moderateTheme, m_strongTheme}) b->setCheckable(true);
+    connect(m_moderateTheme, &QToolButton::clicked, this, [this] { ThemeButtonClick(Themes::Contrast::Modere); });
+    connect(m_strongTheme, &QToolButton::clicked, this, [this] { ThemeButtonClick(Themes::Contrast::Fort); });
 
-    m_aide = new QPushButton(QStringLiteral("&Aide"), surface);
-    m_aide->setObjectName(QStringLiteral("ButtonAide"));
-    m_aide->setGeometry(542, 500, 64, 25);
-    SetHint(m_aide, QStringLiteral("Aide de l'application (raccourci par la touche F1)"));
-    connect(m_aide, &QPushButton::clicked, this, &ShellButtons::ButtonAideClick);
-    m_apropos = new QPushButton(QStringLiteral("&À propos..."), surface);
-    m_apropos->setObjectName(QStringLiteral("ButtonApropos"));
-    m_apropos->setGeometry(610, 500, 84, 25);
-    SetHint(m_apropos, QStringLiteral("Informations sur le logiciel"));
-    connect(m_apropos, &QPushButton::clicked, this, &ShellButtons::ButtonAproposClick);
+    m_helpButton = new QPushButton(QStringLiteral("&Aide"), surface);
+    m_helpButton->setObjectName(QStringLiteral("ButtonAide"));
+    m_helpButton->setGeometry(542, 500, 64, 25);
+    SetHint(m_helpButton, QStringLiteral("Aide de l'application (raccourci par la touche F1)"));
+    connect(m_helpButton, &QPushButton::clicked, this, &ShellButtons::HelpClick);
+    m_aboutButton = new QPushButton(QStringLiteral("&À propos..."), surface);
+    m_aboutButton->setObjectName(QStringLiteral("ButtonApropos"));
+    m_aboutButton->setGeometry(610, 500, 84, 25);
+    SetHint(m_aboutButton, QStringLiteral("Informations sur le logiciel"));
+    connect(m_aboutButton, &QPushButton::clicked, this, &ShellButtons::AboutClick);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
     f1->setObjectName(QStringLiteral("RaccourciF1"));
     f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, &ShellButtons::FormShortCutF1);
+    connect(f1, &QShortcut::activated, this, &ShellButtons::HelpKeyPressed);
     connect(&m_session, &Session::BoardModeChanged, this, &ShellButtons::BoardModeChanged);
 
     // The edit fields that share the copy and paste menu; the board's JOKER+ display is a masked field.
@@ -90,7 +90,7 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
 
 // Grid entry and the gains consultation take the board's room.
 void ShellButtons::BoardModeChanged(BoardMode mode) {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_theme, m_speed1, m_speed2, m_aide, m_apropos})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_theme, m_moderateTheme, m_strongTheme, m_helpButton, m_aboutButton})
         w->setVisible(mode != BoardMode::SaisieGrilles && mode != BoardMode::Gains);
 }
 
@@ -99,8 +99,8 @@ void ShellButtons::ShowTheme() {
     Restyle();
 }
 
-QToolButton* ShellButtons::SpeedButton(Themes::Contrast c) const {
-    return c == Themes::Contrast::Fort ? m_speed2 : m_speed1;
+QToolButton* ShellButtons::ThemeButton(Themes::Contrast c) const {
+    return c == Themes::Contrast::Fort ? m_strongTheme : m_moderateTheme;
 }
 
 // Caption, pressed contrast and hints follow the family shown and the theme in force.
@@ -109,29 +109,29 @@ void ShellButtons::Restyle() {
     m_theme->setText(Themes::FamilyName(m_family));
     const Themes::ButtonHints hints = Themes::HintsFor(m_family, active.ThemeIndex());
     SetHint(m_theme, hints.Theme);
-    SetHint(m_speed1, hints.Modere);
-    SetHint(m_speed2, hints.Fort);
+    SetHint(m_moderateTheme, hints.Modere);
+    SetHint(m_strongTheme, hints.Fort);
     if (m_family == Themes::FamilyWindows) {
         m_theme->setStyleSheet(QString());
-        m_speed1->setText(active.IsWindows() ? QStringLiteral("Modéré") : QStringLiteral("Appliquer"));
-        m_speed1->setChecked(false);
-        m_speed2->setChecked(false);
-        m_speed1->setEnabled(!active.IsWindows());
-        m_speed2->setEnabled(false);
+        m_moderateTheme->setText(active.IsWindows() ? QStringLiteral("Modéré") : QStringLiteral("Appliquer"));
+        m_moderateTheme->setChecked(false);
+        m_strongTheme->setChecked(false);
+        m_moderateTheme->setEnabled(!active.IsWindows());
+        m_strongTheme->setEnabled(false);
     } else {
         const ::Theme shown(Themes::ThemeKeyValue(m_family, Themes::Contrast::Modere));
         const Themes::ColorSet& m = shown.Moderate();
         const Themes::ColorSet& f = shown.Strong();
         m_theme->setStyleSheet(active.IsStrong() ? ButtonStyle(m[0], m[0], f[1], f[4])
                                                  : ButtonStyle(m[1], f[7], m[11], m[0]));
-        m_speed1->setText(QStringLiteral("Modéré"));
+        m_moderateTheme->setText(QStringLiteral("Modéré"));
         for (Themes::Contrast c : {Themes::Contrast::Modere, Themes::Contrast::Fort}) {
-            QToolButton* b = SpeedButton(c);
+            QToolButton* b = ThemeButton(c);
             b->setEnabled(true);
             b->setChecked(!active.IsWindows() && active.Family() == m_family && active.Contraste() == c);
         }
     }
-    for (QToolButton* b : {m_speed1, m_speed2})
+    for (QToolButton* b : {m_moderateTheme, m_strongTheme})
         b->setStyleSheet(b->isChecked() ? QStringLiteral("QToolButton { color: white; }") : QString());
 }
 
@@ -151,8 +151,8 @@ bool ShellButtons::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ShellButtons::SpeedButtonClick(Themes::Contrast contrast) {
-    QToolButton* b = SpeedButton(contrast);
+void ShellButtons::ThemeButtonClick(Themes::Contrast contrast) {
+    QToolButton* b = ThemeButton(contrast);
     const QString title = Text(AppTexts::ThemeTitle);
     const ::Theme& active = m_session.ThemeActif();
     if (!b->isChecked()) {
@@ -180,7 +180,7 @@ void ShellButtons::SpeedButtonClick(Themes::Contrast contrast) {
     emit RestartRequested();
 }
 
-void ShellButtons::ButtonAideClick() {
+void ShellButtons::HelpClick() {
     if (m_services.Lanceur->OpenDocument(m_session.Dossiers().HelpFile())) return;
     m_services.Dialogs->ShowInfoDialog(Text(AppTexts::HelpSoon), Text(AppTexts::HelpTitle), Text(AppTexts::HelpSoonContent));
     const QString summary = QDir(m_session.Dossiers().ExeFolder()).filePath(Text(AppTexts::SummaryFile));
@@ -188,11 +188,11 @@ void ShellButtons::ButtonAideClick() {
         m_services.Dialogs->ShowInfoDialog(Text(AppTexts::SummaryFailed), Text(AppTexts::HelpTitle), QString());
 }
 
-void ShellButtons::FormShortCutF1() {
-    if (m_helpKey.Accept(m_services.Horloge->NowUtc())) ButtonAideClick();
+void ShellButtons::HelpKeyPressed() {
+    if (m_helpKey.Accept(m_services.Horloge->NowUtc())) HelpClick();
 }
 
-void ShellButtons::ButtonAproposClick() {
+void ShellButtons::AboutClick() {
     auto* box = m_mainWindow->findChild<TAboutBox*>();
     if (!box)
         box = new TAboutBox(m_mainWindow, m_session.Echelles().WindowHeight,

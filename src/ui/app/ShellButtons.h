@@ -23,19 +23,6 @@ public:
 
     // The theme of the run is known: the buttons show it.
     void ShowTheme();
-    void ThemeMouseDown(Themes::Click click);
-    void SpeedButtonClick(Themes::Contrast contrast);
-    void ButtonAideClick();
-    // F1 of the main window: the help once per re-arm period.
-    void FormShortCutF1();
-    void ButtonAproposClick();
-
-    int FamilyShown() const { return m_family; }
-    QToolButton* Theme() const { return m_theme; }
-    QToolButton* SpeedButton1() const { return m_speed1; }
-    QToolButton* SpeedButton2() const { return m_speed2; }
-    QPushButton* ButtonAide() const { return m_aide; }
-    QPushButton* ButtonApropos() const { return m_apropos; }
     EditContextMenu* Menu() const { return m_menu; }
 
 signals:
@@ -46,9 +33,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ThemeMouseDown(Themes::Click click);
+    void ThemeButtonClick(Themes::Contrast contrast);
+    void HelpClick();
+    // F1 of the main window: the help once per re-arm period.
+    void HelpKeyPressed();
+    void AboutClick();
     void Restyle();
     void BoardModeChanged(BoardMode mode);
-    QToolButton* SpeedButton(Themes::Contrast c) const;
+    QToolButton* ThemeButton(Themes::Contrast c) const;
 
     ResultatsBoard& m_board;
     Session& m_session;
@@ -58,9 +51,9 @@ private:
     int m_family = Themes::FamilyWindows;
 
     QToolButton* m_theme = nullptr;
-    QToolButton* m_speed1 = nullptr;
-    QToolButton* m_speed2 = nullptr;
-    QPushButton* m_aide = nullptr;
-    QPushButton* m_apropos = nullptr;
+    QToolButton* m_moderateTheme = nullptr;
+    QToolButton* m_strongTheme = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    QPushButton* m_aboutButton = nullptr;
     EditContextMenu* m_menu = nullptr;
 };

@@ -15,9 +15,9 @@ namespace {
 
 // Design units of the box before its first show.
 constexpr QRect kPanel(40, 12, 170, 220);
-constexpr QRect kImage3(5, 8, 159, 70);
+constexpr QRect kTitlePicture(5, 8, 159, 70);
 constexpr QRect kSecret(5, 84, 160, 130);
-constexpr QRect kImage2(220, 12, 258, 218);
+constexpr QRect kPicture(220, 12, 258, 218);
 constexpr QRect kOk(85, 240, 80, 28);
 constexpr QSize kBox(488, 278);
 
@@ -60,10 +60,10 @@ TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     black.setColor(QPalette::Window, Qt::black);
     black.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
     m_panel->setPalette(black);
-    m_image3 = new QLabel(m_panel);
-    m_image3->setObjectName(QStringLiteral("Image3"));
-    m_image3->setGeometry(kImage3);
-    m_image3->setScaledContents(true);
+    m_titlePicture = new QLabel(m_panel);
+    m_titlePicture->setObjectName(QStringLiteral("Image3"));
+    m_titlePicture->setGeometry(kTitlePicture);
+    m_titlePicture->setScaledContents(true);
     m_secret = new QWidget(m_panel);
     m_secret->setObjectName(QStringLiteral("SecretPanel1"));
     m_secret->setGeometry(kSecret);
@@ -71,10 +71,10 @@ TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     m_credits->setObjectName(QStringLiteral("Credits"));
     m_credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_credits->setWordWrap(true);
-    m_image2 = new QLabel(this);
-    m_image2->setObjectName(QStringLiteral("Image2"));
-    m_image2->setGeometry(kImage2);
-    m_image2->setScaledContents(true);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Image2"));
+    m_picture->setGeometry(kPicture);
+    m_picture->setScaledContents(true);
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("Img"));
     m_icon->hide();
@@ -86,8 +86,8 @@ TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     // At the design size until the first show lays the box out.
     m_credits->setFixedWidth(kSecret.width());
     m_credits->adjustSize();
-    m_image3->setPixmap(Picture(kImage3.size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
-    m_image2->setPixmap(Picture(kImage2.size(), QString(), true));
+    m_titlePicture->setPixmap(Picture(kTitlePicture.size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
+    m_picture->setPixmap(Picture(kPicture.size(), QString(), true));
     m_scroll = new QTimer(this);
     m_scroll->setInterval(AppTexts::AboutScrollMs);
     connect(m_scroll, &QTimer::timeout, this, &TAboutBox::Scroll);
@@ -99,7 +99,7 @@ void TAboutBox::LayOut() {
     const double b = 1.25 * 96.0 / m_ppi;
     const int m = RoundHalfUp(a * 100);
     resize(MulDivRound(width(), m, 100), MulDivRound(height(), m, 100));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_panel, m_image3, m_secret, m_image2, m_ok})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_panel, m_titlePicture, m_secret, m_picture, m_ok})
         w->setGeometry(ScaleRectBy(w->geometry(), m, 100));
     QFont okFont = m_ok->font();
     okFont.setPointSize(std::max(1, RoundHalfUp(b * a * 10)));
@@ -111,10 +111,10 @@ void TAboutBox::LayOut() {
     m_icon->setGeometry((m_panel->x() - icon) / 2, m_panel->y(), icon, icon);
     m_icon->setPixmap(Picture({icon, icon}, QString(), false));
     m_icon->show();
-    m_image3->resize(RoundHalfUp(a * 159), RoundHalfUp(a * 70));
-    m_image3->setPixmap(Picture(m_image3->size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
-    m_image2->resize(RoundHalfUp(a * 258), RoundHalfUp(a * 218));
-    m_image2->setPixmap(Picture(m_image2->size(), QString(), true));
+    m_titlePicture->resize(RoundHalfUp(a * 159), RoundHalfUp(a * 70));
+    m_titlePicture->setPixmap(Picture(m_titlePicture->size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
+    m_picture->resize(RoundHalfUp(a * 258), RoundHalfUp(a * 218));
+    m_picture->setPixmap(Picture(m_picture->size(), QString(), true));
     m_scroll->setInterval(std::max(1, RoundHalfUp(AppTexts::AboutScrollMs / a)));
     if (m_ok->height() < 30) m_ok->setGeometry(m_ok->x(), m_ok->y() - 7, m_ok->width(), 30);
     if (m_ok->width() < 58) m_ok->setGeometry(m_panel->x() + (m_panel->width() - 58) / 2, m_ok->y(), 58, m_ok->height());

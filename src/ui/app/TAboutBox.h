@@ -17,8 +17,8 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr, int mainHeight = 577, int pixelsPerInch = 96);
 
     QPushButton* BitBtnOK() const { return m_ok; }
-    QWidget* AdvPanel1() const { return m_panel; }
-    QWidget* SecretPanel1() const { return m_secret; }
+    QWidget* PicturePanel() const { return m_panel; }
+    QWidget* CreditsPanel() const { return m_secret; }
     QLabel* Credits() const { return m_credits; }
     QLabel* Icon() const { return m_icon; }
     QTimer* ScrollTimer() const { return m_scroll; }
@@ -40,10 +40,10 @@ private:
     QPoint m_place;
     QPushButton* m_ok = nullptr;
     QWidget* m_panel = nullptr;
-    QLabel* m_image3 = nullptr;
+    QLabel* m_titlePicture = nullptr;
     QWidget* m_secret = nullptr;
     QLabel* m_credits = nullptr;
-    QLabel* m_image2 = nullptr;
+    QLabel* m_picture = nullptr;
     QLabel* m_icon = nullptr;
     QTimer* m_scroll = nullptr;
 };

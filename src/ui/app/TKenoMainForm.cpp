@@ -71,20 +71,20 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     BuildTabs();
     BuildStatusBar();
     // The report's links and its printing tell their texts in the status bar.
-    connect(m_analyses, &AnalysesTab::StatusText, m_statusPanel1, &QLabel::setText);
+    connect(m_analyses, &AnalysesTab::StatusText, m_workStatus, &QLabel::setText);
     // The gap table leads to the Historiques tab, saves its figures and prints with its status.
     auto* gapLink = new GapHistoryLink(*m_historiques, *m_pages, m_session.Historique(), this);
     m_etudeEcarts->SetFigureSource(*gapLink);
     connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
-    connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
+    connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_workStatus, &QLabel::setText);
     // Painted at once: the study runs without returning to the event loop.
-    connect(m_historiques, &HistoriquesTab::StatusText, m_statusPanel1, [this](const QString& text) {
-        m_statusPanel1->setText(text);
-        m_statusPanel1->repaint();
+    connect(m_historiques, &HistoriquesTab::StatusText, m_workStatus, [this](const QString& text) {
+        m_workStatus->setText(text);
+        m_workStatus->repaint();
     });
     // The slips and the combination statistics print with their status too.
-    connect(m_bulletins, &BulletinsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
-    connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_statusPanel1, &QLabel::setText);
+    connect(m_bulletins, &BulletinsTab::PrintStatus, m_workStatus, &QLabel::setText);
+    connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_workStatus, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains());
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
@@ -114,8 +114,8 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
         m_graphes->ComboBoxGraphe()->setCurrentIndex(1);  // the Pointage chart
         m_pages->setCurrentWidget(m_graphes);
     });
-    connect(m_pointage, &PointagePage::StatusText, m_statusPanel1, &QLabel::setText);
-    connect(m_graphes, &GraphesTab::StatusMessage, m_statusPanel1, &QLabel::setText);
+    connect(m_pointage, &PointagePage::StatusText, m_workStatus, &QLabel::setText);
+    connect(m_graphes, &GraphesTab::StatusMessage, m_workStatus, &QLabel::setText);
     connect(m_resultats, &ResultatsTab::DrawShown, m_pointage, &PointagePage::BoardDrawChanged);
     connect(m_historiques, &HistoriquesTab::ListingChanged, m_pointage, &PointagePage::HistoryListingChanged);
     connect(m_historiques->RxSpinEditTFocus(), &SpinEdit::Changed, m_pointage, &PointagePage::HistoryFocusChanged);
@@ -235,8 +235,8 @@ void TKenoMainForm::BuildTabs() {
 
 void TKenoMainForm::BuildStatusBar() {
     m_statusBar = std::make_unique<MainStatusBar>(*statusBar());
-    m_statusPanel1 = m_statusBar->WorkPanel();
-    m_statusPanel2 = m_statusBar->ProcessorPanel();
+    m_workStatus = m_statusBar->WorkPanel();
+    m_processorStatus = m_statusBar->ProcessorPanel();
     m_programServices.SetShell(m_statusBar.get(), this);
 }
 
@@ -244,7 +244,7 @@ void TKenoMainForm::BuildStatusBar() {
 void TKenoMainForm::BindStartup(StartupSequence& seq) {
     seq.Bind(Phase::CouleursSysteme, [this] { m_savedPalette = QApplication::palette(); });
     seq.Bind(Phase::Processeurs, [this] {
-        m_statusPanel2->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
+        m_processorStatus->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
                                 QString::number(QThread::idealThreadCount()));
     });
     seq.Bind(Phase::EchelleEcranEtPolices, [this] {
@@ -363,7 +363,7 @@ void TKenoMainForm::ApplyTheme() {
     QApplication::setPalette(
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
     ApplyControlStyles(this, m_pages, statusBar(), styles);
-    if (styles.Label25Font) m_combinaisons->SetSortLabelColour(*styles.Label25Font);
+    if (styles.SortLabelFont) m_combinaisons->SetSortLabelColour(*styles.SortLabelFont);
     if (styles.AnalysisStyle == 1)
         m_analyses->ApplyAnalysisStyle1();
     else

@@ -74,9 +74,6 @@ public:
 
     void ShowTab(MainTab tab) override;
 
-public slots:
-    void ExitClick();
-
 signals:
     // The first show has run to its end and the window is shown.
     void FirstShowFinished();
@@ -88,6 +85,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void ExitClick();
     void BuildTabs();
     void BuildStatusBar();
     void BindStartup(StartupSequence& seq);
@@ -115,8 +113,8 @@ private:
 
     QTabWidget* m_pages = nullptr;
     std::unique_ptr<MainStatusBar> m_statusBar;
-    QLabel* m_statusPanel1 = nullptr;
-    QLabel* m_statusPanel2 = nullptr;
+    QLabel* m_workStatus = nullptr;
+    QLabel* m_processorStatus = nullptr;
     ResultatsTab* m_resultats = nullptr;
     GrillesPanel* m_grillesPanel = nullptr;
     BoardHistoryLabels* m_histoLabels = nullptr;

@@ -21,7 +21,7 @@ void ArchiveStatus::ZipBuilderProgress(ZipProgress type, qint64 size) {
 }
 
 void ArchiveStatus::Apply(const ArchiveDisplay& display) {
-    if (display.Panel0 && m_status.Text() != *display.Panel0) m_status.ShowTextNow(*display.Panel0);
+    if (display.StatusText && m_status.Text() != *display.StatusText) m_status.ShowTextNow(*display.StatusText);
     if (display.Bar) {
         // Position 0 (the end) lies below the working range.
         if (*display.Bar < m_status.ProgressMinimum())

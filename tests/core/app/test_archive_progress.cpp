@@ -82,7 +82,7 @@ TEST(ArchiveProgress, EventsGiveTheTextAndTheBar) {
             SCOPED_TRACE(i);
             const Step& s = c.steps[i];
             const ArchiveDisplay d = progress.ZipBuilderProgress(s.type, s.size);
-            EXPECT_EQ(d.Panel0, s.text);
+            EXPECT_EQ(d.StatusText, s.text);
             EXPECT_EQ(d.Bar, s.bar);
         }
     }

@@ -78,8 +78,8 @@ TEST(Scaling, DesignValuesScaled) {
     EXPECT_EQ(ScaleDesignRect(QRectF(-2, 0, 1, 1), 1.25), QRect(-2, 0, 1, 1));
     EXPECT_EQ(ScaleFontSize(8, 1.26499 * 1.25), 13);
 
-    EXPECT_EQ(Label22Shift(800), 0);
-    EXPECT_EQ(Label22Shift(801), 3);
+    EXPECT_EQ(OptionsTitleShift(800), 0);
+    EXPECT_EQ(OptionsTitleShift(801), 3);
 
     // 10 x EchelleFonte x EchelleDialogue giving 5 is raised to 6; 4 and 7 are kept.
     EXPECT_EQ(AlertFontSize(1.25, 0.4), 6);

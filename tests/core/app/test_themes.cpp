@@ -191,7 +191,7 @@ TEST(Themes, GridColourAndControlStylesByMode) {
         EXPECT_EQ(s.TrackBarFont, c.groupBoxFont);
         EXPECT_EQ(s.Border, c.border);
         EXPECT_EQ(s.Accent, c.border);
-        EXPECT_EQ(s.Label25Font, c.label25);
+        EXPECT_EQ(s.SortLabelFont, c.label25);
         EXPECT_EQ(s.BlackFontTo, c.black);
         EXPECT_EQ(s.NavyFontTo, c.navy);
         EXPECT_EQ(s.MaroonFontTo, c.maroon);

@@ -13,6 +13,7 @@
 #include "widgets/EditContextMenu.h"
 #include "widgets/ProgramCursors.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
+#include <QShortcut>
 #include <QtTest>
 
 namespace {
@@ -75,7 +77,7 @@ private slots:
     void themeButtonCyclesBothWays() {
         ShellWindow s(2);
         QVERIFY(s.ready);
-        QToolButton* theme = s.shell->Theme();
+        QToolButton* theme = Widget<QToolButton>(&s.f.w, "Theme");
         QCOMPARE(theme->text(), U("Océan"));
         QStringList right;
         for (int i = 0; i < 5; ++i) {
@@ -86,12 +88,12 @@ private slots:
         s.LeftClick(theme);
         QCOMPARE(theme->text(), U("Système"));
         // "Système" shown with a theme active: "Appliquer" switches the theme off.
-        QCOMPARE(s.shell->SpeedButton1()->text(), U("Appliquer"));
-        QVERIFY(s.shell->SpeedButton1()->isEnabled() && !s.shell->SpeedButton2()->isEnabled());
+        QCOMPARE(Widget<QToolButton>(&s.f.w, "SpeedButton1")->text(), U("Appliquer"));
+        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isEnabled() && !Widget<QToolButton>(&s.f.w, "SpeedButton2")->isEnabled());
         s.RightClick(theme);
-        QVERIFY(s.shell->SpeedButton2()->isChecked() && !s.shell->SpeedButton1()->isChecked());
+        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked() && !Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
         s.RightClick(theme);  // Émeraude: not the active family
-        QVERIFY(!s.shell->SpeedButton2()->isChecked() && !s.shell->SpeedButton1()->isChecked());
+        QVERIFY(!Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked() && !Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
         QCOMPARE(theme->toolTip(), U("Thème Émeraude Fort"));
     }
 
@@ -112,8 +114,8 @@ private slots:
             QVERIFY(s.ready);
             QCOMPARE(s.f.session.ThemeActif().ThemeIndex(), c.index);
             QCOMPARE(ColorsOf(QApplication::palette())[6], c.button);
-            QCOMPARE(s.shell->SpeedButton2()->isChecked(), c.strongPressed);
-            QCOMPARE(s.shell->SpeedButton1()->isChecked(), c.moderatePressed);
+            QCOMPARE(Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked(), c.strongPressed);
+            QCOMPARE(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked(), c.moderatePressed);
             // A chosen number that is not drawn is marked in the theme's drawn-number colour.
             const BoardState& board = s.f.session.Board();
             QCOMPARE(board.CouleurTirage, c.couleurTirage);
@@ -131,8 +133,8 @@ private slots:
         }
         ShellWindow windows(0);
         QVERIFY(windows.ready);
-        QVERIFY(!windows.shell->SpeedButton1()->isEnabled() && !windows.shell->SpeedButton2()->isEnabled());
-        QCOMPARE(windows.shell->Theme()->text(), U("Système"));
+        QVERIFY(!Widget<QToolButton>(&windows.f.w, "SpeedButton1")->isEnabled() && !Widget<QToolButton>(&windows.f.w, "SpeedButton2")->isEnabled());
+        QCOMPARE(Widget<QToolButton>(&windows.f.w, "Theme")->text(), U("Système"));
     }
 
     // Cancel writes nothing and releases the button; OK writes the key and restarts the program's
@@ -143,11 +145,11 @@ private slots:
             QVERIFY(s.ready);
             s.f.w.show();
             const QByteArray before = ReadAll(s.SettingsFile());
-            s.RightClick(s.shell->Theme());  // Océan
+            s.RightClick(Widget<QToolButton>(&s.f.w, "Theme"));  // Océan
             s.f.dialogs.answers = {101};
-            s.LeftClick(s.shell->SpeedButton2());
+            s.LeftClick(Widget<QToolButton>(&s.f.w, "SpeedButton2"));
             QCOMPARE(s.f.dialogs.calls.back().instruction, U("Changez l'aspect du logiciel pour le thème Océan Fort..."));
-            QVERIFY(!s.shell->SpeedButton2()->isChecked());
+            QVERIFY(!Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked());
             QCOMPARE(ReadAll(s.SettingsFile()), before);
             QVERIFY(s.f.launcher.started.isEmpty());
         }
@@ -160,8 +162,8 @@ private slots:
             ShellWindow s(0);
             QVERIFY(s.ready);
             s.f.w.show();
-            for (int i = 0; i < c.family; ++i) s.RightClick(s.shell->Theme());
-            s.LeftClick(c.strong ? s.shell->SpeedButton2() : s.shell->SpeedButton1());
+            for (int i = 0; i < c.family; ++i) s.RightClick(Widget<QToolButton>(&s.f.w, "Theme"));
+            s.LeftClick(c.strong ? Widget<QToolButton>(&s.f.w, "SpeedButton2") : Widget<QToolButton>(&s.f.w, "SpeedButton1"));
             QVERIFY(ReadAll(s.SettingsFile()).contains(c.key));
             QTRY_VERIFY(!s.f.w.isVisible());
             QCOMPARE(s.f.Count("quitnow"), 0);
@@ -173,8 +175,8 @@ private slots:
             QVERIFY(s.ready);
             s.f.w.show();
             s.f.launcher.succeed = false;
-            for (int i = 0; i < 3; ++i) s.RightClick(s.shell->Theme());  // Windows
-            s.LeftClick(s.shell->SpeedButton1());                          // "Appliquer"
+            for (int i = 0; i < 3; ++i) s.RightClick(Widget<QToolButton>(&s.f.w, "Theme"));  // Windows
+            s.LeftClick(Widget<QToolButton>(&s.f.w, "SpeedButton1"));                          // "Appliquer"
             QCOMPARE(s.f.dialogs.calls[0].instruction, U("Désactiver le thème actuel au profit des réglages du système..."));
             QVERIFY(s.f.dialogs.calls[0].content.contains(U("désactiver le thème Émeraude Fort.")));
             QVERIFY(ReadAll(s.SettingsFile()).contains("Theme=0"));
@@ -189,9 +191,9 @@ private slots:
         ShellWindow s(5);
         QVERIFY(s.ready);
         const QByteArray before = ReadAll(s.SettingsFile());
-        QVERIFY(s.shell->SpeedButton1()->isChecked());
-        s.LeftClick(s.shell->SpeedButton1());
-        QVERIFY(s.shell->SpeedButton1()->isChecked());
+        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
+        s.LeftClick(Widget<QToolButton>(&s.f.w, "SpeedButton1"));
+        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
         QCOMPARE(s.f.dialogs.calls.back().kind, QStringLiteral("info"));
         QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le thème Sable Modéré est le thème présentement actif..."));
         QCOMPARE(ReadAll(s.SettingsFile()), before);
@@ -203,24 +205,24 @@ private slots:
         ShellWindow s;
         QVERIFY(s.ready);
         const QString help = s.f.session.Dossiers().HelpFile();
-        s.shell->FormShortCutF1();
+        emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
         s.f.clock.now = s.f.clock.now.addMSecs(999);
-        s.shell->FormShortCutF1();
+        emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
         QCOMPARE(s.f.launcher.opened, QStringList(help));
         s.f.clock.now = s.f.clock.now.addMSecs(1);
-        s.shell->FormShortCutF1();
+        emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
         QCOMPARE(s.f.launcher.opened, QStringList({help, help}));
 
         const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("keno-resume.html"));
         s.f.launcher.opened.clear();
         s.f.launcher.failing = {help};
-        s.LeftClick(s.shell->ButtonAide());
+        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
         QCOMPARE(s.f.launcher.opened, QStringList({help, summary}));
         QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le fichier d'aide sera bientôt disponible..."));
         QVERIFY(s.f.dialogs.calls.back().content.contains(U("manquant de cette présente distribution.")));
         const int messages = int(s.f.dialogs.calls.size());
         s.f.launcher.failing = {help, summary};
-        s.LeftClick(s.shell->ButtonAide());
+        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
         QCOMPARE(int(s.f.dialogs.calls.size()), messages + 2);
         QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le résumé du logiciel n'a pas pu être ouvert."));
     }
@@ -251,7 +253,7 @@ private slots:
     void cursorsReachTheirWidgets() {
         ShellWindow s;
         QVERIFY(s.ready);
-        const QCursor theme = s.shell->Theme()->cursor();
+        const QCursor theme = Widget<QToolButton>(&s.f.w, "Theme")->cursor();
         QCOMPARE(theme.shape(), Qt::BitmapCursor);
         const ScreenMeasures screen = s.f.platform.Screen();
         const int size = CustomCursorSize(CursorIndex::Theme, screen.ScreenWidth, screen.ScreenHeight);
@@ -325,15 +327,15 @@ private slots:
         ShellWindow s;
         QVERIFY(s.ready);
         s.f.w.show();
-        s.LeftClick(s.shell->ButtonApropos());
+        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonApropos"));
         auto* box = s.f.w.findChild<TAboutBox*>();
         QVERIFY(box);
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(box->windowTitle(), U("À propos de Keno Études"));
         QCOMPARE(box->ShowCount(), 1);
         const double a = 1.3 * s.f.session.Echelles().WindowHeight / 1396.0;
-        QCOMPARE(box->AdvPanel1()->width(), MulDivRound(170, RoundHalfUp(a * 100), 100));
-        QCOMPARE(box->Icon()->width(), AboutIconSize(box->AdvPanel1()->x()));
+        QCOMPARE(box->PicturePanel()->width(), MulDivRound(170, RoundHalfUp(a * 100), 100));
+        QCOMPARE(box->Icon()->width(), AboutIconSize(box->PicturePanel()->x()));
         QCOMPARE(box->ScrollTimer()->interval(), RoundHalfUp(75 / a));
         const int y0 = box->Credits()->y();
         QTRY_VERIFY(box->Credits()->y() < y0);
@@ -342,7 +344,7 @@ private slots:
         const QPoint moved = box->pos();
         box->accept();
         QVERIFY(!box->isVisible());
-        s.LeftClick(s.shell->ButtonApropos());
+        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonApropos"));
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(box->ShowCount(), 2);
         QCOMPARE(box->size(), laidOut);
