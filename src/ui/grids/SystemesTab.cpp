@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "comblists/CombEngine.h"
+#include "combsearch/CombSearchTexts.h"
 #include "draws/BoardSources.h"
 #include "draws/DrawData.h"
 #include "grids/Catalogue.h"
@@ -25,6 +26,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -315,8 +317,12 @@ void SystemesTab::BuildMemoire() {
     m_label79->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 11, QFont::Bold));
     SetTextColour(m_label79, QColor(Qt::blue));
 
-    button(m_importer, "Button83", SystemeTexts::ImporterCaption, SystemeTexts::ImporterHint, {8, 490, 294, 28},
+    // The two imports of the system share the last row, halved.
+    button(m_importer, "Button83", SystemeTexts::ImporterCaption, SystemeTexts::ImporterHint, {8, 490, 145, 28},
            &SystemesTab::Button83Click);
+    button(m_importToStats, "Button84", CombSearchTexts::ImportSystemeCaption, CombSearchTexts::ImportSystemeHint,
+           {157, 490, 145, 28}, &SystemesTab::Button84Click);
+    m_importToStats->installEventFilter(this);
 }
 
 QRadioButton* SystemesTab::TypeButton(int k) const { return qobject_cast<QRadioButton*>(m_types->button(k)); }
@@ -655,11 +661,24 @@ void SystemesTab::Edit25Change() {
     m_label79->setText(WithoutTrailingBlanks(m_lines->stringList().value(v)));
 }
 
+void SystemesTab::Button84Click() { emit ImportSystemeToStatsRequested(); }
+
+// Half a row is narrow for the caption: the font shrinks until it fits, whatever the scale.
+void SystemesTab::FitImportToStatsFont() {
+    QFont f = m_importToStats->font();
+    const QString text = m_importToStats->text().remove(u'&');
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > m_importToStats->width() - 10)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != m_importToStats->font()) m_importToStats->setFont(f);
+}
+
 // ---- Events
 
 bool SystemesTab::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == m_grid->viewport()) {
+    if (watched == m_importToStats) {
+        if (type == QEvent::Resize || type == QEvent::Show) FitImportToStatsFont();
+    } else if (watched == m_grid->viewport()) {
         // Each press is one step of the cycle; a double click is the second of two.
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             auto* mouse = static_cast<QMouseEvent*>(event);

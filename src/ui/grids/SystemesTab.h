@@ -50,6 +50,7 @@ public:
     void BitBtn7Click();            // "&Ouvrir un système"
     void BitBtn8Click();            // "&Sauver le système"
     void Button83Click();           // "Importer vers G&rilles"
+    void Button84Click();           // "Importer vers S&tatistiques"
     void ListBox5Click();
     void Edit25Change();
 
@@ -83,6 +84,8 @@ public:
 signals:
     // "Importer vers G&rilles": the system's grids are to replace the chosen grids of the board.
     void ImportGrillesRequested(const GrilleList& grilles);
+    // "Importer vers S&tatistiques": the system in memory is to join the combination statistics.
+    void ImportSystemeToStatsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +109,7 @@ private:
     bool AskReplace();
     void Info(const QString& instruction, const QString& content = QString());
     void Load(Systeme systeme);
+    void FitImportToStatsFont();
 
     Session& m_session;
     Services& m_services;
@@ -133,6 +137,7 @@ private:
     QPushButton* m_ouvrirSysteme = nullptr;
     QPushButton* m_sauverSysteme = nullptr;
     QPushButton* m_importer = nullptr;
+    QPushButton* m_importToStats = nullptr;
     QLabel* m_label67 = nullptr;
     QListView* m_listBox5 = nullptr;
     QStringListModel* m_lines = nullptr;

@@ -6,11 +6,14 @@
 #include "grids/SystemeFile.h"
 #include "grids/SystemesState.h"
 #include "grids/SystemesTab.h"
+#include "combsearch/CombSearchTexts.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/SystemeTestSupport.h"
+#include "../../support/Widgets.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -329,6 +332,37 @@ private slots:
             QVERIFY(g.s->Edit25()->isEnabled());
             QCOMPARE(g.s->UpDown23()->Max(), p.G);
         }
+    }
+
+    // The two imports of the system share its last row, side by side over nothing else; the
+    // caption of the import to the statistics fits its half, and it answers on this tab.
+    void bothImportsShareTheLastRow() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QVERIFY(QTest::qWaitForWindowExposed(&g.w));
+        auto* grilles = Widget<QPushButton>(g.s, "Button83");
+        auto* stats = Widget<QPushButton>(g.s, "Button84");
+        QVERIFY(grilles->isVisible() && stats->isVisible());
+        const auto onTab = [&](const QWidget* w) { return QRect(w->mapTo(g.s, QPoint(0, 0)), w->size()); };
+        const QRect left = onTab(grilles), right = onTab(stats);
+        QCOMPARE(right.top(), left.top());
+        QCOMPARE(right.height(), left.height());
+        QVERIFY(left.right() < right.left());
+        QVERIFY(std::abs(left.width() - right.width()) <= 1);
+        QVERIFY(onTab(stats->parentWidget()).contains(right));
+        for (QWidget* other : g.s->findChildren<QWidget*>()) {
+            if (other == stats || other == grilles || !other->isVisible() || other->isAncestorOf(stats) ||
+                stats->isAncestorOf(other) || grilles->isAncestorOf(other))
+                continue;
+            QVERIFY2(!onTab(other).intersects(right), qPrintable(other->objectName()));
+        }
+        const QString caption = stats->text().remove(u'&');
+        QCOMPARE(caption, U("Importer vers Statistiques"));
+        QVERIFY(QFontMetrics(stats->font()).horizontalAdvance(caption) <= stats->width() - 10);
+        QCOMPARE(stats->toolTip(), U("Copier le système en mémoire vers les statistiques relatives aux combinaisons"));
+
+        stats->click();
+        QCOMPARE(g.LastInfo(), U(CombSearchTexts::ImportNoSysteme));
     }
 
     // A system of seven grids goes to the chosen grids: two slips, the board shows them.
