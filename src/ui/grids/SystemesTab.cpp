@@ -320,8 +320,8 @@ void SystemesTab::BuildMemoire() {
     SetTextColour(m_shownGridLabel, QColor(Qt::blue));
 
     // The two imports of the system share the last row, halved.
-    button(m_importToGrillesButton, "Button83", SystemeTexts::ImporterCaption, SystemeTexts::ImporterHint,
-           {8, 490, 145, 28}, &SystemesTab::ImportToGrillesClick);
+    button(m_importToGrillesButton, "Button83", SystemeTexts::ImporterGrillesCaption,
+           SystemeTexts::ImporterGrillesHint, {8, 490, 145, 28}, &SystemesTab::ImportToGrillesClick);
     button(m_importToStatsButton, "Button84", CombSearchTexts::ImportSystemeCaption, CombSearchTexts::ImportSystemeHint,
            {157, 490, 145, 28}, &SystemesTab::ImportToStatsClick);
     m_importToStatsButton->installEventFilter(this);
