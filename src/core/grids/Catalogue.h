@@ -31,7 +31,8 @@ OutcomeOf<SystemeParams> ParseLine(const QString& line, int k);
 // The lines of a catalogue file, as they are (CR LF or LF; a last line end adds no line).
 OutcomeOf<QStringList> Load(const QString& path);
 
-// Label63, RxLabel24 and RxLabel23 (two lines joined by "\n").
+// The labels of the catalogue shown and of its chosen line: how many systems, which system, and
+// its guarantee (two lines joined by "\n").
 QString CountLabel(int k, int lineCount);
 QString SystemeLabel(const SystemeParams& p);
 QString GuaranteeLabel(const SystemeParams& p);

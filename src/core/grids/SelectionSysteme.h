@@ -26,7 +26,7 @@ public:
     Coche State(int number) const;
     int CochesSelection() const { return m_cochesSelection; }  // grey and green
     int CochesBase() const { return m_cochesBase; }            // green
-    QString CountersLabel() const;                             // Label64
+    QString CountersLabel() const;                             // "Sélection: 3     Base: 1"
 
     // A click on the number: one step of the cycle. False when the step to green was refused
     // (eight base numbers already): the number stays grey and the screen shows TooManyBase.

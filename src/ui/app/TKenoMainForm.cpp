@@ -19,6 +19,7 @@
 #include "widgets/SpinEdit.h"
 #include "comblists/CombinaisonsTab.h"
 #include "combsearch/ImportButtons.h"
+#include "combsearch/IntervalControls.h"
 #include "comblists/CurrentCombPanel.h"
 #include "draws/FiltrePanel.h"
 #include "draws/ResultatsTab.h"
@@ -197,7 +198,10 @@ void TKenoMainForm::BuildTabs() {
 
     m_grillesPanel = new GrillesPanel(*m_resultats, m_session, m_services);
     // The imports into the combination statistics, on the board beside its grids and on the Systèmes tab.
-    new ImportButtons(*m_resultats, *m_systemes, *m_combinaisons->ChoixIntervalle());
+    auto* importButtons = new ImportButtons(*m_resultats, m_session, *m_combinaisons->ChoixIntervalle());
+    connect(m_grillesPanel, &GrillesPanel::SlipCountsChanged, importButtons, &ImportButtons::GrilleEntryChanged);
+    connect(m_systemes, &SystemesTab::ImportSystemeToStatsRequested, m_combinaisons->ChoixIntervalle(),
+            &IntervalControls::ImportSysteme);
     // The gain follows the draw shown while the gains consultation is on.
     connect(m_resultats, &ResultatsTab::DrawShown, m_grillesPanel, [this] {
         if (m_session.Board().ModeGains) m_grillesPanel->ShowGrilleGain();

@@ -7,30 +7,28 @@ class IntervalControls;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class QWidget;
+class ResultatsBoard;
+class Session;
 
-// The two import buttons: GroupBox12 ("Importer des grilles de :", sizes 2..10, "6" at first)
-// with Button89 on the Résultats board, shown and enabled with the board's random-grid group
-// (the free-choice controls), and Button84 on the Systèmes tab under "Importer vers Grilles".
+// The import of the grids in memory into the combination statistics, on the Résultats board:
+// GroupBox12 ("Importer des grilles de :", sizes 2..10, "6" at first) and Button89. They show and
+// are enabled with the board's random grids: in the free choice of grids only, and disabled while
+// no grid is left.
 class ImportButtons : public QObject {
     Q_OBJECT
 public:
-    ImportButtons(QWidget& resultats, QWidget& systemes, IntervalControls& controls);
+    ImportButtons(ResultatsBoard& board, const Session& session, IntervalControls& controls);
 
-    void Button89Click();
-    void Button84Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    // The grids being entered changed (added, deleted, all deleted): the buttons follow.
+    void GrilleEntryChanged() { FollowBoard(); }
 
 private:
     void FollowBoard();
-    void FitButton84();
+    void ImportGrillesClick();
 
+    const Session& m_session;
     IntervalControls& m_controls;
-    QWidget* m_boardGroup = nullptr;  // the board's GroupBox2, whose state the import follows
-    QGroupBox* m_groupBox12 = nullptr;
-    std::array<QRadioButton*, 9> m_sizes{};
-    QPushButton* m_button89 = nullptr;
-    QPushButton* m_button84 = nullptr;
+    QGroupBox* m_sizeGroup = nullptr;
+    std::array<QRadioButton*, 9> m_sizeButtons{};  // sizes 2..10
+    QPushButton* m_importGrillesButton = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "comblists/CombEngine.h"
+#include "combsearch/CombSearchTexts.h"
 #include "draws/BoardSources.h"
 #include "draws/DrawData.h"
 #include "grids/Catalogue.h"
@@ -25,6 +26,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,48 +135,48 @@ void SystemesTab::Build() {
 }
 
 void SystemesTab::BuildCatalogue() {
-    m_radioGroup2 = new QGroupBox(Tr(SystemeTexts::TypeGroupCaption), this);
-    m_radioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    m_radioGroup2->setGeometry(8, 6, 156, 232);
-    m_types = new QButtonGroup(this);
+    m_catalogueSizeGroup = new QGroupBox(Tr(SystemeTexts::TypeGroupCaption), this);
+    m_catalogueSizeGroup->setObjectName(QStringLiteral("RadioGroup2"));
+    m_catalogueSizeGroup->setGeometry(8, 6, 156, 232);
+    m_catalogueSizeButtons = new QButtonGroup(this);
     for (int k = Catalogue::MinK; k <= Catalogue::MaxK; ++k) {
-        auto* b = new QRadioButton(Tr(SystemeTexts::TypeItem).arg(k), m_radioGroup2);
+        auto* b = new QRadioButton(Tr(SystemeTexts::TypeItem).arg(k), m_catalogueSizeGroup);
         b->setObjectName(QStringLiteral("RadioGroup2Item%1").arg(k));
         b->setGeometry(8, 20 + (k - Catalogue::MinK) * 23, 144, 22);
-        m_types->addButton(b, k);
+        m_catalogueSizeButtons->addButton(b, k);
     }
-    m_types->button(Catalogue::MinK)->setChecked(true);
-    connect(m_types, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
+    m_catalogueSizeButtons->button(Catalogue::MinK)->setChecked(true);
+    connect(m_catalogueSizeButtons, &QButtonGroup::idClicked, this, [this] { CatalogueSizeChosen(); });
 
-    m_label63 = new QLabel(this);
-    m_label63->setObjectName(QStringLiteral("Label63"));
-    m_label63->setGeometry(168, 6, 306, 20);
-    QFont countFont = m_label63->font();
+    m_catalogueCountLabel = new QLabel(this);
+    m_catalogueCountLabel->setObjectName(QStringLiteral("Label63"));
+    m_catalogueCountLabel->setGeometry(168, 6, 306, 20);
+    QFont countFont = m_catalogueCountLabel->font();
     countFont.setPointSizeF(7.5);
-    m_label63->setFont(countFont);
+    m_catalogueCountLabel->setFont(countFont);
 
-    m_listBox4 = new QListWidget(this);
-    m_listBox4->setObjectName(QStringLiteral("ListBox4"));
-    m_listBox4->setGeometry(168, 28, 306, 210);
-    m_listBox4->setStyleSheet(QString::fromLatin1(kListStyle));
+    m_catalogueList = new QListWidget(this);
+    m_catalogueList->setObjectName(QStringLiteral("ListBox4"));
+    m_catalogueList->setGeometry(168, 28, 306, 210);
+    m_catalogueList->setStyleSheet(QString::fromLatin1(kListStyle));
     QFont catalogueFont(QStringLiteral("DejaVu Sans Mono"));
     catalogueFont.setPointSizeF(7);
-    m_listBox4->setFont(catalogueFont);
-    m_listBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_listBox4->setMouseTracking(true);
-    m_listBox4->viewport()->installEventFilter(this);
-    connect(m_listBox4, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) ListBox4Click();
+    m_catalogueList->setFont(catalogueFont);
+    m_catalogueList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_catalogueList->setMouseTracking(true);
+    m_catalogueList->viewport()->installEventFilter(this);
+    connect(m_catalogueList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) CatalogueLineChosen();
     });
 
-    m_rxLabel24 = new QLabel(this);
-    m_rxLabel24->setObjectName(QStringLiteral("RxLabel24"));
-    m_rxLabel24->setGeometry(8, 244, 466, 20);
-    m_rxLabel24->setFont(BoldFont(9));
-    m_rxLabel23 = new QLabel(this);
-    m_rxLabel23->setObjectName(QStringLiteral("RxLabel23"));
-    m_rxLabel23->setGeometry(8, 264, 466, 36);
-    SetTextColour(m_rxLabel23, QColor(0x00, 0x00, 0x80));
+    m_chosenSystemeLabel = new QLabel(this);
+    m_chosenSystemeLabel->setObjectName(QStringLiteral("RxLabel24"));
+    m_chosenSystemeLabel->setGeometry(8, 244, 466, 20);
+    m_chosenSystemeLabel->setFont(BoldFont(9));
+    m_guaranteeLabel = new QLabel(this);
+    m_guaranteeLabel->setObjectName(QStringLiteral("RxLabel23"));
+    m_guaranteeLabel->setGeometry(8, 264, 466, 36);
+    SetTextColour(m_guaranteeLabel, QColor(0x00, 0x00, 0x80));
 }
 
 void SystemesTab::BuildSelection() {
@@ -182,32 +184,32 @@ void SystemesTab::BuildSelection() {
     m_selectionGroup->setObjectName(QStringLiteral("GroupBoxSelectionSysteme"));
     m_selectionGroup->setGeometry(8, 302, 466, 232);
 
-    m_grid = new QListWidget(m_selectionGroup);
-    m_grid->setObjectName(QStringLiteral("RxCheckListBox3"));
-    ProgramCursors::Attach(m_grid, CursorIndex::Hand);
-    m_grid->setGeometry(8, 20, 360, 186);
-    m_grid->setFlow(QListView::TopToBottom);
-    m_grid->setWrapping(true);
-    m_grid->setResizeMode(QListView::Adjust);
-    m_grid->setUniformItemSizes(true);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setFocusPolicy(Qt::NoFocus);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetHint(m_grid, Tr(SystemeTexts::SelectionGridHint));
+    m_selectionGrid = new QListWidget(m_selectionGroup);
+    m_selectionGrid->setObjectName(QStringLiteral("RxCheckListBox3"));
+    ProgramCursors::Attach(m_selectionGrid, CursorIndex::Hand);
+    m_selectionGrid->setGeometry(8, 20, 360, 186);
+    m_selectionGrid->setFlow(QListView::TopToBottom);
+    m_selectionGrid->setWrapping(true);
+    m_selectionGrid->setResizeMode(QListView::Adjust);
+    m_selectionGrid->setUniformItemSizes(true);
+    m_selectionGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_selectionGrid->setFocusPolicy(Qt::NoFocus);
+    m_selectionGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_selectionGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetHint(m_selectionGrid, Tr(SystemeTexts::SelectionGridHint));
     for (int n = 1; n <= 70; ++n) {
-        auto* item = new QListWidgetItem(QString::number(n), m_grid);
+        auto* item = new QListWidgetItem(QString::number(n), m_selectionGrid);
         // The tab sets the marks itself, through the cycle of the selection grid.
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
     }
-    m_grid->setItemDelegate(new CocheDelegate(m_grid));
-    m_grid->viewport()->installEventFilter(this);
+    m_selectionGrid->setItemDelegate(new CocheDelegate(m_selectionGrid));
+    m_selectionGrid->viewport()->installEventFilter(this);
 
-    m_label64 = new QLabel(m_selectionGroup);
-    m_label64->setObjectName(QStringLiteral("Label64"));
-    m_label64->setGeometry(8, 208, 360, 20);
-    m_label64->setFont(BoldFont(9));
+    m_selectionCountersLabel = new QLabel(m_selectionGroup);
+    m_selectionCountersLabel->setObjectName(QStringLiteral("Label64"));
+    m_selectionCountersLabel->setGeometry(8, 208, 360, 20);
+    m_selectionCountersLabel->setFont(BoldFont(9));
 
     struct Tool {
         QPushButton*& button;
@@ -217,25 +219,27 @@ void SystemesTab::BuildSelection() {
         void (SystemesTab::*handler)();
     };
     const Tool tools[] = {
-        {m_decocher, "Button80", SystemeTexts::DecocherCaption, SystemeTexts::DecocherHint, &SystemesTab::Button80Click},
-        {m_aleatoire, "Button81", SystemeTexts::AleatoireCaption, SystemeTexts::AleatoireHint, &SystemesTab::Button81Click},
-        {m_tirage, "BitBtnWithColor17", SystemeTexts::TirageCaption, SystemeTexts::TirageHint,
-         &SystemesTab::BitBtnWithColor17Click},
-        {m_choixLibre, "BitBtnWithColor19", SystemeTexts::ChoixLibreCaption, SystemeTexts::ChoixLibreHint,
-         &SystemesTab::BitBtnWithColor19Click},
-        {m_selection, "BitBtnWithColor27", SystemeTexts::SelectionCaption, SystemeTexts::SelectionHint,
-         &SystemesTab::BitBtnWithColor27Click},
-        {m_ouvrirSelection, "BitBtn5", SystemeTexts::OuvrirSelectionCaption, SystemeTexts::OuvrirSelectionHint,
-         &SystemesTab::BitBtn5Click},
-        {m_sauverSelection, "BitBtn6", SystemeTexts::SauverSelectionCaption, SystemeTexts::SauverSelectionHint,
-         &SystemesTab::BitBtn6Click},
+        {m_clearSelectionButton, "Button80", SystemeTexts::DecocherCaption, SystemeTexts::DecocherHint,
+         &SystemesTab::ClearSelectionClick},
+        {m_randomSelectionButton, "Button81", SystemeTexts::AleatoireCaption, SystemeTexts::AleatoireHint,
+         &SystemesTab::RandomSelectionClick},
+        {m_drawSelectionButton, "BitBtnWithColor17", SystemeTexts::TirageCaption, SystemeTexts::TirageHint,
+         &SystemesTab::DrawSelectionClick},
+        {m_freeChoiceSelectionButton, "BitBtnWithColor19", SystemeTexts::ChoixLibreCaption,
+         SystemeTexts::ChoixLibreHint, &SystemesTab::FreeChoiceSelectionClick},
+        {m_activeSelectionButton, "BitBtnWithColor27", SystemeTexts::SelectionCaption, SystemeTexts::SelectionHint,
+         &SystemesTab::ActiveSelectionClick},
+        {m_openSelectionButton, "BitBtn5", SystemeTexts::OuvrirSelectionCaption, SystemeTexts::OuvrirSelectionHint,
+         &SystemesTab::OpenSelectionClick},
+        {m_saveSelectionButton, "BitBtn6", SystemeTexts::SauverSelectionCaption, SystemeTexts::SauverSelectionHint,
+         &SystemesTab::SaveSelectionClick},
     };
     int y = 20;
     for (const Tool& t : tools) {
         t.button = new QPushButton(Tr(t.caption), m_selectionGroup);
         t.button->setObjectName(QString::fromLatin1(t.name));
         // The file buttons stand apart from the tools that fill the grid.
-        if (t.handler == &SystemesTab::BitBtn5Click) y += 8;
+        if (t.handler == &SystemesTab::OpenSelectionClick) y += 8;
         t.button->setGeometry(374, y, 84, 24);
         y += 26;
         if (t.hint) SetHint(t.button, Tr(t.hint));
@@ -244,82 +248,84 @@ void SystemesTab::BuildSelection() {
 }
 
 void SystemesTab::BuildMemoire() {
-    m_memoireGroup = new QGroupBox(Tr(SystemeTexts::MemoireGroupCaption), this);
-    m_memoireGroup->setObjectName(QStringLiteral("GroupBoxSystemeMemoire"));
-    m_memoireGroup->setGeometry(482, 6, 310, 528);
+    m_memoryGroup = new QGroupBox(Tr(SystemeTexts::MemoireGroupCaption), this);
+    m_memoryGroup->setObjectName(QStringLiteral("GroupBoxSystemeMemoire"));
+    m_memoryGroup->setGeometry(482, 6, 310, 528);
 
     auto button = [this](QPushButton*& b, const char* name, const char* caption, const char* hint, QRect at,
                          void (SystemesTab::*handler)()) {
-        b = new QPushButton(Tr(caption), m_memoireGroup);
+        b = new QPushButton(Tr(caption), m_memoryGroup);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(at);
         SetHint(b, Tr(hint));
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button(m_generer, "Generer", SystemeTexts::GenererCaption, SystemeTexts::GenererHint, {8, 20, 294, 26},
-           &SystemesTab::GenererClick);
-    button(m_ouvrirSysteme, "BitBtn7", SystemeTexts::OuvrirSystemeCaption, SystemeTexts::OuvrirSystemeHint,
-           {8, 50, 145, 26}, &SystemesTab::BitBtn7Click);
-    button(m_sauverSysteme, "BitBtn8", SystemeTexts::SauverSystemeCaption, SystemeTexts::SauverSystemeHint,
-           {157, 50, 145, 26}, &SystemesTab::BitBtn8Click);
+    button(m_generateButton, "Generer", SystemeTexts::GenererCaption, SystemeTexts::GenererHint, {8, 20, 294, 26},
+           &SystemesTab::GenerateClick);
+    button(m_openSystemeButton, "BitBtn7", SystemeTexts::OuvrirSystemeCaption, SystemeTexts::OuvrirSystemeHint,
+           {8, 50, 145, 26}, &SystemesTab::OpenSystemeClick);
+    button(m_saveSystemeButton, "BitBtn8", SystemeTexts::SauverSystemeCaption, SystemeTexts::SauverSystemeHint,
+           {157, 50, 145, 26}, &SystemesTab::SaveSystemeClick);
 
-    m_label67 = new QLabel(m_memoireGroup);
-    m_label67->setObjectName(QStringLiteral("Label67"));
-    m_label67->setGeometry(8, 82, 294, 20);
-    m_label67->setFont(BoldFont(8));
+    m_systemeSummaryLabel = new QLabel(m_memoryGroup);
+    m_systemeSummaryLabel->setObjectName(QStringLiteral("Label67"));
+    m_systemeSummaryLabel->setGeometry(8, 82, 294, 20);
+    m_systemeSummaryLabel->setFont(BoldFont(8));
 
-    m_listBox5 = new QListView(m_memoireGroup);
-    m_listBox5->setObjectName(QStringLiteral("ListBox5"));
-    m_listBox5->setGeometry(8, 104, 294, 284);
-    m_listBox5->setStyleSheet(QString::fromLatin1(kListStyle));
-    m_listBox5->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
-    m_listBox5->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_listBox5->setUniformItemSizes(true);
-    m_listBox5->setMouseTracking(true);
-    m_listBox5->viewport()->installEventFilter(this);
-    m_lines = new QStringListModel(this);
-    m_listBox5->setModel(m_lines);
-    connect(m_listBox5->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { ListBox5Click(); });
+    m_systemeGridList = new QListView(m_memoryGroup);
+    m_systemeGridList->setObjectName(QStringLiteral("ListBox5"));
+    m_systemeGridList->setGeometry(8, 104, 294, 284);
+    m_systemeGridList->setStyleSheet(QString::fromLatin1(kListStyle));
+    m_systemeGridList->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+    m_systemeGridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_systemeGridList->setUniformItemSizes(true);
+    m_systemeGridList->setMouseTracking(true);
+    m_systemeGridList->viewport()->installEventFilter(this);
+    m_systemeLines = new QStringListModel(this);
+    m_systemeGridList->setModel(m_systemeLines);
+    connect(m_systemeGridList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { SystemeGridChosen(); });
 
-    auto* finalisation = new QLabel(Tr(SystemeTexts::FinalisationCaption), m_memoireGroup);
+    auto* finalisation = new QLabel(Tr(SystemeTexts::FinalisationCaption), m_memoryGroup);
     finalisation->setObjectName(QStringLiteral("LabelFinalisation"));
     finalisation->setGeometry(8, 394, 80, 18);
-    m_gauge5 = new QProgressBar(m_memoireGroup);
-    m_gauge5->setObjectName(QStringLiteral("CGauge5"));
-    m_gauge5->setGeometry(90, 394, 212, 18);
-    m_gauge5->setRange(0, 100);
-    m_gauge5->setValue(0);
+    m_finalisationGauge = new QProgressBar(m_memoryGroup);
+    m_finalisationGauge->setObjectName(QStringLiteral("CGauge5"));
+    m_finalisationGauge->setGeometry(90, 394, 212, 18);
+    m_finalisationGauge->setRange(0, 100);
+    m_finalisationGauge->setValue(0);
 
-    auto* visualisation = new QLabel(Tr(SystemeTexts::VisualisationCaption), m_memoireGroup);
+    auto* visualisation = new QLabel(Tr(SystemeTexts::VisualisationCaption), m_memoryGroup);
     visualisation->setObjectName(QStringLiteral("LabelVisualisation"));
     visualisation->setGeometry(8, 420, 200, 22);
     visualisation->setFont(BoldFont(9));
-    m_edit25 = new QLineEdit(QStringLiteral("1"), m_memoireGroup);
-    m_edit25->setObjectName(QStringLiteral("Edit25"));
-    m_edit25->setGeometry(210, 420, 54, 22);
-    m_edit25->setMaxLength(5);
-    m_edit25->setAlignment(Qt::AlignCenter);
-    m_edit25->installEventFilter(this);
-    connect(m_edit25, &QLineEdit::textChanged, this, [this] {
-        if (m_edit25Attached) Edit25Change();
+    m_shownGridEdit = new QLineEdit(QStringLiteral("1"), m_memoryGroup);
+    m_shownGridEdit->setObjectName(QStringLiteral("Edit25"));
+    m_shownGridEdit->setGeometry(210, 420, 54, 22);
+    m_shownGridEdit->setMaxLength(5);
+    m_shownGridEdit->setAlignment(Qt::AlignCenter);
+    m_shownGridEdit->installEventFilter(this);
+    connect(m_shownGridEdit, &QLineEdit::textChanged, this, [this] {
+        if (m_shownGridEditWired) ShownGridEdited();
     });
-    m_upDown23 = new TUpDown(m_edit25, m_memoireGroup);
-    m_upDown23->setObjectName(QStringLiteral("UpDown23"));
-    m_upDown23->setGeometry(264, 420, 17, 22);
-    m_upDown23->SetRange(1, SystemeLimits::MaxGrilles);
+    m_shownGridArrows = new TUpDown(m_shownGridEdit, m_memoryGroup);
+    m_shownGridArrows->setObjectName(QStringLiteral("UpDown23"));
+    m_shownGridArrows->setGeometry(264, 420, 17, 22);
+    m_shownGridArrows->SetRange(1, SystemeLimits::MaxGrilles);
 
-    m_label79 = new QLabel(m_memoireGroup);
-    m_label79->setObjectName(QStringLiteral("Label79"));
-    m_label79->setGeometry(8, 448, 294, 24);
-    m_label79->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 11, QFont::Bold));
-    SetTextColour(m_label79, QColor(Qt::blue));
+    m_shownGridLabel = new QLabel(m_memoryGroup);
+    m_shownGridLabel->setObjectName(QStringLiteral("Label79"));
+    m_shownGridLabel->setGeometry(8, 448, 294, 24);
+    m_shownGridLabel->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 11, QFont::Bold));
+    SetTextColour(m_shownGridLabel, QColor(Qt::blue));
 
-    button(m_importer, "Button83", SystemeTexts::ImporterCaption, SystemeTexts::ImporterHint, {8, 490, 294, 28},
-           &SystemesTab::Button83Click);
+    // The two imports of the system share the last row, halved.
+    button(m_importToGrillesButton, "Button83", SystemeTexts::ImporterGrillesCaption,
+           SystemeTexts::ImporterGrillesHint, {8, 490, 145, 28}, &SystemesTab::ImportToGrillesClick);
+    button(m_importToStatsButton, "Button84", CombSearchTexts::ImportSystemeCaption, CombSearchTexts::ImportSystemeHint,
+           {157, 490, 145, 28}, &SystemesTab::ImportToStatsClick);
+    m_importToStatsButton->installEventFilter(this);
 }
-
-QRadioButton* SystemesTab::TypeButton(int k) const { return qobject_cast<QRadioButton*>(m_types->button(k)); }
 
 // ---- Start-up
 
@@ -331,8 +337,8 @@ void SystemesTab::BindStartup(StartupSequence& seq) {
         SystemesState& state = m_session.Systemes();
         const Outcome loaded = state.ChargerCatalogue(m_session.Dossiers(), Catalogue::MinK);
         if (!loaded) {
-            m_label63->setText(loaded.message());
-            m_label63->setToolTip(loaded.message());
+            m_catalogueCountLabel->setText(loaded.message());
+            m_catalogueCountLabel->setToolTip(loaded.message());
             return;
         }
         ShowCatalogue();
@@ -343,13 +349,13 @@ void SystemesTab::BindStartup(StartupSequence& seq) {
 
 // ---- Catalogue
 
-void SystemesTab::RadioGroup2Click() {
+void SystemesTab::CatalogueSizeChosen() {
     SystemesState& state = m_session.Systemes();
-    const int k = m_types->checkedId();
+    const int k = m_catalogueSizeButtons->checkedId();
     const Outcome loaded = state.ChargerCatalogue(m_session.Dossiers(), k);
     if (!loaded) {
         // The list keeps the catalogue it shows, and the choice goes back to it.
-        if (QAbstractButton* shown = m_types->button(state.CatalogueK)) shown->setChecked(true);
+        if (QAbstractButton* shown = m_catalogueSizeButtons->button(state.CatalogueK)) shown->setChecked(true);
         Info(loaded.message());
         return;
     }
@@ -359,31 +365,31 @@ void SystemesTab::RadioGroup2Click() {
 
 void SystemesTab::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (m_listBox4->isVisible() && m_listBox4->isEnabled()) m_listBox4->setFocus();
+    if (m_catalogueList->isVisible() && m_catalogueList->isEnabled()) m_catalogueList->setFocus();
 }
 
 void SystemesTab::ShowCatalogue() {
     const SystemesState& state = m_session.Systemes();
-    const QSignalBlocker blocker(m_listBox4);
-    m_listBox4->clear();
-    m_listBox4->addItems(state.Lignes);
-    m_label63->setText(Catalogue::CountLabel(state.CatalogueK, int(state.Lignes.size())));
-    m_label63->setToolTip(QString());
-    if (QAbstractButton* shown = m_types->button(state.CatalogueK)) shown->setChecked(true);
+    const QSignalBlocker blocker(m_catalogueList);
+    m_catalogueList->clear();
+    m_catalogueList->addItems(state.Lignes);
+    m_catalogueCountLabel->setText(Catalogue::CountLabel(state.CatalogueK, int(state.Lignes.size())));
+    m_catalogueCountLabel->setToolTip(QString());
+    if (QAbstractButton* shown = m_catalogueSizeButtons->button(state.CatalogueK)) shown->setChecked(true);
 }
 
 void SystemesTab::SelectLine(int row) {
-    if (row < 0 || row >= m_listBox4->count()) return;
+    if (row < 0 || row >= m_catalogueList->count()) return;
     {
-        const QSignalBlocker blocker(m_listBox4);
-        m_listBox4->setCurrentRow(row);
+        const QSignalBlocker blocker(m_catalogueList);
+        m_catalogueList->setCurrentRow(row);
     }
-    if (m_listBox4->isVisible()) m_listBox4->setFocus();
-    ListBox4Click();
+    if (m_catalogueList->isVisible()) m_catalogueList->setFocus();
+    CatalogueLineChosen();
 }
 
-void SystemesTab::ListBox4Click() {
-    const Outcome chosen = m_session.Systemes().ChoisirLigne(m_listBox4->currentRow());
+void SystemesTab::CatalogueLineChosen() {
+    const Outcome chosen = m_session.Systemes().ChoisirLigne(m_catalogueList->currentRow());
     if (!chosen) {
         Info(chosen.message());
         return;
@@ -393,8 +399,8 @@ void SystemesTab::ListBox4Click() {
 
 void SystemesTab::ShowParams() {
     const SystemeParams& p = m_session.Systemes().Params;
-    m_rxLabel24->setText(Catalogue::SystemeLabel(p));
-    m_rxLabel23->setText(Catalogue::GuaranteeLabel(p));
+    m_chosenSystemeLabel->setText(Catalogue::SystemeLabel(p));
+    m_guaranteeLabel->setText(Catalogue::GuaranteeLabel(p));
 }
 
 // ---- Selection grid
@@ -402,11 +408,11 @@ void SystemesTab::ShowParams() {
 void SystemesTab::ShowSelection() {
     const SelectionSysteme& s = m_session.Systemes().Selection;
     for (int n = 1; n <= 70; ++n) {
-        QListWidgetItem* item = m_grid->item(n - 1);
+        QListWidgetItem* item = m_selectionGrid->item(n - 1);
         const Coche c = s.State(n);
         item->setCheckState(c == Coche::Aucune ? Qt::Unchecked : c == Coche::Grise ? Qt::PartiallyChecked : Qt::Checked);
     }
-    m_label64->setText(s.CountersLabel());
+    m_selectionCountersLabel->setText(s.CountersLabel());
 }
 
 void SystemesTab::GridClicked(int index) {
@@ -420,19 +426,19 @@ void SystemesTab::TooManyBase(int refused) {
     for (int i = 0; i < refused; ++i) Info(Tr(SystemeTexts::TooManyBase), Tr(SystemeTexts::TooManyBaseContent));
 }
 
-void SystemesTab::Button80Click() {
+void SystemesTab::ClearSelectionClick() {
     m_session.Systemes().Selection.Decocher();
     ShowSelection();
 }
 
-void SystemesTab::Button81Click() {
+void SystemesTab::RandomSelectionClick() {
     const SystemeParams& p = m_session.Systemes().Params;
     const Outcome drawn = m_session.Systemes().Selection.Aleatoire(p.N, p.B, *m_services.Hasard);
     ShowSelection();
     if (!drawn) Info(drawn.message());
 }
 
-void SystemesTab::BitBtnWithColor17Click() {
+void SystemesTab::DrawSelectionClick() {
     const BoardState& board = m_session.Board();
     const DrawData& draws = m_session.Draws();
     if (board.LigneAffichee < 0 || board.LigneAffichee >= draws.NbTirages()) {
@@ -446,12 +452,12 @@ void SystemesTab::BitBtnWithColor17Click() {
     ShowSelection();
 }
 
-void SystemesTab::BitBtnWithColor19Click() {
+void SystemesTab::FreeChoiceSelectionClick() {
     m_session.Systemes().Selection.ChoixLibre(m_session.Board().Enfonces);
     ShowSelection();
 }
 
-void SystemesTab::BitBtnWithColor27Click() {
+void SystemesTab::ActiveSelectionClick() {
     const Outcome read =
         m_session.Systemes().Selection.Selection(m_selectionSource->SelectionText().value_or(QString()));
     ShowSelection();
@@ -465,7 +471,7 @@ bool SystemesTab::Busy() {
     return true;
 }
 
-void SystemesTab::BitBtn5Click() {
+void SystemesTab::OpenSelectionClick() {
     if (Busy()) return;
     const QString path = m_services.FileDialogs->OpenFileName(
         Tr(SelectionFileTexts::OpenTitle), m_session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog4),
@@ -482,7 +488,7 @@ void SystemesTab::BitBtn5Click() {
     TooManyBase(refused);
 }
 
-void SystemesTab::BitBtn6Click() {
+void SystemesTab::SaveSelectionClick() {
     if (Busy()) return;
     const SelectionSysteme& s = m_session.Systemes().Selection;
     if (s.CochesSelection() == 0) {
@@ -505,7 +511,7 @@ bool SystemesTab::AskReplace() {
            DialogResult::Premier;
 }
 
-void SystemesTab::GenererClick() {
+void SystemesTab::GenerateClick() {
     SystemesState& state = m_session.Systemes();
     const OutcomeOf<QByteArray> key = SystemeFile::KeyFromSettings(m_session.Parametres());
     if (!key) {
@@ -523,7 +529,7 @@ void SystemesTab::GenererClick() {
     ShowSysteme();
 }
 
-void SystemesTab::BitBtn7Click() {
+void SystemesTab::OpenSystemeClick() {
     if (!AskReplace()) return;
     const QString path = m_services.FileDialogs->OpenFileName(
         Tr(SystemeTexts::OpenSystemTitle), m_session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog4),
@@ -555,11 +561,11 @@ void SystemesTab::Load(Systeme systeme) {
     TooManyBase(refused);
 }
 
-void SystemesTab::BitBtn8Click() {
+void SystemesTab::SaveSystemeClick() {
     const SystemesState& state = m_session.Systemes();
     if (!state.Memoire.IsLoaded()) {
         Info(Tr(SystemeTexts::NoSystemToUse));
-        if (m_listBox4->isVisible()) m_listBox4->setFocus();
+        if (m_catalogueList->isVisible()) m_catalogueList->setFocus();
         return;
     }
     const QString path = m_services.FileDialogs->SaveFileName(
@@ -579,11 +585,11 @@ void SystemesTab::BitBtn8Click() {
     if (!saved) Info(saved.message());
 }
 
-void SystemesTab::Button83Click() {
+void SystemesTab::ImportToGrillesClick() {
     const SystemesState& state = m_session.Systemes();
     if (!state.Memoire.IsLoaded()) {
         Info(Tr(SystemeTexts::NoSystemToUse));
-        if (m_listBox4->isVisible()) m_listBox4->setFocus();
+        if (m_catalogueList->isVisible()) m_catalogueList->setFocus();
         return;
     }
     const std::vector<double>& stakes = m_session.Grilles().Gains.StakeTable();
@@ -592,17 +598,17 @@ void SystemesTab::Button83Click() {
 }
 
 void SystemesTab::ShowNoSysteme() {
-    m_lines->setStringList({});
-    m_label67->clear();
-    m_label79->setText(Tr(SystemeTexts::NoSystem));
-    m_edit25Attached = false;
-    m_edit25->setText(QStringLiteral("1"));
-    m_edit25Attached = true;
-    m_upDown23->SetRange(1, SystemeLimits::MaxGrilles);
-    m_upDown23->SetPosition(1);
-    m_edit25->setEnabled(false);
-    m_upDown23->setEnabled(false);
-    m_gauge5->setValue(0);
+    m_systemeLines->setStringList({});
+    m_systemeSummaryLabel->clear();
+    m_shownGridLabel->setText(Tr(SystemeTexts::NoSystem));
+    m_shownGridEditWired = false;
+    m_shownGridEdit->setText(QStringLiteral("1"));
+    m_shownGridEditWired = true;
+    m_shownGridArrows->SetRange(1, SystemeLimits::MaxGrilles);
+    m_shownGridArrows->SetPosition(1);
+    m_shownGridEdit->setEnabled(false);
+    m_shownGridArrows->setEnabled(false);
+    m_finalisationGauge->setValue(0);
 }
 
 void SystemesTab::ShowSysteme() {
@@ -611,74 +617,89 @@ void SystemesTab::ShowSysteme() {
     QStringList lines;
     lines.reserve(g);
     for (int j = 0; j < g; ++j) lines.append(LigneGrille(s.Grille(j)));
-    m_lines->setStringList(lines);
-    m_gauge5->setValue(0);
-    m_label67->setText(ResumeSysteme(s.SystemeCharge));
+    m_systemeLines->setStringList(lines);
+    m_finalisationGauge->setValue(0);
+    m_systemeSummaryLabel->setText(ResumeSysteme(s.SystemeCharge));
 
-    m_edit25->setEnabled(true);
-    m_upDown23->setEnabled(true);
-    m_upDown23->SetRange(1, g);
-    m_upDown23->SetPosition(1);
-    m_edit25Attached = false;
-    m_edit25->setText(QStringLiteral("1"));
-    m_edit25Attached = true;
-    m_listBox5->setCurrentIndex(m_lines->index(0));
-    m_listBox5->scrollToTop();
-    m_label79->setText(WithoutTrailingBlanks(lines.value(0)));
-    if (m_listBox5->isVisible()) m_listBox5->setFocus();
+    m_shownGridEdit->setEnabled(true);
+    m_shownGridArrows->setEnabled(true);
+    m_shownGridArrows->SetRange(1, g);
+    m_shownGridArrows->SetPosition(1);
+    m_shownGridEditWired = false;
+    m_shownGridEdit->setText(QStringLiteral("1"));
+    m_shownGridEditWired = true;
+    m_systemeGridList->setCurrentIndex(m_systemeLines->index(0));
+    m_systemeGridList->scrollToTop();
+    m_shownGridLabel->setText(WithoutTrailingBlanks(lines.value(0)));
+    if (m_systemeGridList->isVisible()) m_systemeGridList->setFocus();
 }
 
-void SystemesTab::ListBox5Click() {
-    const int row = m_listBox5->currentIndex().row();
+void SystemesTab::SystemeGridChosen() {
+    const int row = m_systemeGridList->currentIndex().row();
     if (row < 0) return;
-    m_label79->setText(WithoutTrailingBlanks(m_lines->stringList().value(row)));
-    m_edit25Attached = false;
-    m_upDown23->SetPosition(row + 1);
-    m_edit25->setText(QString::number(row + 1));
-    m_edit25Attached = true;
+    m_shownGridLabel->setText(WithoutTrailingBlanks(m_systemeLines->stringList().value(row)));
+    m_shownGridEditWired = false;
+    m_shownGridArrows->SetPosition(row + 1);
+    m_shownGridEdit->setText(QString::number(row + 1));
+    m_shownGridEditWired = true;
 }
 
-void SystemesTab::Edit25Change() {
+void SystemesTab::ShownGridEdited() {
     const SystemesState& state = m_session.Systemes();
-    const int v = GrilleVisualisee(m_edit25->text(), state.Memoire.SystemeCharge().G);
+    const int v = GrilleVisualisee(m_shownGridEdit->text(), state.Memoire.SystemeCharge().G);
     const QString shown = QString::number(v + 1);
-    if (m_edit25->text() != shown) {
-        m_edit25Attached = false;
-        m_edit25->setText(shown);
-        m_edit25Attached = true;
+    if (m_shownGridEdit->text() != shown) {
+        m_shownGridEditWired = false;
+        m_shownGridEdit->setText(shown);
+        m_shownGridEditWired = true;
     }
-    m_upDown23->SetPosition(v + 1);
-    if (m_lines->rowCount() == 0) return;
-    m_edit25Attached = false;
-    m_listBox5->setCurrentIndex(m_lines->index(v));
-    m_edit25Attached = true;
-    m_label79->setText(WithoutTrailingBlanks(m_lines->stringList().value(v)));
+    m_shownGridArrows->SetPosition(v + 1);
+    if (m_systemeLines->rowCount() == 0) return;
+    m_shownGridEditWired = false;
+    m_systemeGridList->setCurrentIndex(m_systemeLines->index(v));
+    m_shownGridEditWired = true;
+    m_shownGridLabel->setText(WithoutTrailingBlanks(m_systemeLines->stringList().value(v)));
+}
+
+void SystemesTab::ImportToStatsClick() { emit ImportSystemeToStatsRequested(); }
+
+// Half a row is narrow for the caption: the font shrinks until it fits, whatever the scale.
+void SystemesTab::FitImportToStatsCaption() {
+    QFont f = m_importToStatsButton->font();
+    const QString text = m_importToStatsButton->text().remove(u'&');
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > m_importToStatsButton->width() - 10)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != m_importToStatsButton->font()) m_importToStatsButton->setFont(f);
 }
 
 // ---- Events
 
 bool SystemesTab::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == m_grid->viewport()) {
+    if (watched == m_importToStatsButton) {
+        if (type == QEvent::Resize || type == QEvent::Show) FitImportToStatsCaption();
+    } else if (watched == m_selectionGrid->viewport()) {
         // Each press is one step of the cycle; a double click is the second of two.
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
-                const QModelIndex index = m_grid->indexAt(mouse->position().toPoint());
+                const QModelIndex index = m_selectionGrid->indexAt(mouse->position().toPoint());
                 if (index.isValid()) GridClicked(index.row());
             }
             return true;
         }
         if (type == QEvent::MouseButtonRelease) return true;
         if (type == QEvent::Resize) {
-            const QSize area = m_grid->viewport()->size();
-            m_grid->setGridSize(QSize(std::max(1, area.width() / kColumns), std::max(1, area.height() / kRows)));
+            const QSize area = m_selectionGrid->viewport()->size();
+            m_selectionGrid->setGridSize(
+                QSize(std::max(1, area.width() / kColumns), std::max(1, area.height() / kRows)));
             // Laid out at once, so that the next click finds the number under the mouse.
-            m_grid->doItemsLayout();
+            m_selectionGrid->doItemsLayout();
         }
-    } else if (watched == m_listBox4->viewport() || watched == m_listBox5->viewport()) {
-        QAbstractItemView* list = watched == m_listBox4->viewport() ? static_cast<QAbstractItemView*>(m_listBox4)
-                                                                     : static_cast<QAbstractItemView*>(m_listBox5);
+    } else if (watched == m_catalogueList->viewport() || watched == m_systemeGridList->viewport()) {
+        QAbstractItemView* list = watched == m_catalogueList->viewport()
+                                      ? static_cast<QAbstractItemView*>(m_catalogueList)
+                                      : static_cast<QAbstractItemView*>(m_systemeGridList);
         const int rows = list->model() ? list->model()->rowCount() : 0;
         // Focus on hover, so that the wheel and the arrows act on the list under the mouse.
         if (type == QEvent::MouseMove && !list->hasFocus() && rows > 0) {
@@ -687,14 +708,15 @@ bool SystemesTab::eventFilter(QObject* watched, QEvent* event) {
         } else if (type == QEvent::MouseButtonPress && rows == 0) {
             setFocus();
         }
-    } else if (watched == m_edit25) {
+    } else if (watched == m_shownGridEdit) {
         if (type == QEvent::KeyPress) {
-            DigitsOnlyKeyPress(m_edit25, static_cast<QKeyEvent*>(event));
+            DigitsOnlyKeyPress(m_shownGridEdit, static_cast<QKeyEvent*>(event));
         } else if (type == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_lines->rowCount() > 0) m_listBox5->setFocus();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_systemeLines->rowCount() > 0)
+                m_systemeGridList->setFocus();
         } else if (type == QEvent::MouseButtonRelease) {
-            m_edit25->selectAll();
+            m_shownGridEdit->selectAll();
         }
     }
     return QWidget::eventFilter(watched, event);

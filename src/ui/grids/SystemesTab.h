@@ -13,7 +13,6 @@ class QListView;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QStringListModel;
 class SelectionTextSource;
 class Session;
@@ -24,7 +23,8 @@ struct Systeme;
 
 // The "Systèmes" tab: the catalogue of reduced systems with the guarantee of the chosen line, the
 // selection grid of 70 numbers and its tools, and the system in memory with its grid list, its
-// files and its import into the chosen grids of the Résultats board.
+// files and its imports into the chosen grids of the Résultats board and into the combination
+// statistics.
 class SystemesTab : public QWidget {
     Q_OBJECT
 public:
@@ -36,60 +36,39 @@ public:
     // The catalogue of size 2 and the empty system in memory.
     void BindStartup(StartupSequence& seq);
 
-    // Handlers.
-    void RadioGroup2Click();
-    void ListBox4Click();
-    void Button80Click();           // "&Décocher"
-    void Button81Click();           // "&Aléatoire"
-    void BitBtnWithColor17Click();  // "Tirage"
-    void BitBtnWithColor19Click();  // "Choix Libre"
-    void BitBtnWithColor27Click();  // "Sélection"
-    void BitBtn5Click();            // "O&uvrir" a ".slt"
-    void BitBtn6Click();            // "Sau&ver" a ".slt"
-    void GenererClick();
-    void BitBtn7Click();            // "&Ouvrir un système"
-    void BitBtn8Click();            // "&Sauver le système"
-    void Button83Click();           // "Importer vers G&rilles"
-    void ListBox5Click();
-    void Edit25Change();
-
-    // Controls, by their names.
-    QGroupBox* RadioGroup2() const { return m_radioGroup2; }
-    QRadioButton* TypeButton(int k) const;
-    QLabel* Label63() const { return m_label63; }
-    QListWidget* ListBox4() const { return m_listBox4; }
-    QLabel* RxLabel24() const { return m_rxLabel24; }
-    QLabel* RxLabel23() const { return m_rxLabel23; }
-    QListWidget* RxCheckListBox3() const { return m_grid; }
-    QLabel* Label64() const { return m_label64; }
-    QPushButton* Button80() const { return m_decocher; }
-    QPushButton* Button81() const { return m_aleatoire; }
-    QPushButton* BitBtnWithColor17() const { return m_tirage; }
-    QPushButton* BitBtnWithColor19() const { return m_choixLibre; }
-    QPushButton* BitBtnWithColor27() const { return m_selection; }
-    QPushButton* BitBtn5() const { return m_ouvrirSelection; }
-    QPushButton* BitBtn6() const { return m_sauverSelection; }
-    QPushButton* Generer() const { return m_generer; }
-    QPushButton* BitBtn7() const { return m_ouvrirSysteme; }
-    QPushButton* BitBtn8() const { return m_sauverSysteme; }
-    QPushButton* Button83() const { return m_importer; }
-    QLabel* Label67() const { return m_label67; }
-    QListView* ListBox5() const { return m_listBox5; }
-    QProgressBar* CGauge5() const { return m_gauge5; }
-    QLineEdit* Edit25() const { return m_edit25; }
-    TUpDown* UpDown23() const { return m_upDown23; }
-    QLabel* Label79() const { return m_label79; }
-
 signals:
     // "Importer vers G&rilles": the system's grids are to replace the chosen grids of the board.
     void ImportGrillesRequested(const GrilleList& grilles);
+    // "Importer vers S&tatistiques": the system in memory is to join the combination statistics.
+    void ImportSystemeToStatsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Keno8Show: the catalogue list takes the focus.
+    // The catalogue list takes the focus whenever the tab is shown.
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The catalogue: the grid size chosen ("Type de combinaisons", RadioGroup2) and its line.
+    void CatalogueSizeChosen();
+    void CatalogueLineChosen();
+    // The tools of the selection grid.
+    void ClearSelectionClick();        // "&Décocher"
+    void RandomSelectionClick();       // "&Aléatoire"
+    void DrawSelectionClick();         // "Tirage": the draw shown on the board
+    void FreeChoiceSelectionClick();   // "Choix Libre": the numbers pressed on the board
+    void ActiveSelectionClick();       // "Sélection": the Sélections tab's active selection
+    void OpenSelectionClick();         // "O&uvrir" a ".slt"
+    void SaveSelectionClick();         // "Sau&ver" a ".slt"
+    // The system in memory.
+    void GenerateClick();
+    void OpenSystemeClick();           // "&Ouvrir un système"
+    void SaveSystemeClick();           // "&Sauver le système"
+    void ImportToGrillesClick();       // "Importer vers G&rilles"
+    void ImportToStatsClick();         // "Importer vers S&tatistiques"
+    // Which grid of the system is shown: a line of the grid list, or its number typed.
+    void SystemeGridChosen();
+    void ShownGridEdited();
+
     void Build();
     void BuildCatalogue();
     void BuildSelection();
@@ -106,38 +85,44 @@ private:
     bool AskReplace();
     void Info(const QString& instruction, const QString& content = QString());
     void Load(Systeme systeme);
+    void FitImportToStatsCaption();
 
     Session& m_session;
     Services& m_services;
     const SelectionTextSource* m_selectionSource;
-    bool m_edit25Attached = true;
+    // Off while the tab itself writes the shown grid's number.
+    bool m_shownGridEditWired = true;
 
-    QGroupBox* m_radioGroup2 = nullptr;
-    QButtonGroup* m_types = nullptr;
-    QLabel* m_label63 = nullptr;
-    QListWidget* m_listBox4 = nullptr;
-    QLabel* m_rxLabel24 = nullptr;
-    QLabel* m_rxLabel23 = nullptr;
+    // The catalogue.
+    QGroupBox* m_catalogueSizeGroup = nullptr;       // RadioGroup2, one button per grid size
+    QButtonGroup* m_catalogueSizeButtons = nullptr;  // its buttons, by grid size
+    QLabel* m_catalogueCountLabel = nullptr;         // Label63
+    QListWidget* m_catalogueList = nullptr;          // ListBox4
+    QLabel* m_chosenSystemeLabel = nullptr;          // RxLabel24
+    QLabel* m_guaranteeLabel = nullptr;              // RxLabel23
+    // The selection grid and its tools.
     QGroupBox* m_selectionGroup = nullptr;
-    QListWidget* m_grid = nullptr;
-    QLabel* m_label64 = nullptr;
-    QPushButton* m_decocher = nullptr;
-    QPushButton* m_aleatoire = nullptr;
-    QPushButton* m_tirage = nullptr;
-    QPushButton* m_choixLibre = nullptr;
-    QPushButton* m_selection = nullptr;
-    QPushButton* m_ouvrirSelection = nullptr;
-    QPushButton* m_sauverSelection = nullptr;
-    QGroupBox* m_memoireGroup = nullptr;
-    QPushButton* m_generer = nullptr;
-    QPushButton* m_ouvrirSysteme = nullptr;
-    QPushButton* m_sauverSysteme = nullptr;
-    QPushButton* m_importer = nullptr;
-    QLabel* m_label67 = nullptr;
-    QListView* m_listBox5 = nullptr;
-    QStringListModel* m_lines = nullptr;
-    QProgressBar* m_gauge5 = nullptr;
-    QLineEdit* m_edit25 = nullptr;
-    TUpDown* m_upDown23 = nullptr;
-    QLabel* m_label79 = nullptr;
+    QListWidget* m_selectionGrid = nullptr;          // RxCheckListBox3, numbers 1..70
+    QLabel* m_selectionCountersLabel = nullptr;      // Label64
+    QPushButton* m_clearSelectionButton = nullptr;   // Button80
+    QPushButton* m_randomSelectionButton = nullptr;  // Button81
+    QPushButton* m_drawSelectionButton = nullptr;    // BitBtnWithColor17
+    QPushButton* m_freeChoiceSelectionButton = nullptr;  // BitBtnWithColor19
+    QPushButton* m_activeSelectionButton = nullptr;  // BitBtnWithColor27
+    QPushButton* m_openSelectionButton = nullptr;    // BitBtn5
+    QPushButton* m_saveSelectionButton = nullptr;    // BitBtn6
+    // The system in memory.
+    QGroupBox* m_memoryGroup = nullptr;
+    QPushButton* m_generateButton = nullptr;
+    QPushButton* m_openSystemeButton = nullptr;      // BitBtn7
+    QPushButton* m_saveSystemeButton = nullptr;      // BitBtn8
+    QPushButton* m_importToGrillesButton = nullptr;  // Button83
+    QPushButton* m_importToStatsButton = nullptr;    // Button84
+    QLabel* m_systemeSummaryLabel = nullptr;         // Label67
+    QListView* m_systemeGridList = nullptr;          // ListBox5, one line per grid
+    QStringListModel* m_systemeLines = nullptr;
+    QProgressBar* m_finalisationGauge = nullptr;     // CGauge5
+    QLineEdit* m_shownGridEdit = nullptr;            // Edit25: the number of the grid shown
+    TUpDown* m_shownGridArrows = nullptr;            // UpDown23
+    QLabel* m_shownGridLabel = nullptr;              // Label79: the numbers of the grid shown
 };

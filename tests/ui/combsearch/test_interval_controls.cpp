@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
+#include <functional>
 
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -330,22 +331,13 @@ private slots:
     void theImportButtonsSitOnTheBoardAndTheSystemesTab() {
         Window w;
         QVERIFY(w.ready);
-        auto* button89 = w.f.w.findChild<QPushButton*>(QStringLiteral("Button89"));
-        auto* group12 = w.f.w.findChild<QWidget*>(QStringLiteral("GroupBox12"));
-        auto* group2 = w.f.w.findChild<QWidget*>(QStringLiteral("GroupBox2"));
-        auto* button84 = w.f.w.findChild<QPushButton*>(QStringLiteral("Button84"));
-        QVERIFY(button89 && group12 && group2 && button84);
-        // With the board's random grids: hidden outside the free choice of grids, shown in it.
-        QVERIFY(button89->isHidden() && group12->isHidden());
-        group2->show();
-        QVERIFY(!button89->isHidden() && !group12->isHidden());
-        group2->setEnabled(false);
-        QVERIFY(!button89->isEnabled());
-        group2->setEnabled(true);
+        auto* button89 = Widget<QPushButton>(w.f.w, "Button89");
+        auto* group12 = Widget<QWidget>(w.f.w, "GroupBox12");
+        auto* group2 = Widget<QWidget>(w.f.w, "GroupBox2");
+        auto* button84 = Widget<QPushButton>(w.f.w, "Button84");
         // Its caption is written like the plain buttons of the board around it.
         for (const char* name : {"ButtonAleatoire", "DeSelect"}) {
-            auto* neighbour = w.f.w.findChild<QPushButton*>(QString::fromLatin1(name));
-            QVERIFY2(neighbour, name);
+            auto* neighbour = Widget<QPushButton>(w.f.w, name);
             const QFontInfo mine(button89->font()), theirs(neighbour->font());
             QCOMPARE(mine.family(), theirs.family());
             QCOMPARE(mine.pixelSize(), theirs.pixelSize());
@@ -353,12 +345,56 @@ private slots:
         }
 
         // "6" is chosen at first; no grid in memory gives its message.
-        QVERIFY(w.f.w.findChild<QRadioButton*>(QStringLiteral("RadioButton19"))->isChecked());
+        QVERIFY(Widget<QRadioButton>(w.f.w, "RadioButton19")->isChecked());
         button89->click();
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoGrille));
         button84->click();
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoSysteme));
         QVERIFY(!w.Engine().Busy());
+
+        // With the board's random grids, through the modes of the board: hidden outside the free
+        // choice of grids, shown in it, disabled while no grid is left.
+        const auto click = [&](const char* name) { Widget<QPushButton>(w.f.w, name)->click(); };
+        const struct Step {
+            const char* name;
+            std::function<void()> act;
+            bool shown;
+            bool enabled;
+        } steps[] = {
+            {"mode normal", [] {}, false, true},
+            {"grilles au choix",
+             [&] {
+                 w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+                 click("SelectGrilles");
+             },
+             true, true},
+            {"plus aucune grille", [&] { click("SupprGrille"); }, true, false},
+            {"une grille ajoutée",
+             [&] {
+                 w.f.dialogs.answers = {DialogResult::Premier};
+                 click("AddGrille");
+             },
+             true, true},
+            {"de nouveau plus aucune grille", [&] { click("SupprGrille"); }, true, false},
+            {"fin de la saisie", [&] { click("NormalMode"); }, false, true},
+            {"reçu de jeu",
+             [&] {
+                 w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
+                 click("SelectGrilles");
+             },
+             false, true},
+            {"fin du reçu", [&] { click("NormalMode"); }, false, true},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            for (QWidget* control : {static_cast<QWidget*>(button89), group12}) {
+                QVERIFY2(control->isHidden() == !step.shown, step.name);
+                QVERIFY2(control->isEnabled() == step.enabled, step.name);
+                // Always as the board's own random grids.
+                QVERIFY2(control->isHidden() == group2->isHidden(), step.name);
+                QVERIFY2(control->isEnabled() == group2->isEnabled(), step.name);
+            }
+        }
     }
 
 private:

@@ -6,11 +6,15 @@
 #include "grids/SystemeFile.h"
 #include "grids/SystemesState.h"
 #include "grids/SystemesTab.h"
+#include "combsearch/CombSearchTexts.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/SystemeTestSupport.h"
+#include "../../support/Widgets.h"
+#include "widgets/TUpDown.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +22,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -77,9 +82,17 @@ struct SystemesWindow {
         ready = s != nullptr;
     }
     SystemesState& State() { return f.session.Systemes(); }
+    template <class T>
+    T* Child(const char* name) const {
+        return Widget<T>(s, name);
+    }
+    // The button of grid size k in "Type de combinaisons".
+    QRadioButton* SizeButton(int k) const {
+        return Widget<QRadioButton>(s, QStringLiteral("RadioGroup2Item%1").arg(k));
+    }
     // One click on number n of the selection grid.
     void ClickNumber(int n) {
-        QListWidget* grid = s->RxCheckListBox3();
+        QListWidget* grid = Child<QListWidget>("RxCheckListBox3");
         const QRect r = grid->visualItemRect(grid->item(n - 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -88,8 +101,10 @@ struct SystemesWindow {
         ClickNumber(n);
         ClickNumber(n);
     }
-    Qt::CheckState Shown(int n) const { return s->RxCheckListBox3()->item(n - 1)->checkState(); }
-    QStringList Lines() const { return qobject_cast<QStringListModel*>(s->ListBox5()->model())->stringList(); }
+    Qt::CheckState Shown(int n) const { return Child<QListWidget>("RxCheckListBox3")->item(n - 1)->checkState(); }
+    QStringList Lines() const {
+        return qobject_cast<QStringListModel*>(Child<QListView>("ListBox5")->model())->stringList();
+    }
     int Infos() const { return f.Count("info"); }
     QString LastInfo() const {
         for (auto it = f.dialogs.calls.rbegin(); it != f.dialogs.calls.rend(); ++it)
@@ -97,8 +112,8 @@ struct SystemesWindow {
         return QString();
     }
     int Row(const QString& line) const {
-        for (int i = 0; i < s->ListBox4()->count(); ++i)
-            if (s->ListBox4()->item(i)->text() == line) return i;
+        for (int i = 0; i < Child<QListWidget>("ListBox4")->count(); ++i)
+            if (Child<QListWidget>("ListBox4")->item(i)->text() == line) return i;
         return -1;
     }
 };
@@ -151,9 +166,9 @@ private slots:
     void theChosenSystemStaysHighlightedWithoutTheFocus() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        QListWidget* list = g.s->ListBox4();
+        QListWidget* list = g.Child<QListWidget>("ListBox4");
         list->setCurrentRow(2);
-        g.s->RxCheckListBox3()->setFocus();
+        g.Child<QListWidget>("RxCheckListBox3")->setFocus();
         QVERIFY(!list->hasFocus());
         const QRect line = list->visualItemRect(list->item(2));
         const QImage image = list->viewport()->grab().toImage();
@@ -165,30 +180,30 @@ private slots:
     void startUpShowsTheCatalogueOfSize2AndNoSystem() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        QCOMPARE(g.s->Label63()->text(), U("Combinaisons à 2 numéros : 32 systèmes disponibles"));
-        QCOMPARE(g.s->ListBox4()->count(), 32);
-        QCOMPARE(g.s->ListBox4()->currentRow(), 0);
-        QVERIFY(g.s->TypeButton(2)->isChecked());
-        QCOMPARE(g.s->RxLabel24()->text(), U("Système de 4 combinaisons à 2 numéros (Base 0) :"));
-        QCOMPARE(g.s->RxLabel23()->text(),
+        QCOMPARE(g.Child<QLabel>("Label63")->text(), U("Combinaisons à 2 numéros : 32 systèmes disponibles"));
+        QCOMPARE(g.Child<QListWidget>("ListBox4")->count(), 32);
+        QCOMPARE(g.Child<QListWidget>("ListBox4")->currentRow(), 0);
+        QVERIFY(g.SizeButton(2)->isChecked());
+        QCOMPARE(g.Child<QLabel>("RxLabel24")->text(), U("Système de 4 combinaisons à 2 numéros (Base 0) :"));
+        QCOMPARE(g.Child<QLabel>("RxLabel23")->text(),
                  U("Vous êtes assuré d'obtenir 2 numéros sur 2\nsi 3 numéros sortent parmi votre sélection de 5"));
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 0     Base: 0"));
-        QCOMPARE(g.s->Label79()->text(), U("Aucun système en mémoire..."));
-        QVERIFY(!g.s->Edit25()->isEnabled() && !g.s->UpDown23()->isEnabled());
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.Child<QLabel>("Label79")->text(), U("Aucun système en mémoire..."));
+        QVERIFY(!g.Child<QLineEdit>("Edit25")->isEnabled() && !g.Child<TUpDown>("UpDown23")->isEnabled());
         QCOMPARE(g.Infos(), 0);
 
         // Another size: its lines, its count, its first line read.
-        g.s->TypeButton(3)->click();
+        g.SizeButton(3)->click();
         QCOMPARE(g.State().CatalogueK, 3);
-        QCOMPARE(g.s->ListBox4()->count(), int(g.State().Lignes.size()));
-        QVERIFY(g.s->Label63()->text().startsWith(U("Combinaisons à 3 numéros : ")));
+        QCOMPARE(g.Child<QListWidget>("ListBox4")->count(), int(g.State().Lignes.size()));
+        QVERIFY(g.Child<QLabel>("Label63")->text().startsWith(U("Combinaisons à 3 numéros : ")));
         QCOMPARE(g.State().Params, Catalogue::ParseLine(g.State().Lignes[0], 3).value());
         // Choosing a line touches neither the grid nor the system in memory.
         g.MarkGrey(9);
-        g.s->ListBox4()->setCurrentRow(2);
+        g.Child<QListWidget>("ListBox4")->setCurrentRow(2);
         QCOMPARE(g.State().Params, Catalogue::ParseLine(g.State().Lignes[2], 3).value());
-        QCOMPARE(g.s->RxLabel24()->text(), Catalogue::SystemeLabel(g.State().Params));
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 1     Base: 0"));
+        QCOMPARE(g.Child<QLabel>("RxLabel24")->text(), Catalogue::SystemeLabel(g.State().Params));
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 1     Base: 0"));
         QVERIFY(!g.State().Memoire.IsLoaded());
     }
 
@@ -202,13 +217,13 @@ private slots:
         g.w.Resultats()->EditTirGlob()->setFocus();
         QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.w.Resultats()->EditTirGlob()));
         g.w.PageControl1()->setCurrentWidget(g.s);
-        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.s->ListBox4()));
+        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.Child<QListWidget>("ListBox4")));
 
         const struct {
             QPushButton* button;
             const char* hint;
-        } tools[] = {{g.s->Button80(), "Décocher toutes les cases..."},
-                     {g.s->Button81(), "Générer aléatoirement la sélection du système"}};
+        } tools[] = {{g.Child<QPushButton>("Button80"), "Décocher toutes les cases..."},
+                     {g.Child<QPushButton>("Button81"), "Générer aléatoirement la sélection du système"}};
         for (const auto& t : tools) {
             QCOMPARE(t.button->toolTip(), U(t.hint));
             QCOMPARE(t.button->statusTip(), U(t.hint));
@@ -219,13 +234,13 @@ private slots:
     void aMissingCatalogueIsToldOnTheTab() {
         SystemesWindow g(false);
         QVERIFY(g.ready);
-        QVERIFY(g.s->Label63()->text().contains(QStringLiteral("Catalogue02.txt")));
-        QCOMPARE(g.s->ListBox4()->count(), 0);
+        QVERIFY(g.Child<QLabel>("Label63")->text().contains(QStringLiteral("Catalogue02.txt")));
+        QCOMPARE(g.Child<QListWidget>("ListBox4")->count(), 0);
         QCOMPARE(g.Infos(), 0);
-        g.s->TypeButton(4)->click();
+        g.SizeButton(4)->click();
         QCOMPARE(g.Infos(), 1);
         QVERIFY(g.LastInfo().contains(QStringLiteral("Catalogue04.txt")));
-        QVERIFY(g.s->TypeButton(2)->isChecked());
+        QVERIFY(g.SizeButton(2)->isChecked());
         QCOMPARE(g.State().CatalogueK, 2);
     }
 
@@ -237,19 +252,19 @@ private slots:
         QCOMPARE(g.Shown(12), Qt::PartiallyChecked);
         g.ClickNumber(12);
         QCOMPARE(g.Shown(12), Qt::Checked);
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 1     Base: 1"));
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 1     Base: 1"));
         g.ClickNumber(12);
         QCOMPARE(g.Shown(12), Qt::Unchecked);
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 0     Base: 0"));
 
         for (int n = 1; n <= 8; ++n) g.MarkGreen(n);
         g.MarkGreen(70);
         QCOMPARE(g.Infos(), 1);
         QCOMPARE(g.LastInfo(), U("Pas plus de 8 numéros de base (case cochée verte) par sélection..."));
         QCOMPARE(g.Shown(70), Qt::PartiallyChecked);
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 9     Base: 8"));
-        g.s->Button80()->click();
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 9     Base: 8"));
+        g.Child<QPushButton>("Button80")->click();
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 0     Base: 0"));
         QCOMPARE(g.Shown(1), Qt::Unchecked);
     }
 
@@ -257,7 +272,7 @@ private slots:
     void theToolsFillTheGrid() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        g.s->BitBtnWithColor17()->click();
+        g.Child<QPushButton>("BitBtnWithColor17")->click();
         QCOMPARE(g.State().Selection.CochesSelection(), 20);
         const DrawRecord& shown = g.f.session.Draws().DrawTable.Row(g.f.session.Board().LigneAffichee);
         for (int32_t n : shown.Numeros) QCOMPARE(g.Shown(n), Qt::PartiallyChecked);
@@ -266,24 +281,24 @@ private slots:
         board->ReInit()->click();  // the free choice opens
         board->Button(5)->click();
         board->Button(66)->click();
-        g.s->BitBtnWithColor19()->click();
+        g.Child<QPushButton>("BitBtnWithColor19")->click();
         QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{5, 66}));
 
         FixedSelectionText text;
         text.text = QStringLiteral("3 N: 4 40 44");
         g.s->SetSources(text);
-        g.s->BitBtnWithColor27()->click();
+        g.Child<QPushButton>("BitBtnWithColor27")->click();
         QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{4, 40, 44}));
 
         // The line chosen asks for 5 numbers, none of them base numbers.
-        g.s->Button81()->click();
+        g.Child<QPushButton>("Button81")->click();
         QCOMPARE(g.State().Selection.CochesSelection(), 5);
         QCOMPARE(g.State().Selection.CochesBase(), 0);
         QCOMPARE(g.Infos(), 0);
 
         // No draw on the board: "Tirage" says so and leaves the grid.
         g.f.session.Board().LigneAffichee = -1;
-        g.s->BitBtnWithColor17()->click();
+        g.Child<QPushButton>("BitBtnWithColor17")->click();
         QCOMPARE(g.LastInfo(), U("Pas de tirage actif dans l'onglet Résultats..."));
         QCOMPARE(g.State().Selection.CochesSelection(), 5);
     }
@@ -298,18 +313,18 @@ private slots:
             std::vector<int> green;
         } cases[] = {{2, 0, {}}, {3, 1, {61}}};
         for (const Case& c : cases) {
-            g.s->TypeButton(c.k)->click();
+            g.SizeButton(c.k)->click();
             int row = -1;
             for (int i = 0; i < g.State().Lignes.size() && row < 0; ++i)
                 if (Catalogue::ParseLine(g.State().Lignes[i], c.k).value().B == c.base) row = i;
             QVERIFY(row >= 0);
-            g.s->ListBox4()->setCurrentRow(row);
+            g.Child<QListWidget>("ListBox4")->setCurrentRow(row);
             const SystemeParams p = g.State().Params;
 
             // Too few numbers: refused, nothing in memory changes.
             const int infos = g.Infos();
-            g.s->Button80()->click();
-            g.s->Generer()->click();
+            g.Child<QPushButton>("Button80")->click();
+            g.Child<QPushButton>("Generer")->click();
             QCOMPARE(g.Infos(), infos + 1);
             QVERIFY(g.LastInfo().startsWith(U("La sélection doit compter")));
 
@@ -318,31 +333,62 @@ private slots:
             for (int n : grey) g.MarkGrey(n);
             for (int n : c.green) g.MarkGreen(n);
             g.f.dialogs.answers = {DialogResult::Premier};  // the question when a system is in memory
-            g.s->Generer()->click();
+            g.Child<QPushButton>("Generer")->click();
             QCOMPARE(g.Infos(), infos + 1);
 
             const auto catalogue = SystemeFile::Open(Catalogue::SystemePath(g.f.session.Dossiers(), p), kKey);
             QVERIFY(catalogue.ok());
             QCOMPARE(g.Lines(), ExpectedLines(catalogue.value(), grey, c.green));
-            QCOMPARE(g.s->Label67()->text(), ResumeSysteme(p));
-            QCOMPARE(g.s->Label79()->text(), g.Lines().first().trimmed());
-            QVERIFY(g.s->Edit25()->isEnabled());
-            QCOMPARE(g.s->UpDown23()->Max(), p.G);
+            QCOMPARE(g.Child<QLabel>("Label67")->text(), ResumeSysteme(p));
+            QCOMPARE(g.Child<QLabel>("Label79")->text(), g.Lines().first().trimmed());
+            QVERIFY(g.Child<QLineEdit>("Edit25")->isEnabled());
+            QCOMPARE(g.Child<TUpDown>("UpDown23")->Max(), p.G);
         }
+    }
+
+    // The two imports of the system share its last row, side by side over nothing else; the
+    // caption of the import to the statistics fits its half, and it answers on this tab.
+    void bothImportsShareTheLastRow() {
+        SystemesWindow g;
+        QVERIFY(g.ready);
+        QVERIFY(QTest::qWaitForWindowExposed(&g.w));
+        auto* grilles = Widget<QPushButton>(g.s, "Button83");
+        auto* stats = Widget<QPushButton>(g.s, "Button84");
+        QVERIFY(grilles->isVisible() && stats->isVisible());
+        const auto onTab = [&](const QWidget* w) { return QRect(w->mapTo(g.s, QPoint(0, 0)), w->size()); };
+        const QRect left = onTab(grilles), right = onTab(stats);
+        QCOMPARE(right.top(), left.top());
+        QCOMPARE(right.height(), left.height());
+        QVERIFY(left.right() < right.left());
+        QVERIFY(std::abs(left.width() - right.width()) <= 1);
+        QVERIFY(onTab(stats->parentWidget()).contains(right));
+        for (QWidget* other : g.s->findChildren<QWidget*>()) {
+            if (other == stats || other == grilles || !other->isVisible() || other->isAncestorOf(stats) ||
+                stats->isAncestorOf(other) || grilles->isAncestorOf(other))
+                continue;
+            QVERIFY2(!onTab(other).intersects(right), qPrintable(other->objectName()));
+        }
+        const QString caption = stats->text().remove(u'&');
+        QCOMPARE(caption, U("Importer vers Statistiques"));
+        QVERIFY(QFontMetrics(stats->font()).horizontalAdvance(caption) <= stats->width() - 10);
+        QCOMPARE(stats->toolTip(), U(CombSearchTexts::ImportSystemeHint));
+
+        stats->click();
+        QCOMPARE(g.LastInfo(), U(CombSearchTexts::ImportNoSysteme));
     }
 
     // A system of seven grids goes to the chosen grids: two slips, the board shows them.
     void importOfSevenGridsGivesTwoSlips() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        g.s->Button83()->click();
+        g.Child<QPushButton>("Button83")->click();
         QCOMPARE(g.LastInfo(), U("Aucun système en mémoire, générez d'abord un système..."));
 
         QTemporaryDir dir;
         const QString path = dir.filePath("sept.syr");
         QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {path};
-        g.s->BitBtn7()->click();
+        g.Child<QPushButton>("BitBtn7")->click();
         const auto& open = g.f.fileDialogs.calls.back();
         QCOMPARE(open.title, U("Charger un système en mémoire"));
         QCOMPARE(open.filter, U("Fichiers Systèmes (*.syr)|*.syr"));
@@ -350,22 +396,22 @@ private slots:
         QCOMPARE(g.Lines().size(), 7);
         // The grids as the file has them; the import puts them in order.
         QCOMPARE(g.Lines().first(), QStringLiteral("02 01 "));
-        QCOMPARE(g.s->Label67()->text(), U("Sel: 08 Garantie: 02/08 Base 0 Grilles: 7"));
+        QCOMPARE(g.Child<QLabel>("Label67")->text(), U("Sel: 08 Garantie: 02/08 Base 0 Grilles: 7"));
         QCOMPARE(g.State().Selection.CochesSelection(), 8);
 
         // The viewer: "0" shows grid 1, a number above G the last grid.
-        g.s->Edit25()->selectAll();
-        QTest::keyClicks(g.s->Edit25(), "0");
-        QCOMPARE(g.s->Edit25()->text(), QStringLiteral("1"));
-        QCOMPARE(g.s->Label79()->text(), QStringLiteral("02 01"));
-        g.s->Edit25()->selectAll();
-        QTest::keyClicks(g.s->Edit25(), "99");
-        QCOMPARE(g.s->Edit25()->text(), QStringLiteral("7"));
-        QCOMPARE(g.s->Label79()->text(), QStringLiteral("05 07"));
-        QCOMPARE(g.s->ListBox5()->currentIndex().row(), 6);
+        g.Child<QLineEdit>("Edit25")->selectAll();
+        QTest::keyClicks(g.Child<QLineEdit>("Edit25"), "0");
+        QCOMPARE(g.Child<QLineEdit>("Edit25")->text(), QStringLiteral("1"));
+        QCOMPARE(g.Child<QLabel>("Label79")->text(), QStringLiteral("02 01"));
+        g.Child<QLineEdit>("Edit25")->selectAll();
+        QTest::keyClicks(g.Child<QLineEdit>("Edit25"), "99");
+        QCOMPARE(g.Child<QLineEdit>("Edit25")->text(), QStringLiteral("7"));
+        QCOMPARE(g.Child<QLabel>("Label79")->text(), QStringLiteral("05 07"));
+        QCOMPARE(g.Child<QListView>("ListBox5")->currentIndex().row(), 6);
 
         QSignalSpy slips(g.w.Grilles(), &GrillesPanel::SlipCountsChanged);
-        g.s->Button83()->click();
+        g.Child<QPushButton>("Button83")->click();
         QCOMPARE(slips.count(), 1);
         QCOMPARE(slips.at(0).at(0).value<SlipCounts>(), (SlipCounts{7, 2}));
         const GrilleStore& store = g.f.session.Grilles();
@@ -388,13 +434,13 @@ private slots:
         const QString path = dir.filePath("sept.syr");
         QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {path};
-        g.s->BitBtn7()->click();
+        g.Child<QPushButton>("BitBtn7")->click();
         g.w.Resultats()->ReInit()->click();
         QVERIFY(g.f.session.Board().ChoixLibreOuvert);
         g.w.PageControl1()->setCurrentWidget(g.s);
 
         QSignalSpy slips(g.w.Grilles(), &GrillesPanel::SlipCountsChanged);
-        g.s->Button83()->click();
+        g.Child<QPushButton>("Button83")->click();
         QCOMPARE(g.LastInfo(), U("Pas d'ajout de combinaisons possible dans les grilles dans le mode actuel..."));
         QCOMPARE(g.f.dialogs.calls.back().content,
                  U("Revenez au mode normal dans l'onglet Résultats pour utiliser cette fonctionnalité."));
@@ -409,7 +455,7 @@ private slots:
         QVERIFY(g.ready);
         QTemporaryDir dir;
         const QString path = dir.filePath("choix.slt");
-        g.s->BitBtn6()->click();
+        g.Child<QPushButton>("BitBtn6")->click();
         QCOMPARE(g.LastInfo(), U("La sélection est vide..."));
         QCOMPARE(g.f.fileDialogs.calls.size(), std::size_t(0));
 
@@ -417,7 +463,7 @@ private slots:
         g.MarkGrey(70);
         g.MarkGreen(10);
         g.f.fileDialogs.answers = {path};
-        g.s->BitBtn6()->click();
+        g.Child<QPushButton>("BitBtn6")->click();
         const auto& save = g.f.fileDialogs.calls.back();
         QCOMPARE(save.kind, QString("save"));
         QCOMPARE(save.title, U("Enregistrer votre sélection"));
@@ -428,32 +474,32 @@ private slots:
         for (int n = 1; n <= 70; ++n) expected += n == 10 ? "1 " : (n == 3 || n == 70) ? "2 " : "0 ";
         QCOMPARE(ReadFile(path), expected);
 
-        g.s->Button80()->click();
+        g.Child<QPushButton>("Button80")->click();
         g.f.fileDialogs.answers = {path};
-        g.s->BitBtn5()->click();
+        g.Child<QPushButton>("BitBtn5")->click();
         QCOMPARE(g.f.fileDialogs.calls.back().title, U("Ouvrir vos sélections personnelles"));
         QCOMPARE(g.Shown(3), Qt::PartiallyChecked);
         QCOMPARE(g.Shown(70), Qt::PartiallyChecked);
         QCOMPARE(g.Shown(10), Qt::Checked);
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 3     Base: 1"));
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 3     Base: 1"));
 
         // A file that is not a selection: its message, the grid as it was.
         const QString bad = dir.filePath("bad.slt");
         QVERIFY(WriteFile(bad, "3 1 2"));
         g.f.fileDialogs.answers = {bad};
         const int infos = g.Infos();
-        g.s->BitBtn5()->click();
+        g.Child<QPushButton>("BitBtn5")->click();
         QCOMPARE(g.Infos(), infos + 1);
         QVERIFY(g.LastInfo().contains(QStringLiteral("bad.slt")));
-        QCOMPARE(g.s->Label64()->text(), U("Sélection: 3     Base: 1"));
+        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 3     Base: 1"));
 
         // While a calculation runs the files wait.
         auto engine = std::make_unique<FakeCombEngine>();
         engine->calculsEnCours = 1;
         g.f.session.SetMoteurComb(std::move(engine));
         const std::size_t dialogs = g.f.fileDialogs.calls.size();
-        g.s->BitBtn5()->click();
-        g.s->BitBtn6()->click();
+        g.Child<QPushButton>("BitBtn5")->click();
+        g.Child<QPushButton>("BitBtn6")->click();
         QCOMPARE(g.f.fileDialogs.calls.size(), dialogs);
         QCOMPARE(g.Infos(), infos + 3);
         QCOMPARE(g.LastInfo(), U("Un calcul est en cours : attendez qu'il se termine..."));
@@ -480,7 +526,8 @@ private slots:
             QPushButton* button;
             QString path;
             bool compression;
-        } cases[] = {{"open", g.s->BitBtn7(), opened, false}, {"save", g.s->BitBtn8(), saved, true}};
+        } cases[] = {{"open", g.Child<QPushButton>("BitBtn7"), opened, false},
+                     {"save", g.Child<QPushButton>("BitBtn8"), saved, true}};
         for (const Case& c : cases) {
             shown.clear();
             g.f.dialogs.answers = {DialogResult::Premier};
@@ -507,24 +554,24 @@ private slots:
         const QString good = dir.filePath("base3.syr");
         QVERIFY(SystemeFile::Save(good, SystemeBase3(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {good};
-        g.s->BitBtn7()->click();
+        g.Child<QPushButton>("BitBtn7")->click();
         QCOMPARE(g.Lines().size(), 3);
         QCOMPARE(g.State().Selection.NumerosVerts(), (std::vector<int>{1, 8, 33}));
-        const QString label67 = g.s->Label67()->text();
+        const QString label67 = g.Child<QLabel>("Label67")->text();
 
         const QString bad = dir.filePath("abime.syr");
         QVERIFY(WriteFile(bad, "PK\x03\x04 pas une archive"));
         g.f.dialogs.answers = {DialogResult::Premier};
         g.f.fileDialogs.answers = {bad};
         const int infos = g.Infos();
-        g.s->BitBtn7()->click();
+        g.Child<QPushButton>("BitBtn7")->click();
         QCOMPARE(g.f.Count("yesno"), 1);
         QCOMPARE(g.f.dialogs.calls[g.f.dialogs.calls.size() - 2].instruction,
                  U("Le système actuellement en mémoire sera perdu... Continuer?"));
         QCOMPARE(g.Infos(), infos + 1);
         QVERIFY(g.LastInfo().contains(QStringLiteral("abime.syr")));
         QCOMPARE(g.Lines().size(), 3);
-        QCOMPARE(g.s->Label67()->text(), label67);
+        QCOMPARE(g.Child<QLabel>("Label67")->text(), label67);
         QVERIFY(g.State().Memoire.Current() == SystemeBase3());
         QCOMPARE(g.State().Selection.NumerosVerts(), (std::vector<int>{1, 8, 33}));
         QVERIFY(QFile::exists(bad));
@@ -532,14 +579,14 @@ private slots:
         // "Non " to the question: no dialog, nothing changes.
         g.f.dialogs.answers = {DialogResult::Second};
         const std::size_t dialogs = g.f.fileDialogs.calls.size();
-        g.s->BitBtn7()->click();
+        g.Child<QPushButton>("BitBtn7")->click();
         QCOMPARE(g.f.fileDialogs.calls.size(), dialogs);
         QCOMPARE(g.Lines().size(), 3);
 
         // Saved and opened again: the same system.
         const QString again = dir.filePath("encore.syr");
         g.f.fileDialogs.answers = {again};
-        g.s->BitBtn8()->click();
+        g.Child<QPushButton>("BitBtn8")->click();
         QCOMPARE(g.f.fileDialogs.calls.back().title, U("Enregistrer le système actuellement en mémoire"));
         QCOMPARE(g.f.fileDialogs.calls.back().suffix, QString("syr"));
         const auto reopened = SystemeFile::Open(again, kKey);
