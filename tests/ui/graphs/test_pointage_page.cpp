@@ -1,4 +1,5 @@
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 
 #include "app/HintText.h"
 #include "app/StartupSequence.h"
@@ -453,16 +454,17 @@ private slots:
         p.RxSpinEdit7()->selectAll();
         QTest::keyClicks(p.RxSpinEdit7(), QStringLiteral("50"));
         QCOMPARE(p.RxSpinEdit7()->Value(), 50);
-        const QRect charts(f.tab.Notebook1()->mapTo(&f.tab, QPoint(0, 0)), f.tab.Notebook1()->size());
+        const QStackedWidget* chartPages = Widget<QStackedWidget>(&f.tab, "Notebook1");
+        const QRect charts(chartPages->mapTo(&f.tab, QPoint(0, 0)), chartPages->size());
         QWidget* modes[] = {p.LabelH(), p.CheckBoxH(), p.LabelCL(), p.CheckBoxCL(), p.LabelG(), p.CheckBoxG()};
         for (QWidget* w : modes) {
-            QVERIFY(!f.tab.Notebook1()->isAncestorOf(w));
+            QVERIFY(!Widget<QStackedWidget>(&f.tab, "Notebook1")->isAncestorOf(w));
             QVERIFY(w->mapTo(&f.tab, QPoint(0, 0)).y() >= charts.bottom());
         }
-        f.tab.ComboBoxGraphe()->setCurrentIndex(0);
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && !w->isEnabled());
         for (QWidget* w : std::initializer_list<QWidget*>{p.RxSpinEdit7(), p.RxPL(), p.BitBtnReset()}) QVERIFY(!w->isVisible());
-        f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && w->isEnabled());
         for (QWidget* w : std::initializer_list<QWidget*>{p.RxSpinEdit7(), p.RxPL(), p.BitBtnReset()}) QVERIFY(w->isVisible());
         // Only refreshed: the chart shows the range typed.
@@ -503,15 +505,15 @@ private slots:
         };
         for (const auto& s : steps) {
             switch (s.action) {
-            case Agrandir: f.tab.BitBtn2()->click(); break;
-            case Reduire: f.tab.BitBtn3()->click(); break;
-            case Reset: f.tab.ButtonResetZoom()->click(); break;
+            case Agrandir: Widget<QPushButton>(&f.tab, "BitBtn2")->click(); break;
+            case Reduire: Widget<QPushButton>(&f.tab, "BitBtn3")->click(); break;
+            case Reset: Widget<QPushButton>(&f.tab, "ButtonResetZoom")->click(); break;
             case DoubleClick: QTest::mouseDClick(f.Chart()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
-            case ToStats: f.tab.ComboBoxGraphe()->setCurrentIndex(0); break;
-            case ToPointage: f.tab.ComboBoxGraphe()->setCurrentIndex(1); break;
+            case ToStats: Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0); break;
+            case ToPointage: Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1); break;
             case Refresh: QTest::mouseClick(f.page->PlagePrev(), Qt::LeftButton); break;
             }
-            QVERIFY2(f.tab.ButtonResetZoom()->isEnabled() == s.resetEnabled, s.name);
+            QVERIFY2(Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled() == s.resetEnabled, s.name);
             QVERIFY2(f.AtHome() == s.atHome, s.name);
             if (f.tab.CurrentChart() != f.Chart()) continue;
             // Zoomed in, only the numbers and rows of the view are counted, drawn and hit.
@@ -522,11 +524,11 @@ private slots:
         }
 
         // The 3D box and the depth bar act on this chart alone.
-        f.tab.CheckBox1()->setChecked(true);
+        Widget<QCheckBox>(&f.tab, "CheckBox1")->setChecked(true);
         QVERIFY(f.Chart()->View3D());
-        f.tab.ScrollBar1()->setValue(20);
+        Widget<QSlider>(&f.tab, "ScrollBar1")->setValue(20);
         QCOMPARE(f.Chart()->Chart3DPercent(), 20);
-        QVERIFY(!f.tab.Chart1()->View3D());
+        QVERIFY(!Widget<KenoChartView>(&f.tab, "Chart1")->View3D());
         // "Etiquettes" shows or hides the marks of the points.
         QVERIFY(f.Chart()->MarksVisible());
         f.page->CheckBoxE()->setChecked(false);
@@ -543,7 +545,7 @@ private slots:
         QTest::mouseMove(c->viewport(), (from + to) / 2);
         QTest::mouseMove(c->viewport(), to);
         QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, to);
-        QVERIFY(f.tab.ButtonResetZoom()->isEnabled());
+        QVERIFY(Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled());
         QVERIFY(qAbs(c->Bottom().Min - 9.5) < 0.2 && qAbs(c->Bottom().Max - 20.5) < 0.2);
         QVERIFY(qAbs(c->Left().Min - 74.5) < 0.2 && qAbs(c->Left().Max - 85.5) < 0.2);
         QCOMPARE(f.page->Counts().Window.NFirst, 10);
@@ -565,11 +567,11 @@ private slots:
         QVERIFY(c->Left().Min >= 71 - 0.33 - 1e-9);
         QVERIFY(c->Left().Min < 72 - 0.33);
         // A right click without a drag is still the page's own: the range ends at the row clicked.
-        f.tab.ButtonResetZoom()->click();
+        Widget<QPushButton>(&f.tab, "ButtonResetZoom")->click();
         const PointagePoint q = f.page->Fill().Points[100];
         QTest::mouseClick(c->viewport(), Qt::RightButton, {}, c->PixelOf(q.X, q.Y));
         QCOMPARE(f.page->RxSpinEdit7()->Value(), q.Y);
-        QVERIFY(!f.tab.ButtonResetZoom()->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled());
     }
 
     // "Im&primer" prints the Pointage chart when it is shown: one page with the chart on it.
@@ -665,9 +667,9 @@ private slots:
         // Without the cross option (the panel's, which serves both charts), pointing at a point, at
         // the row counts, at the total box or at the "Fo." heading.
         auto* graphes = g.w.findChild<GraphesTab*>();
-        QCOMPARE(p->CheckBoxC(), graphes->CheckBoxC());
+        QCOMPARE(p->CheckBoxC(), Widget<QCheckBox>(graphes, "CheckBoxC"));
         QCOMPARE(g.w.findChildren<QCheckBox*>(QStringLiteral("CheckBoxC")).size(), 1);
-        graphes->CheckBoxC()->setChecked(false);
+        Widget<QCheckBox>(graphes, "CheckBoxC")->setChecked(false);
         PointageChartView* c = p->Chart2();
         const auto move = [&](const QPoint& at) {
             QMouseEvent e(QEvent::MouseMove, at, c->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -722,23 +724,26 @@ private slots:
                 QVERIFY(!f.page->BalloonText().isEmpty());
                 QCOMPARE(f.page->BalloonText(), balloons.VisibleText());
                 emit qGuiApp->applicationStateChanged(cs.state);
-                QCOMPARE(balloons.Balloon1()->isVisible() || balloons.Balloon2()->isVisible(), cs.shown);
-                QCOMPARE(f.tab.Balloon1(), balloons.Balloon1());
+                QCOMPARE(balloons.LeftHalfBalloon()->isVisible() || balloons.RightHalfBalloon()->isVisible(),
+                         cs.shown);
+                QCOMPARE(Widget<BalloonWidget>(&f.tab, "Balloon1"), balloons.LeftHalfBalloon());
             }
         }
         // The statistics chart's balloons are the same two.
-        f.tab.ComboBoxGraphe()->setCurrentIndex(0);
-        f.tab.Chart1ClickSeries(3, QPoint(10, f.tab.Chart1()->height() / 2));
-        QVERIFY(f.tab.Balloon1()->isVisible());
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0);
+        KenoChartView* stats = Widget<KenoChartView>(&f.tab, "Chart1");
+        emit stats->PointClicked(3, QPoint(10, stats->height() / 2), Qt::LeftButton);
+        QVERIFY(Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-        QVERIFY(!f.tab.Balloon1()->isVisible() && !f.tab.Balloon2()->isVisible());
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon2")->isVisible());
         // A zoom without the cross option hides them too, whichever chart showed them.
-        f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1);
         QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, c->PixelOf(left.X, left.Y));
-        QVERIFY(f.tab.Balloon1()->isVisible());
-        f.tab.CheckBoxC()->setChecked(false);
-        f.tab.BitBtn2()->click();
-        QVERIFY(!f.tab.Balloon1()->isVisible());
+        QVERIFY(Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
+        Widget<QCheckBox>(&f.tab, "CheckBoxC")->setChecked(false);
+        Widget<QPushButton>(&f.tab, "BitBtn2")->click();
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
     }
 };
 
