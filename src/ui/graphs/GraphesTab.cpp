@@ -197,7 +197,8 @@ void GraphesTab::BuildControls() {
     m_chartChoice->setCurrentIndex(1);
     m_chartPages->setCurrentIndex(1);
     m_controlPages->setCurrentIndex(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_sortLabel, m_sortCombo, m_animateCheck, m_speedSlider, m_speedLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_sortLabel, m_sortCombo, m_animateCheck, m_speedSlider, m_speedLabel})
         w->setVisible(false);
 
     connect(m_chartChoice, &QComboBox::currentIndexChanged, this, &GraphesTab::ChartChoiceChanged);
@@ -224,8 +225,10 @@ void GraphesTab::BuildControls() {
     });
     connect(m_statsChart, &KenoChartView::MouseMoved, this, &GraphesTab::StatsChartMouseMove);
     // No read-out while a button is down: a zoom rectangle or a scroll is being drawn.
-    connect(m_statsChart, &KenoChartView::MousePressed, this, [this](bool) { m_session.Graphes().ChartReadoutEnabled = false; });
-    connect(m_statsChart, &KenoChartView::MouseReleased, this, [this] { m_session.Graphes().ChartReadoutEnabled = true; });
+    connect(m_statsChart, &KenoChartView::MousePressed, this,
+            [this](bool) { m_session.Graphes().ChartReadoutEnabled = false; });
+    connect(m_statsChart, &KenoChartView::MouseReleased, this,
+            [this] { m_session.Graphes().ChartReadoutEnabled = true; });
 }
 
 void GraphesTab::StyleStatsChart() {
@@ -335,7 +338,8 @@ void GraphesTab::ChartChoiceChanged(int index) {
     emit ChartSwitched(index);
     m_chartPages->setCurrentIndex(index);
     m_controlPages->setCurrentIndex(index);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_sortLabel, m_sortCombo, m_animateCheck, m_speedSlider, m_speedLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_sortLabel, m_sortCombo, m_animateCheck, m_speedSlider, m_speedLabel})
         w->setVisible(stats);
     if (m_pointageModes) m_pointageModes->setEnabled(!stats);
     if (stats) {
@@ -424,7 +428,8 @@ void GraphesTab::ChartScroll(KenoChartView* chart) {
 }
 
 void GraphesTab::FitChartPoints() {
-    if (KenoChartView* chart = CurrentChart()) chart->FitPoints(chart == m_statsChart, m_session.Echelles().EchelleDialogue);
+    if (KenoChartView* chart = CurrentChart())
+        chart->FitPoints(chart == m_statsChart, m_session.Echelles().EchelleDialogue);
 }
 
 void GraphesTab::NotDrawnColorChanged(uint32_t color) {
@@ -451,8 +456,8 @@ void GraphesTab::FillNumberSeries(int lowerRow, int upperRow) {
 
 void GraphesTab::ShowPoints() {
     const GraphsState& g = m_session.Graphes();
-    const std::vector<StatsPoint> pts =
-        StatsSeries(m_rows, m_session.Draws().DrawTable, m_upperDrawEdit->Value() - 1, g.CouleurSortis, g.CouleurNonSortis);
+    const std::vector<StatsPoint> pts = StatsSeries(m_rows, m_session.Draws().DrawTable, m_upperDrawEdit->Value() - 1,
+                                                    g.CouleurSortis, g.CouleurNonSortis);
     std::vector<ChartPointData> data;
     data.reserve(pts.size());
     for (const StatsPoint& p : pts) data.push_back({double(p.X), double(p.Y), FromBgr(p.Couleur), QString::number(p.Numero), p.Sorti});
@@ -503,7 +508,8 @@ void GraphesTab::AnimateToggled(bool checked) {
     if (checked) {
         const int first = m_animation.Start(m_lowerDrawEdit->Value(), m_upperDrawEdit->Value());
         m_upperDrawEdit->SetValue(first);
-        for (QWidget* w : std::initializer_list<QWidget*>{m_lowerDrawEdit, m_upperDrawEdit, m_chartChoice}) w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{m_lowerDrawEdit, m_upperDrawEdit, m_chartChoice})
+            w->setEnabled(false);
         m_speedSlider->setEnabled(true);
         m_session.Graphes().ChartReadoutEnabled = false;
         m_animationTimer->start();
@@ -512,7 +518,8 @@ void GraphesTab::AnimateToggled(bool checked) {
     m_animationTimer->stop();
     m_session.Graphes().ChartReadoutEnabled = true;
     m_speedSlider->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lowerDrawEdit, m_upperDrawEdit, m_chartChoice}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lowerDrawEdit, m_upperDrawEdit, m_chartChoice})
+        w->setEnabled(true);
     if (m_animation.Running()) m_upperDrawEdit->SetValue(m_animation.Stop());
 }
 
@@ -545,7 +552,8 @@ GapRunResult GraphesTab::ReadoutFor(int index) {
     const int n = p.Label.toInt();
     g.ReadoutPointX = static_cast<int>(p.X) - 1;
     g.ReadoutPointY = static_cast<int>(p.Y) - 1;
-    g.ReadoutStats = NumberGapStats(m_session.Draws().SortiesBase, n - 1, m_lowerDrawEdit->Value() - 1, m_upperDrawEdit->Value() - 1);
+    g.ReadoutStats = NumberGapStats(m_session.Draws().SortiesBase, n - 1, m_lowerDrawEdit->Value() - 1,
+                                    m_upperDrawEdit->Value() - 1);
     return g.ReadoutStats;
 }
 
@@ -557,8 +565,8 @@ void GraphesTab::StatsPointClicked(int index, const QPoint& pos) {
     const bool wide = pos.y() < 0.1 * m_statsChart->height();
     const QString text = StatsBalloonText(p.Label.toInt(), s, wide);
     const ScaleFactors& e = m_session.Echelles();
-    m_balloons->Show(pos.x() < m_statsChart->width() / 2, text, p.Color, RoundHalfUp(12 * e.EchelleFonte * e.EchelleDialogue),
-                     m_statsChart->mapToGlobal(pos));
+    m_balloons->Show(pos.x() < m_statsChart->width() / 2, text, p.Color,
+                     RoundHalfUp(12 * e.EchelleFonte * e.EchelleDialogue), m_statsChart->mapToGlobal(pos));
     // The read-outs wait a moment, so that the move that follows the click keeps the balloon.
     QTimer::singleShot(200, this, [this] { m_session.Graphes().ChartReadoutEnabled = true; });
 }

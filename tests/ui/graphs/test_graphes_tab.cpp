@@ -299,8 +299,7 @@ void TestGraphesTab::animationDisablesAndRestoresTheEdits() {
 
     f.Animate()->setChecked(true);
     QCOMPARE(f.Upper()->Value(), 95);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Upper(), f.Lower(), f.ChartChoice()})
-        QVERIFY(!w->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Upper(), f.Lower(), f.ChartChoice()}) QVERIFY(!w->isEnabled());
     QVERIFY(f.Speed()->isEnabled());
     QVERIFY(!f.session.Graphes().ChartReadoutEnabled);
     QVERIFY(f.AnimationTimer()->isActive());
@@ -309,8 +308,7 @@ void TestGraphesTab::animationDisablesAndRestoresTheEdits() {
     QTRY_VERIFY_WITH_TIMEOUT(!f.Animate()->isChecked(), 5000);
     QCOMPARE(f.Upper()->Value(), 98);
     QVERIFY(!f.AnimationTimer()->isActive());
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Upper(), f.Lower(), f.ChartChoice()})
-        QVERIFY(w->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Upper(), f.Lower(), f.ChartChoice()}) QVERIFY(w->isEnabled());
     QVERIFY(!f.Speed()->isEnabled());
     QVERIFY(f.session.Graphes().ChartReadoutEnabled);
     QVERIFY(f.Title().contains(T("(sur 4 tirages")));
