@@ -99,13 +99,12 @@ private slots:
         QCOMPARE(doc->UpperRow, last - 1);
         QCOMPARE(doc->LowerRow, last - 30);
         QCOMPARE(doc->SummaryEntries, 10);
-        auto* inf = f.w.findChild<SpinEdit*>("RxSpinEditStats3");
-        auto* sup = f.w.findChild<SpinEdit*>("RxSpinEditStats32");
-        QVERIFY(inf && sup);
+        auto* inf = Widget<SpinEdit>(&f.w, "RxSpinEditStats3");
+        auto* sup = Widget<SpinEdit>(&f.w, "RxSpinEditStats32");
         QCOMPARE(inf->text(), QString::number(last - 29));
         QCOMPARE(sup->text(), QString::number(last));
         QCOMPARE(sup->Maximum(), last);
-        QVERIFY(f.w.findChild<QTextBrowser*>("RichView1")->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
+        QVERIFY(Widget<QTextBrowser>(&f.w, "RichView1")->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
     }
 
     // The report's "&Copier" enables "C&oller" of the window's edit menu for a number, and
@@ -121,8 +120,7 @@ private slots:
         QTextBrowser* view = Widget<QTextBrowser>(tab, "RichView1");
         const int at = view->document()->find(QRegularExpression(QStringLiteral("\\b17\\b"))).selectionStart();
         QVERIFY(at >= 0);
-        QAction* copier = Widget<QMenu>(tab, "PopupMenu2")->findChild<QAction*>(QStringLiteral("mitCopy"));
-        QVERIFY(copier);
+        QAction* copier = Widget<QAction>(tab, "mitCopy");
         auto rightClickAt = [view](int position) {
             QTextCursor c(view->document());
             c.setPosition(position);

@@ -431,9 +431,8 @@ private slots:
         QVERIFY(p);
         // The page's controls sit on the tab's panel.
         auto* graphes = g.w.findChild<GraphesTab*>();
-        auto* tversG = g.w.findChild<QPushButton*>(QStringLiteral("TversG"));
-        auto* hversG = g.w.findChild<QPushButton*>(QStringLiteral("HversG"));
-        QVERIFY(tversG && hversG);
+        auto* tversG = Widget<QPushButton>(&g.w, "TversG");
+        auto* hversG = Widget<QPushButton>(&g.w, "HversG");
         g.tab->ShowDraw(60);
         QTest::mouseClick(tversG, Qt::LeftButton);
         QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
