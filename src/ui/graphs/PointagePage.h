@@ -86,10 +86,6 @@ public:
     // The frame chose this chart; frameShown: the frame is on screen (the page shows next).
     void ChartChosen(bool frameShown);
 
-    // Each showing of the tab on this chart: the first follows the board's draw, later ones the
-    // mode in force.
-    void TabShown();
-
     // What the chart shows, for the read-outs and the tests.
     const PointageFill& Fill() const { return m_fill; }
     const CountFrame& Counts() const { return m_counts; }
@@ -130,6 +126,9 @@ protected:
 private:
     friend class PointageChartView;
     void Build();
+    // Each showing of the tab on this chart: the first follows the board's draw, later ones the
+    // mode in force.
+    void TabShown();
     // Refills the chart and sets the range and page buttons.
     void RefreshPointage();
     void BoardSyncToggled();

@@ -291,7 +291,9 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QVERIFY(Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
         QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
-        p.TabShown();
+        // The tab shown again: the history mode in force.
+        p.hide();
+        p.show();
         QVERIFY(p.ListingMode());
         QCOMPARE(f.Upper()->Maximum(), 12);
         QCOMPARE(f.Upper()->Value(), 5);
