@@ -5,8 +5,6 @@ namespace GraphsTexts {
 inline constexpr char Caption[] = "Graphes";
 inline constexpr char ChoixStatistiques[] = "Statistiques";
 inline constexpr char ChoixPointage[] = "Pointage";
-inline constexpr char PageGraphe1[] = "Graphe1";
-inline constexpr char PageGraphe2[] = "Graphe2";
 
 inline constexpr char TitreBase[] = "Graphe de Statistiques ";
 inline constexpr char TitreDebut[] = "Graphe de Statistiques (sur ";

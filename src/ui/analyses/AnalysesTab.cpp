@@ -109,70 +109,70 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
         SetHint(e, QString::fromUtf8(hint));
         return e;
     };
-    m_inf = makeEdit("RxSpinEditStats3", "Choisissez le tirage inférieur pour les analyses");
-    m_sup = makeEdit("RxSpinEditStats32", "Choisissez le tirage supérieur pour les analyses");
+    m_lowerDrawEdit = makeEdit("RxSpinEditStats3", "Choisissez le tirage inférieur pour les analyses");
+    m_upperDrawEdit = makeEdit("RxSpinEditStats32", "Choisissez le tirage supérieur pour les analyses");
     auto* labelInf = new QLabel(QStringLiteral("Tirage inf :"), this);
     labelInf->setObjectName(QStringLiteral("RxLabelInf"));
     auto* labelSup = new QLabel(QStringLiteral("Tirage sup :"), this);
     labelSup->setObjectName(QStringLiteral("RxLabelSup"));
 
-    m_view = new QTextBrowser(this);
-    m_view->setObjectName(QStringLiteral("RichView1"));
-    m_view->setOpenLinks(false);
-    m_view->setUndoRedoEnabled(false);
-    QPalette pal = m_view->palette();
+    m_reportView = new QTextBrowser(this);
+    m_reportView->setObjectName(QStringLiteral("RichView1"));
+    m_reportView->setOpenLinks(false);
+    m_reportView->setUndoRedoEnabled(false);
+    QPalette pal = m_reportView->palette();
     pal.setColor(QPalette::Base, QColor(0x00, 0x0E, 0x00));
     pal.setColor(QPalette::Text, Qt::white);
-    m_view->setPalette(pal);
-    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportView->setPalette(pal);
+    m_reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The tile stays in place while the text scrolls: the whole view repaints rather than moving
     // its pixels (which would carry the tile along and leave a seam).
-    for (QScrollBar* bar : {m_view->verticalScrollBar(), m_view->horizontalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, m_view->viewport(), qOverload<>(&QWidget::update));
+    for (QScrollBar* bar : {m_reportView->verticalScrollBar(), m_reportView->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, m_reportView->viewport(), qOverload<>(&QWidget::update));
     // The text is no wider than the scaled maximum, narrower when the view is.
-    m_view->viewport()->installEventFilter(this);
-    m_view->installEventFilter(this);
-    connect(m_view, &QTextBrowser::anchorClicked, this, &AnalysesTab::JumpTo);
-    connect(m_view, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &AnalysesTab::Hovered);
+    m_reportView->viewport()->installEventFilter(this);
+    m_reportView->installEventFilter(this);
+    connect(m_reportView, &QTextBrowser::anchorClicked, this, &AnalysesTab::JumpTo);
+    connect(m_reportView, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &AnalysesTab::Hovered);
 
     // The view's menu: the word last right-clicked, copy, select all.
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_menu = new QMenu(m_view);
-    m_menu->setObjectName(QStringLiteral("PopupMenu2"));
-    m_motClique = m_menu->addAction(T(AnalysesTexts::MotClique));
-    m_motClique->setObjectName(QStringLiteral("motclique"));
-    m_menu->addSeparator();
-    QAction* copy = m_menu->addAction(T(AnalysesTexts::Copier), this, &AnalysesTab::mitCopyClick);
+    m_reportView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_viewMenu = new QMenu(m_reportView);
+    m_viewMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    m_clickedWordAction = m_viewMenu->addAction(T(AnalysesTexts::MotClique));
+    m_clickedWordAction->setObjectName(QStringLiteral("motclique"));
+    m_viewMenu->addSeparator();
+    QAction* copy = m_viewMenu->addAction(T(AnalysesTexts::Copier), this, &AnalysesTab::CopyClicked);
     copy->setObjectName(QStringLiteral("mitCopy"));
-    QAction* all = m_menu->addAction(T(AnalysesTexts::ToutSelectionner), this, &AnalysesTab::mitSelectAllClick);
+    QAction* all = m_viewMenu->addAction(T(AnalysesTexts::ToutSelectionner), this, &AnalysesTab::SelectAllClicked);
     all->setObjectName(QStringLiteral("mitSelectAll"));
-    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (RichView1RVRightClick(pos)) m_menu->popup(m_view->viewport()->mapToGlobal(pos));
+    connect(m_reportView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (ViewRightClicked(pos)) m_viewMenu->popup(m_reportView->viewport()->mapToGlobal(pos));
     });
 
     // The two looks and the background tile.
     auto* format = new QGroupBox(T(AnalysesTexts::GroupFormat), this);
     format->setObjectName(QStringLiteral("GroupBox3"));
-    m_style1 = new QRadioButton(T(AnalysesTexts::Style1), format);
-    m_style1->setObjectName(QStringLiteral("RadioButtonStyle1"));
-    m_style2 = new QRadioButton(T(AnalysesTexts::Style2), format);
-    m_style2->setObjectName(QStringLiteral("RadioButtonStyle2"));
-    m_fond = new QCheckBox(T(AnalysesTexts::FondEcran), format);
-    m_fond->setObjectName(QStringLiteral("CheckBox5"));
-    m_style1->setChecked(true);
-    m_fond->setChecked(true);
+    m_style1Button = new QRadioButton(T(AnalysesTexts::Style1), format);
+    m_style1Button->setObjectName(QStringLiteral("RadioButtonStyle1"));
+    m_style2Button = new QRadioButton(T(AnalysesTexts::Style2), format);
+    m_style2Button->setObjectName(QStringLiteral("RadioButtonStyle2"));
+    m_backgroundCheck = new QCheckBox(T(AnalysesTexts::FondEcran), format);
+    m_backgroundCheck->setObjectName(QStringLiteral("CheckBox5"));
+    m_style1Button->setChecked(true);
+    m_backgroundCheck->setChecked(true);
     auto* formatLayout = new QVBoxLayout(format);
-    formatLayout->addWidget(m_style1);
-    formatLayout->addWidget(m_style2);
-    formatLayout->addWidget(m_fond);
+    formatLayout->addWidget(m_style1Button);
+    formatLayout->addWidget(m_style2Button);
+    formatLayout->addWidget(m_backgroundCheck);
     // The keyboard applies a style as the mouse does: the button checked is the style shown.
-    connect(m_style1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_style1Button, &QRadioButton::toggled, this, [this](bool on) {
         if (on) ApplyAnalysisStyle1();
     });
-    connect(m_style2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_style2Button, &QRadioButton::toggled, this, [this](bool on) {
         if (on) ApplyAnalysisStyle2();
     });
-    connect(m_fond, &QCheckBox::toggled, this, &AnalysesTab::CheckBox5Click);
+    connect(m_backgroundCheck, &QCheckBox::toggled, this, &AnalysesTab::BackgroundToggled);
 
     const auto makeButton = [this](const char* caption, const char* name, const char* hint) {
         auto* b = new QPushButton(T(caption), this);
@@ -180,18 +180,18 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
         SetHint(b, T(hint));
         return b;
     };
-    m_html = makeButton(AnalysesTexts::BoutonHtml, "BitBtnHtml", AnalysesTexts::HintHtml);
-    m_texte = makeButton(AnalysesTexts::BoutonTexte, "BitBtnTexte", AnalysesTexts::HintTexte);
-    m_imprimer = makeButton(AnalysesTexts::BoutonImprimer, "BitBtnImprimer", AnalysesTexts::HintImprimer);
-    connect(m_html, &QPushButton::clicked, this, &AnalysesTab::HtmlClick);
-    connect(m_texte, &QPushButton::clicked, this, &AnalysesTab::TexteClick);
-    connect(m_imprimer, &QPushButton::clicked, this, &AnalysesTab::ImprimerClick);
+    m_htmlButton = makeButton(AnalysesTexts::BoutonHtml, "BitBtnHtml", AnalysesTexts::HintHtml);
+    m_textButton = makeButton(AnalysesTexts::BoutonTexte, "BitBtnTexte", AnalysesTexts::HintTexte);
+    m_printButton = makeButton(AnalysesTexts::BoutonImprimer, "BitBtnImprimer", AnalysesTexts::HintImprimer);
+    connect(m_htmlButton, &QPushButton::clicked, this, &AnalysesTab::SaveHtmlClicked);
+    connect(m_textButton, &QPushButton::clicked, this, &AnalysesTab::SaveTextClicked);
+    connect(m_printButton, &QPushButton::clicked, this, &AnalysesTab::PrintClicked);
 
     auto* bounds = new QGridLayout;
     bounds->addWidget(labelInf, 0, 0);
-    bounds->addWidget(m_inf, 0, 1);
+    bounds->addWidget(m_lowerDrawEdit, 0, 1);
     bounds->addWidget(labelSup, 1, 0);
-    bounds->addWidget(m_sup, 1, 1);
+    bounds->addWidget(m_upperDrawEdit, 1, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(heading);
     side->addSpacing(16);
@@ -199,14 +199,14 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
     side->addSpacing(16);
     side->addWidget(format);
     side->addSpacing(16);
-    for (QPushButton* b : {m_html, m_texte, m_imprimer}) side->addWidget(b);
+    for (QPushButton* b : {m_htmlButton, m_textButton, m_printButton}) side->addWidget(b);
     side->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
-    layout->addWidget(m_view, 1);
+    layout->addWidget(m_reportView, 1);
 
-    connect(m_inf, &SpinEdit::Changed, this, &AnalysesTab::RxSpinEditStats3Change);
-    connect(m_sup, &SpinEdit::Changed, this, &AnalysesTab::RxSpinEditStats32Change);
+    connect(m_lowerDrawEdit, &SpinEdit::Changed, this, &AnalysesTab::LowerDrawChanged);
+    connect(m_upperDrawEdit, &SpinEdit::Changed, this, &AnalysesTab::UpperDrawChanged);
 }
 
 void AnalysesTab::BindStartup(StartupSequence& seq) { seq.Bind(Phase::RapportAnalyses, [this] { ShowFirstReport(); }); }
@@ -215,14 +215,14 @@ void AnalysesTab::ShowFirstReport() {
     const int last = m_session.Draws().NbTirages();
     if (last < 1) return;
     // The last draw is the table's last row, whatever the table holds.
-    m_inf->SetRange(1, last);
-    m_sup->SetRange(1, last);
-    m_sup->SetValue(last);
-    m_inf->SetValue(std::max(1, last - kFirstReportDraws + 1));
+    m_lowerDrawEdit->SetRange(1, last);
+    m_upperDrawEdit->SetRange(1, last);
+    m_upperDrawEdit->SetValue(last);
+    m_lowerDrawEdit->SetValue(std::max(1, last - kFirstReportDraws + 1));
 }
 
-void AnalysesTab::RxSpinEditStats3Change() { BoundChanged(m_inf, m_sup, true); }
-void AnalysesTab::RxSpinEditStats32Change() { BoundChanged(m_sup, m_inf, false); }
+void AnalysesTab::LowerDrawChanged() { BoundChanged(m_lowerDrawEdit, m_upperDrawEdit, true); }
+void AnalysesTab::UpperDrawChanged() { BoundChanged(m_upperDrawEdit, m_lowerDrawEdit, false); }
 
 // Every change that leaves a number in the edit brings the other bound into order and writes the
 // value back; the handlers nest (pushing the other bound, writing a clamped value back) and the
@@ -240,18 +240,18 @@ void AnalysesTab::BoundChanged(SpinEdit* mine, SpinEdit* other, bool lower) {
 
 void AnalysesTab::BuildReport() {
     const std::shared_ptr<const ReportDocument> doc =
-        m_session.Analyses().Rebuild(m_session.Draws().DrawTable, m_inf->Value(), m_sup->Value());
+        m_session.Analyses().Rebuild(m_session.Draws().DrawTable, m_lowerDrawEdit->Value(), m_upperDrawEdit->Value());
     if (doc) Show(*doc);
 }
 
 // The new document is made whole before it replaces the one shown.
 void AnalysesTab::Show(const ReportDocument& doc) {
-    QTextDocument* old = m_view->document();
+    QTextDocument* old = m_reportView->document();
     // The view's first document belongs to the view's own text control, which frees it itself.
-    const bool ours = old && old->parent() == m_view;
+    const bool ours = old && old->parent() == m_reportView;
     m_fontScale = FontScale();
-    m_view->setExtraSelections({});
-    m_view->setDocument(RenderReport(doc, m_look, m_fontScale, m_view));
+    m_reportView->setExtraSelections({});
+    m_reportView->setDocument(RenderReport(doc, m_look, m_fontScale, m_reportView));
     if (ours) delete old;
     ApplyTextWidth();
     ApplyBackground();
@@ -260,19 +260,20 @@ void AnalysesTab::Show(const ReportDocument& doc) {
 // At most 780 design units of text between the view's margins.
 void AnalysesTab::ApplyTextWidth() {
     const int most = RoundHalfUp(780 * m_session.Echelles().EchelleEcran);
-    const int margins = 2 * int(m_view->document()->documentMargin());
-    const int width = std::min(most + margins, m_view->viewport()->width());
-    if (m_view->lineWrapMode() == QTextEdit::FixedPixelWidth && m_view->lineWrapColumnOrWidth() == width) return;
-    m_view->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    m_view->setLineWrapColumnOrWidth(width);
+    const int margins = 2 * int(m_reportView->document()->documentMargin());
+    const int width = std::min(most + margins, m_reportView->viewport()->width());
+    if (m_reportView->lineWrapMode() == QTextEdit::FixedPixelWidth && m_reportView->lineWrapColumnOrWidth() == width)
+        return;
+    m_reportView->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    m_reportView->setLineWrapColumnOrWidth(width);
 }
 
 bool AnalysesTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize) ApplyTextWidth();
+    if (watched == m_reportView->viewport() && event->type() == QEvent::Resize) ApplyTextWidth();
     // The copy keys copy the selection's text as "&Copier" does, without the pictures.
-    if (watched == m_view && event->type() == QEvent::KeyPress &&
+    if (watched == m_reportView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        const QTextCursor selection = m_view->textCursor();
+        const QTextCursor selection = m_reportView->textCursor();
         if (selection.hasSelection()) QApplication::clipboard()->setText(SelectedText());
         return true;
     }
@@ -295,7 +296,7 @@ void AnalysesTab::showEvent(QShowEvent* e) {
 // A link leads where the document it belongs to says, whatever the edits hold now.
 void AnalysesTab::JumpTo(const QUrl& url) {
     if (!url.fragment().isEmpty()) {
-        m_view->scrollToAnchor(url.fragment());
+        m_reportView->scrollToAnchor(url.fragment());
         return;
     }
     const std::shared_ptr<const ReportDocument> doc = m_session.Analyses().Rapport();
@@ -303,7 +304,8 @@ void AnalysesTab::JumpTo(const QUrl& url) {
     if (!doc || !link) return;
     const std::optional<int32_t> target = ReportLinkTarget(*doc, *link);
     if (!target) return;
-    m_view->scrollToAnchor(*target == ReportDocument::VersSommaire ? ReportSummaryAnchor() : ReportAnchor(*target));
+    m_reportView->scrollToAnchor(*target == ReportDocument::VersSommaire ? ReportSummaryAnchor()
+                                                                         : ReportAnchor(*target));
 }
 
 // The link under the mouse takes the style's hover colour, as long as the mouse is over it.
@@ -312,19 +314,19 @@ void AnalysesTab::ShowHoveredLink(const QUrl& url) {
     const QString href = url.toString();
     if (!href.isEmpty()) {
         const QColor hover = QColor::fromRgb(ReportStyles(m_look).HoverLink);
-        for (QTextBlock b = m_view->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = m_reportView->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment piece = it.fragment();
                 if (!piece.isValid() || !piece.charFormat().isAnchor() || piece.charFormat().anchorHref() != href) continue;
                 QTextEdit::ExtraSelection mark;
-                mark.cursor = QTextCursor(m_view->document());
+                mark.cursor = QTextCursor(m_reportView->document());
                 mark.cursor.setPosition(piece.position());
                 mark.cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
                 mark.format.setForeground(hover);
                 marks << mark;
             }
     }
-    m_view->setExtraSelections(marks);
+    m_reportView->setExtraSelections(marks);
 }
 
 void AnalysesTab::Hovered(const QUrl& url) {
@@ -344,65 +346,67 @@ void AnalysesTab::ApplyLook(ReportLook look) {
     if (look == m_look) return;
     m_look = look;
     {
-        const QSignalBlocker b1(m_style1), b2(m_style2);
-        (look == ReportLook::Style1 ? m_style1 : m_style2)->setChecked(true);
+        const QSignalBlocker b1(m_style1Button), b2(m_style2Button);
+        (look == ReportLook::Style1 ? m_style1Button : m_style2Button)->setChecked(true);
     }
     if (const std::shared_ptr<const ReportDocument> doc = m_session.Analyses().Rapport()) {
-        const int top = m_view->verticalScrollBar()->value();
+        const int top = m_reportView->verticalScrollBar()->value();
         Show(*doc);
-        m_view->verticalScrollBar()->setValue(top);
+        m_reportView->verticalScrollBar()->setValue(top);
     } else {
         ApplyBackground();
     }
 }
 
-void AnalysesTab::CheckBox5Click() { ApplyBackground(); }
+void AnalysesTab::BackgroundToggled() { ApplyBackground(); }
 
 // The tile stays in place while the text scrolls; without it, the style's plain colour.
 void AnalysesTab::ApplyBackground() {
-    QPalette pal = m_view->palette();
+    QPalette pal = m_reportView->palette();
     const QColor ground = QColor::fromRgb(ReportStyles(m_look).Background);
-    pal.setBrush(QPalette::Base, m_fond->isChecked() ? QBrush(QPixmap::fromImage(ReportTile(m_look))) : QBrush(ground));
+    pal.setBrush(QPalette::Base,
+                 m_backgroundCheck->isChecked() ? QBrush(QPixmap::fromImage(ReportTile(m_look))) : QBrush(ground));
     pal.setColor(QPalette::Text, QColor::fromRgb(ReportStyles(m_look).Styles[0].Rgb));
-    m_view->setPalette(pal);
-    m_view->viewport()->update();
+    m_reportView->setPalette(pal);
+    m_reportView->viewport()->update();
 }
 
-bool AnalysesTab::RichView1RVRightClick(const QPoint& viewportPos) {
-    QAbstractTextDocumentLayout* layout = m_view->document()->documentLayout();
-    const QPointF inDocument(viewportPos.x() + m_view->horizontalScrollBar()->value(),
-                             viewportPos.y() + m_view->verticalScrollBar()->value());
+bool AnalysesTab::ViewRightClicked(const QPoint& viewportPos) {
+    QAbstractTextDocumentLayout* layout = m_reportView->document()->documentLayout();
+    const QPointF inDocument(viewportPos.x() + m_reportView->horizontalScrollBar()->value(),
+                             viewportPos.y() + m_reportView->verticalScrollBar()->value());
     const int position = layout->hitTest(inDocument, Qt::ExactHit);
     // Nothing drawn there: no menu.
     if (position < 0) return false;
-    const QTextBlock block = m_view->document()->findBlock(position);
-    m_motClique->setText(ClickedWord(block.text(), position - block.position()));
+    const QTextBlock block = m_reportView->document()->findBlock(position);
+    m_clickedWordAction->setText(ClickedWord(block.text(), position - block.position()));
     return true;
 }
 
-void AnalysesTab::mitCopyClick() {
-    const QTextCursor selection = m_view->textCursor();
+void AnalysesTab::CopyClicked() {
+    const QTextCursor selection = m_reportView->textCursor();
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     if (selection.hasSelection())
         clipboard->setText(SelectedText());
     else
-        clipboard->setText(m_motClique->text() == T(AnalysesTexts::MotClique) ? QString() : m_motClique->text());
-    m_collerEnabled = CopyEnablesPaste(m_motClique->text());
+        clipboard->setText(m_clickedWordAction->text() == T(AnalysesTexts::MotClique) ? QString()
+                                                                                      : m_clickedWordAction->text());
+    m_collerEnabled = CopyEnablesPaste(m_clickedWordAction->text());
     emit CollerEnabledChanged(m_collerEnabled);
 }
 
 // The pictures (bullets, return marks) are no text.
 QString AnalysesTab::SelectedText() const {
-    return m_view->textCursor().selection().toPlainText().remove(QChar::ObjectReplacementCharacter);
+    return m_reportView->textCursor().selection().toPlainText().remove(QChar::ObjectReplacementCharacter);
 }
 
-void AnalysesTab::mitSelectAllClick() {
-    m_view->selectAll();
-    m_view->viewport()->update();
+void AnalysesTab::SelectAllClicked() {
+    m_reportView->selectAll();
+    m_reportView->viewport()->update();
 }
 
-void AnalysesTab::HtmlClick() {
+void AnalysesTab::SaveHtmlClicked() {
     const std::shared_ptr<const ReportDocument> doc = m_session.Analyses().Rapport();
     if (!doc) return;
     const QString path = m_services.FileDialogs->SaveFileName(T(AnalysesTexts::TitreHtml), m_session.Dossiers().DataFolder(),
@@ -412,7 +416,7 @@ void AnalysesTab::HtmlClick() {
     ReportHtmlOptions options;
     options.Title = n == 1 ? T(AnalysesTexts::TitreDocumentUn).arg(doc->LowerRow + 1)
                            : T(AnalysesTexts::TitreDocument).arg(n).arg(doc->LowerRow + 1).arg(doc->UpperRow + 1);
-    options.Background = m_fond->isChecked();
+    options.Background = m_backgroundCheck->isChecked();
     options.FontScale = m_fontScale;
     BmpPictureFiles pictures(path, m_look);
     const OutcomeOf<QByteArray> html = ReportHtml(*doc, ReportStyles(m_look), options, pictures);
@@ -421,7 +425,7 @@ void AnalysesTab::HtmlClick() {
         m_services.Dialogs->ShowInfoDialog(T(AnalysesTexts::TitreErreur), T(AppTexts::MessageTitle), saved.message());
 }
 
-void AnalysesTab::TexteClick() {
+void AnalysesTab::SaveTextClicked() {
     const std::shared_ptr<const ReportDocument> doc = m_session.Analyses().Rapport();
     if (!doc) return;
     const QString path = m_services.FileDialogs->SaveFileName(T(AnalysesTexts::TitreTexte), m_session.Dossiers().DataFolder(),
@@ -433,7 +437,7 @@ void AnalysesTab::TexteClick() {
 }
 
 // The printer's dialog is window-modal: printing starts once it is accepted.
-void AnalysesTab::ImprimerClick() {
+void AnalysesTab::PrintClicked() {
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     auto* dialog = new QPrintDialog(m_printer.get(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -443,7 +447,7 @@ void AnalysesTab::ImprimerClick() {
 
 void AnalysesTab::PrintReport(QPrinter& printer) {
     printer.setPageMargins(QMarginsF(3, 7, 2, 6), QPageLayout::Millimeter);
-    std::unique_ptr<QTextDocument> doc(m_view->document()->clone());
+    std::unique_ptr<QTextDocument> doc(m_reportView->document()->clone());
     doc->documentLayout()->setPaintDevice(&printer);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     doc->setPageSize(page.size());

@@ -112,7 +112,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
     connect(pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
     connect(m_pointage, &PointagePage::ShowRequested, this, [this] {
-        m_graphes->ComboBoxGraphe()->setCurrentIndex(1);  // the Pointage chart
+        m_graphes->ShowPointageChart();
         m_pages->setCurrentWidget(m_graphes);
     });
     connect(m_pointage, &PointagePage::StatusText, m_workStatus, &QLabel::setText);

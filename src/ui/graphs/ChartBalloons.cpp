@@ -6,26 +6,28 @@
 #include <QWidget>
 
 ChartBalloons::ChartBalloons(QWidget* parent)
-    : QObject(parent), m_balloon1(new BalloonWidget(true, parent)), m_balloon2(new BalloonWidget(false, parent)) {
-    m_balloon1->setObjectName(QStringLiteral("Balloon1"));
-    m_balloon2->setObjectName(QStringLiteral("Balloon2"));
+    : QObject(parent),
+      m_leftHalfBalloon(new BalloonWidget(true, parent)),
+      m_rightHalfBalloon(new BalloonWidget(false, parent)) {
+    m_leftHalfBalloon->setObjectName(QStringLiteral("Balloon1"));
+    m_rightHalfBalloon->setObjectName(QStringLiteral("Balloon2"));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &ChartBalloons::ApplicationStateChanged);
 }
 
 void ChartBalloons::Show(bool leftHalf, const QString& text, const QColor& background, int fontSize,
                          const QPoint& globalPos) {
     Hide();
-    (leftHalf ? m_balloon1 : m_balloon2)->ShowText(text, background, fontSize, globalPos);
+    (leftHalf ? m_leftHalfBalloon : m_rightHalfBalloon)->ShowText(text, background, fontSize, globalPos);
 }
 
 void ChartBalloons::Hide() {
-    m_balloon1->hide();
-    m_balloon2->hide();
+    m_leftHalfBalloon->hide();
+    m_rightHalfBalloon->hide();
 }
 
 QString ChartBalloons::VisibleText() const {
-    if (m_balloon1->isVisible()) return m_balloon1->Text();
-    if (m_balloon2->isVisible()) return m_balloon2->Text();
+    if (m_leftHalfBalloon->isVisible()) return m_leftHalfBalloon->Text();
+    if (m_rightHalfBalloon->isVisible()) return m_rightHalfBalloon->Text();
     return QString();
 }
 

@@ -17,8 +17,8 @@ class ChartBalloons : public QObject {
 public:
     explicit ChartBalloons(QWidget* parent);
 
-    BalloonWidget* Balloon1() const { return m_balloon1; }
-    BalloonWidget* Balloon2() const { return m_balloon2; }
+    BalloonWidget* LeftHalfBalloon() const { return m_leftHalfBalloon; }
+    BalloonWidget* RightHalfBalloon() const { return m_rightHalfBalloon; }
     // Hides both, then shows the text ("@" between lines) in Balloon1 when the click is in the left
     // half of its chart, else in Balloon2.
     void Show(bool leftHalf, const QString& text, const QColor& background, int fontSize, const QPoint& globalPos);
@@ -29,6 +29,6 @@ public:
 private:
     void ApplicationStateChanged(Qt::ApplicationState state);
 
-    BalloonWidget* m_balloon1;
-    BalloonWidget* m_balloon2;
+    BalloonWidget* m_leftHalfBalloon;
+    BalloonWidget* m_rightHalfBalloon;
 };

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <array>
 
-class BalloonWidget;
 class ChartBalloons;
 class ColorComboBox;
 class KenoChartView;
@@ -37,52 +36,21 @@ public:
     // The Pointage chart's page (holding its chart view) and its controls on the panel. A
     // PointagePage shows its balloons in the tab's two.
     void SetPointagePage(QWidget* page);
-    void SetPointagePanel(QWidget* panel);
 
     // The chart of the page shown, or null while the Pointage page holds none.
     KenoChartView* CurrentChart() const;
-    KenoChartView* Chart1() const { return m_chart1; }
-    QStackedWidget* Notebook1() const { return m_notebook1; }
-    QStackedWidget* Notebook2() const { return m_notebook2; }
-    QComboBox* ComboBoxGraphe() const { return m_comboGraphe; }
-    QCheckBox* CheckBox1() const { return m_check3D; }
-    QSlider* ScrollBar1() const { return m_depth; }
-    QPushButton* BitBtn1() const { return m_imprimer; }
-    QPushButton* BitBtn2() const { return m_agrandir; }
-    QPushButton* BitBtn3() const { return m_reduire; }
-    QPushButton* ButtonResetZoom() const { return m_resetZoom; }
-    QCheckBox* CheckBoxC() const { return m_croix; }
-    QComboBox* ComboBox2() const { return m_tri; }
-    QLabel* RxLabel8() const { return m_triLabel; }
-    QCheckBox* CheckBox2() const { return m_animer; }
-    QSlider* ScrollBar2() const { return m_vitesse; }
-    QCheckBox* CheckBox4() const { return m_etiquettes; }
-    SpinEdit* RxSpinEditGraphe() const { return m_sup; }
-    SpinEdit* RxSpinEditGraphe0() const { return m_inf; }
-    ColorComboBox* ColorComboBox2() const { return m_colorNonSortis; }
-    ColorComboBox* ColorComboBox3() const { return m_colorSortis; }
-    QTimer* Timer3() const { return m_timer3; }
-    // Hides the balloons and clears the read-out once the mouse has left the statistics chart.
-    QTimer* LeaveTimer() const { return m_leaveTimer; }
-    BalloonWidget* Balloon1() const;
-    BalloonWidget* Balloon2() const;
+    // Chooses the Pointage chart in the panel (the tab itself is brought to front by the caller).
+    void ShowPointageChart();
+    // The balloons both charts share.
     ChartBalloons& Balloons() const { return *m_balloons; }
+    // The read-out last sent to the status bar.
     QString StatusText() const { return m_status; }
-    bool StatsChartZoomed() const { return m_statsZoomed; }
-    bool PointageChartZoomed() const { return m_pointageZoomed; }
-
+    // The statistics of the numbers as the chart shows them, in the order of the sort chosen.
     const NumberStatsRows& Rows() const { return m_rows; }
-    void FillNumberSeries(int lowerRow, int upperRow);
-    void FitChartPoints();
-    void SyncChart3D(bool zoomed);
+    // One step of the animation, as each tick of its timer gives it while the chart shows.
     void AnimateStep();
     // Draws the chart shown on the printer's page; false when nothing could be drawn.
     bool PrintChart(QPrinter& printer);
-
-    // Handlers of the chart's mouse, reachable from the tests through the chart's signals.
-    void Chart1ClickSeries(int index, const QPoint& pos);
-    void LeaveTimerTimer();
-    void Chart1MouseMove(const QPoint& pos);
 
 signals:
     // The chart chosen (0 statistics, 1 Pointage), just before it shows: the Pointage page
@@ -96,15 +64,15 @@ protected:
 
 private:
     void BuildControls();
-    void StyleChart1();
+    void StyleStatsChart();
     void ConnectChart(KenoChartView* chart);
-    void ComboBoxGrapheChange(int index);
-    void CheckBox1Click(bool checked);
-    void ScrollBar1Change(int position);
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void ButtonResetZoomClick();
-    void Chart1DblClick();
+    void ChartChoiceChanged(int index);
+    void View3DToggled(bool checked);
+    void DepthChanged(int position);
+    void ZoomInClicked();
+    void ZoomOutClicked();
+    void ResetZoomClicked();
+    void StatsChartDoubleClicked();
     void ChartUndoZoom(KenoChartView* chart);
     void ChartZoom(KenoChartView* chart);
     void ChartScroll(KenoChartView* chart);
@@ -112,16 +80,25 @@ private:
     // state alone the panel shows.
     bool KeepZoomStateOfHidden(KenoChartView* chart, bool zoomed);
     void HideBalloonsUnlessCross();
-    void ColorComboBox2Change(uint32_t color);
-    void ColorComboBox3Change(uint32_t color);
-    void RxSpinEditGrapheChange();
-    void RxSpinEditGraphe0Change();
-    void ComboBox2Change(int item);
-    void CheckBox4Click(bool checked);
-    void CheckBox2Click(bool checked);
-    void Timer3Timer();
-    void ScrollBar2Change(int position);
-    void BitBtn1Click();
+    void NotDrawnColorChanged(uint32_t color);
+    void DrawnColorChanged(uint32_t color);
+    void UpperDrawChanged();
+    void LowerDrawChanged();
+    void SortChanged(int item);
+    void MarksToggled(bool checked);
+    void AnimateToggled(bool checked);
+    void AnimationTimerTick();
+    void SpeedChanged(int position);
+    void PrintClicked();
+    void SetPointagePanel(QWidget* panel);
+    void FillNumberSeries(int lowerRow, int upperRow);
+    void FitChartPoints();
+    void SyncChart3D(bool zoomed);
+    // The chart's mouse.
+    void StatsPointClicked(int index, const QPoint& pos);
+    void StatsChartMouseMove(const QPoint& pos);
+    // Hides the balloons and clears the read-out once the mouse has left the statistics chart.
+    void LeaveTimerTick();
     void ShowPoints();
     void SetTitle(int l, int u);
     void ShowStatus(const QString& text);
@@ -135,33 +112,33 @@ private:
     bool m_pointageZoomed = false;
     QString m_status;
 
-    QStackedWidget* m_notebook1;
-    QStackedWidget* m_notebook2;
-    QWidget* m_graphe2;
-    QWidget* m_pagePointage;
-    KenoChartView* m_chart1;
-    QComboBox* m_comboGraphe;
-    QCheckBox* m_check3D;
-    QSlider* m_depth;
+    QStackedWidget* m_chartPages;
+    QStackedWidget* m_controlPages;
+    QWidget* m_pointageChartPage;
+    QWidget* m_pointageControlsPage;
+    KenoChartView* m_statsChart;
+    QComboBox* m_chartChoice;
+    QCheckBox* m_view3DCheck;
+    QSlider* m_depthSlider;
     QLabel* m_depthLabel;
-    QPushButton* m_agrandir;
-    QPushButton* m_reduire;
-    QPushButton* m_resetZoom;
-    QCheckBox* m_croix;
-    QPushButton* m_imprimer;
-    QLabel* m_triLabel;
-    QComboBox* m_tri;
-    QCheckBox* m_animer;
-    QSlider* m_vitesse;
-    QLabel* m_vitesseLabel;
-    SpinEdit* m_sup;
-    SpinEdit* m_inf;
-    ColorComboBox* m_colorNonSortis;
-    ColorComboBox* m_colorSortis;
-    QCheckBox* m_etiquettes;
-    QTimer* m_timer3;
+    QPushButton* m_zoomInButton;
+    QPushButton* m_zoomOutButton;
+    QPushButton* m_resetZoomButton;
+    QCheckBox* m_crossCheck;
+    QPushButton* m_printButton;
+    QLabel* m_sortLabel;
+    QComboBox* m_sortCombo;
+    QCheckBox* m_animateCheck;
+    QSlider* m_speedSlider;
+    QLabel* m_speedLabel;
+    SpinEdit* m_upperDrawEdit;
+    SpinEdit* m_lowerDrawEdit;
+    ColorComboBox* m_notDrawnColorCombo;
+    ColorComboBox* m_drawnColorCombo;
+    QCheckBox* m_marksCheck;
+    QTimer* m_animationTimer;
     QTimer* m_leaveTimer;
     ChartBalloons* m_balloons;
-    QGridLayout* m_common = nullptr;
+    QGridLayout* m_commonGrid = nullptr;
     QWidget* m_pointageModes = nullptr;
 };

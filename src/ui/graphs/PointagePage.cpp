@@ -165,7 +165,7 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     painter->save();
 
     // Cross-hair.
-    if (pg.m_checkC->isChecked() && pg.m_crossHair) {
+    if (pg.m_crossCheck->isChecked() && pg.m_crossHair) {
         painter->setPen(QPen(FromBgr(PointageColors::Jaune), 1, Qt::DotLine));
         if (pg.m_readoutPoint.x() != -1) {
             const double x = pos(pg.m_readoutPoint.x() + 1, w.RFirst).x();
@@ -267,7 +267,7 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
 
 void PointageChartView::leaveEvent(QEvent* e) {
     KenoChartView::leaveEvent(e);
-    if (!m_page.m_timerC->isActive()) m_page.m_timerC->start();
+    if (!m_page.m_leaveTimer->isActive()) m_page.m_leaveTimer->start();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,8 +289,8 @@ void PointagePage::SyncDrawCount() {
     const int M = std::max(1, m_session.Draws().NbTirages());
     if (m_syncedCount == M) return;
     m_syncedCount = M;
-    m_t->SetRange(1, M);
-    m_t->SetValue(M);
+    m_upperDrawEdit->SetRange(1, M);
+    m_upperDrawEdit->SetValue(M);
     UpperDrawChange();
     m_tirageEnRelief = M;
 }
@@ -334,72 +334,79 @@ void PointagePage::Build() {
         l->installEventFilter(this);
         return l;
     };
-    m_labelH = label(PointageTexts::LabelH, "LabelH");
-    m_checkH = check("CheckBoxH", PointageTexts::HintH);
-    m_labelCL = label(PointageTexts::LabelCL, "LabelCL");
-    m_checkCL = check("CheckBoxCL", PointageTexts::HintCL);
-    m_checkCL->setChecked(true);
-    m_labelG = label(PointageTexts::LabelG, "LabelG");
-    m_checkG = check("CheckBoxG", PointageTexts::HintG);
-    m_checkG->setChecked(true);
-    m_checkE = check("CheckBoxE", PointageTexts::HintE, T(PointageTexts::CaptionEtiquettes));
-    m_checkE->setChecked(true);
-    m_labelC = label(PointageTexts::LabelC, "LabelC");
-    m_checkC = check("CheckBoxC", PointageTexts::HintC);
-    m_checkC->setChecked(true);
+    m_historySyncLabel = label(PointageTexts::CaptionHistorySync, "LabelH");
+    m_historySyncCheck = check("CheckBoxH", PointageTexts::HintHistorySync);
+    m_boardSyncLabel = label(PointageTexts::CaptionBoardSync, "LabelCL");
+    m_boardSyncCheck = check("CheckBoxCL", PointageTexts::HintBoardSync);
+    m_boardSyncCheck->setChecked(true);
+    m_selectionColourLabel = label(PointageTexts::CaptionSelectionColour, "LabelG");
+    m_selectionColourCheck = check("CheckBoxG", PointageTexts::HintSelectionColour);
+    m_selectionColourCheck->setChecked(true);
+    m_marksCheck = check("CheckBoxE", PointageTexts::HintMarks, T(PointageTexts::CaptionEtiquettes));
+    m_marksCheck->setChecked(true);
+    m_crossLabel = label(PointageTexts::CaptionCross, "LabelC");
+    m_crossCheck = check("CheckBoxC", PointageTexts::HintCross);
+    m_crossCheck->setChecked(true);
     auto* modes = new QHBoxLayout(m_modes);
     modes->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* wdg : std::initializer_list<QWidget*>{m_labelH, m_checkH, m_labelCL, m_checkCL, m_labelG, m_checkG})
+    for (QWidget* wdg :
+         std::initializer_list<QWidget*>{m_historySyncLabel, m_historySyncCheck, m_boardSyncLabel, m_boardSyncCheck,
+                                         m_selectionColourLabel, m_selectionColourCheck})
         modes->addWidget(wdg);
     auto* marks = new QHBoxLayout;
-    for (QWidget* wdg : std::initializer_list<QWidget*>{m_labelC, m_checkC, m_checkE}) marks->addWidget(wdg);
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_crossLabel, m_crossCheck, m_marksCheck})
+        marks->addWidget(wdg);
     marks->addStretch(1);
     grid->addLayout(marks, 0, 0);
 
     auto* pages = new QHBoxLayout;
-    m_ppp = new QSlider(Qt::Horizontal, this);
-    m_ppp->setObjectName(QStringLiteral("ScrollBarPointsPerPage"));
-    SetHint(m_ppp, T(PointageTexts::HintPpp));
-    m_ppp->setRange(1, 70);
-    m_ppp->setPageStep(5);
-    m_ppp->setValue(70);
-    m_pppLabel = new QLabel(T(PointageTexts::PppFormat).arg(70), this);
-    m_np = Spin("RxNP", PointageTexts::HintRxNP, 2, this);
-    SetHint(m_np, T(PointageTexts::HintRxNP) + QLatin1Char('1'));
-    m_np->SetRange(1, 1);
-    m_np->SetValue(1);
-    m_pagePrev = Button(QStringLiteral("<"), "ButtonPrevious", PointageTexts::HintPrevious, this);
-    m_pageNext = Button(QStringLiteral(">"), "ButtonNext", PointageTexts::HintNext, this);
-    m_pageFirst = Button(QStringLiteral("|<"), "BFirstPage", PointageTexts::HintFirstPage, this);
-    m_pageLast = Button(QStringLiteral(">|"), "BLastPage", PointageTexts::HintLastPage, this);
-    m_pageOK = Button(QStringLiteral("OK"), "PageOK", PointageTexts::HintPageOK, this);
-    m_reset70 = Button(QStringLiteral("70"), "ResetPage70", PointageTexts::HintResetPage70, this);
-    for (QPushButton* b : {m_pagePrev, m_pageNext, m_pageFirst, m_pageLast, m_reset70}) b->setEnabled(false);
-    for (QWidget* wdg : std::initializer_list<QWidget*>{m_pppLabel, m_ppp, m_np, m_pageFirst, m_pagePrev, m_pageNext,
-                                                       m_pageLast, m_pageOK, m_reset70})
+    m_pointsPerPageSlider = new QSlider(Qt::Horizontal, this);
+    m_pointsPerPageSlider->setObjectName(QStringLiteral("ScrollBarPointsPerPage"));
+    SetHint(m_pointsPerPageSlider, T(PointageTexts::HintPointsPerPage));
+    m_pointsPerPageSlider->setRange(1, 70);
+    m_pointsPerPageSlider->setPageStep(5);
+    m_pointsPerPageSlider->setValue(70);
+    m_pointsPerPageLabel = new QLabel(T(PointageTexts::PointsPerPageFormat).arg(70), this);
+    m_numberPageEdit = Spin("RxNP", PointageTexts::HintNumberPage, 2, this);
+    SetHint(m_numberPageEdit, T(PointageTexts::HintNumberPage) + QLatin1Char('1'));
+    m_numberPageEdit->SetRange(1, 1);
+    m_numberPageEdit->SetValue(1);
+    m_previousPageButton = Button(QStringLiteral("<"), "ButtonPrevious", PointageTexts::HintPrevious, this);
+    m_nextPageButton = Button(QStringLiteral(">"), "ButtonNext", PointageTexts::HintNext, this);
+    m_firstPageButton = Button(QStringLiteral("|<"), "BFirstPage", PointageTexts::HintFirstPage, this);
+    m_lastPageButton = Button(QStringLiteral(">|"), "BLastPage", PointageTexts::HintLastPage, this);
+    m_pageOkButton = Button(QStringLiteral("OK"), "PageOK", PointageTexts::HintPageOk, this);
+    m_allNumbersButton = Button(QStringLiteral("70"), "ResetPage70", PointageTexts::HintAllNumbers, this);
+    for (QPushButton* b :
+         {m_previousPageButton, m_nextPageButton, m_firstPageButton, m_lastPageButton, m_allNumbersButton})
+        b->setEnabled(false);
+    for (QWidget* wdg : std::initializer_list<QWidget*>{m_pointsPerPageLabel, m_pointsPerPageSlider, m_numberPageEdit,
+                                                        m_firstPageButton, m_previousPageButton, m_nextPageButton,
+                                                        m_lastPageButton, m_pageOkButton, m_allNumbersButton})
         pages->addWidget(wdg);
     grid->addLayout(pages, 0, 1);
 
     auto* draws = new QHBoxLayout;
-    auto* plage = new QLabel(T(PointageTexts::CaptionPlage), this);
+    auto* plage = new QLabel(T(PointageTexts::CaptionRange), this);
     plage->setObjectName(QStringLiteral("Label23"));
-    m_nt = Spin("RxNT", PointageTexts::HintRxNT, 2, this);
-    m_nt->SetRange(1, 56);
-    m_nt->SetValue(30);
-    m_ts = label(PointageTexts::CaptionTs, "RxLabel1");
-    SetHint(m_ts, T(PointageTexts::HintTs));
-    m_t = Spin("RxSpinEdit7", PointageTexts::HintRxSpinEdit7, 5, this);
-    m_tirDer = Button(T(PointageTexts::CaptionTirDer), "BitBtnReset", PointageTexts::HintTirDer, this);
-    m_tirDer->setEnabled(false);
-    m_pl = Spin("RxPL", PointageTexts::HintRxPL, 5, this);
-    m_pl->SetRange(1, 4);
-    m_pl->SetValue(4);
-    m_plPrev = Button(QStringLiteral("<"), "PlagePrev", PointageTexts::HintPlagePrev, this);
-    m_plNext = Button(QStringLiteral(">"), "PlageNext", PointageTexts::HintPlageNext, this);
-    m_plFirst = Button(QStringLiteral("|<"), "FirstPlage", PointageTexts::HintFirstPlage, this);
-    m_plLast = Button(QStringLiteral(">|"), "LastPlage", PointageTexts::HintLastPlage, this);
-    for (QWidget* wdg : std::initializer_list<QWidget*>{plage, m_nt, m_ts, m_t, m_tirDer, m_pl, m_plFirst, m_plPrev,
-                                                       m_plNext, m_plLast})
+    m_drawCountEdit = Spin("RxNT", PointageTexts::HintDrawCount, 2, this);
+    m_drawCountEdit->SetRange(1, 56);
+    m_drawCountEdit->SetValue(30);
+    m_upperDrawLabel = label(PointageTexts::CaptionUpperDraw, "RxLabel1");
+    SetHint(m_upperDrawLabel, T(PointageTexts::HintUpperDrawLabel));
+    m_upperDrawEdit = Spin("RxSpinEdit7", PointageTexts::HintUpperDraw, 5, this);
+    m_lastDrawButton = Button(T(PointageTexts::CaptionLastDraw), "BitBtnReset", PointageTexts::HintLastDraw, this);
+    m_lastDrawButton->setEnabled(false);
+    m_rangeEdit = Spin("RxPL", PointageTexts::HintRange, 5, this);
+    m_rangeEdit->SetRange(1, 4);
+    m_rangeEdit->SetValue(4);
+    m_previousRangeButton = Button(QStringLiteral("<"), "PlagePrev", PointageTexts::HintPreviousRange, this);
+    m_nextRangeButton = Button(QStringLiteral(">"), "PlageNext", PointageTexts::HintNextRange, this);
+    m_firstRangeButton = Button(QStringLiteral("|<"), "FirstPlage", PointageTexts::HintFirstRange, this);
+    m_lastRangeButton = Button(QStringLiteral(">|"), "LastPlage", PointageTexts::HintLastRange, this);
+    for (QWidget* wdg : std::initializer_list<QWidget*>{plage, m_drawCountEdit, m_upperDrawLabel, m_upperDrawEdit,
+                                                        m_lastDrawButton, m_rangeEdit, m_firstRangeButton,
+                                                        m_previousRangeButton, m_nextRangeButton, m_lastRangeButton})
         draws->addWidget(wdg);
     draws->addStretch(1);
     grid->addLayout(draws, 1, 0, 1, 2);
@@ -410,74 +417,101 @@ void PointagePage::Build() {
         c->setObjectName(QLatin1String(name));
         SetHint(c, T(hint));
         connect(c, &ColorComboBox::ColorChanged, this, [this] {
-            SetColours({m_colorNeutre->Color(), m_colorAbsolue->Color(), m_colorSecondaire->Color()});
+            SetColours({m_neutralColorCombo->Color(), m_absoluteColorCombo->Color(), m_secondaryColorCombo->Color()});
         });
         return c;
     };
-    m_colorAbsolue = colour(g.CouleurAbsolue, "ColorComboBox1", PointageTexts::HintCouleurAbsolue);
-    m_colorNeutre = colour(g.CouleurNeutre, "ColorComboBox4", PointageTexts::HintCouleurNeutre);
-    m_colorSecondaire = colour(g.CouleurSecondaire, "ColorComboBox5", PointageTexts::HintCouleurSecondaire);
+    m_absoluteColorCombo = colour(g.CouleurAbsolue, "ColorComboBox1", PointageTexts::HintCouleurAbsolue);
+    m_neutralColorCombo = colour(g.CouleurNeutre, "ColorComboBox4", PointageTexts::HintCouleurNeutre);
+    m_secondaryColorCombo = colour(g.CouleurSecondaire, "ColorComboBox5", PointageTexts::HintCouleurSecondaire);
     auto* colours = new QHBoxLayout;
-    for (QWidget* wdg : std::initializer_list<QWidget*>{m_colorAbsolue, m_colorSecondaire, m_colorNeutre})
+    for (QWidget* wdg :
+         std::initializer_list<QWidget*>{m_absoluteColorCombo, m_secondaryColorCombo, m_neutralColorCombo})
         colours->addWidget(wdg);
     colours->addStretch(1);
     grid->addLayout(colours, 1, 2);
-    for (SpinEdit* s : {m_np, m_nt, m_t, m_pl}) s->installEventFilter(this);
-    m_pageOK->installEventFilter(this);
+    for (SpinEdit* s : {m_numberPageEdit, m_drawCountEdit, m_upperDrawEdit, m_rangeEdit}) s->installEventFilter(this);
+    m_pageOkButton->installEventFilter(this);
 
-    m_timerC = new QTimer(this);
-    m_timerC->setObjectName(QStringLiteral("TimerC"));
-    m_timerC->setInterval(250);
-    connect(m_timerC, &QTimer::timeout, this, &PointagePage::TimerCTimer);
+    m_leaveTimer = new QTimer(this);
+    m_leaveTimer->setObjectName(QStringLiteral("TimerC"));
+    m_leaveTimer->setInterval(250);
+    connect(m_leaveTimer, &QTimer::timeout, this, &PointagePage::LeaveTimerTick);
 
-    connect(m_checkCL, &QCheckBox::toggled, this, &PointagePage::CheckBoxCLClick);
-    connect(m_checkH, &QCheckBox::toggled, this, &PointagePage::CheckBoxHClick);
-    connect(m_checkG, &QCheckBox::toggled, this, &PointagePage::RefreshPointage);
-    connect(m_checkE, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_boardSyncCheck, &QCheckBox::toggled, this, &PointagePage::BoardSyncToggled);
+    connect(m_historySyncCheck, &QCheckBox::toggled, this, &PointagePage::HistorySyncToggled);
+    connect(m_selectionColourCheck, &QCheckBox::toggled, this, &PointagePage::RefreshPointage);
+    connect(m_marksCheck, &QCheckBox::toggled, this, [this](bool on) {
         m_chart->SetMarksVisible(on);
         RefreshPointage();
     });
-    connect(m_checkC, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
-    connect(m_ppp, &QSlider::valueChanged, this, &PointagePage::PointsPerPageChanged);
-    connect(m_ppp, &QSlider::sliderPressed, this, [this] {
+    connect(m_crossCheck, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
+    connect(m_pointsPerPageSlider, &QSlider::valueChanged, this, &PointagePage::PointsPerPageChanged);
+    connect(m_pointsPerPageSlider, &QSlider::sliderPressed, this, [this] {
         if (m_chart->IsZoomed()) m_chart->UndoZoom();
         FillPointageSeries();
     });
-    connect(m_reset70, &QPushButton::clicked, this, [this] { m_ppp->setValue(70); });
-    connect(m_pagePrev, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Value() - 1); RefreshPointage(); });
-    connect(m_pageNext, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Value() + 1); RefreshPointage(); });
-    connect(m_pageFirst, &QPushButton::clicked, this, [this] { m_np->SetValue(1); RefreshPointage(); });
-    connect(m_pageLast, &QPushButton::clicked, this, [this] { m_np->SetValue(m_np->Maximum()); RefreshPointage(); });
-    connect(m_pageOK, &QPushButton::clicked, this, &PointagePage::RefreshPointage);
-    connect(m_np, &SpinEdit::Changed, this, &PointagePage::NumberPageChange);
-    connect(m_nt, &SpinEdit::Changed, this, &PointagePage::RangeCountChange);
-    connect(m_t, &SpinEdit::Changed, this, &PointagePage::UpperDrawChange);
-    connect(m_pl, &SpinEdit::Changed, this, &PointagePage::RangeChange);
-    connect(m_tirDer, &QPushButton::clicked, this, &PointagePage::BitBtnResetClick);
-    connect(m_plPrev, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Value() - 1); RefreshPointage(); });
-    connect(m_plNext, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Value() + 1); RefreshPointage(); });
-    connect(m_plFirst, &QPushButton::clicked, this, [this] { m_pl->SetValue(1); RefreshPointage(); });
-    connect(m_plLast, &QPushButton::clicked, this, [this] { m_pl->SetValue(m_pl->Maximum()); RefreshPointage(); });
+    connect(m_allNumbersButton, &QPushButton::clicked, this, [this] { m_pointsPerPageSlider->setValue(70); });
+    connect(m_previousPageButton, &QPushButton::clicked, this, [this] {
+        m_numberPageEdit->SetValue(m_numberPageEdit->Value() - 1);
+        RefreshPointage();
+    });
+    connect(m_nextPageButton, &QPushButton::clicked, this, [this] {
+        m_numberPageEdit->SetValue(m_numberPageEdit->Value() + 1);
+        RefreshPointage();
+    });
+    connect(m_firstPageButton, &QPushButton::clicked, this, [this] {
+        m_numberPageEdit->SetValue(1);
+        RefreshPointage();
+    });
+    connect(m_lastPageButton, &QPushButton::clicked, this, [this] {
+        m_numberPageEdit->SetValue(m_numberPageEdit->Maximum());
+        RefreshPointage();
+    });
+    connect(m_pageOkButton, &QPushButton::clicked, this, &PointagePage::RefreshPointage);
+    connect(m_numberPageEdit, &SpinEdit::Changed, this, &PointagePage::NumberPageChange);
+    connect(m_drawCountEdit, &SpinEdit::Changed, this, &PointagePage::RangeCountChange);
+    connect(m_upperDrawEdit, &SpinEdit::Changed, this, &PointagePage::UpperDrawChange);
+    connect(m_rangeEdit, &SpinEdit::Changed, this, &PointagePage::RangeChange);
+    connect(m_lastDrawButton, &QPushButton::clicked, this, &PointagePage::LastDrawClicked);
+    connect(m_previousRangeButton, &QPushButton::clicked, this, [this] {
+        m_rangeEdit->SetValue(m_rangeEdit->Value() - 1);
+        RefreshPointage();
+    });
+    connect(m_nextRangeButton, &QPushButton::clicked, this, [this] {
+        m_rangeEdit->SetValue(m_rangeEdit->Value() + 1);
+        RefreshPointage();
+    });
+    connect(m_firstRangeButton, &QPushButton::clicked, this, [this] {
+        m_rangeEdit->SetValue(1);
+        RefreshPointage();
+    });
+    connect(m_lastRangeButton, &QPushButton::clicked, this, [this] {
+        m_rangeEdit->SetValue(m_rangeEdit->Maximum());
+        RefreshPointage();
+    });
     m_built = true;
 }
 
 void PointagePage::SetCrossOption(QCheckBox& box) {
-    if (&box == m_checkC) return;
-    delete m_checkC;
-    m_labelC->hide();
-    m_checkC = &box;
-    connect(m_checkC, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
+    if (&box == m_crossCheck) return;
+    delete m_crossCheck;
+    m_crossLabel->hide();
+    m_crossCheck = &box;
+    connect(m_crossCheck, &QCheckBox::toggled, m_chart->viewport(), qOverload<>(&QWidget::update));
 }
 
 bool PointagePage::ListingMode() const {
-    return m_checkH->isChecked() && m_session.Historique().Vue != HistoryListing::Tout;
+    return m_historySyncCheck->isChecked() && m_session.Historique().Vue != HistoryListing::Tout;
 }
 
-int PointagePage::Upper() const { return m_t->text().isEmpty() ? 0 : m_t->Value(); }
-int PointagePage::MaxUpper() const { return m_t->Maximum(); }
+int PointagePage::Upper() const { return m_upperDrawEdit->text().isEmpty() ? 0 : m_upperDrawEdit->Value(); }
+int PointagePage::MaxUpper() const { return m_upperDrawEdit->Maximum(); }
 int PointagePage::BoardDraw() const { return m_session.Board().LigneAffichee >= 0 ? m_session.Board().LigneAffichee + 1 : 0; }
 
-void PointagePage::SetUpper(int t) { m_t->SetValue(std::clamp(t, m_t->Minimum(), m_t->Maximum())); }
+void PointagePage::SetUpper(int t) {
+    m_upperDrawEdit->SetValue(std::clamp(t, m_upperDrawEdit->Minimum(), m_upperDrawEdit->Maximum()));
+}
 
 int PointagePage::RowOfPosition(int position) const {
     if (!ListingMode()) return position - 1;
@@ -491,9 +525,9 @@ GapRunResult PointagePage::StatsAt(int n, int row) {
 
 void PointagePage::UpdateRule() {
     const HistoryStudy& s = m_session.Historique();
-    m_rule.Histoire = m_checkH->isChecked();
-    m_rule.Plateau = m_checkCL->isChecked();
-    m_rule.Selection = m_checkG->isChecked();
+    m_rule.Histoire = m_historySyncCheck->isChecked();
+    m_rule.Plateau = m_boardSyncCheck->isChecked();
+    m_rule.Selection = m_selectionColourCheck->isChecked();
     m_rule.EtudeItem = s.EtudeItem;
     m_rule.EtudeFlag = s.EtudeFlag;
     m_rule.EtudeNumeros = NumberMask{};
@@ -515,18 +549,21 @@ void PointagePage::SetColours(const PointageColours& colours) {
 void PointagePage::FillPointageSeries() {
     UpdateRule();
     const int t = Upper();
-    if (m_checkH->isChecked()) m_tirageEnReliefH = t;
+    if (m_historySyncCheck->isChecked()) m_tirageEnReliefH = t;
     else m_tirageEnRelief = t;
-    m_tirDer->setEnabled(t != MaxUpper());
+    m_lastDrawButton->setEnabled(t != MaxUpper());
     const bool listing = ListingMode();
     m_listing.clear();
     if (listing)
         for (const auto& [row, value] : m_session.Historique().HistoMap5) m_listing.push_back(row);
-    m_fill = FillPointage(m_session.Draws().DrawTable, t, m_nt->Value(), listing ? &m_listing : nullptr, m_rule);
+    m_fill =
+        FillPointage(m_session.Draws().DrawTable, t, m_drawCountEdit->Value(), listing ? &m_listing : nullptr, m_rule);
     // An empty listing leaves nothing to page through.
     const bool empty = listing && m_listing.empty();
-    for (QWidget* wdg : std::initializer_list<QWidget*>{m_t, m_nt, m_pl, m_ts}) wdg->setEnabled(!empty);
-    if (empty) m_tirDer->setEnabled(false);
+    for (QWidget* wdg :
+         std::initializer_list<QWidget*>{m_upperDrawEdit, m_drawCountEdit, m_rangeEdit, m_upperDrawLabel})
+        wdg->setEnabled(!empty);
+    if (empty) m_lastDrawButton->setEnabled(false);
     std::vector<ChartPointData> data;
     data.reserve(m_fill.Points.size());
     for (const PointagePoint& p : m_fill.Points)
@@ -564,34 +601,34 @@ void PointagePage::SetNumberAxisRange(int a, int b) {
 }
 
 void PointagePage::UpdateNumberPageCount() {
-    const int pages = PageCount(m_ppp->value());
-    m_np->SetRange(1, pages);
-    SetHint(m_np, T(PointageTexts::HintRxNP) + QString::number(pages));
+    const int pages = PageCount(m_pointsPerPageSlider->value());
+    m_numberPageEdit->SetRange(1, pages);
+    SetHint(m_numberPageEdit, T(PointageTexts::HintNumberPage) + QString::number(pages));
 }
 
 void PointagePage::UpdateRanges() {
-    const QSignalBlocker block(m_pl);
-    const RangeChoice r = RangesFor(MaxUpper(), m_nt->Value(), Upper());
-    m_pl->SetRange(1, r.Count);
-    m_pl->SetValue(r.Index);
-    SetHint(m_pl, T(PointageTexts::HintRxPL) + QString::number(r.Count));
+    const QSignalBlocker block(m_rangeEdit);
+    const RangeChoice r = RangesFor(MaxUpper(), m_drawCountEdit->Value(), Upper());
+    m_rangeEdit->SetRange(1, r.Count);
+    m_rangeEdit->SetValue(r.Index);
+    SetHint(m_rangeEdit, T(PointageTexts::HintRange) + QString::number(r.Count));
 }
 
 void PointagePage::ApplyRangeButtons() {
-    EdgeButtons e = RangeButtons(m_pl->Value(), m_pl->Maximum());
-    if (!m_t->isEnabled()) e = {};
-    m_plPrev->setEnabled(e.Previous);
-    m_plNext->setEnabled(e.Next);
-    m_plFirst->setEnabled(e.First);
-    m_plLast->setEnabled(e.Last);
+    EdgeButtons e = RangeButtons(m_rangeEdit->Value(), m_rangeEdit->Maximum());
+    if (!m_upperDrawEdit->isEnabled()) e = {};
+    m_previousRangeButton->setEnabled(e.Previous);
+    m_nextRangeButton->setEnabled(e.Next);
+    m_firstRangeButton->setEnabled(e.First);
+    m_lastRangeButton->setEnabled(e.Last);
 }
 
 void PointagePage::ApplyPageButtons(bool) {
-    const EdgeButtons e = PageButtons(m_np->Value(), m_np->Maximum());
-    m_pagePrev->setEnabled(e.Previous);
-    m_pageNext->setEnabled(e.Next);
-    m_pageFirst->setEnabled(e.First);
-    m_pageLast->setEnabled(e.Last);
+    const EdgeButtons e = PageButtons(m_numberPageEdit->Value(), m_numberPageEdit->Maximum());
+    m_previousPageButton->setEnabled(e.Previous);
+    m_nextPageButton->setEnabled(e.Next);
+    m_firstPageButton->setEnabled(e.First);
+    m_lastPageButton->setEnabled(e.Last);
 }
 
 void PointagePage::RefreshPointage() {
@@ -599,8 +636,8 @@ void PointagePage::RefreshPointage() {
     if (m_chart->IsZoomed()) m_chart->UndoZoom();
     FillPointageSeries();
     ApplyRangeButtons();
-    const int k = m_np->Value();
-    const int p = m_ppp->value();
+    const int k = m_numberPageEdit->Value();
+    const int p = m_pointsPerPageSlider->value();
     if (k == 1 && p == 70) return;
     const NumberSpan span = PageSpan(k, p);
     SetNumberAxisRange(span.First, span.Last);
@@ -609,87 +646,89 @@ void PointagePage::RefreshPointage() {
 
 void PointagePage::PointsPerPageChanged() {
     if (m_chart->IsZoomed()) m_chart->UndoZoom();
-    const int p = m_ppp->value();
-    m_pppLabel->setText(T(PointageTexts::PppFormat).arg(p));
-    m_np->SetValue(1);
+    const int p = m_pointsPerPageSlider->value();
+    m_pointsPerPageLabel->setText(T(PointageTexts::PointsPerPageFormat).arg(p));
+    m_numberPageEdit->SetValue(1);
     if (p == 70) {
-        for (QPushButton* b : {m_pagePrev, m_pageNext, m_pageFirst, m_pageLast, m_reset70}) b->setEnabled(false);
-        m_np->SetRange(1, 1);
-        SetHint(m_np, T(PointageTexts::HintRxNP) + QLatin1Char('1'));
+        for (QPushButton* b :
+             {m_previousPageButton, m_nextPageButton, m_firstPageButton, m_lastPageButton, m_allNumbersButton})
+            b->setEnabled(false);
+        m_numberPageEdit->SetRange(1, 1);
+        SetHint(m_numberPageEdit, T(PointageTexts::HintNumberPage) + QLatin1Char('1'));
         SetNumberAxisRange(1, 70);
         return;
     }
-    m_pagePrev->setEnabled(false);
-    m_pageFirst->setEnabled(false);
-    m_pageNext->setEnabled(true);
-    m_pageLast->setEnabled(true);
+    m_previousPageButton->setEnabled(false);
+    m_firstPageButton->setEnabled(false);
+    m_nextPageButton->setEnabled(true);
+    m_lastPageButton->setEnabled(true);
     SetNumberAxisRange(1, p);
     UpdateNumberPageCount();
-    m_reset70->setEnabled(true);
+    m_allNumbersButton->setEnabled(true);
 }
 
 void PointagePage::NumberPageChange() {
-    if (!m_np->text().isEmpty()) WriteBackClamped(m_np);
+    if (!m_numberPageEdit->text().isEmpty()) WriteBackClamped(m_numberPageEdit);
 }
 
 void PointagePage::RangeCountChange() {
-    if (m_nt->text().isEmpty()) return;
-    WriteBackClamped(m_nt);
+    if (m_drawCountEdit->text().isEmpty()) return;
+    WriteBackClamped(m_drawCountEdit);
     UpdateRanges();
 }
 
 void PointagePage::UpperDrawChange() {
-    if (m_t->text().isEmpty()) return;
-    WriteBackClamped(m_t);
+    if (m_upperDrawEdit->text().isEmpty()) return;
+    WriteBackClamped(m_upperDrawEdit);
     UpdateRanges();
 }
 
 void PointagePage::RangeChange() {
-    if (m_pl->text().isEmpty() || m_t->text().isEmpty()) return;
-    WriteBackClamped(m_pl);
-    const QSignalBlocker block(m_t);
-    m_t->SetValue(UpperForRange(Upper(), m_nt->Value(), m_pl->Value()));
+    if (m_rangeEdit->text().isEmpty() || m_upperDrawEdit->text().isEmpty()) return;
+    WriteBackClamped(m_rangeEdit);
+    const QSignalBlocker block(m_upperDrawEdit);
+    m_upperDrawEdit->SetValue(UpperForRange(Upper(), m_drawCountEdit->Value(), m_rangeEdit->Value()));
 }
 
-void PointagePage::BitBtnResetClick() {
+void PointagePage::LastDrawClicked() {
     SetUpper(MaxUpper());
     RefreshPointage();
 }
 
-void PointagePage::RxLabel1MouseUp(Qt::MouseButton button) {
+void PointagePage::UpperDrawLabelMouseUp(Qt::MouseButton button) {
     if (button != Qt::LeftButton && button != Qt::RightButton) return;
-    const int nt = m_nt->Value();
+    const int nt = m_drawCountEdit->Value();
     SetUpper(button == Qt::LeftButton ? Upper() - nt : Upper() + nt);
     RefreshPointage();
 }
 
-void PointagePage::CheckBoxCLClick() {
-    if (m_checkCL->isChecked() && m_checkH->isChecked()) {
-        m_checkH->setChecked(false);
-        CheckBoxHClick();
+void PointagePage::BoardSyncToggled() {
+    if (m_boardSyncCheck->isChecked() && m_historySyncCheck->isChecked()) {
+        m_historySyncCheck->setChecked(false);
+        HistorySyncToggled();
         return;
     }
     if (m_tirageEnRelief != -1) SetUpper(m_tirageEnRelief);
-    else SetUpper(m_checkCL->isChecked() && BoardDraw() > 0 ? BoardDraw() : MaxUpper());
+    else SetUpper(m_boardSyncCheck->isChecked() && BoardDraw() > 0 ? BoardDraw() : MaxUpper());
     RefreshPointage();
 }
 
-void PointagePage::CheckBoxHClick() {
+void PointagePage::HistorySyncToggled() {
     HistoryStudy& study = m_session.Historique();
     const int M = std::max(1, m_session.Draws().NbTirages());
-    if (m_checkH->isChecked()) {
-        m_checkCL->setChecked(false);
+    if (m_historySyncCheck->isChecked()) {
+        m_boardSyncCheck->setChecked(false);
         const GapMap copy = HistoryListingInForce(study);
         const bool differs = !(copy == study.HistoMap5);
         const int focus = m_history->FocusedDraw();
         if (study.Vue == HistoryListing::Tout) {
-            m_t->SetRange(1, M);
+            m_upperDrawEdit->SetRange(1, M);
             if (differs) study.HistoMap5 = copy;
             SetUpper(m_tirageEnReliefH != -1 ? m_tirageEnReliefH : focus);
         } else {
             if (differs || copy.IsEmpty()) {
                 study.HistoMap5 = copy;
-                m_t->SetRange(1, std::max(1, copy.Count()));
+                m_upperDrawEdit->SetRange(1, std::max(1, copy.Count()));
             }
             std::vector<int> keys;
             for (const auto& [row, value] : study.HistoMap5) keys.push_back(row);
@@ -698,14 +737,14 @@ void PointagePage::CheckBoxHClick() {
         }
     } else {
         study.HistoMap5.Clear();
-        m_t->SetRange(1, M);
+        m_upperDrawEdit->SetRange(1, M);
         if (m_tirageEnRelief != -1) SetUpper(m_tirageEnRelief);
-        else SetUpper(m_checkCL->isChecked() && BoardDraw() > 0 ? BoardDraw() : MaxUpper());
+        else SetUpper(m_boardSyncCheck->isChecked() && BoardDraw() > 0 ? BoardDraw() : MaxUpper());
     }
     RefreshPointage();
 }
 
-void PointagePage::Keno5Show() {
+void PointagePage::TabShown() {
     if (m_firstShow) {
         SyncDrawCount();
         if (BoardDraw() > 0) SetUpper(BoardDraw());
@@ -715,14 +754,14 @@ void PointagePage::Keno5Show() {
             m_hversGTag = 0;
         } else {
             m_hversGTag = 0;
-            m_checkH->setChecked(true);
-            m_checkCL->setChecked(false);
-            CheckBoxHClick();
+            m_historySyncCheck->setChecked(true);
+            m_boardSyncCheck->setChecked(false);
+            HistorySyncToggled();
         }
         return;
     }
-    if (m_checkCL->isChecked()) CheckBoxCLClick();
-    else if (m_checkH->isChecked()) CheckBoxHClick();
+    if (m_boardSyncCheck->isChecked()) BoardSyncToggled();
+    else if (m_historySyncCheck->isChecked()) HistorySyncToggled();
     else RefreshPointage();
 }
 
@@ -741,12 +780,12 @@ void PointagePage::showEvent(QShowEvent* e) {
         return;
     }
     m_chosenInFrame = false;
-    Keno5Show();
+    TabShown();
 }
 
 void PointagePage::TversGClick() {
     if (BoardDraw() < 1) return;
-    if (!m_checkCL->isChecked()) m_checkCL->setChecked(true);
+    if (!m_boardSyncCheck->isChecked()) m_boardSyncCheck->setChecked(true);
     m_tirageEnRelief = -1;
     emit ShowRequested();
 }
@@ -755,9 +794,9 @@ void PointagePage::HversGClick() {
     m_session.Historique().HistoMap5.Clear();
     if (m_hversGTag == 1) {
         m_hversGTag = 2;
-    } else if (!m_checkH->isChecked()) {
-        m_checkH->setChecked(true);
-        if (m_checkCL->isChecked()) m_checkCL->setChecked(false);
+    } else if (!m_historySyncCheck->isChecked()) {
+        m_historySyncCheck->setChecked(true);
+        if (m_boardSyncCheck->isChecked()) m_boardSyncCheck->setChecked(false);
     }
     m_tirageEnReliefH = -1;
     emit ShowRequested();
@@ -770,36 +809,37 @@ bool PointagePage::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if ((enter && (watched == m_np || watched == m_nt || watched == m_t || watched == m_pl)) ||
-            (key == Qt::Key_L && watched == m_pageOK))
+        if ((enter && (watched == m_numberPageEdit || watched == m_drawCountEdit || watched == m_upperDrawEdit ||
+                       watched == m_rangeEdit)) ||
+            (key == Qt::Key_L && watched == m_pageOkButton))
             RefreshPointage();
     } else if (type == QEvent::MouseButtonDblClick) {
-        if (watched == m_nt) {
-            m_nt->SetValue(30);
+        if (watched == m_drawCountEdit) {
+            m_drawCountEdit->SetValue(30);
             RefreshPointage();
             return true;
         }
-        if (watched == m_t) {
-            BitBtnResetClick();
+        if (watched == m_upperDrawEdit) {
+            LastDrawClicked();
             return true;
         }
     } else if (type == QEvent::MouseButtonRelease) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-        if (watched == m_ts) {
-            RxLabel1MouseUp(button);
+        if (watched == m_upperDrawLabel) {
+            UpperDrawLabelMouseUp(button);
         } else if (button == Qt::LeftButton) {
             // A mode letter toggles its box (whose handler runs) and runs the handler once more.
-            if (watched == m_labelH && m_checkH->isEnabled()) {
-                m_checkH->toggle();
-                CheckBoxHClick();
-            } else if (watched == m_labelCL && m_checkCL->isEnabled()) {
-                m_checkCL->toggle();
-                CheckBoxCLClick();
-            } else if (watched == m_labelG && m_checkG->isEnabled()) {
-                m_checkG->toggle();
+            if (watched == m_historySyncLabel && m_historySyncCheck->isEnabled()) {
+                m_historySyncCheck->toggle();
+                HistorySyncToggled();
+            } else if (watched == m_boardSyncLabel && m_boardSyncCheck->isEnabled()) {
+                m_boardSyncCheck->toggle();
+                BoardSyncToggled();
+            } else if (watched == m_selectionColourLabel && m_selectionColourCheck->isEnabled()) {
+                m_selectionColourCheck->toggle();
                 RefreshPointage();
-            } else if (watched == m_labelC) {
-                m_checkC->toggle();
+            } else if (watched == m_crossLabel) {
+                m_crossCheck->toggle();
             }
         }
     }
@@ -817,7 +857,7 @@ std::optional<PointagePoint> PointagePage::PointAt(const QPoint& pos) const {
 }
 
 void PointagePage::ShowReadout(const QString& status, const QString& hint) {
-    if (m_checkC->isChecked()) {
+    if (m_crossCheck->isChecked()) {
         m_crossHair = true;
         m_chart->viewport()->update();
         emit StatusText(status);
@@ -844,7 +884,7 @@ void PointagePage::ClearChartHint() {
 }
 
 void PointagePage::ClearReadout() {
-    if (!m_checkC->isChecked()) return;
+    if (!m_crossCheck->isChecked()) return;
     HideBalloons();
     m_crossHair = false;
     m_chart->viewport()->update();
@@ -852,7 +892,7 @@ void PointagePage::ClearReadout() {
 
 void PointagePage::ChartMouseMove(const QPoint& pos) {
     if (!m_readoutEnabled) return;
-    if (!m_timerC->isActive()) m_timerC->start();
+    if (!m_leaveTimer->isActive()) m_leaveTimer->start();
     ClearChartHint();
     ZoneProbe probe;
     probe.Point = PointAt(pos);
@@ -926,7 +966,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
         const QString hint = z.Kind == K::Total  ? T(PointageTexts::TotalHint)
                              : z.Kind == K::FoHeading ? T(PointageTexts::FoHint)
                                                       : T(PointageTexts::NoHeading);
-        if (m_checkC->isChecked()) {
+        if (m_crossCheck->isChecked()) {
             HideBalloons();
             m_crossHair = false;
             m_chart->viewport()->update();
@@ -951,7 +991,8 @@ void PointagePage::ChartClick(const QPoint& pos, Qt::MouseButton button) {
         if (button == Qt::RightButton || button == Qt::MiddleButton) {
             HideBalloons();
             m_readoutPoint.setY(p->Y - 1);
-            SetUpper(button == Qt::RightButton ? UpperForRightClick(p->Y) : UpperForMiddleClick(p->Y, m_nt->Value()));
+            SetUpper(button == Qt::RightButton ? UpperForRightClick(p->Y)
+                                               : UpperForMiddleClick(p->Y, m_drawCountEdit->Value()));
             RefreshPointage();
         } else if (button == Qt::LeftButton) {
             const GapRunResult s = StatsAt(p->X, RowOfPosition(p->Y));
@@ -964,11 +1005,11 @@ void PointagePage::ChartClick(const QPoint& pos, Qt::MouseButton button) {
     if (n < 1 || n > 70) return;
     if (button == Qt::RightButton) {
         if (n <= 56) {
-            m_nt->SetValue(n);
+            m_drawCountEdit->SetValue(n);
             RefreshPointage();
         }
     } else if (button == Qt::MiddleButton) {
-        m_ppp->setValue(n);
+        m_pointsPerPageSlider->setValue(n);
     } else if (button == Qt::LeftButton) {
         m_readoutPoint = QPoint(n - 1, -1);
         const GapRunResult s = StatsAt(n, RowOfPosition(Upper()));
@@ -993,12 +1034,12 @@ void PointagePage::HideBalloons() {
 
 QString PointagePage::BalloonText() const { return m_balloons ? m_balloons->VisibleText() : QString(); }
 
-void PointagePage::TimerCTimer() {
+void PointagePage::LeaveTimerTick() {
     if (!PointerLeftChart(m_chart->size(), m_chart->mapFromGlobal(QCursor::pos()))) return;
     HideBalloons();
     m_crossHair = false;
     m_chart->viewport()->update();
     emit StatusText(QString());
     m_chart->setCursor(Qt::ArrowCursor);
-    m_timerC->stop();
+    m_leaveTimer->stop();
 }

@@ -38,7 +38,6 @@ class PointageChartView : public KenoChartView {
 public:
     explicit PointageChartView(PointagePage& page, QWidget* parent = nullptr);
 
-    QScatterSeries* Pointage1() const { return Series(); }
     QValueAxis* BottomAxis() const { return AxisX(); }
     QValueAxis* LeftAxis() const { return AxisY(); }
     // Viewport pixel of a value (number, row) and back.
@@ -87,13 +86,6 @@ public:
     // The frame chose this chart; frameShown: the frame is on screen (the page shows next).
     void ChartChosen(bool frameShown);
 
-    // RefreshPointage: refills the chart and sets the range and page buttons.
-    void RefreshPointage();
-    // Keno5Show: the first showing follows the board's draw, later ones the mode in force.
-    void Keno5Show();
-    void CheckBoxCLClick();
-    void CheckBoxHClick();
-
     // What the chart shows, for the read-outs and the tests.
     const PointageFill& Fill() const { return m_fill; }
     const CountFrame& Counts() const { return m_counts; }
@@ -107,39 +99,6 @@ public:
     QString HintText() const { return m_hint; }
     // The balloon shown last, its text lines joined by "@"; empty when hidden.
     QString BalloonText() const;
-
-    // Controls, by their names.
-    PointageChartView* Chart2() const { return m_chart; }
-    QCheckBox* CheckBoxH() const { return m_checkH; }
-    QCheckBox* CheckBoxCL() const { return m_checkCL; }
-    QCheckBox* CheckBoxG() const { return m_checkG; }
-    QCheckBox* CheckBoxE() const { return m_checkE; }
-    QCheckBox* CheckBoxC() const { return m_checkC; }
-    QLabel* LabelH() const { return m_labelH; }
-    QLabel* LabelCL() const { return m_labelCL; }
-    QLabel* LabelG() const { return m_labelG; }
-    QLabel* LabelC() const { return m_labelC; }
-    QSlider* ScrollBarPointsPerPage() const { return m_ppp; }
-    SpinEdit* RxNP() const { return m_np; }
-    QPushButton* ButtonPrevious() const { return m_pagePrev; }
-    QPushButton* ButtonNext() const { return m_pageNext; }
-    QPushButton* BFirstPage() const { return m_pageFirst; }
-    QPushButton* BLastPage() const { return m_pageLast; }
-    QPushButton* PageOK() const { return m_pageOK; }
-    QPushButton* ResetPage70() const { return m_reset70; }
-    SpinEdit* RxNT() const { return m_nt; }
-    SpinEdit* RxSpinEdit7() const { return m_t; }
-    QPushButton* BitBtnReset() const { return m_tirDer; }
-    QLabel* RxLabel1() const { return m_ts; }
-    SpinEdit* RxPL() const { return m_pl; }
-    QPushButton* PlagePrev() const { return m_plPrev; }
-    QPushButton* PlageNext() const { return m_plNext; }
-    QPushButton* FirstPlage() const { return m_plFirst; }
-    QPushButton* LastPlage() const { return m_plLast; }
-    QTimer* TimerC() const { return m_timerC; }
-    ColorComboBox* ColorComboBox1() const { return m_colorAbsolue; }
-    ColorComboBox* ColorComboBox4() const { return m_colorNeutre; }
-    ColorComboBox* ColorComboBox5() const { return m_colorSecondaire; }
 
 public slots:
     // TversG of the Résultats board and HversG of the Historiques tab: the chart follows the
@@ -167,6 +126,13 @@ protected:
 private:
     friend class PointageChartView;
     void Build();
+    // Each showing of the tab on this chart: the first follows the board's draw, later ones the
+    // mode in force.
+    void TabShown();
+    // Refills the chart and sets the range and page buttons.
+    void RefreshPointage();
+    void BoardSyncToggled();
+    void HistorySyncToggled();
     void SyncDrawCount();
     void FillPointageSeries();
     void ApplyCountFrame();
@@ -182,8 +148,8 @@ private:
     void UpperDrawChange();
     void RangeChange();
     void SetUpper(int t);
-    void BitBtnResetClick();
-    void RxLabel1MouseUp(Qt::MouseButton button);
+    void LastDrawClicked();
+    void UpperDrawLabelMouseUp(Qt::MouseButton button);
     int Upper() const;
     int MaxUpper() const;
     int BoardDraw() const;
@@ -202,7 +168,7 @@ private:
     void ShowBalloon(const QString& text, uint32_t colour, const QPoint& pos);
     void HideBalloons();
     ChartBalloons& Balloons();
-    void TimerCTimer();
+    void LeaveTimerTick();
     std::optional<PointagePoint> PointAt(const QPoint& pos) const;
 
     Session& m_session;
@@ -214,11 +180,11 @@ private:
     std::vector<int> m_listing;
     int m_tirageEnRelief = 0;
     int m_tirageEnReliefH = -1;
-    bool m_firstShow = true;  // RxSpinEdit7's tag
+    bool m_firstShow = true;  // until the first showing of the tab on this chart
     bool m_chosenInFrame = false;
     QWidget* m_modes = nullptr;
     QWidget* m_controls = nullptr;
-    int m_syncedCount = 0;    // the draw count RxSpinEdit7 was last given
+    int m_syncedCount = 0;  // the draw count the upper-draw edit was last given
     int m_hversGTag = 1;
     bool m_readoutEnabled = true;
     bool m_crossHair = false;
@@ -230,36 +196,36 @@ private:
     bool m_filling = false;  // the points and the axes change together: one count frame at the end
 
     PointageChartView* m_chart = nullptr;
-    QCheckBox* m_checkH = nullptr;
-    QCheckBox* m_checkCL = nullptr;
-    QCheckBox* m_checkG = nullptr;
-    QCheckBox* m_checkE = nullptr;
-    QCheckBox* m_checkC = nullptr;
-    QLabel* m_labelH = nullptr;
-    QLabel* m_labelCL = nullptr;
-    QLabel* m_labelG = nullptr;
-    QLabel* m_labelC = nullptr;
-    QSlider* m_ppp = nullptr;
-    QLabel* m_pppLabel = nullptr;
-    SpinEdit* m_np = nullptr;
-    QPushButton* m_pagePrev = nullptr;
-    QPushButton* m_pageNext = nullptr;
-    QPushButton* m_pageFirst = nullptr;
-    QPushButton* m_pageLast = nullptr;
-    QPushButton* m_pageOK = nullptr;
-    QPushButton* m_reset70 = nullptr;
-    SpinEdit* m_nt = nullptr;
-    SpinEdit* m_t = nullptr;
-    QPushButton* m_tirDer = nullptr;
-    QLabel* m_ts = nullptr;
-    SpinEdit* m_pl = nullptr;
-    QPushButton* m_plPrev = nullptr;
-    QPushButton* m_plNext = nullptr;
-    QPushButton* m_plFirst = nullptr;
-    QPushButton* m_plLast = nullptr;
-    QTimer* m_timerC = nullptr;
-    ColorComboBox* m_colorAbsolue = nullptr;
-    ColorComboBox* m_colorNeutre = nullptr;
-    ColorComboBox* m_colorSecondaire = nullptr;
+    QCheckBox* m_historySyncCheck = nullptr;
+    QCheckBox* m_boardSyncCheck = nullptr;
+    QCheckBox* m_selectionColourCheck = nullptr;
+    QCheckBox* m_marksCheck = nullptr;
+    QCheckBox* m_crossCheck = nullptr;
+    QLabel* m_historySyncLabel = nullptr;
+    QLabel* m_boardSyncLabel = nullptr;
+    QLabel* m_selectionColourLabel = nullptr;
+    QLabel* m_crossLabel = nullptr;
+    QSlider* m_pointsPerPageSlider = nullptr;
+    QLabel* m_pointsPerPageLabel = nullptr;
+    SpinEdit* m_numberPageEdit = nullptr;
+    QPushButton* m_previousPageButton = nullptr;
+    QPushButton* m_nextPageButton = nullptr;
+    QPushButton* m_firstPageButton = nullptr;
+    QPushButton* m_lastPageButton = nullptr;
+    QPushButton* m_pageOkButton = nullptr;
+    QPushButton* m_allNumbersButton = nullptr;
+    SpinEdit* m_drawCountEdit = nullptr;
+    SpinEdit* m_upperDrawEdit = nullptr;
+    QPushButton* m_lastDrawButton = nullptr;
+    QLabel* m_upperDrawLabel = nullptr;
+    SpinEdit* m_rangeEdit = nullptr;
+    QPushButton* m_previousRangeButton = nullptr;
+    QPushButton* m_nextRangeButton = nullptr;
+    QPushButton* m_firstRangeButton = nullptr;
+    QPushButton* m_lastRangeButton = nullptr;
+    QTimer* m_leaveTimer = nullptr;
+    ColorComboBox* m_absoluteColorCombo = nullptr;
+    ColorComboBox* m_neutralColorCombo = nullptr;
+    ColorComboBox* m_secondaryColorCombo = nullptr;
     ChartBalloons* m_balloons = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "widgets/EditContextMenu.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/ProgramFixture.h"
+#include "ReportMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +61,8 @@ struct TabFixture : ProgramFixture {
         const auto doc = session.Analyses().Rapport();
         return doc ? std::pair{doc->LowerRow + 1, doc->UpperRow + 1} : std::pair{0, 0};
     }
+    SpinEdit* Lower() const { return Widget<SpinEdit>(&tab, "RxSpinEditStats3"); }
+    SpinEdit* Upper() const { return Widget<SpinEdit>(&tab, "RxSpinEditStats32"); }
 };
 
 // A mouse click on the link as the report shows it (the view scrolled to it first).
@@ -96,13 +99,12 @@ private slots:
         QCOMPARE(doc->UpperRow, last - 1);
         QCOMPARE(doc->LowerRow, last - 30);
         QCOMPARE(doc->SummaryEntries, 10);
-        auto* inf = f.w.findChild<SpinEdit*>("RxSpinEditStats3");
-        auto* sup = f.w.findChild<SpinEdit*>("RxSpinEditStats32");
-        QVERIFY(inf && sup);
+        auto* inf = Widget<SpinEdit>(&f.w, "RxSpinEditStats3");
+        auto* sup = Widget<SpinEdit>(&f.w, "RxSpinEditStats32");
         QCOMPARE(inf->text(), QString::number(last - 29));
         QCOMPARE(sup->text(), QString::number(last));
         QCOMPARE(sup->Maximum(), last);
-        QVERIFY(f.w.findChild<QTextBrowser*>("RichView1")->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
+        QVERIFY(Widget<QTextBrowser>(&f.w, "RichView1")->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
     }
 
     // The report's "&Copier" enables "C&oller" of the window's edit menu for a number, and
@@ -115,11 +117,10 @@ private slots:
         f.w.PageControl1()->setCurrentWidget(tab);
         QAction* coller = f.w.Shell()->Menu()->Coller1();
         QVERIFY(!coller->isEnabled());
-        QTextBrowser* view = tab->RichView1();
+        QTextBrowser* view = Widget<QTextBrowser>(tab, "RichView1");
         const int at = view->document()->find(QRegularExpression(QStringLiteral("\\b17\\b"))).selectionStart();
         QVERIFY(at >= 0);
-        QAction* copier = tab->PopupMenu2()->findChild<QAction*>(QStringLiteral("mitCopy"));
-        QVERIFY(copier);
+        QAction* copier = Widget<QAction>(tab, "mitCopy");
         auto rightClickAt = [view](int position) {
             QTextCursor c(view->document());
             c.setPosition(position);
@@ -135,15 +136,15 @@ private slots:
             view->setTextCursor(none);
             copier->trigger();
         };
-        QVERIFY(tab->RichView1RVRightClick(rightClickAt(at)));
+        QVERIFY(RightClickReport(*tab, rightClickAt(at)));
         copy();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("17"));
         QVERIFY(coller->isEnabled());
         // A delimiter: an empty word.
         const int colon = view->document()->find(QStringLiteral(": ")).selectionStart();
         QVERIFY(colon >= 0);
-        QVERIFY(tab->RichView1RVRightClick(rightClickAt(colon)));
-        QCOMPARE(tab->motclique()->text(), QString());
+        QVERIFY(RightClickReport(*tab, rightClickAt(colon)));
+        QCOMPARE(Widget<QAction>(tab, "motclique")->text(), QString());
         copy();
         QVERIFY(!coller->isEnabled());
     }
@@ -173,11 +174,11 @@ private slots:
         };
         for (const Script& s : scripts) {
             TabFixture f;
-            f.tab.RxSpinEditStats32()->SetValue(s.sup);
-            f.tab.RxSpinEditStats3()->SetValue(s.inf);
+            f.Upper()->SetValue(s.sup);
+            f.Lower()->SetValue(s.inf);
             QCOMPARE(f.Shown(), std::pair(s.inf, s.sup));
             for (const Step& step : s.steps) {
-                SpinEdit* e = step.edit == Step::Inf ? f.tab.RxSpinEditStats3() : f.tab.RxSpinEditStats32();
+                SpinEdit* e = step.edit == Step::Inf ? f.Lower() : f.Upper();
                 switch (step.kind) {
                 case Step::SelectAllAndType: e->selectAll(); [[fallthrough]];
                 case Step::Type:
@@ -188,8 +189,8 @@ private slots:
                 case Step::Up: e->UpButton()->click(); break;
                 }
                 const QByteArray where = QByteArray(s.name) + " after " + step.text.toUtf8();
-                QVERIFY2(f.tab.RxSpinEditStats3()->text() == step.inf, where + " inf " + f.tab.RxSpinEditStats3()->text().toUtf8());
-                QVERIFY2(f.tab.RxSpinEditStats32()->text() == step.sup, where + " sup " + f.tab.RxSpinEditStats32()->text().toUtf8());
+                QVERIFY2(f.Lower()->text() == step.inf, where + " inf " + f.Lower()->text().toUtf8());
+                QVERIFY2(f.Upper()->text() == step.sup, where + " sup " + f.Upper()->text().toUtf8());
                 QVERIFY2(f.Shown() == std::pair(step.first, step.last), where);
             }
         }
@@ -198,7 +199,7 @@ private slots:
     void emptyTextKeepsTheReport() {
         TabFixture f;
         const auto before = f.session.Analyses().Rapport();
-        f.tab.RxSpinEditStats3()->setText(QString());
+        f.Lower()->setText(QString());
         QCOMPARE(f.session.Analyses().Rapport(), before);
         // The variant recorded with the report is the one shown, whatever the edit reads now.
         QCOMPARE(f.session.Analyses().Rapport()->SummaryEntries, 10);
@@ -210,7 +211,7 @@ private slots:
         f.tab.resize(1000, 700);
         f.tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.tab));
-        QTextBrowser* view = f.tab.RichView1();
+        QTextBrowser* view = Widget<QTextBrowser>(&f.tab, "RichView1");
         const auto doc = f.session.Analyses().Rapport();
         // Link 57 is number 2 of the number grid.
         QCOMPARE(doc->LinkTargets[57], 31);

@@ -6,6 +6,7 @@
 #include "app/Scaling.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/ProgramFixture.h"
+#include "ReportMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +40,9 @@ struct OutputFixture : ProgramFixture {
         tab.show();
         tab.ShowFirstReport();
     }
-    QTextBrowser* View() const { return tab.RichView1(); }
+    QTextBrowser* View() const { return Widget<QTextBrowser>(&tab, "RichView1"); }
+    QRadioButton* Style1() const { return Widget<QRadioButton>(&tab, "RadioButtonStyle1"); }
+    QRadioButton* Style2() const { return Widget<QRadioButton>(&tab, "RadioButtonStyle2"); }
     int Top() const { return View()->verticalScrollBar()->value(); }
     // Where the anchor of a checkpoint brings the view.
     int TopOf(const QString& anchor) {
@@ -104,7 +107,7 @@ void TestReportOutput::linksJumpAndTellWhereTheyLead() {
     emit f.View()->highlighted(QUrl(ReportLinkHref(500)));
     QCOMPARE(status.count(), count);
     // An edit left empty builds nothing: the links keep the variant of the report shown.
-    f.tab.RxSpinEditStats3()->setText(QString());
+    Widget<SpinEdit>(&f.tab, "RxSpinEditStats3")->setText(QString());
     QCOMPARE(f.session.Analyses().Rapport(), doc);
     emit f.View()->highlighted(QUrl(ReportLinkHref(9)));
     QCOMPARE(status.last().at(0).toString(), T("Rayonnement des numéros selon les cases de sortie"));
@@ -122,24 +125,24 @@ void TestReportOutput::stylesAndBackground() {
     f.View()->verticalScrollBar()->setValue(f.View()->verticalScrollBar()->maximum() / 2);
     const int top = f.Top();
     // "Style 2" by the mouse: other colours and tile, the text in its place.
-    QTest::mouseClick(f.tab.RadioButtonStyle2(), Qt::LeftButton, {}, QPoint(8, f.tab.RadioButtonStyle2()->height() / 2));
+    QTest::mouseClick(f.Style2(), Qt::LeftButton, {}, QPoint(8, f.Style2()->height() / 2));
     QCOMPARE(f.tab.AppliedLook(), ReportLook::Style2);
     QCOMPARE(base().textureImage().size(), QSize(100, 100));
     QCOMPARE(f.Top(), top);
     const QColor titleStyle2 = firstColour();
     // "Style 1" by the keyboard applies it too.
-    f.tab.RadioButtonStyle1()->setFocus();
-    QTest::keyClick(f.tab.RadioButtonStyle1(), Qt::Key_Space);
-    QVERIFY(f.tab.RadioButtonStyle1()->isChecked());
+    f.Style1()->setFocus();
+    QTest::keyClick(f.Style1(), Qt::Key_Space);
+    QVERIFY(f.Style1()->isChecked());
     QCOMPARE(f.tab.AppliedLook(), ReportLook::Style1);
     QCOMPARE(firstColour(), titleStyle2);  // the title is red in both
     // Without the tile: the style's plain colour, the tile back with the box.
-    f.tab.CheckBox5()->click();
+    Widget<QCheckBox>(&f.tab, "CheckBox5")->click();
     QCOMPARE(base().color(), QColor(0x00, 0x0E, 0x00));
     QVERIFY(base().textureImage().isNull());
-    QTest::mouseClick(f.tab.RadioButtonStyle2(), Qt::LeftButton, {}, QPoint(8, f.tab.RadioButtonStyle2()->height() / 2));
+    QTest::mouseClick(f.Style2(), Qt::LeftButton, {}, QPoint(8, f.Style2()->height() / 2));
     QCOMPARE(base().color(), QColor(Qt::white));
-    f.tab.CheckBox5()->click();
+    Widget<QCheckBox>(&f.tab, "CheckBox5")->click();
     QCOMPARE(base().textureImage().size(), QSize(100, 100));
 }
 
@@ -149,27 +152,27 @@ void TestReportOutput::clickedWordAndCopy() {
     // A number of the report.
     const int at = f.Find(QRegularExpression(QStringLiteral("\\b17\\b")));
     QVERIFY(at >= 0);
-    QVERIFY(f.tab.RichView1RVRightClick(f.PointOf(at)));
-    QCOMPARE(f.tab.motclique()->text(), QStringLiteral("17"));
+    QVERIFY(RightClickReport(f.tab, f.PointOf(at)));
+    QCOMPARE(Widget<QAction>(&f.tab, "motclique")->text(), QStringLiteral("17"));
     f.View()->setTextCursor(QTextCursor(f.View()->document()));
-    f.tab.mitCopyClick();
+    ChooseReportMenuItem(f.tab, "mitCopy");
     QCOMPARE(clipboard->text(), QStringLiteral("17"));
     QVERIFY(f.tab.CollerEnabled());
     // The blank before it: an empty word, nothing to paste.
-    QVERIFY(f.tab.RichView1RVRightClick(f.PointOf(at - 1)));
-    QCOMPARE(f.tab.motclique()->text(), QString());
+    QVERIFY(RightClickReport(f.tab, f.PointOf(at - 1)));
+    QCOMPARE(Widget<QAction>(&f.tab, "motclique")->text(), QString());
     f.View()->setTextCursor(QTextCursor(f.View()->document()));
-    f.tab.mitCopyClick();
+    ChooseReportMenuItem(f.tab, "mitCopy");
     QCOMPARE(clipboard->text(), QString());
     QVERIFY(!f.tab.CollerEnabled());
     // Beyond the end of a line: no menu.
     const QTextBlock block = f.View()->document()->findBlock(at);
     const QPoint end = f.PointOf(block.position() + block.length() - 1);
-    QVERIFY(!f.tab.RichView1RVRightClick(QPoint(f.View()->viewport()->width() - 4, end.y())));
+    QVERIFY(!RightClickReport(f.tab, QPoint(f.View()->viewport()->width() - 4, end.y())));
     // With a selection, the selection whatever the word.
-    QVERIFY(f.tab.RichView1RVRightClick(f.PointOf(at)));
-    f.tab.mitSelectAllClick();
-    f.tab.mitCopyClick();
+    QVERIFY(RightClickReport(f.tab, f.PointOf(at)));
+    ChooseReportMenuItem(f.tab, "mitSelectAll");
+    ChooseReportMenuItem(f.tab, "mitCopy");
     // The text without the pictures' placeholders.
     QString all = f.View()->document()->toPlainText();
     QVERIFY(all.contains(QChar::ObjectReplacementCharacter));
@@ -262,8 +265,8 @@ void TestReportOutput::htmlAndTextFiles() {
     const QString html = f.folder.filePath(QStringLiteral("Mes analyses.htm"));
     const QString text = f.folder.filePath(QStringLiteral("Mes analyses.txt"));
     f.fileDialogs.answers = {html, text};
-    f.tab.BitBtnHtml()->click();
-    f.tab.BitBtnTexte()->click();
+    Widget<QPushButton>(&f.tab, "BitBtnHtml")->click();
+    Widget<QPushButton>(&f.tab, "BitBtnTexte")->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{0});
     QCOMPARE(f.fileDialogs.calls.at(0).title, T(AnalysesTexts::TitreHtml));
     QCOMPARE(f.fileDialogs.calls.at(1).title, T(AnalysesTexts::TitreTexte));
@@ -289,17 +292,17 @@ void TestReportOutput::aFailedWriteIsReported() {
     OutputFixture f;
     const QString missing = f.folder.filePath(QStringLiteral("absent/Analyses.txt"));
     f.fileDialogs.answers = {missing, f.folder.filePath(QStringLiteral("absent/Analyses.htm"))};
-    f.tab.BitBtnTexte()->click();
+    Widget<QPushButton>(&f.tab, "BitBtnTexte")->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{1});
     QCOMPARE(f.dialogs.calls.back().instruction, T(AnalysesTexts::TitreErreur));
     QVERIFY(f.dialogs.calls.back().content.contains(missing));
     QVERIFY(!QFile::exists(missing));
     // The page's pictures cannot be written either: the page is not written.
-    f.tab.BitBtnHtml()->click();
+    Widget<QPushButton>(&f.tab, "BitBtnHtml")->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{2});
     QVERIFY(!QDir(f.folder.filePath(QStringLiteral("absent"))).exists());
     // A cancelled dialog writes nothing and says nothing.
-    f.tab.BitBtnTexte()->click();
+    Widget<QPushButton>(&f.tab, "BitBtnTexte")->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{2});
 }
 

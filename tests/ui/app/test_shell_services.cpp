@@ -127,7 +127,7 @@ private slots:
             // The report's style, the notebook's borders, the light window text of a strong theme.
             auto* analyses = s.f.w.findChild<AnalysesTab*>();
             QVERIFY(analyses);
-            QCOMPARE(analyses->RadioButtonStyle1()->isChecked(), c.style1);
+            QCOMPARE(Widget<QRadioButton>(analyses, "RadioButtonStyle1")->isChecked(), c.style1);
             QVERIFY(s.f.w.PageControl1()->tabBar()->styleSheet().contains(QLatin1String(c.tabBorder)));
             QCOMPARE(QApplication::palette().color(QPalette::WindowText) == QColor(0xF0, 0xFB, 0xFF), c.strongPressed);
         }

@@ -7,6 +7,7 @@
 #include "widgets/Colors.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,9 +49,31 @@ struct TabFixture : ProgramFixture {
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
     }
-    void ShowStats() { tab.ComboBoxGraphe()->setCurrentIndex(0); }
-    KenoChartView* Chart() const { return tab.Chart1(); }
-    QString Title() const { return tab.Chart1()->chart()->title(); }
+    void ShowStats() { ChartChoice()->setCurrentIndex(0); }
+    QString Title() const { return Chart()->chart()->title(); }
+    // The controls, by their names.
+    KenoChartView* Chart() const { return Widget<KenoChartView>(&tab, "Chart1"); }
+    QStackedWidget* ChartPages() const { return Widget<QStackedWidget>(&tab, "Notebook1"); }
+    QStackedWidget* ControlPages() const { return Widget<QStackedWidget>(&tab, "Notebook2"); }
+    QComboBox* ChartChoice() const { return Widget<QComboBox>(&tab, "ComboBoxGraphe"); }
+    QCheckBox* View3D() const { return Widget<QCheckBox>(&tab, "CheckBox1"); }
+    QSlider* Depth() const { return Widget<QSlider>(&tab, "ScrollBar1"); }
+    QPushButton* ZoomIn() const { return Widget<QPushButton>(&tab, "BitBtn2"); }
+    QPushButton* ZoomOut() const { return Widget<QPushButton>(&tab, "BitBtn3"); }
+    QPushButton* ResetZoom() const { return Widget<QPushButton>(&tab, "ButtonResetZoom"); }
+    QCheckBox* Cross() const { return Widget<QCheckBox>(&tab, "CheckBoxC"); }
+    QComboBox* Sort() const { return Widget<QComboBox>(&tab, "ComboBox2"); }
+    QLabel* SortLabel() const { return Widget<QLabel>(&tab, "RxLabel8"); }
+    QCheckBox* Animate() const { return Widget<QCheckBox>(&tab, "CheckBox2"); }
+    QSlider* Speed() const { return Widget<QSlider>(&tab, "ScrollBar2"); }
+    SpinEdit* Upper() const { return Widget<SpinEdit>(&tab, "RxSpinEditGraphe"); }
+    SpinEdit* Lower() const { return Widget<SpinEdit>(&tab, "RxSpinEditGraphe0"); }
+    ColorComboBox* NotDrawnColour() const { return Widget<ColorComboBox>(&tab, "ColorComboBox2"); }
+    ColorComboBox* DrawnColour() const { return Widget<ColorComboBox>(&tab, "ColorComboBox3"); }
+    QTimer* AnimationTimer() const { return Widget<QTimer>(&tab, "Timer3"); }
+    QTimer* LeaveTimer() const { return Widget<QTimer>(&tab, "LeaveTimer"); }
+    BalloonWidget* LeftBalloon() const { return Widget<BalloonWidget>(&tab, "Balloon1"); }
+    BalloonWidget* RightBalloon() const { return Widget<BalloonWidget>(&tab, "Balloon2"); }
 };
 
 }  // namespace
@@ -75,26 +98,26 @@ private slots:
 
 void TestGraphesTab::startsOnPointageAndSwitchesItsControls() {
     TabFixture f;
-    QCOMPARE(f.tab.ComboBoxGraphe()->currentIndex(), 1);
-    QCOMPARE(f.tab.Notebook1()->currentIndex(), 1);
-    QCOMPARE(f.tab.Notebook2()->currentIndex(), 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxLabel8(), f.tab.ComboBox2(), f.tab.CheckBox2(), f.tab.ScrollBar2()})
+    QCOMPARE(f.ChartChoice()->currentIndex(), 1);
+    QCOMPARE(f.ChartPages()->currentIndex(), 1);
+    QCOMPARE(f.ControlPages()->currentIndex(), 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.SortLabel(), f.Sort(), f.Animate(), f.Speed()})
         QVERIFY(w->isHidden());
-    QVERIFY(!f.tab.ButtonResetZoom()->isEnabled());
-    QVERIFY(!f.tab.CheckBox1()->isChecked());
-    QVERIFY(!f.tab.ScrollBar1()->isEnabled());
+    QVERIFY(!f.ResetZoom()->isEnabled());
+    QVERIFY(!f.View3D()->isChecked());
+    QVERIFY(!f.Depth()->isEnabled());
     QCOMPARE(f.tab.CurrentChart(), f.pointage);
-    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 100);
-    QCOMPARE(f.tab.RxSpinEditGraphe0()->Value(), 1);
-    QCOMPARE(f.tab.ComboBox2()->currentText(), T("NbFois"));
+    QCOMPARE(f.Upper()->Value(), 100);
+    QCOMPARE(f.Lower()->Value(), 1);
+    QCOMPARE(f.Sort()->currentText(), T("NbFois"));
 
     QSignalSpy switched(&f.tab, &GraphesTab::ChartSwitched);
     f.ShowStats();
     QCOMPARE(switched.count(), 1);
-    QCOMPARE(f.tab.Notebook2()->currentIndex(), 0);
+    QCOMPARE(f.ControlPages()->currentIndex(), 0);
     QCOMPARE(f.tab.CurrentChart(), f.Chart());
     QVERIFY(f.Title().startsWith(T("Graphe de Statistiques (sur 100 tirages, du #")));
-    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxLabel8(), f.tab.ComboBox2(), f.tab.CheckBox2(), f.tab.ScrollBar2()})
+    for (QWidget* w : std::initializer_list<QWidget*>{f.SortLabel(), f.Sort(), f.Animate(), f.Speed()})
         QVERIFY(!w->isHidden());
     // Shown, the chart takes the chosen sort: the points rise from left to right.
     const auto& pts = f.Chart()->Points();
@@ -130,14 +153,14 @@ void TestGraphesTab::zoomUndoAndResetFollowEachChart() {
     int n = 0;
     for (const auto& s : steps) {
         switch (s.action) {
-        case Agrandir: f.tab.BitBtn2()->click(); break;
-        case Reduire: f.tab.BitBtn3()->click(); break;
-        case Reset: f.tab.ButtonResetZoom()->click(); break;
+        case Agrandir: f.ZoomIn()->click(); break;
+        case Reduire: f.ZoomOut()->click(); break;
+        case Reset: f.ResetZoom()->click(); break;
         case DoubleClick: QTest::mouseDClick(c->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
-        case ToPointage: f.tab.ComboBoxGraphe()->setCurrentIndex(1); break;
+        case ToPointage: f.ChartChoice()->setCurrentIndex(1); break;
         case ToStats: f.ShowStats(); break;
         }
-        QVERIFY2(f.tab.ButtonResetZoom()->isEnabled() == s.resetEnabled, qPrintable(QString::number(n)));
+        QVERIFY2(f.ResetZoom()->isEnabled() == s.resetEnabled, qPrintable(QString::number(n)));
         QVERIFY2((c->Bottom() == home && c->Left() == homeLeft) == s.atHome, qPrintable(QString::number(n)));
         ++n;
     }
@@ -155,7 +178,7 @@ void TestGraphesTab::rectangleZoomAndScrollLimits() {
     QTest::mouseMove(c->viewport(), (from + to) / 2);
     QTest::mouseMove(c->viewport(), to);
     QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, to);
-    QVERIFY(f.tab.ButtonResetZoom()->isEnabled());
+    QVERIFY(f.ResetZoom()->isEnabled());
     QVERIFY(qAbs(c->Bottom().Min - 21) < 0.5 && qAbs(c->Bottom().Max - 41) < 0.5);
 
     // Scrolling sideways stops a third beyond the first and the last positions.
@@ -165,35 +188,35 @@ void TestGraphesTab::rectangleZoomAndScrollLimits() {
     QVERIFY(c->Bottom().Max <= 70.33 + 1e-9 && c->Bottom().Max > 69.33);
 
     // A first view cannot scroll past its data; a scroll enables "Annuler Zoom".
-    f.tab.ButtonResetZoom()->click();
+    f.ResetZoom()->click();
     c->ScrollBy(-5, 0);
-    QVERIFY(!f.tab.ButtonResetZoom()->isEnabled());
-    f.tab.BitBtn2()->click();
-    f.tab.ButtonResetZoom()->click();
+    QVERIFY(!f.ResetZoom()->isEnabled());
+    f.ZoomIn()->click();
+    f.ResetZoom()->click();
     QSignalSpy scrolled(c, &KenoChartView::Scrolled);
-    f.tab.BitBtn2()->click();
+    f.ZoomIn()->click();
     c->ScrollBy(2, 0);
     QCOMPARE(scrolled.count(), 1);
-    QVERIFY(f.tab.ButtonResetZoom()->isEnabled());
+    QVERIFY(f.ResetZoom()->isEnabled());
 }
 
 void TestGraphesTab::eachChartKeepsItsOwn3D() {
     TabFixture f;
     f.ShowStats();
-    f.tab.CheckBox1()->setChecked(true);
+    f.View3D()->setChecked(true);
     QVERIFY(f.Chart()->View3D());
-    QVERIFY(f.tab.ScrollBar1()->isEnabled());
-    f.tab.ScrollBar1()->setValue(20);
+    QVERIFY(f.Depth()->isEnabled());
+    f.Depth()->setValue(20);
     QCOMPARE(f.Chart()->Chart3DPercent(), 20);
-    f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+    f.ChartChoice()->setCurrentIndex(1);
     QVERIFY(!f.pointage->View3D());
-    QVERIFY(!f.tab.CheckBox1()->isChecked());
-    QVERIFY(!f.tab.ScrollBar1()->isEnabled());
+    QVERIFY(!f.View3D()->isChecked());
+    QVERIFY(!f.Depth()->isEnabled());
     QVERIFY(f.Chart()->View3D());
     f.ShowStats();
-    QVERIFY(f.tab.CheckBox1()->isChecked());
-    QVERIFY(f.tab.ScrollBar1()->isEnabled());
-    QCOMPARE(f.tab.ScrollBar1()->value(), 20);
+    QVERIFY(f.View3D()->isChecked());
+    QVERIFY(f.Depth()->isEnabled());
+    QCOMPARE(f.Depth()->value(), 20);
     // The 3D branch sizes the points: never below one pixel.
     QVERIFY(f.Chart()->PointSize() >= 1);
 }
@@ -201,8 +224,8 @@ void TestGraphesTab::eachChartKeepsItsOwn3D() {
 void TestGraphesTab::intervalEditsClampAndPush() {
     TabFixture f;
     f.ShowStats();
-    SpinEdit* sup = f.tab.RxSpinEditGraphe();
-    SpinEdit* inf = f.tab.RxSpinEditGraphe0();
+    SpinEdit* sup = f.Upper();
+    SpinEdit* inf = f.Lower();
     // Typed digit by digit: each keystroke is a new interval, the last one clamped.
     sup->setFocus();
     sup->selectAll();
@@ -254,73 +277,71 @@ void TestGraphesTab::resortKeepsTheComputedRows() {
     SortNumberStats(expected, 0, 69, NumberStatsRow::Sorties);
     QVERIFY(f.tab.Rows() == expected);
     for (int key : {0, 2, 1, 3, 5, 4}) {
-        f.tab.ComboBox2()->setCurrentIndex(key);
+        f.Sort()->setCurrentIndex(key);
         SortNumberStats(expected, 0, 69, key);
         QVERIFY2(f.tab.Rows() == expected, qPrintable(QString::number(key)));
         const auto& pts = f.Chart()->Points();
         for (size_t i = 0; i < 70; ++i) QCOMPARE(pts[i].Label, QString::number(expected[i][NumberStatsRow::Numero]));
     }
     // "Sans Tri" gave number order back.
-    f.tab.ComboBox2()->setCurrentIndex(0);
+    f.Sort()->setCurrentIndex(0);
     QVERIFY(f.tab.Rows() == numberOrder);
 }
 
 void TestGraphesTab::animationDisablesAndRestoresTheEdits() {
     TabFixture f;
     f.ShowStats();
-    f.tab.RxSpinEditGraphe0()->setText(QStringLiteral("95"));
-    f.tab.RxSpinEditGraphe()->setText(QStringLiteral("98"));
-    QCOMPARE(f.tab.Timer3()->interval(), 300);
-    f.tab.ScrollBar2()->setValue(20);
-    QCOMPARE(f.tab.Timer3()->interval(), 50);
+    f.Lower()->setText(QStringLiteral("95"));
+    f.Upper()->setText(QStringLiteral("98"));
+    QCOMPARE(f.AnimationTimer()->interval(), 300);
+    f.Speed()->setValue(20);
+    QCOMPARE(f.AnimationTimer()->interval(), 50);
 
-    f.tab.CheckBox2()->setChecked(true);
-    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 95);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxSpinEditGraphe(), f.tab.RxSpinEditGraphe0(), f.tab.ComboBoxGraphe()})
-        QVERIFY(!w->isEnabled());
-    QVERIFY(f.tab.ScrollBar2()->isEnabled());
+    f.Animate()->setChecked(true);
+    QCOMPARE(f.Upper()->Value(), 95);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Upper(), f.Lower(), f.ChartChoice()}) QVERIFY(!w->isEnabled());
+    QVERIFY(f.Speed()->isEnabled());
     QVERIFY(!f.session.Graphes().ChartReadoutEnabled);
-    QVERIFY(f.tab.Timer3()->isActive());
+    QVERIFY(f.AnimationTimer()->isActive());
 
     // The timer drives it: 96, 97, 98, then the stop.
-    QTRY_VERIFY_WITH_TIMEOUT(!f.tab.CheckBox2()->isChecked(), 5000);
-    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 98);
-    QVERIFY(!f.tab.Timer3()->isActive());
-    for (QWidget* w : std::initializer_list<QWidget*>{f.tab.RxSpinEditGraphe(), f.tab.RxSpinEditGraphe0(), f.tab.ComboBoxGraphe()})
-        QVERIFY(w->isEnabled());
-    QVERIFY(!f.tab.ScrollBar2()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Animate()->isChecked(), 5000);
+    QCOMPARE(f.Upper()->Value(), 98);
+    QVERIFY(!f.AnimationTimer()->isActive());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Upper(), f.Lower(), f.ChartChoice()}) QVERIFY(w->isEnabled());
+    QVERIFY(!f.Speed()->isEnabled());
     QVERIFY(f.session.Graphes().ChartReadoutEnabled);
     QVERIFY(f.Title().contains(T("(sur 4 tirages")));
 
     // Stopped half-way, the upper draw of before comes back; a hidden page holds the steps.
-    f.tab.CheckBox2()->setChecked(true);
-    f.tab.Timer3()->stop();
+    f.Animate()->setChecked(true);
+    f.AnimationTimer()->stop();
     f.tab.AnimateStep();
-    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 96);
+    QCOMPARE(f.Upper()->Value(), 96);
     f.tab.hide();
-    QMetaObject::invokeMethod(f.tab.Timer3(), "timeout", Qt::DirectConnection);
-    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 96);
-    f.tab.CheckBox2()->setChecked(false);
-    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 98);
+    QMetaObject::invokeMethod(f.AnimationTimer(), "timeout", Qt::DirectConnection);
+    QCOMPARE(f.Upper()->Value(), 96);
+    f.Animate()->setChecked(false);
+    QCOMPARE(f.Upper()->Value(), 98);
 
     // A one-draw interval stops at the first step.
     f.tab.show();
-    f.tab.RxSpinEditGraphe0()->setText(QStringLiteral("98"));
-    f.tab.CheckBox2()->setChecked(true);
-    f.tab.Timer3()->stop();
+    f.Lower()->setText(QStringLiteral("98"));
+    f.Animate()->setChecked(true);
+    f.AnimationTimer()->stop();
     f.tab.AnimateStep();
-    QVERIFY(!f.tab.CheckBox2()->isChecked());
-    QCOMPARE(f.tab.RxSpinEditGraphe()->Value(), 98);
+    QVERIFY(!f.Animate()->isChecked());
+    QCOMPARE(f.Upper()->Value(), 98);
 }
 
 void TestGraphesTab::colourChoicesRecolourThePoints() {
     TabFixture f;
     f.ShowStats();
     const GraphsState& g = f.session.Graphes();
-    QCOMPARE(f.tab.ColorComboBox3()->Color(), g.CouleurSortis);
-    QCOMPARE(f.tab.ColorComboBox2()->Color(), g.CouleurNonSortis);
-    f.tab.ColorComboBox3()->SetColor(0x0000FF);
-    f.tab.ColorComboBox2()->SetColor(0x00FF00);
+    QCOMPARE(f.DrawnColour()->Color(), g.CouleurSortis);
+    QCOMPARE(f.NotDrawnColour()->Color(), g.CouleurNonSortis);
+    f.DrawnColour()->SetColor(0x0000FF);
+    f.NotDrawnColour()->SetColor(0x00FF00);
     QCOMPARE(g.CouleurSortis, 0x0000FFu);
     QCOMPARE(g.CouleurNonSortis, 0x00FF00u);
     int sortis = 0;
@@ -334,23 +355,23 @@ void TestGraphesTab::colourChoicesRecolourThePoints() {
 void TestGraphesTab::readoutsAndBalloons() {
     TabFixture f;
     f.ShowStats();
-    f.tab.ComboBox2()->setCurrentIndex(0);  // point i is number i + 1
+    f.Sort()->setCurrentIndex(0);  // point i is number i + 1
     KenoChartView* c = f.Chart();
     const int w = c->width(), h = c->height();
     auto statsOf = [&](int n) { return GapRunResult(NumberGapStats(f.session.Draws().SortiesBase, n - 1, 0, 99)); };
 
     // A click in the top tenth, left half: three lines of two cells in Balloon1.
-    f.tab.Chart1ClickSeries(4, QPoint(w / 4, h / 20));
-    QVERIFY(f.tab.Balloon1()->isVisible());
-    QCOMPARE(f.tab.Balloon1()->Text(), StatsBalloonText(5, statsOf(5), true));
-    QCOMPARE(f.tab.Balloon1()->Text().count(u'@'), 3);
+    emit f.Chart()->PointClicked(4, QPoint(w / 4, h / 20), Qt::LeftButton);
+    QVERIFY(f.LeftBalloon()->isVisible());
+    QCOMPARE(f.LeftBalloon()->Text(), StatsBalloonText(5, statsOf(5), true));
+    QCOMPARE(f.LeftBalloon()->Text().count(u'@'), 3);
     QVERIFY(!f.session.Graphes().ChartReadoutEnabled);
     QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
     // Lower and in the right half: six lines of one cell in Balloon2.
-    f.tab.Chart1ClickSeries(59, QPoint(3 * w / 4, h / 2));
-    QVERIFY(f.tab.Balloon2()->isVisible());
-    QVERIFY(!f.tab.Balloon1()->isVisible());
-    QCOMPARE(f.tab.Balloon2()->Text(), StatsBalloonText(60, statsOf(60), false));
+    emit f.Chart()->PointClicked(59, QPoint(3 * w / 4, h / 2), Qt::LeftButton);
+    QVERIFY(f.RightBalloon()->isVisible());
+    QVERIFY(!f.LeftBalloon()->isVisible());
+    QCOMPARE(f.RightBalloon()->Text(), StatsBalloonText(60, statsOf(60), false));
     QCOMPARE(f.session.Graphes().ReadoutPointX, 59);
     QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
 
@@ -376,7 +397,7 @@ void TestGraphesTab::readoutsAndBalloons() {
     QTest::mouseMove(c->viewport(), on + QPoint(1, 0));
     QCOMPARE(f.tab.StatusText(), ReadoutStatus(10, statsOf(10)));
     // Without the cross option the read-out is the chart's hint.
-    f.tab.CheckBoxC()->setChecked(false);
+    f.Cross()->setChecked(false);
     QTest::mouseMove(c->viewport(), on);
     QCOMPARE(c->toolTip(), ReadoutHint(10, statsOf(10)).section(u'|', 0, 0));
 }
@@ -387,20 +408,20 @@ void TestGraphesTab::leavingTheChartHidesTheBalloons() {
     TabFixture f;
     f.ShowStats();
     KenoChartView* c = f.Chart();
-    f.tab.Chart1ClickSeries(4, QPoint(c->width() / 4, c->height() / 20));
-    QVERIFY(f.tab.Balloon1()->isVisible());
+    emit f.Chart()->PointClicked(4, QPoint(c->width() / 4, c->height() / 20), Qt::LeftButton);
+    QVERIFY(f.LeftBalloon()->isVisible());
     QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
     const QPoint on = c->PointPosition(4).toPoint();
     QCursor::setPos(c->viewport()->mapToGlobal(on));
     QTest::mouseMove(c->viewport(), on);
-    QVERIFY(f.tab.LeaveTimer()->isActive());
+    QVERIFY(f.LeaveTimer()->isActive());
     QVERIFY(c->CrossHairShown());
-    QTest::qWait(2 * f.tab.LeaveTimer()->interval());
-    QVERIFY(f.tab.Balloon1()->isVisible());
+    QTest::qWait(2 * f.LeaveTimer()->interval());
+    QVERIFY(f.LeftBalloon()->isVisible());
 
     QCursor::setPos(c->mapToGlobal(QPoint(c->width() + 50, c->height() / 2)));
-    QTRY_VERIFY(!f.tab.LeaveTimer()->isActive());
-    QVERIFY(!f.tab.Balloon1()->isVisible() && !f.tab.Balloon2()->isVisible());
+    QTRY_VERIFY(!f.LeaveTimer()->isActive());
+    QVERIFY(!f.LeftBalloon()->isVisible() && !f.RightBalloon()->isVisible());
     QVERIFY(!c->CrossHairShown());
     QVERIFY(f.tab.StatusText().isEmpty());
 }
@@ -440,7 +461,7 @@ void TestGraphesTab::bottomLabelsShowWhole() {
     for (const auto& cs : cases) {
         f.tab.resize(cs.size);
         QCoreApplication::processEvents();
-        if (cs.zoom) f.tab.BitBtn2()->click();
+        if (cs.zoom) f.ZoomIn()->click();
         const std::vector<AxisLabel> labels = c->BottomLabels();
         QVERIFY2(labels.size() >= 10, cs.name);
         if (cs.all) QVERIFY2(labels.size() == 70, cs.name);
@@ -454,7 +475,7 @@ void TestGraphesTab::bottomLabelsShowWhole() {
             QVERIFY2(l.Rect.top() >= c->chart()->plotArea().bottom(), cs.name);
             if (i > 0) QVERIFY2(labels[i - 1].Rect.right() <= l.Rect.left(), qPrintable(QStringLiteral("%1: %2").arg(cs.name, l.Text)));
         }
-        if (cs.zoom) f.tab.ButtonResetZoom()->click();
+        if (cs.zoom) f.ResetZoom()->click();
     }
 }
 

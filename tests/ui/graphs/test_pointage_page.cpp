@@ -1,4 +1,5 @@
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 
 #include "app/HintText.h"
 #include "app/StartupSequence.h"
@@ -61,27 +62,27 @@ struct PageFixture : ProgramFixture {
         }
     }
     PointagePage& P() { return *page; }
-    SpinEdit* Upper() { return P().RxSpinEdit7(); }
-    QValueAxis* Left() { return P().Chart2()->LeftAxis(); }
-    QValueAxis* Bottom() { return P().Chart2()->BottomAxis(); }
+    SpinEdit* Upper() { return Widget<SpinEdit>(&P(), "RxSpinEdit7"); }
+    QValueAxis* Left() { return Widget<PointageChartView>(&P(), "Chart2")->LeftAxis(); }
+    QValueAxis* Bottom() { return Widget<PointageChartView>(&P(), "Chart2")->BottomAxis(); }
     void Type(SpinEdit* spin, const QString& keys, bool enter = true) {
         spin->setFocus();
         spin->selectAll();
         QTest::keyClicks(spin, keys);
         if (enter) QTest::keyClick(spin, Qt::Key_Return);
     }
-    QWidget* Viewport() { return P().Chart2()->viewport(); }
+    QWidget* Viewport() { return Widget<PointageChartView>(&P(), "Chart2")->viewport(); }
     void Move(const QPoint& at) {
-        QMouseEvent e(QEvent::MouseMove, at, P().Chart2()->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, at, Widget<PointageChartView>(&P(), "Chart2")->viewport()->mapToGlobal(at),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Viewport(), &e);
     }
     void Click(const QPoint& at, Qt::MouseButton button) { QTest::mouseClick(Viewport(), button, {}, at); }
-    QPoint PointPixel(const PointagePoint& p) { return P().Chart2()->PixelOf(p.X, p.Y); }
+    QPoint PointPixel(const PointagePoint& p) { return Widget<PointageChartView>(&P(), "Chart2")->PixelOf(p.X, p.Y); }
     // Under the plot, on the label of number n.
     QPoint NumberLabelPixel(int n) {
-        const QRect band = P().Chart2()->NumberBand();
-        return QPoint(P().Chart2()->PixelOf(n, 1).x(), band.center().y());
+        const QRect band = Widget<PointageChartView>(&P(), "Chart2")->NumberBand();
+        return QPoint(Widget<PointageChartView>(&P(), "Chart2")->PixelOf(n, 1).x(), band.center().y());
     }
     // Study of number `item` whose listing holds the given rows (the "Sortis" view of a gap).
     void Listing(int item, const std::vector<int>& rows) {
@@ -117,14 +118,14 @@ struct FrameFixture : ProgramFixture {
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
     }
-    PointageChartView* Chart() const { return page->Chart2(); }
+    PointageChartView* Chart() const { return Widget<PointageChartView>(page, "Chart2"); }
     // The chart shown has its first view.
     bool AtHome() const {
         const KenoChartView* c = tab.CurrentChart();
         return c->Bottom() == c->HomeBottom() && c->Left() == c->HomeLeft();
     }
     // The points drawn and hit: those of the window of numbers and rows the view shows.
-    int Shown() const { return static_cast<int>(Chart()->Pointage1()->count()); }
+    int Shown() const { return static_cast<int>(Chart()->Series()->count()); }
 };
 
 // The PDF of a printed chart: its bytes and its count of pages.
@@ -148,86 +149,96 @@ private slots:
         PageFixture f;
         PointagePage& p = f.P();
         QCOMPARE(f.Upper()->Value(), 100);
-        QCOMPARE(p.RxPL()->Value(), 4);
-        QCOMPARE(p.RxPL()->Maximum(), 4);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Value(), 4);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Maximum(), 4);
         QCOMPARE(p.Fill().FirstRow, 71);
         QCOMPARE(p.Fill().LastRow, 100);
         QCOMPARE(f.Left()->min(), 70.67);
         QCOMPARE(f.Left()->max(), 100.33);
-        QVERIFY(!p.BitBtnReset()->isEnabled());
-        QVERIFY(p.PlagePrev()->isEnabled() && p.FirstPlage()->isEnabled());
-        QVERIFY(!p.PlageNext()->isEnabled() && !p.LastPlage()->isEnabled());
-        QCOMPARE(p.Chart2()->Pointage1()->count(), 600);
+        QVERIFY(!Widget<QPushButton>(&p, "BitBtnReset")->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, "PlagePrev")->isEnabled() &&
+                Widget<QPushButton>(&p, "FirstPlage")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, "PlageNext")->isEnabled() &&
+                !Widget<QPushButton>(&p, "LastPlage")->isEnabled());
+        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), 600);
 
-        QTest::mouseClick(p.FirstPlage(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&p, "FirstPlage"), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 10);
         QCOMPARE(p.Fill().FirstRow, 1);
-        QVERIFY(p.BitBtnReset()->isEnabled());
-        QVERIFY(!p.PlagePrev()->isEnabled() && p.PlageNext()->isEnabled());
-        QTest::mouseClick(p.PlageNext(), Qt::LeftButton);
+        QVERIFY(Widget<QPushButton>(&p, "BitBtnReset")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, "PlagePrev")->isEnabled() &&
+                Widget<QPushButton>(&p, "PlageNext")->isEnabled());
+        QTest::mouseClick(Widget<QPushButton>(&p, "PlageNext"), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 40);
-        QVERIFY(p.PlagePrev()->isEnabled() && p.PlageNext()->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, "PlagePrev")->isEnabled() && Widget<QPushButton>(&p, "PlageNext")->isEnabled());
 
         // Upper draw 85: ranges end at 25, 55 and 85 only.
         f.Type(f.Upper(), QStringLiteral("85"));
-        QCOMPARE(p.RxPL()->Maximum(), 3);
-        QCOMPARE(p.RxPL()->Value(), 3);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Maximum(), 3);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Value(), 3);
         QCOMPARE(p.Fill().LastRow, 85);
-        QVERIFY(p.RxPL()->toolTip().endsWith(QStringLiteral("3")));
+        QVERIFY(Widget<SpinEdit>(&p, "RxPL")->toolTip().endsWith(QStringLiteral("3")));
         // Left of "Ts:" goes one range down, right one range up.
-        QTest::mouseClick(p.RxLabel1(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QLabel>(&p, "RxLabel1"), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 55);
-        QTest::mouseClick(p.RxLabel1(), Qt::RightButton);
+        QTest::mouseClick(Widget<QLabel>(&p, "RxLabel1"), Qt::RightButton);
         QCOMPARE(f.Upper()->Value(), 85);
 
         // 99 draws a range are cut to 56; an empty edit changes nothing.
-        f.Type(p.RxNT(), QStringLiteral("99"));
-        QCOMPARE(p.RxNT()->text(), QStringLiteral("56"));
+        f.Type(Widget<SpinEdit>(&p, "RxNT"), QStringLiteral("99"));
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->text(), QStringLiteral("56"));
         QCOMPARE(p.Fill().FirstRow, 30);
-        p.RxNT()->selectAll();
-        QTest::keyClick(p.RxNT(), Qt::Key_Delete);
-        QCOMPARE(p.RxNT()->text(), QStringLiteral("56"));
-        QTest::mouseDClick(p.RxNT(), Qt::LeftButton);
-        QCOMPARE(p.RxNT()->Value(), 30);
+        Widget<SpinEdit>(&p, "RxNT")->selectAll();
+        QTest::keyClick(Widget<SpinEdit>(&p, "RxNT"), Qt::Key_Delete);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->text(), QStringLiteral("56"));
+        QTest::mouseDClick(Widget<SpinEdit>(&p, "RxNT"), Qt::LeftButton);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->Value(), 30);
         QTest::mouseDClick(f.Upper(), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 100);
-        QVERIFY(!p.BitBtnReset()->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, "BitBtnReset")->isEnabled());
     }
 
     void pagesOfNumbers() {
         PageFixture f;
         PointagePage& p = f.P();
-        QVERIFY(!p.ResetPage70()->isEnabled());
-        for (QPushButton* b : {p.ButtonPrevious(), p.ButtonNext(), p.BFirstPage(), p.BLastPage()}) QVERIFY(!b->isEnabled());
-        p.ScrollBarPointsPerPage()->setValue(30);
-        QCOMPARE(p.RxNP()->Maximum(), 3);
-        QVERIFY(p.RxNP()->toolTip().endsWith(QStringLiteral("3")));
+        QVERIFY(!Widget<QPushButton>(&p, "ResetPage70")->isEnabled());
+        for (QPushButton* b : {Widget<QPushButton>(&p, "ButtonPrevious"), Widget<QPushButton>(&p, "ButtonNext"),
+                               Widget<QPushButton>(&p, "BFirstPage"), Widget<QPushButton>(&p, "BLastPage")})
+            QVERIFY(!b->isEnabled());
+        Widget<QSlider>(&p, "ScrollBarPointsPerPage")->setValue(30);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->Maximum(), 3);
+        QVERIFY(Widget<SpinEdit>(&p, "RxNP")->toolTip().endsWith(QStringLiteral("3")));
         QCOMPARE(f.Bottom()->max(), 30.33);
-        QVERIFY(p.ButtonNext()->isEnabled() && !p.ButtonPrevious()->isEnabled());
-        QVERIFY(p.ResetPage70()->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, "ButtonNext")->isEnabled() &&
+                !Widget<QPushButton>(&p, "ButtonPrevious")->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, "ResetPage70")->isEnabled());
         QCOMPARE(p.Counts().Window.NLast, 30);
-        QTest::mouseClick(p.ButtonNext(), Qt::LeftButton);
-        QTest::mouseClick(p.ButtonNext(), Qt::LeftButton);
-        QCOMPARE(p.RxNP()->Value(), 3);
+        QTest::mouseClick(Widget<QPushButton>(&p, "ButtonNext"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&p, "ButtonNext"), Qt::LeftButton);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->Value(), 3);
         QCOMPARE(f.Bottom()->min(), 60.67);
         QCOMPARE(f.Bottom()->max(), 70.33);
-        QVERIFY(!p.ButtonNext()->isEnabled() && !p.BLastPage()->isEnabled());
-        QVERIFY(p.ButtonPrevious()->isEnabled() && p.BFirstPage()->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, "ButtonNext")->isEnabled() &&
+                !Widget<QPushButton>(&p, "BLastPage")->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, "ButtonPrevious")->isEnabled() &&
+                Widget<QPushButton>(&p, "BFirstPage")->isEnabled());
         QCOMPARE(p.Counts().Window.NFirst, 61);
         // Only the points of the page are drawn; no "en forme" marks on a page.
         int onPage = 0;
         for (const PointagePoint& pt : p.Fill().Points) onPage += pt.X >= 61;
-        QCOMPARE(p.Chart2()->Pointage1()->count(), onPage);
+        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), onPage);
         QVERIFY(!p.Counts().Marks);
 
         // A page of 70: one page, the four buttons and the reset off.
-        QTest::mouseClick(p.ResetPage70(), Qt::LeftButton);
-        QCOMPARE(p.RxNP()->Maximum(), 1);
-        QCOMPARE(p.RxNP()->toolTip(), T(PointageTexts::HintRxNP) + QStringLiteral("1"));
+        QTest::mouseClick(Widget<QPushButton>(&p, "ResetPage70"), Qt::LeftButton);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->Maximum(), 1);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->toolTip(), T(PointageTexts::HintNumberPage) + QStringLiteral("1"));
         QCOMPARE(f.Bottom()->min(), 0.67);
-        QVERIFY(!p.ResetPage70()->isEnabled());
-        for (QPushButton* b : {p.ButtonPrevious(), p.ButtonNext(), p.BFirstPage(), p.BLastPage()}) QVERIFY(!b->isEnabled());
-        QCOMPARE(p.Chart2()->Pointage1()->count(), 600);
+        QVERIFY(!Widget<QPushButton>(&p, "ResetPage70")->isEnabled());
+        for (QPushButton* b : {Widget<QPushButton>(&p, "ButtonPrevious"), Widget<QPushButton>(&p, "ButtonNext"),
+                               Widget<QPushButton>(&p, "BFirstPage"), Widget<QPushButton>(&p, "BLastPage")})
+            QVERIFY(!b->isEnabled());
+        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), 600);
         QVERIFY(p.Counts().Marks);
     }
 
@@ -262,7 +273,7 @@ private slots:
         QCOMPARE(last.Brush, PointageColors::JaunePale);
         QCOMPARE(c.Total.Text, QStringLiteral("2"));
         // Leaving board mode for none and back keeps the range.
-        p.CheckBoxCL()->setChecked(false);
+        Widget<QCheckBox>(&p, "CheckBoxCL")->setChecked(false);
         QCOMPARE(f.Upper()->Value(), 50);
         for (const PointagePoint& pt : p.Fill().Points) QVERIFY(!pt.Bold);
     }
@@ -278,9 +289,11 @@ private slots:
         QSignalSpy shown(&p, &PointagePage::ShowRequested);
         p.HversGClick();  // after the first show: history mode goes on at once
         QCOMPARE(shown.count(), 1);
-        QVERIFY(p.CheckBoxH()->isChecked());
-        QVERIFY(!p.CheckBoxCL()->isChecked());
-        p.Keno5Show();
+        QVERIFY(Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
+        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
+        // The tab shown again: the history mode in force.
+        p.hide();
+        p.show();
         QVERIFY(p.ListingMode());
         QCOMPARE(f.Upper()->Maximum(), 12);
         QCOMPARE(f.Upper()->Value(), 5);
@@ -293,8 +306,8 @@ private slots:
         for (const PointagePoint& pt : p.Fill().Points)
             if (pt.X == 7) QVERIFY(pt.Bold);
         // Back to the board: history off, the listing copy emptied, the draws of the table.
-        p.CheckBoxCL()->setChecked(true);
-        QVERIFY(!p.CheckBoxH()->isChecked());
+        Widget<QCheckBox>(&p, "CheckBoxCL")->setChecked(true);
+        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
         QVERIFY(f.session.Historique().HistoMap5.IsEmpty());
         QCOMPARE(f.Upper()->Maximum(), 100);
         QVERIFY(!p.ListingMode());
@@ -304,17 +317,19 @@ private slots:
         PageFixture f;
         PointagePage& p = f.P();
         f.Listing(7, {});
-        p.CheckBoxH()->setChecked(true);
+        Widget<QCheckBox>(&p, "CheckBoxH")->setChecked(true);
         QVERIFY(p.Fill().Points.empty());
-        QCOMPARE(p.Chart2()->Pointage1()->count(), 0);
+        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), 0);
         QVERIFY(!f.Upper()->isEnabled());
-        QVERIFY(!p.RxPL()->isEnabled());
-        for (QPushButton* b : {p.PlagePrev(), p.PlageNext(), p.FirstPlage(), p.LastPlage(), p.BitBtnReset()})
+        QVERIFY(!Widget<SpinEdit>(&p, "RxPL")->isEnabled());
+        for (QPushButton* b : {Widget<QPushButton>(&p, "PlagePrev"), Widget<QPushButton>(&p, "PlageNext"),
+                               Widget<QPushButton>(&p, "FirstPlage"), Widget<QPushButton>(&p, "LastPlage"),
+                               Widget<QPushButton>(&p, "BitBtnReset")})
             QVERIFY(!b->isEnabled());
         // Painting and pointing at the empty chart read nothing past the listing.
         QVERIFY(!p.grab().isNull());
-        f.Move(p.Chart2()->RowLabelBand().center());
-        f.Click(p.Chart2()->Plot().center(), Qt::LeftButton);
+        f.Move(Widget<PointageChartView>(&p, "Chart2")->RowLabelBand().center());
+        f.Click(Widget<PointageChartView>(&p, "Chart2")->Plot().center(), Qt::LeftButton);
         QVERIFY(p.BalloonText().isEmpty());
     }
 
@@ -332,7 +347,8 @@ private slots:
         QCOMPARE(p.ReadoutPoint(), QPoint(pt.X - 1, pt.Y - 1));
 
         // A row label tells its draw's date.
-        const QPoint rowLabel(p.Chart2()->RowLabelBand().center().x(), p.Chart2()->PixelOf(1, 90).y());
+        const QPoint rowLabel(Widget<PointageChartView>(&p, "Chart2")->RowLabelBand().center().x(),
+                              Widget<PointageChartView>(&p, "Chart2")->PixelOf(1, 90).y());
         f.Move(rowLabel);
         QCOMPARE(status.last().at(0).toString(),
                  DrawDateText(f.session.Draws().DrawTable, f.session.Draws().NbTirages(), 90));
@@ -349,7 +365,7 @@ private slots:
 
         // Left click on a point in the top tenth of the chart: the wide balloon; lower: the narrow
         // one; on a number label: the number's balloon.
-        QVERIFY(f.PointPixel(pt).y() < 0.1 * p.Chart2()->height());
+        QVERIFY(f.PointPixel(pt).y() < 0.1 * Widget<PointageChartView>(&p, "Chart2")->height());
         f.Click(f.PointPixel(pt), Qt::LeftButton);
         QVERIFY(p.BalloonText().startsWith(CenterText(QStringLiteral("Numéro %1 !").arg(pt.X), 71)));
         QCOMPARE(p.BalloonText(), PointBalloonText(pt.X, s, true));
@@ -362,13 +378,13 @@ private slots:
 
         // Right on number 60: nothing (more than 56 draws a range); middle: 60 points a page.
         f.Click(f.NumberLabelPixel(60), Qt::RightButton);
-        QCOMPARE(p.RxNT()->Value(), 30);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->Value(), 30);
         f.Click(f.NumberLabelPixel(20), Qt::RightButton);
-        QCOMPARE(p.RxNT()->Value(), 20);
+        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->Value(), 20);
         QCOMPARE(p.Fill().FirstRow, 81);
         f.Click(f.NumberLabelPixel(60), Qt::MiddleButton);
-        QCOMPARE(p.ScrollBarPointsPerPage()->value(), 60);
-        QTest::mouseClick(p.ResetPage70(), Qt::LeftButton);
+        QCOMPARE(Widget<QSlider>(&p, "ScrollBarPointsPerPage")->value(), 60);
+        QTest::mouseClick(Widget<QPushButton>(&p, "ResetPage70"), Qt::LeftButton);
 
         // Right on a point: its row becomes the last of the range; middle: the first.
         const PointagePoint q = p.Fill().Points[100];  // draw 86
@@ -379,8 +395,8 @@ private slots:
         QCOMPARE(f.Upper()->Value(), std::min(100, r.Y + 20 - 1));
 
         // Without the cross option the read-out is the chart's hint and the status stays.
-        QTest::mouseClick(p.LabelC(), Qt::LeftButton);
-        QVERIFY(!p.CheckBoxC()->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, "LabelC"), Qt::LeftButton);
+        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxC")->isChecked());
         // The read-outs come back 200 ms after a click.
         QTest::qWait(300);
         const int before = status.count();
@@ -395,17 +411,17 @@ private slots:
     void modeLetters() {
         PageFixture f;
         PointagePage& p = f.P();
-        QTest::mouseClick(p.LabelG(), Qt::LeftButton);
-        QVERIFY(!p.CheckBoxG()->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, "LabelG"), Qt::LeftButton);
+        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxG")->isChecked());
         QVERIFY(!p.Rule().Selection);
-        QTest::mouseClick(p.LabelCL(), Qt::LeftButton);
-        QVERIFY(!p.CheckBoxCL()->isChecked());
-        QTest::mouseClick(p.LabelH(), Qt::LeftButton);
-        QVERIFY(p.CheckBoxH()->isChecked());
-        QVERIFY(!p.CheckBoxCL()->isChecked());
-        QTest::mouseClick(p.LabelCL(), Qt::LeftButton);
-        QVERIFY(p.CheckBoxCL()->isChecked());
-        QVERIFY(!p.CheckBoxH()->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, "LabelCL"), Qt::LeftButton);
+        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, "LabelH"), Qt::LeftButton);
+        QVERIFY(Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
+        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, "LabelCL"), Qt::LeftButton);
+        QVERIFY(Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
+        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
     }
 
     // In the program: "&Graphe" of the board shows the chart on the board's draw; "Graphe" of the
@@ -415,13 +431,14 @@ private slots:
         QVERIFY(g.ready);
         PointagePage* p = g.w.Pointage();
         QVERIFY(p);
-        auto* tversG = g.w.findChild<QPushButton*>(QStringLiteral("TversG"));
-        auto* hversG = g.w.findChild<QPushButton*>(QStringLiteral("HversG"));
-        QVERIFY(tversG && hversG);
+        // The page's controls sit on the tab's panel.
+        auto* graphes = g.w.findChild<GraphesTab*>();
+        auto* tversG = Widget<QPushButton>(&g.w, "TversG");
+        auto* hversG = Widget<QPushButton>(&g.w, "HversG");
         g.tab->ShowDraw(60);
         QTest::mouseClick(tversG, Qt::LeftButton);
         QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
-        QCOMPARE(p->RxSpinEdit7()->Value(), 60);
+        QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Value(), 60);
         QCOMPARE(p->Fill().LastRow, 60);
 
         g.w.PageControl1()->setCurrentWidget(g.w.Historiques());
@@ -429,13 +446,14 @@ private slots:
         QVERIFY(study.DrawCount() > 0);
         QTest::mouseClick(hversG, Qt::LeftButton);
         QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
-        QVERIFY(p->CheckBoxH()->isChecked());
-        QVERIFY(!p->CheckBoxCL()->isChecked());
+        QVERIFY(Widget<QCheckBox>(graphes, "CheckBoxH")->isChecked());
+        QVERIFY(!Widget<QCheckBox>(graphes, "CheckBoxCL")->isChecked());
         QVERIFY(p->ListingMode());
-        QCOMPARE(p->RxSpinEdit7()->Maximum(), static_cast<int>(p->Listing().size()));
+        QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Maximum(), static_cast<int>(p->Listing().size()));
         const int focused = g.w.Historiques()->RxSpinEditTFocus()->Value();
         const int at = ListedDrawIndex(p->Listing(), focused - 1);
-        QCOMPARE(p->RxSpinEdit7()->Value(), at != -1 ? at + 1 : p->RxSpinEdit7()->Maximum());
+        QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Value(),
+                 at != -1 ? at + 1 : Widget<SpinEdit>(graphes, "RxSpinEdit7")->Maximum());
     }
 
     // Back from the statistics chart, the Pointage chart is refreshed on the range it had; its
@@ -447,26 +465,35 @@ private slots:
         // The board's jump leaves no draw in relief: a showing of the tab would take the board's.
         f.session.Board().LigneAffichee = 79;
         p.TversGClick();
-        QVERIFY(p.CheckBoxCL()->isChecked());
+        QVERIFY(Widget<QCheckBox>(&f.tab, "CheckBoxCL")->isChecked());
         // An upper draw typed (the chart not refilled yet).
-        p.RxSpinEdit7()->setFocus();
-        p.RxSpinEdit7()->selectAll();
-        QTest::keyClicks(p.RxSpinEdit7(), QStringLiteral("50"));
-        QCOMPARE(p.RxSpinEdit7()->Value(), 50);
-        const QRect charts(f.tab.Notebook1()->mapTo(&f.tab, QPoint(0, 0)), f.tab.Notebook1()->size());
-        QWidget* modes[] = {p.LabelH(), p.CheckBoxH(), p.LabelCL(), p.CheckBoxCL(), p.LabelG(), p.CheckBoxG()};
+        Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->setFocus();
+        Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->selectAll();
+        QTest::keyClicks(Widget<SpinEdit>(&f.tab, "RxSpinEdit7"), QStringLiteral("50"));
+        QCOMPARE(Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->Value(), 50);
+        const QStackedWidget* chartPages = Widget<QStackedWidget>(&f.tab, "Notebook1");
+        const QRect charts(chartPages->mapTo(&f.tab, QPoint(0, 0)), chartPages->size());
+        QWidget* modes[] = {Widget<QLabel>(&f.tab, "LabelH"),  Widget<QCheckBox>(&f.tab, "CheckBoxH"),
+                            Widget<QLabel>(&f.tab, "LabelCL"), Widget<QCheckBox>(&f.tab, "CheckBoxCL"),
+                            Widget<QLabel>(&f.tab, "LabelG"),  Widget<QCheckBox>(&f.tab, "CheckBoxG")};
         for (QWidget* w : modes) {
-            QVERIFY(!f.tab.Notebook1()->isAncestorOf(w));
+            QVERIFY(!Widget<QStackedWidget>(&f.tab, "Notebook1")->isAncestorOf(w));
             QVERIFY(w->mapTo(&f.tab, QPoint(0, 0)).y() >= charts.bottom());
         }
-        f.tab.ComboBoxGraphe()->setCurrentIndex(0);
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && !w->isEnabled());
-        for (QWidget* w : std::initializer_list<QWidget*>{p.RxSpinEdit7(), p.RxPL(), p.BitBtnReset()}) QVERIFY(!w->isVisible());
-        f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, "RxSpinEdit7"), Widget<SpinEdit>(&f.tab, "RxPL"),
+                                             Widget<QPushButton>(&f.tab, "BitBtnReset")})
+            QVERIFY(!w->isVisible());
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && w->isEnabled());
-        for (QWidget* w : std::initializer_list<QWidget*>{p.RxSpinEdit7(), p.RxPL(), p.BitBtnReset()}) QVERIFY(w->isVisible());
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, "RxSpinEdit7"), Widget<SpinEdit>(&f.tab, "RxPL"),
+                                             Widget<QPushButton>(&f.tab, "BitBtnReset")})
+            QVERIFY(w->isVisible());
         // Only refreshed: the chart shows the range typed.
-        QCOMPARE(p.RxSpinEdit7()->Value(), 50);
+        QCOMPARE(Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->Value(), 50);
         QCOMPARE(p.Fill().LastRow, 50);
     }
 
@@ -503,15 +530,15 @@ private slots:
         };
         for (const auto& s : steps) {
             switch (s.action) {
-            case Agrandir: f.tab.BitBtn2()->click(); break;
-            case Reduire: f.tab.BitBtn3()->click(); break;
-            case Reset: f.tab.ButtonResetZoom()->click(); break;
+            case Agrandir: Widget<QPushButton>(&f.tab, "BitBtn2")->click(); break;
+            case Reduire: Widget<QPushButton>(&f.tab, "BitBtn3")->click(); break;
+            case Reset: Widget<QPushButton>(&f.tab, "ButtonResetZoom")->click(); break;
             case DoubleClick: QTest::mouseDClick(f.Chart()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
-            case ToStats: f.tab.ComboBoxGraphe()->setCurrentIndex(0); break;
-            case ToPointage: f.tab.ComboBoxGraphe()->setCurrentIndex(1); break;
-            case Refresh: QTest::mouseClick(f.page->PlagePrev(), Qt::LeftButton); break;
+            case ToStats: Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0); break;
+            case ToPointage: Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1); break;
+            case Refresh: QTest::mouseClick(Widget<QPushButton>(&f.tab, "PlagePrev"), Qt::LeftButton); break;
             }
-            QVERIFY2(f.tab.ButtonResetZoom()->isEnabled() == s.resetEnabled, s.name);
+            QVERIFY2(Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled() == s.resetEnabled, s.name);
             QVERIFY2(f.AtHome() == s.atHome, s.name);
             if (f.tab.CurrentChart() != f.Chart()) continue;
             // Zoomed in, only the numbers and rows of the view are counted, drawn and hit.
@@ -522,14 +549,14 @@ private slots:
         }
 
         // The 3D box and the depth bar act on this chart alone.
-        f.tab.CheckBox1()->setChecked(true);
+        Widget<QCheckBox>(&f.tab, "CheckBox1")->setChecked(true);
         QVERIFY(f.Chart()->View3D());
-        f.tab.ScrollBar1()->setValue(20);
+        Widget<QSlider>(&f.tab, "ScrollBar1")->setValue(20);
         QCOMPARE(f.Chart()->Chart3DPercent(), 20);
-        QVERIFY(!f.tab.Chart1()->View3D());
+        QVERIFY(!Widget<KenoChartView>(&f.tab, "Chart1")->View3D());
         // "Etiquettes" shows or hides the marks of the points.
         QVERIFY(f.Chart()->MarksVisible());
-        f.page->CheckBoxE()->setChecked(false);
+        Widget<QCheckBox>(&f.tab, "CheckBoxE")->setChecked(false);
         QVERIFY(!f.Chart()->MarksVisible());
     }
 
@@ -543,7 +570,7 @@ private slots:
         QTest::mouseMove(c->viewport(), (from + to) / 2);
         QTest::mouseMove(c->viewport(), to);
         QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, to);
-        QVERIFY(f.tab.ButtonResetZoom()->isEnabled());
+        QVERIFY(Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled());
         QVERIFY(qAbs(c->Bottom().Min - 9.5) < 0.2 && qAbs(c->Bottom().Max - 20.5) < 0.2);
         QVERIFY(qAbs(c->Left().Min - 74.5) < 0.2 && qAbs(c->Left().Max - 85.5) < 0.2);
         QCOMPARE(f.page->Counts().Window.NFirst, 10);
@@ -565,11 +592,11 @@ private slots:
         QVERIFY(c->Left().Min >= 71 - 0.33 - 1e-9);
         QVERIFY(c->Left().Min < 72 - 0.33);
         // A right click without a drag is still the page's own: the range ends at the row clicked.
-        f.tab.ButtonResetZoom()->click();
+        Widget<QPushButton>(&f.tab, "ButtonResetZoom")->click();
         const PointagePoint q = f.page->Fill().Points[100];
         QTest::mouseClick(c->viewport(), Qt::RightButton, {}, c->PixelOf(q.X, q.Y));
-        QCOMPARE(f.page->RxSpinEdit7()->Value(), q.Y);
-        QVERIFY(!f.tab.ButtonResetZoom()->isEnabled());
+        QCOMPARE(Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->Value(), q.Y);
+        QVERIFY(!Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled());
     }
 
     // "Im&primer" prints the Pointage chart when it is shown: one page with the chart on it.
@@ -601,9 +628,9 @@ private slots:
             ColorComboBox* box;
             uint32_t GraphsState::*colour;
         } cases[] = {
-            {"ColorComboBox4", f.page->ColorComboBox4(), &GraphsState::CouleurNeutre},
-            {"ColorComboBox1", f.page->ColorComboBox1(), &GraphsState::CouleurAbsolue},
-            {"ColorComboBox5", f.page->ColorComboBox5(), &GraphsState::CouleurSecondaire},
+            {"ColorComboBox4", Widget<ColorComboBox>(&f.tab, "ColorComboBox4"), &GraphsState::CouleurNeutre},
+            {"ColorComboBox1", Widget<ColorComboBox>(&f.tab, "ColorComboBox1"), &GraphsState::CouleurAbsolue},
+            {"ColorComboBox5", Widget<ColorComboBox>(&f.tab, "ColorComboBox5"), &GraphsState::CouleurSecondaire},
         };
         // Numbers 1..3 in the selection with absolute priority, 4..6 with secondary priority.
         SelectionTables tables = f.session.SelectionNumeros().Tables();
@@ -638,21 +665,22 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         PointagePage* p = g.w.Pointage();
-        g.w.PageControl1()->setCurrentWidget(g.w.findChild<GraphesTab*>());
+        auto* graphes = g.w.findChild<GraphesTab*>();
+        g.w.PageControl1()->setCurrentWidget(graphes);
         QVERIFY(p->isVisible());
         QStatusBar* bar = g.w.statusBar();
         const struct {
             QWidget* control;
             const char* hint;
         } controls[] = {
-            {p->CheckBoxCL(), PointageTexts::HintCL},
-            {p->CheckBoxG(), PointageTexts::HintG},
-            {p->RxSpinEdit7(), PointageTexts::HintRxSpinEdit7},
-            {p->BitBtnReset(), PointageTexts::HintTirDer},
-            {p->RxLabel1(), PointageTexts::HintTs},
-            {p->ColorComboBox1(), PointageTexts::HintCouleurAbsolue},
-            {p->ColorComboBox4(), PointageTexts::HintCouleurNeutre},
-            {p->ColorComboBox5(), PointageTexts::HintCouleurSecondaire},
+            {Widget<QCheckBox>(graphes, "CheckBoxCL"), PointageTexts::HintBoardSync},
+            {Widget<QCheckBox>(graphes, "CheckBoxG"), PointageTexts::HintSelectionColour},
+            {Widget<SpinEdit>(graphes, "RxSpinEdit7"), PointageTexts::HintUpperDraw},
+            {Widget<QPushButton>(graphes, "BitBtnReset"), PointageTexts::HintLastDraw},
+            {Widget<QLabel>(graphes, "RxLabel1"), PointageTexts::HintUpperDrawLabel},
+            {Widget<ColorComboBox>(graphes, "ColorComboBox1"), PointageTexts::HintCouleurAbsolue},
+            {Widget<ColorComboBox>(graphes, "ColorComboBox4"), PointageTexts::HintCouleurNeutre},
+            {Widget<ColorComboBox>(graphes, "ColorComboBox5"), PointageTexts::HintCouleurSecondaire},
         };
         for (const auto& c : controls) {
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -664,11 +692,10 @@ private slots:
 
         // Without the cross option (the panel's, which serves both charts), pointing at a point, at
         // the row counts, at the total box or at the "Fo." heading.
-        auto* graphes = g.w.findChild<GraphesTab*>();
-        QCOMPARE(p->CheckBoxC(), graphes->CheckBoxC());
+        QVERIFY(!p->findChild<QCheckBox*>(QStringLiteral("CheckBoxC")));  // the page's own box is gone
         QCOMPARE(g.w.findChildren<QCheckBox*>(QStringLiteral("CheckBoxC")).size(), 1);
-        graphes->CheckBoxC()->setChecked(false);
-        PointageChartView* c = p->Chart2();
+        Widget<QCheckBox>(graphes, "CheckBoxC")->setChecked(false);
+        PointageChartView* c = Widget<PointageChartView>(p, "Chart2");
         const auto move = [&](const QPoint& at) {
             QMouseEvent e(QEvent::MouseMove, at, c->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(c->viewport(), &e);
@@ -722,23 +749,25 @@ private slots:
                 QVERIFY(!f.page->BalloonText().isEmpty());
                 QCOMPARE(f.page->BalloonText(), balloons.VisibleText());
                 emit qGuiApp->applicationStateChanged(cs.state);
-                QCOMPARE(balloons.Balloon1()->isVisible() || balloons.Balloon2()->isVisible(), cs.shown);
-                QCOMPARE(f.tab.Balloon1(), balloons.Balloon1());
+                QCOMPARE(balloons.LeftHalfBalloon()->isVisible() || balloons.RightHalfBalloon()->isVisible(), cs.shown);
+                QCOMPARE(Widget<BalloonWidget>(&f.tab, "Balloon1"), balloons.LeftHalfBalloon());
             }
         }
         // The statistics chart's balloons are the same two.
-        f.tab.ComboBoxGraphe()->setCurrentIndex(0);
-        f.tab.Chart1ClickSeries(3, QPoint(10, f.tab.Chart1()->height() / 2));
-        QVERIFY(f.tab.Balloon1()->isVisible());
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0);
+        KenoChartView* stats = Widget<KenoChartView>(&f.tab, "Chart1");
+        emit stats->PointClicked(3, QPoint(10, stats->height() / 2), Qt::LeftButton);
+        QVERIFY(Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-        QVERIFY(!f.tab.Balloon1()->isVisible() && !f.tab.Balloon2()->isVisible());
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon2")->isVisible());
         // A zoom without the cross option hides them too, whichever chart showed them.
-        f.tab.ComboBoxGraphe()->setCurrentIndex(1);
+        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1);
         QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, c->PixelOf(left.X, left.Y));
-        QVERIFY(f.tab.Balloon1()->isVisible());
-        f.tab.CheckBoxC()->setChecked(false);
-        f.tab.BitBtn2()->click();
-        QVERIFY(!f.tab.Balloon1()->isVisible());
+        QVERIFY(Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
+        Widget<QCheckBox>(&f.tab, "CheckBoxC")->setChecked(false);
+        Widget<QPushButton>(&f.tab, "BitBtn2")->click();
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
     }
 };
 

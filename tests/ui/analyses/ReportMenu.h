@@ -1,0 +1,22 @@
+#pragma once
+
+#include "../../support/Widgets.h"
+
+#include <QMenu>
+#include <QPoint>
+#include <QTextBrowser>
+
+// A right click on the report at a point of its viewport, as the view reports it: true when the
+// view's menu shows (it is closed again at once).
+inline bool RightClickReport(const QWidget& tab, const QPoint& viewportPos) {
+    auto* view = Widget<QTextBrowser>(&tab, "RichView1");
+    auto* menu = Widget<QMenu>(&tab, "PopupMenu2");
+    menu->hide();
+    emit view->customContextMenuRequested(viewportPos);
+    const bool shown = menu->isVisible();
+    menu->hide();
+    return shown;
+}
+
+// An item of the view's menu chosen: "mitCopy", "mitSelectAll".
+inline void ChooseReportMenuItem(const QWidget& tab, const char* name) { Widget<QAction>(&tab, name)->trigger(); }
