@@ -86,7 +86,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(m_bulletins, &BulletinsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
     connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
-    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains());
+    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifyGainsButton());
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
     m_rapports->SetNumerosInterval([this] {
         const NumerosInterval& interval = m_numeros->Interval();

@@ -261,16 +261,16 @@ private slots:
         std::sort(gagnante.begin(), gagnante.end());
         QVERIFY(g.p->ImportGrilles(List({Grille(1, perdue), Grille(1, gagnante)})));
         QVERIFY(g.Board().ModeGains && g.Board().ModeChoixLibre);
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
-        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
-        const QString miseAvant = g.p->LabelMiseF()->text(), gainAvant = g.p->LabelGainF()->text();
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        const QString miseAvant = g.Child<QLabel>("LabelMiseF")->text(), gainAvant = g.Child<QLabel>("LabelGainF")->text();
         const size_t sons = g.f.sounds.played.size();
 
         QCOMPARE(g.w.PageControl1()->currentWidget(), g.b);
         g.b->ComboBox5()->setCurrentIndex(3);  // 5 EUROS
         g.b->Button74()->click();
-        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
-        const QString miseApres = g.p->LabelMiseF()->text(), gainApres = g.p->LabelGainF()->text();
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        const QString miseApres = g.Child<QLabel>("LabelMiseF")->text(), gainApres = g.Child<QLabel>("LabelGainF")->text();
         QVERIFY(miseApres.startsWith("5 "));
         QVERIFY(miseApres != miseAvant);
         QVERIFY(gainApres != gainAvant);
@@ -278,16 +278,16 @@ private slots:
 
         // Leaving and entering the consultation again copies the chosen grids anew.
         g.w.PageControl1()->setCurrentWidget(g.tab);
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(!g.Board().ModeGains);
-        g.Click(g.p->Consultation());
-        QVERIFY(g.Board().ModeGains && g.p->RadioButtonSimple()->isChecked());
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
-        QCOMPARE(g.p->LabelMiseF()->text(), miseApres);
-        QCOMPARE(g.p->LabelGainF()->text(), gainApres);
+        g.Click(g.Child<QPushButton>("Consultation"));
+        QVERIFY(g.Board().ModeGains && g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), miseApres);
+        QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), gainApres);
         g.TypeGrille("1");
-        QCOMPARE(g.p->LabelMiseF()->text(), miseApres);
-        QVERIFY(g.p->ButtonSauverGrilles()->isVisible() && g.p->ButtonSauverGrilles()->isEnabled());
+        QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), miseApres);
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible() && g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
         g.w.PageControl1()->setCurrentWidget(g.b);
         const std::vector<double>& stakes = g.f.session.Parametres().StakeTable;
         QVERIFY(g.b->SlipImage(0) == DrawSlipImage(Grille(5, perdue), stakes, 3));
@@ -296,7 +296,7 @@ private slots:
         // A multiplier box changes them as well.
         g.b->Multiplicateur(0)->click();
         g.w.PageControl1()->setCurrentWidget(g.tab);
-        QVERIFY(g.p->LabelMiseF()->text().endsWith(" (M)"));
+        QVERIFY(g.Child<QLabel>("LabelMiseF")->text().endsWith(" (M)"));
 
         const auto line = [](int code, const std::vector<int>& numbers) {
             QByteArray l = QByteArray::number(code) + ' ' + QByteArray::number(int(numbers.size()));
@@ -306,11 +306,11 @@ private slots:
         const QByteArray expected = "2\r\n" + line(15, perdue) + line(5, gagnante);
         QTemporaryDir dir;
         g.f.fileDialogs.answers = {dir.filePath("mises.grl")};
-        g.Click(g.p->ButtonSauverGrilles());
+        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
         QFile saved(dir.filePath("mises.grl"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), expected);
-        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
         g.f.session.RedemarrageDemande = true;
         g.w.close();

@@ -21,9 +21,9 @@ QByteArray ReadAll(const QString& path) {
 // (closed, it takes the clicks).
 bool EnterRecu(GrillesWindow& g, std::vector<int> numbers) {
     g.f.dialogs.answers.clear();  // every question answered by its first button
-    g.Click(g.p->SelectGrilles());
+    g.Click(g.Child<QPushButton>("SelectGrilles"));
     for (int n : numbers) QTest::mouseClick(g.tab->Button(n), Qt::LeftButton);
-    g.Click(g.p->NormalMode());
+    g.Click(g.Child<QPushButton>("NormalMode"));
     auto* slide = g.w.Jokers()->findChild<QPropertyAnimation*>();
     return QTest::qWaitFor([slide] { return slide->state() == QAbstractAnimation::Stopped; }, 3000);
 }
