@@ -167,8 +167,9 @@ void GrillesPanel::Build() {
 }
 
 std::vector<QWidget*> GrillesPanel::GrilleControls() const {
-    return {m_grilleCaption, m_grilleNumberEdit,     m_grilleNumberUpDown,    m_numberCountCaption, m_numberCountLabel, m_matchedCaption,
-            m_matchedCountLabel, m_stakeCaption, m_stakeLabel, m_gainCaption,    m_gainLabel,   m_annuityLabel};
+    return {m_grilleCaption,     m_grilleNumberEdit, m_grilleNumberUpDown, m_numberCountCaption,
+            m_numberCountLabel,  m_matchedCaption,   m_matchedCountLabel,  m_stakeCaption,
+            m_stakeLabel,        m_gainCaption,      m_gainLabel,          m_annuityLabel};
 }
 
 const DrawRecord* GrillesPanel::DrawShown() const {

@@ -59,8 +59,8 @@ void GrillesPanel::BuildSaisie() {
            &GrillesPanel::NormalModeClick);
     button(m_deleteGrilleButton, "SupprGrille", GrilleTexts::SupprGrilleCaption, GrilleTexts::SupprGrilleHint,
            {530, 370, 100, 26}, &GrillesPanel::SupprGrilleClick);
-    button(m_deleteAllGrillesButton, "SupprAllGrilles", GrilleTexts::SupprAllGrillesCaption, GrilleTexts::SupprAllGrillesHint,
-           {636, 370, 140, 26}, &GrillesPanel::SupprAllGrillesClick);
+    button(m_deleteAllGrillesButton, "SupprAllGrilles", GrilleTexts::SupprAllGrillesCaption,
+           GrilleTexts::SupprAllGrillesHint, {636, 370, 140, 26}, &GrillesPanel::SupprAllGrillesClick);
     for (QPushButton* b : {m_addGrilleButton, m_endEntryButton}) b->setFont(BoldFont(9));
 
     m_entryTitleLabel = new QLabel(tab);
@@ -131,12 +131,14 @@ void GrillesPanel::BuildSaisie() {
 }
 
 std::vector<QWidget*> GrillesPanel::SaisieControls() const {
-    return {m_endEntryButton,   m_grilleCaption,   m_grilleNumberEdit,           m_grilleNumberUpDown,   m_stakeGroup,     m_multiplicateurCheck,
-            m_numberCountCaption, m_numberCountLabel,   m_deleteGrilleButton,     m_deleteAllGrillesButton, m_addGrilleButton, m_entryTitleLabel};
+    return {m_endEntryButton,     m_grilleCaption,      m_grilleNumberEdit,       m_grilleNumberUpDown,
+            m_stakeGroup,         m_multiplicateurCheck, m_numberCountCaption,    m_numberCountLabel,
+            m_deleteGrilleButton, m_deleteAllGrillesButton, m_addGrilleButton,    m_entryTitleLabel};
 }
 
 std::vector<QWidget*> GrillesPanel::AleatoireControls() const {
-    return {m_randomSizeGroup, m_randomGridCountEdit, m_randomGridCountUpDown, m_randomGenerateCaption, m_randomGridsCaption, m_randomGridsButton};
+    return {m_randomSizeGroup,       m_randomGridCountEdit, m_randomGridCountUpDown,
+            m_randomGenerateCaption, m_randomGridsCaption,  m_randomGridsButton};
 }
 
 void GrillesPanel::ApplyStakeCaptions() {
@@ -212,7 +214,8 @@ void GrillesPanel::NormalModeClick() {
         m_board.SetNumbersEnabled(false);
         m_stakeGroup->setEnabled(false);
         m_grilleNumberEdit->setEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{m_multiplicateurCheck, m_grilleNumberUpDown, m_deleteGrilleButton, m_deleteAllGrillesButton,
+        for (QWidget* w : std::initializer_list<QWidget*>{m_multiplicateurCheck, m_grilleNumberUpDown,
+                                                          m_deleteGrilleButton, m_deleteAllGrillesButton,
                                                           m_addGrilleButton, m_endEntryButton})
             w->hide();
         m_board.SetDeSelectState(false, false);
@@ -416,10 +419,12 @@ void GrillesPanel::SetEntryEmpty(bool empty) {
         m_grilleNumbersPanel->show();
     }
     m_board.SetNumbersEnabled(!empty);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_grilleCaption, m_grilleNumberEdit, m_grilleNumberUpDown, m_numberCountCaption})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_grilleCaption, m_grilleNumberEdit, m_grilleNumberUpDown,
+                                                      m_numberCountCaption})
         w->setVisible(!empty);
     m_grilleNumberEdit->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_deleteGrilleButton, m_deleteAllGrillesButton, m_stakeGroup, m_multiplicateurCheck})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_deleteGrilleButton, m_deleteAllGrillesButton, m_stakeGroup,
+                                                      m_multiplicateurCheck})
         w->setEnabled(!empty);
     for (QWidget* w : AleatoireControls()) w->setEnabled(!empty);
     m_board.SetDeSelectState(true, !empty);

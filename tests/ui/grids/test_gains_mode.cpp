@@ -75,8 +75,8 @@ private slots:
             for (QWidget* hidden : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
                                     static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-            for (QWidget* shown : {static_cast<QWidget*>(g.Child<QLineEdit>("Edit1")), static_cast<QWidget*>(g.Child<QLabel>("LabelGainF")),
-                                   static_cast<QWidget*>(g.Child<QGroupBox>("GroupBoxConsultation")), g.Child<QWidget>("Panel3")})
+            for (QWidget* shown : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
+                                   g.Child<QWidget>("GroupBoxConsultation"), g.Child<QWidget>("Panel3")})
                 QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
             QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(1))->text(), QString::number(last.Numbers[0]));
             QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(last.Count + 1))->text(), QString());
@@ -256,10 +256,10 @@ private slots:
         for (QWidget* shown : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
                                static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
-        for (QWidget* hidden : {static_cast<QWidget*>(g.Child<QLineEdit>("Edit1")), static_cast<QWidget*>(g.Child<QLabel>("LabelGainF")),
-                                static_cast<QWidget*>(g.Child<QPushButton>("VerifGains")),
-                                static_cast<QWidget*>(g.Child<QGroupBox>("GroupBoxConsultation")),
-                                static_cast<QWidget*>(g.Child<QPushButton>("ButtonSauverGrilles")), g.Child<QWidget>("Panel3")})
+        for (QWidget* hidden : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
+                                g.Child<QWidget>("VerifGains"),
+                                g.Child<QWidget>("GroupBoxConsultation"),
+                                g.Child<QWidget>("ButtonSauverGrilles"), g.Child<QWidget>("Panel3")})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(1))->text(), QString());
         QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre choix libre"));
