@@ -434,7 +434,7 @@ private slots:
         QVERIFY(w.f.session.Board().ChoixLibreOuvert && !w.f.session.Board().ModeGains);
         QVERIFY(board->Button(7)->isChecked());
         QVERIFY(Widget<QPushButton>(&w.f.w, "ButtonSauverGrilles")->isEnabled());
-        QCOMPARE(slips->UpDown21()->Max(), 1);
+        QCOMPARE(Widget<TUpDown>(slips, "UpDown21")->Max(), 1);
         w.f.w.PageControl1()->setCurrentWidget(slips);
         const BulletinsState& b = w.f.session.Bulletins();
         QCOMPARE(b.NbGrillesBulletins(), 2);
