@@ -130,10 +130,10 @@ private slots:
             if (c.withGrid) Tick(g, {2, 9, 70});
             g.Click(g.Child<QPushButton>("NormalMode"));
             if (c.recu && c.withGrid) {  // no JOKER+ number, the date of the draw shown
-                g.Click(g.w.Jokers()->RButNonParticipant());
-                g.Click(g.w.Jokers()->Button87());
+                g.Click(g.Child<QRadioButton>("RButNonParticipant"));
+                g.Click(g.Child<QPushButton>("Button87"));
                 g.tab->DateTimePicker()->setDate(*IntToDate(g.Draw(99).Date));
-                g.Click(g.w.Jokers()->ButtonValiderJack());
+                g.Click(g.Child<QPushButton>("ButtonValiderJack"));
             }
 
             QVERIFY2(!g.f.session.Saisie().IsOn(), c.name);
