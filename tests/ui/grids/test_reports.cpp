@@ -58,13 +58,13 @@ private slots:
         g.Click(g.Child<QPushButton>("VerifGains"));
         QVERIFY(rapports->BilanRunning());
         QVERIFY(!g.Child<QPushButton>("VerifGains")->isEnabled());
-        QCOMPARE(g.w.statusBar()->findChild<QLabel*>("StatusBar1Panel1")->text(),
+        QCOMPARE(Widget<QLabel>(g.w.statusBar(), "StatusBar1Panel1")->text(),
                  U("Veuillez patienter, le bilan des gain est en cours de traitement..."));
         rapports->VerifGainsClick();  // a second start while it runs
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.count(), 1);
         // The calculation's text goes with it.
-        QVERIFY(g.w.statusBar()->findChild<QLabel*>("StatusBar1Panel1")->text().isEmpty());
+        QVERIFY(Widget<QLabel>(g.w.statusBar(), "StatusBar1Panel1")->text().isEmpty());
         const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat");
         QCOMPARE(g.f.launcher.opened, QStringList{path});
         QVERIFY(g.Child<QPushButton>("VerifGains")->isEnabled());
