@@ -82,8 +82,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
         m_statusPanel1->setText(text);
         m_statusPanel1->repaint();
     });
-    // The slips and the combination statistics print with their status too.
-    connect(m_bulletins, &BulletinsTab::PrintStatus, m_statusPanel1, &QLabel::setText);
+    // The combination statistics print with their status too.
     connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_statusPanel1, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifyGainsButton());

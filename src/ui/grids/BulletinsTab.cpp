@@ -494,8 +494,10 @@ void BulletinsTab::ImprimerClick() {
         from = 1;
         to = b.NbBulletins();
     }
-    emit PrintStatus(Tr(AppTexts::PrintingStarted));
+    // The status bar tells "Impression en cours...", then "Impression terminée"; nothing on failure.
+    StatusBar& status = *m_services.BarreEtat;
+    status.ShowText(Tr(AppTexts::PrintingStarted));
     const Outcome printed = PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to);
-    emit PrintStatus(printed ? Tr(AppTexts::PrintingDone) : QString());
+    status.ShowText(printed ? Tr(AppTexts::PrintingDone) : QString());
     if (!printed) Info(printed.message(), Tr(BulletinTexts::ImpressionImpossibleContent));
 }

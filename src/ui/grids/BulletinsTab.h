@@ -42,8 +42,6 @@ public:
     const QImage& SlipImage(int k) const { return m_slipImages[std::size_t(k)]; }
 
 signals:
-    // "Impression en cours...", "Impression terminée", or empty when the printing failed.
-    void PrintStatus(const QString& text);
     // A stake set on a slip changed the chosen grids: they are to be saved again.
     void GrillesChoixChanged();
 
