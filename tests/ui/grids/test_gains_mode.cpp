@@ -78,7 +78,7 @@ private slots:
             for (QWidget* shown : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
                                    g.Child<QWidget>("GroupBoxConsultation"), g.Child<QWidget>("Panel3")})
                 QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
-            QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(1))->text(), QString::number(last.Numbers[0]));
+            QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString::number(last.Numbers[0]));
             QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(last.Count + 1))->text(), QString());
             QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Gains"));
             QCOMPARE(g.tab->Tsel()->toolTip(), QString());
@@ -261,7 +261,7 @@ private slots:
                                 g.Child<QWidget>("GroupBoxConsultation"),
                                 g.Child<QWidget>("ButtonSauverGrilles"), g.Child<QWidget>("Panel3")})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-        QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(1))->text(), QString());
+        QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString());
         QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre choix libre"));
         QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Normal"));
         // Entering again shows the grids once more, the list kept from the last entry.

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Pas plus de 10 numéros pour une combinaison..."));
         QVERIFY(!g.tab->Button(11)->isChecked());
         QCOMPARE(g.Child<QLabel>("LabelNumComb")->text(), QString("10"));
-        QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(10))->text(), QString("10"));
+        QCOMPARE(g.Child<QLabel>("LabelComb10")->text(), QString("10"));
     }
 
     // The grid number moves only once the grid being entered has 2 numbers; the stake of each grid,
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({3, 4, 5}));
         QVERIFY(g.Child<QCheckBox>("CheckBox6")->isChecked() && g.StakeButton(1)->isChecked());
-        QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(3))->text(), QString("5"));
+        QCOMPARE(g.Child<QLabel>("LabelComb3")->text(), QString("5"));
         g.Click(g.Child<TUpDown>("UpDown1")->Down());
         QVERIFY(!g.Child<QCheckBox>("CheckBox6")->isChecked() && g.StakeButton(3)->isChecked());
         g.Click(g.Child<TUpDown>("UpDown1")->Up());
@@ -258,7 +258,7 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         Enter(g, false);
-        g.Click(g.Child<QRadioButton>(QStringLiteral("RadioButtonAleatoire%1").arg(4)));
+        g.Click(g.Child<QRadioButton>("RadioButtonAleatoire4"));
         g.Child<QLineEdit>("Edit24")->setText("1");
         g.Click(g.Child<QPushButton>("ButtonAleatoire"));
         QCOMPARE(g.Pressed().Size(), 4);  // one grid: numbers ticked on the board

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(g.Board().ModeGains);
         QCOMPARE(g.Store().GrillesChoix.Count(), 0);
         for (QLabel* l : {g.Child<QLabel>("LabelNumComb"), g.Child<QLabel>("LabelMiseF"), g.Child<QLabel>("LabelGainF"), g.Child<QLabel>("LabelGainFE"),
-                          g.Child<QLabel>("LabelNumSortis"), g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(1)), g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(5))})
+                          g.Child<QLabel>("LabelNumSortis"), g.Child<QLabel>("LabelComb1"), g.Child<QLabel>("LabelComb5")})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + " : " + l->text()));
         QCOMPARE(g.Pressed(), NumberMask{});
         for (const char* draw : {"98", "99", "100"}) {
