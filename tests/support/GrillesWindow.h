@@ -5,6 +5,7 @@
 #include "draws/ResultatsTab.h"
 #include "grids/GrillesPanel.h"
 #include "ProgramFixture.h"
+#include "Widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -62,14 +63,30 @@ struct GrillesWindow {
             if (!f.session.Draws().DrawTable.Mask(row).Has(n)) out.push_back(n);
         return out;
     }
+    // A control of the board, by its objectName.
+    template <class T>
+    T* Child(const QString& name) const {
+        return Widget<T>(tab, name);
+    }
+    template <class T>
+    T* Child(const char* name) const {
+        return Widget<T>(tab, name);
+    }
+    // The stake buttons of grid entry, 0..4 from the first amount of the stake table.
+    QRadioButton* StakeButton(int s) const {
+        static const char* const names[5] = {"RadioButton1", "RadioButton2", "RadioButton55", "RadioButton6",
+                                             "RadioButton7"};
+        return Child<QRadioButton>(names[s]);
+    }
     void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void TypeDraw(const QString& number) {
         tab->EditTirGlob()->selectAll();
         QTest::keyClicks(tab->EditTirGlob(), number);
     }
     void TypeGrille(const QString& number) {
-        p->Edit1()->selectAll();
-        QTest::keyClicks(p->Edit1(), number);
+        QLineEdit* edit = Child<QLineEdit>("Edit1");
+        edit->selectAll();
+        QTest::keyClicks(edit, number);
     }
     NumberMask Pressed() const {
         NumberMask m;

@@ -5,7 +5,7 @@ namespace BulletinTexts {
 
 // Groups and labels.
 inline constexpr char LabelBulletin[] = "Bulletin";
-inline constexpr char Edit23Hint[] = "Sélection de bulletins par numéro";
+inline constexpr char SlipNumberHint[] = "Sélection de bulletins par numéro";
 inline constexpr char Jours[] = "JOURS";
 inline constexpr char Tirages[] = "TIRAGES";
 inline constexpr char Midi[] = "Midi";
@@ -18,16 +18,16 @@ inline constexpr char JokerDeux[] = "2";
 inline constexpr char PlusOuMoins[] = "+ou-1";
 inline constexpr char Multiplicateur[] = "Multiplicateur";
 inline constexpr char TousLesAbonnements[] = "Tous les abonnements";
-inline constexpr char ComboBox4Hint[] = "Sélection du nombre de tirages pour tous les bulletins";
+inline constexpr char AllJoursHint[] = "Sélection du nombre de tirages pour tous les bulletins";
 inline constexpr char ToutesLesMises[] = "Toutes les mises";
-inline constexpr char ComboBox5Hint[] = "Sélection des mises pour tous les bulletins";
+inline constexpr char AllStakesHint[] = "Sélection des mises pour tous les bulletins";
 inline constexpr char Appliquer[] = "Appliquer";
 inline constexpr char ButtonJoker[] = "J+";
 inline constexpr char ButtonMultiplicateurs[] = "M";
 inline constexpr char ButtonTirages[] = "T";
-inline constexpr char Button79Hint[] = "Modifier tous les Joker+";
-inline constexpr char Button88Hint[] = "Modifier tous les multiplicateurs";
-inline constexpr char Button90Hint[] = "Modifier tous les choix de tirages Midi/Soir";
+inline constexpr char CopyJokersHint[] = "Modifier tous les Joker+";
+inline constexpr char CopyMultiplicateursHint[] = "Modifier tous les multiplicateurs";
+inline constexpr char CopyTiragesHint[] = "Modifier tous les choix de tirages Midi/Soir";
 inline constexpr char TousLabel[] =
     "Tous les Joker+ (J+) et/ou tous les\nmultiplicateurs (M) et/ou tous les\nchoix Midi/Soir (T) selon la\n"
     "configuration du bulletin en cours";

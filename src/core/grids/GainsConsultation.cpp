@@ -26,17 +26,17 @@ bool Is(double code, double a, double b, double c) {
 
 StakeControls StakeControlsFor(double stakeCode) {
     StakeControls controls;
-    controls.CheckBox6 = stakeCode > 10 && stakeCode <= 100;
+    controls.Multiplicateur = stakeCode > 10 && stakeCode <= 100;
     if (Is(stakeCode, 1, 11, 101))
-        controls.Button = StakeButton::RadioButton1;
+        controls.Button = StakeButton::FirstAmount;
     else if (Is(stakeCode, 2, 12, 102))
-        controls.Button = StakeButton::RadioButton2;
+        controls.Button = StakeButton::SecondAmount;
     else if (Is(stakeCode, 3, 13, 103))
-        controls.Button = StakeButton::RadioButton55;
+        controls.Button = StakeButton::ThirdAmount;
     else if (Is(stakeCode, 5, 15, 105))
-        controls.Button = StakeButton::RadioButton6;
+        controls.Button = StakeButton::FourthAmount;
     else
-        controls.Button = StakeButton::RadioButton7;
+        controls.Button = StakeButton::FifthAmount;
     return controls;
 }
 
@@ -95,8 +95,8 @@ GrilleListView GainsConsultation::ShowSource(ConsultationSource source) {
     }
     const int count = m_store.Grilles.Count();
     // Always bound the arrows by the list: a maximum left from a longer list would step past it.
-    view.UpDown1Max = std::max(1, count);
-    view.Edit1 = m_store.Courante.Set(count, count);
+    view.NumberMax = std::max(1, count);
+    view.Number = m_store.Courante.Set(count, count);
     return view;
 }
 

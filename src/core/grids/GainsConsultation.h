@@ -31,13 +31,14 @@ struct SourceButtonState {
     friend bool operator==(const SourceButtonState&, const SourceButtonState&) = default;
 };
 
-// The stake radio buttons of grid entry, in their order on the board.
-enum class StakeButton { RadioButton1, RadioButton2, RadioButton55, RadioButton6, RadioButton7 };
+// The stake radio buttons of grid entry, in their order on the board: the first five amounts of
+// the stake table. The fifth also stands for any amount that is none of the first four.
+enum class StakeButton { FirstAmount, SecondAmount, ThirdAmount, FourthAmount, FifthAmount };
 
 // The stake controls synchronised with the grid shown outside the mode.
 struct StakeControls {
-    bool CheckBox6 = false;  // "Multiplicateur": option M only; Mx3 leaves it unchecked
-    StakeButton Button = StakeButton::RadioButton7;
+    bool Multiplicateur = false;  // option M only; Mx3 leaves it unchecked
+    StakeButton Button = StakeButton::FifthAmount;
 
     friend bool operator==(const StakeControls&, const StakeControls&) = default;
 };
@@ -80,8 +81,8 @@ struct GrilleListView {
     QString VerifGainsCaption;           // VerifGains is shown
     QString VerifGainsHint;
     std::optional<bool> SauverVisible;   // nothing: ButtonSauverGrilles keeps its visibility
-    int UpDown1Max = 1;
-    int Edit1 = 0;                       // written with its change handler detached: the last grid
+    int NumberMax = 1;                   // the grid number's arrows go up to it
+    int Number = 0;                      // written with its change handler detached: the last grid
 };
 
 struct EnterResult {

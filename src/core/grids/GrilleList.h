@@ -58,7 +58,7 @@ private:
     std::vector<GrilleRecord> m_records;
 };
 
-// Edit1: the number of the grid shown or being entered, 1..Count of the list in memory, 0 with
+// The grid number (Edit1): the grid shown or being entered, 1..Count of the list in memory, 0 with
 // no grid. Grid entry and the gains consultation step through the same list with it.
 class GrilleCourante {
 public:

@@ -8,6 +8,6 @@ struct GrilleStore {
     GrilleList Grilles;      // the grids in memory, shown on the board
     GrilleList GrillesRecu;  // the grids of a game receipt
     GrilleList GrillesChoix; // the free-choice grids
-    GrilleCourante Courante; // Edit1: the grid of Grilles shown or being entered
+    GrilleCourante Courante; // the grid number (Edit1): the grid of Grilles shown or being entered
     PayTable Gains;
 };

@@ -118,9 +118,9 @@ inline constexpr char MultiplicateurHint[] = "Participer ou non au Multiplicateu
 inline constexpr char AleatoireGroupCaption[] = "Numéros pour tirage aléatoire :";
 inline constexpr char AleatoireCaption[] = "Grille(s) &Aléatoire(s)";
 inline constexpr char AleatoireHint[] = "Générer les grilles aléatoires";
-inline constexpr char Edit24Hint[] = "Sélection du nombre de grilles à générer aléatoirement";
-inline constexpr char Label61Caption[] = "Générer";
-inline constexpr char Label62Caption[] = "Grille(s)";
+inline constexpr char RandomGridCountHint[] = "Sélection du nombre de grilles à générer aléatoirement";
+inline constexpr char RandomGenerateCaption[] = "Générer";
+inline constexpr char RandomGridsCaption[] = "Grille(s)";
 inline constexpr char JokerEntryMessage[] = "Saisissez à présent le nombre de Numéros Joker+...";
 
 }  // namespace GrilleTexts

@@ -40,12 +40,12 @@ std::array<QString, 5> StakeButtonCaptions(std::span<const double> stakeTable, c
 
 double StakeCodeOfChoices(const StakeControls& controls, std::span<const double> stakeTable) {
     const double amount = StakeAmount(stakeTable, int(controls.Button));
-    return MakeStakeCode(amount, controls.CheckBox6 ? StakeOption::M : StakeOption::None);
+    return MakeStakeCode(amount, controls.Multiplicateur ? StakeOption::M : StakeOption::None);
 }
 
 SaisieGrilles::SaisieGrilles(GrilleStore& store, BoardState& board, GainsConsultation& consultation)
     : m_store(store), m_board(board), m_consultation(consultation) {
-    m_choices.Button = StakeButton::RadioButton1;
+    m_choices.Button = StakeButton::FirstAmount;
 }
 
 int SaisieGrilles::RandomLimit() const {
@@ -141,7 +141,7 @@ bool SaisieGrilles::LeaveCurrent() {
 int SaisieGrilles::LimitNumber(const QString& text) const {
     bool ok = false;
     const int value = text.isEmpty() ? 1 : text.toInt(&ok);
-    return std::clamp(text.isEmpty() || ok ? value : 1, 1, UpDown1Max());
+    return std::clamp(text.isEmpty() || ok ? value : 1, 1, NumberMax());
 }
 
 std::optional<DialogMessage> SaisieGrilles::AjoutRefuse() const {

@@ -15,9 +15,9 @@
 class RandomSource;
 
 // Grid entry on the Résultats board ("&Sélection"): the user ticks 2 to 10 numbers per grid on
-// the board, chooses its stake and steps through the grids with Edit1. The model works on the
-// grids in memory and reads the ticked numbers from the board state; the screen asks the
-// questions, shows the messages and copies the results into its controls.
+// the board, chooses its stake and steps through the grids with the grid number (Edit1). The
+// model works on the grids in memory and reads the ticked numbers from the board state; the
+// screen asks the questions, shows the messages and copies the results into its controls.
 
 enum class SaisieKind { ChoixLibre, Recu };
 
@@ -38,11 +38,11 @@ public:
     bool IsOn() const { return !m_board.ModeNormal; }
     SaisieKind Kind() const { return m_kind; }
     int NbGrilles() const { return m_store.Grilles.Count(); }
-    // Edit1, 1..NbGrilles; 0 in the empty state.
+    // The grid number (Edit1), 1..NbGrilles; 0 in the empty state.
     int Number() const { return m_store.Courante.Number(); }
-    int UpDown1Max() const { return std::max(1, NbGrilles()); }
-    // Edit24's maximum: the grids that the list can still take, the grid being entered counted
-    // as free while it holds fewer than 2 numbers (at least 1, for the field).
+    int NumberMax() const { return std::max(1, NbGrilles()); }
+    // The random grid count's maximum (Edit24): the grids that the list can still take, the grid
+    // being entered counted as free while it holds fewer than 2 numbers (at least 1, for the field).
     int RandomLimit() const;
     QString LabelSelection() const;
     QString TerminerHint() const;
@@ -75,10 +75,10 @@ public:
     // Shows grid `number` (brought into 1..NbGrilles) and takes its stake into the choices.
     std::optional<GrilleView> ShowGrille(int number);
 
-    // Going to another grid (a digit in Edit1, an arrow of UpDown1): the grid is committed when 2
-    // or more numbers are ticked; false, the move is refused.
+    // Going to another grid (a digit typed in the grid number, one of its arrows): the grid is
+    // committed when 2 or more numbers are ticked; false, the move is refused.
     bool LeaveCurrent();
-    // Edit1's text brought into 1..NbGrilles (empty counts as 1).
+    // The grid number's text brought into 1..NbGrilles (empty counts as 1).
     int LimitNumber(const QString& text) const;
 
     // "Ajouter &Grille": refused with a message while the grid has fewer than 2 numbers (unless
@@ -91,7 +91,7 @@ public:
     };
     Ajout Ajouter();
 
-    // SupprGrille: the grid of Edit1 goes, the later ones move down. True: grids are left, and the
+    // SupprGrille: the grid shown goes, the later ones move down. True: grids are left, and the
     // one now at that place (or the new last one) is to be shown; false: the empty state.
     bool SupprimerGrille();
 

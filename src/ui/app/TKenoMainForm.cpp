@@ -83,11 +83,10 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
         m_workStatus->setText(text);
         m_workStatus->repaint();
     });
-    // The slips and the combination statistics print with their status too.
-    connect(m_bulletins, &BulletinsTab::PrintStatus, m_workStatus, &QLabel::setText);
+    // The combination statistics print with their status too.
     connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_workStatus, &QLabel::setText);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
-    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifGains());
+    m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifyGainsButton());
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);
     m_rapports->SetNumerosInterval([this] {
         const NumerosInterval& interval = m_numeros->Interval();

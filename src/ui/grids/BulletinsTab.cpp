@@ -92,7 +92,7 @@ void BulletinsTab::Build() {
         box->setGeometry(14 + k * 129, 242, 115, 20);
         ProgramCursors::Attach(box, CursorIndex::Hand);
         connect(box, &QCheckBox::clicked, this, [this, k] { MultiplicateurClickCheck(k); });
-        m_multi[std::size_t(k)] = box;
+        m_multiplicateurBoxes[std::size_t(k)] = box;
     }
     BuildOptions();
     BuildTools();
@@ -100,31 +100,31 @@ void BulletinsTab::Build() {
 
 void BulletinsTab::BuildOptions() {
     Label(this, Tr(BulletinTexts::LabelBulletin), QRect(8, 272, 52, 22));
-    m_edit23 = new QLineEdit(QStringLiteral("1"), this);
-    m_edit23->setObjectName(QStringLiteral("Edit23"));
-    m_edit23->setGeometry(60, 272, 44, 22);
-    m_edit23->setMaxLength(4);
-    m_edit23->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_edit23));
-    SetHint(m_edit23, Tr(BulletinTexts::Edit23Hint));
-    m_upDown21 = new TUpDown(m_edit23, this);
-    m_upDown21->setObjectName(QStringLiteral("UpDown21"));
-    m_upDown21->setGeometry(104, 272, 17, 22);
-    m_upDown21->SetRange(1, 1);
-    connect(m_edit23, &QLineEdit::textChanged, this, &BulletinsTab::Edit23Change);
+    m_slipNumberEdit = new QLineEdit(QStringLiteral("1"), this);
+    m_slipNumberEdit->setObjectName(QStringLiteral("Edit23"));
+    m_slipNumberEdit->setGeometry(60, 272, 44, 22);
+    m_slipNumberEdit->setMaxLength(4);
+    m_slipNumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_slipNumberEdit));
+    SetHint(m_slipNumberEdit, Tr(BulletinTexts::SlipNumberHint));
+    m_slipNumberUpDown = new TUpDown(m_slipNumberEdit, this);
+    m_slipNumberUpDown->setObjectName(QStringLiteral("UpDown21"));
+    m_slipNumberUpDown->setGeometry(104, 272, 17, 22);
+    m_slipNumberUpDown->SetRange(1, 1);
+    connect(m_slipNumberEdit, &QLineEdit::textChanged, this, &BulletinsTab::SlipNumberChanged);
 
     Label(this, Tr(BulletinTexts::Jours), QRect(8, 300, 70, 18));
     m_jours = CheckList(this, "RxCheckListBox2", {"1", "2", "3", "4", "5", "6", "7", "14"});
     m_jours->setGeometry(8, 318, 70, 164);
-    connect(m_jours, &QListWidget::itemChanged, this, &BulletinsTab::RxCheckListBox2ClickCheck);
+    connect(m_jours, &QListWidget::itemChanged, this, &BulletinsTab::JoursClickCheck);
 
     Label(this, Tr(BulletinTexts::Tirages), QRect(90, 300, 80, 18));
     m_midi = CheckList(this, "RxCheckListBoxMidi", {BulletinTexts::Midi});
     m_midi->setGeometry(90, 318, 80, 24);
-    connect(m_midi, &QListWidget::itemChanged, this, &BulletinsTab::RxCheckListBoxMidiClickCheck);
+    connect(m_midi, &QListWidget::itemChanged, this, &BulletinsTab::MidiClickCheck);
     Label(this, Tr(BulletinTexts::EtOu), QRect(112, 344, 58, 18));
     m_soir = CheckList(this, "RxCheckListBoxSoir", {BulletinTexts::Soir});
     m_soir->setGeometry(90, 364, 80, 24);
-    connect(m_soir, &QListWidget::itemChanged, this, &BulletinsTab::RxCheckListBoxSoirClickCheck);
+    connect(m_soir, &QListWidget::itemChanged, this, &BulletinsTab::SoirClickCheck);
 
     for (int j = 0; j < 2; ++j) {
         const int x = 182 + j * 92;
@@ -140,27 +140,27 @@ void BulletinsTab::BuildOptions() {
 
 void BulletinsTab::BuildTools() {
     Label(this, Tr(BulletinTexts::TousLesAbonnements), QRect(372, 270, 180, 18));
-    m_comboBox4 = new QComboBox(this);
-    m_comboBox4->setObjectName(QStringLiteral("ComboBox4"));
-    m_comboBox4->setGeometry(372, 288, 110, 22);
-    for (const char* item : BulletinTexts::Abonnements) m_comboBox4->addItem(Tr(item));
-    SetHint(m_comboBox4, Tr(BulletinTexts::ComboBox4Hint));
-    m_button72 = new QPushButton(Tr(BulletinTexts::Appliquer), this);
-    m_button72->setObjectName(QStringLiteral("Button72"));
-    m_button72->setGeometry(486, 288, 72, 22);
-    SetHint(m_button72, Tr(BulletinTexts::Appliquer));
-    connect(m_button72, &QPushButton::clicked, this, &BulletinsTab::Button72Click);
+    m_allJoursCombo = new QComboBox(this);
+    m_allJoursCombo->setObjectName(QStringLiteral("ComboBox4"));
+    m_allJoursCombo->setGeometry(372, 288, 110, 22);
+    for (const char* item : BulletinTexts::Abonnements) m_allJoursCombo->addItem(Tr(item));
+    SetHint(m_allJoursCombo, Tr(BulletinTexts::AllJoursHint));
+    m_applyJoursButton = new QPushButton(Tr(BulletinTexts::Appliquer), this);
+    m_applyJoursButton->setObjectName(QStringLiteral("Button72"));
+    m_applyJoursButton->setGeometry(486, 288, 72, 22);
+    SetHint(m_applyJoursButton, Tr(BulletinTexts::Appliquer));
+    connect(m_applyJoursButton, &QPushButton::clicked, this, &BulletinsTab::ApplyJoursToAllClick);
 
     Label(this, Tr(BulletinTexts::ToutesLesMises), QRect(372, 316, 180, 18));
-    m_comboBox5 = new QComboBox(this);
-    m_comboBox5->setObjectName(QStringLiteral("ComboBox5"));
-    m_comboBox5->setGeometry(372, 334, 110, 22);
-    SetHint(m_comboBox5, Tr(BulletinTexts::ComboBox5Hint));
-    m_button74 = new QPushButton(Tr(BulletinTexts::Appliquer), this);
-    m_button74->setObjectName(QStringLiteral("Button74"));
-    m_button74->setGeometry(486, 334, 72, 22);
-    SetHint(m_button74, Tr(BulletinTexts::Appliquer));
-    connect(m_button74, &QPushButton::clicked, this, &BulletinsTab::Button74Click);
+    m_allStakesCombo = new QComboBox(this);
+    m_allStakesCombo->setObjectName(QStringLiteral("ComboBox5"));
+    m_allStakesCombo->setGeometry(372, 334, 110, 22);
+    SetHint(m_allStakesCombo, Tr(BulletinTexts::AllStakesHint));
+    m_applyStakeButton = new QPushButton(Tr(BulletinTexts::Appliquer), this);
+    m_applyStakeButton->setObjectName(QStringLiteral("Button74"));
+    m_applyStakeButton->setGeometry(486, 334, 72, 22);
+    SetHint(m_applyStakeButton, Tr(BulletinTexts::Appliquer));
+    connect(m_applyStakeButton, &QPushButton::clicked, this, &BulletinsTab::ApplyStakeToAllClick);
 
     struct Tool {
         QPushButton*& button;
@@ -168,11 +168,12 @@ void BulletinsTab::BuildTools() {
         const char* caption;
         const char* hint;
         void (BulletinsTab::*click)();
-    } tools[] = {{m_button79, "Button79", BulletinTexts::ButtonJoker, BulletinTexts::Button79Hint, &BulletinsTab::Button79Click},
-                 {m_button88, "Button88", BulletinTexts::ButtonMultiplicateurs, BulletinTexts::Button88Hint,
-                  &BulletinsTab::Button88Click},
-                 {m_button90, "Button90", BulletinTexts::ButtonTirages, BulletinTexts::Button90Hint,
-                  &BulletinsTab::Button90Click}};
+    } tools[] = {{m_copyJokersButton, "Button79", BulletinTexts::ButtonJoker, BulletinTexts::CopyJokersHint,
+                  &BulletinsTab::CopyJokersClick},
+                 {m_copyMultiplicateursButton, "Button88", BulletinTexts::ButtonMultiplicateurs,
+                  BulletinTexts::CopyMultiplicateursHint, &BulletinsTab::CopyMultiplicateursClick},
+                 {m_copyTiragesButton, "Button90", BulletinTexts::ButtonTirages, BulletinTexts::CopyTiragesHint,
+                  &BulletinsTab::CopyTiragesClick}};
     int x = 372;
     for (Tool& t : tools) {
         t.button = new QPushButton(Tr(t.caption), this);
@@ -197,7 +198,7 @@ void BulletinsTab::BuildTools() {
         b->setGeometry(12 + (s - 1) * 50, 20, 44, 22);
         b->setChecked(s == MarkSizeStart);
         connect(b, &QRadioButton::pressed, this, [this, s] { MarkSizeMouseDown(s); });
-        m_sizes[std::size_t(s - 1)] = b;
+        m_markSizeButtons[std::size_t(s - 1)] = b;
     }
 
     auto* offsets = new QGroupBox(Tr(BulletinTexts::DecalageImprimante), sizes->parentWidget());
@@ -247,8 +248,8 @@ void BulletinsTab::TakeSettings() {
         m_decalageGauche->setValue(settings.DecalageGauche);
     }
     m_sauverParams->setEnabled(false);
-    m_comboBox5->clear();
-    for (const QString& item : ToutesLesMisesItems(settings.StakeTable, settings.Devise)) m_comboBox5->addItem(item);
+    m_allStakesCombo->clear();
+    for (const QString& item : ToutesLesMisesItems(settings.StakeTable, settings.Devise)) m_allStakesCombo->addItem(item);
     RefreshBulletins();
 }
 
@@ -256,7 +257,7 @@ void BulletinsTab::TakeSettings() {
 
 int BulletinsTab::Slip() const {
     bool ok = false;
-    const int v = m_edit23->text().toInt(&ok);
+    const int v = m_slipNumberEdit->text().toInt(&ok);
     return std::clamp(ok ? v : 1, 1, m_session.Bulletins().NbBulletins());
 }
 
@@ -265,14 +266,14 @@ GrilleList& BulletinsTab::Shown() { return GrillesBulletins(m_session.Grilles(),
 void BulletinsTab::SlipCountsChanged(const SlipCounts& counts) {
     BulletinsState& b = m_session.Bulletins();
     b.SetCounts(counts);
-    m_upDown21->SetRange(1, b.NbBulletins());
+    m_slipNumberUpDown->SetRange(1, b.NbBulletins());
     // A slip that no longer exists: the last one is shown.
     const int a = Slip();
-    if (m_edit23->text() != QString::number(a)) {
-        const QSignalBlocker block(m_edit23);
-        m_edit23->setText(QString::number(a));
+    if (m_slipNumberEdit->text() != QString::number(a)) {
+        const QSignalBlocker block(m_slipNumberEdit);
+        m_slipNumberEdit->setText(QString::number(a));
     }
-    m_upDown21->SetPosition(a);
+    m_slipNumberUpDown->SetPosition(a);
     RefreshBulletins();
 }
 
@@ -287,11 +288,11 @@ void BulletinsTab::RefreshBulletins() {
         const int index = b.GrilleIndex(a, k);
         QImage& image = m_slipImages[std::size_t(k)];
         if (index < 0 || index >= list.Count()) {
-            m_multi[std::size_t(k)]->setChecked(false);
+            m_multiplicateurBoxes[std::size_t(k)]->setChecked(false);
             image = blank;
         } else {
             const GrilleRecord& grille = list[index];
-            m_multi[std::size_t(k)]->setChecked(MultiplicateurChecked(grille.StakeCode));
+            m_multiplicateurBoxes[std::size_t(k)]->setChecked(MultiplicateurChecked(grille.StakeCode));
             image = DrawSlipImage(blank, grille, stakes, b.TailleMarques);
             b.BulletinMises[std::size_t(k)] = SplitStakeCode(grille.StakeCode).Amount;
         }
@@ -353,19 +354,19 @@ bool BulletinsTab::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Handlers
 
-void BulletinsTab::Edit23Change() {
+void BulletinsTab::SlipNumberChanged() {
     const int a = Slip();
-    if (m_edit23->text() != QString::number(a)) {
-        const QSignalBlocker block(m_edit23);
-        const int cursor = m_edit23->cursorPosition();
-        m_edit23->setText(QString::number(a));
-        m_edit23->setCursorPosition(std::min(cursor, int(m_edit23->text().size())));
+    if (m_slipNumberEdit->text() != QString::number(a)) {
+        const QSignalBlocker block(m_slipNumberEdit);
+        const int cursor = m_slipNumberEdit->cursorPosition();
+        m_slipNumberEdit->setText(QString::number(a));
+        m_slipNumberEdit->setCursorPosition(std::min(cursor, int(m_slipNumberEdit->text().size())));
     }
-    m_upDown21->SetPosition(a);
+    m_slipNumberUpDown->SetPosition(a);
     RefreshBulletins();
 }
 
-void BulletinsTab::RxCheckListBox2ClickCheck(QListWidgetItem* item) {
+void BulletinsTab::JoursClickCheck(QListWidgetItem* item) {
     if (m_guard || !item) return;
     const int row = m_jours->row(item);
     const int a = Slip();
@@ -381,11 +382,11 @@ void BulletinsTab::RxCheckListBox2ClickCheck(QListWidgetItem* item) {
     m_guard = false;
 }
 
-void BulletinsTab::RxCheckListBoxMidiClickCheck() {
+void BulletinsTab::MidiClickCheck() {
     if (!m_guard) m_session.Bulletins().SetMidi(Slip(), Checked(m_midi->item(0)));
 }
 
-void BulletinsTab::RxCheckListBoxSoirClickCheck() {
+void BulletinsTab::SoirClickCheck() {
     if (!m_guard) m_session.Bulletins().SetSoir(Slip(), Checked(m_soir->item(0)));
 }
 
@@ -410,7 +411,7 @@ void BulletinsTab::JokerClickCheck(int which, QListWidgetItem* item) {
 
 void BulletinsTab::MultiplicateurClickCheck(int k) {
     if (m_guard) return;
-    QCheckBox* box = m_multi[std::size_t(k)];
+    QCheckBox* box = m_multiplicateurBoxes[std::size_t(k)];
     const int index = m_session.Bulletins().GrilleIndex(Slip(), k);
     if (index < 0 || index >= Shown().Count()) {
         // No grid at this position: nothing to change, and the box says so at once.
@@ -425,14 +426,14 @@ void BulletinsTab::ImageClick() {
     Info(Tr(BulletinTexts::SaisieDansResultats), Tr(BulletinTexts::SaisieDansResultatsContent));
 }
 
-void BulletinsTab::Button72Click() {
-    m_session.Bulletins().AppliquerJours(m_comboBox4->currentIndex() + 1);
+void BulletinsTab::ApplyJoursToAllClick() {
+    m_session.Bulletins().AppliquerJours(m_allJoursCombo->currentIndex() + 1);
     RefreshBulletins();
 }
 
-void BulletinsTab::Button74Click() {
+void BulletinsTab::ApplyStakeToAllClick() {
     const std::vector<double>& stakes = m_session.Parametres().StakeTable;
-    const int i = m_comboBox5->currentIndex();
+    const int i = m_allStakesCombo->currentIndex();
     if (i < 0 || i >= int(stakes.size())) return;
     const int count = m_session.Bulletins().NbGrillesBulletins();
     const double amount = stakes[std::size_t(i)];
@@ -440,21 +441,21 @@ void BulletinsTab::Button74Click() {
     RefreshBulletins();
 }
 
-void BulletinsTab::Button79Click() {
+void BulletinsTab::CopyJokersClick() {
     m_session.Bulletins().CopierJokers(Slip());
     RefreshBulletins();
 }
 
-void BulletinsTab::Button88Click() {
+void BulletinsTab::CopyMultiplicateursClick() {
     std::array<bool, BulletinsState::GrillesParBulletin> boxes{};
-    for (int k = 0; k < 6; ++k) boxes[std::size_t(k)] = m_multi[std::size_t(k)]->isChecked();
+    for (int k = 0; k < 6; ++k) boxes[std::size_t(k)] = m_multiplicateurBoxes[std::size_t(k)]->isChecked();
     const BulletinsState& bulletins = m_session.Bulletins();
     const int from = Slip();
     ChangeStakes([&](GrilleList& grilles) { CopierMultiplicateurs(grilles, bulletins, from, boxes); });
     RefreshBulletins();
 }
 
-void BulletinsTab::Button90Click() {
+void BulletinsTab::CopyTiragesClick() {
     m_session.Bulletins().CopierTirages(Slip());
     RefreshBulletins();
 }
@@ -493,8 +494,10 @@ void BulletinsTab::ImprimerClick() {
         from = 1;
         to = b.NbBulletins();
     }
-    emit PrintStatus(Tr(AppTexts::PrintingStarted));
+    // The status bar tells "Impression en cours...", then "Impression terminée"; nothing on failure.
+    StatusBar& status = *m_services.BarreEtat;
+    status.ShowText(Tr(AppTexts::PrintingStarted));
     const Outcome printed = PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to);
-    emit PrintStatus(printed ? Tr(AppTexts::PrintingDone) : QString());
+    status.ShowText(printed ? Tr(AppTexts::PrintingDone) : QString());
     if (!printed) Info(printed.message(), Tr(BulletinTexts::ImpressionImpossibleContent));
 }

@@ -37,54 +37,11 @@ public:
 
     // The grid screens changed the chosen grids: the counts, then the slip is drawn again.
     void SlipCountsChanged(const SlipCounts& counts);
-    void RefreshBulletins();
 
-    // Handlers.
-    void Edit23Change();
-    void RxCheckListBox2ClickCheck(QListWidgetItem* item);
-    void RxCheckListBoxMidiClickCheck();
-    void RxCheckListBoxSoirClickCheck();
-    void JokerClickCheck(int which, QListWidgetItem* item);  // 1: RxCheckListBox4, 2: RxCheckListBox5
-    void MultiplicateurClickCheck(int k);
-    void ImageClick();
-    void Button72Click();
-    void Button74Click();
-    void Button79Click();
-    void Button88Click();
-    void Button90Click();
-    void MarkSizeMouseDown(int size);
-    void DecalageChange();
-    void ButtonSauverParamsClick();
-    void ImprimerClick();
-
-    // Controls, by their names.
-    QLabel* Image(int k) const { return m_images[std::size_t(k)]; }
     // The picture of position k as drawn, at its own size (351 x 693).
     const QImage& SlipImage(int k) const { return m_slipImages[std::size_t(k)]; }
-    QCheckBox* Multiplicateur(int k) const { return m_multi[std::size_t(k)]; }
-    QLineEdit* Edit23() const { return m_edit23; }
-    TUpDown* UpDown21() const { return m_upDown21; }
-    QListWidget* RxCheckListBox2() const { return m_jours; }
-    QListWidget* RxCheckListBoxMidi() const { return m_midi; }
-    QListWidget* RxCheckListBoxSoir() const { return m_soir; }
-    QListWidget* RxCheckListBox4() const { return m_joker[0]; }
-    QListWidget* RxCheckListBox5() const { return m_joker[1]; }
-    QComboBox* ComboBox4() const { return m_comboBox4; }
-    QComboBox* ComboBox5() const { return m_comboBox5; }
-    QPushButton* Button72() const { return m_button72; }
-    QPushButton* Button74() const { return m_button74; }
-    QPushButton* Button79() const { return m_button79; }
-    QPushButton* Button88() const { return m_button88; }
-    QPushButton* Button90() const { return m_button90; }
-    QRadioButton* MarkSizeButton(int size) const { return m_sizes[std::size_t(size - 1)]; }
-    QDoubleSpinBox* RxSpinEditDecalageHaut() const { return m_decalageHaut; }
-    QDoubleSpinBox* RxSpinEditDecalageGauche() const { return m_decalageGauche; }
-    QPushButton* ButtonSauverParams() const { return m_sauverParams; }
-    QPushButton* ButtonImprimer() const { return m_imprimer; }
 
 signals:
-    // "Impression en cours...", "Impression terminée", or empty when the printing failed.
-    void PrintStatus(const QString& text);
     // A stake set on a slip changed the chosen grids: they are to be saved again.
     void GrillesChoixChanged();
 
@@ -93,6 +50,25 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Handlers.
+    void SlipNumberChanged();
+    void JoursClickCheck(QListWidgetItem* item);
+    void MidiClickCheck();
+    void SoirClickCheck();
+    void JokerClickCheck(int which, QListWidgetItem* item);  // 1: first JOKER+, 2: second
+    void MultiplicateurClickCheck(int k);
+    void ImageClick();
+    void ApplyJoursToAllClick();
+    void ApplyStakeToAllClick();
+    void CopyJokersClick();
+    void CopyMultiplicateursClick();
+    void CopyTiragesClick();
+    void MarkSizeMouseDown(int size);
+    void DecalageChange();
+    void ButtonSauverParamsClick();
+    void ImprimerClick();
+
+    void RefreshBulletins();
     void Build();
     void BuildOptions();
     void BuildTools();
@@ -112,25 +88,27 @@ private:
     SlipPrinterChoice* m_printerChoice = &m_dialogChoice;
     bool m_guard = false;  // the handlers ignore the changes that the redraw makes
 
+    // The six grids of the slip shown: "Image3", "Image9"..."Image12", "Image23".
     std::array<QLabel*, 6> m_images{};
     std::array<QImage, 6> m_slipImages{};
-    std::array<QCheckBox*, 6> m_multi{};
-    QLineEdit* m_edit23 = nullptr;
-    TUpDown* m_upDown21 = nullptr;
-    QListWidget* m_jours = nullptr;
-    QListWidget* m_midi = nullptr;
-    QListWidget* m_soir = nullptr;
-    std::array<QListWidget*, 2> m_joker{};
-    QComboBox* m_comboBox4 = nullptr;
-    QComboBox* m_comboBox5 = nullptr;
-    QPushButton* m_button72 = nullptr;
-    QPushButton* m_button74 = nullptr;
-    QPushButton* m_button79 = nullptr;
-    QPushButton* m_button88 = nullptr;
-    QPushButton* m_button90 = nullptr;
-    std::array<QRadioButton*, 4> m_sizes{};
+    // Their "Multiplicateur" boxes: "RxCheckListBox8".."RxCheckListBox12", "RxCheckListBox14".
+    std::array<QCheckBox*, 6> m_multiplicateurBoxes{};
+    QLineEdit* m_slipNumberEdit = nullptr;          // "Edit23": the slip shown, 1..count
+    TUpDown* m_slipNumberUpDown = nullptr;          // "UpDown21"
+    QListWidget* m_jours = nullptr;                 // "RxCheckListBox2": days of the slip
+    QListWidget* m_midi = nullptr;                  // "RxCheckListBoxMidi"
+    QListWidget* m_soir = nullptr;                  // "RxCheckListBoxSoir"
+    std::array<QListWidget*, 2> m_joker{};          // "RxCheckListBox4", "RxCheckListBox5"
+    QComboBox* m_allJoursCombo = nullptr;           // "ComboBox4": "Tous les abonnements"
+    QComboBox* m_allStakesCombo = nullptr;          // "ComboBox5": "Toutes les mises"
+    QPushButton* m_applyJoursButton = nullptr;      // "Button72": "Appliquer" the days to every slip
+    QPushButton* m_applyStakeButton = nullptr;      // "Button74": "Appliquer" the stake to every grid
+    QPushButton* m_copyJokersButton = nullptr;      // "Button79": "J+"
+    QPushButton* m_copyMultiplicateursButton = nullptr;  // "Button88": "M"
+    QPushButton* m_copyTiragesButton = nullptr;     // "Button90": "T"
+    std::array<QRadioButton*, 4> m_markSizeButtons{};  // "RadioButton11".."RadioButton14"
     QDoubleSpinBox* m_decalageHaut = nullptr;
     QDoubleSpinBox* m_decalageGauche = nullptr;
-    QPushButton* m_sauverParams = nullptr;
-    QPushButton* m_imprimer = nullptr;
+    QPushButton* m_sauverParams = nullptr;          // "ButtonSauverParams"
+    QPushButton* m_imprimer = nullptr;              // "ButtonImprimer"
 };

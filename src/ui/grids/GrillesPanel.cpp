@@ -66,51 +66,51 @@ GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& se
 void GrillesPanel::Build() {
     QWidget* tab = m_board.Surface();
     // Design units of the 800 x 577 window, in the free space of the board; the start-up scales them.
-    m_consultation = new QPushButton(Text(GrilleTexts::ConsultationCaptionOff), tab);
-    m_consultation->setObjectName(QStringLiteral("Consultation"));
-    m_consultation->setGeometry(640, 238, 136, 28);
-    m_consultation->setFont(BoldFont(9));
-    m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
-    m_consultation->setIcon(QIcon());
-    SetHint(m_consultation, Text(GrilleTexts::ConsultationHintOff));
-    connect(m_consultation, &QPushButton::clicked, this, [this] { ConsultationClick(m_consultation); });
+    m_consultationButton = new QPushButton(Text(GrilleTexts::ConsultationCaptionOff), tab);
+    m_consultationButton->setObjectName(QStringLiteral("Consultation"));
+    m_consultationButton->setGeometry(640, 238, 136, 28);
+    m_consultationButton->setFont(BoldFont(9));
+    m_consultationButton->setStyleSheet(ButtonStyle(ConsultationOff));
+    m_consultationButton->setIcon(QIcon());
+    SetHint(m_consultationButton, Text(GrilleTexts::ConsultationHintOff));
+    connect(m_consultationButton, &QPushButton::clicked, this, [this] { ConsultationClick(m_consultationButton); });
 
-    m_charger = new QPushButton(QStringLiteral("&Ouvrir"), tab);
-    m_charger->setObjectName(QStringLiteral("ChargerGrilles"));
-    m_charger->setGeometry(640, 272, 66, 26);
-    SetHint(m_charger, Text(GrilleTexts::OuvrirHint));
-    connect(m_charger, &QPushButton::clicked, this, &GrillesPanel::ChargerGrillesClick);
+    m_openButton = new QPushButton(QStringLiteral("&Ouvrir"), tab);
+    m_openButton->setObjectName(QStringLiteral("ChargerGrilles"));
+    m_openButton->setGeometry(640, 272, 66, 26);
+    SetHint(m_openButton, Text(GrilleTexts::OuvrirHint));
+    connect(m_openButton, &QPushButton::clicked, this, &GrillesPanel::ChargerGrillesClick);
 
     // Nothing to save before grids are chosen.
-    m_sauver = new QPushButton(QStringLiteral("&Sauver"), tab);
-    m_sauver->setObjectName(QStringLiteral("ButtonSauverGrilles"));
-    m_sauver->setGeometry(710, 272, 66, 26);
-    SetHint(m_sauver, Text(GrilleTexts::SauverHint));
-    m_sauver->setEnabled(false);
-    m_sauver->hide();
-    connect(m_sauver, &QPushButton::clicked, this, &GrillesPanel::ButtonSauverGrillesClick);
+    m_saveButton = new QPushButton(QStringLiteral("&Sauver"), tab);
+    m_saveButton->setObjectName(QStringLiteral("ButtonSauverGrilles"));
+    m_saveButton->setGeometry(710, 272, 66, 26);
+    SetHint(m_saveButton, Text(GrilleTexts::SauverHint));
+    m_saveButton->setEnabled(false);
+    m_saveButton->hide();
+    connect(m_saveButton, &QPushButton::clicked, this, &GrillesPanel::ButtonSauverGrillesClick);
 
-    m_verifGains = new QPushButton(Text(GrilleTexts::VerifGainsRecuCaption), tab);
-    m_verifGains->setObjectName(QStringLiteral("VerifGains"));
-    m_verifGains->setGeometry(640, 304, 136, 26);
-    SetHint(m_verifGains, Text(GrilleTexts::VerifGainsRecuHint));
-    connect(m_verifGains, &QPushButton::clicked, this, &GrillesPanel::VerifGainsClick);
+    m_verifyGainsButton = new QPushButton(Text(GrilleTexts::VerifGainsRecuCaption), tab);
+    m_verifyGainsButton->setObjectName(QStringLiteral("VerifGains"));
+    m_verifyGainsButton->setGeometry(640, 304, 136, 26);
+    SetHint(m_verifyGainsButton, Text(GrilleTexts::VerifGainsRecuHint));
+    connect(m_verifyGainsButton, &QPushButton::clicked, this, &GrillesPanel::VerifGainsClick);
 
-    m_groupBox = new QGroupBox(QStringLiteral("Consultation de :"), tab);
-    m_groupBox->setObjectName(QStringLiteral("GroupBoxConsultation"));
-    m_groupBox->setGeometry(640, 338, 136, 66);
-    m_jeu = new QRadioButton(QString::fromUtf8("Reçu de Jeu"), m_groupBox);
-    m_jeu->setObjectName(QStringLiteral("RadioButtonJeu"));
-    m_jeu->setGeometry(8, 20, 122, 20);
-    m_simple = new QRadioButton(QStringLiteral("Grilles choisies"), m_groupBox);
-    m_simple->setObjectName(QStringLiteral("RadioButtonSimple"));
-    m_simple->setGeometry(8, 42, 122, 20);
+    m_sourceGroup = new QGroupBox(QStringLiteral("Consultation de :"), tab);
+    m_sourceGroup->setObjectName(QStringLiteral("GroupBoxConsultation"));
+    m_sourceGroup->setGeometry(640, 338, 136, 66);
+    m_recuSourceRadio = new QRadioButton(QString::fromUtf8("Reçu de Jeu"), m_sourceGroup);
+    m_recuSourceRadio->setObjectName(QStringLiteral("RadioButtonJeu"));
+    m_recuSourceRadio->setGeometry(8, 20, 122, 20);
+    m_choixSourceRadio = new QRadioButton(QStringLiteral("Grilles choisies"), m_sourceGroup);
+    m_choixSourceRadio->setObjectName(QStringLiteral("RadioButtonSimple"));
+    m_choixSourceRadio->setGeometry(8, 42, 122, 20);
     // The source changes on the press, as the buttons are pressed; the click's own check is then
     // brought back to the state the consultation keeps.
-    connect(m_jeu, &QRadioButton::pressed, this, &GrillesPanel::RadioButtonJeuMouseDown);
-    connect(m_simple, &QRadioButton::pressed, this, &GrillesPanel::RadioButtonSimpleMouseDown);
-    connect(m_jeu, &QRadioButton::clicked, this, &GrillesPanel::ApplySourceButtons);
-    connect(m_simple, &QRadioButton::clicked, this, &GrillesPanel::ApplySourceButtons);
+    connect(m_recuSourceRadio, &QRadioButton::pressed, this, &GrillesPanel::RadioButtonJeuMouseDown);
+    connect(m_choixSourceRadio, &QRadioButton::pressed, this, &GrillesPanel::RadioButtonSimpleMouseDown);
+    connect(m_recuSourceRadio, &QRadioButton::clicked, this, &GrillesPanel::ApplySourceButtons);
+    connect(m_choixSourceRadio, &QRadioButton::clicked, this, &GrillesPanel::ApplySourceButtons);
 
     auto label = [tab](QLabel*& l, const char* name, const QString& caption, QRect at) {
         l = new QLabel(caption, tab);
@@ -118,57 +118,58 @@ void GrillesPanel::Build() {
         l->setGeometry(at);
         l->setFont(BoldFont(9));
     };
-    label(m_labelGrilles, "LabelGrilles", QStringLiteral("Grille"), {316, 304, 50, 24});
-    m_edit1 = new QLineEdit(tab);
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_edit1->setGeometry(368, 304, 44, 24);
-    m_edit1->setMaxLength(BoardRules::LongueurNumeroTirage);
-    m_edit1->setAlignment(Qt::AlignCenter);
-    m_edit1->installEventFilter(this);
-    connect(m_edit1, &QLineEdit::textChanged, this, &GrillesPanel::Edit1Change);
-    m_upDown1 = new TUpDown(m_edit1, tab);
-    m_upDown1->setObjectName(QStringLiteral("UpDown1"));
-    m_upDown1->setGeometry(412, 304, 17, 24);
-    m_upDown1->SetRange(1, 1);
+    label(m_grilleCaption, "LabelGrilles", QStringLiteral("Grille"), {316, 304, 50, 24});
+    m_grilleNumberEdit = new QLineEdit(tab);
+    m_grilleNumberEdit->setObjectName(QStringLiteral("Edit1"));
+    m_grilleNumberEdit->setGeometry(368, 304, 44, 24);
+    m_grilleNumberEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
+    m_grilleNumberEdit->setAlignment(Qt::AlignCenter);
+    m_grilleNumberEdit->installEventFilter(this);
+    connect(m_grilleNumberEdit, &QLineEdit::textChanged, this, &GrillesPanel::GrilleNumberChanged);
+    m_grilleNumberUpDown = new TUpDown(m_grilleNumberEdit, tab);
+    m_grilleNumberUpDown->setObjectName(QStringLiteral("UpDown1"));
+    m_grilleNumberUpDown->setGeometry(412, 304, 17, 24);
+    m_grilleNumberUpDown->SetRange(1, 1);
 
-    label(m_labelNumeros, "LabelNumeros", QString::fromUtf8("Numéros :"), {316, 338, 70, 22});
-    label(m_labelNumComb, "LabelNumComb", QString(), {388, 338, 30, 22});
-    label(m_labelSortis, "LabelSortis", QStringLiteral("Sortis :"), {440, 338, 56, 22});
-    label(m_labelNumSortis, "LabelNumSortis", QString(), {498, 338, 30, 22});
-    label(m_labelMise, "LabelMise", QStringLiteral("Mise :"), {316, 368, 50, 22});
-    label(m_labelMiseF, "LabelMiseF", QString(), {368, 368, 262, 22});
-    label(m_labelGain, "LabelGain", QStringLiteral("Gain :"), {316, 436, 50, 24});
-    label(m_labelGainF, "LabelGainF", QString(), {368, 436, 262, 24});
-    label(m_labelGainFE, "LabelGainFE", QString(), {368, 462, 262, 22});
-    for (QLabel* l : {m_labelNumComb, m_labelNumSortis}) {
+    label(m_numberCountCaption, "LabelNumeros", QString::fromUtf8("Numéros :"), {316, 338, 70, 22});
+    label(m_numberCountLabel, "LabelNumComb", QString(), {388, 338, 30, 22});
+    label(m_matchedCaption, "LabelSortis", QStringLiteral("Sortis :"), {440, 338, 56, 22});
+    label(m_matchedCountLabel, "LabelNumSortis", QString(), {498, 338, 30, 22});
+    label(m_stakeCaption, "LabelMise", QStringLiteral("Mise :"), {316, 368, 50, 22});
+    label(m_stakeLabel, "LabelMiseF", QString(), {368, 368, 262, 22});
+    label(m_gainCaption, "LabelGain", QStringLiteral("Gain :"), {316, 436, 50, 24});
+    label(m_gainLabel, "LabelGainF", QString(), {368, 436, 262, 24});
+    label(m_annuityLabel, "LabelGainFE", QString(), {368, 462, 262, 22});
+    for (QLabel* l : {m_numberCountLabel, m_matchedCountLabel}) {
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(NumberLabelStyle(BoardColors::White));
     }
-    m_labelGainF->setFont(BoldFont(11));
+    m_gainLabel->setFont(BoldFont(11));
 
-    m_panel3 = new QWidget(tab);
-    m_panel3->setObjectName(QStringLiteral("Panel3"));
-    m_panel3->setGeometry(316, 202, 300, 26);
+    m_grilleNumbersPanel = new QWidget(tab);
+    m_grilleNumbersPanel->setObjectName(QStringLiteral("Panel3"));
+    m_grilleNumbersPanel->setGeometry(316, 202, 300, 26);
     for (int j = 1; j <= 10; ++j) {
-        auto* l = new QLabel(m_panel3);
+        auto* l = new QLabel(m_grilleNumbersPanel);
         l->setObjectName(QStringLiteral("LabelComb%1").arg(j));
         l->setGeometry(30 * (j - 1), 0, 28, 26);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(BoldFont(10));
         l->setStyleSheet(NumberLabelStyle(BoardColors::White));
-        m_labelComb[static_cast<size_t>(j - 1)] = l;
+        m_grilleNumberLabels[static_cast<size_t>(j - 1)] = l;
     }
 
-    m_panel3->hide();
+    m_grilleNumbersPanel->hide();
     for (QWidget* w : GrilleControls()) w->hide();
-    m_verifGains->hide();
-    m_groupBox->hide();
+    m_verifyGainsButton->hide();
+    m_sourceGroup->hide();
     ApplySourceButtons();
 }
 
 std::vector<QWidget*> GrillesPanel::GrilleControls() const {
-    return {m_labelGrilles, m_edit1,     m_upDown1,    m_labelNumeros, m_labelNumComb, m_labelSortis,
-            m_labelNumSortis, m_labelMise, m_labelMiseF, m_labelGain,    m_labelGainF,   m_labelGainFE};
+    return {m_grilleCaption,     m_grilleNumberEdit, m_grilleNumberUpDown, m_numberCountCaption,
+            m_numberCountLabel,  m_matchedCaption,   m_matchedCountLabel,  m_stakeCaption,
+            m_stakeLabel,        m_gainCaption,      m_gainLabel,          m_annuityLabel};
 }
 
 const DrawRecord* GrillesPanel::DrawShown() const {
@@ -183,15 +184,15 @@ const DrawRecord* GrillesPanel::DrawShown() const {
 // starts from the normal mode only.
 void GrillesPanel::BoardModeChanged(BoardMode mode) {
     const bool grilles = mode != BoardMode::ChoixLibre && mode != BoardMode::SaisieGrilles;
-    m_consultation->setVisible(grilles);
-    m_charger->setVisible(grilles);
-    m_selectGrilles->setVisible(mode == BoardMode::Normal);
+    m_consultationButton->setVisible(grilles);
+    m_openButton->setVisible(grilles);
+    m_entryButton->setVisible(mode == BoardMode::Normal);
 }
 
 // ---- the mode
 
 void GrillesPanel::ConsultationClick(QObject* sender) {
-    const std::unique_ptr<BoardFreeze> frozen = sender == m_consultation ? m_board.Freeze() : nullptr;
+    const std::unique_ptr<BoardFreeze> frozen = sender == m_consultationButton ? m_board.Freeze() : nullptr;
     const ConsultationResult result = m_session.Consultation().ConsultationClick(m_session.Board().Enfonces, DrawShown());
     if (const auto* message = std::get_if<DialogMessage>(&result))
         Show(*message);
@@ -207,30 +208,30 @@ void GrillesPanel::Enter(const EnterResult& entered) {
     m_board.SaveSelection();
     m_session.BoardModeMaybeChanged();
     for (QWidget* w : GrilleControls()) w->show();
-    m_edit1->setEnabled(true);
-    m_groupBox->show();
-    m_consultation->setText(entered.ConsultationCaption);
-    SetHint(m_consultation, entered.ConsultationHint);
-    m_consultation->setStyleSheet(ButtonStyle(ConsultationOn));
-    m_consultation->setIcon(ConsultationGlyph());
+    m_grilleNumberEdit->setEnabled(true);
+    m_sourceGroup->show();
+    m_consultationButton->setText(entered.ConsultationCaption);
+    SetHint(m_consultationButton, entered.ConsultationHint);
+    m_consultationButton->setStyleSheet(ButtonStyle(ConsultationOn));
+    m_consultationButton->setIcon(ConsultationGlyph());
     m_board.SetNumbersEnabled(false);
     m_board.SetCounterHints(entered.NselHint, entered.TselHint);
     ApplyGrille(entered.Grille);
     m_board.ShowModeLabel();
-    m_panel3->show();
+    m_grilleNumbersPanel->show();
 }
 
 void GrillesPanel::Leave(const LeaveResult& left) {
-    m_panel3->hide();
-    for (QLabel* l : m_labelComb) l->clear();
+    m_grilleNumbersPanel->hide();
+    for (QLabel* l : m_grilleNumberLabels) l->clear();
     for (QWidget* w : GrilleControls()) w->hide();
-    if (left.HideSauver) m_sauver->hide();
-    m_verifGains->hide();
-    m_groupBox->hide();
-    m_consultation->setText(left.ConsultationCaption);
-    SetHint(m_consultation, left.ConsultationHint);
-    m_consultation->setStyleSheet(ButtonStyle(ConsultationOff));
-    m_consultation->setIcon(QIcon());
+    if (left.HideSauver) m_saveButton->hide();
+    m_verifyGainsButton->hide();
+    m_sourceGroup->hide();
+    m_consultationButton->setText(left.ConsultationCaption);
+    SetHint(m_consultationButton, left.ConsultationHint);
+    m_consultationButton->setStyleSheet(ButtonStyle(ConsultationOff));
+    m_consultationButton->setIcon(QIcon());
     m_session.BoardModeMaybeChanged();
     m_board.SetNumbersEnabled(true);
 
@@ -244,7 +245,7 @@ void GrillesPanel::Leave(const LeaveResult& left) {
 }
 
 void GrillesPanel::RadioButtonJeuMouseDown() {
-    if (!m_jeu->isEnabled()) return;
+    if (!m_recuSourceRadio->isEnabled()) return;
     if (const auto switched = m_session.Consultation().RadioButtonJeuMouseDown(DrawShown())) {
         ApplyList(switched->List);
         ApplyGrille(switched->Grille);
@@ -253,7 +254,7 @@ void GrillesPanel::RadioButtonJeuMouseDown() {
 }
 
 void GrillesPanel::RadioButtonSimpleMouseDown() {
-    if (!m_simple->isEnabled()) return;
+    if (!m_choixSourceRadio->isEnabled()) return;
     if (const auto switched = m_session.Consultation().RadioButtonSimpleMouseDown(DrawShown())) {
         ApplyList(switched->List);
         ApplyGrille(switched->Grille);
@@ -266,7 +267,7 @@ void GrillesPanel::RadioButtonSimpleMouseDown() {
 void GrillesPanel::ApplySourceButtons() {
     const SourceButtonState jeu = m_session.Consultation().RadioButtonJeu();
     const SourceButtonState simple = m_session.Consultation().RadioButtonSimple();
-    for (auto [button, state] : {std::pair{m_jeu, jeu}, std::pair{m_simple, simple}}) {
+    for (auto [button, state] : {std::pair{m_recuSourceRadio, jeu}, std::pair{m_choixSourceRadio, simple}}) {
         const QSignalBlocker block(button);
         button->setEnabled(state.Enabled);
         button->setAutoExclusive(false);
@@ -275,48 +276,48 @@ void GrillesPanel::ApplySourceButtons() {
         button->setProperty("ParentColor", state.Marked);
         button->setAutoFillBackground(!state.Marked);
         QPalette p = button->palette();
-        p.setColor(QPalette::Window, state.Marked ? m_groupBox->palette().color(QPalette::Window)
-                                                  : m_groupBox->palette().color(QPalette::Base));
+        p.setColor(QPalette::Window, state.Marked ? m_sourceGroup->palette().color(QPalette::Window)
+                                                  : m_sourceGroup->palette().color(QPalette::Base));
         button->setPalette(p);
     }
 }
 
 void GrillesPanel::ApplyList(const GrilleListView& list) {
-    m_verifGains->setText(list.VerifGainsCaption);
-    SetHint(m_verifGains, list.VerifGainsHint);
-    m_verifGains->show();
-    if (list.SauverVisible) m_sauver->setVisible(*list.SauverVisible);
-    m_upDown1->SetRange(1, list.UpDown1Max);
-    SetEdit1(list.Edit1);
+    m_verifyGainsButton->setText(list.VerifGainsCaption);
+    SetHint(m_verifyGainsButton, list.VerifGainsHint);
+    m_verifyGainsButton->show();
+    if (list.SauverVisible) m_saveButton->setVisible(*list.SauverVisible);
+    m_grilleNumberUpDown->SetRange(1, list.NumberMax);
+    SetGrilleNumber(list.Number);
     ApplySourceButtons();
 }
 
-void GrillesPanel::SetEdit1(int number) {
-    const QSignalBlocker block(m_edit1);
-    m_edit1->setText(QString::number(number));
-    m_upDown1->SetPosition(number);
+void GrillesPanel::SetGrilleNumber(int number) {
+    const QSignalBlocker block(m_grilleNumberEdit);
+    m_grilleNumberEdit->setText(QString::number(number));
+    m_grilleNumberUpDown->SetPosition(number);
 }
 
 // ---- the grid shown
 
 void GrillesPanel::ShowGrille() {
     bool ok = false;
-    const int typed = m_edit1->text().toInt(&ok);
+    const int typed = m_grilleNumberEdit->text().toInt(&ok);
     if (const auto view = m_session.Consultation().ShowGrille(ok ? typed : 1, DrawShown())) ApplyGrille(*view);
 }
 
 void GrillesPanel::ApplyGrille(const GrilleView& view) {
     BoardState& b = m_session.Board();
     b.CouleurNumerosCoches = b.CouleurCochesSaisie;
-    if (m_edit1->text() != QString::number(view.Number)) SetEdit1(view.Number);
-    m_upDown1->SetPosition(view.Number);
-    m_labelNumComb->setText(view.NumCombText);
-    m_labelMiseF->setText(view.MiseText);
-    SetHint(m_labelMiseF, view.MiseHint);
+    if (m_grilleNumberEdit->text() != QString::number(view.Number)) SetGrilleNumber(view.Number);
+    m_grilleNumberUpDown->SetPosition(view.Number);
+    m_numberCountLabel->setText(view.NumCombText);
+    m_stakeLabel->setText(view.MiseText);
+    SetHint(m_stakeLabel, view.MiseHint);
     m_board.ReleaseAllNumbers();
-    for (size_t j = 0; j < m_labelComb.size(); ++j) {
-        m_labelComb[j]->setText(view.CombTexts[j]);
-        if (!view.Gain) m_labelComb[j]->setStyleSheet(NumberLabelStyle(b.CouleurNumerosCoches));
+    for (size_t j = 0; j < m_grilleNumberLabels.size(); ++j) {
+        m_grilleNumberLabels[j]->setText(view.CombTexts[j]);
+        if (!view.Gain) m_grilleNumberLabels[j]->setStyleSheet(NumberLabelStyle(b.CouleurNumerosCoches));
     }
     m_board.PressNumbers(view.Pressed);
     if (!view.Gain) {
@@ -338,43 +339,43 @@ void GrillesPanel::ShowGrilleGain() {
 
 void GrillesPanel::ApplyGain(const GainView& gain) {
     const uint32_t couleur = m_session.Board().CouleurNumerosCoches;
-    for (size_t j = 0; j < m_labelComb.size(); ++j)
-        m_labelComb[j]->setStyleSheet(NumberLabelStyle(gain.Drawn[j] ? couleur : BoardColors::White));
-    m_labelNumSortis->setStyleSheet(NumberLabelStyle(couleur));
-    m_labelNumSortis->setText(gain.SortisText);
+    for (size_t j = 0; j < m_grilleNumberLabels.size(); ++j)
+        m_grilleNumberLabels[j]->setStyleSheet(NumberLabelStyle(gain.Drawn[j] ? couleur : BoardColors::White));
+    m_matchedCountLabel->setStyleSheet(NumberLabelStyle(couleur));
+    m_matchedCountLabel->setText(gain.SortisText);
     m_board.ShowMatchedCount(gain.SortisText);
-    m_labelGainF->setText(gain.Texts.Gain);
-    SetHint(m_labelGainF, gain.Texts.Hint);
-    m_labelGainFE->setText(gain.Texts.Annuity);
+    m_gainLabel->setText(gain.Texts.Gain);
+    SetHint(m_gainLabel, gain.Texts.Hint);
+    m_annuityLabel->setText(gain.Texts.Annuity);
     if (gain.Sound) m_services.Sons->Play(static_cast<int>(*gain.Sound));
 }
 
-void GrillesPanel::Edit1Change() {
+void GrillesPanel::GrilleNumberChanged() {
     if (m_session.Board().ModeGains) {
         ShowGrille();
         return;
     }
     const SaisieGrilles& saisie = m_session.Saisie();
-    if (!saisie.IsOn() || m_edit1Guard) return;
-    const int number = saisie.LimitNumber(m_edit1->text());
-    if (m_edit1->text() != QString::number(number)) SetEdit1(number);
+    if (!saisie.IsOn() || m_grilleNumberGuard) return;
+    const int number = saisie.LimitNumber(m_grilleNumberEdit->text());
+    if (m_grilleNumberEdit->text() != QString::number(number)) SetGrilleNumber(number);
     if (m_session.Board().NbNumerosCoches >= 2) ShowSaisieGrille(number);
 }
 
 bool GrillesPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit1) {
+    if (watched == m_grilleNumberEdit) {
         if (event->type() == QEvent::KeyPress) {
-            DigitsOnlyKeyPress(m_edit1, static_cast<QKeyEvent*>(event));
-            if (Edit1KeyPress(static_cast<QKeyEvent*>(event))) return true;
+            DigitsOnlyKeyPress(m_grilleNumberEdit, static_cast<QKeyEvent*>(event));
+            if (GrilleNumberKeyPress(static_cast<QKeyEvent*>(event))) return true;
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            m_edit1->selectAll();
+            m_grilleNumberEdit->selectAll();
         }
     }
-    if (watched == m_edit24) {
+    if (watched == m_randomGridCountEdit) {
         if (event->type() == QEvent::KeyPress)
-            DigitsOnlyKeyPress(m_edit24, static_cast<QKeyEvent*>(event));
+            DigitsOnlyKeyPress(m_randomGridCountEdit, static_cast<QKeyEvent*>(event));
         else if (event->type() == QEvent::MouseButtonRelease)
-            m_edit24->selectAll();
+            m_randomGridCountEdit->selectAll();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -388,7 +389,7 @@ bool GrillesPanel::SaveTo(const GrilleList& grilles) {
                                                          QString::fromLatin1(GrilleTexts::GrilleFileExtension), 1);
     if (path.isEmpty()) return false;
     const SaveOutcome outcome = SauverGrilles(path, grilles);
-    m_sauver->setEnabled(outcome.SauverEnabled);
+    m_saveButton->setEnabled(outcome.SauverEnabled);
     if (outcome.Message) Show(*outcome.Message);
     return outcome.Saved;
 }
@@ -405,16 +406,16 @@ void GrillesPanel::ButtonSauverGrillesClick() {
 bool GrillesPanel::SauverGrillesChoix() { return SaveTo(m_session.Grilles().GrillesChoix); }
 
 bool GrillesPanel::GrillesChoixNonSauvees() const {
-    return m_sauver->isEnabled() && !m_session.Grilles().GrillesChoix.IsEmpty();
+    return m_saveButton->isEnabled() && !m_session.Grilles().GrillesChoix.IsEmpty();
 }
 
 void GrillesPanel::GrillesChoixChangedOnSlips() {
-    m_sauver->setEnabled(true);
+    m_saveButton->setEnabled(true);
     const BoardState& b = m_session.Board();
     if (!b.ModeGains || !b.ModeChoixLibre) return;
     // The board is not in front: the grid shows its new stake and gain without a sound.
     bool ok = false;
-    const int typed = m_edit1->text().toInt(&ok);
+    const int typed = m_grilleNumberEdit->text().toInt(&ok);
     if (auto view = m_session.Consultation().ShowGrille(ok ? typed : 1, DrawShown())) {
         if (view->Gain) view->Gain->Sound.reset();
         ApplyGrille(*view);
@@ -430,7 +431,7 @@ void GrillesPanel::ChargerGrillesClick() {
     if (path.isEmpty()) return;
     const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
 
-    if (GrilleFileKindOf(path) == GrilleFileKind::Grilles && MustAskSaveBeforeOpen(store, m_sauver->isEnabled())) {
+    if (GrilleFileKindOf(path) == GrilleFileKind::Grilles && MustAskSaveBeforeOpen(store, m_saveButton->isEnabled())) {
         const DialogMessage question = SaveBeforeOpenQuestion();
         if (m_services.Dialogs->AskYesNo(question.Instruction, question.Title, question.Content) ==
             DialogResult::Premier) {
@@ -458,7 +459,7 @@ void GrillesPanel::ChargerGrillesClick() {
             m_board.ShowPickedDate();
         AfterLoad(outcome.Next);
     } else {
-        if (outcome.SauverEnabled) m_sauver->setEnabled(*outcome.SauverEnabled);
+        if (outcome.SauverEnabled) m_saveButton->setEnabled(*outcome.SauverEnabled);
         ApplyList(outcome.List);
         AfterLoad(outcome.Next);
         if (outcome.Slips) emit SlipCountsChanged(*outcome.Slips);
@@ -475,7 +476,7 @@ bool GrillesPanel::ImportGrilles(const GrilleList& grilles, bool unsaved) {
         if (outcome.Message) Show(*outcome.Message);
         return false;
     }
-    if (outcome.SauverEnabled) m_sauver->setEnabled(unsaved || *outcome.SauverEnabled);
+    if (outcome.SauverEnabled) m_saveButton->setEnabled(unsaved || *outcome.SauverEnabled);
     ApplyList(outcome.List);
     AfterLoad(outcome.Next);
     if (outcome.Slips) emit SlipCountsChanged(*outcome.Slips);
@@ -490,7 +491,7 @@ bool GrillesPanel::AjouterGrilles(const GrilleList& choix) {
         if (outcome.Message) Show(*outcome.Message);
         return false;
     }
-    m_sauver->setEnabled(true);
+    m_saveButton->setEnabled(true);
     if (outcome.Next != AfterOpen::AucunAffichage) {
         ApplyList(outcome.List);
         AfterLoad(outcome.Next);

@@ -38,31 +38,13 @@ public:
     // The JOKER+ part of a receipt: the session's entries unless a test gives another reader.
     void SetRecuJokers(RecuJokerReader* jokers) { m_recuJokers = jokers; }
 
-    // Handlers; sender null when another handler or screen calls them.
-    void ConsultationClick(QObject* sender);
-    void RadioButtonJeuMouseDown();
-    void RadioButtonSimpleMouseDown();
-    void ShowGrille();
+    // The gain follows the draw shown while the consultation is on.
     void ShowGrilleGain();
-    void Edit1Change();
-    void ButtonSauverGrillesClick();
-    void ChargerGrillesClick();
-    void VerifGainsClick();
-
-    // Grid entry (GrillesPanelSaisie.cpp).
-    void SelectGrillesClick();
-    void AddGrilleClick();
-    void SupprGrilleClick();
-    void SupprAllGrillesClick();
-    void NormalModeClick();
-    void ButtonAleatoireClick();
-    void Edit24Change();
-    // The board's numbers changed: in grid entry, Panel3 and the count follow the ticked numbers.
+    // The board's numbers changed: in grid entry, the grid's number labels and the count follow
+    // the ticked numbers.
     void NumbersChanged();
     // The JOKER+ numbers of the receipt being entered are done: the mode ends.
     void RecuTermine();
-    // The stake buttons take the amounts and the currency of the settings.
-    void ApplyStakeCaptions();
     // Grids made on another tab replace the chosen grids, as "&Ouvrir" a ".grl" does. False, after
     // the refusal message, while grids are entered or the free choice is open. unsaved: grids not
     // yet in any file, so "&Sauver" is enabled.
@@ -78,44 +60,8 @@ public:
     // The close saves the chosen grids through the save dialog; false when they were not saved.
     bool SauverGrillesChoix();
 
-    // Controls, by their names.
-    QPushButton* Consultation() const { return m_consultation; }
-    QPushButton* ChargerGrilles() const { return m_charger; }
-    QPushButton* ButtonSauverGrilles() const { return m_sauver; }
-    QPushButton* VerifGains() const { return m_verifGains; }
-    QGroupBox* GroupBoxConsultation() const { return m_groupBox; }
-    QRadioButton* RadioButtonJeu() const { return m_jeu; }
-    QRadioButton* RadioButtonSimple() const { return m_simple; }
-    QLabel* LabelGrilles() const { return m_labelGrilles; }
-    QLineEdit* Edit1() const { return m_edit1; }
-    TUpDown* UpDown1() const { return m_upDown1; }
-    QLabel* LabelNumeros() const { return m_labelNumeros; }
-    QLabel* LabelNumComb() const { return m_labelNumComb; }
-    QLabel* LabelSortis() const { return m_labelSortis; }
-    QLabel* LabelNumSortis() const { return m_labelNumSortis; }
-    QLabel* LabelMise() const { return m_labelMise; }
-    QLabel* LabelMiseF() const { return m_labelMiseF; }
-    QLabel* LabelGain() const { return m_labelGain; }
-    QLabel* LabelGainF() const { return m_labelGainF; }
-    QLabel* LabelGainFE() const { return m_labelGainFE; }
-    QWidget* Panel3() const { return m_panel3; }
-    QLabel* LabelComb(int j) const { return m_labelComb[static_cast<size_t>(j - 1)]; }
-    QPushButton* SelectGrilles() const { return m_selectGrilles; }
-    QPushButton* NormalMode() const { return m_normalMode; }
-    QPushButton* AddGrille() const { return m_addGrille; }
-    QPushButton* SupprGrille() const { return m_supprGrille; }
-    QPushButton* SupprAllGrilles() const { return m_supprAllGrilles; }
-    QGroupBox* GroupBox1() const { return m_groupBox1; }
-    // 0..4: RadioButton1, RadioButton2, RadioButton55, RadioButton6, RadioButton7.
-    QRadioButton* StakeRadio(int s) const { return m_stakeButtons[static_cast<size_t>(s)]; }
-    QCheckBox* CheckBox6() const { return m_checkBox6; }
-    QLabel* LabelSelection() const { return m_labelSelection; }
-    QGroupBox* GroupBox2() const { return m_groupBox2; }
-    // The size of the random grids, 2..10.
-    QRadioButton* SizeRadio(int size) const { return m_sizeButtons[static_cast<size_t>(size - 2)]; }
-    QLineEdit* Edit24() const { return m_edit24; }
-    TUpDown* UpDown22() const { return m_upDown22; }
-    QPushButton* ButtonAleatoire() const { return m_buttonAleatoire; }
+    // "Vérifier les gains" / "&Bilan": the reports disable it while a balance runs.
+    QPushButton* VerifyGainsButton() const { return m_verifyGainsButton; }
 
 signals:
     // The chosen grids changed: the Bulletins tab counts its slips again.
@@ -135,6 +81,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Handlers; sender null when another handler calls them.
+    void ConsultationClick(QObject* sender);
+    void RadioButtonJeuMouseDown();
+    void RadioButtonSimpleMouseDown();
+    void ShowGrille();
+    void GrilleNumberChanged();
+    void ButtonSauverGrillesClick();
+    void ChargerGrillesClick();
+    void VerifGainsClick();
+    // Grid entry (GrillesPanelSaisie.cpp).
+    void SelectGrillesClick();
+    void AddGrilleClick();
+    void SupprGrilleClick();
+    void SupprAllGrillesClick();
+    void NormalModeClick();
+    void ButtonAleatoireClick();
+    void RandomGridCountChanged();
+    // The stake buttons take the amounts and the currency of the settings.
+    void ApplyStakeCaptions();
+
     void Build();
     const DrawRecord* DrawShown() const;
     void Enter(const EnterResult& entered);
@@ -143,7 +109,7 @@ private:
     void ApplyGrille(const GrilleView& view);
     void ApplyGain(const GainView& gain);
     void ApplySourceButtons();
-    void SetEdit1(int number);
+    void SetGrilleNumber(int number);
     void Show(const DialogMessage& message);
     bool SaveTo(const GrilleList& grilles);
     void AfterLoad(AfterOpen next);
@@ -158,52 +124,58 @@ private:
     void EmitSlips();
     void ApplyStakeControls(const StakeControls& stake);
     StakeControls StakeControlsShown() const;
+    int RandomSizeChosen() const;
     void EndSaisie();
-    bool Edit1KeyPress(const QKeyEvent* key);
-    bool UpDown1Changing();
+    bool GrilleNumberKeyPress(const QKeyEvent* key);
+    bool GrilleNumberStepping();
 
     ResultatsBoard& m_board;
     Session& m_session;
     Services& m_services;
     RecuJokerReader* m_recuJokers = nullptr;
 
-    QPushButton* m_consultation = nullptr;
-    QPushButton* m_charger = nullptr;
-    QPushButton* m_sauver = nullptr;
-    QPushButton* m_verifGains = nullptr;
-    QGroupBox* m_groupBox = nullptr;
-    QRadioButton* m_jeu = nullptr;
-    QRadioButton* m_simple = nullptr;
-    QLabel* m_labelGrilles = nullptr;
-    QLineEdit* m_edit1 = nullptr;
-    TUpDown* m_upDown1 = nullptr;
-    QLabel* m_labelNumeros = nullptr;
-    QLabel* m_labelNumComb = nullptr;
-    QLabel* m_labelSortis = nullptr;
-    QLabel* m_labelNumSortis = nullptr;
-    QLabel* m_labelMise = nullptr;
-    QLabel* m_labelMiseF = nullptr;
-    QLabel* m_labelGain = nullptr;
-    QLabel* m_labelGainF = nullptr;
-    QLabel* m_labelGainFE = nullptr;
-    QWidget* m_panel3 = nullptr;
-    std::array<QLabel*, 10> m_labelComb{};
+    // The consultation and the grid files, beside the board's numbers.
+    QPushButton* m_consultationButton = nullptr;   // "Consultation"
+    QPushButton* m_openButton = nullptr;           // "ChargerGrilles": "&Ouvrir"
+    QPushButton* m_saveButton = nullptr;           // "ButtonSauverGrilles": "&Sauver"
+    QPushButton* m_verifyGainsButton = nullptr;    // "VerifGains"
+    QGroupBox* m_sourceGroup = nullptr;            // "GroupBoxConsultation"
+    QRadioButton* m_recuSourceRadio = nullptr;     // "RadioButtonJeu": the game receipt
+    QRadioButton* m_choixSourceRadio = nullptr;    // "RadioButtonSimple": the chosen grids
+    // The grid shown or being entered.
+    QLabel* m_grilleCaption = nullptr;             // "LabelGrilles"
+    QLineEdit* m_grilleNumberEdit = nullptr;       // "Edit1": which grid of the list, 1..count
+    TUpDown* m_grilleNumberUpDown = nullptr;       // "UpDown1"
+    QLabel* m_numberCountCaption = nullptr;        // "LabelNumeros"
+    QLabel* m_numberCountLabel = nullptr;          // "LabelNumComb"
+    QLabel* m_matchedCaption = nullptr;            // "LabelSortis"
+    QLabel* m_matchedCountLabel = nullptr;         // "LabelNumSortis"
+    QLabel* m_stakeCaption = nullptr;              // "LabelMise"
+    QLabel* m_stakeLabel = nullptr;                // "LabelMiseF"
+    QLabel* m_gainCaption = nullptr;               // "LabelGain"
+    QLabel* m_gainLabel = nullptr;                 // "LabelGainF"
+    QLabel* m_annuityLabel = nullptr;              // "LabelGainFE"
+    QWidget* m_grilleNumbersPanel = nullptr;       // "Panel3"
+    std::array<QLabel*, 10> m_grilleNumberLabels{};  // "LabelComb1".."LabelComb10"
 
-    QPushButton* m_selectGrilles = nullptr;
-    QPushButton* m_normalMode = nullptr;
-    QPushButton* m_addGrille = nullptr;
-    QPushButton* m_supprGrille = nullptr;
-    QPushButton* m_supprAllGrilles = nullptr;
-    QGroupBox* m_groupBox1 = nullptr;
+    // Grid entry.
+    QPushButton* m_entryButton = nullptr;          // "SelectGrilles": "&Sélection"
+    QPushButton* m_endEntryButton = nullptr;       // "NormalMode": "Terminer"
+    QPushButton* m_addGrilleButton = nullptr;      // "AddGrille"
+    QPushButton* m_deleteGrilleButton = nullptr;   // "SupprGrille"
+    QPushButton* m_deleteAllGrillesButton = nullptr;  // "SupprAllGrilles"
+    QGroupBox* m_stakeGroup = nullptr;             // "GroupBox1"
+    // The stake table's first five amounts: "RadioButton1", "RadioButton2", "RadioButton55",
+    // "RadioButton6", "RadioButton7".
     std::array<QRadioButton*, 5> m_stakeButtons{};
-    QCheckBox* m_checkBox6 = nullptr;
-    QLabel* m_labelSelection = nullptr;
-    QGroupBox* m_groupBox2 = nullptr;
-    std::array<QRadioButton*, 9> m_sizeButtons{};
-    QLineEdit* m_edit24 = nullptr;
-    TUpDown* m_upDown22 = nullptr;
-    QLabel* m_label61 = nullptr;
-    QLabel* m_label62 = nullptr;
-    QPushButton* m_buttonAleatoire = nullptr;
-    bool m_edit1Guard = false;  // Edit1 rewritten by a handler: its change does nothing
+    QCheckBox* m_multiplicateurCheck = nullptr;    // "CheckBox6"
+    QLabel* m_entryTitleLabel = nullptr;           // "LabelSelection"
+    QGroupBox* m_randomSizeGroup = nullptr;        // "GroupBox2"
+    std::array<QRadioButton*, 9> m_randomSizeButtons{};  // sizes 2..10
+    QLineEdit* m_randomGridCountEdit = nullptr;    // "Edit24": how many random grids to make
+    TUpDown* m_randomGridCountUpDown = nullptr;    // "UpDown22"
+    QLabel* m_randomGenerateCaption = nullptr;     // "Label61": "Générer"
+    QLabel* m_randomGridsCaption = nullptr;        // "Label62": "Grille(s)"
+    QPushButton* m_randomGridsButton = nullptr;    // "ButtonAleatoire"
+    bool m_grilleNumberGuard = false;  // the grid number rewritten by a handler: its change does nothing
 };

@@ -51,30 +51,30 @@ void GrillesPanel::BuildSaisie() {
     // Design units. "&Sélection" stands beside "&Choix libre"; in the mode the draw's place above
     // the number labels holds the stake and the random grids, the buttons of the grids' list
     // take the places of the buttons the mode hides.
-    button(m_selectGrilles, "SelectGrilles", GrilleTexts::SelectGrillesCaption, GrilleTexts::SelectGrillesHint,
+    button(m_entryButton, "SelectGrilles", GrilleTexts::SelectGrillesCaption, GrilleTexts::SelectGrillesHint,
            {480, 304, 130, 28}, &GrillesPanel::SelectGrillesClick);
-    button(m_addGrille, "AddGrille", GrilleTexts::AjouterCaption, GrilleTexts::AjouterHint, {640, 238, 136, 28},
+    button(m_addGrilleButton, "AddGrille", GrilleTexts::AjouterCaption, GrilleTexts::AjouterHint, {640, 238, 136, 28},
            &GrillesPanel::AddGrilleClick);
-    button(m_normalMode, "NormalMode", GrilleTexts::TerminerCaption, GrilleTexts::TerminerHint, {640, 304, 136, 28},
+    button(m_endEntryButton, "NormalMode", GrilleTexts::TerminerCaption, GrilleTexts::TerminerHint, {640, 304, 136, 28},
            &GrillesPanel::NormalModeClick);
-    button(m_supprGrille, "SupprGrille", GrilleTexts::SupprGrilleCaption, GrilleTexts::SupprGrilleHint,
+    button(m_deleteGrilleButton, "SupprGrille", GrilleTexts::SupprGrilleCaption, GrilleTexts::SupprGrilleHint,
            {530, 370, 100, 26}, &GrillesPanel::SupprGrilleClick);
-    button(m_supprAllGrilles, "SupprAllGrilles", GrilleTexts::SupprAllGrillesCaption, GrilleTexts::SupprAllGrillesHint,
-           {636, 370, 140, 26}, &GrillesPanel::SupprAllGrillesClick);
-    for (QPushButton* b : {m_addGrille, m_normalMode}) b->setFont(BoldFont(9));
+    button(m_deleteAllGrillesButton, "SupprAllGrilles", GrilleTexts::SupprAllGrillesCaption,
+           GrilleTexts::SupprAllGrillesHint, {636, 370, 140, 26}, &GrillesPanel::SupprAllGrillesClick);
+    for (QPushButton* b : {m_addGrilleButton, m_endEntryButton}) b->setFont(BoldFont(9));
 
-    m_labelSelection = new QLabel(tab);
-    m_labelSelection->setObjectName(QStringLiteral("LabelSelection"));
-    m_labelSelection->setGeometry(316, 8, 300, 28);
-    m_labelSelection->setFont(BoldFont(14));
+    m_entryTitleLabel = new QLabel(tab);
+    m_entryTitleLabel->setObjectName(QStringLiteral("LabelSelection"));
+    m_entryTitleLabel->setGeometry(316, 8, 300, 28);
+    m_entryTitleLabel->setFont(BoldFont(14));
 
-    m_groupBox1 = new QGroupBox(Text(GrilleTexts::MiseGroupCaption), tab);
-    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    m_groupBox1->setGeometry(316, 40, 300, 50);
+    m_stakeGroup = new QGroupBox(Text(GrilleTexts::MiseGroupCaption), tab);
+    m_stakeGroup->setObjectName(QStringLiteral("GroupBox1"));
+    m_stakeGroup->setGeometry(316, 40, 300, 50);
     static const char* const stakeNames[5] = {"RadioButton1", "RadioButton2", "RadioButton55", "RadioButton6",
                                               "RadioButton7"};
     for (int s = 0; s < 5; ++s) {
-        auto* r = new QRadioButton(m_groupBox1);
+        auto* r = new QRadioButton(m_stakeGroup);
         r->setObjectName(QString::fromLatin1(stakeNames[s]));
         r->setGeometry(8 + 58 * s, 22, 58, 20);
         connect(r, &QRadioButton::clicked, this,
@@ -82,61 +82,63 @@ void GrillesPanel::BuildSaisie() {
         m_stakeButtons[static_cast<size_t>(s)] = r;
     }
     m_stakeButtons[0]->setChecked(true);
-    m_checkBox6 = new QCheckBox(Text(GrilleTexts::MultiplicateurCaption), tab);
-    m_checkBox6->setObjectName(QStringLiteral("CheckBox6"));
-    m_checkBox6->setGeometry(626, 62, 150, 22);
-    SetHint(m_checkBox6, Text(GrilleTexts::MultiplicateurHint));
-    connect(m_checkBox6, &QCheckBox::clicked, this,
+    m_multiplicateurCheck = new QCheckBox(Text(GrilleTexts::MultiplicateurCaption), tab);
+    m_multiplicateurCheck->setObjectName(QStringLiteral("CheckBox6"));
+    m_multiplicateurCheck->setGeometry(626, 62, 150, 22);
+    SetHint(m_multiplicateurCheck, Text(GrilleTexts::MultiplicateurHint));
+    connect(m_multiplicateurCheck, &QCheckBox::clicked, this,
             [this] { m_session.Saisie().ChoicesChangedByUser(StakeControlsShown()); });
     ApplyStakeCaptions();
 
-    m_groupBox2 = new QGroupBox(Text(GrilleTexts::AleatoireGroupCaption), tab);
-    m_groupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    m_groupBox2->setGeometry(316, 96, 300, 48);
+    m_randomSizeGroup = new QGroupBox(Text(GrilleTexts::AleatoireGroupCaption), tab);
+    m_randomSizeGroup->setObjectName(QStringLiteral("GroupBox2"));
+    m_randomSizeGroup->setGeometry(316, 96, 300, 48);
     for (int size = 2; size <= 10; ++size) {
-        auto* r = new QRadioButton(QString::number(size), m_groupBox2);
+        auto* r = new QRadioButton(QString::number(size), m_randomSizeGroup);
         r->setObjectName(QStringLiteral("RadioButtonAleatoire%1").arg(size));
         r->setGeometry(8 + 32 * (size - 2), 22, 32, 20);
-        m_sizeButtons[static_cast<size_t>(size - 2)] = r;
+        m_randomSizeButtons[static_cast<size_t>(size - 2)] = r;
     }
     // One size is always chosen: a random grid of no number would be no grid.
-    SizeRadio(DefaultRandomSize)->setChecked(true);
+    m_randomSizeButtons[DefaultRandomSize - 2]->setChecked(true);
 
-    m_label61 = new QLabel(Text(GrilleTexts::Label61Caption), tab);
-    m_label61->setObjectName(QStringLiteral("Label61"));
-    m_label61->setGeometry(316, 152, 56, 24);
-    m_edit24 = new QLineEdit(QStringLiteral("1"), tab);
-    m_edit24->setObjectName(QStringLiteral("Edit24"));
-    m_edit24->setGeometry(374, 152, 50, 24);
-    m_edit24->setMaxLength(BoardRules::LongueurNumeroTirage);
-    m_edit24->setAlignment(Qt::AlignCenter);
-    SetHint(m_edit24, Text(GrilleTexts::Edit24Hint));
-    m_edit24->installEventFilter(this);
-    connect(m_edit24, &QLineEdit::textChanged, this, &GrillesPanel::Edit24Change);
-    m_upDown22 = new TUpDown(m_edit24, tab);
-    m_upDown22->setObjectName(QStringLiteral("UpDown22"));
-    m_upDown22->setGeometry(424, 152, 17, 24);
-    m_upDown22->SetRange(1, GrilleList::Capacity);
-    m_label62 = new QLabel(Text(GrilleTexts::Label62Caption), tab);
-    m_label62->setObjectName(QStringLiteral("Label62"));
-    m_label62->setGeometry(446, 152, 64, 24);
-    button(m_buttonAleatoire, "ButtonAleatoire", GrilleTexts::AleatoireCaption, GrilleTexts::AleatoireHint,
+    m_randomGenerateCaption = new QLabel(Text(GrilleTexts::RandomGenerateCaption), tab);
+    m_randomGenerateCaption->setObjectName(QStringLiteral("Label61"));
+    m_randomGenerateCaption->setGeometry(316, 152, 56, 24);
+    m_randomGridCountEdit = new QLineEdit(QStringLiteral("1"), tab);
+    m_randomGridCountEdit->setObjectName(QStringLiteral("Edit24"));
+    m_randomGridCountEdit->setGeometry(374, 152, 50, 24);
+    m_randomGridCountEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
+    m_randomGridCountEdit->setAlignment(Qt::AlignCenter);
+    SetHint(m_randomGridCountEdit, Text(GrilleTexts::RandomGridCountHint));
+    m_randomGridCountEdit->installEventFilter(this);
+    connect(m_randomGridCountEdit, &QLineEdit::textChanged, this, &GrillesPanel::RandomGridCountChanged);
+    m_randomGridCountUpDown = new TUpDown(m_randomGridCountEdit, tab);
+    m_randomGridCountUpDown->setObjectName(QStringLiteral("UpDown22"));
+    m_randomGridCountUpDown->setGeometry(424, 152, 17, 24);
+    m_randomGridCountUpDown->SetRange(1, GrilleList::Capacity);
+    m_randomGridsCaption = new QLabel(Text(GrilleTexts::RandomGridsCaption), tab);
+    m_randomGridsCaption->setObjectName(QStringLiteral("Label62"));
+    m_randomGridsCaption->setGeometry(446, 152, 64, 24);
+    button(m_randomGridsButton, "ButtonAleatoire", GrilleTexts::AleatoireCaption, GrilleTexts::AleatoireHint,
            {516, 150, 160, 28}, &GrillesPanel::ButtonAleatoireClick);
 
     // The arrows move to another grid only once the grid being entered is committed.
-    m_upDown1->SetChanging([this](int) { return UpDown1Changing(); });
+    m_grilleNumberUpDown->SetChanging([this](int) { return GrilleNumberStepping(); });
 
     for (QWidget* w : SaisieControls()) w->hide();
     for (QWidget* w : AleatoireControls()) w->hide();
 }
 
 std::vector<QWidget*> GrillesPanel::SaisieControls() const {
-    return {m_normalMode,   m_labelGrilles,   m_edit1,           m_upDown1,   m_groupBox1,     m_checkBox6,
-            m_labelNumeros, m_labelNumComb,   m_supprGrille,     m_supprAllGrilles, m_addGrille, m_labelSelection};
+    return {m_endEntryButton,     m_grilleCaption,      m_grilleNumberEdit,       m_grilleNumberUpDown,
+            m_stakeGroup,         m_multiplicateurCheck, m_numberCountCaption,    m_numberCountLabel,
+            m_deleteGrilleButton, m_deleteAllGrillesButton, m_addGrilleButton,    m_entryTitleLabel};
 }
 
 std::vector<QWidget*> GrillesPanel::AleatoireControls() const {
-    return {m_groupBox2, m_edit24, m_upDown22, m_label61, m_label62, m_buttonAleatoire};
+    return {m_randomSizeGroup,       m_randomGridCountEdit, m_randomGridCountUpDown,
+            m_randomGenerateCaption, m_randomGridsCaption,  m_randomGridsButton};
 }
 
 void GrillesPanel::ApplyStakeCaptions() {
@@ -150,14 +152,14 @@ void GrillesPanel::ApplyStakeControls(const StakeControls& stake) {
         const QSignalBlocker block(m_stakeButtons[s]);
         m_stakeButtons[s]->setChecked(static_cast<size_t>(stake.Button) == s);
     }
-    const QSignalBlocker block(m_checkBox6);
-    m_checkBox6->setChecked(stake.CheckBox6);
+    const QSignalBlocker block(m_multiplicateurCheck);
+    m_multiplicateurCheck->setChecked(stake.Multiplicateur);
 }
 
 StakeControls GrillesPanel::StakeControlsShown() const {
     StakeControls shown;
-    shown.CheckBox6 = m_checkBox6->isChecked();
-    shown.Button = StakeButton::RadioButton7;
+    shown.Multiplicateur = m_multiplicateurCheck->isChecked();
+    shown.Button = StakeButton::FifthAmount;
     for (size_t s = 0; s + 1 < m_stakeButtons.size(); ++s) {
         if (!m_stakeButtons[s]->isChecked()) continue;
         shown.Button = static_cast<StakeButton>(s);
@@ -188,15 +190,15 @@ void GrillesPanel::SelectGrillesClick() {
 
     for (QWidget* w : SaisieControls()) w->show();
     for (QWidget* w : AleatoireControls()) w->setVisible(kind == SaisieKind::ChoixLibre);
-    m_labelNumComb->clear();
-    for (QLabel* l : m_labelComb) l->clear();
-    m_panel3->show();
-    m_labelSelection->setText(saisie.LabelSelection());
-    SetHint(m_normalMode, saisie.TerminerHint());
-    m_board.PlaceDeSelectBefore(m_supprGrille->geometry());
+    m_numberCountLabel->clear();
+    for (QLabel* l : m_grilleNumberLabels) l->clear();
+    m_grilleNumbersPanel->show();
+    m_entryTitleLabel->setText(saisie.LabelSelection());
+    SetHint(m_endEntryButton, saisie.TerminerHint());
+    m_board.PlaceDeSelectBefore(m_deleteGrilleButton->geometry());
     SetEntryEmpty(false);
     UpdateLimits();
-    SetEdit1(saisie.Number());
+    SetGrilleNumber(saisie.Number());
     if (full) ShowSaisieGrille(saisie.Number());
     EmitSlips();
     m_board.ShowModeLabel();
@@ -206,14 +208,15 @@ void GrillesPanel::NormalModeClick() {
     SaisieGrilles& saisie = m_session.Saisie();
     if (!saisie.IsOn()) return;
     const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
-    const SaisieGrilles::Fin fin = saisie.Terminer(m_sauver->isEnabled());
+    const SaisieGrilles::Fin fin = saisie.Terminer(m_saveButton->isEnabled());
     if (fin.ToJoker) {
-        SetEdit1(saisie.Number());
+        SetGrilleNumber(saisie.Number());
         m_board.SetNumbersEnabled(false);
-        m_groupBox1->setEnabled(false);
-        m_edit1->setEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{m_checkBox6, m_upDown1, m_supprGrille, m_supprAllGrilles,
-                                                          m_addGrille, m_normalMode})
+        m_stakeGroup->setEnabled(false);
+        m_grilleNumberEdit->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{m_multiplicateurCheck, m_grilleNumberUpDown,
+                                                          m_deleteGrilleButton, m_deleteAllGrillesButton,
+                                                          m_addGrilleButton, m_endEntryButton})
             w->hide();
         m_board.SetDeSelectState(false, false);
         if (isSignalConnected(QMetaMethod::fromSignal(&GrillesPanel::RecuJokerEntryRequested))) {
@@ -225,7 +228,7 @@ void GrillesPanel::NormalModeClick() {
         RecuTermine();
         return;
     }
-    if (fin.SauverEnabled) m_sauver->setEnabled(*fin.SauverEnabled);
+    if (fin.SauverEnabled) m_saveButton->setEnabled(*fin.SauverEnabled);
     if (saisie.Kind() == SaisieKind::ChoixLibre)
         emit SlipCountsChanged(SlipCountsOf(m_session.Grilles().GrillesChoix.Count()));
     EndSaisie();
@@ -242,8 +245,8 @@ void GrillesPanel::RecuTermine() {
 // The mode flags are already those of the normal mode: the panel and the board put back what the
 // mode changed.
 void GrillesPanel::EndSaisie() {
-    m_panel3->hide();
-    for (QLabel* l : m_labelComb) l->clear();
+    m_grilleNumbersPanel->hide();
+    for (QLabel* l : m_grilleNumberLabels) l->clear();
     for (QWidget* w : SaisieControls()) {
         w->hide();
         w->setEnabled(true);
@@ -252,7 +255,7 @@ void GrillesPanel::EndSaisie() {
         w->hide();
         w->setEnabled(true);
     }
-    SetHint(m_normalMode, Text(GrilleTexts::TerminerHint));
+    SetHint(m_endEntryButton, Text(GrilleTexts::TerminerHint));
     m_board.ReleaseAllNumbers();
     m_board.SetNumbersEnabled(true);
     m_session.BoardModeMaybeChanged();
@@ -273,24 +276,24 @@ void GrillesPanel::NumbersChanged() {
     if (!m_session.Saisie().IsOn() || b.ModeGains) return;
     size_t j = 0;
     b.Enfonces.ForEach([this, &j](int i) {
-        if (j < m_labelComb.size()) m_labelComb[j++]->setText(QString::number(i + 1));
+        if (j < m_grilleNumberLabels.size()) m_grilleNumberLabels[j++]->setText(QString::number(i + 1));
     });
-    for (; j < m_labelComb.size(); ++j) m_labelComb[j]->clear();
-    for (QLabel* l : m_labelComb) l->setStyleSheet(TickedLabelStyle(b.CouleurNumerosCoches));
-    m_labelNumComb->setText(QString::number(b.NbNumerosCoches));
+    for (; j < m_grilleNumberLabels.size(); ++j) m_grilleNumberLabels[j]->clear();
+    for (QLabel* l : m_grilleNumberLabels) l->setStyleSheet(TickedLabelStyle(b.CouleurNumerosCoches));
+    m_numberCountLabel->setText(QString::number(b.NbNumerosCoches));
 }
 
-bool GrillesPanel::Edit1KeyPress(const QKeyEvent* key) {
+bool GrillesPanel::GrilleNumberKeyPress(const QKeyEvent* key) {
     SaisieGrilles& saisie = m_session.Saisie();
     if (!saisie.IsOn() || m_session.Board().ModeGains || !IsDrawNumberKey(key->text()) || key->text().isEmpty())
         return false;
     if (saisie.LeaveCurrent()) return false;
-    m_edit1->setReadOnly(true);
+    m_grilleNumberEdit->setReadOnly(true);
     Show(SaisieGrilles::CocherDeuxNumeros());
     return true;
 }
 
-bool GrillesPanel::UpDown1Changing() {
+bool GrillesPanel::GrilleNumberStepping() {
     SaisieGrilles& saisie = m_session.Saisie();
     if (m_session.Board().ModeGains || !saisie.IsOn()) return true;
     return saisie.LeaveCurrent();
@@ -310,11 +313,11 @@ void GrillesPanel::AddGrilleClick() {
     const SaisieGrilles::Ajout ajout = saisie.Ajouter();
     if (ajout.LeftEmptyState) SetEntryEmpty(false);
     if (ajout.Appended) {
-        SetEdit1(saisie.Number());
+        SetGrilleNumber(saisie.Number());
         m_board.ReleaseAllNumbers();
         m_session.Board().CouleurNumerosCoches = m_session.Board().CouleurCochesSaisie;
     }
-    SetHint(m_normalMode, saisie.TerminerHint());
+    SetHint(m_endEntryButton, saisie.TerminerHint());
     UpdateLimits();
     EmitSlips();
     if (ajout.Capacite) Show(*ajout.Capacite);
@@ -325,14 +328,14 @@ void GrillesPanel::SupprGrilleClick() {
     if (!saisie.IsOn()) return;
     const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
     if (saisie.SupprimerGrille()) {
-        m_edit1Guard = true;
-        SetEdit1(saisie.Number());
-        m_edit1Guard = false;
+        m_grilleNumberGuard = true;
+        SetGrilleNumber(saisie.Number());
+        m_grilleNumberGuard = false;
         ShowSaisieGrille(saisie.Number());
     } else {
         SetEntryEmpty(true);
     }
-    SetHint(m_normalMode, saisie.TerminerHint());
+    SetHint(m_endEntryButton, saisie.TerminerHint());
     UpdateLimits();
     EmitSlips();
 }
@@ -358,7 +361,7 @@ void GrillesPanel::SupprAllGrillesClick() {
     }
     const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
     saisie.SupprimerTout();
-    SetHint(m_normalMode, saisie.TerminerHint());
+    SetHint(m_endEntryButton, saisie.TerminerHint());
     SetEntryEmpty(true);
     UpdateLimits();
     EmitSlips();
@@ -367,10 +370,8 @@ void GrillesPanel::SupprAllGrillesClick() {
 void GrillesPanel::ButtonAleatoireClick() {
     SaisieGrilles& saisie = m_session.Saisie();
     if (!saisie.IsOn()) return;
-    int size = 0;
-    for (int k = 2; k <= 10; ++k)
-        if (SizeRadio(k)->isChecked()) size = k;
-    const int count = std::max(1, m_edit24->text().toInt());
+    const int size = RandomSizeChosen();
+    const int count = std::max(1, m_randomGridCountEdit->text().toInt());
     const std::unique_ptr<BoardFreeze> frozen = m_board.Freeze();
     const SaisieGrilles::Aleatoire result = saisie.GrillesAleatoires(count, size, *m_services.Hasard);
     if (!result.Ticks.empty()) {
@@ -382,39 +383,48 @@ void GrillesPanel::ButtonAleatoireClick() {
     }
     if (result.Generated > 0) {
         UpdateLimits();
-        SetEdit1(saisie.Number());
+        SetGrilleNumber(saisie.Number());
         ShowSaisieGrille(saisie.Number());
         EmitSlips();
     }
     if (result.Capacite) Show(*result.Capacite);
 }
 
-void GrillesPanel::Edit24Change() {
+int GrillesPanel::RandomSizeChosen() const {
+    int size = 0;
+    for (int k = 2; k <= 10; ++k)
+        if (m_randomSizeButtons[static_cast<size_t>(k - 2)]->isChecked()) size = k;
+    return size;
+}
+
+void GrillesPanel::RandomGridCountChanged() {
     // An empty field waits for the next digit; anything else is brought into the grids left.
-    if (m_edit24->text().isEmpty()) return;
+    if (m_randomGridCountEdit->text().isEmpty()) return;
     const int limit = m_session.Saisie().RandomLimit();
-    const int value = std::clamp(m_edit24->text().toInt(), 1, limit);
-    m_upDown22->SetPosition(value);
-    if (m_edit24->text() == QString::number(value)) return;
-    const QSignalBlocker block(m_edit24);
-    m_edit24->setText(QString::number(value));
+    const int value = std::clamp(m_randomGridCountEdit->text().toInt(), 1, limit);
+    m_randomGridCountUpDown->SetPosition(value);
+    if (m_randomGridCountEdit->text() == QString::number(value)) return;
+    const QSignalBlocker block(m_randomGridCountEdit);
+    m_randomGridCountEdit->setText(QString::number(value));
 }
 
 // ---- shared steps
 
 void GrillesPanel::SetEntryEmpty(bool empty) {
     if (empty) {
-        m_panel3->hide();
+        m_grilleNumbersPanel->hide();
         m_board.ReleaseAllNumbers();
-        for (QLabel* l : m_labelComb) l->clear();
+        for (QLabel* l : m_grilleNumberLabels) l->clear();
     } else {
-        m_panel3->show();
+        m_grilleNumbersPanel->show();
     }
     m_board.SetNumbersEnabled(!empty);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_labelGrilles, m_edit1, m_upDown1, m_labelNumeros})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_grilleCaption, m_grilleNumberEdit, m_grilleNumberUpDown,
+                                                      m_numberCountCaption})
         w->setVisible(!empty);
-    m_edit1->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_supprGrille, m_supprAllGrilles, m_groupBox1, m_checkBox6})
+    m_grilleNumberEdit->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_deleteGrilleButton, m_deleteAllGrillesButton, m_stakeGroup,
+                                                      m_multiplicateurCheck})
         w->setEnabled(!empty);
     for (QWidget* w : AleatoireControls()) w->setEnabled(!empty);
     m_board.SetDeSelectState(true, !empty);
@@ -423,9 +433,9 @@ void GrillesPanel::SetEntryEmpty(bool empty) {
 
 void GrillesPanel::UpdateLimits() {
     const SaisieGrilles& saisie = m_session.Saisie();
-    m_upDown1->SetRange(1, saisie.UpDown1Max());
-    m_upDown22->SetRange(1, saisie.RandomLimit());
-    Edit24Change();
+    m_grilleNumberUpDown->SetRange(1, saisie.NumberMax());
+    m_randomGridCountUpDown->SetRange(1, saisie.RandomLimit());
+    RandomGridCountChanged();
 }
 
 void GrillesPanel::EmitSlips() {

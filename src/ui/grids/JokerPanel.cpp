@@ -48,44 +48,44 @@ JokerPanel::JokerPanel(ResultatsBoard& board, Session& session, Services& servic
 // and the typing controls share the place that the free choice's tools take in grid entry.
 void JokerPanel::Build() {
     QWidget* surface = m_board.Surface();
-    m_panel5 = new QFrame(surface);
-    m_panel5->setObjectName(QStringLiteral("Panel5"));
-    m_panel5->setGeometry(316, 96, 300, 104);
-    auto* box = new QGroupBox(QStringLiteral("Numéros JOKER+"), m_panel5);
-    box->setObjectName(QStringLiteral("GroupBox15"));
-    box->setGeometry(0, 0, 275, 104);
-    auto* grid = new QGridLayout(box);
+    m_countPanel = new QFrame(surface);
+    m_countPanel->setObjectName(QStringLiteral("Panel5"));
+    m_countPanel->setGeometry(316, 96, 300, 104);
+    m_countGroup = new QGroupBox(QStringLiteral("Numéros JOKER+"), m_countPanel);
+    m_countGroup->setObjectName(QStringLiteral("GroupBox15"));
+    m_countGroup->setGeometry(0, 0, 275, 104);
+    auto* grid = new QGridLayout(m_countGroup);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(0);
-    auto* group = new QButtonGroup(box);
+    auto* group = new QButtonGroup(m_countGroup);
     for (int n = 1; n <= 10; ++n) {
-        auto* b = new QRadioButton(QString::number(n), box);
+        auto* b = new QRadioButton(QString::number(n), m_countGroup);
         b->setObjectName(QStringLiteral("RBut%1").arg(n));
         group->addButton(b);
         grid->addWidget(b, (n - 1) / 5, (n - 1) % 5, Qt::AlignLeft);  // a radio button answers on its mark and caption
-        m_rbut[std::size_t(n - 1)] = b;
+        m_countButtons[std::size_t(n - 1)] = b;
     }
-    m_rbut[0]->setChecked(true);
-    m_nonParticipant = new QRadioButton(QStringLiteral("Non participant"), box);
+    m_countButtons[0]->setChecked(true);
+    m_nonParticipant = new QRadioButton(QStringLiteral("Non participant"), m_countGroup);
     m_nonParticipant->setObjectName(QStringLiteral("RButNonParticipant"));
-    m_auChoix = new QRadioButton(box);
+    m_auChoix = new QRadioButton(m_countGroup);
     m_auChoix->setObjectName(QStringLiteral("RButAuChoix"));
     group->addButton(m_nonParticipant);
     group->addButton(m_auChoix);
-    m_edit26 = new QSpinBox(box);
-    m_edit26->setObjectName(QStringLiteral("Edit26"));
-    m_edit26->setRange(0, RecuTexts::MaxJokers);
-    m_button87 = new QPushButton(QStringLiteral("&Valider"), box);
-    m_button87->setObjectName(QStringLiteral("Button87"));
+    m_otherCountEdit = new QSpinBox(m_countGroup);
+    m_otherCountEdit->setObjectName(QStringLiteral("Edit26"));
+    m_otherCountEdit->setRange(0, RecuTexts::MaxJokers);
+    m_validateCountButton = new QPushButton(QStringLiteral("&Valider"), m_countGroup);
+    m_validateCountButton->setObjectName(QStringLiteral("Button87"));
     grid->addWidget(m_nonParticipant, 2, 0, 1, 3, Qt::AlignLeft);
     grid->addWidget(m_auChoix, 3, 0, Qt::AlignLeft);
-    grid->addWidget(m_edit26, 3, 1, 1, 2);
-    grid->addWidget(m_button87, 3, 3, 1, 2);
-    m_panel5->hide();
-    connect(m_button87, &QPushButton::clicked, this, &JokerPanel::Button87Click);
+    grid->addWidget(m_otherCountEdit, 3, 1, 1, 2);
+    grid->addWidget(m_validateCountButton, 3, 3, 1, 2);
+    m_countPanel->hide();
+    connect(m_validateCountButton, &QPushButton::clicked, this, &JokerPanel::ValidateCountClick);
 
     // The door covers the group at its home; open, it stands beside the group, a strip of it in view.
-    m_door = new QFrame(m_panel5);
+    m_door = new QFrame(m_countPanel);
     m_door->setObjectName(QStringLiteral("Door"));
     m_door->setGeometry(0, 0, 275, 104);
     m_door->setFrameShape(QFrame::Panel);
@@ -97,32 +97,32 @@ void JokerPanel::Build() {
     m_labelNumero = new QLabel(surface);
     m_labelNumero->setObjectName(QStringLiteral("LabelJokerNumero"));
     m_labelNumero->setGeometry(316, 100, 82, 24);
-    m_maskEdit2 = new QLineEdit(surface);
-    m_maskEdit2->setObjectName(QStringLiteral("MaskEdit2Saisie"));
-    m_maskEdit2->setGeometry(400, 100, 116, 24);
-    m_maskEdit2->setInputMask(QStringLiteral("9.9.9.9.9.9.9;_"));
-    m_maskEdit2->setAlignment(Qt::AlignCenter);
-    SetHint(m_maskEdit2, QStringLiteral("Numéro Joker+"));
+    m_jokerNumberEdit = new QLineEdit(surface);
+    m_jokerNumberEdit->setObjectName(QStringLiteral("MaskEdit2Saisie"));
+    m_jokerNumberEdit->setGeometry(400, 100, 116, 24);
+    m_jokerNumberEdit->setInputMask(QStringLiteral("9.9.9.9.9.9.9;_"));
+    m_jokerNumberEdit->setAlignment(Qt::AlignCenter);
+    SetHint(m_jokerNumberEdit, QStringLiteral("Numéro Joker+"));
     auto* mises = new QButtonGroup(surface);
     for (int i = 0; i < 2; ++i) {
-        m_mise[std::size_t(i)] = new QRadioButton(QString::number(i + 1), surface);
-        m_mise[std::size_t(i)]->setObjectName(QStringLiteral("RxCheckListBox7_%1").arg(i));
-        m_mise[std::size_t(i)]->setGeometry(316 + 42 * i, 130, 40, 22);
-        ProgramCursors::Attach(m_mise[std::size_t(i)], CursorIndex::Hand);
-        mises->addButton(m_mise[std::size_t(i)]);
+        m_stakeButtons[std::size_t(i)] = new QRadioButton(QString::number(i + 1), surface);
+        m_stakeButtons[std::size_t(i)]->setObjectName(QStringLiteral("RxCheckListBox7_%1").arg(i));
+        m_stakeButtons[std::size_t(i)]->setGeometry(316 + 42 * i, 130, 40, 22);
+        ProgramCursors::Attach(m_stakeButtons[std::size_t(i)], CursorIndex::Hand);
+        mises->addButton(m_stakeButtons[std::size_t(i)]);
     }
-    m_mise[0]->setChecked(true);
-    m_pm1 = new QCheckBox(QStringLiteral("+ou-1"), surface);
-    m_pm1->setObjectName(QStringLiteral("CheckBoxPM1"));
-    m_pm1->setGeometry(402, 130, 90, 22);
-    SetHint(m_pm1, QStringLiteral("Cochez pour enregistrer l'option +ou-1"));
+    m_stakeButtons[0]->setChecked(true);
+    m_plusOuMoinsCheck = new QCheckBox(QStringLiteral("+ou-1"), surface);
+    m_plusOuMoinsCheck->setObjectName(QStringLiteral("CheckBoxPM1"));
+    m_plusOuMoinsCheck->setGeometry(402, 130, 90, 22);
+    SetHint(m_plusOuMoinsCheck, QStringLiteral("Cochez pour enregistrer l'option +ou-1"));
     m_validerJack = new QPushButton(QStringLiteral("&Valider"), surface);
     m_validerJack->setObjectName(QStringLiteral("ButtonValiderJack"));
     m_validerJack->setGeometry(526, 128, 90, 26);
     m_labelJoker = new QLabel(surface);
     m_labelJoker->setObjectName(QStringLiteral("LabelJoker"));
     m_labelJoker->setGeometry(316, 158, 300, 22);
-    m_typing = {m_labelNumero, m_maskEdit2, m_mise[0], m_mise[1], m_pm1, m_labelJoker};
+    m_typing = {m_labelNumero, m_jokerNumberEdit, m_stakeButtons[0], m_stakeButtons[1], m_plusOuMoinsCheck, m_labelJoker};
     for (QWidget* w : m_typing) w->hide();
     m_validerJack->hide();
     connect(m_validerJack, &QPushButton::clicked, this, &JokerPanel::ButtonValiderJackClick);
@@ -144,21 +144,21 @@ void JokerPanel::SlideDoor(bool open) {
 
 void JokerPanel::Begin() {
     m_dateStep = false;
-    m_edit26->setValue(0);
+    m_otherCountEdit->setValue(0);
     m_doorSlide->stop();
     m_doorHome = QPoint(0, 0);
     m_door->move(m_doorHome);
-    m_panel5->show();
-    m_panel5->raise();
+    m_countPanel->show();
+    m_countPanel->raise();
     // The group's controls are placed now, so that they answer before the first paint.
-    m_panel5->findChild<QGroupBox*>()->layout()->activate();
+    m_countGroup->layout()->activate();
     SlideDoor(true);
 }
 
-void JokerPanel::Button87Click() {
-    int n = m_edit26->value();
+void JokerPanel::ValidateCountClick() {
+    int n = m_otherCountEdit->value();
     for (int i = 1; i <= 10; ++i)
-        if (m_rbut[std::size_t(i - 1)]->isChecked())
+        if (m_countButtons[std::size_t(i - 1)]->isChecked())
             n = i;
     if (m_nonParticipant->isChecked())
         n = 0;
@@ -168,9 +168,9 @@ void JokerPanel::Button87Click() {
         SlideDoor(true);
         return;
     }
-    m_edit26->setValue(0);
+    m_otherCountEdit->setValue(0);
     m_saisie.Start(n);
-    m_panel5->hide();
+    m_countPanel->hide();
     if (n > 0) {
         Info(Text(RecuTexts::JokerTypeNow));
         ShowTyping(true);
@@ -189,8 +189,8 @@ void JokerPanel::ShowTyping(bool shown) {
     m_validerJack->raise();
     m_labelNumero->setText(m_saisie.LabelJokerNumero());
     m_labelJoker->setText(m_saisie.LabelJoker());
-    m_maskEdit2->clear();
-    if (shown) m_maskEdit2->setFocus();
+    m_jokerNumberEdit->clear();
+    if (shown) m_jokerNumberEdit->setFocus();
 }
 
 // The board's picker takes the place of the JOKER+ field.
@@ -198,7 +198,7 @@ void JokerPanel::ShowDateStep() {
     m_dateStep = true;
     ShowTyping(false);
     const QDate today = LotteryLocalTime(m_services.Horloge->NowUtc(), 1).Local.date();
-    m_board.LendDatePicker(ParticipationMaxDate(today), Text(RecuTexts::DateParticipationHint), m_maskEdit2->geometry());
+    m_board.LendDatePicker(ParticipationMaxDate(today), Text(RecuTexts::DateParticipationHint), m_jokerNumberEdit->geometry());
 }
 
 void JokerPanel::ButtonValiderJackClick() {
@@ -206,7 +206,7 @@ void JokerPanel::ButtonValiderJackClick() {
         ValidateDate();
         return;
     }
-    const Outcome added = m_saisie.AddNumber(m_maskEdit2->text(), m_mise[1]->isChecked() ? 1 : 0, m_pm1->isChecked());
+    const Outcome added = m_saisie.AddNumber(m_jokerNumberEdit->text(), m_stakeButtons[1]->isChecked() ? 1 : 0, m_plusOuMoinsCheck->isChecked());
     if (!added) {
         Info(added.message());
         return;
@@ -214,8 +214,8 @@ void JokerPanel::ButtonValiderJackClick() {
     if (m_saisie.TypingNumbers()) {
         m_labelNumero->setText(m_saisie.LabelJokerNumero());
         m_labelJoker->setText(m_saisie.LabelJoker());
-        m_maskEdit2->clear();
-        m_maskEdit2->setFocus();
+        m_jokerNumberEdit->clear();
+        m_jokerNumberEdit->setFocus();
         return;
     }
     Info(Text(RecuTexts::DateParticipation));

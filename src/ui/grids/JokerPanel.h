@@ -10,6 +10,7 @@
 class GrillesPanel;
 class QCheckBox;
 class QFrame;
+class QGroupBox;
 class QPropertyAnimation;
 class QLabel;
 class QLineEdit;
@@ -31,27 +32,20 @@ public:
 
     // GrillesPanel::RecuJokerEntryRequested: the count group is shown.
     void Begin();
-    void Button87Click();
-    void ButtonValiderJackClick();
 
-    QFrame* Panel5() const { return m_panel5; }
-    QRadioButton* RBut(int n) const { return m_rbut[std::size_t(n - 1)]; }
-    QRadioButton* RButNonParticipant() const { return m_nonParticipant; }
-    QRadioButton* RButAuChoix() const { return m_auChoix; }
-    QSpinBox* Edit26() const { return m_edit26; }
-    QLineEdit* MaskEdit2() const { return m_maskEdit2; }
-    QLabel* LabelJokerNumero() const { return m_labelNumero; }
-    QLabel* LabelJoker() const { return m_labelJoker; }
-    QRadioButton* Mise(int choice) const { return m_mise[std::size_t(choice)]; }
-    QCheckBox* CheckBoxPM1() const { return m_pm1; }
-    QPushButton* Button87() const { return m_button87; }
-    QPushButton* ButtonValiderJack() const { return m_validerJack; }
-    // The panel that covers the count group while the count is asked, and slides away to open it.
-    QFrame* Door() const { return m_door; }
+    // The door that covers the count group while the count is asked, and slides away to open it:
+    // where it stands closed, and how far it slides.
     QPoint DoorHome() const { return m_doorHome; }
     int DoorMoveLength() const;
+    // "n Numéros Joker+ restant à saisir". Its objectName, "LabelJoker", is also the board's
+    // JOKER+ label's, so tests reach it here rather than by name.
+    QLabel* RemainingLabel() const { return m_labelJoker; }
 
 private:
+    // Handlers.
+    void ValidateCountClick();
+    void ButtonValiderJackClick();
+
     void Build();
     void ShowTyping(bool shown);
     void ShowDateStep();
@@ -66,20 +60,23 @@ private:
     JokerSaisie m_saisie;
     bool m_dateStep = false;
 
-    QFrame* m_panel5 = nullptr;
-    std::array<QRadioButton*, 10> m_rbut{};
+    // The count step.
+    QFrame* m_countPanel = nullptr;                    // "Panel5"
+    QGroupBox* m_countGroup = nullptr;                 // "GroupBox15": "Numéros JOKER+"
+    std::array<QRadioButton*, 10> m_countButtons{};    // "RBut1".."RBut10"
     QRadioButton* m_nonParticipant = nullptr;
     QRadioButton* m_auChoix = nullptr;
-    QSpinBox* m_edit26 = nullptr;
-    QPushButton* m_button87 = nullptr;
+    QSpinBox* m_otherCountEdit = nullptr;              // "Edit26": a count chosen "au choix"
+    QPushButton* m_validateCountButton = nullptr;      // "Button87": "&Valider" the count
     QFrame* m_door = nullptr;
     QPropertyAnimation* m_doorSlide = nullptr;
     QPoint m_doorHome;
+    // The numbers typed one by one.
     std::vector<QWidget*> m_typing;  // the controls of the numbers being typed
-    QLineEdit* m_maskEdit2 = nullptr;
+    QLineEdit* m_jokerNumberEdit = nullptr;            // "MaskEdit2Saisie"
     QLabel* m_labelNumero = nullptr;
-    QLabel* m_labelJoker = nullptr;
-    std::array<QRadioButton*, 2> m_mise{};
-    QCheckBox* m_pm1 = nullptr;
-    QPushButton* m_validerJack = nullptr;
+    QLabel* m_labelJoker = nullptr;                    // "LabelJoker": the numbers left to type
+    std::array<QRadioButton*, 2> m_stakeButtons{};     // "RxCheckListBox7_0", "RxCheckListBox7_1"
+    QCheckBox* m_plusOuMoinsCheck = nullptr;           // "CheckBoxPM1": "+ou-1"
+    QPushButton* m_validerJack = nullptr;              // "ButtonValiderJack": "&Valider" a number, then the date
 };

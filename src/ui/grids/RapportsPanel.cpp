@@ -21,8 +21,8 @@ QString Text(const char* text) {
 
 }  // namespace
 
-RapportsPanel::RapportsPanel(Session& session, Services& services, QPushButton* verifGains)
-    : QObject(verifGains), m_session(session), m_services(services), m_verifGains(verifGains) {
+RapportsPanel::RapportsPanel(Session& session, Services& services, QPushButton* verifyGainsButton)
+    : QObject(verifyGainsButton), m_session(session), m_services(services), m_verifyGainsButton(verifyGainsButton) {
     setObjectName(QStringLiteral("RapportsPanel"));
 }
 
@@ -31,7 +31,7 @@ RapportsPanel::~RapportsPanel() = default;
 void RapportsPanel::VerifGainsClick() {
     if (m_job)
         return;  // a balance is running
-    if (m_verifGains->text() == Text(GrilleTexts::VerifGainsRecuCaption))
+    if (m_verifyGainsButton->text() == Text(GrilleTexts::VerifGainsRecuCaption))
         GainsReportClick();
     else
         BilanClick();
@@ -82,7 +82,7 @@ void RapportsPanel::BilanClick() {
                      interval.Caption,
                      Money()};
     m_job = std::make_unique<BilanJob>(std::move(input));
-    m_verifGains->setEnabled(false);
+    m_verifyGainsButton->setEnabled(false);
     StatusBar& status = *m_services.BarreEtat;
     status.ShowText(Text(RecuTexts::BilanEnCours));
     status.SetProgressRange(0, std::max(count, 1));
@@ -106,7 +106,7 @@ void RapportsPanel::BilanStep() {
     m_job.reset();
     status.SetProgress(0);
     status.ShowText(QString());  // the calculation's text goes with it
-    m_verifGains->setEnabled(true);
+    m_verifyGainsButton->setEnabled(true);
     Show(WriteAndOpenReport(ReportPath(RecuTexts::BilanReportFile), text, *m_services.Lanceur));
     emit BilanFinished();
 }

@@ -16,7 +16,7 @@ struct Services;
 class RapportsPanel : public QObject {
     Q_OBJECT
 public:
-    RapportsPanel(Session& session, Services& services, QPushButton* verifGains);
+    RapportsPanel(Session& session, Services& services, QPushButton* verifyGainsButton);
     ~RapportsPanel() override;
 
     // The balance covers the interval of the Numéros tab and starts with its label.
@@ -46,7 +46,7 @@ private:
 
     Session& m_session;
     Services& m_services;
-    QPushButton* m_verifGains;
+    QPushButton* m_verifyGainsButton;
     std::unique_ptr<BilanJob> m_job;
     std::function<BilanInterval()> m_numerosInterval;
 };

@@ -78,8 +78,8 @@ TEST(GainsConsultation, EntryChoosesTheSource) {
         EXPECT_EQ(entered->List.VerifGainsCaption, T(c.verifGains));
         EXPECT_EQ(entered->List.SauverVisible, c.sauverVisible);
         // The last grid is the one shown first.
-        EXPECT_EQ(entered->List.Edit1, source.Count());
-        EXPECT_EQ(entered->List.UpDown1Max, source.Count());
+        EXPECT_EQ(entered->List.Number, source.Count());
+        EXPECT_EQ(entered->List.NumberMax, source.Count());
         EXPECT_EQ(entered->Grille.Number, source.Count());
         EXPECT_EQ(b.consultation.GrilleNumber(), source.Count());
         EXPECT_EQ(entered->Grille.Pressed, GrilleMask(source[source.Count() - 1]));
@@ -292,17 +292,17 @@ TEST(GainsConsultation, StakeTextAndControlsOfTheGridShown) {
         bool multiplicateur;
         StakeButton button;
     } cases[] = {
-        {1, "1 €", false, StakeButton::RadioButton1},
-        {11, "2 € (M)", true, StakeButton::RadioButton1},
-        {101, "3 € (Mx3)", false, StakeButton::RadioButton1},
-        {12, "4 € (M)", true, StakeButton::RadioButton2},
-        {3, "3 €", false, StakeButton::RadioButton55},
-        {103, "7 € (Mx3)", false, StakeButton::RadioButton55},
-        {15, "10 € (M)", true, StakeButton::RadioButton6},
-        {105, "11 € (Mx3)", false, StakeButton::RadioButton6},
-        {10, "10 €", false, StakeButton::RadioButton7},
-        {20, "20 € (M)", true, StakeButton::RadioButton7},
-        {110, "21 € (Mx3)", false, StakeButton::RadioButton7},
+        {1, "1 €", false, StakeButton::FirstAmount},
+        {11, "2 € (M)", true, StakeButton::FirstAmount},
+        {101, "3 € (Mx3)", false, StakeButton::FirstAmount},
+        {12, "4 € (M)", true, StakeButton::SecondAmount},
+        {3, "3 €", false, StakeButton::ThirdAmount},
+        {103, "7 € (Mx3)", false, StakeButton::ThirdAmount},
+        {15, "10 € (M)", true, StakeButton::FourthAmount},
+        {105, "11 € (Mx3)", false, StakeButton::FourthAmount},
+        {10, "10 €", false, StakeButton::FifthAmount},
+        {20, "20 € (M)", true, StakeButton::FifthAmount},
+        {110, "21 € (Mx3)", false, StakeButton::FifthAmount},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -313,7 +313,7 @@ TEST(GainsConsultation, StakeTextAndControlsOfTheGridShown) {
         EXPECT_EQ(view->MiseText, T(c.text));
         EXPECT_EQ(view->MiseHint, FrancHint(StakePaid(c.code), kRate));
         ASSERT_TRUE(view->Stake);
-        EXPECT_EQ(view->Stake->CheckBox6, c.multiplicateur);
+        EXPECT_EQ(view->Stake->Multiplicateur, c.multiplicateur);
         EXPECT_EQ(view->Stake->Button, c.button);
         EXPECT_FALSE(view->StatsDeListe.has_value());
     }

@@ -110,8 +110,8 @@ TEST(GrilleFileFlows, OpeningGridsReplacesTheChosenGrids) {
         EXPECT_EQ(out.List.VerifGainsCaption, T("&Bilan"));
         EXPECT_EQ(out.List.RadioButtonSimple, (SourceButtonState{true, true, true}));
         EXPECT_EQ(out.List.RadioButtonJeu, (SourceButtonState{true, false, false}));
-        EXPECT_EQ(out.List.Edit1, 7);
-        EXPECT_EQ(out.List.UpDown1Max, 7);
+        EXPECT_EQ(out.List.Number, 7);
+        EXPECT_EQ(out.List.NumberMax, 7);
         EXPECT_FALSE(out.DateTimePicker.has_value());
         EXPECT_EQ(out.Next, modeGains ? AfterOpen::ShowGrille : AfterOpen::ConsultationClick);
         EXPECT_EQ(b.consultation.OpenFilterIndex(), 1);
@@ -235,7 +235,7 @@ TEST(GrilleFileFlows, OpeningThenConsulting) {
     out = OuvrirGrillesOuRecu(T("/r/20240115.rdj"), "1\r\n1 2 7 8\r\n0\r\n", b.store, b.flags, b.consultation,
                               {kMaxDate});
     ASSERT_EQ(out.Next, AfterOpen::ShowGrille);
-    const auto view = b.consultation.ShowGrille(out.List.Edit1, nullptr);
+    const auto view = b.consultation.ShowGrille(out.List.Number, nullptr);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->Pressed, GrilleMask(MakeGrille(1, {7, 8})));
     EXPECT_EQ(b.consultation.RadioButtonSimple(), (SourceButtonState{true, false, false}));

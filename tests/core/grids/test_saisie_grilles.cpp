@@ -62,15 +62,15 @@ TEST(SaisieGrilles, StakeCaptionsAndCodeOfTheChoices) {
         bool multiplicateur;
         double code;
     } cases[] = {
-        {StakeButton::RadioButton1, false, 1},  {StakeButton::RadioButton2, true, 12},
-        {StakeButton::RadioButton55, false, 3}, {StakeButton::RadioButton6, true, 15},
-        {StakeButton::RadioButton7, false, 10}, {StakeButton::RadioButton7, true, 20},
+        {StakeButton::FirstAmount, false, 1},  {StakeButton::SecondAmount, true, 12},
+        {StakeButton::ThirdAmount, false, 3}, {StakeButton::FourthAmount, true, 15},
+        {StakeButton::FifthAmount, false, 10}, {StakeButton::FifthAmount, true, 20},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StakeCodeOfChoices(StakeControls{c.multiplicateur, c.button}, kStakes), c.code) << c.code;
     // A table shorter than the buttons never reads past its end.
-    EXPECT_EQ(StakeCodeOfChoices(StakeControls{false, StakeButton::RadioButton7}, std::vector<double>{1, 2}), 2);
-    EXPECT_EQ(StakeCodeOfChoices(StakeControls{false, StakeButton::RadioButton7}, std::vector<double>{}), 0);
+    EXPECT_EQ(StakeCodeOfChoices(StakeControls{false, StakeButton::FifthAmount}, std::vector<double>{1, 2}), 2);
+    EXPECT_EQ(StakeCodeOfChoices(StakeControls{false, StakeButton::FifthAmount}, std::vector<double>{}), 0);
 }
 
 TEST(SaisieGrilles, EnteringByKind) {
@@ -122,7 +122,7 @@ TEST(SaisieGrilles, AddingCommitsTheGridAndStopsAtCapacity) {
     EXPECT_EQ(e.saisie.AjoutRefuse(), SaisieGrilles::CocherDeuxNumeros());
     e.Tick({5, 9, 41});
     EXPECT_FALSE(e.saisie.AjoutRefuse());
-    e.saisie.ChoicesChangedByUser(StakeControls{true, StakeButton::RadioButton6});
+    e.saisie.ChoicesChangedByUser(StakeControls{true, StakeButton::FourthAmount});
     const SaisieGrilles::Ajout ajout = e.saisie.Ajouter();
     EXPECT_TRUE(ajout.Appended);
     EXPECT_FALSE(ajout.Capacite);
@@ -343,14 +343,14 @@ TEST(SaisieGrilles, SteppingThroughGridsKeepsEachStakeCode) {
     ASSERT_TRUE(e.saisie.LeaveCurrent());
     for (int i = 0; i < choix.Count(); ++i)
         EXPECT_EQ(e.Grilles()[i], choix[i]) << i;
-    // The controls show the grid (CheckBox6 for M only); the Mx3 grid keeps its code.
+    // The controls show the grid ("Multiplicateur" for M only); the Mx3 grid keeps its code.
     e.Show(1);
-    EXPECT_EQ(e.saisie.Choices(), (StakeControls{false, StakeButton::RadioButton6}));
+    EXPECT_EQ(e.saisie.Choices(), (StakeControls{false, StakeButton::FourthAmount}));
     e.Show(2);
-    EXPECT_EQ(e.saisie.Choices(), (StakeControls{true, StakeButton::RadioButton2}));
+    EXPECT_EQ(e.saisie.Choices(), (StakeControls{true, StakeButton::SecondAmount}));
 
     // Once the user changes the choices, the grid takes them.
-    e.saisie.ChoicesChangedByUser(StakeControls{false, StakeButton::RadioButton55});
+    e.saisie.ChoicesChangedByUser(StakeControls{false, StakeButton::ThirdAmount});
     e.saisie.LeaveCurrent();
     EXPECT_EQ(e.Grilles()[1].StakeCode, 3);
 }

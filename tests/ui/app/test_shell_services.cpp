@@ -281,8 +281,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s.f.w));
         auto* index = s.f.w.findChild<QLineEdit*>(QStringLiteral("RxSpinEdit6"));
         QVERIFY(index);
-        auto* haut = s.f.w.Bulletins()->RxSpinEditDecalageHaut();
-        auto* gauche = s.f.w.Bulletins()->RxSpinEditDecalageGauche();
+        auto* haut = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), "RxSpinEditDecalageHaut");
+        auto* gauche = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), "RxSpinEditDecalageGauche");
         haut->setValue(12.5);
         gauche->setValue(-3);
         const QList<QLineEdit*> fields = {index, haut->findChild<QLineEdit*>(), gauche->findChild<QLineEdit*>()};

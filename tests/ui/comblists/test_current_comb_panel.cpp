@@ -376,7 +376,7 @@ private slots:
         QVERIFY(w.f.session.Board().ModeGains);
         QVERIFY(w.f.session.Board().ModeChoixLibre);
         QCOMPARE(store.Grilles.Count(), 1);
-        QVERIFY(w.f.w.Grilles()->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(Widget<QPushButton>(&w.f.w, "ButtonSauverGrilles")->isEnabled());
 
         // "Copier vers Bulletins": the selected lines, in their order.
         QItemSelectionModel* selection = w.ListBox()->selectionModel();
@@ -433,8 +433,8 @@ private slots:
         QCOMPARE(store.GrillesChoix.Count(), 2);
         QVERIFY(w.f.session.Board().ChoixLibreOuvert && !w.f.session.Board().ModeGains);
         QVERIFY(board->Button(7)->isChecked());
-        QVERIFY(w.f.w.Grilles()->ButtonSauverGrilles()->isEnabled());
-        QCOMPARE(slips->UpDown21()->Max(), 1);
+        QVERIFY(Widget<QPushButton>(&w.f.w, "ButtonSauverGrilles")->isEnabled());
+        QCOMPARE(Widget<TUpDown>(slips, "UpDown21")->Max(), 1);
         w.f.w.PageControl1()->setCurrentWidget(slips);
         const BulletinsState& b = w.f.session.Bulletins();
         QCOMPARE(b.NbGrillesBulletins(), 2);
@@ -445,7 +445,7 @@ private slots:
         QTest::mouseClick(board->ReInit(), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ChoixLibreOuvert);
         w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};  // enter, a receipt
-        QTest::mouseClick(w.f.w.Grilles()->SelectGrilles(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&w.f.w, "SelectGrilles"), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ModeNormal && !w.f.session.Board().ModeChoixLibre);
         const GrilleList recu = store.Grilles;
         w.f.w.PageControl1()->setCurrentWidget(w.tab);

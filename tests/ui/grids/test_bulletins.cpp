@@ -49,13 +49,23 @@ struct SlipsWindow : GrillesWindow {
         w.PageControl1()->setCurrentWidget(b);
     }
     BulletinsState& State() { return f.session.Bulletins(); }
+    // Position k (0..5) of the slip shown: its picture and its "Multiplicateur" box.
+    QLabel* SlipPicture(int k) const {
+        static const char* const names[6] = {"Image3", "Image9", "Image10", "Image11", "Image12", "Image23"};
+        return Widget<QLabel>(b, names[k]);
+    }
+    QCheckBox* MultiplicateurBox(int k) const {
+        static const char* const names[6] = {"RxCheckListBox8",  "RxCheckListBox9",  "RxCheckListBox10",
+                                             "RxCheckListBox11", "RxCheckListBox12", "RxCheckListBox14"};
+        return Widget<QCheckBox>(b, names[k]);
+    }
     GrilleList& Shown() { return GrillesBulletins(f.session.Grilles(), f.session.Board()); }
     void Slip(const QString& text) {
-        b->Edit23()->selectAll();
+        Widget<QLineEdit>(b, "Edit23")->selectAll();
         if (text.isEmpty())
-            b->Edit23()->clear();
+            Widget<QLineEdit>(b, "Edit23")->clear();
         else
-            QTest::keyClicks(b->Edit23(), text);
+            QTest::keyClicks(Widget<QLineEdit>(b, "Edit23"), text);
     }
     static bool Checked(QListWidget* list, int row) { return list->item(row)->checkState() == Qt::Checked; }
     static void Toggle(QListWidget* list, int row) {
@@ -85,16 +95,16 @@ private slots:
         QVERIFY(g.ready);
         QCOMPARE(g.State().NbGrillesBulletins(), 7);
         QCOMPARE(g.State().NbBulletins(), 2);
-        QCOMPARE(g.b->UpDown21()->Max(), 2);
+        QCOMPARE(Widget<TUpDown>(g.b, "UpDown21")->Max(), 2);
         const QImage blank = BlankSlipPicture(g.f.session.Parametres().StakeTable);
         for (int k = 0; k < 6; ++k) QVERIFY(g.b->SlipImage(k) != blank);
 
         g.Slip("2");
-        QCOMPARE(g.b->Edit23()->text(), QString("2"));
+        QCOMPARE(Widget<QLineEdit>(g.b, "Edit23")->text(), QString("2"));
         QVERIFY(g.b->SlipImage(0) == DrawSlipImage(g.Shown()[6], g.f.session.Parametres().StakeTable, 3));
         for (int k = 1; k < 6; ++k) {
             QVERIFY2(g.b->SlipImage(k) == blank, qPrintable(QString::number(k)));
-            QVERIFY(!g.b->Multiplicateur(k)->isChecked());
+            QVERIFY(!g.MultiplicateurBox(k)->isChecked());
         }
         const struct {
             const char* typed;
@@ -102,13 +112,13 @@ private slots:
         } clamps[] = {{"9", "2"}, {"0", "1"}, {"", "1"}, {"2", "2"}};
         for (const auto& c : clamps) {
             g.Slip(QString::fromLatin1(c.typed));
-            QCOMPARE(g.b->Edit23()->text(), QString::fromLatin1(c.shown));
+            QCOMPARE(Widget<QLineEdit>(g.b, "Edit23")->text(), QString::fromLatin1(c.shown));
         }
 
         // Fewer grids: slip 2 no longer exists, slip 1 is shown; no grid: six blank pictures.
         g.b->SlipCountsChanged(SlipCountsOfList(4));
-        QCOMPARE(g.b->Edit23()->text(), QString("1"));
-        QCOMPARE(g.b->UpDown21()->Max(), 1);
+        QCOMPARE(Widget<QLineEdit>(g.b, "Edit23")->text(), QString("1"));
+        QCOMPARE(Widget<TUpDown>(g.b, "UpDown21")->Max(), 1);
         g.b->SlipCountsChanged(SlipCountsOfList(0));
         for (int k = 0; k < 6; ++k) QVERIFY(g.b->SlipImage(k) == blank);
     }
@@ -118,12 +128,12 @@ private slots:
     void marksWhereTheGeometrySays() {
         SlipsWindow g(List({Grille(13, {1, 11, 70}), Grille(105, {10, 35})}));
         QVERIFY(g.ready);
-        QVERIFY(g.b->Multiplicateur(0)->isChecked());   // 13: option M
-        QVERIFY(!g.b->Multiplicateur(1)->isChecked());  // 105: option Mx3
+        QVERIFY(g.MultiplicateurBox(0)->isChecked());   // 13: option M
+        QVERIFY(!g.MultiplicateurBox(1)->isChecked());  // 105: option Mx3
         QCOMPARE(g.State().BulletinMises[0], 3.0);
         QCOMPARE(g.State().BulletinMises[1], 5.0);
         for (int size : {3, 4, 1}) {
-            g.b->MarkSizeButton(size)->click();
+            Widget<QRadioButton>(g.b, QStringLiteral("RadioButton%1").arg(10 + size))->click();
             QCOMPARE(g.State().TailleMarques, size);
             const struct {
                 int k;
@@ -154,7 +164,7 @@ private slots:
     void optionsOfASlip() {
         SlipsWindow g(Numbered(13));
         QVERIFY(g.ready);
-        QListWidget* jours = g.b->RxCheckListBox2();
+        QListWidget* jours = Widget<QListWidget>(g.b, "RxCheckListBox2");
         QVERIFY(SlipsWindow::Checked(jours, 0));
         SlipsWindow::Toggle(jours, 7);  // "14"
         QCOMPARE(g.State().Jours(1), 8);
@@ -162,11 +172,11 @@ private slots:
         SlipsWindow::Toggle(jours, 7);  // unchecking the checked item keeps it
         QVERIFY(SlipsWindow::Checked(jours, 7));
         QCOMPARE(g.State().Jours(1), 8);
-        SlipsWindow::Toggle(g.b->RxCheckListBoxSoir(), 0);
+        SlipsWindow::Toggle(Widget<QListWidget>(g.b, "RxCheckListBoxSoir"), 0);
         QVERIFY(g.State().Soir(1));
         QVERIFY(!g.State().Midi(1));
 
-        QListWidget* j1 = g.b->RxCheckListBox4();
+        QListWidget* j1 = Widget<QListWidget>(g.b, "RxCheckListBox4");
         const int before = g.Infos();
         SlipsWindow::Toggle(j1, 2);  // "+ou-1" before a stake
         QCOMPARE(g.Infos(), before + 1);
@@ -188,24 +198,24 @@ private slots:
             QCOMPARE(g.Joker(j1), s.shown);
             QCOMPARE(g.State().Joker1(1), s.value);
         }
-        SlipsWindow::Toggle(g.b->RxCheckListBox5(), 1);
+        SlipsWindow::Toggle(Widget<QListWidget>(g.b, "RxCheckListBox5"), 1);
         QCOMPARE(g.State().Joker2(1), 1);
 
         // Slip 2 has its own options; slip 1 shows its own again.
         g.Slip("2");
         QVERIFY(SlipsWindow::Checked(jours, 0));
-        QVERIFY(!SlipsWindow::Checked(g.b->RxCheckListBoxSoir(), 0));
-        QCOMPARE(g.Joker(g.b->RxCheckListBox5()), (JokerChecks{false, false, false}));
+        QVERIFY(!SlipsWindow::Checked(Widget<QListWidget>(g.b, "RxCheckListBoxSoir"), 0));
+        QCOMPARE(g.Joker(Widget<QListWidget>(g.b, "RxCheckListBox5")), (JokerChecks{false, false, false}));
         g.Slip("1");
         QVERIFY(SlipsWindow::Checked(jours, 7));
-        QVERIFY(SlipsWindow::Checked(g.b->RxCheckListBoxSoir(), 0));
-        QCOMPARE(g.Joker(g.b->RxCheckListBox5()), (JokerChecks{false, true, false}));
+        QVERIFY(SlipsWindow::Checked(Widget<QListWidget>(g.b, "RxCheckListBoxSoir"), 0));
+        QCOMPARE(g.Joker(Widget<QListWidget>(g.b, "RxCheckListBox5")), (JokerChecks{false, true, false}));
 
         // "J+" and "T" give slip 1's choices to every slip; "Tous les abonnements" the days.
-        g.b->Button79()->click();
-        g.b->Button90()->click();
-        g.b->ComboBox4()->setCurrentIndex(6);
-        g.b->Button72()->click();
+        Widget<QPushButton>(g.b, "Button79")->click();
+        Widget<QPushButton>(g.b, "Button90")->click();
+        Widget<QComboBox>(g.b, "ComboBox4")->setCurrentIndex(6);
+        Widget<QPushButton>(g.b, "Button72")->click();
         for (int s = 1; s <= 3; ++s) {
             QCOMPARE(g.State().Joker2(s), 1);
             QVERIFY(g.State().Soir(s));
@@ -214,7 +224,7 @@ private slots:
         QVERIFY(SlipsWindow::Checked(jours, 6));
 
         // A click on a picture tells where grids are entered.
-        QTest::mouseClick(g.b->Image(2), Qt::LeftButton);
+        QTest::mouseClick(g.SlipPicture(2), Qt::LeftButton);
         QCOMPARE(g.LastInfo(), QString::fromUtf8(BulletinTexts::SaisieDansResultats));
     }
 
@@ -224,15 +234,15 @@ private slots:
                                    Grille(5, {9, 10}), Grille(1, {11, 12}), Grille(2, {13, 14})});
         SlipsWindow g(grilles);
         QVERIFY(g.ready);
-        g.b->Multiplicateur(0)->click();  // on: 2 -> 12
+        g.MultiplicateurBox(0)->click();  // on: 2 -> 12
         QCOMPARE(g.Shown()[0].StakeCode, 12.0);
-        g.b->Multiplicateur(2)->click();  // off: 13 -> 3
+        g.MultiplicateurBox(2)->click();  // off: 13 -> 3
         QCOMPARE(g.Shown()[2].StakeCode, 3.0);
 
         // "Toutes les mises" 5 EUROS: each grid keeps its option (101 -> 105).
-        QCOMPARE(g.b->ComboBox5()->itemText(3), QString("5 EUROS"));
-        g.b->ComboBox5()->setCurrentIndex(3);
-        g.b->Button74()->click();
+        QCOMPARE(Widget<QComboBox>(g.b, "ComboBox5")->itemText(3), QString("5 EUROS"));
+        Widget<QComboBox>(g.b, "ComboBox5")->setCurrentIndex(3);
+        Widget<QPushButton>(g.b, "Button74")->click();
         QCOMPARE(g.Shown()[0].StakeCode, 15.0);
         QCOMPARE(g.Shown()[1].StakeCode, 105.0);
         QCOMPARE(g.Shown()[3].StakeCode, 5.0);
@@ -240,10 +250,10 @@ private slots:
 
         // "M" from slip 2, whose positions 1..5 are empty: only position 0 of slip 1 follows it.
         g.Slip("2");
-        QVERIFY(!g.b->Multiplicateur(0)->isChecked());
-        g.b->Multiplicateur(3)->click();  // no grid there: nothing changes, the box stays unchecked
-        QVERIFY(!g.b->Multiplicateur(3)->isChecked());
-        g.b->Button88()->click();
+        QVERIFY(!g.MultiplicateurBox(0)->isChecked());
+        g.MultiplicateurBox(3)->click();  // no grid there: nothing changes, the box stays unchecked
+        QVERIFY(!g.MultiplicateurBox(3)->isChecked());
+        Widget<QPushButton>(g.b, "Button88")->click();
         QCOMPARE(g.Shown()[0].StakeCode, 5.0);   // slip 1 position 0: option M dropped, stake kept
         QCOMPARE(g.Shown()[1].StakeCode, 105.0);  // untouched
         QCOMPARE(g.Shown()[2].StakeCode, 5.0);
@@ -261,16 +271,16 @@ private slots:
         std::sort(gagnante.begin(), gagnante.end());
         QVERIFY(g.p->ImportGrilles(List({Grille(1, perdue), Grille(1, gagnante)})));
         QVERIFY(g.Board().ModeGains && g.Board().ModeChoixLibre);
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
-        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
-        const QString miseAvant = g.p->LabelMiseF()->text(), gainAvant = g.p->LabelGainF()->text();
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        const QString miseAvant = g.Child<QLabel>("LabelMiseF")->text(), gainAvant = g.Child<QLabel>("LabelGainF")->text();
         const size_t sons = g.f.sounds.played.size();
 
         QCOMPARE(g.w.PageControl1()->currentWidget(), g.b);
-        g.b->ComboBox5()->setCurrentIndex(3);  // 5 EUROS
-        g.b->Button74()->click();
-        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
-        const QString miseApres = g.p->LabelMiseF()->text(), gainApres = g.p->LabelGainF()->text();
+        Widget<QComboBox>(g.b, "ComboBox5")->setCurrentIndex(3);  // 5 EUROS
+        Widget<QPushButton>(g.b, "Button74")->click();
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        const QString miseApres = g.Child<QLabel>("LabelMiseF")->text(), gainApres = g.Child<QLabel>("LabelGainF")->text();
         QVERIFY(miseApres.startsWith("5 "));
         QVERIFY(miseApres != miseAvant);
         QVERIFY(gainApres != gainAvant);
@@ -278,25 +288,25 @@ private slots:
 
         // Leaving and entering the consultation again copies the chosen grids anew.
         g.w.PageControl1()->setCurrentWidget(g.tab);
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(!g.Board().ModeGains);
-        g.Click(g.p->Consultation());
-        QVERIFY(g.Board().ModeGains && g.p->RadioButtonSimple()->isChecked());
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
-        QCOMPARE(g.p->LabelMiseF()->text(), miseApres);
-        QCOMPARE(g.p->LabelGainF()->text(), gainApres);
+        g.Click(g.Child<QPushButton>("Consultation"));
+        QVERIFY(g.Board().ModeGains && g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), miseApres);
+        QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), gainApres);
         g.TypeGrille("1");
-        QCOMPARE(g.p->LabelMiseF()->text(), miseApres);
-        QVERIFY(g.p->ButtonSauverGrilles()->isVisible() && g.p->ButtonSauverGrilles()->isEnabled());
+        QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), miseApres);
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible() && g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
         g.w.PageControl1()->setCurrentWidget(g.b);
         const std::vector<double>& stakes = g.f.session.Parametres().StakeTable;
         QVERIFY(g.b->SlipImage(0) == DrawSlipImage(Grille(5, perdue), stakes, 3));
         QVERIFY(g.b->SlipImage(1) == DrawSlipImage(Grille(5, gagnante), stakes, 3));
 
         // A multiplier box changes them as well.
-        g.b->Multiplicateur(0)->click();
+        g.MultiplicateurBox(0)->click();
         g.w.PageControl1()->setCurrentWidget(g.tab);
-        QVERIFY(g.p->LabelMiseF()->text().endsWith(" (M)"));
+        QVERIFY(g.Child<QLabel>("LabelMiseF")->text().endsWith(" (M)"));
 
         const auto line = [](int code, const std::vector<int>& numbers) {
             QByteArray l = QByteArray::number(code) + ' ' + QByteArray::number(int(numbers.size()));
@@ -306,11 +316,11 @@ private slots:
         const QByteArray expected = "2\r\n" + line(15, perdue) + line(5, gagnante);
         QTemporaryDir dir;
         g.f.fileDialogs.answers = {dir.filePath("mises.grl")};
-        g.Click(g.p->ButtonSauverGrilles());
+        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
         QFile saved(dir.filePath("mises.grl"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), expected);
-        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
         g.f.session.RedemarrageDemande = true;
         g.w.close();
@@ -329,17 +339,17 @@ private slots:
         MainWindowFixture f(&settings);
         QVERIFY(f.w.FormCreate());
         BulletinsTab* b = f.w.Bulletins();
-        QCOMPARE(b->RxSpinEditDecalageHaut()->value(), 1.5);
-        QCOMPARE(b->RxSpinEditDecalageHaut()->text(), QString("1,5"));
-        QVERIFY(!b->ButtonSauverParams()->isEnabled());
-        QCOMPARE(b->RxSpinEditDecalageGauche()->minimum(), -200.0);
-        QCOMPARE(b->RxSpinEditDecalageGauche()->maximum(), 200.0);
+        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageHaut")->value(), 1.5);
+        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageHaut")->text(), QString("1,5"));
+        QVERIFY(!Widget<QPushButton>(b, "ButtonSauverParams")->isEnabled());
+        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageGauche")->minimum(), -200.0);
+        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageGauche")->maximum(), 200.0);
 
-        b->RxSpinEditDecalageGauche()->setValue(-2.3);
-        QVERIFY(b->ButtonSauverParams()->isEnabled());
+        Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageGauche")->setValue(-2.3);
+        QVERIFY(Widget<QPushButton>(b, "ButtonSauverParams")->isEnabled());
         QCOMPARE(f.session.Bulletins().DecalageGauche, -2.3);
-        b->ButtonSauverParams()->click();
-        QVERIFY(!b->ButtonSauverParams()->isEnabled());
+        Widget<QPushButton>(b, "ButtonSauverParams")->click();
+        QVERIFY(!Widget<QPushButton>(b, "ButtonSauverParams")->isEnabled());
         const Settings saved = Settings::Load(f.session.Dossiers().SettingsFile());
         QCOMPARE(saved.DecalageHaut, 1.5);
         QCOMPARE(saved.DecalageGauche, -2.3);
@@ -364,7 +374,7 @@ private slots:
             choice.from = c.from;
             choice.to = c.to;
             const int infos = g.Infos();
-            g.b->ButtonImprimer()->click();
+            Widget<QPushButton>(g.b, "ButtonImprimer")->click();
             QCOMPARE(g.Infos(), infos);
             QFile pdf(choice.path);
             QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -374,13 +384,13 @@ private slots:
         }
         QCOMPARE(choice.maxAsked, 3);
         // The main window's first status panel tells the printing's end, and is emptied on failure.
-        auto* panel0 = g.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        auto* panel0 = Widget<QLabel>(g.w, "StatusBar1Panel1");
         QVERIFY(panel0);
         QCOMPARE(panel0->text(), QString::fromUtf8(AppTexts::PrintingDone));
 
         choice.path = dir.filePath(QStringLiteral("absent/bulletins.pdf"));
         choice.from = choice.to = 0;
-        g.b->ButtonImprimer()->click();
+        Widget<QPushButton>(g.b, "ButtonImprimer")->click();
         QCOMPARE(g.LastInfo(), QString::fromUtf8(BulletinTexts::ImpressionImpossible));
         QVERIFY(!QFile::exists(choice.path));
         QCOMPARE(panel0->text(), QString());

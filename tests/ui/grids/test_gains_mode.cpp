@@ -41,15 +41,15 @@ private slots:
             g.Click(g.tab->ReInit());
             const NumberMask choixLibre = g.Pressed();
 
-            g.Click(g.p->Consultation());
+            g.Click(g.Child<QPushButton>("Consultation"));
             QCOMPARE(g.Board().ModeGains, c.entered);
             if (!c.entered) {
                 QCOMPARE(g.f.dialogs.calls.size(), size_t(1));
                 const auto& m = g.f.dialogs.calls.back();
                 QCOMPARE(m.instruction, U("Aucune grille sélectionnée..."));
                 QCOMPARE(m.content, U("Cliquez sur le bouton Sélection afin de saisir des grilles."));
-                QCOMPARE(g.p->Consultation()->text(), QString("Gai&ns"));
-                QVERIFY(g.p->Edit1()->isHidden() && g.p->GroupBoxConsultation()->isHidden());
+                QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
+                QVERIFY(g.Child<QLineEdit>("Edit1")->isHidden() && g.Child<QGroupBox>("GroupBoxConsultation")->isHidden());
                 QVERIFY(g.tab->Panel1()->isEnabled() && g.tab->ReInit()->isVisible());
                 QCOMPARE(g.Pressed(), choixLibre);
                 continue;
@@ -57,29 +57,29 @@ private slots:
             const int count = c.simpleChecked ? c.choix : c.recu;
             const GrilleRecord& last = (c.simpleChecked ? g.Store().GrillesChoix : g.Store().GrillesRecu)[count - 1];
             QVERIFY2(g.f.dialogs.calls.empty(), c.name);
-            QCOMPARE(g.p->Consultation()->text(), QString("&Retour"));
-            QCOMPARE(g.p->Edit1()->text(), QString::number(count));  // the last grid first
-            QCOMPARE(g.p->UpDown1()->Max(), count);
+            QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("&Retour"));
+            QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString::number(count));  // the last grid first
+            QCOMPARE(g.Child<TUpDown>("UpDown1")->Max(), count);
             QCOMPARE(g.Board().ModeChoixLibre, c.simpleChecked);
-            QCOMPARE(g.p->RadioButtonJeu()->isEnabled(), c.jeuEnabled);
-            QCOMPARE(g.p->RadioButtonSimple()->isEnabled(), c.simpleEnabled);
-            QCOMPARE(g.p->RadioButtonSimple()->isChecked(), c.simpleChecked);
-            QCOMPARE(g.p->RadioButtonJeu()->isChecked(), !c.simpleChecked);
-            QCOMPARE(g.p->RadioButtonSimple()->property("ParentColor").toBool(), c.simpleChecked);
-            QCOMPARE(g.p->VerifGains()->text(), QString(c.verifGains));
-            QVERIFY(g.p->VerifGains()->isVisible());
-            QCOMPARE(g.p->ButtonSauverGrilles()->isVisible(), c.sauverVisible);
+            QCOMPARE(g.Child<QRadioButton>("RadioButtonJeu")->isEnabled(), c.jeuEnabled);
+            QCOMPARE(g.Child<QRadioButton>("RadioButtonSimple")->isEnabled(), c.simpleEnabled);
+            QCOMPARE(g.Child<QRadioButton>("RadioButtonSimple")->isChecked(), c.simpleChecked);
+            QCOMPARE(g.Child<QRadioButton>("RadioButtonJeu")->isChecked(), !c.simpleChecked);
+            QCOMPARE(g.Child<QRadioButton>("RadioButtonSimple")->property("ParentColor").toBool(), c.simpleChecked);
+            QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString(c.verifGains));
+            QVERIFY(g.Child<QPushButton>("VerifGains")->isVisible());
+            QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible(), c.sauverVisible);
             // The grid replaces the free choice on the board, which the user cannot press meanwhile.
             QCOMPARE(g.Pressed(), MaskOf({last.Numbers.begin(), last.Numbers.begin() + last.Count}));
             QVERIFY(!g.tab->Panel1()->isEnabled());
             for (QWidget* hidden : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
                                     static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-            for (QWidget* shown : {static_cast<QWidget*>(g.p->Edit1()), static_cast<QWidget*>(g.p->LabelGainF()),
-                                   static_cast<QWidget*>(g.p->GroupBoxConsultation()), g.p->Panel3()})
+            for (QWidget* shown : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
+                                   g.Child<QWidget>("GroupBoxConsultation"), g.Child<QWidget>("Panel3")})
                 QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
-            QCOMPARE(g.p->LabelComb(1)->text(), QString::number(last.Numbers[0]));
-            QCOMPARE(g.p->LabelComb(last.Count + 1)->text(), QString());
+            QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString::number(last.Numbers[0]));
+            QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(last.Count + 1))->text(), QString());
             QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Gains"));
             QCOMPARE(g.tab->Tsel()->toolTip(), QString());
             QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre grille"));
@@ -107,17 +107,17 @@ private slots:
             {Grille(15, g.Drawn(99, 5)), "10 € (M)", "1_000 €", "", "Montant en Francs : 6_559,57 FRF", 2},
         };
         for (const Row& r : rows) g.Store().GrillesChoix.Append(r.grid);
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         const int last = static_cast<int>(std::size(rows));
         for (int number = last; number >= 1; --number) {
             const Row& r = rows[number - 1];
-            if (number < last) g.Click(g.p->UpDown1()->Down());
-            QCOMPARE(g.p->Edit1()->text(), QString::number(number));
-            QCOMPARE(g.p->LabelMiseF()->text(), U(r.mise));
-            QCOMPARE(g.p->LabelGainF()->text(), U(r.gain));
-            QCOMPARE(g.p->LabelGainFE()->text(), U(r.annuity));
-            QCOMPARE(g.p->LabelGainF()->toolTip(), U(r.hint));
-            QCOMPARE(g.p->LabelNumComb()->text(), QString::number(r.grid.Count));
+            if (number < last) g.Click(g.Child<TUpDown>("UpDown1")->Down());
+            QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString::number(number));
+            QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), U(r.mise));
+            QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U(r.gain));
+            QCOMPARE(g.Child<QLabel>("LabelGainFE")->text(), U(r.annuity));
+            QCOMPARE(g.Child<QLabel>("LabelGainF")->toolTip(), U(r.hint));
+            QCOMPARE(g.Child<QLabel>("LabelNumComb")->text(), QString::number(r.grid.Count));
             QCOMPARE(g.Pressed(), MaskOf({r.grid.Numbers.begin(), r.grid.Numbers.begin() + r.grid.Count}));
             if (r.sound < 0)
                 QVERIFY(g.f.sounds.played.empty());
@@ -126,16 +126,16 @@ private slots:
             g.f.sounds.played.clear();
         }
         // The arrows stop at the first grid; a number typed past the last shows the last.
-        g.Click(g.p->UpDown1()->Down());
-        QCOMPARE(g.p->Edit1()->text(), QString("1"));
+        g.Click(g.Child<TUpDown>("UpDown1")->Down());
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("1"));
         g.TypeGrille("99");
-        QCOMPARE(g.p->Edit1()->text(), QString::number(last));
-        QCOMPARE(g.p->LabelMiseF()->text(), U("10 € (M)"));
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString::number(last));
+        QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), U("10 € (M)"));
         g.TypeGrille("4");
-        QCOMPARE(g.p->LabelGainF()->text(), U("30_000 € cash"));
+        QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("30_000 € cash"));
         // Letters are refused.
-        QTest::keyClicks(g.p->Edit1(), "a");
-        QCOMPARE(g.p->Edit1()->text(), QString("4"));
+        QTest::keyClicks(g.Child<QLineEdit>("Edit1"), "a");
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("4"));
     }
 
     // Stepping through the draws: the matched numbers are marked and the gain follows the draw.
@@ -147,7 +147,7 @@ private slots:
         for (int n : g.NotDrawn(99, 4)) numbers.push_back(n);
         std::sort(numbers.begin(), numbers.end());
         g.Store().GrillesRecu.Append(Grille(1, numbers));
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         for (int row : {99, 98, 90, 0}) {
             g.TypeDraw(QString::number(row + 1));
             QCOMPARE(g.Board().LigneAffichee, row);
@@ -156,13 +156,13 @@ private slots:
             for (int j = 0; j < 8; ++j) {
                 const bool out = drawn.Has(numbers[size_t(j)]);
                 matched += out;
-                QVERIFY2(LabelColoured(g.p->LabelComb(j + 1), out ? kGreen : kWhite),
+                QVERIFY2(LabelColoured(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(j + 1)), out ? kGreen : kWhite),
                          qPrintable(QString("tirage %1, numéro %2").arg(row + 1).arg(numbers[size_t(j)])));
             }
-            QCOMPARE(g.p->LabelNumSortis()->text(), QString::number(matched));
+            QCOMPARE(g.Child<QLabel>("LabelNumSortis")->text(), QString::number(matched));
             QCOMPARE(g.tab->Tsel()->text(), QString::number(matched));
             const int prizes[] = {1, 0, 0, 0, 2, 5, 20, 300, 10000};  // Gains8 of the shipped settings
-            QCOMPARE(g.p->LabelGainF()->text(), U("%1 €").arg(prizes[matched]));
+            QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("%1 €").arg(prizes[matched]));
             // The grid stays pressed whatever the draw.
             QCOMPARE(g.Pressed(), MaskOf(numbers));
         }
@@ -170,8 +170,8 @@ private slots:
         g.f.sounds.played.clear();
         g.tab->DateTimePicker()->setDate(QDate(2022, 11, 5));
         QVERIFY(g.Board().TirageAbsent);
-        QCOMPARE(g.p->LabelGainF()->text(), QString());
-        QCOMPARE(g.p->LabelNumSortis()->text(), QString("0"));
+        QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), QString());
+        QCOMPARE(g.Child<QLabel>("LabelNumSortis")->text(), QString("0"));
         QVERIFY(g.f.sounds.played.empty());
     }
 
@@ -180,7 +180,7 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         g.Store().GrillesChoix.Append(Grille(1, g.Drawn(99, 2)));
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
         g.f.sounds.played.clear();
         g.Click(g.tab->CommunsButton());
@@ -188,7 +188,7 @@ private slots:
         g.Click(g.tab->CommunsButton());
         g.Click(g.tab->CommunsButton());
         QVERIFY(g.f.sounds.played.empty());
-        QCOMPARE(g.p->LabelGainF()->text(), U("6 €"));
+        QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("6 €"));
         g.TypeDraw("99");
         g.f.sounds.played.clear();
         g.Click(g.tab->UpDown2()->Up());
@@ -202,31 +202,31 @@ private slots:
         QVERIFY(g.ready);
         g.Store().GrillesRecu = List({Grille(1, {1, 2}), Grille(1, {3, 4}), Grille(1, {5, 6})});
         g.Store().GrillesChoix = List({Grille(2, {7, 8}), Grille(2, {9, 10})});
-        g.Click(g.p->Consultation());
-        QCOMPARE(g.p->Edit1()->text(), QString("3"));
+        g.Click(g.Child<QPushButton>("Consultation"));
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));
         g.TypeGrille("1");
-        QTest::mouseClick(g.p->RadioButtonJeu(), Qt::LeftButton);
-        QCOMPARE(g.p->Edit1()->text(), QString("1"));  // nothing reloaded
+        QTest::mouseClick(g.Child<QRadioButton>("RadioButtonJeu"), Qt::LeftButton);
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("1"));  // nothing reloaded
         QCOMPARE(g.Pressed(), MaskOf({1, 2}));
 
-        QTest::mouseClick(g.p->RadioButtonSimple(), Qt::LeftButton);
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QTest::mouseClick(g.Child<QRadioButton>("RadioButtonSimple"), Qt::LeftButton);
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({9, 10}));
         QVERIFY(g.Board().ModeChoixLibre);
-        QVERIFY(g.p->RadioButtonSimple()->isChecked() && !g.p->RadioButtonJeu()->isChecked());
-        QVERIFY(g.p->RadioButtonSimple()->property("ParentColor").toBool());
-        QVERIFY(!g.p->RadioButtonJeu()->property("ParentColor").toBool());
-        QCOMPARE(g.p->VerifGains()->text(), QString("&Bilan"));
-        QVERIFY(g.p->ButtonSauverGrilles()->isVisible());
-        QCOMPARE(g.p->UpDown1()->Max(), 2);
+        QVERIFY(g.Child<QRadioButton>("RadioButtonSimple")->isChecked() && !g.Child<QRadioButton>("RadioButtonJeu")->isChecked());
+        QVERIFY(g.Child<QRadioButton>("RadioButtonSimple")->property("ParentColor").toBool());
+        QVERIFY(!g.Child<QRadioButton>("RadioButtonJeu")->property("ParentColor").toBool());
+        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("&Bilan"));
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible());
+        QCOMPARE(g.Child<TUpDown>("UpDown1")->Max(), 2);
 
-        QTest::mouseClick(g.p->RadioButtonJeu(), Qt::LeftButton);
-        QCOMPARE(g.p->Edit1()->text(), QString("3"));
+        QTest::mouseClick(g.Child<QRadioButton>("RadioButtonJeu"), Qt::LeftButton);
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));
         QCOMPARE(g.Pressed(), MaskOf({5, 6}));
         QVERIFY(!g.Board().ModeChoixLibre);
-        QVERIFY(g.p->RadioButtonJeu()->isChecked() && !g.p->RadioButtonSimple()->isChecked());
-        QCOMPARE(g.p->VerifGains()->text(), QString("Gai&ns"));
-        QVERIFY(!g.p->ButtonSauverGrilles()->isVisible());
+        QVERIFY(g.Child<QRadioButton>("RadioButtonJeu")->isChecked() && !g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
+        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("Gai&ns"));
+        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isVisible());
     }
 
     // Leaving gives the board back its free choice and controls.
@@ -241,31 +241,31 @@ private slots:
         const NumberMask choixLibre = MaskOf({5, 12, 33});
         QCOMPARE(g.Pressed(), choixLibre);
 
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         g.TypeDraw("60");
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(!g.Board().ModeGains);
         QCOMPARE(g.Pressed(), choixLibre);
         QCOMPARE(g.Board().Enfonces, choixLibre);
         QCOMPARE(g.tab->Nsel()->text(), QString("3"));
         QCOMPARE(g.Board().LigneAffichee, 59);  // the draw stays the one chosen in the mode
         QCOMPARE(g.Board().CouleurNumerosCoches, 0u);
-        QCOMPARE(g.p->Consultation()->text(), QString("Gai&ns"));
-        QCOMPARE(g.p->Consultation()->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
+        QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
+        QCOMPARE(g.Child<QPushButton>("Consultation")->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
         QVERIFY(g.tab->Panel1()->isEnabled());
         for (QWidget* shown : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
                                static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
-        for (QWidget* hidden : {static_cast<QWidget*>(g.p->Edit1()), static_cast<QWidget*>(g.p->LabelGainF()),
-                                static_cast<QWidget*>(g.p->VerifGains()),
-                                static_cast<QWidget*>(g.p->GroupBoxConsultation()),
-                                static_cast<QWidget*>(g.p->ButtonSauverGrilles()), g.p->Panel3()})
+        for (QWidget* hidden : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
+                                g.Child<QWidget>("VerifGains"),
+                                g.Child<QWidget>("GroupBoxConsultation"),
+                                g.Child<QWidget>("ButtonSauverGrilles"), g.Child<QWidget>("Panel3")})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-        QCOMPARE(g.p->LabelComb(1)->text(), QString());
+        QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString());
         QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre choix libre"));
         QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Normal"));
         // Entering again shows the grids once more, the list kept from the last entry.
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QCOMPARE(g.Pressed(), MaskOf({2, 4, 8}));
     }
 
@@ -300,7 +300,7 @@ private slots:
         const QRect status = named("RxLabelNbTirages")->geometry();
         const QRect exit = named("Exit")->geometry();
 
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(g.Board().ModeGains);
         for (const char* name : hidden) QVERIFY2(named(name) && !named(name)->isVisible(), name);
         for (const char* name : shownInMode) QVERIFY2(named(name) && named(name)->isVisible(), name);
@@ -323,7 +323,7 @@ private slots:
                          qPrintable(mover->objectName() + QStringLiteral(" / ") + other->objectName()));
         }
 
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(!g.Board().ModeGains);
         for (const char* name : hidden)
             if (!QByteArray(name).startsWith("Rx") || QByteArray(name) == "RxLabelNbTirages")
@@ -335,11 +335,11 @@ private slots:
     void freeChoiceHidesTheGridButtons() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        QVERIFY(g.p->Consultation()->isVisible() && g.p->ChargerGrilles()->isVisible());
+        QVERIFY(g.Child<QPushButton>("Consultation")->isVisible() && g.Child<QPushButton>("ChargerGrilles")->isVisible());
         g.Click(g.tab->ReInit());
-        QVERIFY(!g.p->Consultation()->isVisible() && !g.p->ChargerGrilles()->isVisible());
+        QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("ChargerGrilles")->isVisible());
         g.Click(g.tab->ReInit());
-        QVERIFY(g.p->Consultation()->isVisible() && g.p->ChargerGrilles()->isVisible());
+        QVERIFY(g.Child<QPushButton>("Consultation")->isVisible() && g.Child<QPushButton>("ChargerGrilles")->isVisible());
     }
 };
 

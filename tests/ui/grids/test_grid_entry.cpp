@@ -47,7 +47,7 @@ QString Differences(const BoardLook& a, const BoardLook& b) {
 // "&Sélection" answered OK, then Non (free choice) or Oui (receipt).
 void Enter(GrillesWindow& g, bool recu) {
     g.f.dialogs.answers = {DialogResult::Premier, recu ? DialogResult::Premier : DialogResult::Second};
-    g.Click(g.p->SelectGrilles());
+    g.Click(g.Child<QPushButton>("SelectGrilles"));
 }
 
 void Tick(GrillesWindow& g, std::initializer_list<int> numbers) {
@@ -122,24 +122,24 @@ private slots:
             QCOMPARE(g.Pressed(), NumberMask());
             QVERIFY(!g.tab->Panel2()->isVisible() && !g.tab->DateTimePicker()->isVisible());
             QVERIFY(!g.tab->CommunsButton()->isVisible() && !g.tab->ReInit()->isVisible());
-            QVERIFY(!g.p->Consultation()->isVisible() && !g.p->SelectGrilles()->isVisible());
-            QVERIFY(g.tab->DeSelect()->isVisible() && g.p->NormalMode()->isVisible());
-            QCOMPARE(g.p->ButtonAleatoire()->isVisible(), !c.recu);
-            QCOMPARE(g.p->LabelSelection()->text(), QString::fromUtf8(c.recu ? "Reçu de Jeu" : "Grilles au choix"));
+            QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("SelectGrilles")->isVisible());
+            QVERIFY(g.tab->DeSelect()->isVisible() && g.Child<QPushButton>("NormalMode")->isVisible());
+            QCOMPARE(g.Child<QPushButton>("ButtonAleatoire")->isVisible(), !c.recu);
+            QCOMPARE(g.Child<QLabel>("LabelSelection")->text(), QString::fromUtf8(c.recu ? "Reçu de Jeu" : "Grilles au choix"));
             for (int n = 1; n <= 70; ++n) QVERIFY(g.tab->Button(n)->isEnabled());
             if (c.withGrid) Tick(g, {2, 9, 70});
-            g.Click(g.p->NormalMode());
+            g.Click(g.Child<QPushButton>("NormalMode"));
             if (c.recu && c.withGrid) {  // no JOKER+ number, the date of the draw shown
-                g.Click(g.w.Jokers()->RButNonParticipant());
-                g.Click(g.w.Jokers()->Button87());
+                g.Click(g.Child<QRadioButton>("RButNonParticipant"));
+                g.Click(g.Child<QPushButton>("Button87"));
                 g.tab->DateTimePicker()->setDate(*IntToDate(g.Draw(99).Date));
-                g.Click(g.w.Jokers()->ButtonValiderJack());
+                g.Click(g.Child<QPushButton>("ButtonValiderJack"));
             }
 
             QVERIFY2(!g.f.session.Saisie().IsOn(), c.name);
             BoardLook after = LookOf(g);
             // New chosen grids are to be saved: the one change the mode leaves.
-            QCOMPARE(g.p->ButtonSauverGrilles()->isEnabled(), c.withGrid && !c.recu);
+            QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled(), c.withGrid && !c.recu);
             after.controls[QStringLiteral("ButtonSauverGrilles")].second = false;
             QVERIFY2(after == before, qPrintable(QString::fromUtf8(c.name) + QStringLiteral(" : ") + Differences(before, after)));
             QVERIFY(g.tab->CommunsButton()->isChecked());
@@ -157,8 +157,8 @@ private slots:
         g.Click(g.tab->Button(11));
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Pas plus de 10 numéros pour une combinaison..."));
         QVERIFY(!g.tab->Button(11)->isChecked());
-        QCOMPARE(g.p->LabelNumComb()->text(), QString("10"));
-        QCOMPARE(g.p->LabelComb(10)->text(), QString("10"));
+        QCOMPARE(g.Child<QLabel>("LabelNumComb")->text(), QString("10"));
+        QCOMPARE(g.Child<QLabel>("LabelComb10")->text(), QString("10"));
     }
 
     // The grid number moves only once the grid being entered has 2 numbers; the stake of each grid,
@@ -169,31 +169,31 @@ private slots:
         const GrilleList choix = List({Grille(105, {1, 2}), Grille(12, {3, 4, 5})});
         g.Store().GrillesChoix = choix;
         Enter(g, false);
-        QCOMPARE(g.p->Edit1()->text(), QString("3"));
-        g.Click(g.p->UpDown1()->Down());
-        QCOMPARE(g.p->Edit1()->text(), QString("3"));  // refused without a word
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));
+        g.Click(g.Child<TUpDown>("UpDown1")->Down());
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));  // refused without a word
         g.TypeGrille("1");
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Il faut cocher au moins deux numéros..."));
-        QCOMPARE(g.p->Edit1()->text(), QString("3"));
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));
 
-        g.Click(g.p->StakeRadio(3));  // 5 for the new grid
+        g.Click(g.StakeButton(3));  // 5 for the new grid
         Tick(g, {60, 61});
-        g.Click(g.p->UpDown1()->Down());
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        g.Click(g.Child<TUpDown>("UpDown1")->Down());
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({3, 4, 5}));
-        QVERIFY(g.p->CheckBox6()->isChecked() && g.p->StakeRadio(1)->isChecked());
-        QCOMPARE(g.p->LabelComb(3)->text(), QString("5"));
-        g.Click(g.p->UpDown1()->Down());
-        QVERIFY(!g.p->CheckBox6()->isChecked() && g.p->StakeRadio(3)->isChecked());
-        g.Click(g.p->UpDown1()->Up());
-        g.Click(g.p->UpDown1()->Up());
-        g.Click(g.p->UpDown1()->Down());
-        g.Click(g.p->NormalMode());
+        QVERIFY(g.Child<QCheckBox>("CheckBox6")->isChecked() && g.StakeButton(1)->isChecked());
+        QCOMPARE(g.Child<QLabel>("LabelComb3")->text(), QString("5"));
+        g.Click(g.Child<TUpDown>("UpDown1")->Down());
+        QVERIFY(!g.Child<QCheckBox>("CheckBox6")->isChecked() && g.StakeButton(3)->isChecked());
+        g.Click(g.Child<TUpDown>("UpDown1")->Up());
+        g.Click(g.Child<TUpDown>("UpDown1")->Up());
+        g.Click(g.Child<TUpDown>("UpDown1")->Down());
+        g.Click(g.Child<QPushButton>("NormalMode"));
         QCOMPARE(g.Store().GrillesChoix.Count(), 3);
         QCOMPARE(g.Store().GrillesChoix[0], choix[0]);
         QCOMPARE(g.Store().GrillesChoix[1], choix[1]);
         QCOMPARE(g.Store().GrillesChoix[2], Grille(5, {60, 61}));
-        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
     }
 
     void capacityOfTheList() {
@@ -201,14 +201,14 @@ private slots:
         QVERIFY(g.ready);
         for (int i = 0; i < GrilleList::Capacity; ++i) g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
         Enter(g, false);
-        QCOMPARE(g.p->Edit1()->text(), QString("30000"));
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("30000"));
         QCOMPARE(g.Pressed(), MaskOf({1 + 29999 % 60, 70}));
-        g.Click(g.p->AddGrille());
+        g.Click(g.Child<QPushButton>("AddGrille"));
         QCOMPARE(g.LastInfo(),
                  QString::fromUtf8("Vous avez atteint la capacité maximum pour la mise en mémoire de grilles..."));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), GrilleList::Capacity);
         // No room for random grids either.
-        QCOMPARE(g.p->UpDown22()->Max(), 1);
+        QCOMPARE(g.Child<TUpDown>("UpDown22")->Max(), 1);
     }
 
     void addDeleteAndSlipCounts() {
@@ -217,14 +217,14 @@ private slots:
         QSignalSpy slips(g.p, &GrillesPanel::SlipCountsChanged);
         Enter(g, false);
         Tick(g, {1, 2});
-        g.Click(g.p->AddGrille());  // "Ajouter une grille en mémoire ?" OK
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        g.Click(g.Child<QPushButton>("AddGrille"));  // "Ajouter une grille en mémoire ?" OK
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
         QCOMPARE(g.Pressed(), NumberMask());
         Tick(g, {3, 4});
-        g.Click(g.p->AddGrille());
+        g.Click(g.Child<QPushButton>("AddGrille"));
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{3, 1}));
-        g.Click(g.p->SupprGrille());  // the empty third grid: the second is shown
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        g.Click(g.Child<QPushButton>("SupprGrille"));  // the empty third grid: the second is shown
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({3, 4}));
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{2, 1}));
 
@@ -232,12 +232,12 @@ private slots:
         const QString path = g.f.folder.filePath("saisie.grl");
         g.f.fileDialogs.answers = {path};
         g.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
-        g.Click(g.p->SupprAllGrilles());
+        g.Click(g.Child<QPushButton>("SupprAllGrilles"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 0);
         QVERIFY(g.tab->LabelGrillesVides()->isVisible());
         QVERIFY(!g.tab->Panel1()->isEnabled() && !g.tab->DeSelect()->isEnabled());
-        QVERIFY(!g.p->Edit1()->isVisible());
+        QVERIFY(!g.Child<QLineEdit>("Edit1")->isVisible());
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{0, 1}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -246,11 +246,11 @@ private slots:
         QCOMPARE(read.value().Count(), 2);
 
         // A save cancelled deletes nothing.
-        g.Click(g.p->AddGrille());
+        g.Click(g.Child<QPushButton>("AddGrille"));
         Tick(g, {5, 6});
         g.f.fileDialogs.answers = {QString()};
         g.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
-        g.Click(g.p->SupprAllGrilles());
+        g.Click(g.Child<QPushButton>("SupprAllGrilles"));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 1);
     }
 
@@ -258,15 +258,15 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         Enter(g, false);
-        g.Click(g.p->SizeRadio(4));
-        g.p->Edit24()->setText("1");
-        g.Click(g.p->ButtonAleatoire());
+        g.Click(g.Child<QRadioButton>("RadioButtonAleatoire4"));
+        g.Child<QLineEdit>("Edit24")->setText("1");
+        g.Click(g.Child<QPushButton>("ButtonAleatoire"));
         QCOMPARE(g.Pressed().Size(), 4);  // one grid: numbers ticked on the board
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 1);
-        g.p->Edit24()->setText("5");
-        g.Click(g.p->ButtonAleatoire());
+        g.Child<QLineEdit>("Edit24")->setText("5");
+        g.Click(g.Child<QPushButton>("ButtonAleatoire"));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 6);  // the ticked grid kept, five more
-        QCOMPARE(g.p->Edit1()->text(), QString("6"));
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("6"));
         for (const GrilleRecord& grille : g.Store().Grilles) QVERIFY(IsValidGrille(grille) && grille.Count == 4);
     }
 
@@ -278,11 +278,11 @@ private slots:
         connect(g.p, &GrillesPanel::RecuJokerEntryRequested, this, [] {});
         Enter(g, true);
         Tick(g, {7, 8});
-        g.Click(g.p->NormalMode());
+        g.Click(g.Child<QPushButton>("NormalMode"));
         QCOMPARE(joker.count(), 1);
         QVERIFY(g.f.session.Saisie().IsOn());
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Saisissez à présent le nombre de Numéros Joker+..."));
-        QVERIFY(!g.tab->Panel1()->isEnabled() && !g.p->NormalMode()->isVisible() && !g.p->Edit1()->isEnabled());
+        QVERIFY(!g.tab->Panel1()->isEnabled() && !g.Child<QPushButton>("NormalMode")->isVisible() && !g.Child<QLineEdit>("Edit1")->isEnabled());
         g.p->RecuTermine();
         QVERIFY(!g.f.session.Saisie().IsOn());
         QCOMPARE(g.Store().GrillesRecu.Count(), 1);

@@ -22,8 +22,15 @@ bool Write(const QString& path, const QByteArray& data) {
 // entry leaves it).
 void ShowUnsavedChoix(GrillesWindow& g, const GrilleList& choix) {
     g.Store().GrillesChoix = choix;
-    g.Click(g.p->Consultation());
-    g.p->ButtonSauverGrilles()->setEnabled(true);
+    g.Click(g.Child<QPushButton>("Consultation"));
+    g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(true);
+}
+
+// "&Sauver" pressed, enabled first when the test left it disabled or out of view.
+void PressSauver(GrillesWindow& g) {
+    QPushButton* sauver = g.Child<QPushButton>("ButtonSauverGrilles");
+    sauver->setEnabled(true);
+    sauver->click();
 }
 }  // namespace
 
@@ -37,12 +44,12 @@ private slots:
         QTemporaryDir dir;
         const GrilleList choix = List({Grille(12, {3, 17, 28, 44, 69}), Grille(1, {1, 3})});
         ShowUnsavedChoix(g, choix);
-        QVERIFY(g.p->ButtonSauverGrilles()->isVisible());
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible());
 
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
-        g.Click(g.p->ButtonSauverGrilles());
+        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
         QCOMPARE(Read(dir.filePath("choix.grl")), QByteArray("2\r\n12 5 3 17 28 44 69\r\n1 2 1 3\r\n"));
-        QVERIFY(!g.p->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
         QCOMPARE(g.Infos(), 0);
         const auto& save = g.f.fileDialogs.calls.back();
         QCOMPARE(save.kind, QString("save"));
@@ -52,12 +59,12 @@ private slots:
         QCOMPARE(save.folder, g.f.session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog1));
 
         // Other grids, not saved: opening a file asks first; Non discards them.
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         g.Store().GrillesChoix = List({Grille(5, {10, 20, 30})});
-        g.p->ButtonSauverGrilles()->setEnabled(true);
+        g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(true);
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
         g.f.dialogs.answers = {DialogResult::Second};
-        g.Click(g.p->ChargerGrilles());
+        g.Click(g.Child<QPushButton>("ChargerGrilles"));
         const auto& open = g.f.fileDialogs.calls.back();
         QCOMPARE(open.kind, QString("open"));
         QCOMPARE(open.title, U("Ouvrir Grilles ou Reçus"));
@@ -68,14 +75,14 @@ private slots:
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"));
         QVERIFY(SameGrilles(g.Store().GrillesChoix, choix));
         QVERIFY(g.Board().ModeGains && g.Board().ModeChoixLibre);
-        QCOMPARE(g.p->Edit1()->text(), QString("2"));
+        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({1, 3}));
-        QVERIFY(g.p->RadioButtonSimple()->isChecked());
-        QCOMPARE(g.p->VerifGains()->text(), QString("&Bilan"));
-        QVERIFY(g.p->ButtonSauverGrilles()->isVisible() && !g.p->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
+        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("&Bilan"));
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible() && !g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
         g.f.fileDialogs.answers = {dir.filePath("encore.grl")};
-        g.p->ButtonSauverGrillesClick();
+        PressSauver(g);
         QCOMPARE(Read(dir.filePath("encore.grl")), Read(dir.filePath("choix.grl")));
         QCOMPARE(g.Infos(), 0);
     }
@@ -98,16 +105,16 @@ private slots:
             QVERIFY(Write(path, "2\r\n1 2 1 3\r\n2 3 6 7 9\r\n0\r\n"));
             g.TypeDraw("10");
             g.f.fileDialogs.answers = {path};
-            g.Click(g.p->ChargerGrilles());
+            g.Click(g.Child<QPushButton>("ChargerGrilles"));
             QCOMPARE(g.f.fileDialogs.calls.back().filterIndex, 2);  // "Reçu de Jeu" is checked at start
             QCOMPARE(g.tab->DateTimePicker()->date(), c.date);
             QVERIFY2(g.Board().ModeGains && !g.Board().ModeChoixLibre, c.name);
             QCOMPARE(g.Store().GrillesRecu.Count(), 2);
-            QCOMPARE(g.p->Edit1()->text(), QString("2"));
+            QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
             QCOMPARE(g.Pressed(), MaskOf({6, 7, 9}));
-            QVERIFY(g.p->RadioButtonJeu()->isChecked() && !g.p->RadioButtonSimple()->isEnabled());
-            QCOMPARE(g.p->VerifGains()->text(), QString("Gai&ns"));
-            QVERIFY(!g.p->ButtonSauverGrilles()->isVisible());
+            QVERIFY(g.Child<QRadioButton>("RadioButtonJeu")->isChecked() && !g.Child<QRadioButton>("RadioButtonSimple")->isEnabled());
+            QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("Gai&ns"));
+            QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isVisible());
             QCOMPARE(g.Infos(), c.warned ? 1 : 0);
             if (c.warned) QVERIFY(g.LastInfo().startsWith(U("Le nom du reçu « mon reçu.rdj »")));
         }
@@ -119,23 +126,23 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         g.Store().GrillesChoix = List({Grille(1, g.Drawn(99, 5))});
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(g.Board().ModeGains);
-        QVERIFY(!g.p->LabelGainF()->text().isEmpty());
+        QVERIFY(!g.Child<QLabel>("LabelGainF")->text().isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath("vide.grl");
         QVERIFY(Write(path, "0\r\n"));
         g.f.fileDialogs.answers = {path};
-        g.Click(g.p->ChargerGrilles());
+        g.Click(g.Child<QPushButton>("ChargerGrilles"));
         QVERIFY(g.Board().ModeGains);
         QCOMPARE(g.Store().GrillesChoix.Count(), 0);
-        for (QLabel* l : {g.p->LabelNumComb(), g.p->LabelMiseF(), g.p->LabelGainF(), g.p->LabelGainFE(),
-                          g.p->LabelNumSortis(), g.p->LabelComb(1), g.p->LabelComb(5)})
+        for (QLabel* l : {g.Child<QLabel>("LabelNumComb"), g.Child<QLabel>("LabelMiseF"), g.Child<QLabel>("LabelGainF"), g.Child<QLabel>("LabelGainFE"),
+                          g.Child<QLabel>("LabelNumSortis"), g.Child<QLabel>("LabelComb1"), g.Child<QLabel>("LabelComb5")})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + " : " + l->text()));
         QCOMPARE(g.Pressed(), NumberMask{});
         for (const char* draw : {"98", "99", "100"}) {
             g.TypeDraw(draw);
-            QVERIFY(g.p->LabelGainF()->text().isEmpty());
+            QVERIFY(g.Child<QLabel>("LabelGainF")->text().isEmpty());
             QCOMPARE(g.Pressed(), NumberMask{});
         }
         QCOMPARE(g.Infos(), 0);
@@ -164,12 +171,12 @@ private slots:
                 if (c.content) QVERIFY(Write(path, c.content));
                 const GrilleList choix = List({Grille(1, {1, 2}), Grille(2, {4, 5, 6})});
                 g.Store().GrillesChoix = choix;
-                if (inMode) g.Click(g.p->Consultation());
+                if (inMode) g.Click(g.Child<QPushButton>("Consultation"));
                 const QDate date = g.tab->DateTimePicker()->date();
                 const NumberMask pressed = g.Pressed();
 
                 g.f.fileDialogs.answers = {path};
-                g.Click(g.p->ChargerGrilles());
+                g.Click(g.Child<QPushButton>("ChargerGrilles"));
                 QCOMPARE(g.Infos(), 1);
                 QVERIFY2(g.LastInfo().startsWith(U(c.message)), qPrintable(g.LastInfo()));
                 QCOMPARE(g.f.dialogs.calls.back().content, U("Les grilles en mémoire sont conservées."));
@@ -178,7 +185,7 @@ private slots:
                 QCOMPARE(g.Board().ModeGains, inMode);
                 QCOMPARE(g.tab->DateTimePicker()->date(), date);
                 QCOMPARE(g.Pressed(), pressed);
-                QCOMPARE(g.p->Edit1()->text(), inMode ? QString("2") : QString());
+                QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), inMode ? QString("2") : QString());
                 if (c.content) QCOMPARE(Read(path), QByteArray(c.content));
             }
         }
@@ -193,19 +200,19 @@ private slots:
         ShowUnsavedChoix(g, List({Grille(1, {1, 2})}));
 
         g.f.fileDialogs.answers = {QString()};
-        g.Click(g.p->ButtonSauverGrilles());
+        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
         QCOMPARE(g.Infos(), 0);
-        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
 
         const QString path = dir.filePath("fichier/grilles.grl");  // a folder that is a file
         g.f.fileDialogs.answers = {path};
-        g.Click(g.p->ButtonSauverGrilles());
+        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
         QCOMPARE(g.Infos(), 1);
         QCOMPARE(g.LastInfo(), U("Impossible d'enregistrer les grilles dans le fichier « %1 » : le dossier n'existe pas. Le fichier "
                                    "précédent est conservé.")
                                    .arg(path));
         QCOMPARE(g.f.dialogs.calls.back().content, QString("Les grilles restent à enregistrer."));
-        QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
         QCOMPARE(Read(dir.filePath("fichier")), QByteArray("x"));
     }
 
@@ -216,10 +223,10 @@ private slots:
         QTemporaryDir dir;
         g.Store().GrillesRecu = List({Grille(1, {1, 2})});
         g.Store().GrillesChoix = List({Grille(2, {7, 8})});
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(!g.Board().ModeChoixLibre);
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
-        g.p->ButtonSauverGrillesClick();
+        PressSauver(g);
         QCOMPARE(Read(dir.filePath("choix.grl")), QByteArray("1\r\n2 2 7 8\r\n"));
     }
 
@@ -244,27 +251,27 @@ private slots:
             const GrilleList choix = List({Grille(2, {7, 8})});
             g.Store().GrillesRecu = List({Grille(1, {1, 2}), Grille(1, {3, 4})});
             g.Store().GrillesChoix = choix;
-            g.Click(g.p->Consultation());  // the receipt is shown
+            g.Click(g.Child<QPushButton>("Consultation"));  // the receipt is shown
             QVERIFY(!g.Board().ModeChoixLibre);
-            g.p->ButtonSauverGrilles()->setEnabled(true);
+            g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(true);
 
             g.f.fileDialogs.answers = {dir.filePath("autres.grl"),
                                        *c.savePath ? dir.filePath(c.savePath) : QString()};
             g.f.dialogs.answers = {DialogResult::Premier};
-            g.Click(g.p->ChargerGrilles());
+            g.Click(g.Child<QPushButton>("ChargerGrilles"));
             QCOMPARE(g.f.Count("yesno"), 1);
             QCOMPARE(g.f.fileDialogs.calls.size(), size_t(2));
             if (c.saved) QCOMPARE(Read(dir.filePath(c.savePath)), QByteArray("1\r\n2 2 7 8\r\n"));
             QCOMPARE(g.Infos(), !c.saved && *c.savePath ? 1 : 0);
             if (c.opened) {
                 QVERIFY(SameGrilles(g.Store().GrillesChoix, List({Grille(3, {10, 20, 30})})));
-                QVERIFY(g.Board().ModeChoixLibre && g.p->RadioButtonSimple()->isChecked());
+                QVERIFY(g.Board().ModeChoixLibre && g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
                 QCOMPARE(g.Pressed(), MaskOf({10, 20, 30}));
             } else {
                 QVERIFY2(SameGrilles(g.Store().GrillesChoix, choix), c.name);
-                QVERIFY(!g.Board().ModeChoixLibre && g.p->RadioButtonJeu()->isChecked());
+                QVERIFY(!g.Board().ModeChoixLibre && g.Child<QRadioButton>("RadioButtonJeu")->isChecked());
                 QCOMPARE(g.Pressed(), MaskOf({3, 4}));
-                QVERIFY(g.p->ButtonSauverGrilles()->isEnabled());
+                QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
             }
         }
     }
@@ -292,7 +299,7 @@ private slots:
             QVERIFY(g.ready);
             QTemporaryDir dir;
             ShowUnsavedChoix(g, List({Grille(2, {7, 8}), Grille(13, {1, 5, 9})}));
-            g.p->ButtonSauverGrilles()->setEnabled(c.unsaved);
+            g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(c.unsaved);
             g.f.dialogs.calls.clear();
             g.f.dialogs.answers = {c.answer};
             g.f.fileDialogs.answers = {*c.savePath ? dir.filePath(c.savePath) : QString()};
@@ -308,7 +315,7 @@ private slots:
                      U("Les nouvelles grilles n'ont pas été enregistrées...\nVoulez-vous les sauvegarder ?"));
             QCOMPARE(g.f.fileDialogs.calls.size(), size_t(c.answer == DialogResult::Premier ? 1 : 0));
             if (*c.savePath) QCOMPARE(Read(dir.filePath(c.savePath)), QByteArray("2\r\n2 2 7 8\r\n13 3 1 5 9\r\n"));
-            QCOMPARE(g.p->ButtonSauverGrilles()->isEnabled(), !*c.savePath);
+            QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled(), !*c.savePath);
         }
     }
 };

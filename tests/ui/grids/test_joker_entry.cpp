@@ -21,9 +21,9 @@ QByteArray ReadAll(const QString& path) {
 // (closed, it takes the clicks).
 bool EnterRecu(GrillesWindow& g, std::vector<int> numbers) {
     g.f.dialogs.answers.clear();  // every question answered by its first button
-    g.Click(g.p->SelectGrilles());
+    g.Click(g.Child<QPushButton>("SelectGrilles"));
     for (int n : numbers) QTest::mouseClick(g.tab->Button(n), Qt::LeftButton);
-    g.Click(g.p->NormalMode());
+    g.Click(g.Child<QPushButton>("NormalMode"));
     auto* slide = g.w.Jokers()->findChild<QPropertyAnimation*>();
     return QTest::qWaitFor([slide] { return slide->state() == QAbstractAnimation::Stopped; }, 3000);
 }
@@ -38,29 +38,28 @@ private slots:
     void numbersThenDateThenAppend() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        JokerPanel* j = g.w.Jokers();
         QVERIFY(EnterRecu(g, {7, 8}));
-        QVERIFY(j->Panel5()->isVisible());
-        g.Click(j->RBut(2));
-        g.Click(j->Button87());
+        QVERIFY(g.Child<QFrame>("Panel5")->isVisible());
+        g.Click(g.Child<QRadioButton>("RBut2"));
+        g.Click(g.Child<QPushButton>("Button87"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Saisissez à présent vos Numéros Joker+..."));
-        QCOMPARE(j->LabelJokerNumero()->text(), U("JOKER+ N°1 :"));
-        QCOMPARE(j->LabelJoker()->text(), U("2 Numéros Joker+ restant à saisir"));
-        QTest::keyClicks(j->MaskEdit2(), "0012345");
-        g.Click(j->ButtonValiderJack());
-        QCOMPARE(j->LabelJoker()->text(), U("1 Numéro Joker+ restant à saisir"));
-        QTest::keyClicks(j->MaskEdit2(), "765");
-        g.Click(j->ButtonValiderJack());
+        QCOMPARE(g.Child<QLabel>("LabelJokerNumero")->text(), U("JOKER+ N°1 :"));
+        QCOMPARE(g.w.Jokers()->RemainingLabel()->text(), U("2 Numéros Joker+ restant à saisir"));
+        QTest::keyClicks(g.Child<QLineEdit>("MaskEdit2Saisie"), "0012345");
+        g.Click(g.Child<QPushButton>("ButtonValiderJack"));
+        QCOMPARE(g.w.Jokers()->RemainingLabel()->text(), U("1 Numéro Joker+ restant à saisir"));
+        QTest::keyClicks(g.Child<QLineEdit>("MaskEdit2Saisie"), "765");
+        g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Le numéro JOKER+ doit comporter 7 chiffres."));
-        QTest::keyClicks(j->MaskEdit2(), "4321");
-        g.Click(j->Mise(1));
-        g.Click(j->CheckBoxPM1());
-        g.Click(j->ButtonValiderJack());
+        QTest::keyClicks(g.Child<QLineEdit>("MaskEdit2Saisie"), "4321");
+        g.Click(g.Child<QRadioButton>("RxCheckListBox7_1"));
+        g.Click(g.Child<QCheckBox>("CheckBoxPM1"));
+        g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Saisissez à présent la date de participation"));
         QVERIFY(g.tab->DateTimePicker()->isVisible());
         QCOMPARE(g.tab->DateTimePicker()->maximumDate(), QDate(2022, 12, 5));
         g.tab->DateTimePicker()->setDate(QDate(2022, 11, 4));
-        g.Click(j->ButtonValiderJack());
+        g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QVERIFY(!g.f.session.Saisie().IsOn());
         const QString path = QDir(g.f.session.Dossiers().GridsFolder()).filePath("20221104.rdj");
         QCOMPARE(ReadAll(path), QByteArray("1\r\n1 2 7 8\r\n2\r\n0 0 1 2 3 4 5 1 \r\n7 6 5 4 3 2 1 4 \r\n"));
@@ -68,11 +67,11 @@ private slots:
         QCOMPARE(g.Store().GrillesRecu.Count(), 1);
 
         QVERIFY(EnterRecu(g, {9, 10}));
-        g.Click(j->RButNonParticipant());
-        g.Click(j->Button87());
+        g.Click(g.Child<QRadioButton>("RButNonParticipant"));
+        g.Click(g.Child<QPushButton>("Button87"));
         g.tab->DateTimePicker()->setDate(QDate(2022, 11, 4));
         g.f.dialogs.answers = {100};  // append to the stored receipt
-        g.Click(j->ButtonValiderJack());
+        g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Il existe déjà un Reçu de Jeu enregistré pour la date choisie..."));
         QCOMPARE(ReadAll(path),
                  QByteArray("2\r\n1 2 7 8\r\n1 2 9 10\r\n2\r\n0 0 1 2 3 4 5 1 \r\n7 6 5 4 3 2 1 4 \r\n"));
@@ -96,17 +95,17 @@ private slots:
         QCOMPARE(slide->duration(), 750);
 
         QVERIFY(EnterRecu(g, {7, 8}));
-        QCOMPARE(j->Door()->parentWidget(), j->Panel5());
-        QCOMPARE(j->Door()->pos(), open);
+        QCOMPARE(g.Child<QFrame>("Door")->parentWidget(), g.Child<QFrame>("Panel5"));
+        QCOMPARE(g.Child<QFrame>("Door")->pos(), open);
         // Closed, the door is what the mouse meets over the group.
-        const QPoint over = j->RBut(4)->mapTo(g.tab, QPoint(4, j->RBut(4)->height() / 2));
-        QCOMPARE(g.tab->childAt(over), j->RBut(4));
-        j->Door()->move(home);
-        QCOMPARE(g.tab->childAt(over), j->Door());
-        j->Door()->move(open);
+        const QPoint over = g.Child<QRadioButton>("RBut4")->mapTo(g.tab, QPoint(4, g.Child<QRadioButton>("RBut4")->height() / 2));
+        QCOMPARE(g.tab->childAt(over), g.Child<QRadioButton>("RBut4"));
+        g.Child<QFrame>("Door")->move(home);
+        QCOMPARE(g.tab->childAt(over), g.Child<QFrame>("Door"));
+        g.Child<QFrame>("Door")->move(open);
         // Open, the group's controls are uncovered.
-        for (QWidget* w : std::initializer_list<QWidget*>{j->Button87(), j->RBut(5), j->RBut(10)})
-            QVERIFY(!j->Door()->geometry().intersects(QRect(w->mapTo(j->Panel5(), QPoint(0, 0)), w->size())));
+        for (QWidget* w : std::initializer_list<QWidget*>{g.Child<QPushButton>("Button87"), g.Child<QRadioButton>("RBut5"), g.Child<QRadioButton>("RBut10")})
+            QVERIFY(!g.Child<QFrame>("Door")->geometry().intersects(QRect(w->mapTo(g.Child<QFrame>("Panel5"), QPoint(0, 0)), w->size())));
 
         struct Case {
             int answer;
@@ -114,11 +113,11 @@ private slots:
         };
         for (const Case& c : {Case{101, open}, Case{100, home}}) {
             g.f.dialogs.answers = {c.answer};
-            g.Click(j->Button87());
+            g.Click(g.Child<QPushButton>("Button87"));
             QCOMPARE(slide->endValue().toPoint(), c.end);
-            QTRY_COMPARE(j->Door()->pos(), c.end);
+            QTRY_COMPARE(g.Child<QFrame>("Door")->pos(), c.end);
         }
-        QVERIFY(!j->Panel5()->isVisible());
+        QVERIFY(!g.Child<QFrame>("Panel5")->isVisible());
     }
 
     // The board's own picker takes the participation date: detached from the draw view, reaching 30
@@ -126,20 +125,19 @@ private slots:
     void participationDateOnTheBoardsPicker() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        JokerPanel* j = g.w.Jokers();
         QDateEdit* picker = g.tab->DateTimePicker();
         const QRect place = picker->geometry();
         const QString hint = picker->toolTip();
         QCOMPARE(hint, U("Sélection de tirages par date"));
         QVERIFY(EnterRecu(g, {7, 8}));
-        g.Click(j->RBut(1));
-        g.Click(j->Button87());
-        QTest::keyClicks(j->MaskEdit2(), "1234567");
-        const QRect field = j->MaskEdit2()->geometry();
-        g.Click(j->ButtonValiderJack());
+        g.Click(g.Child<QRadioButton>("RBut1"));
+        g.Click(g.Child<QPushButton>("Button87"));
+        QTest::keyClicks(g.Child<QLineEdit>("MaskEdit2Saisie"), "1234567");
+        const QRect field = g.Child<QLineEdit>("MaskEdit2Saisie")->geometry();
+        g.Click(g.Child<QPushButton>("ButtonValiderJack"));
 
         QVERIFY(picker->isVisible());
-        QVERIFY(!j->MaskEdit2()->isVisible());
+        QVERIFY(!g.Child<QLineEdit>("MaskEdit2Saisie")->isVisible());
         QCOMPARE(picker->maximumDate(), QDate(2022, 12, 5));
         QCOMPARE(picker->toolTip(), U("Sélectionnez la date de participation (ou de début de votre abonnement)"));
         QCOMPARE(picker->x(), field.left() + (field.width() - picker->width()) / 2);
@@ -149,7 +147,7 @@ private slots:
         picker->setDate(QDate(2022, 10, 3));
         QCOMPARE(g.tab->EditTirGlob()->text(), shown);
         picker->setDate(QDate(2022, 12, 5));
-        g.Click(j->ButtonValiderJack());
+        g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QVERIFY(!g.f.session.Saisie().IsOn());
         QVERIFY(QFile::exists(QDir(g.f.session.Dossiers().GridsFolder()).filePath("20221205.rdj")));
 
@@ -157,7 +155,7 @@ private slots:
         QCOMPARE(picker->toolTip(), hint);
         QCOMPARE(picker->maximumDate(), QDate(2022, 11, 5));
         QVERIFY(picker->isVisible());
-        QVERIFY(!j->ButtonValiderJack()->isVisible());
+        QVERIFY(!g.Child<QPushButton>("ButtonValiderJack")->isVisible());
         // Its handler is back: a date picks its draw again.
         picker->setDate(QDate(2022, 10, 3));
         QVERIFY(g.tab->EditTirGlob()->text() != shown);
@@ -167,17 +165,16 @@ private slots:
     void cancelledCountAsksAgain() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        JokerPanel* j = g.w.Jokers();
         QVERIFY(EnterRecu(g, {7, 8}));
-        j->RButAuChoix()->setChecked(true);
-        j->Edit26()->setValue(12);
+        g.Child<QRadioButton>("RButAuChoix")->setChecked(true);
+        g.Child<QSpinBox>("Edit26")->setValue(12);
         g.f.dialogs.answers = {101};
-        g.Click(j->Button87());
+        g.Click(g.Child<QPushButton>("Button87"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Vous avez 12 Numéro(s) Joker+ à saisir..."));
-        QVERIFY(j->Panel5()->isVisible());
-        g.Click(j->Button87());
-        QVERIFY(!j->Panel5()->isVisible());
-        QCOMPARE(j->LabelJoker()->text(), U("12 Numéros Joker+ restant à saisir"));
+        QVERIFY(g.Child<QFrame>("Panel5")->isVisible());
+        g.Click(g.Child<QPushButton>("Button87"));
+        QVERIFY(!g.Child<QFrame>("Panel5")->isVisible());
+        QCOMPARE(g.w.Jokers()->RemainingLabel()->text(), U("12 Numéros Joker+ restant à saisir"));
     }
 };
 

@@ -27,9 +27,9 @@ private slots:
         QVERIFY(g.ready);
         g.Store().GrillesRecu.Append(Grille(1, g.Drawn(99, 2)));
         g.f.session.Jokers().SetJokers({JokerEntry{SplitJokerNumber(g.Draw(99).Joker), 1}});
-        g.Click(g.p->Consultation());
-        QCOMPARE(g.p->VerifGains()->text(), QString("Gai&ns"));
-        g.Click(g.p->VerifGains());
+        g.Click(g.Child<QPushButton>("Consultation"));
+        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("Gai&ns"));
+        g.Click(g.Child<QPushButton>("VerifGains"));
         const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Kenoveri.dat");
         QCOMPARE(g.f.launcher.opened, QStringList{path});
         const QString text = QString::fromUtf8(ReadAll(path));
@@ -39,7 +39,7 @@ private slots:
         QCOMPARE(g.Infos(), 0);
 
         g.f.launcher.succeed = false;
-        g.Click(g.p->VerifGains());
+        g.Click(g.Child<QPushButton>("VerifGains"));
         QCOMPARE(g.Infos(), 1);
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Impossible de lancer l'éditeur de texte depuis l'Application"));
     }
@@ -51,23 +51,23 @@ private slots:
         QVERIFY(g.ready);
         for (int i = 0; i < 3; ++i)
             g.Store().GrillesChoix.Append(Grille(2, {i + 1, 50, 60}));
-        g.Click(g.p->Consultation());
-        QCOMPARE(g.p->VerifGains()->text(), QString("&Bilan"));
+        g.Click(g.Child<QPushButton>("Consultation"));
+        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("&Bilan"));
         RapportsPanel* rapports = g.w.Rapports();
         QSignalSpy finished(rapports, &RapportsPanel::BilanFinished);
-        g.Click(g.p->VerifGains());
+        g.Click(g.Child<QPushButton>("VerifGains"));
         QVERIFY(rapports->BilanRunning());
-        QVERIFY(!g.p->VerifGains()->isEnabled());
-        QCOMPARE(g.w.statusBar()->findChild<QLabel*>("StatusBar1Panel1")->text(),
+        QVERIFY(!g.Child<QPushButton>("VerifGains")->isEnabled());
+        QCOMPARE(Widget<QLabel>(g.w.statusBar(), "StatusBar1Panel1")->text(),
                  U("Veuillez patienter, le bilan des gain est en cours de traitement..."));
         rapports->VerifGainsClick();  // a second start while it runs
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.count(), 1);
         // The calculation's text goes with it.
-        QVERIFY(g.w.statusBar()->findChild<QLabel*>("StatusBar1Panel1")->text().isEmpty());
+        QVERIFY(Widget<QLabel>(g.w.statusBar(), "StatusBar1Panel1")->text().isEmpty());
         const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat");
         QCOMPARE(g.f.launcher.opened, QStringList{path});
-        QVERIFY(g.p->VerifGains()->isEnabled());
+        QVERIFY(g.Child<QPushButton>("VerifGains")->isEnabled());
         const QString text = QString::fromUtf8(ReadAll(path));
         QVERIFY(text.contains(U("BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :")));
         QVERIFY(text.contains(U("Cumul des gains de toutes les grilles = ")));
@@ -86,9 +86,9 @@ private slots:
         }
         QCOMPARE(n->Interval().L(), 91);
         QCOMPARE(g.f.session.Draws().TirageInf, 1);  // the statistics keep their own interval
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         QSignalSpy finished(g.w.Rapports(), &RapportsPanel::BilanFinished);
-        g.Click(g.p->VerifGains());
+        g.Click(g.Child<QPushButton>("VerifGains"));
         QVERIFY(finished.wait(5000));
         const QString text =
             QString::fromUtf8(ReadAll(QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat")));
@@ -104,9 +104,9 @@ private slots:
         QVERIFY(g.ready);
         for (int i = 0; i < 1001; ++i)
             g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
-        g.Click(g.p->Consultation());
+        g.Click(g.Child<QPushButton>("Consultation"));
         g.f.dialogs.answers = {101};
-        g.Click(g.p->VerifGains());
+        g.Click(g.Child<QPushButton>("VerifGains"));
         QCOMPARE(g.f.Count("yesno"), 1);
         QVERIFY(!g.w.Rapports()->BilanRunning());
         QVERIFY(g.f.launcher.opened.isEmpty());

@@ -423,7 +423,7 @@ private slots:
         QVERIFY(SameGrilles(store.Grilles, store.GrillesChoix));
         QVERIFY(g.f.session.Board().ModeGains && g.f.session.Board().ModeChoixLibre);
         QCOMPARE(g.w.PageControl1()->currentWidget(), static_cast<QWidget*>(g.w.Resultats()));
-        QCOMPARE(g.w.Grilles()->Edit1()->text(), QStringLiteral("7"));  // the grid count, as after a ".grl"
+        QCOMPARE(Widget<QLineEdit>(g.w, "Edit1")->text(), QStringLiteral("7"));  // the grid count, as after a ".grl"
     }
 
     // Outside the normal and gains modes the import is refused and nothing changes.
