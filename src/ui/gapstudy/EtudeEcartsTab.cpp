@@ -79,7 +79,7 @@ public:
         const HistoryStudy& h = m_session.Historique();
         return {T(HistoryTexts::CaptionCurrentGap), QString::number(h.EtudeEcart),
                 T(HistoryTexts::CaptionMaxGap),     QString::number(h.EtudeEcartMax),
-                T(HistoryTexts::CaptionMeanGap),    m_session.EtudeEcarts().Label45(),
+                T(HistoryTexts::CaptionMeanGap),    m_session.EtudeEcarts().MeanGap(),
                 T(HistoryTexts::CaptionCurrentRun), QString::number(h.EtudeSuite),
                 T(HistoryTexts::CaptionMaxRun),     QString::number(h.EtudeSuiteMax)};
     }
@@ -259,14 +259,14 @@ void EtudeEcartsTab::FillGapStudyTable(const GapStudyHandOver& handOver) {
     m_table->horizontalHeader()->setSortIndicatorShown(false);
     m_descriptif = false;
     ApplyColumns();
-    m_title->setText(state.RxLabel32());
-    m_note->setText(state.RichEdit3());
+    m_title->setText(state.Title());
+    m_note->setText(state.Note());
     WriteViewHints();
     if (m_proxy->rowCount() > 0) {
         SelectRow(0);
         m_table->scrollToTop();
     }
-    emit MeanGapChanged(state.Label45());
+    emit MeanGapChanged(state.MeanGap());
 }
 
 // The plain view: every column but "Descriptif" and the trio that CheckBox10 does not choose;
@@ -376,10 +376,10 @@ void EtudeEcartsTab::Zoom(int g) {
 
 void EtudeEcartsTab::WriteViewHints() {
     const GapTable& t = m_session.EtudeEcarts().Table();
-    SetHint(m_tous, t.HintBitBtnWithColor33);
-    SetHint(m_speciauxBrises, t.HintBitBtnWithColor35);
-    SetHint(m_speciaux, t.HintBitBtnWithColor32);
-    SetHint(m_brises, t.HintBitBtnWithColor31);
+    SetHint(m_tous, t.HintAll);
+    SetHint(m_speciauxBrises, t.HintBrokenAndSpecial);
+    SetHint(m_speciaux, t.HintSpecial);
+    SetHint(m_brises, t.HintBroken);
 }
 
 // The rows of the view in ascending gaps, in the plain view, the first row current.
@@ -429,7 +429,7 @@ void EtudeEcartsTab::BitBtnWithColor29Click() {
     const QString path = WithDefaultExtension(choice.Path, FilterExtension(filter, choice.FilterIndex));
     const GapStudyState& state = m_session.EtudeEcarts();
     const GapExportRows rows = GapExportCells(state.Table(), ShownGaps(*this, m_proxy->rowCount()), state.Relatifs);
-    const GapExportHeader header{state.RxLabel32(), state.RichEdit3(), GapLabelsLine(m_figureSource->Figures())};
+    const GapExportHeader header{state.Title(), state.Note(), GapLabelsLine(m_figureSource->Figures())};
     Outcome written;
     switch (static_cast<GapExportFormat>(choice.FilterIndex)) {
     case GapExportFormat::Texte: written = WriteGapFile(path, GapTextFile(header, rows)); break;
@@ -451,7 +451,7 @@ void EtudeEcartsTab::BitBtnWithColor30Click() {
     if (!m_printSetup->Setup(printer)) return;
     const GapStudyState& state = m_session.EtudeEcarts();
     const GapExportRows rows = GapExportCells(state.Table(), ShownGaps(*this, m_proxy->rowCount()), state.Relatifs);
-    const GapExportHeader header{state.RxLabel32(), state.RichEdit3(), QString()};
+    const GapExportHeader header{state.Title(), state.Note(), QString()};
     emit PrintStatus(T(GapStudyTexts::Printing));
     const Outcome printed = PrintGapLines(printer, GapPrintLines(header, rows));
     emit PrintStatus(T(GapStudyTexts::Printed));

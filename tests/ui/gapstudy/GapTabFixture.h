@@ -3,6 +3,7 @@
 #include "../../core/gapstudy/GapStudyTestSupport.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/GapCellStyle.h"

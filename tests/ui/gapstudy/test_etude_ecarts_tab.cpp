@@ -27,8 +27,8 @@ void TestEtudeEcartsTab::fillShowsTheTableOfTheStudy() {
     QCOMPARE(t.tab.RxLabel32()->text(), T("Étude"));
     QCOMPARE(t.tab.RichEdit3()->text(), T("Une note"));
     QCOMPARE(mean.count(), 1);
-    QCOMPARE(mean.at(0).at(0).toString(), table.Label45());
-    QVERIFY(!table.Label45().isEmpty());
+    QCOMPARE(mean.at(0).at(0).toString(), table.MeanGap());
+    QVERIFY(!table.MeanGap().isEmpty());
     // The marks are the study's too, for the other tabs.
     QCOMPARE(t.f.session.Historique().EcartsSpeciaux, table.EcartsSpeciaux);
     QCOMPARE(t.Table()->model()->headerData(19, Qt::Horizontal).toString(), T("Descriptif"));
@@ -54,7 +54,7 @@ void TestEtudeEcartsTab::emptyStudyClearsEverything() {
     QCOMPARE(t.State().EtudeEcartMoyen(), 0.0);
     QCOMPARE(mean.count(), 1);
     QVERIFY(mean.at(0).at(0).toString().isEmpty());
-    QCOMPARE(table.HintBitBtnWithColor33, T("Afficher tous les écarts (0)"));
+    QCOMPARE(table.HintAll, T("Afficher tous les écarts (0)"));
     QCOMPARE(t.tab.RxLabel32()->text(), T("Rien"));
     QCOMPARE(t.tab.CurrentGap(), -1);
     // Keys and sorts on the empty table do nothing.
@@ -244,9 +244,9 @@ void TestEtudeEcartsTab::historyStudyHandsItsItemOver() {
     const HistoryStudy& study = g.f.session.Historique();
     QVERIFY(!state.Table().Rows.empty());
     QCOMPARE(tab->AdvStringGrid6()->model()->rowCount(), static_cast<int>(state.Table().Rows.size()));
-    QCOMPARE(tab->RxLabel32()->text(), state.RxLabel32());
+    QCOMPARE(tab->RxLabel32()->text(), state.Title());
     QVERIFY(!tab->RxLabel32()->text().isEmpty());
-    QCOMPARE(g.w.Historiques()->Label45()->text(), state.Label45());
+    QCOMPARE(Widget<QLabel>(g.w.Historiques(), "Label45")->text(), state.MeanGap());
     QCOMPARE(study.EcartsSpeciaux, state.Table().EcartsSpeciaux);
     QCOMPARE(state.Table().TirageSup, study.EtudeTirageSup);
     // The rows of the gaps run to the larger of the current gap and the largest broken gap.

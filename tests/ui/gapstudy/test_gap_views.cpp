@@ -106,9 +106,9 @@ void TestGapViews::viewsAfterAHeaderSort() {
         QCOMPARE(t.Shown(), GapShownColumns(false, true));
     }
     QVERIFY(!table.FiltreSpeciaux.empty());
-    QCOMPARE(t.tab.BitBtnWithColor32()->toolTip(), table.HintBitBtnWithColor32);
-    QCOMPARE(t.tab.BitBtnWithColor31()->toolTip(), table.HintBitBtnWithColor31);
-    QVERIFY(table.HintBitBtnWithColor33.endsWith(QStringLiteral("(%1)").arg(table.Rows.size())));
+    QCOMPARE(t.tab.BitBtnWithColor32()->toolTip(), table.HintSpecial);
+    QCOMPARE(t.tab.BitBtnWithColor31()->toolTip(), table.HintBroken);
+    QVERIFY(table.HintAll.endsWith(QStringLiteral("(%1)").arg(table.Rows.size())));
     // The ratio form changed while a view hides rows: the rows that come back have it too.
     t.tab.BitBtnWithColor31()->click();
     t.tab.ComboBoxRatioE()->setCurrentIndex(0);
@@ -161,7 +161,7 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
     h.EtudeSuiteMax = 2;
     const GapExportHeader header{T("Titre <1>"), T("Note & suite"),
                                  GapLabelsLine({T("Ecart\nActuel"), T("3"), T("Ecart\nMax"), T("7"), T("Ecart\nMoyen"),
-                                                t.State().Label45(), T("Suite\nActuelle"), T("0"), T("Suite\nMax"), T("2")})};
+                                                t.State().MeanGap(), T("Suite\nActuelle"), T("0"), T("Suite\nMax"), T("2")})};
 
     // The format is the filter picked; a name typed without extension gets the filter's.
     struct Case {
@@ -376,18 +376,18 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     QVERIFY(table.Rows.size() > 1);
     tab->AdvStringGrid6DblClickCell(1, 4);  // "Ea" of gap 1: its latest reach
     QCOMPARE(g.w.PageControl1()->currentWidget(), g.w.Historiques());
-    QCOMPARE(g.w.Historiques()->RxSpinEditTFocus()->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     g.w.PageControl1()->setCurrentWidget(tab);
     tab->AdvStringGrid6DblClickCell(0, 4);  // gap 0: the latest output
-    QCOMPARE(g.w.Historiques()->RxSpinEditTFocus()->Value(), study.EtudeTirageSup - study.EtudeEcart);
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), study.EtudeTirageSup - study.EtudeEcart);
 
     // The reaches of the gap are listed there, and the draws at which a broken gap broke.
     HistoriquesTab* h = g.w.Historiques();
     tab->AdvStringGrid6DblClickCell(1, GapColumn::TE);
     QCOMPARE(study.EcartHisto, 1);
     QVERIFY(h->Listing() == HistoryListing::Sortis);
-    QCOMPARE(h->GroupBox4()->title(), T("Écart 1 :"));
-    QCOMPARE(h->RxSpinEditTFocus()->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    QCOMPARE(Widget<QGroupBox>(h, "GroupBox4")->title(), T("Écart 1 :"));
+    QCOMPARE(Widget<SpinEdit>(h, "RxSpinEditTFocus")->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     int broken = -1;
     for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
         if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
@@ -397,11 +397,11 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     QCOMPARE(g.w.PageControl1()->currentWidget(), h);
     QCOMPARE(study.EcartHisto, broken);
     QVERIFY(h->Listing() == HistoryListing::Brises);
-    QVERIFY(h->RadioButton5()->isChecked());
-    QVERIFY(h->CheckBoxBP()->isEnabled());
-    QCOMPARE(h->GroupBox4()->title(), T("Écart %1 :").arg(broken));
+    QVERIFY(Widget<QRadioButton>(h, "RadioButton5")->isChecked());
+    QVERIFY(Widget<QCheckBox>(h, "CheckBoxBP")->isEnabled());
+    QCOMPARE(Widget<QGroupBox>(h, "GroupBox4")->title(), T("Écart %1 :").arg(broken));
     const int listed = study.DrawCount() - static_cast<int>(study.HistoLignesBrises.size());
-    QCOMPARE(h->AdvStringGrid3()->model()->rowCount(), listed);
+    QCOMPARE(Widget<QTableView>(h, "AdvStringGrid3")->model()->rowCount(), listed);
     QCOMPARE(listed, table.Rows[static_cast<size_t>(broken)].TB);
 }
 

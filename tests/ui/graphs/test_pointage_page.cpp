@@ -1,4 +1,5 @@
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 
 #include "app/HintText.h"
 #include "app/StartupSequence.h"
@@ -433,7 +434,7 @@ private slots:
         QVERIFY(!p->CheckBoxCL()->isChecked());
         QVERIFY(p->ListingMode());
         QCOMPARE(p->RxSpinEdit7()->Maximum(), static_cast<int>(p->Listing().size()));
-        const int focused = g.w.Historiques()->RxSpinEditTFocus()->Value();
+        const int focused = Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value();
         const int at = ListedDrawIndex(p->Listing(), focused - 1);
         QCOMPARE(p->RxSpinEdit7()->Value(), at != -1 ? at + 1 : p->RxSpinEdit7()->Maximum());
     }

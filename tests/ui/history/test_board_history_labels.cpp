@@ -154,7 +154,7 @@ void TestBoardHistoryLabels::positionField() {
         int position;
     } cases[] = {{false, "3", 3}, {false, "0", 1}, {false, "999", outputs}, {true, "3", 3}, {true, "2", 2}};
     for (const auto& c : cases) {
-        if (t.h->CheckBox8()->isChecked() != c.ep) t.h->CheckBox8()->click();
+        if (Widget<QCheckBox>(t.h, "CheckBox8")->isChecked() != c.ep) Widget<QCheckBox>(t.h, "CheckBox8")->click();
         t.TypePosition(QString::fromLatin1(c.typed));
         const std::optional<HistoryPositionMove> move = HistoryDrawAtPosition(t.S(), c.position);
         QVERIFY(move);
