@@ -132,12 +132,11 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
     t.Board().ModeNormal = true;
     const int infos = t.f.Count("info");
     const int draw = Widget<SpinEdit>(t.h, "RxSpinEditTFocus")->Value();
-    BoardHistoryLabels* board = t.w.HistoLabels();
-    QVERIFY(!board->CheckBoxInfosH()->isChecked());
+    QVERIFY(!Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->isChecked());
     QTest::keyClick(t.Table(), Qt::Key_Asterisk, Qt::KeypadModifier);
     // The jump ticks "Infos His&to": the history labels show on the board with the draw.
-    QVERIFY(board->CheckBoxInfosH()->isChecked());
-    QVERIFY(board->Label(BoardHistoryLabel::RxEHisto)->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->isChecked());
+    QVERIFY(Widget<ShadowLabel>(t.tab, "RxEHisto")->isVisible());
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.at(0).at(0).toInt(), draw);
     QCOMPARE(asked.at(0).at(1).toInt(), number);

@@ -3,6 +3,7 @@
 #include "history/BoardHistoryLabels.h"
 #include "history/HistoryTexts.h"
 #include "history/HistoryViews.h"
+#include "widgets/TUpDown.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -88,9 +89,8 @@ void TestHistoryViews::listedGapViewsAndHeaders() {
     QCOMPARE(t.Figures(), ViewsWindow::Figures(sortis));
     QCOMPARE(Widget<QLabel>(t.h, "Label46")->text(), QStringLiteral("Suite R\nActuelle"));
     // The board's position field counts the listed draws.
-    BoardHistoryLabels* board = t.w.HistoLabels();
-    QCOMPARE(board->UpDownHisto()->Max(), static_cast<int>(atOne.size()));
-    QCOMPARE(board->EditHisto()->text(), QString::number(atOne.size()));
+    QCOMPARE(Widget<TUpDown>(t.tab, "UpDownHisto")->Max(), static_cast<int>(atOne.size()));
+    QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(atOne.size()));
 
     // "Brisés": the draws where gap 1 stood before the item came out.
     if (Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled()) {
@@ -244,14 +244,13 @@ void TestHistoryViews::histoShowsTheBoardDraw() {
     QVERIFY(t.ready);
     const int number = t.Number(1, 100);
     t.Study(number, 1, 100);
-    BoardHistoryLabels* board = t.w.HistoLabels();
     // A draw without the number: not in "Sortis", so "Tout" shows it.
     int absent = 0;
     for (int d = 90; d >= 1 && !absent; --d)
         if (!t.Has(d - 1, number)) absent = d;
     t.w.PageControl1()->setCurrentWidget(t.tab);
     t.TypeDraw(QString::number(absent));
-    board->TversH()->click();
+    Widget<QPushButton>(t.tab, "TversH")->click();
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.h));
     QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
     QCOMPARE(t.h->CurrentDraw(), absent);
@@ -259,7 +258,7 @@ void TestHistoryViews::histoShowsTheBoardDraw() {
     t.w.PageControl1()->setCurrentWidget(t.tab);
     t.Board().AffichageInitial = true;
     t.Board().LigneAffichee = -1;
-    board->TversH()->click();
+    Widget<QPushButton>(t.tab, "TversH")->click();
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
 }
 
