@@ -84,7 +84,7 @@ qsizetype Touch(const GapTable& t) {
     qsizetype length = 0;
     for (const GapTableRow& r : t.Rows)
         for (const QString& c : r.Cells) length += c.size();
-    return length + t.HintBitBtnWithColor33.size();
+    return length + t.HintAll.size();
 }
 
 void CheckSame(const Item& item) {

@@ -36,8 +36,8 @@ const DrawData& FullData() {
 HistoryStudyRequest Request(int draws) {
     HistoryStudyRequest r;
     r.ItemCode = kNumber;
-    r.RxSpinEditStats = 1;
-    r.RxSpinEditStats2 = draws;
+    r.IntervalFirst = 1;
+    r.IntervalLast = draws;
     return r;
 }
 
@@ -127,7 +127,7 @@ void BM_HistoryStudy_Fill(benchmark::State& state) {
         HistoryStudy study;
         const HistoryStudyView view = FillHistoryStudy(study, data, data.SortiesBase, Request(draws));
         benchmark::DoNotOptimize(WriteCells(study.Rows));
-        benchmark::DoNotOptimize(view.RadioButton5);
+        benchmark::DoNotOptimize(view.BrisesCaption);
     }
     state.counters["draws"] = draws;
 }

@@ -2,12 +2,18 @@
 
 #include "GrillesWindow.h"
 #include "PaintedText.h"
+#include "Widgets.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
@@ -22,7 +28,7 @@ struct HistoriquesWindow : GrillesWindow {
         n = w.Numeros();
         w.PageControl1()->setCurrentWidget(h);
     }
-    QTableView* Table() const { return h->AdvStringGrid3(); }
+    QTableView* Table() const { return Widget<QTableView>(h, "AdvStringGrid3"); }
     int Rows() const { return Table()->model()->rowCount(); }
     QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
     // The text that the table paints in the cell.

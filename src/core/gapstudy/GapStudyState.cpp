@@ -28,8 +28,8 @@ void GapStudyState::SetRatio(RatioMode ratio) {
 }
 
 void GapStudyState::Fill(const GapStudyHandOver& handOver, HistoryStudy& study, const DrawTable& draws) {
-    m_titre = handOver.RxLabel32;
-    if (handOver.RichEdit3) m_note = *handOver.RichEdit3;
+    m_titre = handOver.Title;
+    if (handOver.Note) m_note = *handOver.Note;
     const GapTableSource source{study, study.EtudeTirageInf, study.EtudeTirageSup, study.RelatifEnSuspens != 0};
     m_table = BuildGapTable(handOver.Input, source, draws, m_ratio);
     study.EcartsSpeciaux = m_table.EcartsSpeciaux;

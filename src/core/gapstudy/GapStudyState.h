@@ -13,12 +13,12 @@ struct HistoryStudy;
 class GapStudyState {
 public:
     const GapTable& Table() const { return m_table; }
-    // The mean gap of the last study (0 without an output); the Historiques tab shows Label45().
+    // The mean gap of the last study (0 without an output); the Historiques tab shows MeanGap().
     double EtudeEcartMoyen() const { return m_table.EtudeEcartMoyen(); }
-    const QString& Label45() const { return m_table.Label45(); }
+    const QString& MeanGap() const { return m_table.MeanGap(); }
 
-    const QString& RxLabel32() const { return m_titre; }
-    const QString& RichEdit3() const { return m_note; }
+    const QString& Title() const { return m_titre; }
+    const QString& Note() const { return m_note; }
 
     // ComboBoxRatioE: "G" from the start.
     RatioMode Ratio() const { return m_ratio; }

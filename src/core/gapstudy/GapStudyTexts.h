@@ -35,11 +35,11 @@ inline constexpr char HintSpeciaux[] = "Écart actuel, moyen, max, + ou - favora
 
 inline constexpr char BalloonTitle[] = "ratio précis";
 
-inline constexpr char CheckBox10[] = "Relatifs/Absolus";
-inline constexpr char HintCheckBox10[] = "Affichage des écarts brisés relatifs ou absolus";
+inline constexpr char RelatifsAbsolus[] = "Relatifs/Absolus";
+inline constexpr char HintRelatifsAbsolus[] = "Affichage des écarts brisés relatifs ou absolus";
 inline constexpr char RatioS[] = "S";
 inline constexpr char RatioG[] = "G";
-inline constexpr char HintComboBoxRatioE[] = "Choix du mode d'affichage du Ratio";
+inline constexpr char HintRatio[] = "Choix du mode d'affichage du Ratio";
 
 }  // namespace GapStudyTexts
 

@@ -123,7 +123,7 @@ GapTable BuildGapTable(const GapStudyInput& input, const GapTableSource& source,
             row.TirageE = sup - e;
             c[GapColumn::Ea] = QString::number(e);
             c[GapColumn::EMax] = QString::number(m);
-            c[GapColumn::Em] = s.Label45;
+            c[GapColumn::Em] = s.MeanGap;
         } else {
             row.TirageE = maps.EcartDernierAtteint.ValueOr(g, 0);
             const int ea = sup - row.TirageE;
@@ -179,10 +179,10 @@ GapTable BuildGapTable(const GapStudyInput& input, const GapTableSource& source,
     // The views count the table's own rows.
     const int rows = m + 1;
     auto hint = [](const char* text, int count) { return T(text).arg(count); };
-    t.HintBitBtnWithColor33 = hint(GapStudyTexts::HintTous, rows);
-    t.HintBitBtnWithColor35 =
+    t.HintAll = hint(GapStudyTexts::HintTous, rows);
+    t.HintBrokenAndSpecial =
         hint(GapStudyTexts::HintBrisesSpeciaux, rows - static_cast<int>(t.FiltreSpeciauxBrises.size()));
-    t.HintBitBtnWithColor31 = hint(GapStudyTexts::HintBrises, rows - static_cast<int>(t.FiltreBrises.size()));
-    t.HintBitBtnWithColor32 = hint(GapStudyTexts::HintSpeciaux, rows - static_cast<int>(t.FiltreSpeciaux.size()));
+    t.HintBroken = hint(GapStudyTexts::HintBrises, rows - static_cast<int>(t.FiltreBrises.size()));
+    t.HintSpecial = hint(GapStudyTexts::HintSpeciaux, rows - static_cast<int>(t.FiltreSpeciaux.size()));
     return t;
 }

@@ -53,14 +53,14 @@ struct GapTable {
     std::vector<int> FiltreBrises;          // every gap that never broke, gap 0 included
     std::vector<int> FiltreSpeciaux;        // every gap above 0 without a mark
     std::vector<int> FiltreSpeciauxBrises;  // every unbroken gap above 0 without a mark
-    QString HintBitBtnWithColor33;
-    QString HintBitBtnWithColor35;
-    QString HintBitBtnWithColor31;
-    QString HintBitBtnWithColor32;
+    QString HintAll;               // "Tous les écarts"
+    QString HintBrokenAndSpecial;  // "Spéciaux + Brisés"
+    QString HintBroken;            // "Brisés"
+    QString HintSpecial;           // "Spéciaux"
 
     int DrawCount() const { return TirageSup - TirageInf + 1; }
     double EtudeEcartMoyen() const { return Specials.EtudeEcartMoyen; }
-    const QString& Label45() const { return Specials.Label45; }
+    const QString& MeanGap() const { return Specials.MeanGap; }
     bool operator==(const GapTable&) const = default;
 };
 

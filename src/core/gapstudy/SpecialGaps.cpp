@@ -55,7 +55,7 @@ SpecialGaps ComputeSpecialGaps(int nbS, int ecart, const GapMap& brises) {
         running += count;
         if (last) {
             s.EtudeEcartMoyen = static_cast<double>(SumKeyTimesCount(brises.begin(), brises.end(), 0)) / nbS;
-            s.Label45 = HistoryMeanText(s.EtudeEcartMoyen);
+            s.MeanGap = HistoryMeanText(s.EtudeEcartMoyen);
             set(SpecialKind::MoyenEntier, static_cast<int>(std::trunc(s.EtudeEcartMoyen + 0.5)));
         }
         if (median >= 0) continue;

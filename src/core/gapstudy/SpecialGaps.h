@@ -24,7 +24,7 @@ struct SpecialGaps {
     std::array<int, SpecialKindCount> Gap{-1, -1, -1, -1, -1, -1, -1, -1};
     // The outputs' gaps summed over the outputs; the gap in progress is not one of them.
     double EtudeEcartMoyen = 0.0;
-    QString Label45;  // the mean as the Historiques tab shows it; empty without an output
+    QString MeanGap;  // the mean as the Historiques tab shows it; empty without an output
 
     int operator[](SpecialKind kind) const { return Gap[static_cast<size_t>(kind)]; }
     int M() const { return (*this)[SpecialKind::Maximum]; }

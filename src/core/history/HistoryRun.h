@@ -10,8 +10,8 @@ struct DrawData;
 // What the Étude Écarts tab is handed at the end of a study: its title, its note (none for the
 // start-up example: the note stays) and the counts of the gap study.
 struct GapStudyHandOver {
-    QString RxLabel32;
-    std::optional<QString> RichEdit3;
+    QString Title;
+    std::optional<QString> Note;
     GapStudyInput Input;
 };
 

@@ -13,15 +13,15 @@ namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
-using Mode = HistoryStudyRequest::Mode;
+using Mode = NumbersMode;
 
 // The last row's relative gap waits for the next draw, unless the mode already knows the answer.
 bool LastRowPending(const DrawData& draws, const HistoryStudyRequest& request, int item, int lastRow) {
     const NumberMask& last = draws.DrawTable.Mask(lastRow);
-    const int v = request.RxSpinEditEcart;
-    switch (request.ComboBoxMulti) {
+    const int v = request.Options.Ecart;
+    switch (request.Mode) {
     case Mode::Annonces:
-        return last.Has(request.CheckBoxAnnonciateur ? request.RxSpinEditAnnonce : item);
+        return last.Has(request.Options.Annonciateur ? request.Options.Numero : item);
     case Mode::EcartsNums:
         return v <= 0 || draws.GapMatrix.At(lastRow, item - 1) == v - 1;
     default:
@@ -62,8 +62,8 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
     HistoryStudyView view;
     const bool example = request.IsExample();
     const int item = request.Item();
-    const int inf = request.RxSpinEditStats;
-    const int sup = request.RxSpinEditStats2;
+    const int inf = request.IntervalFirst;
+    const int sup = request.IntervalLast;
     const DrawTable& table = draws.DrawTable;
 
     study.EtudeEcart = request.Ecart;
@@ -72,7 +72,7 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
     study.EtudeSuiteMax = request.SuiteMax;
     // Every study says what it studies, so that colours and jumps never follow an earlier item.
     study.EtudeItem = item;
-    study.EtudeFlag = !example && request.ComboBoxMulti == Mode::Multiplicateurs ? 1 : 0;
+    study.EtudeFlag = !example && request.Mode == Mode::Multiplicateurs ? 1 : 0;
     study.EtudeValeur = request.EcartMaxTirage - 1;
     study.EtudeNumeros.clear();
     study.EcartHisto = 0;
@@ -90,22 +90,22 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
     view.ShowHiddenAgain = !example;
 
     if (example) {
-        view.RxLabel20 = HistoryExampleTitle(item);
+        view.Title = HistoryExampleTitle(item);
     } else {
-        view.RxLabel20 = HistoryStudyTitle(table, inf, sup);
+        view.Title = HistoryStudyTitle(table, inf, sup);
         HistoryHeading heading = BuildHistoryHeading(item, request);
         study.EnTeteN = heading.HeaderN;
         study.EnTeteS = heading.HeaderS;
-        view.Label51 = heading.Label51;
-        view.RichEdit2 = heading.Label51;
+        view.Heading = heading.Heading;
+        view.Description = heading.Heading;
     }
     // The multiplier lists keep the value 10 in their sixth slot.
-    const int listItem = request.ComboBoxMulti == Mode::Multiplicateurs && item == 10 ? 6 : item;
+    const int listItem = request.Mode == Mode::Multiplicateurs && item == 10 ? 6 : item;
 
     GapHistoryScan scan = ScanGapHistory(outputLists.List(listItem - 1), inf, sup);
 
     const bool eHeader = study.EHeader();
-    const int v = request.RxSpinEditEcart;
+    const int v = request.Options.Ecart;
     int coupled = 0;
     int latestOutput = 0;
     study.Rows.clear();
@@ -171,47 +171,47 @@ HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, co
 
     const int n = sup - inf + 1;
     const int brises = n - static_cast<int>(study.HistoLignesBrises.size());
-    view.RadioButton3 = T(HistoryTexts::ListingSortis).arg(request.NbS);
-    view.RadioButton4 = T(HistoryTexts::ListingTout).arg(n);
-    view.RadioButton5 = T(HistoryTexts::ListingBrises).arg(brises);
-    view.RadioButton5Enabled = brises != 0;
-    view.Label41 = QString::number(request.Ecart);
-    view.Label43 = QString::number(request.EcartMax);
+    view.SortisCaption = T(HistoryTexts::ListingSortis).arg(request.NbS);
+    view.ToutCaption = T(HistoryTexts::ListingTout).arg(n);
+    view.BrisesCaption = T(HistoryTexts::ListingBrises).arg(brises);
+    view.BrisesEnabled = brises != 0;
+    view.CurrentGap = QString::number(request.Ecart);
+    view.MaxGap = QString::number(request.EcartMax);
     // The mean gap before an output, over the outputs of the interval.
     study.EtudeEcartMoyen.reset();
     if (request.NbS > 0 && !brisesParEcart.IsEmpty()) {
         const int32_t sum = SumKeyTimesCount(brisesParEcart.begin(), brisesParEcart.end(), 0);
         study.EtudeEcartMoyen = static_cast<double>(sum) / request.NbS;
-        view.Label45 = HistoryMeanText(*study.EtudeEcartMoyen);
+        view.MeanGap = HistoryMeanText(*study.EtudeEcartMoyen);
     }
     // The board's position field counts the outputs listed.
     study.UpDownHistoMax = !study.HistoMap2.IsEmpty() ? study.HistoMap2.Count() : study.HistoMap1.Count();
-    view.Label47 = QString::number(request.Suite);
-    view.Label49 = QString::number(request.SuiteMax);
+    view.CurrentRun = QString::number(request.Suite);
+    view.MaxRun = QString::number(request.SuiteMax);
     view.EcartHistoMax = request.EcartMax;
     view.TFocusMin = inf;
     view.TFocusMax = sup;
     // With no output listed, the latest draw of the interval.
     view.TFocusValue = latestOutput > 0 ? latestOutput : sup;
 
-    if (view.RichEdit2 && request.ComboBoxMulti == Mode::EcartsNums) {
-        if (coupled > 0 && !request.CheckBoxBrises) {
+    if (view.Description && request.Mode == Mode::EcartsNums) {
+        if (coupled > 0 && !request.Options.EcartsBrises) {
             const QString percent = NumberFormat::FormatFloatPattern(coupled * 100.0 / request.NbS, "00.00");
-            *view.RichEdit2 += T(HistoryTexts::CoupledRatio)
+            *view.Description += T(HistoryTexts::CoupledRatio)
                                    .arg(QString::number(item), QString::number(coupled), QString::number(v),
                                         QString::number(request.NbS), percent);
         } else if (coupled > 0) {
-            *view.RichEdit2 += T(HistoryTexts::CoupledBrokenList);
+            *view.Description += T(HistoryTexts::CoupledBrokenList);
         } else {
-            *view.RichEdit2 += T(HistoryTexts::CoupledNever).arg(item).arg(v);
+            *view.Description += T(HistoryTexts::CoupledNever).arg(item).arg(v);
         }
     }
     if (example) {
-        view.RxLabel32 = T(HistoryTexts::GapStudyTitleExample).arg(item).arg(inf).arg(sup);
+        view.GapStudyTitle = T(HistoryTexts::GapStudyTitleExample).arg(item).arg(inf).arg(sup);
     } else {
-        view.RxLabel32 = T(HistoryTexts::GapStudyTitle).arg(inf).arg(sup);
-        view.RichEdit3 = view.RichEdit2;
-        study.Description = *view.RichEdit2;
+        view.GapStudyTitle = T(HistoryTexts::GapStudyTitle).arg(inf).arg(sup);
+        view.GapStudyNote = view.Description;
+        study.Description = *view.Description;
     }
     view.GapStudy = GapStudyInput{request.NbS, request.Ecart, std::move(brisesParEcart)};
     return view;

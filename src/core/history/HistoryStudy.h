@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/GapHistoryScan.h"
-#include "history/HistoryRequest.h"
+#include "numbers/HistoryStudyRequest.h"
 
 #include <QString>
 #include <array>
@@ -67,7 +67,7 @@ struct HistoryStudy : GapHistoryMaps {
     int UpDownHistoMax = 0;
     // The mean gap between outputs of the item; nothing without an output.
     std::optional<double> EtudeEcartMoyen;
-    QString Description;      // the text of RichEdit2: the heading of the last user's study
+    QString Description;      // the heading of the last user's study, as the tab describes it
 
     GapMap HistoMap1;  // row -> code 1..5 that colours it (every output has 1 outside Écarts/Nums)
     GapMap HistoMap2;  // outputs, mode Écarts/Nums only
@@ -99,28 +99,28 @@ struct GapStudyInput {
 
 // What a study shows on the Historiques and Étude Écarts tabs; nothing: the control keeps its text.
 struct HistoryStudyView {
-    QString RxLabel20;                 // the study title
-    std::optional<QString> Label51;    // the item heading (not for the example)
-    std::optional<QString> RichEdit2;  // the heading with the Écarts/Nums note
+    QString Title;                       // the study title (RxLabel20)
+    std::optional<QString> Heading;      // the item heading (not for the example)
+    std::optional<QString> Description;  // the heading with the Écarts/Nums note
     // A user's study shows "EctP", "Ecart" and every row again before its rows are written.
     bool ShowHiddenAgain = false;
 
     // The finish: the listing "Sortis" in force, latest draw first, "EctP" hidden, "EP" unchecked.
-    QString RadioButton3;
-    QString RadioButton4;
-    QString RadioButton5;
-    bool RadioButton5Enabled = false;
-    QString Label41;  // current gap
-    QString Label43;  // maximum gap
-    QString Label45;  // mean gap between outputs, empty without one
-    QString Label47;  // current run
-    QString Label49;  // maximum run
-    int EcartHistoMax = 0;  // RxSpinEditEcartHisto's maximum; its value becomes 0
-    int TFocusMin = 0;      // RxSpinEditTFocus
+    QString SortisCaption;  // the captions of the three listing buttons
+    QString ToutCaption;
+    QString BrisesCaption;
+    bool BrisesEnabled = false;
+    QString CurrentGap;
+    QString MaxGap;
+    QString MeanGap;  // mean gap between outputs, empty without one
+    QString CurrentRun;
+    QString MaxRun;
+    int EcartHistoMax = 0;  // the maximum of the gap to list; its value becomes 0
+    int TFocusMin = 0;      // the draw to put in relief
     int TFocusMax = 0;
     int TFocusValue = 0;    // the latest output of the interval (its last draw when none)
-    QString RxLabel32;                 // title of the Étude Écarts tab
-    std::optional<QString> RichEdit3;  // its note (not for the example)
+    QString GapStudyTitle;                // title of the Étude Écarts tab
+    std::optional<QString> GapStudyNote;  // its note (not for the example)
 
     GapStudyInput GapStudy;
 };
@@ -128,7 +128,7 @@ struct HistoryStudyView {
 // The history study of request's item: clears and fills the study, and says what the tabs show.
 // outputLists: one ascending list of 0-based rows per item (item i at index i - 1; a multiplier
 // 10 at index 5), in the meaning of the Numéros mode; the start-up example passes SortiesBase.
-// The caller keeps 1 <= RxSpinEditStats <= RxSpinEditStats2 <= the draw count and gives an
+// The caller keeps 1 <= IntervalFirst <= IntervalLast <= the draw count and gives an
 // item that the lists hold.
 HistoryStudyView FillHistoryStudy(HistoryStudy& study, const DrawData& draws, const NumberListSet& outputLists,
                                   const HistoryStudyRequest& request);

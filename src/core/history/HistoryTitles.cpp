@@ -49,32 +49,32 @@ QString HistoryExampleTitle(int item) { return T(HistoryTexts::TitleExample) + Q
 
 HistoryHeading BuildHistoryHeading(int item, const HistoryStudyRequest& request) {
     using namespace HistoryTexts;
-    using Mode = HistoryStudyRequest::Mode;
+    using Mode = NumbersMode;
     HistoryHeading h;
     h.HeaderN = T(HeaderN);
     h.HeaderS = T(HeaderS);
-    const QString other = QString::number(request.RxSpinEditAnnonce);
-    switch (request.ComboBoxMulti) {
+    const QString other = QString::number(request.Options.Numero);
+    switch (request.Mode) {
     case Mode::Numeros:
-        h.Label51 = T(HeadingNumber) + QString::number(item);
-        if (request.CheckBoxInvNu) h.Label51 += T(HeadingInverse);
+        h.Heading = T(HeadingNumber) + QString::number(item);
+        if (request.Options.InverseNumeros) h.Heading += T(HeadingInverse);
         break;
     case Mode::Multiplicateurs:
-        h.Label51 = T(HeadingMultiplier) + QString::number(item);
-        if (request.CheckBoxInvTu) h.Label51 += T(HeadingInverse);
+        h.Heading = T(HeadingMultiplier) + QString::number(item);
+        if (request.Options.InverseMultis) h.Heading += T(HeadingInverse);
         break;
     case Mode::Annonces:
-        h.Label51 = T(HeadingNumber) + QString::number(item) +
-                    T(request.CheckBoxAnnonciateur ? HeadingAnnouncedBy : HeadingAnnouncerOf) + other + T(HeadingClose);
+        h.Heading = T(HeadingNumber) + QString::number(item) +
+                    T(request.Options.Annonciateur ? HeadingAnnouncedBy : HeadingAnnouncerOf) + other + T(HeadingClose);
         break;
     case Mode::Affinites:
-        h.Label51 = T(HeadingNumber) + QString::number(item) +
-                    T(request.CheckBoxInvAf ? HeadingAffinityInverse : HeadingAffinity) + other + T(HeadingClose);
+        h.Heading = T(HeadingNumber) + QString::number(item) +
+                    T(request.Options.InverseAffinites ? HeadingAffinityInverse : HeadingAffinity) + other + T(HeadingClose);
         break;
     case Mode::EcartsNums:
         h.HeaderS = T(HeaderE);
-        h.Label51 = T(HeadingNumber) + QString::number(item) + T(HeadingCoupled) +
-                    QString::number(request.RxSpinEditEcart) + T(HeadingClose);
+        h.Heading = T(HeadingNumber) + QString::number(item) + T(HeadingCoupled) +
+                    QString::number(request.Options.Ecart) + T(HeadingClose);
         break;
     }
     return h;

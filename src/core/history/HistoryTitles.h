@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryRequest.h"
+#include "numbers/HistoryStudyRequest.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,14 +11,14 @@ class DrawTable;
 // does not exist.
 QString HistoryDateText(int32_t date);
 
-// RxLabel20 of a study of draws inf..sup (1-based) of the table.
+// The title of a study of draws inf..sup (1-based) of the table.
 QString HistoryStudyTitle(const DrawTable& table, int inf, int sup);
-// RxLabel20 of the start-up example.
+// The title of the start-up example.
 QString HistoryExampleTitle(int item);
 
 // The heading of a study asked for by the user.
 struct HistoryHeading {
-    QString Label51;   // RichEdit2 takes the same text
+    QString Heading;   // the description takes the same text
     QString HeaderN;   // header of column 26
     QString HeaderS;   // header of column 27: "E" in mode Écarts/Nums
     bool operator==(const HistoryHeading&) const = default;

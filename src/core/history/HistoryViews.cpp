@@ -31,7 +31,7 @@ int SortisCount(const HistoryStudy& s) {
     return s.HistoMap1.Count();
 }
 
-// Label47 of a gap g >= 1 in "Sortis", and of any gap in "Brisés".
+// The current run of a gap g >= 1 in "Sortis", and of any gap in "Brisés".
 std::optional<QString> RelativeRun(const HistoryStudy& s, int g) {
     const int k = s.EcartDernierAtteint.ValueOr(g, 0) - 1;
     if (g == s.EtudeEcart && s.RelatifEnSuspens) {
@@ -88,9 +88,9 @@ HistoryListingCaptions FilterHistoriqueByEcart(HistoryStudy& s) {
     const int n = s.DrawCount();
     const int brises = n - static_cast<int>(s.HistoLignesBrises.size());
     HistoryListingCaptions c;
-    c.RadioButton3 = T(HistoryTexts::ListingSortis).arg(n - static_cast<int>(s.HistoLignesAbsents.size()));
-    c.RadioButton5 = T(HistoryTexts::ListingBrises).arg(brises);
-    c.RadioButton5Enabled = brises != 0;
+    c.SortisCaption = T(HistoryTexts::ListingSortis).arg(n - static_cast<int>(s.HistoLignesAbsents.size()));
+    c.BrisesCaption = T(HistoryTexts::ListingBrises).arg(brises);
+    c.BrisesEnabled = brises != 0;
     return c;
 }
 
@@ -99,55 +99,55 @@ HistoryHeader BuildHistoryHeader(const HistoryStudy& s, HistoryListing view) {
     const int g = s.EcartHisto;
     HistoryHeader h;
     const bool brises = view == HistoryListing::Brises;
-    h.Label40 = T(brises ? CaptionBrokenCurrent : CaptionCurrentGap);
-    h.Label42 = T(brises ? CaptionBrokenMax : CaptionMaxGap);
-    h.Label44 = T(brises ? CaptionBrokenMean : CaptionMeanGap);
+    h.CurrentGapCaption = T(brises ? CaptionBrokenCurrent : CaptionCurrentGap);
+    h.MaxGapCaption = T(brises ? CaptionBrokenMax : CaptionMaxGap);
+    h.MeanGapCaption = T(brises ? CaptionBrokenMean : CaptionMeanGap);
     h.MaxRunHint = T(ViewHintRelativeMaxRun);
     h.RunHint = T(ViewHintRelativeRun);
-    h.Label46 = T(CaptionRelativeCurrentRun);
-    h.Label48 = T(CaptionRelativeMaxRun);
-    h.Label49 = s.SuiteRelativeMax.Contains(g) ? N(*s.SuiteRelativeMax.Find(g)) : T(HintNone);
+    h.CurrentRunCaption = T(CaptionRelativeCurrentRun);
+    h.MaxRunCaption = T(CaptionRelativeMaxRun);
+    h.MaxRun = s.SuiteRelativeMax.Contains(g) ? N(*s.SuiteRelativeMax.Find(g)) : T(HintNone);
     if (brises) {
-        h.GroupBox4Hint = g == 0 ? T(GroupHintGapZeroBroken) : T(GroupHintGapBroken).arg(g);
+        h.GroupHint = g == 0 ? T(GroupHintGapZeroBroken) : T(GroupHintGapBroken).arg(g);
         // Since the draw where g last stood before breaking, against the longest absolute gap.
         if (const std::optional<int16_t> last = s.EcartDernierBris.Find(g)) {
             const int cur = s.EtudeTirageSup - *last + 1;
             const GapMap* absolus = s.EcartsAbsolusBris.Find(g);
-            h.Label41 = N(cur);
-            h.Label43 = N(LastKeyOr(absolus, cur) < cur ? cur : absolus->LastKey());
-            h.Label45 = MeanOver(absolus, s.HistoMap4.Count());
+            h.CurrentGap = N(cur);
+            h.MaxGap = N(LastKeyOr(absolus, cur) < cur ? cur : absolus->LastKey());
+            h.MeanGap = MeanOver(absolus, s.HistoMap4.Count());
         }
-        h.Label47 = RelativeRun(s, g);
+        h.CurrentRun = RelativeRun(s, g);
         if (!s.HistoMap4.IsEmpty()) h.UpDownHistoMax = s.HistoMap4.Count();
         return h;
     }
-    h.GroupBox4 = T(GroupGap).arg(g);
+    h.GroupTitle = T(GroupGap).arg(g);
     h.UpDownHistoMax = SortisCount(s);
     if (g == 0) {
-        h.GroupBox4Hint = T(GroupHintGapZero);
+        h.GroupHint = T(GroupHintGapZero);
         h.CurrentGapHint = T(ViewHintCurrentGap);
         h.CurrentGapCursor = true;
-        h.Label41 = N(s.EtudeEcart);
-        h.Label43 = N(s.EtudeEcartMax);
-        h.Label45 = s.EtudeEcartMoyen ? HistoryMeanText(*s.EtudeEcartMoyen) : QString();
+        h.CurrentGap = N(s.EtudeEcart);
+        h.MaxGap = N(s.EtudeEcartMax);
+        h.MeanGap = s.EtudeEcartMoyen ? HistoryMeanText(*s.EtudeEcartMoyen) : QString();
         h.RunHint = T(HintCurrentRun);
-        h.Label46 = T(CaptionCurrentRun);
-        h.Label47 = N(s.EtudeSuite);
+        h.CurrentRunCaption = T(CaptionCurrentRun);
+        h.CurrentRun = N(s.EtudeSuite);
         h.MaxRunHint = T(ViewHintMaxRun);
-        h.Label48 = T(CaptionMaxRun);
-        h.Label49 = N(s.EtudeSuiteMax);
+        h.MaxRunCaption = T(CaptionMaxRun);
+        h.MaxRun = N(s.EtudeSuiteMax);
         return h;
     }
-    h.GroupBox4Hint = T(GroupHintGap).arg(g);
+    h.GroupHint = T(GroupHintGap).arg(g);
     // Since the draw where g was last reached, against the longest distance between two reaches.
     if (const std::optional<int16_t> last = s.EcartDernierAtteint.Find(g)) {
         const int cur = s.EtudeTirageSup - *last;
         const GapMap* distances = s.DistancesEcart.Find(g);
-        h.Label41 = N(cur);
-        h.Label43 = N(LastKeyOr(distances, cur) < cur ? cur : distances->LastKey());
-        h.Label45 = MeanOver(distances, s.HistoMap3.Count());
+        h.CurrentGap = N(cur);
+        h.MaxGap = N(LastKeyOr(distances, cur) < cur ? cur : distances->LastKey());
+        h.MeanGap = MeanOver(distances, s.HistoMap3.Count());
     }
-    h.Label47 = RelativeRun(s, g);
+    h.CurrentRun = RelativeRun(s, g);
     return h;
 }
 

@@ -17,9 +17,9 @@ QString HistoryMeanText(double mean);
 
 // The captions of the "Sortis" and "Brisés" buttons after the row filter.
 struct HistoryListingCaptions {
-    QString RadioButton3;
-    QString RadioButton5;
-    bool RadioButton5Enabled = false;
+    QString SortisCaption;
+    QString BrisesCaption;
+    bool BrisesEnabled = false;
     bool operator==(const HistoryListingCaptions&) const = default;
 };
 // Rebuilds the row lists of the two views, HistoMap3 and HistoMap4 for the gap EcartHisto.
@@ -27,16 +27,16 @@ HistoryListingCaptions FilterHistoriqueByEcart(HistoryStudy& study);
 
 // What the header of a "Sortis" or "Brisés" view shows. Captions hold one bare line feed.
 struct HistoryHeader {
-    std::optional<QString> GroupBox4;  // nothing: the caption stays ("Brisés")
-    QString GroupBox4Hint;
-    QString Label40, Label42, Label44, Label46, Label48;  // captions
-    QString CurrentGapHint;     // Label40 and Label41
-    bool CurrentGapCursor = false;  // cursor 37 on Label40 and Label41
-    QString RunHint;            // Label46 and Label47
-    QString MaxRunHint;         // Label48 and Label49
-    QString Label41, Label43, Label45;
-    std::optional<QString> Label47;  // nothing: the figure stays
-    QString Label49;
+    std::optional<QString> GroupTitle;  // the listing group's title; nothing: it stays ("Brisés")
+    QString GroupHint;
+    QString CurrentGapCaption, MaxGapCaption, MeanGapCaption, CurrentRunCaption, MaxRunCaption;
+    QString CurrentGapHint;         // the current gap's caption and figure
+    bool CurrentGapCursor = false;  // cursor 37 on them
+    QString RunHint;                // the current run's caption and figure
+    QString MaxRunHint;             // the maximum run's caption and figure
+    QString CurrentGap, MaxGap, MeanGap;
+    std::optional<QString> CurrentRun;  // nothing: the figure stays
+    QString MaxRun;
     std::optional<int> UpDownHistoMax;  // nothing: the board's position field keeps its maximum
     bool operator==(const HistoryHeader&) const = default;
 };

@@ -155,16 +155,10 @@ HistoryStudyRequest HistoryRequestOf(const NumbersRow& row, bool example, Number
     r.EcartMaxTirage = s.TirageEcartMax;
     r.Suite = s.Suite;
     r.SuiteMax = s.SuiteMax;
-    r.ComboBoxMulti = static_cast<HistoryStudyRequest::Mode>(static_cast<int>(mode));
-    r.RxSpinEditStats = L;
-    r.RxSpinEditStats2 = U;
-    r.CheckBoxInvNu = options.InverseNumeros;
-    r.CheckBoxInvTu = options.InverseMultis;
-    r.CheckBoxAnnonciateur = options.Annonciateur;
-    r.CheckBoxInvAf = options.InverseAffinites;
-    r.CheckBoxBrises = options.EcartsBrises;
-    r.RxSpinEditAnnonce = options.Numero;
-    r.RxSpinEditEcart = options.Ecart;
+    r.Mode = mode;
+    r.IntervalFirst = L;
+    r.IntervalLast = U;
+    r.Options = options;
     return r;
 }
 

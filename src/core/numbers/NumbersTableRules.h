@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryRequest.h"
+#include "numbers/HistoryStudyRequest.h"
 #include "numbers/NumbersModes.h"
 
 #include <QString>

@@ -74,7 +74,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     // The report's links and its printing tell their texts in the status bar.
     connect(m_analyses, &AnalysesTab::StatusText, m_workStatus, &QLabel::setText);
     // The gap table leads to the Historiques tab, saves its figures and prints with its status.
-    auto* gapLink = new GapHistoryLink(*m_historiques, *m_pages, m_session.Historique(), this);
+    auto* gapLink = new GapHistoryLink(*m_historiques, m_services, this);
     m_etudeEcarts->SetFigureSource(*gapLink);
     connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
     connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_workStatus, &QLabel::setText);
@@ -110,6 +110,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     m_pointage->SetHistorySource(*pointageJumps);
     connect(pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
     connect(pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
+    connect(m_historiques, &HistoriquesTab::ChartKeyPressed, pointageJumps, &PointageJumps::HversGClicked);
     connect(m_pointage, &PointagePage::ShowRequested, this, [this] {
         m_graphes->ShowPointageChart();
         m_pages->setCurrentWidget(m_graphes);
@@ -118,7 +119,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(m_graphes, &GraphesTab::StatusMessage, m_workStatus, &QLabel::setText);
     connect(m_resultats, &ResultatsTab::DrawShown, m_pointage, &PointagePage::BoardDrawChanged);
     connect(m_historiques, &HistoriquesTab::ListingChanged, m_pointage, &PointagePage::HistoryListingChanged);
-    connect(m_historiques->RxSpinEditTFocus(), &SpinEdit::Changed, m_pointage, &PointagePage::HistoryFocusChanged);
+    connect(m_historiques, &HistoriquesTab::FocusedDrawChanged, m_pointage, &PointagePage::HistoryFocusChanged);
 }
 
 TKenoMainForm::~TKenoMainForm() { m_programServices.SetShell(nullptr, nullptr); }

@@ -79,7 +79,7 @@ public:
         const HistoryStudy& h = m_session.Historique();
         return {T(HistoryTexts::CaptionCurrentGap), QString::number(h.EtudeEcart),
                 T(HistoryTexts::CaptionMaxGap),     QString::number(h.EtudeEcartMax),
-                T(HistoryTexts::CaptionMeanGap),    m_session.EtudeEcarts().Label45(),
+                T(HistoryTexts::CaptionMeanGap),    m_session.EtudeEcarts().MeanGap(),
                 T(HistoryTexts::CaptionCurrentRun), QString::number(h.EtudeSuite),
                 T(HistoryTexts::CaptionMaxRun),     QString::number(h.EtudeSuiteMax)};
     }
@@ -175,10 +175,10 @@ void EtudeEcartsTab::BuildControls() {
     layout->addWidget(m_table, 1);
 
     auto* bar = new QHBoxLayout;
-    m_relatifs = new QCheckBox(T(GapStudyTexts::CheckBox10), this);
+    m_relatifs = new QCheckBox(T(GapStudyTexts::RelatifsAbsolus), this);
     m_relatifs->setObjectName(QStringLiteral("CheckBox10"));
     m_relatifs->setChecked(state.Relatifs);
-    SetHint(m_relatifs, T(GapStudyTexts::HintCheckBox10));
+    SetHint(m_relatifs, T(GapStudyTexts::HintRelatifsAbsolus));
     bar->addWidget(m_relatifs);
     auto button = [this, bar](const char* caption, const char* name, const char* hint, int width, const char* colour) {
         auto* b = new QPushButton(T(caption), this);
@@ -201,7 +201,7 @@ void EtudeEcartsTab::BuildControls() {
     m_ratio->addItem(T(GapStudyTexts::RatioS));
     m_ratio->addItem(T(GapStudyTexts::RatioG));
     m_ratio->setCurrentIndex(static_cast<int>(state.Ratio()));
-    SetHint(m_ratio, T(GapStudyTexts::HintComboBoxRatioE));
+    SetHint(m_ratio, T(GapStudyTexts::HintRatio));
     bar->addWidget(m_ratio);
     m_save = button("", "BitBtnWithColor29", GapStudyTexts::HintSave, 26, "rgb(210,193,255)");
     m_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -215,17 +215,17 @@ void EtudeEcartsTab::BuildControls() {
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == GapColumn::Ecarts) m_table->selectRow(index.row());
     });
-    connect(m_relatifs, &QCheckBox::toggled, this, &EtudeEcartsTab::CheckBox10Click);
-    connect(m_ratio, &QComboBox::currentIndexChanged, this, &EtudeEcartsTab::ComboBoxRatioEChange);
-    connect(m_tous, &QPushButton::clicked, this, &EtudeEcartsTab::BitBtnWithColor33Click);
-    connect(m_speciauxBrises, &QPushButton::clicked, this, &EtudeEcartsTab::BitBtnWithColor35Click);
-    connect(m_speciaux, &QPushButton::clicked, this, &EtudeEcartsTab::BitBtnWithColor32Click);
-    connect(m_brises, &QPushButton::clicked, this, &EtudeEcartsTab::BitBtnWithColor31Click);
-    connect(m_descriptifButton, &QPushButton::clicked, this, &EtudeEcartsTab::BitBtnWithColor34Click);
-    connect(m_save, &QPushButton::clicked, this, &EtudeEcartsTab::BitBtnWithColor29Click);
-    connect(m_print, &QPushButton::clicked, this, &EtudeEcartsTab::BitBtnWithColor30Click);
+    connect(m_relatifs, &QCheckBox::toggled, this, &EtudeEcartsTab::RelatifsAbsolusToggled);
+    connect(m_ratio, &QComboBox::currentIndexChanged, this, &EtudeEcartsTab::RatioModeChanged);
+    connect(m_tous, &QPushButton::clicked, this, &EtudeEcartsTab::ShowAllGaps);
+    connect(m_speciauxBrises, &QPushButton::clicked, this, &EtudeEcartsTab::ShowSpecialAndBrokenGaps);
+    connect(m_speciaux, &QPushButton::clicked, this, &EtudeEcartsTab::ShowSpecialGaps);
+    connect(m_brises, &QPushButton::clicked, this, &EtudeEcartsTab::ShowBrokenGaps);
+    connect(m_descriptifButton, &QPushButton::clicked, this, &EtudeEcartsTab::ToggleDescriptif);
+    connect(m_save, &QPushButton::clicked, this, &EtudeEcartsTab::SaveStudy);
+    connect(m_print, &QPushButton::clicked, this, &EtudeEcartsTab::PrintStudy);
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        AdvStringGrid6DblClickCell(index.row(), index.column());
+        CellDoubleClicked(index.row(), index.column());
     });
     header->setMouseTracking(true);
     header->viewport()->installEventFilter(this);
@@ -259,17 +259,17 @@ void EtudeEcartsTab::FillGapStudyTable(const GapStudyHandOver& handOver) {
     m_table->horizontalHeader()->setSortIndicatorShown(false);
     m_descriptif = false;
     ApplyColumns();
-    m_title->setText(state.RxLabel32());
-    m_note->setText(state.RichEdit3());
+    m_title->setText(state.Title());
+    m_note->setText(state.Note());
     WriteViewHints();
     if (m_proxy->rowCount() > 0) {
         SelectRow(0);
         m_table->scrollToTop();
     }
-    emit MeanGapChanged(state.Label45());
+    emit MeanGapChanged(state.MeanGap());
 }
 
-// The plain view: every column but "Descriptif" and the trio that CheckBox10 does not choose;
+// The plain view: every column but "Descriptif" and the trio that "Relatifs/Absolus" does not choose;
 // the "Descriptif" view: "Ecarts" and "Descriptif".
 void EtudeEcartsTab::ApplyColumns() {
     const std::vector<int> shown = GapShownColumns(m_descriptif, m_session.EtudeEcarts().Relatifs);
@@ -308,7 +308,7 @@ void EtudeEcartsTab::resizeEvent(QResizeEvent* event) {
     FitColumns();
 }
 
-void EtudeEcartsTab::CheckBox10Click() {
+void EtudeEcartsTab::RelatifsAbsolusToggled() {
     m_session.EtudeEcarts().Relatifs = m_relatifs->isChecked();
     // The "Descriptif" view keeps its two columns; the next plain view shows the trio chosen.
     if (m_descriptif) return;
@@ -316,7 +316,7 @@ void EtudeEcartsTab::CheckBox10Click() {
     ApplyColumns();
 }
 
-void EtudeEcartsTab::ComboBoxRatioEChange() {
+void EtudeEcartsTab::RatioModeChanged() {
     const FrozenDrawing frozen(m_table);
     m_session.EtudeEcarts().SetRatio(m_ratio->currentIndex() == 0 ? RatioMode::S : RatioMode::G);
     m_model->RatiosChanged();
@@ -376,10 +376,10 @@ void EtudeEcartsTab::Zoom(int g) {
 
 void EtudeEcartsTab::WriteViewHints() {
     const GapTable& t = m_session.EtudeEcarts().Table();
-    SetHint(m_tous, t.HintBitBtnWithColor33);
-    SetHint(m_speciauxBrises, t.HintBitBtnWithColor35);
-    SetHint(m_speciaux, t.HintBitBtnWithColor32);
-    SetHint(m_brises, t.HintBitBtnWithColor31);
+    SetHint(m_tous, t.HintAll);
+    SetHint(m_speciauxBrises, t.HintBrokenAndSpecial);
+    SetHint(m_speciaux, t.HintSpecial);
+    SetHint(m_brises, t.HintBroken);
 }
 
 // The rows of the view in ascending gaps, in the plain view, the first row current.
@@ -395,12 +395,12 @@ void EtudeEcartsTab::ApplyRowView(int view) {
     m_table->scrollToTop();
 }
 
-void EtudeEcartsTab::BitBtnWithColor33Click() { ApplyRowView(ViewTous); }
-void EtudeEcartsTab::BitBtnWithColor35Click() { ApplyRowView(static_cast<int>(GapRowView::SpeciauxBrises)); }
-void EtudeEcartsTab::BitBtnWithColor32Click() { ApplyRowView(static_cast<int>(GapRowView::Speciaux)); }
-void EtudeEcartsTab::BitBtnWithColor31Click() { ApplyRowView(static_cast<int>(GapRowView::Brises)); }
+void EtudeEcartsTab::ShowAllGaps() { ApplyRowView(ViewTous); }
+void EtudeEcartsTab::ShowSpecialAndBrokenGaps() { ApplyRowView(static_cast<int>(GapRowView::SpeciauxBrises)); }
+void EtudeEcartsTab::ShowSpecialGaps() { ApplyRowView(static_cast<int>(GapRowView::Speciaux)); }
+void EtudeEcartsTab::ShowBrokenGaps() { ApplyRowView(static_cast<int>(GapRowView::Brises)); }
 
-void EtudeEcartsTab::BitBtnWithColor34Click() {
+void EtudeEcartsTab::ToggleDescriptif() {
     const FrozenDrawing frozen(m_table);
     m_descriptif = !m_descriptif;
     ApplyColumns();
@@ -420,7 +420,7 @@ std::vector<int> ShownGaps(const EtudeEcartsTab& tab, int rows) {
 // Saves the rows on screen in the format of the filter picked, whatever the name typed (which
 // gets that format's extension when it has none); the table stays as it is, and shows the plain
 // view once the file is written.
-void EtudeEcartsTab::BitBtnWithColor29Click() {
+void EtudeEcartsTab::SaveStudy() {
     const QString filter = T(GapStudyTexts::FiltreDialogueEtude);
     const SaveChoice choice = m_services.FileDialogs->SaveFileChoice(
         T(GapStudyTexts::SaveTitle), m_session.Dossiers().DataFolder(), filter,
@@ -429,7 +429,7 @@ void EtudeEcartsTab::BitBtnWithColor29Click() {
     const QString path = WithDefaultExtension(choice.Path, FilterExtension(filter, choice.FilterIndex));
     const GapStudyState& state = m_session.EtudeEcarts();
     const GapExportRows rows = GapExportCells(state.Table(), ShownGaps(*this, m_proxy->rowCount()), state.Relatifs);
-    const GapExportHeader header{state.RxLabel32(), state.RichEdit3(), GapLabelsLine(m_figureSource->Figures())};
+    const GapExportHeader header{state.Title(), state.Note(), GapLabelsLine(m_figureSource->Figures())};
     Outcome written;
     switch (static_cast<GapExportFormat>(choice.FilterIndex)) {
     case GapExportFormat::Texte: written = WriteGapFile(path, GapTextFile(header, rows)); break;
@@ -442,16 +442,16 @@ void EtudeEcartsTab::BitBtnWithColor29Click() {
         m_services.Dialogs->ShowInfoDialog(written.message(), T(AppTexts::MessageTitle), QString());
         return;
     }
-    if (m_descriptif) BitBtnWithColor34Click();
+    if (m_descriptif) ToggleDescriptif();
 }
 
 // Prints the rows on screen as fixed-width text under the title and the note, from memory.
-void EtudeEcartsTab::BitBtnWithColor30Click() {
+void EtudeEcartsTab::PrintStudy() {
     QPrinter printer;
     if (!m_printSetup->Setup(printer)) return;
     const GapStudyState& state = m_session.EtudeEcarts();
     const GapExportRows rows = GapExportCells(state.Table(), ShownGaps(*this, m_proxy->rowCount()), state.Relatifs);
-    const GapExportHeader header{state.RxLabel32(), state.RichEdit3(), QString()};
+    const GapExportHeader header{state.Title(), state.Note(), QString()};
     emit PrintStatus(T(GapStudyTexts::Printing));
     const Outcome printed = PrintGapLines(printer, GapPrintLines(header, rows));
     emit PrintStatus(T(GapStudyTexts::Printed));
@@ -459,10 +459,10 @@ void EtudeEcartsTab::BitBtnWithColor30Click() {
         m_services.Dialogs->ShowInfoDialog(printed.message(), T(AppTexts::MessageTitle), QString());
         return;
     }
-    if (m_descriptif) BitBtnWithColor34Click();
+    if (m_descriptif) ToggleDescriptif();
 }
 
-void EtudeEcartsTab::AdvStringGrid6DblClickCell(int row, int column) {
+void EtudeEcartsTab::CellDoubleClicked(int row, int column) {
     const QModelIndex source = m_proxy->mapToSource(m_proxy->index(row, column));
     const GapTableRow* r = source.isValid() ? m_model->Row(source.row()) : nullptr;
     if (!r) return;
@@ -566,7 +566,7 @@ bool EtudeEcartsTab::eventFilter(QObject* watched, QEvent* event) {
             EnterScroll();
             return true;
         case Qt::Key_Z:
-            if (m_table->currentIndex().isValid()) AdvStringGrid6DblClickCell(m_table->currentIndex().row(), 0);
+            if (m_table->currentIndex().isValid()) CellDoubleClicked(m_table->currentIndex().row(), 0);
             return true;
         case Qt::Key_Home:
             SelectRow(0);

@@ -20,8 +20,8 @@ struct GapNavAction;
 struct GapStudyHandOver;
 struct Services;
 
-// The figures of the Historiques header that a save writes above the table: Label40 to Label49,
-// names and values in turn.
+// The figures of the Historiques header that a save writes above the table: the caption and the
+// figure of each, in turn.
 class GapFigureSource {
 public:
     virtual ~GapFigureSource() = default;
@@ -39,25 +39,10 @@ public:
     // The end of a history study: the table of its item, its title and note.
     void FillGapStudyTable(const GapStudyHandOver& handOver);
 
-    // "Relatifs/Absolus": the trio that the check box chooses shows, unless "Descriptif" is on.
-    void CheckBox10Click();
-    // "S" or "G" for "%E" and "%B".
-    void ComboBoxRatioEChange();
-    // The views: every gap, special and broken gaps, special gaps, broken gaps; each shows its
-    // rows in ascending gaps in the plain view, the first row current.
-    void BitBtnWithColor33Click();
-    void BitBtnWithColor35Click();
-    void BitBtnWithColor32Click();
-    void BitBtnWithColor31Click();
-    // "Descriptif": only "Ecarts" and "Descriptif", or the plain view again.
-    void BitBtnWithColor34Click();
-    // Save and print of the rows on screen.
-    void BitBtnWithColor29Click();
-    void BitBtnWithColor30Click();
+    // "S" or "G" for "%E" and "%B" (the choice of the ratio box).
+    void RatioModeChanged();
     // The row of gap g shown one row below the top of the table of all gaps, and selected.
     void Zoom(int g);
-    // A double-click on the cell at (row, column) of the view.
-    void AdvStringGrid6DblClickCell(int row, int column);
 
     // The gap of the table row shown at `row` (from 0); -1 for none.
     int GapAtRow(int row) const;
@@ -70,22 +55,9 @@ public:
     void SetFigureSource(const GapFigureSource& source) { m_figureSource = &source; }
     void SetPrintSetup(GapPrintSetup& setup) { m_printSetup = &setup; }
 
-    QTableView* AdvStringGrid6() const { return m_table; }
-    QLabel* RxLabel32() const { return m_title; }
-    QLabel* RichEdit3() const { return m_note; }
-    QCheckBox* CheckBox10() const { return m_relatifs; }
-    QComboBox* ComboBoxRatioE() const { return m_ratio; }
-    QPushButton* BitBtnWithColor33() const { return m_tous; }
-    QPushButton* BitBtnWithColor35() const { return m_speciauxBrises; }
-    QPushButton* BitBtnWithColor32() const { return m_speciaux; }
-    QPushButton* BitBtnWithColor31() const { return m_brises; }
-    QPushButton* BitBtnWithColor34() const { return m_descriptifButton; }
-    QPushButton* BitBtnWithColor29() const { return m_save; }
-    QPushButton* BitBtnWithColor30() const { return m_print; }
-
 signals:
-    // The mean gap of the study as the Historiques tab shows it (Label45); empty without an output.
-    void MeanGapChanged(const QString& label45);
+    // The mean gap of the study as the Historiques tab shows it; empty without an output.
+    void MeanGapChanged(const QString& meanGap);
     // A double-click that leads to the Historiques tab.
     void HistoriqueRequested(const GapNavAction& action);
     // "Impression en cours...", "Impression terminée".
@@ -97,6 +69,21 @@ protected:
 
 private:
     void BuildControls();
+    // "Relatifs/Absolus": the trio that the check box chooses shows, unless "Descriptif" is on.
+    void RelatifsAbsolusToggled();
+    // The views: every gap, special and broken gaps, special gaps, broken gaps; each shows its
+    // rows in ascending gaps in the plain view, the first row current.
+    void ShowAllGaps();
+    void ShowSpecialAndBrokenGaps();
+    void ShowSpecialGaps();
+    void ShowBrokenGaps();
+    // "Descriptif": only "Ecarts" and "Descriptif", or the plain view again.
+    void ToggleDescriptif();
+    // Save and print of the rows on screen.
+    void SaveStudy();
+    void PrintStudy();
+    // A double-click on the cell at (row, column) of the view.
+    void CellDoubleClicked(int row, int column);
     void ApplyScale();
     void ApplyColumns();
     void FitColumns();

@@ -4,17 +4,16 @@
 
 #include <QObject>
 
-class HistoriquesTab;
-class QTabWidget;
+class HistoryNavigation;
 struct GapNavAction;
-struct HistoryStudy;
+struct Services;
 
 // What the gap table asks of the Historiques tab: the figures of its header for a save, and the
 // draw of a double-click put in view there.
 class GapHistoryLink : public QObject, public GapFigureSource {
     Q_OBJECT
 public:
-    GapHistoryLink(HistoriquesTab& historiques, QTabWidget& pages, HistoryStudy& study, QObject* parent = nullptr);
+    GapHistoryLink(HistoryNavigation& history, Services& services, QObject* parent = nullptr);
 
     std::array<QString, 10> Figures() const override;
 
@@ -24,7 +23,6 @@ public:
     void Apply(const GapNavAction& action);
 
 private:
-    HistoriquesTab& m_historiques;
-    QTabWidget& m_pages;
-    HistoryStudy& m_study;
+    HistoryNavigation& m_history;
+    Services& m_services;
 };

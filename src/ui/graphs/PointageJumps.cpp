@@ -2,18 +2,14 @@
 
 #include "draws/ResultatsTab.h"
 #include "graphs/PointageTexts.h"
-#include "history/HistoriquesTab.h"
+#include "history/HistoryNavigation.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
-#include "widgets/SpinEdit.h"
 
-#include <QBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QTableView>
 
-PointageJumps::PointageJumps(ResultatsBoard& board, HistoriquesTab& historiques, Session& session, QObject* parent)
-    : QObject(parent), m_board(board), m_historiques(historiques) {
+PointageJumps::PointageJumps(ResultatsBoard& board, HistoryNavigation& history, Session& session, QObject* parent)
+    : QObject(parent), m_board(board), m_history(history) {
     // Design units of the board, scaled with it at start-up.
     m_tversG = new QPushButton(QString::fromUtf8(PointageTexts::CaptionTversG), board.Surface());
     m_tversG->setObjectName(QStringLiteral("TversG"));
@@ -23,19 +19,11 @@ PointageJumps::PointageJumps(ResultatsBoard& board, HistoriquesTab& historiques,
     connect(&session, &Session::BoardModeChanged, this, &PointageJumps::BoardModeChanged);
 
     // Beside "Tirage", in the row of the focused draw.
-    QPushButton* tirage = historiques.BitBtnWithColor40();
-    m_hversG = new QPushButton(QString::fromUtf8(PointageTexts::CaptionHversG), tirage->parentWidget());
+    m_hversG = new QPushButton(QString::fromUtf8(PointageTexts::CaptionHversG));
     m_hversG->setObjectName(QStringLiteral("HversG"));
     SetHint(m_hversG, QString::fromUtf8(PointageTexts::HintHversG));
-    for (QBoxLayout* l : tirage->parentWidget()->findChildren<QBoxLayout*>()) {
-        const int at = l->indexOf(tirage);
-        if (at >= 0) {
-            l->insertWidget(at + 1, m_hversG);
-            break;
-        }
-    }
+    history.AddBesideTirage(m_hversG);
     connect(m_hversG, &QPushButton::clicked, this, &PointageJumps::HversGClicked);
-    historiques.AdvStringGrid3()->installEventFilter(this);
 }
 
 // "&Graphe" makes way for the free choice and grid entry, and takes the place of the hidden
@@ -51,15 +39,4 @@ void PointageJumps::BoardModeChanged(BoardMode mode) {
     }
 }
 
-int PointageJumps::FocusedDraw() const { return m_historiques.RxSpinEditTFocus()->Value(); }
-
-bool PointageJumps::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == m_historiques.AdvStringGrid3()) {
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Slash && (k->modifiers() & Qt::KeypadModifier)) {
-            emit HversGClicked();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
+int PointageJumps::FocusedDraw() const { return m_history.FocusedDraw(); }

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QRect>
 
-class HistoriquesTab;
+class HistoryNavigation;
 class QPushButton;
 class ResultatsBoard;
 class Session;
@@ -18,7 +18,7 @@ class Session;
 class PointageJumps : public QObject, public PointageHistorySource {
     Q_OBJECT
 public:
-    PointageJumps(ResultatsBoard& board, HistoriquesTab& historiques, Session& session, QObject* parent = nullptr);
+    PointageJumps(ResultatsBoard& board, HistoryNavigation& history, Session& session, QObject* parent = nullptr);
 
     int FocusedDraw() const override;
     QPushButton* TversG() const { return m_tversG; }
@@ -26,16 +26,14 @@ public:
 
 signals:
     void TversGClicked();
+    // Also the divide key of the keypad in the Historiques table, which the window forwards.
     void HversGClicked();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BoardModeChanged(BoardMode mode);
 
     ResultatsBoard& m_board;
-    HistoriquesTab& m_historiques;
+    HistoryNavigation& m_history;
     QRect m_normalPlace;  // "&Graphe" outside the gains consultation
     QPushButton* m_tversG = nullptr;
     QPushButton* m_hversG = nullptr;

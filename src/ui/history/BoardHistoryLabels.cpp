@@ -75,7 +75,7 @@ void BoardHistoryLabels::Build() {
     m_editHisto->setStyleSheet(QStringLiteral("QLineEdit { color: blue; }"));
     SetHint(m_editHisto, T(HistoryTexts::HintEditHisto));
     m_editHisto->installEventFilter(this);
-    connect(m_editHisto, &QLineEdit::textChanged, this, &BoardHistoryLabels::EditHistoChange);
+    connect(m_editHisto, &QLineEdit::textChanged, this, &BoardHistoryLabels::PositionEdited);
     m_upDown = new TUpDown(m_editHisto, tab);
     m_upDown->setObjectName(QStringLiteral("UpDownHisto"));
     m_upDown->setGeometry(98, 430, 17, 24);
@@ -86,7 +86,7 @@ void BoardHistoryLabels::Build() {
     m_infos->setObjectName(QStringLiteral("CheckBoxInfosH"));
     m_infos->setGeometry(122, 430, 104, 24);
     SetHint(m_infos, T(HistoryTexts::HintInfosH));
-    connect(m_infos, &QCheckBox::clicked, this, &BoardHistoryLabels::CheckBoxInfosHClick);
+    connect(m_infos, &QCheckBox::clicked, this, &BoardHistoryLabels::InfosHistoClicked);
 
     m_tversH = new QPushButton(T(HistoryTexts::ButtonTversH), tab);
     m_tversH->setObjectName(QStringLiteral("TversH"));
@@ -187,29 +187,29 @@ void BoardHistoryLabels::ListingChanged() {
     m_editHisto->setText(QString::number(max));
 }
 
-void BoardHistoryLabels::Keno1Show() {
+void BoardHistoryLabels::ResultatsShown() {
     const BoardState& b = m_session.Board();
     const int row = ShownRow();
     if (!m_infos->isChecked() || b.Mode() != BoardMode::Normal || row < 0 || b.TirageAbsent) return;
     if (HistoryLabelsApply(m_session.Historique(), row)) ShowGapHistoryLabels(row);
 }
 
-void BoardHistoryLabels::CheckBoxInfosHClick() {
+void BoardHistoryLabels::InfosHistoClicked() {
     if (!m_infos->isChecked()) {
         HideLabels();
         return;
     }
-    if (Label(BoardHistoryLabel::RxEHisto)->isHidden()) Keno1Show();
+    if (Label(BoardHistoryLabel::RxEHisto)->isHidden()) ResultatsShown();
 }
 
 void BoardHistoryLabels::CheckInfosH() {
     if (m_infos->isChecked()) return;
     m_infos->setChecked(true);
-    CheckBoxInfosHClick();
+    InfosHistoClicked();
 }
 
 // A position typed or stepped shows the draw listed there.
-void BoardHistoryLabels::EditHistoChange() {
+void BoardHistoryLabels::PositionEdited() {
     const QString text = m_editHisto->text();
     if (text.isEmpty()) return;
     const std::optional<HistoryPositionMove> move = HistoryDrawAtPosition(m_session.Historique(), text.toInt());
@@ -270,7 +270,7 @@ void BoardHistoryLabels::LabelReleased(BoardHistoryLabel label, Qt::MouseButton 
 
 bool BoardHistoryLabels::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_board.Surface()) {
-        if (event->type() == QEvent::Show) Keno1Show();
+        if (event->type() == QEvent::Show) ResultatsShown();
         return false;
     }
     if (watched == m_editHisto) {
@@ -279,7 +279,7 @@ bool BoardHistoryLabels::eventFilter(QObject* watched, QEvent* event) {
             DigitsOnlyKeyPress(m_editHisto, key);
         } else if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) EditHistoChange();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) PositionEdited();
         } else if (event->type() == QEvent::MouseButtonRelease) {
             m_editHisto->selectAll();
         } else if (event->type() == QEvent::FocusIn && m_session.Board().TirageAbsent) {

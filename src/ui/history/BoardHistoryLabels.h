@@ -33,23 +33,10 @@ public:
 
     // The draw view showed row (-1: none): the position, then the labels.
     void DrawShown(int row);
-    void SyncHistoryPosition(int row);
-    void ShowGapHistoryLabels(int row);
     // The listing in force changed: the position field's maximum and position become its size.
     void ListingChanged();
-    // The Résultats tab is shown.
-    void Keno1Show();
-    void CheckBoxInfosHClick();
     // "Tirage" of the Historiques tab: "Infos His&to" is ticked (as a click would) before the jump.
     void CheckInfosH();
-    void EditHistoChange();
-
-    QLabel* LabelHisto() const { return m_labelHisto; }
-    QLineEdit* EditHisto() const { return m_editHisto; }
-    TUpDown* UpDownHisto() const { return m_upDown; }
-    QCheckBox* CheckBoxInfosH() const { return m_infos; }
-    QPushButton* TversH() const { return m_tversH; }
-    ShadowLabel* Label(BoardHistoryLabel label) const { return m_labels[static_cast<size_t>(label)]; }
 
 signals:
     // "&Histo": the board's draw (from 1) to put in relief in the Historiques tab.
@@ -60,12 +47,21 @@ protected:
 
 private:
     void Build();
+    void SyncHistoryPosition(int row);
+    void ShowGapHistoryLabels(int row);
+    // The Résultats tab is shown.
+    void ResultatsShown();
+    // "Infos His&to" clicked.
+    void InfosHistoClicked();
+    // The position typed in the position field.
+    void PositionEdited();
     void HideLabels();
     void BoardModeChanged(BoardMode mode);
     void MoveGroupForGains();
     void PutGroupBack();
     void LabelReleased(BoardHistoryLabel label, Qt::MouseButton button);
     int ShownRow() const;
+    ShadowLabel* Label(BoardHistoryLabel label) const { return m_labels[static_cast<size_t>(label)]; }
 
     ResultatsBoard& m_board;
     Session& m_session;

@@ -61,27 +61,27 @@ void HistoriquesTab::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("RxLabel20"));
-    QFont titleFont = m_title->font();
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("RxLabel20"));
+    QFont titleFont = m_titleLabel->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_title->setFont(titleFont);
-    layout->addWidget(m_title);
+    m_titleLabel->setFont(titleFont);
+    layout->addWidget(m_titleLabel);
 
     auto* top = new QHBoxLayout;
     auto* headingBox = new QVBoxLayout;
-    m_heading = new QLabel(this);
-    m_heading->setObjectName(QStringLiteral("Label51"));
-    QFont headingFont = m_heading->font();
+    m_headingLabel = new QLabel(this);
+    m_headingLabel->setObjectName(QStringLiteral("Label51"));
+    QFont headingFont = m_headingLabel->font();
     headingFont.setBold(true);
-    m_heading->setFont(headingFont);
-    m_description = new QLabel(this);
-    m_description->setObjectName(QStringLiteral("RichEdit2"));
-    m_description->setWordWrap(true);
-    m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    headingBox->addWidget(m_heading);
-    headingBox->addWidget(m_description);
+    m_headingLabel->setFont(headingFont);
+    m_descriptionLabel = new QLabel(this);
+    m_descriptionLabel->setObjectName(QStringLiteral("RichEdit2"));
+    m_descriptionLabel->setWordWrap(true);
+    m_descriptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    headingBox->addWidget(m_headingLabel);
+    headingBox->addWidget(m_descriptionLabel);
     headingBox->addStretch(1);
     top->addLayout(headingBox, 1);
 
@@ -114,41 +114,41 @@ void HistoriquesTab::BuildControls() {
         for (QLabel* l : {m_captions[i], m_figures[i]}) l->setCursor(ProgramCursors::Get(37));
     top->addLayout(figures);
 
-    m_group = new QGroupBox(T(HistoryTexts::GroupGapZero), this);
-    m_group->setObjectName(QStringLiteral("GroupBox4"));
-    SetHint(m_group, T(HistoryTexts::GroupHintGapZero));
-    auto* listing = new QVBoxLayout(m_group);
+    m_listingGroup = new QGroupBox(T(HistoryTexts::GroupGapZero), this);
+    m_listingGroup->setObjectName(QStringLiteral("GroupBox4"));
+    SetHint(m_listingGroup, T(HistoryTexts::GroupHintGapZero));
+    auto* listing = new QVBoxLayout(m_listingGroup);
     listing->setContentsMargins(6, 2, 6, 2);
-    m_sortis = new QRadioButton(T(HistoryTexts::RadioSortis), m_group);
-    m_sortis->setObjectName(QStringLiteral("RadioButton3"));
-    m_tout = new QRadioButton(T(HistoryTexts::RadioTout), m_group);
-    m_tout->setObjectName(QStringLiteral("RadioButton4"));
-    m_brises = new QRadioButton(T(HistoryTexts::RadioBrises), m_group);
-    m_brises->setObjectName(QStringLiteral("RadioButton5"));
-    m_sortis->setChecked(true);
-    listing->addWidget(m_sortis);
-    listing->addWidget(m_tout);
-    listing->addWidget(m_brises);
-    top->addWidget(m_group);
+    m_sortisRadio = new QRadioButton(T(HistoryTexts::RadioSortis), m_listingGroup);
+    m_sortisRadio->setObjectName(QStringLiteral("RadioButton3"));
+    m_toutRadio = new QRadioButton(T(HistoryTexts::RadioTout), m_listingGroup);
+    m_toutRadio->setObjectName(QStringLiteral("RadioButton4"));
+    m_brisesRadio = new QRadioButton(T(HistoryTexts::RadioBrises), m_listingGroup);
+    m_brisesRadio->setObjectName(QStringLiteral("RadioButton5"));
+    m_sortisRadio->setChecked(true);
+    listing->addWidget(m_sortisRadio);
+    listing->addWidget(m_toutRadio);
+    listing->addWidget(m_brisesRadio);
+    top->addWidget(m_listingGroup);
 
     // The gap to list.
     auto* gapBox = new QVBoxLayout;
-    m_ecartHisto = new SpinEdit(this);
-    m_ecartHisto->setObjectName(QStringLiteral("RxSpinEditEcartHisto"));
-    m_ecartHisto->setMaxLength(5);
-    m_ecartHisto->SetKeyGuard(true);
-    m_ecartHisto->SetSelectAllOnClick(true);
-    m_ecartHisto->SetRange(0, 1);
-    m_ecartHisto->SetValue(0);
-    m_ecartHisto->setFixedWidth(70);
-    SetHint(m_ecartHisto, T(HistoryTexts::HintEcartHisto));
-    m_ecartHisto->installEventFilter(this);
-    m_lister = new QPushButton(T(HistoryTexts::ButtonListerEcart), this);
-    m_lister->setObjectName(QStringLiteral("BitBtnWithColor36"));
-    SetHint(m_lister, T(HistoryTexts::HintListerEcart));
-    m_lister->installEventFilter(this);
-    gapBox->addWidget(m_ecartHisto);
-    gapBox->addWidget(m_lister);
+    m_gapToListEdit = new SpinEdit(this);
+    m_gapToListEdit->setObjectName(QStringLiteral("RxSpinEditEcartHisto"));
+    m_gapToListEdit->setMaxLength(5);
+    m_gapToListEdit->SetKeyGuard(true);
+    m_gapToListEdit->SetSelectAllOnClick(true);
+    m_gapToListEdit->SetRange(0, 1);
+    m_gapToListEdit->SetValue(0);
+    m_gapToListEdit->setFixedWidth(70);
+    SetHint(m_gapToListEdit, T(HistoryTexts::HintEcartHisto));
+    m_gapToListEdit->installEventFilter(this);
+    m_listGapButton = new QPushButton(T(HistoryTexts::ButtonListerEcart), this);
+    m_listGapButton->setObjectName(QStringLiteral("BitBtnWithColor36"));
+    SetHint(m_listGapButton, T(HistoryTexts::HintListerEcart));
+    m_listGapButton->installEventFilter(this);
+    gapBox->addWidget(m_gapToListEdit);
+    gapBox->addWidget(m_listGapButton);
     top->addLayout(gapBox);
 
     auto* options = new QGridLayout;
@@ -158,41 +158,41 @@ void HistoriquesTab::BuildControls() {
         SetHint(box, T(hint));
         return box;
     };
-    m_ep = makeCheck(HistoryTexts::CheckEP, "CheckBox8", HistoryTexts::HintEP);
-    m_sp = makeCheck(HistoryTexts::CheckSP, "CheckBoxSP", HistoryTexts::HintSP);
-    m_bp = makeCheck(HistoryTexts::CheckRP, "CheckBoxBP", HistoryTexts::HintRP);
-    m_ns = makeCheck(HistoryTexts::CheckNS, "CheckBoxNS", HistoryTexts::HintNS);
-    m_bp->setEnabled(false);
-    m_ns->setEnabled(false);
-    options->addWidget(m_ep, 0, 0);
-    options->addWidget(m_sp, 0, 1);
-    options->addWidget(m_bp, 1, 0);
-    options->addWidget(m_ns, 1, 1);
+    m_previousGapCheck = makeCheck(HistoryTexts::CheckEP, "CheckBox8", HistoryTexts::HintEP);
+    m_perfectRunsCheck = makeCheck(HistoryTexts::CheckSP, "CheckBoxSP", HistoryTexts::HintSP);
+    m_relativePreviousCheck = makeCheck(HistoryTexts::CheckRP, "CheckBoxBP", HistoryTexts::HintRP);
+    m_selectionCheck = makeCheck(HistoryTexts::CheckNS, "CheckBoxNS", HistoryTexts::HintNS);
+    m_relativePreviousCheck->setEnabled(false);
+    m_selectionCheck->setEnabled(false);
+    options->addWidget(m_previousGapCheck, 0, 0);
+    options->addWidget(m_perfectRunsCheck, 0, 1);
+    options->addWidget(m_relativePreviousCheck, 1, 0);
+    options->addWidget(m_selectionCheck, 1, 1);
     top->addLayout(options);
 
-    auto* focus = new QHBoxLayout;
-    focus->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
-    m_tfocus = new SpinEdit(this);
-    m_tfocus->setObjectName(QStringLiteral("RxSpinEditTFocus"));
-    m_tfocus->setMaxLength(5);
-    m_tfocus->SetKeyGuard(true);
-    m_tfocus->SetSelectAllOnClick(true);
-    m_tfocus->SetRange(0, 0);
-    m_tfocus->setFixedWidth(90);
-    SetHint(m_tfocus, T(HistoryTexts::HintTFocus));
-    m_tfocus->installEventFilter(this);
-    m_valider = new QPushButton(T(HistoryTexts::ButtonValider), this);
-    m_valider->setObjectName(QStringLiteral("BitBtnWithColor37"));
-    SetHint(m_valider, T(HistoryTexts::HintValider));
-    m_valider->installEventFilter(this);
-    m_tirage = new QPushButton(T(HistoryTexts::ButtonTirage), this);
-    m_tirage->setObjectName(QStringLiteral("BitBtnWithColor40"));
-    SetHint(m_tirage, T(HistoryTexts::HintTirage));
-    focus->addWidget(m_tfocus);
-    focus->addWidget(m_valider);
-    focus->addSpacing(12);
-    focus->addWidget(m_tirage);
-    top->addLayout(focus);
+    m_focusRow = new QHBoxLayout;
+    m_focusRow->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
+    m_focusDrawEdit = new SpinEdit(this);
+    m_focusDrawEdit->setObjectName(QStringLiteral("RxSpinEditTFocus"));
+    m_focusDrawEdit->setMaxLength(5);
+    m_focusDrawEdit->SetKeyGuard(true);
+    m_focusDrawEdit->SetSelectAllOnClick(true);
+    m_focusDrawEdit->SetRange(0, 0);
+    m_focusDrawEdit->setFixedWidth(90);
+    SetHint(m_focusDrawEdit, T(HistoryTexts::HintTFocus));
+    m_focusDrawEdit->installEventFilter(this);
+    m_validateFocusButton = new QPushButton(T(HistoryTexts::ButtonValider), this);
+    m_validateFocusButton->setObjectName(QStringLiteral("BitBtnWithColor37"));
+    SetHint(m_validateFocusButton, T(HistoryTexts::HintValider));
+    m_validateFocusButton->installEventFilter(this);
+    m_tirageButton = new QPushButton(T(HistoryTexts::ButtonTirage), this);
+    m_tirageButton->setObjectName(QStringLiteral("BitBtnWithColor40"));
+    SetHint(m_tirageButton, T(HistoryTexts::HintTirage));
+    m_focusRow->addWidget(m_focusDrawEdit);
+    m_focusRow->addWidget(m_validateFocusButton);
+    m_focusRow->addSpacing(12);
+    m_focusRow->addWidget(m_tirageButton);
+    top->addLayout(m_focusRow);
     layout->addLayout(top);
 
     const HistoryStudy& study = m_session.Historique();
@@ -233,36 +233,37 @@ void HistoriquesTab::BuildControls() {
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!current.isValid()) return;
-                m_tfocus->SetValue(DrawAtRow(current.row()));
-                SetEcartHistoFromDraw(DrawAtRow(current.row()) - 1);
+                m_focusDrawEdit->SetValue(DrawAtRow(current.row()));
+                SetGapToListFromRow(DrawAtRow(current.row()) - 1);
             });
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == 0) m_table->selectRow(index.row());
     });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.column() == 0) ListHistoryAll(0);
+        if (index.column() == 0) ListAllDraws(0);
     });
     // A click on the view shown does nothing.
-    connect(m_sortis, &QRadioButton::clicked, this, [this] {
-        if (m_session.Historique().Vue != HistoryListing::Sortis) MajHistorique(true);
+    connect(m_sortisRadio, &QRadioButton::clicked, this, [this] {
+        if (m_session.Historique().Vue != HistoryListing::Sortis) ShowSortis(true);
     });
-    connect(m_brises, &QRadioButton::clicked, this, [this] {
+    connect(m_brisesRadio, &QRadioButton::clicked, this, [this] {
         if (m_session.Historique().Vue != HistoryListing::Brises) EnterBrises();
     });
-    connect(m_tout, &QRadioButton::clicked, this, [this] {
-        if (m_session.Historique().Vue != HistoryListing::Tout) ListHistoryAll(0);
+    connect(m_toutRadio, &QRadioButton::clicked, this, [this] {
+        if (m_session.Historique().Vue != HistoryListing::Tout) ListAllDraws(0);
     });
-    connect(m_ep, &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_previousGapCheck, &QCheckBox::toggled, this, [this](bool on) {
         m_session.Historique().EcartPrecedent = on;
         ApplyColumns();
         OptionsChanged();
     });
-    connect(m_bp, &QCheckBox::toggled, this, &HistoriquesTab::RPChanged);
-    for (QCheckBox* box : {m_sp, m_ns}) connect(box, &QCheckBox::toggled, this, &HistoriquesTab::OptionsChanged);
-    connect(m_lister, &QPushButton::clicked, this, [this] { ListEcartHistorique(true); });
-    connect(m_tfocus, &SpinEdit::Changed, this, &HistoriquesTab::TFocusChanged);
-    connect(m_valider, &QPushButton::clicked, this, &HistoriquesTab::BitBtnWithColor37Click);
-    connect(m_tirage, &QPushButton::clicked, this, &HistoriquesTab::BitBtnWithColor40Click);
+    connect(m_relativePreviousCheck, &QCheckBox::toggled, this, &HistoriquesTab::RPChanged);
+    for (QCheckBox* box : {m_perfectRunsCheck, m_selectionCheck}) connect(box, &QCheckBox::toggled, this, &HistoriquesTab::OptionsChanged);
+    connect(m_listGapButton, &QPushButton::clicked, this, [this] { ListChosenGap(true); });
+    connect(m_focusDrawEdit, &SpinEdit::Changed, this, &HistoriquesTab::FocusDrawEdited);
+    connect(m_focusDrawEdit, &SpinEdit::Changed, this, &HistoriquesTab::FocusedDrawChanged);
+    connect(m_validateFocusButton, &QPushButton::clicked, this, &HistoriquesTab::PutFocusedDrawInView);
+    connect(m_tirageButton, &QPushButton::clicked, this, &HistoriquesTab::ShowFocusedDrawOnBoard);
 }
 
 void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
@@ -288,42 +289,42 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
 
     m_table->setUpdatesEnabled(false);
     m_model->Reset();
-    m_title->setText(view->RxLabel20);
-    if (view->Label51) m_heading->setText(*view->Label51);
-    if (view->RichEdit2) m_description->setText(*view->RichEdit2);
+    m_titleLabel->setText(view->Title);
+    if (view->Heading) m_headingLabel->setText(*view->Heading);
+    if (view->Description) m_descriptionLabel->setText(*view->Description);
 
     // The listing "Sortis", latest output first, "EctP" hidden.
     {
-        const QSignalBlocker b1(m_ep), b2(m_bp), b3(m_ns), b4(m_sortis), b5(m_tout), b6(m_brises);
-        m_ep->setChecked(false);
-        m_bp->setChecked(false);
-        m_bp->setEnabled(false);
-        m_ns->setChecked(false);
-        m_ns->setEnabled(false);
-        m_sortis->setChecked(true);
+        const QSignalBlocker b1(m_previousGapCheck), b2(m_relativePreviousCheck), b3(m_selectionCheck), b4(m_sortisRadio), b5(m_toutRadio), b6(m_brisesRadio);
+        m_previousGapCheck->setChecked(false);
+        m_relativePreviousCheck->setChecked(false);
+        m_relativePreviousCheck->setEnabled(false);
+        m_selectionCheck->setChecked(false);
+        m_selectionCheck->setEnabled(false);
+        m_sortisRadio->setChecked(true);
     }
     // "RP" unchecked quietly: the column shows the new study's relative gaps again.
     m_model->SetRelatifPrecedent(false);
     OptionsChanged();
-    m_sortis->setText(view->RadioButton3);
-    m_tout->setText(view->RadioButton4);
-    m_brises->setText(view->RadioButton5);
-    m_brises->setEnabled(view->RadioButton5Enabled);
+    m_sortisRadio->setText(view->SortisCaption);
+    m_toutRadio->setText(view->ToutCaption);
+    m_brisesRadio->setText(view->BrisesCaption);
+    m_brisesRadio->setEnabled(view->BrisesEnabled);
     // The header of the "Sortis" view of gap 0, with the figures of the study.
     ApplyHeader(BuildHistoryHeader(study, HistoryListing::Sortis));
     // The study's own hints, until a view writes its header.
     for (QLabel* l : {m_captions[0], m_figures[0]}) SetHint(l, T(HistoryTexts::HintCurrentGap));
     for (QLabel* l : {m_captions[3], m_figures[3]}) SetHint(l, T(HistoryTexts::HintCurrentRun));
     for (QLabel* l : {m_captions[4], m_figures[4]}) SetHint(l, T(HistoryTexts::HintMaxRun));
-    m_figures[0]->setText(view->Label41);
-    m_figures[1]->setText(view->Label43);
-    m_figures[2]->setText(view->Label45);
-    m_figures[3]->setText(view->Label47);
-    m_figures[4]->setText(view->Label49);
-    m_ecartHisto->SetRange(0, std::max(0, view->EcartHistoMax));
+    m_figures[0]->setText(view->CurrentGap);
+    m_figures[1]->setText(view->MaxGap);
+    m_figures[2]->setText(view->MeanGap);
+    m_figures[3]->setText(view->CurrentRun);
+    m_figures[4]->setText(view->MaxRun);
+    m_gapToListEdit->SetRange(0, std::max(0, view->EcartHistoMax));
     {
-        const QSignalBlocker block(m_ecartHisto);
-        m_ecartHisto->SetValue(0);
+        const QSignalBlocker block(m_gapToListEdit);
+        m_gapToListEdit->SetValue(0);
     }
 
     ApplyColumns();
@@ -348,12 +349,12 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
         m_table->selectRow(0);
         m_table->scrollToTop();
     }
-    m_tfocus->SetRange(view->TFocusMin, view->TFocusMax);
-    m_tfocus->SetValue(view->TFocusValue);
+    m_focusDrawEdit->SetRange(view->TFocusMin, view->TFocusMax);
+    m_focusDrawEdit->SetValue(view->TFocusValue);
     m_table->setUpdatesEnabled(true);
 
     emit ListingChanged();
-    emit GapStudyReady(GapStudyHandOver{view->RxLabel32, view->RichEdit3, view->GapStudy});
+    emit GapStudyReady(GapStudyHandOver{view->GapStudyTitle, view->GapStudyNote, view->GapStudy});
     emit StatusText(QString());
 }
 
@@ -386,14 +387,14 @@ void HistoriquesTab::ApplyListing() {
 }
 
 void HistoriquesTab::ShowViewButton(HistoryListing view) {
-    QRadioButton* radio = view == HistoryListing::Sortis ? m_sortis : view == HistoryListing::Brises ? m_brises : m_tout;
+    QRadioButton* radio = view == HistoryListing::Sortis ? m_sortisRadio : view == HistoryListing::Brises ? m_brisesRadio : m_toutRadio;
     radio->setChecked(true);
 }
 
 void HistoriquesTab::ApplyHeader(const HistoryHeader& h) {
-    if (h.GroupBox4) m_group->setTitle(*h.GroupBox4);
-    SetHint(m_group, h.GroupBox4Hint);
-    const QString* captions[5] = {&h.Label40, &h.Label42, &h.Label44, &h.Label46, &h.Label48};
+    if (h.GroupTitle) m_listingGroup->setTitle(*h.GroupTitle);
+    SetHint(m_listingGroup, h.GroupHint);
+    const QString* captions[5] = {&h.CurrentGapCaption, &h.MaxGapCaption, &h.MeanGapCaption, &h.CurrentRunCaption, &h.MaxRunCaption};
     for (int i = 0; i < 5; ++i) m_captions[i]->setText(*captions[i]);
     for (QLabel* l : {m_captions[0], m_figures[0]}) {
         SetHint(l, h.CurrentGapHint);
@@ -402,35 +403,35 @@ void HistoriquesTab::ApplyHeader(const HistoryHeader& h) {
     }
     for (QLabel* l : {m_captions[3], m_figures[3]}) SetHint(l, h.RunHint);
     for (QLabel* l : {m_captions[4], m_figures[4]}) SetHint(l, h.MaxRunHint);
-    m_figures[0]->setText(h.Label41);
-    m_figures[1]->setText(h.Label43);
-    m_figures[2]->setText(h.Label45);
-    if (h.Label47) m_figures[3]->setText(*h.Label47);
-    m_figures[4]->setText(h.Label49);
+    m_figures[0]->setText(h.CurrentGap);
+    m_figures[1]->setText(h.MaxGap);
+    m_figures[2]->setText(h.MeanGap);
+    if (h.CurrentRun) m_figures[3]->setText(*h.CurrentRun);
+    m_figures[4]->setText(h.MaxRun);
 }
 
 void HistoriquesTab::ApplyCaptions(const HistoryListingCaptions& captions) {
-    m_sortis->setText(captions.RadioButton3);
-    m_brises->setText(captions.RadioButton5);
-    m_brises->setEnabled(captions.RadioButton5Enabled);
+    m_sortisRadio->setText(captions.SortisCaption);
+    m_brisesRadio->setText(captions.BrisesCaption);
+    m_brisesRadio->setEnabled(captions.BrisesEnabled);
 }
 
 // "RP" only means something in the "Brisés" view; leaving it gives column 25 back.
 void HistoriquesTab::SwitchOffRP() {
-    if (m_bp->isChecked()) m_bp->setChecked(false);
-    m_bp->setEnabled(false);
+    if (m_relativePreviousCheck->isChecked()) m_relativePreviousCheck->setChecked(false);
+    m_relativePreviousCheck->setEnabled(false);
 }
 
 void HistoriquesTab::RPChanged() {
     m_table->setUpdatesEnabled(false);
-    m_model->SetRelatifPrecedent(m_bp->isChecked());
+    m_model->SetRelatifPrecedent(m_relativePreviousCheck->isChecked());
     OptionsChanged();
     m_table->setUpdatesEnabled(true);
 }
 
 void HistoriquesTab::EnterBrises() {
-    m_bp->setEnabled(true);
-    MajHistoriqueBrises(true);
+    m_relativePreviousCheck->setEnabled(true);
+    ShowBrises(true);
 }
 
 void HistoriquesTab::ShowView(HistoryListing view, bool keep) {
@@ -451,51 +452,84 @@ void HistoriquesTab::ShowView(HistoryListing view, bool keep) {
     } else if (m_proxy->rowCount() > 0) {
         SelectDraw(DrawAtRow(0));
         m_table->scrollToTop();
-        m_tfocus->SetValue(DrawAtRow(0));
+        m_focusDrawEdit->SetValue(DrawAtRow(0));
     }
     if (header) ApplyHeader(*header);
     m_table->setUpdatesEnabled(true);
-    SetEcartHistoFromDraw(CurrentDraw() - 1);
+    SetGapToListFromRow(CurrentDraw() - 1);
     if (header && header->UpDownHistoMax) emit ListingChanged();
 }
 
-void HistoriquesTab::MajHistorique(bool keep) { ShowView(HistoryListing::Sortis, keep); }
+void HistoriquesTab::ShowSortis(bool keep) { ShowView(HistoryListing::Sortis, keep); }
 
-void HistoriquesTab::MajHistoriqueBrises(bool keep) { ShowView(HistoryListing::Brises, keep); }
+void HistoriquesTab::ShowBrises(bool keep) { ShowView(HistoryListing::Brises, keep); }
 
-void HistoriquesTab::FilterHistoriqueByEcart() { ApplyCaptions(::FilterHistoriqueByEcart(m_session.Historique())); }
+void HistoriquesTab::FilterByGapToList() { ApplyCaptions(::FilterHistoriqueByEcart(m_session.Historique())); }
 
-void HistoriquesTab::ListEcartHistorique(bool keep) {
+void HistoriquesTab::ListChosenGap(bool keep) {
     if (m_session.Historique().DrawCount() == 0) return;
     SwitchOffRP();
-    m_session.Historique().EcartHisto = m_ecartHisto->Value();
-    FilterHistoriqueByEcart();
-    MajHistorique(keep);
+    m_session.Historique().EcartHisto = m_gapToListEdit->Value();
+    FilterByGapToList();
+    ShowSortis(keep);
 }
 
-void HistoriquesTab::SetEcartHistoFromDraw(int row) {
-    const QSignalBlocker block(m_ecartHisto);
-    m_ecartHisto->SetValue(m_session.Historique().HistoEcart.ValueOr(row, 0));
+void HistoriquesTab::SetGapToListFromRow(int row) {
+    const QSignalBlocker block(m_gapToListEdit);
+    m_gapToListEdit->SetValue(m_session.Historique().HistoEcart.ValueOr(row, 0));
 }
 
 void HistoriquesTab::ShowBoardDraw(int draw) {
     if (draw < 1) return;
-    m_tfocus->SetValue(draw);
-    BitBtnWithColor37Click();
+    m_focusDrawEdit->SetValue(draw);
+    PutFocusedDrawInView();
 }
 
-void HistoriquesTab::Label41DblClick() {
-    const std::optional<int> gap = CurrentGapToList(m_session.Historique());
-    if (!gap) return;
-    m_ecartHisto->SetValue(*gap);
-    ListEcartHistorique(false);
+std::array<QString, 5> HistoriquesTab::HeaderFigures() const {
+    return {m_figures[0]->text(), m_figures[1]->text(), m_figures[2]->text(), m_figures[3]->text(),
+            m_figures[4]->text()};
 }
 
-void HistoriquesTab::Label43DblClick() {
+void HistoriquesTab::ListGapReached(int gap) {
+    m_gapToListEdit->SetValue(gap);
+    ListChosenGap(false);
+}
+
+void HistoriquesTab::ListGapBroken(int gap) {
+    m_gapToListEdit->SetValue(gap);
+    HistoryStudy& study = m_session.Historique();
+    study.EcartHisto = m_gapToListEdit->Value();
+    m_listingGroup->setTitle(T(HistoryTexts::GroupGap).arg(study.EcartHisto));
+    FilterByGapToList();
+    // The "Brisés" listing shows the draws its list of rows does not hide.
+    if (study.DrawCount() != int(study.HistoLignesBrises.size())) {
+        m_relativePreviousCheck->setEnabled(true);
+        ShowBrises(false);
+        m_brisesRadio->setChecked(true);
+    }
+}
+
+void HistoriquesTab::PutDrawInView(std::optional<int> draw, bool showPerfectRuns) {
+    if (draw) m_focusDrawEdit->SetValue(*draw);
+    if (showPerfectRuns && !m_perfectRunsCheck->isChecked()) m_perfectRunsCheck->setChecked(true);
+    PutFocusedDrawInView();
+}
+
+int HistoriquesTab::FocusedDraw() const { return m_focusDrawEdit->Value(); }
+
+void HistoriquesTab::AddBesideTirage(QPushButton* button) {
+    m_focusRow->insertWidget(m_focusRow->indexOf(m_tirageButton) + 1, button);
+}
+
+void HistoriquesTab::CurrentGapDoubleClicked() {
+    if (const std::optional<int> gap = CurrentGapToList(m_session.Historique())) ListGapReached(*gap);
+}
+
+void HistoriquesTab::MaxGapDoubleClicked() {
     if (const std::optional<int> draw = MaxGapJumpTarget(m_session.Historique())) ShowBoardDraw(*draw);
 }
 
-void HistoriquesTab::Label49DblClick() {
+void HistoriquesTab::MaxRunDoubleClicked() {
     const HistoryJump jump = MaxRunJumpTarget(m_session.Historique());
     if (!jump.Message.isEmpty()) {
         m_services.Dialogs->ShowInfoDialog(jump.Message, T(AppTexts::MessageTitle), QString());
@@ -506,16 +540,16 @@ void HistoriquesTab::Label49DblClick() {
 
 void HistoriquesTab::ApplyColumns() {
     // Exactly one of "EctP" and "Ecart" shows.
-    m_table->setColumnHidden(23, !m_ep->isChecked());
-    m_table->setColumnHidden(24, m_ep->isChecked());
+    m_table->setColumnHidden(23, !m_previousGapCheck->isChecked());
+    m_table->setColumnHidden(24, m_previousGapCheck->isChecked());
 }
 
 void HistoriquesTab::OptionsChanged() {
-    m_options.EP = m_ep->isChecked();
-    m_options.SP = m_sp->isChecked();
-    m_options.RP = m_bp->isChecked();
-    m_options.NSEnabled = m_ns->isEnabled();
-    m_options.NSChecked = m_ns->isChecked();
+    m_options.EP = m_previousGapCheck->isChecked();
+    m_options.SP = m_perfectRunsCheck->isChecked();
+    m_options.RP = m_relativePreviousCheck->isChecked();
+    m_options.NSEnabled = m_selectionCheck->isEnabled();
+    m_options.NSChecked = m_selectionCheck->isChecked();
     m_table->viewport()->update();
 }
 
@@ -565,7 +599,7 @@ void HistoriquesTab::EnterScroll() {
     m_table->setUpdatesEnabled(true);
 }
 
-void HistoriquesTab::ListHistoryAll(int draw) {
+void HistoriquesTab::ListAllDraws(int draw) {
     HistoryStudy& study = m_session.Historique();
     if (study.DrawCount() == 0) return;
     const int d = draw > 0 ? draw : CurrentDraw();
@@ -576,40 +610,40 @@ void HistoriquesTab::ListHistoryAll(int draw) {
     ShowViewButton(HistoryListing::Tout);
     SelectDraw(d);
     EnterScroll();
-    m_tfocus->SetValue(d);
+    m_focusDrawEdit->SetValue(d);
     m_table->setUpdatesEnabled(true);
-    SetEcartHistoFromDraw(CurrentDraw() - 1);
+    SetGapToListFromRow(CurrentDraw() - 1);
 }
 
 void HistoriquesTab::TableKey(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         EnterScroll();
     } else if (key == Qt::Key_Asterisk && (modifiers & Qt::KeypadModifier)) {
-        BitBtnWithColor40Click();
+        ShowFocusedDrawOnBoard();
     } else if (key == Qt::Key_Z) {
-        if (m_table->currentIndex().isValid()) ListHistoryAll(0);
+        if (m_table->currentIndex().isValid()) ListAllDraws(0);
     } else if (key == Qt::Key_L) {
-        ListEcartHistorique(true);
+        ListChosenGap(true);
     } else if (key == Qt::Key_B) {
-        if (m_brises->isEnabled() && !m_brises->isChecked()) EnterBrises();
+        if (m_brisesRadio->isEnabled() && !m_brisesRadio->isChecked()) EnterBrises();
     }
 }
 
 // A draw typed replaces the text: above the maximum it becomes the maximum at once, below the
 // minimum only once it has as many digits as the minimum.
-void HistoriquesTab::TFocusChanged() {
-    const QString text = m_tfocus->text();
+void HistoriquesTab::FocusDrawEdited() {
+    const QString text = m_focusDrawEdit->text();
     if (text.isEmpty()) return;
     bool ok = false;
     const int n = text.toInt(&ok);
     if (!ok) return;
-    const int min = m_tfocus->Minimum();
-    if (text.size() >= QString::number(min).size() && n < min) m_tfocus->SetValue(min);
+    const int min = m_focusDrawEdit->Minimum();
+    if (text.size() >= QString::number(min).size() && n < min) m_focusDrawEdit->SetValue(min);
 }
 
-void HistoriquesTab::BitBtnWithColor37Click() {
+void HistoriquesTab::PutFocusedDrawInView() {
     if (m_session.Historique().DrawCount() == 0) return;
-    const int d = m_tfocus->Value();
+    const int d = m_focusDrawEdit->Value();
     if (!m_table->hasFocus()) m_table->setFocus();
     if (CurrentDraw() == d) {
         EnterScroll();
@@ -621,10 +655,10 @@ void HistoriquesTab::BitBtnWithColor37Click() {
             EnterScroll();
             return;
         }
-    ListHistoryAll(d);
+    ListAllDraws(d);
 }
 
-void HistoriquesTab::BitBtnWithColor40Click() {
+void HistoriquesTab::ShowFocusedDrawOnBoard() {
     const BoardMode mode = m_session.Board().Mode();
     if (mode == BoardMode::Gains || mode == BoardMode::SaisieGrilles) {
         m_services.Dialogs->ShowInfoDialog(T(HistoryTexts::NotNormalMode), T(AppTexts::MessageTitle), QString());
@@ -633,7 +667,7 @@ void HistoriquesTab::BitBtnWithColor40Click() {
     const HistoryStudy& study = m_session.Historique();
     if (study.DrawCount() == 0) return;
     const int number = study.EtudeItem > 0 && study.EtudeFlag == 0 ? study.EtudeItem : 0;
-    emit TirageRequested(m_tfocus->Value(), number);
+    emit TirageRequested(m_focusDrawEdit->Value(), number);
 }
 
 int HistoriquesTab::ShownPosition(int column) const {
@@ -680,6 +714,10 @@ bool HistoriquesTab::eventFilter(QObject* watched, QEvent* event) {
     if (!m_table) return QWidget::eventFilter(watched, event);
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Slash && (key->modifiers() & Qt::KeypadModifier)) {
+            emit ChartKeyPressed();
+            return true;
+        }
         TableKey(key->key(), key->modifiers());
         // Enter belongs to the scroll above; the other keys go on to the table.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
@@ -694,20 +732,20 @@ bool HistoriquesTab::eventFilter(QObject* watched, QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         ShowHeaderHint(help->pos(), help->globalPos());
         return true;
-    } else if (watched == m_tfocus && event->type() == QEvent::KeyRelease) {
+    } else if (watched == m_focusDrawEdit && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) BitBtnWithColor37Click();
-    } else if (watched == m_valider && event->type() == QEvent::KeyRelease) {
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Z) BitBtnWithColor37Click();
-    } else if (watched == m_ecartHisto && event->type() == QEvent::KeyRelease) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) PutFocusedDrawInView();
+    } else if (watched == m_validateFocusButton && event->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Z) PutFocusedDrawInView();
+    } else if (watched == m_gapToListEdit && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) ListEcartHistorique(true);
-    } else if (watched == m_lister && event->type() == QEvent::KeyRelease) {
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_L) ListEcartHistorique(true);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) ListChosenGap(true);
+    } else if (watched == m_listGapButton && event->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_L) ListChosenGap(true);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == m_captions[0] || watched == m_figures[0]) Label41DblClick();
-        else if (watched == m_captions[1] || watched == m_figures[1]) Label43DblClick();
-        else if (watched == m_captions[4] || watched == m_figures[4]) Label49DblClick();
+        if (watched == m_captions[0] || watched == m_figures[0]) CurrentGapDoubleClicked();
+        else if (watched == m_captions[1] || watched == m_figures[1]) MaxGapDoubleClicked();
+        else if (watched == m_captions[4] || watched == m_figures[4]) MaxRunDoubleClicked();
     }
     return QWidget::eventFilter(watched, event);
 }

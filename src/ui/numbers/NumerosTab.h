@@ -1,7 +1,7 @@
 #pragma once
 
 #include "draws/IntervalSource.h"
-#include "history/HistoryRequest.h"
+#include "numbers/HistoryStudyRequest.h"
 #include "numbers/NumbersModes.h"
 #include "numbers/NumbersTableRules.h"
 #include "numbers/NumerosInterval.h"

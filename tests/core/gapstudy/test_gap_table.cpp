@@ -51,11 +51,11 @@ TEST(GapTable, WorkedStudyOfThreeOutputs) {
     EXPECT_EQ(t.FiltreBrises, std::vector<int>{2});
     EXPECT_TRUE(t.FiltreSpeciaux.empty());
     EXPECT_TRUE(t.FiltreSpeciauxBrises.empty());
-    EXPECT_EQ(t.HintBitBtnWithColor33, U("Afficher tous les écarts (3)"));
-    EXPECT_EQ(t.HintBitBtnWithColor35, U("Afficher seulement les écarts brisés et spéciaux (3)"));
-    EXPECT_EQ(t.HintBitBtnWithColor31, U("Afficher seulement les écarts brisés (2)"));
-    EXPECT_EQ(t.HintBitBtnWithColor32, U("Écart actuel, moyen, max, + ou - favorable (3)"));
-    EXPECT_EQ(t.Label45(), "1,33");
+    EXPECT_EQ(t.HintAll, U("Afficher tous les écarts (3)"));
+    EXPECT_EQ(t.HintBrokenAndSpecial, U("Afficher seulement les écarts brisés et spéciaux (3)"));
+    EXPECT_EQ(t.HintBroken, U("Afficher seulement les écarts brisés (2)"));
+    EXPECT_EQ(t.HintSpecial, U("Écart actuel, moyen, max, + ou - favorable (3)"));
+    EXPECT_EQ(t.MeanGap(), "1,33");
     EXPECT_EQ(t.EcartsSpeciaux[0], (GapMap{{1, 1}}));
     EXPECT_EQ(t.EcartsSpeciaux[5], (GapMap{{0, 1}}));
 }
@@ -110,7 +110,7 @@ TEST(GapTable, CurrentGapZeroBelowTheSmallestBrokenGap) {
     EXPECT_EQ(zero.Cells[GapColumn::DateE], GapDateText(draws, 14));
     EXPECT_EQ(zero.Cells[GapColumn::Ea], "0");
     EXPECT_EQ(zero.Cells[GapColumn::EMax], "5");
-    EXPECT_EQ(zero.Cells[GapColumn::Em], t.Label45());
+    EXPECT_EQ(zero.Cells[GapColumn::Em], t.MeanGap());
     for (int g : {1, 2}) {
         EXPECT_TRUE(t.Rows[g].Cells[GapColumn::Descriptif].isEmpty());
         EXPECT_EQ(t.Rows[g].Cells[GapColumn::DateE], GapDateText(draws, 10 + g));
@@ -190,7 +190,7 @@ TEST(GapTable, EveryGapBroken) {
     EXPECT_TRUE(t.FiltreSpeciauxBrises.empty());
     // Fewest breaks, the smallest gap on a tie: gap 1.
     EXPECT_EQ(t.Specials[SpecialKind::MoinsFavorable], 1);
-    EXPECT_EQ(t.HintBitBtnWithColor31, U("Afficher seulement les écarts brisés (3)"));
+    EXPECT_EQ(t.HintBroken, U("Afficher seulement les écarts brisés (3)"));
 }
 
 TEST(GapTable, RelativeColumnsOfTheCurrentGapPending) {
@@ -238,9 +238,9 @@ TEST(GapTable, StudyWithoutOutputClearsEverything) {
     EXPECT_TRUE(t.FiltreSpeciaux.empty());
     EXPECT_TRUE(t.FiltreSpeciauxBrises.empty());
     EXPECT_EQ(t.EtudeEcartMoyen(), 0.0);
-    EXPECT_TRUE(t.Label45().isEmpty());
-    EXPECT_EQ(t.HintBitBtnWithColor33, U("Afficher tous les écarts (0)"));
-    EXPECT_EQ(t.HintBitBtnWithColor32, U("Écart actuel, moyen, max, + ou - favorable (0)"));
+    EXPECT_TRUE(t.MeanGap().isEmpty());
+    EXPECT_EQ(t.HintAll, U("Afficher tous les écarts (0)"));
+    EXPECT_EQ(t.HintSpecial, U("Écart actuel, moyen, max, + ou - favorable (0)"));
 }
 
 // The columns 0..9 of every row, and the special gaps, worked out from the draw-by-draw

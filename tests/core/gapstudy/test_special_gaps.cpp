@@ -16,7 +16,7 @@ struct SpecialCase {
     // Actuel, PlusFavorable, MoyenEntier, Maximum, MoinsFavorable, MinimumBrise, MaximumBrise, Median
     std::array<int, 8> Gaps;
     double Mean;
-    const char* Label45;
+    const char* MeanGap;
 };
 
 TEST(SpecialGaps, TableOfStudies) {
@@ -47,7 +47,7 @@ TEST(SpecialGaps, TableOfStudies) {
         const SpecialGaps s = ComputeSpecialGaps(c.NbS, c.E, c.Brises);
         EXPECT_EQ(s.Gap, c.Gaps);
         EXPECT_DOUBLE_EQ(s.EtudeEcartMoyen, c.Mean);
-        EXPECT_EQ(s.Label45, QString::fromUtf8(c.Label45));
+        EXPECT_EQ(s.MeanGap, QString::fromUtf8(c.MeanGap));
     }
 }
 
@@ -56,7 +56,7 @@ TEST(SpecialGaps, NoOutputHasNone) {
     EXPECT_FALSE(s.Found());
     for (int g : s.Gap) EXPECT_EQ(g, -1);
     EXPECT_EQ(s.EtudeEcartMoyen, 0.0);
-    EXPECT_TRUE(s.Label45.isEmpty());
+    EXPECT_TRUE(s.MeanGap.isEmpty());
 }
 
 TEST(SpecialGaps, ReachCountCountsTheAbsenceInProgressAboveGapZero) {

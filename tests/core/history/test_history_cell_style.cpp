@@ -254,8 +254,8 @@ protected:
         HistoryStudyRequest r;
         r.ItemCode = 7;
         r.Ecart = ecart;
-        r.RxSpinEditStats = 1;
-        r.RxSpinEditStats2 = static_cast<int>(pattern.size());
+        r.IntervalFirst = 1;
+        r.IntervalLast = static_cast<int>(pattern.size());
         HistoryStudy s;
         FillHistoryStudy(s, data, NumberListSet(std::move(lists)), r);
         return s;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using historytest::Outputs;
-using Mode = HistoryStudyRequest::Mode;
+using Mode = NumbersMode;
 
 namespace {
 
@@ -55,10 +55,10 @@ HistoryStudyRequest Request(int inf, int sup, Mode mode = Mode::Numeros) {
     r.EcartMaxTirage = 6;
     r.Suite = 0;
     r.SuiteMax = 2;
-    r.ComboBoxMulti = mode;
-    r.RxSpinEditStats = inf;
-    r.RxSpinEditStats2 = sup;
-    r.RxSpinEditAnnonce = kAnnouncer;
+    r.Mode = mode;
+    r.IntervalFirst = inf;
+    r.IntervalLast = sup;
+    r.Options.Numero = kAnnouncer;
     return r;
 }
 
@@ -108,24 +108,24 @@ TEST(HistoryHeading, ByModeAndOptions) {
     };
     const Case cases[] = {
         {Mode::Numeros, 42, [](HistoryStudyRequest&) {}, "Numéro:  42", "S"},
-        {Mode::Numeros, 42, [](HistoryStudyRequest& r) { r.CheckBoxInvNu = true; }, "Numéro:  42  [Inverse: Non Sorti]", "S"},
+        {Mode::Numeros, 42, [](HistoryStudyRequest& r) { r.Options.InverseNumeros = true; }, "Numéro:  42  [Inverse: Non Sorti]", "S"},
         {Mode::Multiplicateurs, 10, [](HistoryStudyRequest&) {}, "Multiplicateur:  10", "S"},
-        {Mode::Multiplicateurs, 10, [](HistoryStudyRequest& r) { r.CheckBoxInvTu = true; },
+        {Mode::Multiplicateurs, 10, [](HistoryStudyRequest& r) { r.Options.InverseMultis = true; },
          "Multiplicateur:  10  [Inverse: Non Sorti]", "S"},
-        {Mode::Annonces, 42, [](HistoryStudyRequest& r) { r.CheckBoxAnnonciateur = true; },
+        {Mode::Annonces, 42, [](HistoryStudyRequest& r) { r.Options.Annonciateur = true; },
          "Numéro:  42  [Annoncé par le 50]", "S"},
         {Mode::Annonces, 42, [](HistoryStudyRequest&) {}, "Numéro:  42  [Annonciateur du 50]", "S"},
-        {Mode::Affinites, 42, [](HistoryStudyRequest& r) { r.CheckBoxInvAf = true; },
+        {Mode::Affinites, 42, [](HistoryStudyRequest& r) { r.Options.InverseAffinites = true; },
          "Numéro:  42  [Affinité inverse, sorti sans le 50]", "S"},
         {Mode::Affinites, 42, [](HistoryStudyRequest&) {}, "Numéro:  42  [Affinité avec le 50]", "S"},
-        {Mode::EcartsNums, 42, [](HistoryStudyRequest& r) { r.RxSpinEditEcart = 3; },
+        {Mode::EcartsNums, 42, [](HistoryStudyRequest& r) { r.Options.Ecart = 3; },
          "Numéro:  42  [couplé avec l'écart 3]", "E"},
     };
     for (const Case& c : cases) {
         HistoryStudyRequest r = Request(1, 1, c.mode);
         c.options(r);
         const HistoryHeading h = BuildHistoryHeading(c.item, r);
-        EXPECT_EQ(h.Label51, QString::fromUtf8(c.label));
+        EXPECT_EQ(h.Heading, QString::fromUtf8(c.label));
         EXPECT_EQ(h.HeaderN, QStringLiteral("N"));
         EXPECT_EQ(h.HeaderS, QString::fromUtf8(c.headerS));
     }
@@ -189,8 +189,8 @@ TEST(HistoryRows, PendingRelativeGapByMode) {
         SCOPED_TRACE(c.name);
         const DrawData data = Table(c.pattern, c.announcers);
         HistoryStudyRequest r = Request(1, 4, c.mode);
-        r.CheckBoxAnnonciateur = c.annonciateur;
-        r.RxSpinEditEcart = c.coupled;
+        r.Options.Annonciateur = c.annonciateur;
+        r.Options.Ecart = c.coupled;
         // The lists say 7 came out on rows 0 and 2; the draws say what the last row waits for.
         HistoryStudy byItem;
         FillHistoryStudy(byItem, data, ListsOfItem(Outputs("x.x.")), r);
@@ -234,8 +234,8 @@ TEST(HistoryRows, CodesOfTheCoupledGap) {
         const DrawData data = Table(c.pattern);
         const int n = static_cast<int>(std::string(c.pattern).size());
         HistoryStudyRequest r = Request(1, n, Mode::EcartsNums);
-        r.RxSpinEditEcart = c.v;
-        r.CheckBoxBrises = c.brises;
+        r.Options.Ecart = c.v;
+        r.Options.EcartsBrises = c.brises;
         r.NbS = 12;
         HistoryStudy study;
         const HistoryStudyView view =
@@ -244,8 +244,8 @@ TEST(HistoryRows, CodesOfTheCoupledGap) {
         EXPECT_EQ(study.HistoMap2, c.outputs);
         EXPECT_EQ(study.EnTeteS, QStringLiteral("E"));
         const QString heading = QString::fromUtf8("Numéro:  7  [couplé avec l'écart %1]").arg(c.v);
-        EXPECT_EQ(view.RichEdit2, heading + QString::fromUtf8(c.note));
-        EXPECT_EQ(view.RichEdit3, view.RichEdit2);
+        EXPECT_EQ(view.Description, heading + QString::fromUtf8(c.note));
+        EXPECT_EQ(view.GapStudyNote, view.Description);
         const HistoryRow& out = study.Rows[static_cast<size_t>(c.outputs.FirstKey())];
         EXPECT_EQ(Cells(out, {26, 27}), (std::vector<QString>{"7", QString::number(c.v)}));
     }
@@ -259,20 +259,20 @@ TEST(HistoryStudyFill, FinishCaptionsFiguresAndGapStudyInput) {
     HistoryStudyRequest r = Request(2, 9);
     r.NbS = 3;
     const HistoryStudyView view = FillHistoryStudy(study, data, ListsOfItem(Outputs("..x..xx...")), r);
-    EXPECT_EQ(view.RxLabel20, QStringLiteral("Du #2 04/01/2010 au #1 08/01/2010  [2,9]"));
-    EXPECT_EQ(view.Label51, QString::fromUtf8("Numéro:  7"));
+    EXPECT_EQ(view.Title, QStringLiteral("Du #2 04/01/2010 au #1 08/01/2010  [2,9]"));
+    EXPECT_EQ(view.Heading, QString::fromUtf8("Numéro:  7"));
     EXPECT_TRUE(view.ShowHiddenAgain);
-    EXPECT_EQ(view.RadioButton3, QStringLiteral("Sortis (3)"));
-    EXPECT_EQ(view.RadioButton4, QStringLiteral("Tout (8)"));
+    EXPECT_EQ(view.SortisCaption, QStringLiteral("Sortis (3)"));
+    EXPECT_EQ(view.ToutCaption, QStringLiteral("Tout (8)"));
     // Draws 2..9: the output at draw 6 is followed by the one at draw 7.
-    EXPECT_EQ(view.RadioButton5, QString::fromUtf8("Brisés (1)"));
-    EXPECT_TRUE(view.RadioButton5Enabled);
-    EXPECT_EQ(std::vector<QString>({view.Label41, view.Label43, view.Label47, view.Label49}),
+    EXPECT_EQ(view.BrisesCaption, QString::fromUtf8("Brisés (1)"));
+    EXPECT_TRUE(view.BrisesEnabled);
+    EXPECT_EQ(std::vector<QString>({view.CurrentGap, view.MaxGap, view.CurrentRun, view.MaxRun}),
               (std::vector<QString>{"1", "4", "0", "2"}));
     EXPECT_EQ(view.EcartHistoMax, 4);
     EXPECT_EQ(std::vector<int>({view.TFocusMin, view.TFocusMax, view.TFocusValue}), (std::vector<int>{2, 9, 7}));
-    EXPECT_EQ(view.RxLabel32, QString::fromUtf8("Étude globale détaillée des sorties (Écart 0); intervalle [2,9]"));
-    EXPECT_EQ(view.RichEdit3, QString::fromUtf8("Numéro:  7"));
+    EXPECT_EQ(view.GapStudyTitle, QString::fromUtf8("Étude globale détaillée des sorties (Écart 0); intervalle [2,9]"));
+    EXPECT_EQ(view.GapStudyNote, QString::fromUtf8("Numéro:  7"));
     EXPECT_EQ(view.GapStudy.NbS, 3);
     EXPECT_EQ(view.GapStudy.Ecart, 1);
     EXPECT_EQ(view.GapStudy.BrisesParEcart, (GapMap{{0, 1}, {1, 1}, {2, 1}}));
@@ -290,12 +290,12 @@ TEST(HistoryStudyFill, BrokenListingCount) {
     // Opening without the item and never two outputs in a row: nothing is listed in "Brisés".
     HistoryStudy study;
     const HistoryStudyView alone = FillHistoryStudy(study, Table(".x.x."), ListsOfItem(Outputs(".x.x.")), Request(1, 5));
-    EXPECT_EQ(alone.RadioButton5, QString::fromUtf8("Brisés (0)"));
-    EXPECT_FALSE(alone.RadioButton5Enabled);
+    EXPECT_EQ(alone.BrisesCaption, QString::fromUtf8("Brisés (0)"));
+    EXPECT_FALSE(alone.BrisesEnabled);
     // An interval that opens with the item keeps its opening output listed.
     const HistoryStudyView opening = FillHistoryStudy(study, Table("x.x.."), ListsOfItem(Outputs("x.x..")), Request(1, 5));
-    EXPECT_EQ(opening.RadioButton5, QString::fromUtf8("Brisés (1)"));
-    EXPECT_TRUE(opening.RadioButton5Enabled);
+    EXPECT_EQ(opening.BrisesCaption, QString::fromUtf8("Brisés (1)"));
+    EXPECT_TRUE(opening.BrisesEnabled);
     // No output: the draw to highlight is the last of the interval.
     const HistoryStudyView none = FillHistoryStudy(study, Table("....."), ListsOfItem({}), Request(2, 4));
     EXPECT_EQ(none.TFocusValue, 4);
@@ -307,7 +307,7 @@ TEST(HistoryStudyFill, MultiplierTenIsScannedInTheSixthListAndShownAsTen) {
     r.ItemCode = 10;
     HistoryStudy study;
     const HistoryStudyView view = FillHistoryStudy(study, data, ListsOfItem(Outputs(".x.x"), 6, 6), r);
-    EXPECT_EQ(view.Label51, QString::fromUtf8("Multiplicateur:  10"));
+    EXPECT_EQ(view.Heading, QString::fromUtf8("Multiplicateur:  10"));
     EXPECT_EQ(study.HistoMap1, (GapMap{{1, 1}, {3, 1}}));
     EXPECT_EQ(HistoryCellText(study.Rows[1], 26), QStringLiteral("10"));
     EXPECT_EQ(study.EtudeItem, 10);
@@ -339,26 +339,26 @@ TEST(HistoryStudyFill, EveryStudyReplacesTheStateOfTheLastOne) {
     const HistoryStudyView view = FillHistoryStudy(study, data, ListsOfItem(Outputs("x.x.x.x.x.x.")), Request(3, 5));
     EXPECT_EQ(std::vector<int>({study.EtudeItem, study.EtudeFlag, study.EtudeValeur}), (std::vector<int>{7, 0, 5}));
     EXPECT_EQ(study.Rows.size(), 3u);
-    EXPECT_EQ(view.RxLabel20, QStringLiteral("Du #1 05/01/2010 au #1 06/01/2010  [3,5]"));
+    EXPECT_EQ(view.Title, QStringLiteral("Du #1 05/01/2010 au #1 06/01/2010  [3,5]"));
 }
 
 TEST(HistoryStudyFill, StartUpExampleKeepsTheHeadingAndHeaders) {
     const DrawData data = Table("x..x");
     HistoryStudy study;
     HistoryStudyRequest coupled = Request(1, 4, Mode::EcartsNums);
-    coupled.RxSpinEditEcart = 1;
+    coupled.Options.Ecart = 1;
     FillHistoryStudy(study, data, BuildGapCoupleLists(data.GapMatrix, 1, 4, 1), coupled);
     const QString heading = study.Description;
 
     HistoryStudyRequest example = Request(1, 4);
     example.ItemCode = 100 + 42;
     const HistoryStudyView view = FillHistoryStudy(study, data, ListsOfItem(Outputs("x..x"), 70, 42), example);
-    EXPECT_EQ(view.RxLabel20, QString::fromUtf8("Exemple sur tout l'intervalle des tirages pour le numéro aléatoire suivant: 42"));
-    EXPECT_FALSE(view.Label51);
-    EXPECT_FALSE(view.RichEdit2);
-    EXPECT_FALSE(view.RichEdit3);
+    EXPECT_EQ(view.Title, QString::fromUtf8("Exemple sur tout l'intervalle des tirages pour le numéro aléatoire suivant: 42"));
+    EXPECT_FALSE(view.Heading);
+    EXPECT_FALSE(view.Description);
+    EXPECT_FALSE(view.GapStudyNote);
     EXPECT_FALSE(view.ShowHiddenAgain);
-    EXPECT_EQ(view.RxLabel32,
+    EXPECT_EQ(view.GapStudyTitle,
               QString::fromUtf8("Étude globale détaillée des sorties du Nº aléatoire 42 (Écart 0); intervalle [1,4]"));
     EXPECT_EQ(study.EnTeteS, QStringLiteral("E"));
     EXPECT_EQ(study.Description, heading);

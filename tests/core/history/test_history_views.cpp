@@ -69,24 +69,24 @@ TEST(HistoryHeader, SortisOfGapZeroShowsTheStudyFigures) {
     s.EtudeEcartMoyen = 4.5;
     const std::optional<HistoryHeader> h = SetHistoryView(s, HistoryListing::Sortis);
     ASSERT_TRUE(h);
-    EXPECT_EQ(h->GroupBox4, T("Écart 0 :"));
-    EXPECT_EQ(h->GroupBox4Hint, T(HistoryTexts::GroupHintGapZero));
-    EXPECT_EQ(h->Label40, QStringLiteral("Ecart\nActuel"));
-    EXPECT_EQ(h->Label42, QStringLiteral("Ecart\nMax"));
-    EXPECT_EQ(h->Label44, QStringLiteral("Ecart\nMoyen"));
-    EXPECT_EQ(h->Label46, QStringLiteral("Suite\nActuelle"));
-    EXPECT_EQ(h->Label48, QStringLiteral("Suite\nMax"));
+    EXPECT_EQ(h->GroupTitle, T("Écart 0 :"));
+    EXPECT_EQ(h->GroupHint, T(HistoryTexts::GroupHintGapZero));
+    EXPECT_EQ(h->CurrentGapCaption, QStringLiteral("Ecart\nActuel"));
+    EXPECT_EQ(h->MaxGapCaption, QStringLiteral("Ecart\nMax"));
+    EXPECT_EQ(h->MeanGapCaption, QStringLiteral("Ecart\nMoyen"));
+    EXPECT_EQ(h->CurrentRunCaption, QStringLiteral("Suite\nActuelle"));
+    EXPECT_EQ(h->MaxRunCaption, QStringLiteral("Suite\nMax"));
     EXPECT_EQ(h->CurrentGapHint, T("Double-clic= Listing de l'écart actuel"));
     EXPECT_TRUE(h->CurrentGapCursor);
     EXPECT_EQ(h->RunHint, T("Suite actuelle"));
     EXPECT_EQ(h->MaxRunHint, T("Double-clic= Focus sur la dernière suite maximum"));
-    const std::vector<QString> figures{h->Label41, h->Label43, h->Label45, h->Label47.value_or("-"), h->Label49};
+    const std::vector<QString> figures{h->CurrentGap, h->MaxGap, h->MeanGap, h->CurrentRun.value_or("-"), h->MaxRun};
     EXPECT_EQ(figures, (std::vector<QString>{"0", "2", "4,50", "1", "2"}));
     EXPECT_EQ(h->UpDownHistoMax, 5);
     EXPECT_EQ(s.UpDownHistoMax, 5);
     // No output: no mean.
     s.EtudeEcartMoyen.reset();
-    EXPECT_EQ(BuildHistoryHeader(s, HistoryListing::Sortis).Label45, QString());
+    EXPECT_EQ(BuildHistoryHeader(s, HistoryListing::Sortis).MeanGap, QString());
 }
 
 TEST(HistoryHeader, FiguresOfAListedGap) {
@@ -121,24 +121,24 @@ TEST(HistoryHeader, FiguresOfAListedGap) {
         s.EcartHisto = c.gap;
         FilterHistoriqueByEcart(s);
         const HistoryHeader h = BuildHistoryHeader(s, c.view);
-        const std::vector<QString> figures{h.Label41, h.Label43, h.Label45, h.Label47.value_or("-"), h.Label49};
+        const std::vector<QString> figures{h.CurrentGap, h.MaxGap, h.MeanGap, h.CurrentRun.value_or("-"), h.MaxRun};
         EXPECT_EQ(figures, (std::vector<QString>{T(c.cur), T(c.max), T(c.mean), T(c.run), T(c.maxRun)}));
         EXPECT_EQ(h.UpDownHistoMax, c.upDown);
-        EXPECT_EQ(h.Label46, QStringLiteral("Suite R\nActuelle"));
-        EXPECT_EQ(h.Label48, QStringLiteral("Suite R\nMax"));
+        EXPECT_EQ(h.CurrentRunCaption, QStringLiteral("Suite R\nActuelle"));
+        EXPECT_EQ(h.MaxRunCaption, QStringLiteral("Suite R\nMax"));
         EXPECT_FALSE(h.CurrentGapCursor);
         EXPECT_EQ(h.CurrentGapHint, QString());
         if (c.view == HistoryListing::Brises) {
-            EXPECT_EQ(h.Label40, QStringLiteral("Brisé\nActuel"));
-            EXPECT_EQ(h.Label42, QStringLiteral("Brisé\nMax"));
-            EXPECT_EQ(h.Label44, QStringLiteral("Brisé\nMoyen"));
-            EXPECT_FALSE(h.GroupBox4);
-            EXPECT_EQ(h.GroupBox4Hint, c.gap == 0 ? T(HistoryTexts::GroupHintGapZeroBroken)
+            EXPECT_EQ(h.CurrentGapCaption, QStringLiteral("Brisé\nActuel"));
+            EXPECT_EQ(h.MaxGapCaption, QStringLiteral("Brisé\nMax"));
+            EXPECT_EQ(h.MeanGapCaption, QStringLiteral("Brisé\nMoyen"));
+            EXPECT_FALSE(h.GroupTitle);
+            EXPECT_EQ(h.GroupHint, c.gap == 0 ? T(HistoryTexts::GroupHintGapZeroBroken)
                                                   : QStringLiteral("Listing actuel de l'écart %1 brisé").arg(c.gap));
         } else {
-            EXPECT_EQ(h.Label40, QStringLiteral("Ecart\nActuel"));
-            EXPECT_EQ(h.GroupBox4, QStringLiteral("Écart %1 :").arg(c.gap));
-            EXPECT_EQ(h.GroupBox4Hint, QStringLiteral("Listing actuel de l'écart %1").arg(c.gap));
+            EXPECT_EQ(h.CurrentGapCaption, QStringLiteral("Ecart\nActuel"));
+            EXPECT_EQ(h.GroupTitle, QStringLiteral("Écart %1 :").arg(c.gap));
+            EXPECT_EQ(h.GroupHint, QStringLiteral("Listing actuel de l'écart %1").arg(c.gap));
         }
     }
 }
@@ -146,7 +146,7 @@ TEST(HistoryHeader, FiguresOfAListedGap) {
 TEST(HistoryHeader, PendingGapZeroOfBrisesKeepsTheRun) {
     HistoryStudy s = StudyOf("xx..x.x..x");
     const HistoryHeader h = BuildHistoryHeader(s, HistoryListing::Brises);
-    EXPECT_FALSE(h.Label47);
+    EXPECT_FALSE(h.CurrentRun);
 }
 
 TEST(HistoryViews, ToutKeepsTheHeaderAndTheListing) {

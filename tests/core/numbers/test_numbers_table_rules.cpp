@@ -186,10 +186,10 @@ TEST(NumbersActions, HistoryRequest) {
     const HistoryStudyRequest asked = HistoryRequestOf(rows[64], false, NumbersMode::Annonces, options, 3, 7);
     EXPECT_EQ(asked.ItemCode, 65);
     EXPECT_FALSE(asked.IsExample());
-    EXPECT_EQ(asked.ComboBoxMulti, HistoryStudyRequest::Mode::Annonces);
-    EXPECT_EQ((std::array{asked.RxSpinEditStats, asked.RxSpinEditStats2, asked.RxSpinEditAnnonce, asked.RxSpinEditEcart}),
+    EXPECT_EQ(asked.Mode, NumbersMode::Annonces);
+    EXPECT_EQ((std::array{asked.IntervalFirst, asked.IntervalLast, asked.Options.Numero, asked.Options.Ecart}),
               (std::array{3, 7, 61, 2}));
-    EXPECT_FALSE(asked.CheckBoxAnnonciateur);
+    EXPECT_FALSE(asked.Options.Annonciateur);
 }
 
 TEST(NumbersKeys, EnterBringsTheRowNearTheTop) {

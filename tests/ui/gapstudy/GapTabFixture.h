@@ -3,6 +3,7 @@
 #include "../../core/gapstudy/GapStudyTestSupport.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/GapCellStyle.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -38,7 +40,7 @@ struct GapTab {
         tab.show();
     }
     GapStudyState& State() { return f.session.EtudeEcarts(); }
-    QTableView* Table() const { return tab.AdvStringGrid6(); }
+    QTableView* Table() const { return Widget<QTableView>(&tab, "AdvStringGrid6"); }
     int Rows() const { return Table()->model()->rowCount(); }
     QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
     std::vector<int> Gaps() const {

@@ -24,11 +24,11 @@ void TestEtudeEcartsTab::fillShowsTheTableOfTheStudy() {
     QCOMPARE(t.Rows(), static_cast<int>(table.Rows.size()));
     for (int r = 0; r < t.Rows(); ++r)
         for (int c = 0; c < 20; ++c) QCOMPARE(t.Cell(r, c), table.Rows[static_cast<size_t>(r)].Cells[static_cast<size_t>(c)]);
-    QCOMPARE(t.tab.RxLabel32()->text(), T("Étude"));
-    QCOMPARE(t.tab.RichEdit3()->text(), T("Une note"));
+    QCOMPARE(Widget<QLabel>(&t.tab, "RxLabel32")->text(), T("Étude"));
+    QCOMPARE(Widget<QLabel>(&t.tab, "RichEdit3")->text(), T("Une note"));
     QCOMPARE(mean.count(), 1);
-    QCOMPARE(mean.at(0).at(0).toString(), table.Label45());
-    QVERIFY(!table.Label45().isEmpty());
+    QCOMPARE(mean.at(0).at(0).toString(), table.MeanGap());
+    QVERIFY(!table.MeanGap().isEmpty());
     // The marks are the study's too, for the other tabs.
     QCOMPARE(t.f.session.Historique().EcartsSpeciaux, table.EcartsSpeciaux);
     QCOMPARE(t.Table()->model()->headerData(19, Qt::Horizontal).toString(), T("Descriptif"));
@@ -36,8 +36,8 @@ void TestEtudeEcartsTab::fillShowsTheTableOfTheStudy() {
 
     // A study of the start-up example keeps the note.
     t.tab.FillGapStudyTable(GapStudyHandOver{T("Exemple"), std::nullopt, t.study.Input});
-    QCOMPARE(t.tab.RxLabel32()->text(), T("Exemple"));
-    QCOMPARE(t.tab.RichEdit3()->text(), T("Une note"));
+    QCOMPARE(Widget<QLabel>(&t.tab, "RxLabel32")->text(), T("Exemple"));
+    QCOMPARE(Widget<QLabel>(&t.tab, "RichEdit3")->text(), T("Une note"));
 }
 
 // Nothing of the previous item stays: rows, marks, lists, hints and the mean.
@@ -54,8 +54,8 @@ void TestEtudeEcartsTab::emptyStudyClearsEverything() {
     QCOMPARE(t.State().EtudeEcartMoyen(), 0.0);
     QCOMPARE(mean.count(), 1);
     QVERIFY(mean.at(0).at(0).toString().isEmpty());
-    QCOMPARE(table.HintBitBtnWithColor33, T("Afficher tous les écarts (0)"));
-    QCOMPARE(t.tab.RxLabel32()->text(), T("Rien"));
+    QCOMPARE(table.HintAll, T("Afficher tous les écarts (0)"));
+    QCOMPARE(Widget<QLabel>(&t.tab, "RxLabel32")->text(), T("Rien"));
     QCOMPARE(t.tab.CurrentGap(), -1);
     // Keys and sorts on the empty table do nothing.
     t.ClickHeader(1);
@@ -69,15 +69,15 @@ void TestEtudeEcartsTab::trioFollowsTheCheckBox() {
     t.Fill(Pattern);
     const std::vector<int> relative{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18};
     const std::vector<int> absolute{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18};
-    QVERIFY(t.tab.CheckBox10()->isChecked());
+    QVERIFY(Widget<QCheckBox>(&t.tab, "CheckBox10")->isChecked());
     QCOMPARE(t.Shown(), relative);
-    t.tab.CheckBox10()->click();
+    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
     QCOMPARE(t.Shown(), absolute);
     QVERIFY(!t.State().Relatifs);
     // The next study keeps the choice.
     t.Fill(Pattern);
     QCOMPARE(t.Shown(), absolute);
-    t.tab.CheckBox10()->click();
+    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
     QCOMPARE(t.Shown(), relative);
     // The shown columns fill the table's width.
     int width = 0;
@@ -88,7 +88,7 @@ void TestEtudeEcartsTab::trioFollowsTheCheckBox() {
 void TestEtudeEcartsTab::ratioFormsAndBalloon() {
     GapTab t;
     t.Fill(Pattern);
-    QCOMPARE(t.tab.ComboBoxRatioE()->currentText(), T("G"));
+    QCOMPARE(Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->currentText(), T("G"));
     const GapTableRow row0 = t.State().Table().Rows[0];
     QVERIFY(row0.BarE && row0.BarB);
     const QString barE = t.Cell(0, 2);
@@ -104,8 +104,8 @@ void TestEtudeEcartsTab::ratioFormsAndBalloon() {
     };
     // "S" twice leaves the texts, "G" twice writes the same bars.
     for (const Step& step : {Step{0, false}, Step{0, false}, Step{1, true}, Step{1, true}, Step{0, false}}) {
-        t.tab.ComboBoxRatioE()->setCurrentIndex(step.index);
-        t.tab.ComboBoxRatioEChange();
+        Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->setCurrentIndex(step.index);
+        t.tab.RatioModeChanged();
         const GapTableRow& r = t.State().Table().Rows[0];
         QCOMPARE(r.BarE, step.bars);
         QCOMPARE(t.Cell(0, 2), step.bars ? barE : RatioText(barE.toInt() * 0.01));
@@ -243,10 +243,10 @@ void TestEtudeEcartsTab::historyStudyHandsItsItemOver() {
     const GapStudyState& state = g.f.session.EtudeEcarts();
     const HistoryStudy& study = g.f.session.Historique();
     QVERIFY(!state.Table().Rows.empty());
-    QCOMPARE(tab->AdvStringGrid6()->model()->rowCount(), static_cast<int>(state.Table().Rows.size()));
-    QCOMPARE(tab->RxLabel32()->text(), state.RxLabel32());
-    QVERIFY(!tab->RxLabel32()->text().isEmpty());
-    QCOMPARE(g.w.Historiques()->Label45()->text(), state.Label45());
+    QCOMPARE(Widget<QTableView>(tab, "AdvStringGrid6")->model()->rowCount(), static_cast<int>(state.Table().Rows.size()));
+    QCOMPARE(Widget<QLabel>(tab, "RxLabel32")->text(), state.Title());
+    QVERIFY(!Widget<QLabel>(tab, "RxLabel32")->text().isEmpty());
+    QCOMPARE(Widget<QLabel>(g.w.Historiques(), "Label45")->text(), state.MeanGap());
     QCOMPARE(study.EcartsSpeciaux, state.Table().EcartsSpeciaux);
     QCOMPARE(state.Table().TirageSup, study.EtudeTirageSup);
     // The rows of the gaps run to the larger of the current gap and the largest broken gap.

@@ -41,7 +41,7 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown Look(const GapTab& t) { return {t.Gaps(), t.Shown(), t.tab.ComboBoxRatioE()->currentIndex() == 1}; }
+Shown Look(const GapTab& t) { return {t.Gaps(), t.Shown(), Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->currentIndex() == 1}; }
 
 QByteArray Read(const QString& path) {
     QFile f(path);
@@ -91,8 +91,8 @@ void TestGapViews::viewsAfterAHeaderSort() {
         QPushButton* button;
         GapRowView view;
     };
-    for (const Case& c : {Case{t.tab.BitBtnWithColor31(), GapRowView::Brises}, Case{t.tab.BitBtnWithColor32(), GapRowView::Speciaux},
-                          Case{t.tab.BitBtnWithColor35(), GapRowView::SpeciauxBrises}, Case{t.tab.BitBtnWithColor33(), GapRowView::Tous}}) {
+    for (const Case& c : {Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor31"), GapRowView::Brises}, Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor32"), GapRowView::Speciaux},
+                          Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor35"), GapRowView::SpeciauxBrises}, Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor33"), GapRowView::Tous}}) {
         t.ClickHeader(7);
         t.ClickHeader(7);
         c.button->click();
@@ -106,18 +106,18 @@ void TestGapViews::viewsAfterAHeaderSort() {
         QCOMPARE(t.Shown(), GapShownColumns(false, true));
     }
     QVERIFY(!table.FiltreSpeciaux.empty());
-    QCOMPARE(t.tab.BitBtnWithColor32()->toolTip(), table.HintBitBtnWithColor32);
-    QCOMPARE(t.tab.BitBtnWithColor31()->toolTip(), table.HintBitBtnWithColor31);
-    QVERIFY(table.HintBitBtnWithColor33.endsWith(QStringLiteral("(%1)").arg(table.Rows.size())));
+    QCOMPARE(Widget<QPushButton>(&t.tab, "BitBtnWithColor32")->toolTip(), table.HintSpecial);
+    QCOMPARE(Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->toolTip(), table.HintBroken);
+    QVERIFY(table.HintAll.endsWith(QStringLiteral("(%1)").arg(table.Rows.size())));
     // The ratio form changed while a view hides rows: the rows that come back have it too.
-    t.tab.BitBtnWithColor31()->click();
-    t.tab.ComboBoxRatioE()->setCurrentIndex(0);
-    t.tab.BitBtnWithColor33()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
+    Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->setCurrentIndex(0);
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor33")->click();
     for (int r = 0; r < t.Rows(); ++r) QVERIFY(t.Cell(r, 2).endsWith(T("% ")));
     // "Spéciaux" keeps gap 0 when it is no special gap: gaps 2, 2, 3 broken, the current gap 1.
     t.Fill("..x..x...x.");
     QCOMPARE(t.State().Table().Rows[0].Marks, uint8_t(0));
-    t.tab.BitBtnWithColor32()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor32")->click();
     QCOMPARE(t.Gaps().front(), 0);
 }
 
@@ -125,20 +125,20 @@ void TestGapViews::descriptifTwiceAndTheTrioMeanwhile() {
     GapTab t;
     t.Fill(Pattern);
     const std::vector<int> descriptif{0, 19};
-    t.tab.BitBtnWithColor31()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
     const std::vector<int> gaps = t.Gaps();
-    t.tab.BitBtnWithColor34()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
     QCOMPARE(t.Shown(), descriptif);
     QCOMPARE(t.Gaps(), gaps);
     // The trio changes nothing on screen now; the plain view brings the one chosen.
-    t.tab.CheckBox10()->click();
+    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
     QCOMPARE(t.Shown(), descriptif);
-    t.tab.BitBtnWithColor34()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
     QCOMPARE(t.Shown(), GapShownColumns(false, false));
     QCOMPARE(t.Gaps(), gaps);
     // A view button while "Descriptif" is on: the plain view.
-    t.tab.BitBtnWithColor34()->click();
-    t.tab.BitBtnWithColor33()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor33")->click();
     QCOMPARE(t.Shown(), GapShownColumns(false, false));
 }
 
@@ -147,10 +147,10 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
     t.Fill(Pattern, "Titre <1>", "Note & suite");
     QTemporaryDir dir;
     // "Brisés", sorted by "TE" descending, in the "Descriptif" view, ratios as bars.
-    t.tab.BitBtnWithColor31()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
     t.ClickHeader(1);
     t.ClickHeader(1);
-    t.tab.BitBtnWithColor34()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
     const std::vector<int> gaps = t.Gaps();
     QVERIFY(gaps.size() > 1);
     const GapExportRows rows = GapExportCells(t.State().Table(), gaps, true);
@@ -161,7 +161,7 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
     h.EtudeSuiteMax = 2;
     const GapExportHeader header{T("Titre <1>"), T("Note & suite"),
                                  GapLabelsLine({T("Ecart\nActuel"), T("3"), T("Ecart\nMax"), T("7"), T("Ecart\nMoyen"),
-                                                t.State().Label45(), T("Suite\nActuelle"), T("0"), T("Suite\nMax"), T("2")})};
+                                                t.State().MeanGap(), T("Suite\nActuelle"), T("0"), T("Suite\nMax"), T("2")})};
 
     // The format is the filter picked; a name typed without extension gets the filter's.
     struct Case {
@@ -177,11 +177,11 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
                           Case{"sans", 5, "sans.csv", GapCsvFile(rows)},
                           Case{"autre.dat", 1, "autre.dat", GapTextFile(header, rows)}}) {
         if (c.filter == 4 && !GapWorkbookAvailable()) continue;  // a sanitizer build
-        if (!t.tab.DescriptifShown()) t.tab.BitBtnWithColor34()->click();
+        if (!t.tab.DescriptifShown()) Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
         const QString path = dir.filePath(QLatin1String(c.name));
         t.f.fileDialogs.answers.push_back(dir.filePath(QLatin1String(c.typed)));
         t.f.fileDialogs.filterAnswers.push_back(c.filter);
-        t.tab.BitBtnWithColor29()->click();
+        Widget<QPushButton>(&t.tab, "BitBtnWithColor29")->click();
         QVERIFY2(QFileInfo::exists(path), c.name);
         if (!c.expected.isEmpty()) QCOMPARE(Read(path), c.expected);
         // The rows stay as they were, in the plain view, their ratios as bars.
@@ -212,9 +212,9 @@ void TestGapViews::failedOrCancelledSaveLeavesTheTable() {
     GapTab t;
     t.Fill(Pattern);
     QTemporaryDir dir;
-    t.tab.BitBtnWithColor35()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor35")->click();
     t.ClickHeader(3);
-    t.tab.BitBtnWithColor34()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
     const Shown before = Look(t);
     const QString absent = dir.filePath(QStringLiteral("absent/e.htm"));
     const std::pair<QString, int> answers[] = {{QString(), 2},
@@ -224,7 +224,7 @@ void TestGapViews::failedOrCancelledSaveLeavesTheTable() {
     for (const auto& [answer, filter] : answers) {
         t.f.fileDialogs.answers.push_back(answer);
         t.f.fileDialogs.filterAnswers.push_back(filter);
-        t.tab.BitBtnWithColor29()->click();
+        Widget<QPushButton>(&t.tab, "BitBtnWithColor29")->click();
         QCOMPARE(Look(t), before);
     }
     QCOMPARE(t.f.Count(QStringLiteral("info")), 3);
@@ -240,15 +240,15 @@ void TestGapViews::printToPdf() {
     t.tab.SetPrintSetup(setup);
     QStringList status;
     QObject::connect(&t.tab, &EtudeEcartsTab::PrintStatus, [&status](const QString& s) { status << s; });
-    t.tab.BitBtnWithColor34()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
     // Cancelled: nothing printed, nothing changed.
-    t.tab.BitBtnWithColor30()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor30")->click();
     QCOMPARE(setup.asked, 1);
     QVERIFY(status.isEmpty());
     QVERIFY(t.tab.DescriptifShown());
     setup.file = dir.filePath(QStringLiteral("e.pdf"));
     const std::vector<int> gaps = t.Gaps();
-    t.tab.BitBtnWithColor30()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor30")->click();
     QCOMPARE(status, (QStringList{T("Impression en cours..."), T("Impression terminée")}));
     QVERIFY(Read(setup.file).startsWith("%PDF"));
     QCOMPARE(t.Gaps(), gaps);
@@ -308,9 +308,9 @@ void TestGapViews::hintsAndCursor() {
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     QCOMPARE(overHeader(10), T("Écart relatif actuel de l'écart brisé"));
-    t.tab.CheckBox10()->click();
+    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
     QCOMPARE(overHeader(13), T("Écart absolu actuel de l'écart brisé"));
-    t.tab.BitBtnWithColor34()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
     QCOMPARE(overHeader(19), T("Descriptif des écarts spéciaux"));
     // A "Descriptif" cut by its cell shows whole in its hint; one that fits has none of its own.
     int longest = -1;
@@ -355,7 +355,7 @@ void TestGapViews::doubleClicks() {
     doubleClick(2, 6);
     QCOMPARE(asked.size(), size_t(1));
     // The zoom after a sort and while "Brisés" hides rows: the row of the gap, in the table of all gaps.
-    t.tab.BitBtnWithColor31()->click();
+    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
     t.ClickHeader(1);
     const int row = 1;
     const int gap = t.tab.GapAtRow(row);
@@ -374,34 +374,42 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     const HistoryStudy& study = g.f.session.Historique();
     const GapTable& table = g.f.session.EtudeEcarts().Table();
     QVERIFY(table.Rows.size() > 1);
-    tab->AdvStringGrid6DblClickCell(1, 4);  // "Ea" of gap 1: its latest reach
+    // A double-click on a cell of the gap table, brought in front and scrolled to the cell.
+    auto doubleClick = [&](int row, int column) {
+        g.w.PageControl1()->setCurrentWidget(tab);
+        auto* view = Widget<QTableView>(tab, "AdvStringGrid6");
+        const QModelIndex index = view->model()->index(row, column);
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(1, 4);  // "Ea" of gap 1: its latest reach
     QCOMPARE(g.w.PageControl1()->currentWidget(), g.w.Historiques());
-    QCOMPARE(g.w.Historiques()->RxSpinEditTFocus()->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
-    g.w.PageControl1()->setCurrentWidget(tab);
-    tab->AdvStringGrid6DblClickCell(0, 4);  // gap 0: the latest output
-    QCOMPARE(g.w.Historiques()->RxSpinEditTFocus()->Value(), study.EtudeTirageSup - study.EtudeEcart);
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    doubleClick(0, 4);  // gap 0: the latest output
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), study.EtudeTirageSup - study.EtudeEcart);
 
     // The reaches of the gap are listed there, and the draws at which a broken gap broke.
     HistoriquesTab* h = g.w.Historiques();
-    tab->AdvStringGrid6DblClickCell(1, GapColumn::TE);
+    doubleClick(1, GapColumn::TE);
     QCOMPARE(study.EcartHisto, 1);
     QVERIFY(h->Listing() == HistoryListing::Sortis);
-    QCOMPARE(h->GroupBox4()->title(), T("Écart 1 :"));
-    QCOMPARE(h->RxSpinEditTFocus()->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    QCOMPARE(Widget<QGroupBox>(h, "GroupBox4")->title(), T("Écart 1 :"));
+    QCOMPARE(Widget<SpinEdit>(h, "RxSpinEditTFocus")->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     int broken = -1;
     for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
         if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
     QVERIFY(broken > 0);
-    g.w.PageControl1()->setCurrentWidget(tab);
-    tab->AdvStringGrid6DblClickCell(broken, GapColumn::TB);
+    doubleClick(broken, GapColumn::TB);
     QCOMPARE(g.w.PageControl1()->currentWidget(), h);
     QCOMPARE(study.EcartHisto, broken);
     QVERIFY(h->Listing() == HistoryListing::Brises);
-    QVERIFY(h->RadioButton5()->isChecked());
-    QVERIFY(h->CheckBoxBP()->isEnabled());
-    QCOMPARE(h->GroupBox4()->title(), T("Écart %1 :").arg(broken));
+    QVERIFY(Widget<QRadioButton>(h, "RadioButton5")->isChecked());
+    QVERIFY(Widget<QCheckBox>(h, "CheckBoxBP")->isEnabled());
+    QCOMPARE(Widget<QGroupBox>(h, "GroupBox4")->title(), T("Écart %1 :").arg(broken));
     const int listed = study.DrawCount() - static_cast<int>(study.HistoLignesBrises.size());
-    QCOMPARE(h->AdvStringGrid3()->model()->rowCount(), listed);
+    QCOMPARE(Widget<QTableView>(h, "AdvStringGrid3")->model()->rowCount(), listed);
     QCOMPARE(listed, table.Rows[static_cast<size_t>(broken)].TB);
 }
 

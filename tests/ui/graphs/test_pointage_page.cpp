@@ -450,7 +450,7 @@ private slots:
         QVERIFY(!Widget<QCheckBox>(graphes, "CheckBoxCL")->isChecked());
         QVERIFY(p->ListingMode());
         QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Maximum(), static_cast<int>(p->Listing().size()));
-        const int focused = g.w.Historiques()->RxSpinEditTFocus()->Value();
+        const int focused = Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value();
         const int at = ListedDrawIndex(p->Listing(), focused - 1);
         QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Value(),
                  at != -1 ? at + 1 : Widget<SpinEdit>(graphes, "RxSpinEdit7")->Maximum());

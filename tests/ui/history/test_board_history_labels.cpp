@@ -26,10 +26,14 @@ struct BoardWindow : HistoriquesWindow {
     }
     const HistoryStudy& S() const { return f.session.Historique(); }
     int Shown() const { return f.session.Board().LigneAffichee; }
-    ShadowLabel* L(BoardHistoryLabel l) const { return b->Label(l); }
+    ShadowLabel* L(BoardHistoryLabel l) const {
+        static const char* const names[BoardHistoryLabelCount] = {"RxEHisto", "RxBESRHisto", "RxBRHisto", "RxBAPAHisto",
+                                                                  "RxSPHisto"};
+        return Widget<ShadowLabel>(tab, names[static_cast<int>(l)]);
+    }
     void TypePosition(const QString& text) {
-        b->EditHisto()->selectAll();
-        QTest::keyClicks(b->EditHisto(), text);
+        Widget<QLineEdit>(tab, "EditHisto")->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(tab, "EditHisto"), text);
     }
     void Release(BoardHistoryLabel l, Qt::MouseButton button) { QTest::mouseClick(L(l), button); }
 };
@@ -48,8 +52,8 @@ private slots:
 void TestBoardHistoryLabels::labelsFollowTheDrawShown() {
     BoardWindow t;
     QVERIFY(t.ready);
-    for (int i = 0; i < BoardHistoryLabelCount; ++i) QVERIFY(t.b->Label(static_cast<BoardHistoryLabel>(i))->isHidden());
-    t.b->CheckBoxInfosH()->click();
+    for (int i = 0; i < BoardHistoryLabelCount; ++i) QVERIFY(t.L(static_cast<BoardHistoryLabel>(i))->isHidden());
+    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
     for (int draw : {1, 2, 37, 64, 99, 100}) {
         t.TypeDraw(QString::number(draw));
         const HistoryLabels expected = ShowGapHistoryLabels(t.S(), draw - 1);
@@ -69,9 +73,9 @@ void TestBoardHistoryLabels::labelsFollowTheDrawShown() {
     QApplication::sendEvent(t.L(BoardHistoryLabel::RxEHisto), &leave);
     QCOMPARE(t.L(BoardHistoryLabel::RxEHisto)->ShadowSize(), 1);
     // Unchecked: hidden; checked again: set for the draw shown.
-    t.b->CheckBoxInfosH()->click();
+    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isHidden());
-    t.b->CheckBoxInfosH()->click();
+    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
     QCOMPARE(t.L(BoardHistoryLabel::RxEHisto)->text(), ShowGapHistoryLabels(t.S(), 99)[BoardHistoryLabel::RxEHisto].Caption);
     // A draw outside the study hides them.
     t.Study(t.number, 10, 60);
@@ -85,14 +89,14 @@ void TestBoardHistoryLabels::labelsFollowTheDrawShown() {
 void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     BoardWindow t;
     QVERIFY(t.ready);
-    t.b->CheckBoxInfosH()->click();
+    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
     QWidget* tversG = t.w.findChild<QWidget*>(QStringLiteral("TversG"));
-    QVERIFY(tversG && tversG->isVisible() && t.b->TversH()->isVisible());
+    QVERIFY(tversG && tversG->isVisible() && Widget<QPushButton>(t.tab, "TversH")->isVisible());
     t.Click(t.tab->ReInit());
-    for (QWidget* w : std::initializer_list<QWidget*>{t.b->LabelHisto(), t.b->EditHisto(), t.b->UpDownHisto(),
-                                                      t.b->CheckBoxInfosH(), t.L(BoardHistoryLabel::RxEHisto),
-                                                      t.b->TversH(), tversG})
+    for (QWidget* w : std::initializer_list<QWidget*>{Widget<QLabel>(t.tab, "LabelHisto"), Widget<QLineEdit>(t.tab, "EditHisto"), Widget<TUpDown>(t.tab, "UpDownHisto"),
+                                                      Widget<QCheckBox>(t.tab, "CheckBoxInfosH"), t.L(BoardHistoryLabel::RxEHisto),
+                                                      Widget<QPushButton>(t.tab, "TversH"), tversG})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     // "His" presses the studied number alone.
     t.Click(t.tab->HistoCL());
@@ -100,15 +104,15 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     only.Set(t.number);
     QCOMPARE(t.Pressed(), only);
     t.Click(t.tab->ReInit());
-    QVERIFY(t.b->EditHisto()->isVisible());
+    QVERIFY(Widget<QLineEdit>(t.tab, "EditHisto")->isVisible());
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
-    QVERIFY(tversG->isVisible() && t.b->TversH()->isVisible());
+    QVERIFY(tversG->isVisible() && Widget<QPushButton>(t.tab, "TversH")->isVisible());
 }
 
 void TestBoardHistoryLabels::clicksMoveTheBoard() {
     BoardWindow t;
     QVERIFY(t.ready);
-    t.b->CheckBoxInfosH()->click();
+    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
     // The first break row of the study: nothing broke before it.
     const int first = t.S().HistoSuiteRelative.FirstKey();
     t.TypeDraw(QString::number(first + 1));
@@ -146,7 +150,7 @@ void TestBoardHistoryLabels::positionField() {
     BoardWindow t;
     QVERIFY(t.ready);
     const int outputs = t.S().HistoMap1.Count();
-    QCOMPARE(t.b->UpDownHisto()->Max(), outputs);
+    QCOMPARE(Widget<TUpDown>(t.tab, "UpDownHisto")->Max(), outputs);
     // Typed positions show the listed draw; 0 becomes 1 and too much the last position.
     const struct {
         bool ep;
@@ -154,26 +158,26 @@ void TestBoardHistoryLabels::positionField() {
         int position;
     } cases[] = {{false, "3", 3}, {false, "0", 1}, {false, "999", outputs}, {true, "3", 3}, {true, "2", 2}};
     for (const auto& c : cases) {
-        if (t.h->CheckBox8()->isChecked() != c.ep) t.h->CheckBox8()->click();
+        if (Widget<QCheckBox>(t.h, "CheckBox8")->isChecked() != c.ep) Widget<QCheckBox>(t.h, "CheckBox8")->click();
         t.TypePosition(QString::fromLatin1(c.typed));
         const std::optional<HistoryPositionMove> move = HistoryDrawAtPosition(t.S(), c.position);
         QVERIFY(move);
         QCOMPARE(t.Shown(), move->Draw - 1);
         // The draw shown writes its own position back.
-        QCOMPARE(t.b->EditHisto()->text(), QString::number(HistoryPositionOf(t.S(), t.Shown())));
+        QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), t.Shown())));
     }
     // A draw chosen on the board gives its position.
     t.TypeDraw(QStringLiteral("50"));
-    QCOMPARE(t.b->EditHisto()->text(), QString::number(HistoryPositionOf(t.S(), 49)));
+    QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), 49)));
     // A date without a draw leaves no position; entering the field shows the nearest earlier draw.
     t.tab->DateTimePicker()->setDate(QDate(2022, 11, 10));
     QCOMPARE(t.Shown(), -1);
-    QVERIFY(t.b->EditHisto()->text().isEmpty());
+    QVERIFY(Widget<QLineEdit>(t.tab, "EditHisto")->text().isEmpty());
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(t.b->EditHisto(), &in);
+    QApplication::sendEvent(Widget<QLineEdit>(t.tab, "EditHisto"), &in);
     QCOMPARE(t.Shown(), 99);
     QCOMPARE(t.tab->EditTirGlob()->text(), QString("100"));
-    QCOMPARE(t.b->EditHisto()->text(), QString::number(HistoryPositionOf(t.S(), 99)));
+    QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), 99)));
 }
 
 QTEST_MAIN(TestBoardHistoryLabels)

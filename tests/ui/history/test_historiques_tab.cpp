@@ -1,5 +1,7 @@
 #include "../../support/HistoriquesWindow.h"
 
+#include "graphs/GraphesTab.h"
+#include "graphs/PointagePage.h"
 #include "history/BoardHistoryLabels.h"
 #include "history/HistoriquesTab.h"
 #include "history/HistoryTexts.h"
@@ -39,6 +41,7 @@ private slots:
     void listingsHideRowsAndColumns();
     void tableDisplayAndMenu();
     void drawToHighlight();
+    void waysToThePointageChart();
 };
 
 void TestHistoriquesTab::firstShowStudiesTheExample() {
@@ -47,7 +50,7 @@ void TestHistoriquesTab::firstShowStudiesTheExample() {
     const HistoryStudy& s = t.f.session.Historique();
     QVERIFY(s.Exemple);
     QVERIFY(s.EtudeItem >= 1 && s.EtudeItem <= 70);
-    QCOMPARE(t.h->RxLabel20()->text(), HistoryExampleTitle(s.EtudeItem));
+    QCOMPARE(Widget<QLabel>(t.h, "RxLabel20")->text(), HistoryExampleTitle(s.EtudeItem));
     QCOMPARE(s.EtudeTirageInf, t.n->Interval().L());
     QCOMPARE(s.EtudeTirageSup, t.n->Interval().U());
     // "Sortis": one row per output of the item.
@@ -69,28 +72,28 @@ void TestHistoriquesTab::studyFromNumerosFillsTheTable() {
     QVERIFY(!s.Exemple);
     QCOMPARE(s.EtudeItem, number);
     QCOMPARE(s.EtudeFlag, uint8_t{0});
-    QCOMPARE(t.h->RxLabel20()->text(), HistoryStudyTitle(t.f.session.Draws().DrawTable, 5, 80));
-    QCOMPARE(t.h->Label51()->text(), T(HistoryTexts::HeadingNumber) + QString::number(number));
+    QCOMPARE(Widget<QLabel>(t.h, "RxLabel20")->text(), HistoryStudyTitle(t.f.session.Draws().DrawTable, 5, 80));
+    QCOMPARE(Widget<QLabel>(t.h, "Label51")->text(), T(HistoryTexts::HeadingNumber) + QString::number(number));
     const auto gap = handOver.at(0).at(0).value<GapStudyHandOver>();
-    QCOMPARE(gap.RxLabel32, T(HistoryTexts::GapStudyTitle).arg(5).arg(80));
+    QCOMPARE(gap.Title, T(HistoryTexts::GapStudyTitle).arg(5).arg(80));
 
     // Latest output first, each row an output of the number.
     std::vector<int> outputs;
     for (int r = 79; r >= 4; --r)
         if (t.Has(r, number)) outputs.push_back(r + 1);
     QCOMPARE(t.Rows(), static_cast<int>(outputs.size()));
-    QCOMPARE(t.h->RadioButton3()->text(), QStringLiteral("Sortis (%1)").arg(outputs.size()));
-    QCOMPARE(t.h->RadioButton4()->text(), QStringLiteral("Tout (76)"));
+    QCOMPARE(Widget<QRadioButton>(t.h, "RadioButton3")->text(), QStringLiteral("Sortis (%1)").arg(outputs.size()));
+    QCOMPARE(Widget<QRadioButton>(t.h, "RadioButton4")->text(), QStringLiteral("Tout (76)"));
     for (int i = 0; i < t.Rows(); ++i) {
         QCOMPARE(t.Cell(i, 0).toInt(), outputs[static_cast<size_t>(i)]);
         QCOMPARE(t.Cell(i, 24), QStringLiteral("0"));
         QCOMPARE(t.Cell(i, 26), QString::number(number));
     }
     QCOMPARE(t.h->CurrentDraw(), outputs.front());
-    QCOMPARE(t.h->RxSpinEditTFocus()->Value(), outputs.front());
+    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditTFocus")->Value(), outputs.front());
 
     // "Tout": every draw, its gap counted from the draw before the interval.
-    t.h->RadioButton4()->click();
+    Widget<QRadioButton>(t.h, "RadioButton4")->click();
     QCOMPARE(t.Rows(), 76);
     std::vector<int> gaps(81, 0);
     for (int d = 5; d <= 80; ++d) gaps[static_cast<size_t>(d)] = t.Has(d - 1, number) ? 0 : gaps[static_cast<size_t>(d - 1)] + 1;
@@ -119,7 +122,7 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
         t.Board().ModeGains = c.gains;
         t.Board().ModeNormal = c.normal;
         const int shown = t.Board().LigneAffichee;
-        t.h->BitBtnWithColor40()->click();
+        Widget<QPushButton>(t.h, "BitBtnWithColor40")->click();
         QVERIFY2(asked.isEmpty(), c.name);
         QCOMPARE(t.LastInfo(), T(HistoryTexts::NotNormalMode));
         QCOMPARE(t.Board().LigneAffichee, shown);
@@ -128,13 +131,12 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
     t.Board().ModeGains = false;
     t.Board().ModeNormal = true;
     const int infos = t.f.Count("info");
-    const int draw = t.h->RxSpinEditTFocus()->Value();
-    BoardHistoryLabels* board = t.w.HistoLabels();
-    QVERIFY(!board->CheckBoxInfosH()->isChecked());
+    const int draw = Widget<SpinEdit>(t.h, "RxSpinEditTFocus")->Value();
+    QVERIFY(!Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->isChecked());
     QTest::keyClick(t.Table(), Qt::Key_Asterisk, Qt::KeypadModifier);
     // The jump ticks "Infos His&to": the history labels show on the board with the draw.
-    QVERIFY(board->CheckBoxInfosH()->isChecked());
-    QVERIFY(board->Label(BoardHistoryLabel::RxEHisto)->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->isChecked());
+    QVERIFY(Widget<ShadowLabel>(t.tab, "RxEHisto")->isVisible());
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.at(0).at(0).toInt(), draw);
     QCOMPARE(asked.at(0).at(1).toInt(), number);
@@ -147,7 +149,7 @@ void TestHistoriquesTab::headerSortKeepsTheCurrentRow() {
     HistoriquesWindow t;
     QVERIFY(t.ready);
     t.Study(t.Number(1, 100), 1, 100);
-    t.h->RadioButton4()->click();
+    Widget<QRadioButton>(t.h, "RadioButton4")->click();
     t.Table()->selectRow(7);
     const int draw = t.h->CurrentDraw();
     t.ClickHeader(28);
@@ -187,9 +189,9 @@ void TestHistoriquesTab::tableDisplayAndMenu() {
     }
 
     // The study's own wording of the header hints.
-    QCOMPARE(t.h->Label41()->toolTip(), T("Double-clic = Listing de l'écart actuel"));
-    QCOMPARE(t.h->Label47()->toolTip(), T("Suite actuelle"));
-    QCOMPARE(t.h->Label49()->toolTip(), T("Double-clic = Focus sur la dernière suite maximum"));
+    QCOMPARE(Widget<QLabel>(t.h, "Label41")->toolTip(), T("Double-clic = Listing de l'écart actuel"));
+    QCOMPARE(Widget<QLabel>(t.h, "Label47")->toolTip(), T("Suite actuelle"));
+    QCOMPARE(Widget<QLabel>(t.h, "Label49")->toolTip(), T("Double-clic = Focus sur la dernière suite maximum"));
 
     // A right click on a cell opens the window's edit menu: "Co&pier" copies that cell's text
     // and enables "C&oller", hidden on the table and shown on the edit fields.
@@ -207,7 +209,7 @@ void TestHistoriquesTab::tableDisplayAndMenu() {
     menu->PopupMenu1()->close();
     menu->Copier1()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), t.Cell(2, 28));
-    menu->Prepare(t.h->RxSpinEditEcartHisto());
+    menu->Prepare(Widget<SpinEdit>(t.h, "RxSpinEditEcartHisto"));
     QVERIFY(menu->Coller1()->isVisible() && menu->Coller1()->isEnabled());
 }
 
@@ -220,39 +222,39 @@ void TestHistoriquesTab::listingsHideRowsAndColumns() {
     // "EctP" hidden, "Ecart" shown; "EP" swaps them.
     QVERIFY(table->isColumnHidden(23));
     QVERIFY(!table->isColumnHidden(24));
-    t.h->CheckBox8()->click();
+    Widget<QCheckBox>(t.h, "CheckBox8")->click();
     QVERIFY(!table->isColumnHidden(23));
     QVERIFY(table->isColumnHidden(24));
-    t.h->CheckBox8()->click();
+    Widget<QCheckBox>(t.h, "CheckBox8")->click();
     struct Case {
         const char* name;
         QRadioButton* radio;
         size_t hidden;
     };
-    const Case cases[] = {{"Tout", t.h->RadioButton4(), 0},
-                          {"Brisés", t.h->RadioButton5(), s.HistoLignesBrises.size()},
-                          {"Sortis", t.h->RadioButton3(), s.HistoLignesAbsents.size()}};
+    const Case cases[] = {{"Tout", Widget<QRadioButton>(t.h, "RadioButton4"), 0},
+                          {"Brisés", Widget<QRadioButton>(t.h, "RadioButton5"), s.HistoLignesBrises.size()},
+                          {"Sortis", Widget<QRadioButton>(t.h, "RadioButton3"), s.HistoLignesAbsents.size()}};
     for (const Case& c : cases) {
         c.radio->click();
         QVERIFY2(c.radio->isChecked(), c.name);
         QCOMPARE(t.Rows(), 100 - static_cast<int>(c.hidden));
-        QCOMPARE(t.h->Listing() == HistoryListing::Brises, t.h->CheckBoxBP()->isEnabled());
+        QCOMPARE(t.h->Listing() == HistoryListing::Brises, Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
     }
     // "B" shows the "Brisés" listing when it has rows.
-    QVERIFY(t.h->RadioButton5()->isEnabled());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled());
     table->setFocus();
     QTest::keyClick(table, Qt::Key_B);
-    QVERIFY(t.h->RadioButton5()->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton5")->isChecked());
     // "Z" shows every draw, on the current one.
     const int draw = t.h->CurrentDraw();
     QTest::keyClick(table, Qt::Key_Z);
-    QVERIFY(t.h->RadioButton4()->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
     QCOMPARE(t.h->CurrentDraw(), draw);
     // A new study comes back to "Sortis" with "EctP" hidden.
-    t.h->CheckBox8()->click();
+    Widget<QCheckBox>(t.h, "CheckBox8")->click();
     t.Study(t.Number(10, 60), 10, 60);
-    QVERIFY(t.h->RadioButton3()->isChecked());
-    QVERIFY(!t.h->CheckBox8()->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
+    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBox8")->isChecked());
     QVERIFY(table->isColumnHidden(23));
     QCOMPARE(t.Rows(), 51 - static_cast<int>(s.HistoLignesAbsents.size()));
 }
@@ -262,7 +264,7 @@ void TestHistoriquesTab::drawToHighlight() {
     QVERIFY(t.ready);
     const int number = t.Number(10, 90);
     t.Study(number, 10, 90);
-    SpinEdit* focus = t.h->RxSpinEditTFocus();
+    SpinEdit* focus = Widget<SpinEdit>(t.h, "RxSpinEditTFocus");
     // Too high becomes the maximum at once; too low waits for as many digits as the minimum.
     t.Type(focus, QStringLiteral("95"));
     QCOMPARE(focus->text(), QStringLiteral("90"));
@@ -274,8 +276,36 @@ void TestHistoriquesTab::drawToHighlight() {
         if (!t.Has(d - 1, number)) absent = d;
     t.Type(focus, QString::number(absent));
     QTest::keyClick(focus, Qt::Key_Return);
-    QVERIFY(t.h->RadioButton4()->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
     QCOMPARE(t.h->CurrentDraw(), absent);
+}
+
+// "Graphe" sits just after "Tirage"; it and the divide key of the keypad in the table (not the
+// main keyboard's) show the Pointage chart on the listing.
+void TestHistoriquesTab::waysToThePointageChart() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    t.Study(t.Number(10, 90), 10, 90);
+    auto* tirage = Widget<QPushButton>(t.h, "BitBtnWithColor40");
+    auto* graphe = Widget<QPushButton>(t.h, "HversG");
+    QVERIFY(graphe->isVisible());
+    QCOMPARE(graphe->geometry().center().y(), tirage->geometry().center().y());
+    QVERIFY(graphe->x() > tirage->geometry().right());
+    QVERIFY(graphe->x() - tirage->geometry().right() < tirage->width());
+
+    QTableView* table = t.Table();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Slash);
+    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.h));
+    QVERIFY(!t.w.Pointage()->ListingMode());
+    QTest::keyClick(table, Qt::Key_Slash, Qt::KeypadModifier);
+    QVERIFY(qobject_cast<GraphesTab*>(t.w.PageControl1()->currentWidget()));
+    QVERIFY(t.w.Pointage()->ListingMode());
+
+    t.w.PageControl1()->setCurrentWidget(t.h);
+    QTest::mouseClick(graphe, Qt::LeftButton);
+    QVERIFY(qobject_cast<GraphesTab*>(t.w.PageControl1()->currentWidget()));
+    QVERIFY(t.w.Pointage()->ListingMode());
 }
 
 QTEST_MAIN(TestHistoriquesTab)

@@ -3,6 +3,7 @@
 #include "history/BoardHistoryLabels.h"
 #include "history/HistoryTexts.h"
 #include "history/HistoryViews.h"
+#include "widgets/TUpDown.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,17 +16,17 @@ struct ViewsWindow : HistoriquesWindow {
     const HistoryStudy& S() const { return f.session.Historique(); }
     // The header as the labels show it.
     std::vector<QString> Figures() const {
-        return {h->Label41()->text(), h->Label43()->text(), h->Label45()->text(), h->Label47()->text(),
-                h->Label49()->text()};
+        return {Widget<QLabel>(h, "Label41")->text(), Widget<QLabel>(h, "Label43")->text(), Widget<QLabel>(h, "Label45")->text(), Widget<QLabel>(h, "Label47")->text(),
+                Widget<QLabel>(h, "Label49")->text()};
     }
     std::vector<QString> Captions() const {
-        return {h->Label40()->text(), h->Label42()->text(), h->Label44()->text(), h->Label46()->text(),
-                h->Label48()->text()};
+        return {Widget<QLabel>(h, "Label40")->text(), Widget<QLabel>(h, "Label42")->text(), Widget<QLabel>(h, "Label44")->text(), Widget<QLabel>(h, "Label46")->text(),
+                Widget<QLabel>(h, "Label48")->text()};
     }
     static std::vector<QString> Figures(const HistoryHeader& e) {
-        return {e.Label41, e.Label43, e.Label45, e.Label47.value_or(QString()), e.Label49};
+        return {e.CurrentGap, e.MaxGap, e.MeanGap, e.CurrentRun.value_or(QString()), e.MaxRun};
     }
-    static std::vector<QString> Captions(const HistoryHeader& e) { return {e.Label40, e.Label42, e.Label44, e.Label46, e.Label48}; }
+    static std::vector<QString> Captions(const HistoryHeader& e) { return {e.CurrentGapCaption, e.MaxGapCaption, e.MeanGapCaption, e.CurrentRunCaption, e.MaxRunCaption}; }
     // The draws shown, in table order.
     std::vector<int> Draws() const {
         std::vector<int> d;
@@ -33,8 +34,8 @@ struct ViewsWindow : HistoriquesWindow {
         return d;
     }
     void ListGap(int gap) {
-        Type(h->RxSpinEditEcartHisto(), QString::number(gap));
-        QTest::keyClick(h->RxSpinEditEcartHisto(), Qt::Key_Return);
+        Type(Widget<SpinEdit>(h, "RxSpinEditEcartHisto"), QString::number(gap));
+        QTest::keyClick(Widget<SpinEdit>(h, "RxSpinEditEcartHisto"), Qt::Key_Return);
     }
     // A number out on two draws in a row of 1..100 and not on draw 100.
     int Consecutive() {
@@ -74,50 +75,49 @@ void TestHistoryViews::listedGapViewsAndHeaders() {
     t.Study(t.Number(1, 100), 1, 100);
     QVERIFY(t.S().EtudeEcartMax >= 1);
     // After the study: "Sortis" of gap 0 with the study's figures.
-    QCOMPARE(t.h->GroupBox4()->title(), T("Écart 0 :"));
+    QCOMPARE(Widget<QGroupBox>(t.h, "GroupBox4")->title(), T("Écart 0 :"));
     QCOMPARE(t.Captions(), ViewsWindow::Captions(BuildHistoryHeader(t.S(), HistoryListing::Sortis)));
-    QVERIFY(!t.h->Label45()->text().isEmpty());
+    QVERIFY(!Widget<QLabel>(t.h, "Label45")->text().isEmpty());
 
     t.ListGap(1);
     const std::vector<int> atOne = t.DrawsAtGap(1);
-    QVERIFY(t.h->RadioButton3()->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
     QCOMPARE(t.Draws(), atOne);
-    QCOMPARE(t.h->RadioButton3()->text(), QStringLiteral("Sortis (%1)").arg(atOne.size()));
-    QCOMPARE(t.h->GroupBox4()->title(), T("Écart 1 :"));
+    QCOMPARE(Widget<QRadioButton>(t.h, "RadioButton3")->text(), QStringLiteral("Sortis (%1)").arg(atOne.size()));
+    QCOMPARE(Widget<QGroupBox>(t.h, "GroupBox4")->title(), T("Écart 1 :"));
     const HistoryHeader sortis = BuildHistoryHeader(t.S(), HistoryListing::Sortis);
     QCOMPARE(t.Figures(), ViewsWindow::Figures(sortis));
-    QCOMPARE(t.h->Label46()->text(), QStringLiteral("Suite R\nActuelle"));
+    QCOMPARE(Widget<QLabel>(t.h, "Label46")->text(), QStringLiteral("Suite R\nActuelle"));
     // The board's position field counts the listed draws.
-    BoardHistoryLabels* board = t.w.HistoLabels();
-    QCOMPARE(board->UpDownHisto()->Max(), static_cast<int>(atOne.size()));
-    QCOMPARE(board->EditHisto()->text(), QString::number(atOne.size()));
+    QCOMPARE(Widget<TUpDown>(t.tab, "UpDownHisto")->Max(), static_cast<int>(atOne.size()));
+    QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(atOne.size()));
 
     // "Brisés": the draws where gap 1 stood before the item came out.
-    if (t.h->RadioButton5()->isEnabled()) {
-        t.h->RadioButton5()->click();
-        QVERIFY(t.h->CheckBoxBP()->isEnabled());
+    if (Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled()) {
+        Widget<QRadioButton>(t.h, "RadioButton5")->click();
+        QVERIFY(Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
         QCOMPARE(t.Rows(), t.S().HistoMap4.Count());
         for (int d : t.Draws()) QVERIFY(t.S().HistoSuiteRelative.Contains(d - 1));
-        QCOMPARE(t.h->Label40()->text(), QStringLiteral("Brisé\nActuel"));
+        QCOMPARE(Widget<QLabel>(t.h, "Label40")->text(), QStringLiteral("Brisé\nActuel"));
         QCOMPARE(t.Figures(), ViewsWindow::Figures(BuildHistoryHeader(t.S(), HistoryListing::Brises)));
-        QCOMPARE(t.h->GroupBox4()->title(), T("Écart 1 :"));
+        QCOMPARE(Widget<QGroupBox>(t.h, "GroupBox4")->title(), T("Écart 1 :"));
     }
     // "Tout" keeps the header of the view before it; a click on the view shown changes nothing.
     const std::vector<QString> before = t.Figures();
-    t.h->RadioButton4()->click();
+    Widget<QRadioButton>(t.h, "RadioButton4")->click();
     QCOMPARE(t.Rows(), 100);
     QCOMPARE(t.Figures(), before);
-    QVERIFY(!t.h->CheckBoxBP()->isEnabled());
+    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
     t.Table()->selectRow(5);
     const int current = t.h->CurrentDraw();
-    t.h->RadioButton4()->click();
+    Widget<QRadioButton>(t.h, "RadioButton4")->click();
     QCOMPARE(t.h->CurrentDraw(), current);
     // The gap spin follows the current draw.
-    QCOMPARE(t.h->RxSpinEditEcartHisto()->Value(), t.S().HistoEcart.ValueOr(current - 1, -1));
+    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditEcartHisto")->Value(), t.S().HistoEcart.ValueOr(current - 1, -1));
     // "L" lists it from the table.
     t.Table()->setFocus();
     QTest::keyClick(t.Table(), Qt::Key_L);
-    QVERIFY(t.h->RadioButton3()->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
     const int g = t.S().HistoEcart.ValueOr(current - 1, -1);
     QCOMPARE(t.Draws(), t.DrawsAtGap(g));
     QCOMPARE(t.h->CurrentDraw(), current);  // keep: still listed
@@ -127,10 +127,10 @@ void TestHistoryViews::relatifPrecedentColumn() {
     ViewsWindow t;
     QVERIFY(t.ready);
     t.Study(t.Consecutive(), 1, 100);
-    QVERIFY(t.h->RadioButton5()->isEnabled());
-    QVERIFY(!t.h->CheckBoxBP()->isEnabled());
-    t.h->RadioButton5()->click();
-    t.h->CheckBoxBP()->click();
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled());
+    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
+    Widget<QRadioButton>(t.h, "RadioButton5")->click();
+    Widget<QCheckBox>(t.h, "CheckBoxBP")->click();
     auto header = [&t] { return t.Table()->model()->headerData(25, Qt::Horizontal).toString(); };
     QCOMPARE(header(), QStringLiteral("RP"));
     // The cells paint the relative gaps of the breaks (some of them not 0).
@@ -142,22 +142,22 @@ void TestHistoryViews::relatifPrecedentColumn() {
     }
     QVERIFY(nonZero);
     // Leaving the view gives the column back.
-    t.h->RadioButton3()->click();
-    QVERIFY(!t.h->CheckBoxBP()->isChecked());
-    QVERIFY(!t.h->CheckBoxBP()->isEnabled());
+    Widget<QRadioButton>(t.h, "RadioButton3")->click();
+    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isChecked());
+    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
     QCOMPARE(header(), QStringLiteral("R"));
-    t.h->RadioButton5()->click();
+    Widget<QRadioButton>(t.h, "RadioButton5")->click();
     for (int i = 0; i < t.Rows(); ++i) {
         QVERIFY(t.Cell(i, 25) == QStringLiteral("0") || t.Cell(i, 25).endsWith("/0"));
         QCOMPARE(t.Painted(i, 25), t.Cell(i, 25));
     }
     // A new study while "RP" is on gives the column back too.
-    t.h->CheckBoxBP()->click();
+    Widget<QCheckBox>(t.h, "CheckBoxBP")->click();
     QCOMPARE(header(), QStringLiteral("RP"));
     t.Study(t.Consecutive(), 1, 90);
-    QVERIFY(!t.h->CheckBoxBP()->isChecked());
+    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isChecked());
     QCOMPARE(header(), QStringLiteral("R"));
-    t.h->RadioButton4()->click();
+    Widget<QRadioButton>(t.h, "RadioButton4")->click();
     for (int i = 0; i < t.Rows(); ++i) {
         const int d = t.Cell(i, 0).toInt();
         QCOMPARE(t.Cell(i, 25), HistoryCellText(*t.S().RowOfDraw(d), 25));
@@ -170,7 +170,7 @@ void TestHistoryViews::keepDropsAHiddenDraw() {
     QVERIFY(t.ready);
     const int number = t.Number(1, 100);
     t.Study(number, 1, 100);
-    t.h->RadioButton4()->click();
+    Widget<QRadioButton>(t.h, "RadioButton4")->click();
     int absent = 0;
     for (int i = 0; i < t.Rows() && !absent; ++i)
         if (!t.Has(t.Cell(i, 0).toInt() - 1, number)) {
@@ -178,10 +178,10 @@ void TestHistoryViews::keepDropsAHiddenDraw() {
             absent = t.Cell(i, 0).toInt();
         }
     QVERIFY(absent > 0);
-    t.h->RadioButton3()->click();
+    Widget<QRadioButton>(t.h, "RadioButton3")->click();
     QVERIFY(t.h->CurrentDraw() != absent);
     QCOMPARE(t.h->CurrentDraw(), t.Cell(0, 0).toInt());
-    QCOMPARE(t.h->RxSpinEditTFocus()->Value(), t.Cell(0, 0).toInt());
+    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditTFocus")->Value(), t.Cell(0, 0).toInt());
 }
 
 void TestHistoryViews::headerDoubleClicks() {
@@ -193,27 +193,27 @@ void TestHistoryViews::headerDoubleClicks() {
     // The maximum of gap 0: its draw in relief.
     const std::optional<int> maxDraw = MaxGapJumpTarget(t.S());
     QVERIFY(maxDraw);
-    t.DoubleClick(t.h->Label43());
+    t.DoubleClick(Widget<QLabel>(t.h, "Label43"));
     QCOMPARE(t.h->CurrentDraw(), *maxDraw);
     // The current gap: the draws where the gap is E.
-    t.DoubleClick(t.h->Label40());
-    QCOMPARE(t.h->RxSpinEditEcartHisto()->Value(), e);
-    QVERIFY(t.h->RadioButton3()->isChecked());
+    t.DoubleClick(Widget<QLabel>(t.h, "Label40"));
+    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditEcartHisto")->Value(), e);
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
     QCOMPARE(t.Draws(), t.DrawsAtGap(e));
     QCOMPARE(t.S().EcartHisto, e);
     // Listed gap E: a second double click lists nothing else.
     t.ListGap(0);
-    t.h->RadioButton4()->click();
+    Widget<QRadioButton>(t.h, "RadioButton4")->click();
     const std::vector<int> all = t.Draws();
-    t.h->RadioButton5()->click();
+    Widget<QRadioButton>(t.h, "RadioButton5")->click();
     const std::vector<int> brises = t.Draws();
-    t.DoubleClick(t.h->Label41());
+    t.DoubleClick(Widget<QLabel>(t.h, "Label41"));
     QCOMPARE(t.Draws(), brises);
     QCOMPARE(t.S().EcartHisto, 0);
     QVERIFY(all.size() > brises.size());
     // The maximum run of gap 0 in "Brisés": the draw where gap 0 stood at its latest longest run.
     const HistoryJump run = MaxRunJumpTarget(t.S());
-    t.DoubleClick(t.h->Label49());
+    t.DoubleClick(Widget<QLabel>(t.h, "Label49"));
     QCOMPARE(t.h->CurrentDraw(), run.Draw);
 }
 
@@ -229,11 +229,11 @@ void TestHistoryViews::neverBrokenRun() {
     const int e = t.S().EtudeEcart;
     QVERIFY(e >= 1 && !t.S().SuiteRelativeMax.Contains(e));
     t.ListGap(e);
-    QCOMPARE(t.h->Label49()->text(), T("Ø"));
-    QVERIFY(!t.h->RadioButton5()->isEnabled());
+    QCOMPARE(Widget<QLabel>(t.h, "Label49")->text(), T("Ø"));
+    QVERIFY(!Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled());
     const int infos = t.Infos();
     const int current = t.h->CurrentDraw();
-    t.DoubleClick(t.h->Label48());
+    t.DoubleClick(Widget<QLabel>(t.h, "Label48"));
     QCOMPARE(t.Infos(), infos + 1);
     QCOMPARE(t.LastInfo(), T(HistoryTexts::NeverBroken));
     QCOMPARE(t.h->CurrentDraw(), current);
@@ -244,22 +244,21 @@ void TestHistoryViews::histoShowsTheBoardDraw() {
     QVERIFY(t.ready);
     const int number = t.Number(1, 100);
     t.Study(number, 1, 100);
-    BoardHistoryLabels* board = t.w.HistoLabels();
     // A draw without the number: not in "Sortis", so "Tout" shows it.
     int absent = 0;
     for (int d = 90; d >= 1 && !absent; --d)
         if (!t.Has(d - 1, number)) absent = d;
     t.w.PageControl1()->setCurrentWidget(t.tab);
     t.TypeDraw(QString::number(absent));
-    board->TversH()->click();
+    Widget<QPushButton>(t.tab, "TversH")->click();
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.h));
-    QVERIFY(t.h->RadioButton4()->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
     QCOMPARE(t.h->CurrentDraw(), absent);
     // No draw on the board: nothing happens.
     t.w.PageControl1()->setCurrentWidget(t.tab);
     t.Board().AffichageInitial = true;
     t.Board().LigneAffichee = -1;
-    board->TversH()->click();
+    Widget<QPushButton>(t.tab, "TversH")->click();
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
 }
 

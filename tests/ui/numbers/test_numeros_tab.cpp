@@ -368,8 +368,8 @@ void TestNumerosTab::historyByKeyOrDoubleClick() {
     const auto r = studies.at(0).at(0).value<HistoryStudyRequest>();
     QCOMPARE(r.ItemCode, number);
     QCOMPARE(r.NbS, t.n->RowOf(NumbersTable::Numbers, number)->Stats.NbSorties);
-    QCOMPARE(r.RxSpinEditStats, 5);
-    QCOMPARE(r.RxSpinEditStats2, 80);
+    QCOMPARE(r.IntervalFirst, 5);
+    QCOMPARE(r.IntervalLast, 80);
     // A number that never came out in the interval gets the message instead.
     t.SetInterval(80, 80);
     int never = 0;
