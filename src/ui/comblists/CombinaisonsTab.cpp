@@ -58,6 +58,8 @@ constexpr const char* kUpDownSup[9] = {"UpDown7",  "UpDown8",  "UpDown9",  "UpDo
                                        "UpDown16", "UpDown18", "UpDown20", "UpDown12"};
 constexpr const char* kTeaLabels[9] = {"RxLabel22", "RxLabel25", "RxLabel13", "RxLabel14", "RxLabel15",
                                        "RxLabel16", "RxLabel17", "RxLabel18", "RxLabel19"};
+// A new interval hides the TEA marks from this size up; those of pairs and triples stay.
+constexpr int kFirstTeaSwitchedOff = 4;
 
 // The options panel: its title strip stays in view, the rest slides out.
 constexpr int kPanelTitle = 24;
@@ -88,8 +90,8 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     setObjectName(QStringLiteral("Keno3"));
     Build();
     m_comb2 = new Comb2Controls(*this, session, services);
-    auto* rangs = new RangsControls(*this, session, services);
-    m_comb2->SetTeaModel(&rangs->TeaDialog().Model());
+    m_rangs = new RangsControls(*this, session, services);
+    m_comb2->SetTeaModel(&m_rangs->TeaDialog().Model());
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;
@@ -115,7 +117,7 @@ void CombinaisonsTab::Build() {
     SetHint(m_checkBoxSeries, SeriesHint(false));
     m_checkBoxSeries->installEventFilter(this);
     connect(m_checkBoxSeries, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxSeriesClick);
-    m_bitBtnWithColor4 = Named(new QPushButton(Utf8(IntervalButton), this), "BitBtnWithColor4");
+    m_bitBtnWithColor4 = Named(new QPushButton(Utf8(CombListsTexts::IntervalButton), this), "BitBtnWithColor4");
     m_bitBtnWithColor4->setGeometry(98, 66, 192, 24);
     connect(m_bitBtnWithColor4, &QPushButton::clicked, this, &CombinaisonsTab::IntervalleDemande);
 
@@ -677,6 +679,51 @@ void CombinaisonsTab::SetSortLabelColour(uint32_t bgr) {
 }
 
 bool CombinaisonsTab::TeaShown(int k) const { return k >= 2 && k <= 10 && m_teaLabels[k - 2]->isVisibleTo(this); }
+
+// What the search controllers drive ---------------------------------------------------------------
+
+bool CombinaisonsTab::StudyKindEnabled() const { return m_comboBox1->isEnabled(); }
+void CombinaisonsTab::SetStudyKindEnabled(bool enabled) { m_comboBox1->setEnabled(enabled); }
+bool CombinaisonsTab::SeriesOn() const { return m_checkBoxSeries->isChecked(); }
+void CombinaisonsTab::ShowElapsed(const QString& text) { m_labelTemps->setText(text); }
+
+void CombinaisonsTab::ClearMainList() {
+    m_listBox->Model()->Clear();
+    m_labelCombEnListe->clear();
+}
+
+void CombinaisonsTab::ClearCountInList() { m_labelCombEnListe->clear(); }
+void CombinaisonsTab::ClearCountInMemory() { m_labelCombEnMemoire->clear(); }
+
+void CombinaisonsTab::HidePairSortControls() {
+    for (QWidget* w : {static_cast<QWidget*>(m_buttonTri), static_cast<QWidget*>(m_buttonTriProfondeur),
+                       static_cast<QWidget*>(m_groupBoxRang), static_cast<QWidget*>(m_checkBoxProfondeur),
+                       static_cast<QWidget*>(m_label39), static_cast<QWidget*>(m_checkBoxGains)})
+        w->hide();
+}
+
+// The simple sort is named until the depth sort is enabled, a stopped fill included; a whole fill
+// enables the depth sort, named and given its rank when it is chosen.
+void CombinaisonsTab::ShowRanksFilled(bool whole) {
+    if (CurrentKind() == StudyKind::SelonLesBornes) m_label25->setText(Utf8(SortSimpleOneLine));
+    if (!whole) return;
+    for (QWidget* w : {static_cast<QWidget*>(m_checkBoxProfondeur), static_cast<QWidget*>(m_label39),
+                       static_cast<QWidget*>(m_checkBoxGains)})
+        w->setEnabled(true);
+    if (!m_checkBoxProfondeur->isChecked()) return;
+    const ModeStockage mode = m_session.ListesComb().CombMode();
+    if (mode == ModeStockage::RangsDeGain) m_label25->setText(Utf8(SortDepthGainRanks));
+    if (mode == ModeStockage::TousLesRangs) m_label25->setText(Utf8(SortDepthAllRanks));
+    for (QWidget* w : {static_cast<QWidget*>(m_groupBoxRang), static_cast<QWidget*>(m_editRang),
+                       static_cast<QWidget*>(m_upDownRang)})
+        w->setEnabled(true);
+    m_upDownRang->SetPosition(m_editRang->text().toInt());
+}
+
+void CombinaisonsTab::SwitchOffTeaSort() {
+    if (m_rangs) m_rangs->TeaDialog().SwitchOff();
+    for (int k = kFirstTeaSwitchedOff; k <= 10; ++k) m_teaLabels[std::size_t(k - 2)]->hide();
+}
 
 // Main list -------------------------------------------------------------------------------------
 

@@ -29,6 +29,7 @@ class Session;
 class StartupSequence;
 class TUpDown;
 class IntervalControls;
+class RangsControls;
 struct Services;
 
 // The "Combinaisons" tab: the study kinds, the bound rows of the sizes 2..10, the main list box
@@ -87,6 +88,32 @@ public:
     // The "TEA" mark of size k is up: the gap rule replaces the count bounds for that size.
     bool TeaShown(int k) const;
     void ApplySortControls(const SortControlsView& view);
+    // What the search controllers drive ---------------------------------------------------------
+    // ComboBox1 enabled: disabled while an adaptation or a computation of bounds runs.
+    bool StudyKindEnabled() const;
+    void SetStudyKindEnabled(bool enabled);
+    // CheckBoxSeries checked: the searches count series of consecutive draws.
+    bool SeriesOn() const;
+    // "Sélectionner un &Intervalle": it also stops the adaptation and the computation of bounds.
+    QPushButton* IntervalButton() const { return m_bitBtnWithColor4; }
+    // "&Rangs" and "Tri par Ecart Avancé" of the sort options.
+    QPushButton* RangsButton() const { return m_buttonTriProfondeur; }
+    QPushButton* TeaButton() const { return m_buttonTea; }
+    // CGauge1, under the main list: the progress of the searches and of the rank fill.
+    QProgressBar* ProgressGauge() const { return m_cGauge1; }
+    // LabelTemps: the time the last computation took.
+    void ShowElapsed(const QString& text);
+    // The main list box and its count emptied; the counts alone.
+    void ClearMainList();
+    void ClearCountInList();
+    void ClearCountInMemory();
+    // The pairs' most and least search: no sort of the main list applies to its lines.
+    void HidePairSortControls();
+    // The fill of the lower ranks ended, `whole` when it went to the end.
+    void ShowRanksFilled(bool whole);
+    // A new interval switches the advanced gap sort off.
+    void SwitchOffTeaSort();
+
     Comb2Controls* Comb2() const { return m_comb2; }
     // The page "Stats": the current combination.
     CurrentCombPanel* CombCourante() const { return m_combCourante; }
@@ -198,5 +225,6 @@ private:
     QLabel* m_label25 = nullptr;
     QPushButton* m_buttonTea = nullptr;
     Comb2Controls* m_comb2 = nullptr;
+    RangsControls* m_rangs = nullptr;
     CurrentCombPanel* m_combCourante = nullptr;
 };

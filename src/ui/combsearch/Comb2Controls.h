@@ -10,16 +10,12 @@
 class AlertWindow;
 class CombinaisonsTab;
 class CombListBox;
-class QComboBox;
-class QCheckBox;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class SearchEngine;
 class Session;
 class TriEcartAvanceModel;
-class TUpDown;
 struct Services;
 
 // The COMB 2 to COMB 10 buttons of the Combinaisons tab: their presses, their colours and stop
@@ -69,20 +65,13 @@ private:
     SearchEngine* Engine() const;
     // The validated numbers of absolute priority (0 unchecked, 1 green, 2 grey per number).
     std::array<qint16, 70> ValidatedSelection() const;
-    QPushButton* IntervalButton() const;
     void Tick();
 
     CombinaisonsTab& m_tab;
     Session& m_session;
     Services& m_services;
     const TriEcartAvanceModel* m_tea = nullptr;
-    QPushButton* m_button;
-    QComboBox* m_comboBox1;
-    QCheckBox* m_series;
-    QLabel* m_teaLabel;
-    TUpDown* m_upDownInf;
-    TUpDown* m_upDownSup;
-    QLabel* m_labelTemps;
+    QPushButton* m_button;  // "COMB 2"
     QProgressBar* m_gauge;
     QTimer* m_timer;
     bool m_statusBarProgress = false;

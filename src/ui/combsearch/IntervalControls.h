@@ -31,9 +31,6 @@ private:
     enum class Then { Nothing, OpenDialog, ImportGrilles };
 
     SearchEngine* Engine();
-    bool StudyKindEnabled();
-    void SetStudyKindEnabled(bool enabled);
-    void ClearListBox();
     void Message(const QString& instruction, const QString& content = {});
     // Asks whether to compute the bounds of `sizes` now; on "Oui " starts them and goes on with
     // `then` once they are computed.
@@ -45,7 +42,6 @@ private:
     // Steps after the dialog: lists, caption, bounds, the tab's first mode, the adaptation question.
     void ApplyChange(int previousInf, int previousSup);
     void IntervalApplied();
-    bool SeriesOn();
     void StartImport(const ImportPlan& plan);
     void StartAdaptation();
     void AdaptationEnded(bool adaptation, bool whole);

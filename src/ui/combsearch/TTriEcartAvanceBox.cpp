@@ -99,6 +99,8 @@ void TTriEcartAvanceBox::Prepare(int intervalLength, const ScaleFactors& scale) 
     ShowModel();
 }
 
+void TTriEcartAvanceBox::SwitchOff() { m_checkBoxTri->setChecked(false); }
+
 void TTriEcartAvanceBox::hideEvent(QHideEvent* e) {
     m_position = pos();
     TFormC::hideEvent(e);

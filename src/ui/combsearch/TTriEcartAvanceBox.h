@@ -24,6 +24,8 @@ public:
     // FormShow: scaled like the program's dialogs the first time, back where it was left after,
     // the values started again when the sort is off.
     void Prepare(int intervalLength, const ScaleFactors& scale);
+    // "&Activer/Désactiver" unchecked: the sort is off.
+    void SwitchOff();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
