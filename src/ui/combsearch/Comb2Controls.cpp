@@ -42,13 +42,13 @@ Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& s
     setObjectName(QStringLiteral("Comb2Controls"));
     SetButtonColour(m_button, kIdleColour);
     SetHint(m_button, Tr(CombSearchTexts::Comb2Hint));
-    connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2SearchClick);
+    connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2Clicked);
     for (int k = 3; k <= 10; ++k) {
         QPushButton* b = tab.CombSearchButton(k);
         m_combKButtons[size_t(k - 3)] = b;
         if (!b) continue;
         SetButtonColour(b, kIdleColour);
-        connect(b, &QPushButton::clicked, this, [this, k] { CombKSearchClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { CombKClicked(k); });
     }
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &Comb2Controls::Tick);
@@ -77,7 +77,7 @@ Comb2Controller* Comb2Controls::Controller() {
     return m_controller.get();
 }
 
-void Comb2Controls::Comb2SearchClick() {
+void Comb2Controls::Comb2Clicked() {
     Comb2Controller* controller = Controller();
     if (!controller) return;
     Comb2Press p;
@@ -107,7 +107,7 @@ std::array<qint16, 70> Comb2Controls::ValidatedSelection() const {
     return states;
 }
 
-void Comb2Controls::CombKSearchClick(int k) {
+void Comb2Controls::CombKClicked(int k) {
     if (!Controller() || !m_combK) return;
     CombKPress p;
     p.K = k;

@@ -29,11 +29,6 @@ public:
 
     // The gap-sort values (A, B) read when "TEA" shows for pairs.
     void SetTeaModel(const TriEcartAvanceModel* model) { m_tea = model; }
-    void Comb2SearchClick();
-    // Comb3SearchClick .. Comb10SearchClick.
-    void CombKSearchClick(int k);
-    // Null while the session's engine is not the search engine.
-    Comb2Controller* Controller();
 
     // Comb2View.
     void SetRunning(bool running) override;
@@ -53,15 +48,19 @@ public:
     // the bars, "Sélectionner un &Intervalle" stops it; at its end the elapsed time.
     void BoundsTaskStarted();
     void BoundsTaskEnded();
-    // A button that stops the running task: the stop caption on the running colour, enabled;
-    // afterwards its own caption, colour and enabled state again.
-    static void SetStopLook(QPushButton* button, bool running, const QString& idleCaption);
-
     // CombKView (the other members are shared with Comb2View).
     void SetCombKRunning(int k, bool running) override;
     void FollowTaskProgress() override;
 
 private:
+    void Comb2Clicked();
+    // "COMB 3" .. "COMB 10".
+    void CombKClicked(int k);
+    // Null while the session's engine is not the search engine.
+    Comb2Controller* Controller();
+    // A button that stops the running task: the stop caption on the running colour, enabled;
+    // afterwards its own caption, colour and enabled state again.
+    static void SetStopLook(QPushButton* button, bool running, const QString& idleCaption);
     SearchEngine* Engine() const;
     // The validated numbers of absolute priority (0 unchecked, 1 green, 2 grey per number).
     std::array<qint16, 70> ValidatedSelection() const;

@@ -32,7 +32,7 @@ QString Tr(const char* text) { return QString::fromUtf8(text); }
 IntervalControls::IntervalControls(CombinaisonsTab& tab, Session& session, Services& services)
     : QObject(&tab), m_tab(tab), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("IntervalControls"));
-    connect(&tab, &CombinaisonsTab::IntervalleDemande, this, &IntervalControls::BitBtnWithColor4Click);
+    connect(&tab, &CombinaisonsTab::IntervalleDemande, this, &IntervalControls::IntervalButtonClicked);
     // A buffer list moved back into the main list brought its interval: the same steps follow,
     // without the dialog and the question.
     if (BufferListsPanel* buffers = tab.BufferLists())
@@ -64,7 +64,7 @@ void IntervalControls::Message(const QString& instruction, const QString& conten
     m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
 }
 
-void IntervalControls::BitBtnWithColor4Click() {
+void IntervalControls::IntervalButtonClicked() {
     // While an adaptation or a computation of bounds runs, the button stops it.
     if (m_tab.IntervalButton()->text() == Tr(TexteArretCalcul)) {
         if (SearchEngine* e = Engine()) e->RequestStop();

@@ -19,16 +19,16 @@ class IntervalControls : public QObject {
 public:
     IntervalControls(CombinaisonsTab& tab, Session& session, Services& services);
 
-    // BitBtnWithColor4Click.
-    void BitBtnWithColor4Click();
-    // Button89Click: the grids of k numbers in memory; Button84Click: the system in memory.
+    // "Importer vers Statistiques": the grids of k numbers in memory, the system in memory.
     void ImportGrilles(int k);
     void ImportSysteme();
 
-    TChoixIntervalle& Dialog();
-
 private:
     enum class Then { Nothing, OpenDialog, ImportGrilles };
+
+    // "Sélectionner un &Intervalle" (BitBtnWithColor4).
+    void IntervalButtonClicked();
+    TChoixIntervalle& Dialog();
 
     SearchEngine* Engine();
     void Message(const QString& instruction, const QString& content = {});

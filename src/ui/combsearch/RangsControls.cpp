@@ -46,9 +46,9 @@ RangsControls::RangsControls(CombinaisonsTab& tab, Session& session, Services& s
       m_button(tab.RangsButton()), m_dialog(new TTriEcartAvanceBox(&tab)),
       m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("RangsControls"));
-    connect(m_button, &QPushButton::clicked, this, &RangsControls::ButtonTriProfondeurClick);
+    connect(m_button, &QPushButton::clicked, this, &RangsControls::RangsClicked);
     SetRunning(false);
-    connect(tab.TeaButton(), &QPushButton::clicked, this, &RangsControls::ButtonTeaClick);
+    connect(tab.TeaButton(), &QPushButton::clicked, this, &RangsControls::TeaClicked);
     connect(m_dialog, &QDialog::finished, this, [this] {
         const TriEcartAvanceModel& m = m_dialog->Model();
         m_tab.ShowTeaLabel(m.Active() ? m.Size() : 0);
@@ -81,7 +81,7 @@ void RangsControls::SetRunning(bool running) {
     else m_timer->stop();
 }
 
-void RangsControls::ButtonTriProfondeurClick() {
+void RangsControls::RangsClicked() {
     SearchEngine* engine = Engine();
     if (!engine) return;
     if (m_running) {
@@ -109,7 +109,7 @@ void RangsControls::RangsFinished(bool adaptation, bool whole) {
     m_tab.ShowRanksFilled(whole);
 }
 
-void RangsControls::ButtonTeaClick() {
+void RangsControls::TeaClicked() {
     const DrawData& d = m_session.Draws();
     m_dialog->Prepare(d.TirageSup - d.TirageInf + 1, m_session.Echelles());
     m_dialog->open();  // window-modal, no nested loop

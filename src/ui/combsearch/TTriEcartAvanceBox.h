@@ -37,12 +37,12 @@ private:
     void FieldEdited(QLineEdit* edit, bool rang);
 
     TriEcartAvanceModel m_model;
-    QComboBox* m_comboBox3;
+    QComboBox* m_sizeBox;
     QLineEdit* m_rang;
     QLineEdit* m_ecart;
     TUpDown* m_rangUpDown;
     TUpDown* m_ecartUpDown;
-    QCheckBox* m_checkBoxTri;
+    QCheckBox* m_activeBox;
     QPushButton* m_ok;
     bool m_showing = false;
     bool m_scaled = false;
