@@ -21,8 +21,8 @@ inline constexpr const char* StorageModeItems[3] = {"Le premier rang", "Les rang
 inline constexpr const char* CriterionItems[5] = {"NbFois", "Ecart", "EcartMax", "Suite", "SuiteMax"};
 inline constexpr const char* OrderItems[2] = {"Croissant", "Décroissant"};
 
-inline constexpr char CheckBoxOptionsKind1[] = "&Options de Calcul";
-inline constexpr char CheckBoxOptionsKind2[] = "&Voir Listes Tampons";
+inline constexpr char CalculOptionsCaption[] = "&Options de Calcul";
+inline constexpr char BufferListsCaption[] = "&Voir Listes Tampons";
 inline constexpr char ButtonSelectValidate[] = "&OK!";
 
 inline constexpr char SeriesHintChecked[] = "Retour au calcul de toutes les combinaisons";

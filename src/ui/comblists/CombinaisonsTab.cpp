@@ -330,14 +330,14 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_sortCriterionGroup = RadioGroup(m_sortCriterionBox, CriterionItems, 5, 20, 20);
     m_sortCriterionBox->setEnabled(false);
     connect(m_sortCriterionGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { m_session.ListesComb().Options.RadioGroupTri = id; });
+            [this](int id) { m_session.ListesComb().Options.SortCriterion = id; });
 
     m_sortOrderBox = Named(new QGroupBox(Utf8(OrderTitle), m_sortGroup), "RadioGroupOrdre");
     m_sortOrderBox->setGeometry(134, 44, 124, 64);
     m_sortOrderGroup = RadioGroup(m_sortOrderBox, OrderItems, 2, 20, 20);
     m_sortOrderBox->setEnabled(false);
     connect(m_sortOrderGroup, &QButtonGroup::idClicked, this,
-            [this](int id) { m_session.ListesComb().Options.RadioGroupOrdre = id; });
+            [this](int id) { m_session.ListesComb().Options.SortOrder = id; });
 
     m_sortButton = Named(new QPushButton(Utf8(ButtonTriCaption), m_sortGroup), "ButtonTri");
     m_sortButton->setGeometry(134, 114, 124, 26);
@@ -431,7 +431,7 @@ void CombinaisonsTab::SetStudyKind(StudyKind kind) {
 
 void CombinaisonsTab::StudyKindActivated(int index) {
     CombLists& lists = m_session.ListesComb();
-    if (const std::optional<StudyKind> back = ::ComboBox1Click(lists, m_session.MoteurComb(), *m_services.Dialogs)) {
+    if (const std::optional<StudyKind> back = ::StudyKindClick(lists, m_session.MoteurComb(), *m_services.Dialogs)) {
         const QSignalBlocker block(m_studyKindBox);
         m_studyKindBox->setCurrentIndex(int(*back));
         return;
@@ -441,7 +441,7 @@ void CombinaisonsTab::StudyKindActivated(int index) {
 
 void CombinaisonsTab::StudyKindChanged(StudyKind kind) {
     const std::optional<StudyKindView> view =
-        ::ComboBox1Change(m_session.ListesComb(), m_session.MoteurComb(), kind, IntervalLength(), m_session.RangsComb());
+        ::StudyKindChange(m_session.ListesComb(), m_session.MoteurComb(), kind, IntervalLength(), m_session.RangsComb());
     if (view) ApplyKindView(*view);
 }
 
@@ -486,14 +486,14 @@ void CombinaisonsTab::ApplyKindView(const StudyKindView& v) {
     }
     if (v.SortControls) ApplySortControls(*v.SortControls);
     if (v.FillListBox) m_mainListBox->Model()->ShowList(m_session.ListesComb().ListeComb, v.Lines);
-    if (v.LabelCombEnListe) m_countInListLabel->setText(*v.LabelCombEnListe);
-    if (v.LabelCombEnMemoire) m_countInMemoryLabel->setText(*v.LabelCombEnMemoire);
+    if (v.CountInList) m_countInListLabel->setText(*v.CountInList);
+    if (v.CountInMemory) m_countInMemoryLabel->setText(*v.CountInMemory);
     if (v.ShowCombBounds) ShowCombBounds();
     if (v.ValidateSelection) m_selection->Validate();
 }
 
 void CombinaisonsTab::ApplySortControls(const SortControlsView& v) {
-    m_sortInForceLabel->setText(v.Label25);
+    m_sortInForceLabel->setText(v.SortInForce);
     SetDepthControlsEnabled(v.DepthControlsEnabled);
     if (v.DepthControlsVisible) {
         SetDepthControlsVisible(*v.DepthControlsVisible);
@@ -543,8 +543,8 @@ void CombinaisonsTab::PlaceOptionsPanel() {
 }
 
 void CombinaisonsTab::TabShown() {
-    const Keno3ShowView view =
-        ::Keno3Show(m_session.ListesComb(), m_session.MoteurComb(), IntervalLength(), m_session.RangsComb());
+    const CombinaisonsShowView view =
+        ::CombinaisonsShow(m_session.ListesComb(), m_session.MoteurComb(), IntervalLength(), m_session.RangsComb());
     if (view.ShowCombBounds) ShowCombBounds();
     if (view.KindChange) ApplyKindView(*view.KindChange);
     if (m_selectionsFocus && m_selectionsFocus()) return;
@@ -599,7 +599,7 @@ void CombinaisonsTab::OptionsPanelClicked() {
 }
 
 void CombinaisonsTab::StorageModeClicked(int item) {
-    const ModeStockage kept = ::RadioGroup1Click(m_session.ListesComb(), m_session.MoteurComb(), *m_services.Dialogs,
+    const ModeStockage kept = ::StorageModeClick(m_session.ListesComb(), m_session.MoteurComb(), *m_services.Dialogs,
                                                  ModeStockage(item));
     if (int(kept) != item) m_storageModeGroup->button(int(kept))->setChecked(true);
 }
@@ -610,7 +610,7 @@ void CombinaisonsTab::SeriesClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
     CombEngine& engine = m_session.MoteurComb();
     const DrawData& draws = m_session.Draws();
-    const SeriesSwitch result = ::CheckBoxSeriesClick(lists, engine, checked, Intervalle{draws.TirageInf, draws.TirageSup},
+    const SeriesSwitch result = ::SeriesClick(lists, engine, checked, Intervalle{draws.TirageInf, draws.TirageSup},
                                                       draws.NbTirages(), m_selection->States());
     if (result.Refused) {
         const QSignalBlocker block(m_seriesBox);
@@ -639,7 +639,7 @@ void CombinaisonsTab::SeriesClicked(bool checked) {
 
 bool CombinaisonsTab::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_seriesBox && e->type() == QEvent::MouseButtonPress) {
-        const BusyDecision busy = BusyRefusal(BusyHandler::CheckBoxSeriesMouseDown, m_session.MoteurComb());
+        const BusyDecision busy = BusyRefusal(BusyHandler::SeriesMouseDown, m_session.MoteurComb());
         if (busy.ShowMessage) ShowBusyMessage(*m_services.Dialogs);
     } else if (watched == m_rankEdit && e->type() == QEvent::KeyPress) {
         DigitsOnlyKeyPress(m_rankEdit, static_cast<QKeyEvent*>(e));
@@ -737,10 +737,10 @@ void CombinaisonsTab::ShowSortedCombinationList(int k) {
 }
 
 void CombinaisonsTab::ApplyMainListView(const MainListView& view) {
-    m_countInMemoryLabel->setText(view.LabelCombEnMemoire);
+    m_countInMemoryLabel->setText(view.CountInMemory);
     m_mainListBox->Model()->ShowList(m_session.ListesComb().ListeComb, view.Lines);
     m_progressGauge->setValue(0);
-    m_countInListLabel->setText(view.LabelCombEnListe);
+    m_countInListLabel->setText(view.CountInList);
     if (view.Lines > 0) m_combCourante->AutoShowFirstCombination();
     m_sortButton->setEnabled(true);
 }
@@ -762,8 +762,8 @@ void CombinaisonsTab::SetListBoxLines(const QStringList& lines) {
 
 void CombinaisonsTab::SortOnClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
-    lists.Options.CheckBoxTri = checked;
-    const TriControlsView v = ::CheckBoxTriClick(lists, checked);
+    lists.Options.SortOn = checked;
+    const TriControlsView v = ::SortOnClick(lists, checked);
     if (v.ButtonTriVisible) m_sortButton->setVisible(*v.ButtonTriVisible);
     if (v.ButtonTriProfondeurVisible) m_rangsButton->setVisible(*v.ButtonTriProfondeurVisible);
     if (v.DepthControlsVisible) SetDepthControlsVisible(*v.DepthControlsVisible);
@@ -776,14 +776,14 @@ void CombinaisonsTab::SortOnClicked(bool checked) {
 void CombinaisonsTab::SortClicked() {
     m_sortButton->setEnabled(false);
     const std::optional<MainListView> view =
-        ::ButtonTriClick(m_session.ListesComb(), m_session.RangsComb(), m_session.MoteurComb(), *m_services.Dialogs);
+        ::SortListClick(m_session.ListesComb(), m_session.RangsComb(), m_session.MoteurComb(), *m_services.Dialogs);
     if (view) ApplyMainListView(*view);
     else m_sortButton->setEnabled(true);
 }
 
 void CombinaisonsTab::DepthSortClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
-    lists.Options.CheckBoxProfondeur = checked;
+    lists.Options.DepthSort = checked;
     if (checked) {
         if (lists.CombMode() == ModeStockage::RangsDeGain) m_sortInForceLabel->setText(Utf8(SortDepthGainRanks));
         else if (lists.CombMode() == ModeStockage::TousLesRangs) m_sortInForceLabel->setText(Utf8(SortDepthAllRanks));
@@ -792,7 +792,7 @@ void CombinaisonsTab::DepthSortClicked(bool checked) {
             w->setEnabled(true);
         m_rankUpDown->SetPosition(ClampRang(m_rankEdit->text(), {m_rankUpDown->Min(), m_rankUpDown->Max(), 0}));
         m_gainsSortBox->setChecked(false);
-        lists.Options.CheckBoxGains = false;
+        lists.Options.GainsSort = false;
     } else {
         m_sortInForceLabel->setText(Utf8(SortSimple));
         for (QWidget* w : {static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_rankEdit),
@@ -804,14 +804,14 @@ void CombinaisonsTab::DepthSortClicked(bool checked) {
 
 void CombinaisonsTab::GainsSortClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
-    lists.Options.CheckBoxGains = checked;
+    lists.Options.GainsSort = checked;
     if (!checked) {
         m_sortInForceLabel->setText(Utf8(SortSimple));
         return;
     }
     m_sortInForceLabel->setText(Utf8(SortGains));
     m_depthSortBox->setChecked(false);
-    lists.Options.CheckBoxProfondeur = false;
+    lists.Options.DepthSort = false;
     for (QWidget* w : {static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_rankEdit),
                        static_cast<QWidget*>(m_rankUpDown)})
         w->setEnabled(false);

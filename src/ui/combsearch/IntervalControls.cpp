@@ -202,7 +202,7 @@ void IntervalControls::ImportGrilles(int k) {
     const DrawData& d = m_session.Draws();
     const ImportPlan plan =
         PlanGrillesImport(m_session.Grilles().Grilles, k, engine.Busy(), engine.Bornes(), d.TirageSup - d.TirageInf + 1,
-                          m_session.RangsComb(), m_session.ListesComb().Options.RadioGroup1);
+                          m_session.RangsComb(), m_session.ListesComb().Options.StorageMode);
     if (plan.Refused()) {
         Message(plan.Instruction, plan.Content);
         if (plan.BoundsPending) OfferMissingBounds({plan.K}, Then::ImportGrilles, plan.K);
@@ -213,7 +213,7 @@ void IntervalControls::ImportGrilles(int k) {
 
 void IntervalControls::ImportSysteme() {
     const ImportPlan plan = PlanSystemeImport(m_session.Systemes().Memoire, m_session.MoteurComb().Busy(),
-                                              m_session.RangsComb(), m_session.ListesComb().Options.RadioGroup1);
+                                              m_session.RangsComb(), m_session.ListesComb().Options.StorageMode);
     if (plan.Refused()) {
         Message(plan.Instruction, plan.Content);
         return;
