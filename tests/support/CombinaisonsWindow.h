@@ -2,7 +2,6 @@
 
 #include "app/TKenoMainForm.h"
 #include "comblists/CombinaisonsTab.h"
-#include "combsearch/SearchCombEngine.h"
 #include "combsearch/SearchEngine.h"
 #include "ProgramFixture.h"
 #include "WaitingTask.h"
@@ -32,7 +31,8 @@ struct CombinaisonsWindow {
     T* Child(const char* name) const {
         return Widget<T>(tab, name);
     }
-    SearchEngine& Engine() { return dynamic_cast<SearchCombEngine&>(f.session.MoteurComb()).Moteur(); }
+    // The program's search engine; only for a window made without a test engine.
+    SearchEngine& Engine() { return *f.session.MoteurRecherche(); }
     void ChooseKind(int index) {
         QComboBox* combo = Child<QComboBox>("ComboBox1");
         combo->setCurrentIndex(index);

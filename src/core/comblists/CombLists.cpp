@@ -16,13 +16,13 @@ BusyDecision BusyRefusal(BusyHandler handler, const CombEngine& engine) {
     if (!engine.Busy())
         return {};
     switch (handler) {
-    case BusyHandler::ComboBox1Change:
-    case BusyHandler::CheckBoxSeriesClick:
+    case BusyHandler::StudyKindChange:
+    case BusyHandler::SeriesClick:
         return {true, false};
-    case BusyHandler::ComboBox1Click:
-    case BusyHandler::RadioGroup1Click:
-    case BusyHandler::CheckBoxSeriesMouseDown:
-    case BusyHandler::ButtonTriClick:
+    case BusyHandler::StudyKindClick:
+    case BusyHandler::StorageModeClick:
+    case BusyHandler::SeriesMouseDown:
+    case BusyHandler::SortListClick:
         return {true, true};
     }
     return {true, true};
@@ -55,14 +55,14 @@ MainListView ShowSortedCombinationList(CombLists& lists, const CombRankTable& ra
         list.Reset(ranks.Layout(list.Mode(), k), list.Interval());
 
     MainListView view;
-    view.LabelCombEnMemoire = CountInMemoryText(list.Count(), list.NbNumeros());
+    view.CountInMemory = CountInMemoryText(list.Count(), list.NbNumeros());
     SortState& tri = lists.Tri;
     tri.ModeStockageActif = int(list.Mode());
-    if (lists.Options.CheckBoxTri) {
-        tri.CritereTri = lists.Options.RadioGroupTri;
-        tri.CritereCroissant = lists.Options.RadioGroupOrdre == 0;
+    if (lists.Options.SortOn) {
+        tri.CritereTri = lists.Options.SortCriterion;
+        tri.CritereCroissant = lists.Options.SortOrder == 0;
     }
-    const SortOptions options{lists.Options.CheckBoxTri, lists.Options.CheckBoxProfondeur, lists.Options.CheckBoxGains};
+    const SortOptions options{lists.Options.SortOn, lists.Options.DepthSort, lists.Options.GainsSort};
     const SortChoice choice = ChooseSort(options, list.Mode(), list.NbNumeros(), list.RangsRemplis());
     tri.TypeTriActif = choice.TypeTriActif;
     if (choice.Kind) {
@@ -74,13 +74,13 @@ MainListView ShowSortedCombinationList(CombLists& lists, const CombRankTable& ra
         lists.Scratch.Trim(KeptSortBuffers);
     }
     view.Lines = ShownLineCount(list.Count());
-    view.LabelCombEnListe = CountInListText(view.Lines);
+    view.CountInList = CountInListText(view.Lines);
     return view;
 }
 
-std::optional<MainListView> ButtonTriClick(CombLists& lists, const CombRankTable& ranks, const CombEngine& engine,
+std::optional<MainListView> SortListClick(CombLists& lists, const CombRankTable& ranks, const CombEngine& engine,
                                            DialogService& dialogs) {
-    const BusyDecision busy = BusyRefusal(BusyHandler::ButtonTriClick, engine);
+    const BusyDecision busy = BusyRefusal(BusyHandler::SortListClick, engine);
     if (busy.Refused) {
         if (busy.ShowMessage)
             ShowBusyMessage(dialogs);

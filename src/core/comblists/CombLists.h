@@ -17,12 +17,12 @@ enum class StudyKind { PlusOuMoinsSorties = 0, SelonLesBornes = 1, ManipulationD
 
 // The options of the Combinaisons tab that the lists' decisions read, as the screen holds them.
 struct CombListOptions {
-    ModeStockage RadioGroup1 = ModeStockage::PremierRang;  // the mode the next bounds search gives the main list
-    bool CheckBoxTri = false;
-    int RadioGroupTri = 0;    // criterion 0..4
-    int RadioGroupOrdre = 0;  // 0 "Croissant", 1 "Décroissant"
-    bool CheckBoxProfondeur = true;
-    bool CheckBoxGains = false;
+    ModeStockage StorageMode = ModeStockage::PremierRang;  // the mode the next bounds search gives the main list
+    bool SortOn = false;
+    int SortCriterion = 0;  // criterion 0..4
+    int SortOrder = 0;      // 0 "Croissant", 1 "Décroissant"
+    bool DepthSort = true;
+    bool GainsSort = false;
 };
 
 // How the main list was last sorted and shown.
@@ -83,12 +83,12 @@ void ShowBusyMessage(DialogService& dialogs);
 
 // The handlers of the tab that a running calculation stops.
 enum class BusyHandler {
-    ComboBox1Click,           // message; ComboBox1 goes back to ComboBox1Precedent
-    ComboBox1Change,          // does nothing, silently
-    RadioGroup1Click,         // message; RadioGroup1 goes back to CombMode
-    CheckBoxSeriesMouseDown,  // message
-    CheckBoxSeriesClick,      // does nothing, silently; the check box goes back
-    ButtonTriClick,           // message; nothing is sorted
+    StudyKindClick,    // message; the study kind box goes back to ComboBox1Precedent
+    StudyKindChange,   // does nothing, silently
+    StorageModeClick,  // message; the storage mode goes back to CombMode
+    SeriesMouseDown,   // message
+    SeriesClick,       // does nothing, silently; the check box goes back
+    SortListClick,     // message; nothing is sorted
 };
 struct BusyDecision {
     bool Refused = false;
@@ -99,9 +99,9 @@ BusyDecision BusyRefusal(BusyHandler handler, const CombEngine& engine);
 
 // The main list once sorted, for its list box and labels.
 struct MainListView {
-    QString LabelCombEnMemoire;
+    QString CountInMemory;
     int Lines = 0;             // lines the list box shows: entries 0 .. Lines - 1
-    QString LabelCombEnListe;
+    QString CountInList;
 };
 
 // ShowSortedCombinationList(k), without the list box: records k (when the list is empty; a list
@@ -110,7 +110,7 @@ MainListView ShowSortedCombinationList(CombLists& lists, const CombRankTable& ra
 
 // "&Tri Liste": refused with the busy message while a calculation runs (nullopt), else
 // ShowSortedCombinationList with the main list's k.
-std::optional<MainListView> ButtonTriClick(CombLists& lists, const CombRankTable& ranks, const CombEngine& engine,
+std::optional<MainListView> SortListClick(CombLists& lists, const CombRankTable& ranks, const CombEngine& engine,
                                            DialogService& dialogs);
 
 // "&Détails". Idle: an information dialog with the summary. Busy: a dialog whose content follows

@@ -21,8 +21,8 @@ inline constexpr const char* StorageModeItems[3] = {"Le premier rang", "Les rang
 inline constexpr const char* CriterionItems[5] = {"NbFois", "Ecart", "EcartMax", "Suite", "SuiteMax"};
 inline constexpr const char* OrderItems[2] = {"Croissant", "Décroissant"};
 
-inline constexpr char CheckBoxOptionsKind1[] = "&Options de Calcul";
-inline constexpr char CheckBoxOptionsKind2[] = "&Voir Listes Tampons";
+inline constexpr char CalculOptionsCaption[] = "&Options de Calcul";
+inline constexpr char BufferListsCaption[] = "&Voir Listes Tampons";
 inline constexpr char ButtonSelectValidate[] = "&OK!";
 
 inline constexpr char SeriesHintChecked[] = "Retour au calcul de toutes les combinaisons";
@@ -74,8 +74,8 @@ inline constexpr char ComboBoxRNHint[] = "Choix du mode d'affichage du Ratio";
 inline constexpr char ButtonPositionCaption[] = "&Pos";
 inline constexpr char ButtonPositionHint[] =
     "Chercher dans la liste en mémoire|Position de la combinaison dans la liste (Attention, en mémoire...)";
-inline constexpr char Button71Caption[] = "&Ajouter";
-inline constexpr char Button71Hint[] = "Ajouter la combinaison aux grilles choisies pour consultation";
+inline constexpr char AddToGrillesCaption[] = "&Ajouter";
+inline constexpr char AddToGrillesHint[] = "Ajouter la combinaison aux grilles choisies pour consultation";
 inline constexpr char ImprimerHint[] = "Imprimer les stats sur la combinaison en cours";
 inline constexpr char AddCombiHint[] = "Ajout de la combinaison à la liste de sélections";
 inline constexpr char RxLabelIndiceHint[] = "Indice de la combinaison sélectionnée dans la liste";
@@ -256,13 +256,13 @@ inline constexpr char CriterionTitle[] = "Critère de Tri :";
 inline constexpr char OrderTitle[] = "Ordre :";
 inline constexpr char ButtonTriCaption[] = "&Tri Liste";
 inline constexpr char ButtonTriHint[] = "Tri de la liste des combinaisons actuellement en mémoire";
-inline constexpr char Label39Caption[] = "Tri :";
+inline constexpr char SortKindCaption[] = "Tri :";
 inline constexpr char ProfondeurCaption[] = "&Profondeur";
 inline constexpr char GainsCaption[] = "&Gains";
 inline constexpr char GroupBoxRangTitle[] = "Rang :";
 inline constexpr char ButtonTriProfondeurCaption[] = "&Rangs";
 inline constexpr char ButtonTriProfondeurHint[] = "Remplissage des rangs infèrieurs pour le tri en profondeur...";
-inline constexpr char GroupBox5Title[] = "Type de tri actif :";
+inline constexpr char SortInForceTitle[] = "Type de tri actif :";
 inline constexpr char ButtonTeaCaption[] = "Tri par Ecart Avancé";
 
 }  // namespace CombListsTexts

@@ -329,13 +329,13 @@ void SortList(CombList& list, SortKind kind, const SortContext& context, SortScr
 }
 
 SortChoice ChooseSort(const SortOptions& options, ModeStockage mode, int k, bool rangsRemplis) {
-    if (!options.CheckBoxTri)
+    if (!options.SortOn)
         return {-1, std::nullopt};
     const bool ranksUsable =
         rangsRemplis && ((mode == ModeStockage::RangsDeGain && k > 2) || mode == ModeStockage::TousLesRangs);
-    if (ranksUsable && options.CheckBoxProfondeur)
+    if (ranksUsable && options.DepthSort)
         return {1, SortKind::Profondeur};
-    if (ranksUsable && options.CheckBoxGains)
+    if (ranksUsable && options.GainsSort)
         return {2, SortKind::Gains};
     return {0, SortKind::Critere};
 }

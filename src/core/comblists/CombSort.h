@@ -71,9 +71,9 @@ void SortList(CombList& list, SortKind kind, const SortContext& context, SortScr
 
 // The sort options of GroupBoxTri as ShowSortedCombinationList reads them.
 struct SortOptions {
-    bool CheckBoxTri = false;
-    bool CheckBoxProfondeur = true;
-    bool CheckBoxGains = false;
+    bool SortOn = false;
+    bool DepthSort = true;
+    bool GainsSort = false;
 };
 
 // Which comparator ShowSortedCombinationList uses on the main list (TypeTriActif: -1 none,

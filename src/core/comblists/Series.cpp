@@ -2,10 +2,10 @@
 
 #include "comblists/CombListsTexts.h"
 
-SeriesSwitch CheckBoxSeriesClick(CombLists& lists, CombEngine& engine, bool checked, Intervalle current,
+SeriesSwitch SeriesClick(CombLists& lists, CombEngine& engine, bool checked, Intervalle current,
                                  int nbTirages, const std::array<qint16, 70>& selection) {
     SeriesSwitch result;
-    if (BusyRefusal(BusyHandler::CheckBoxSeriesClick, engine).Refused) {
+    if (BusyRefusal(BusyHandler::SeriesClick, engine).Refused) {
         result.Refused = true;
         return result;
     }

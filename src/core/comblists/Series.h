@@ -26,7 +26,7 @@ struct SeriesSwitch {
 // CheckBoxSeriesClick once the box became `checked`. current is TirageInf..TirageSup, nbTirages
 // the number of draws in the table, selection the states of the 70 numbers (0 unchecked,
 // 1 checked, 2 grayed).
-SeriesSwitch CheckBoxSeriesClick(CombLists& lists, CombEngine& engine, bool checked, Intervalle current,
+SeriesSwitch SeriesClick(CombLists& lists, CombEngine& engine, bool checked, Intervalle current,
                                  int nbTirages, const std::array<qint16, 70>& selection);
 
 // CheckBoxSeriesMouseUp: the hint that names what the next click does.

@@ -47,9 +47,9 @@ SortControlsView SortControlsFor(const CombLists& lists, const CombRankTable& ra
     const CombList& list = lists.ListeComb;
     const int k = list.NbNumeros();
     const bool several = list.Count() > 1;
-    const bool tri = lists.Options.CheckBoxTri;
+    const bool tri = lists.Options.SortOn;
     SortControlsView view;
-    view.Label25 = QString::fromUtf8(CombListsTexts::SortSimpleOneLine);
+    view.SortInForce = QString::fromUtf8(CombListsTexts::SortSimpleOneLine);
     view.DepthControlsEnabled = false;
     view.UpDownRang = RangRangeFor(list.Mode(), k, ranks);
     if (list.Mode() == ModeStockage::PremierRang) {
@@ -69,13 +69,13 @@ SortControlsView SortControlsFor(const CombLists& lists, const CombRankTable& ra
 void FillMainList(StudyKindView& view, const CombLists& lists) {
     const CombList& list = lists.ListeComb;
     if (lists.CombNbNumeros() == 0) {
-        view.LabelCombEnListe = QString();
+        view.CountInList = QString();
         return;
     }
     view.FillListBox = true;
     view.Lines = ShownLineCount(list.Count());
-    view.LabelCombEnListe = CountInListText(view.Lines);
-    view.LabelCombEnMemoire = CountInMemoryText(list.Count(), list.NbNumeros());
+    view.CountInList = CountInListText(view.Lines);
+    view.CountInMemory = CountInMemoryText(list.Count(), list.NbNumeros());
 }
 
 // forced: the tab turns to kind 1 during an import; only what the screen shows changes.
@@ -96,14 +96,14 @@ StudyKindView KindView(CombLists& lists, const CombEngine& engine, StudyKind kin
         view.GroupBoxesTriNumerosVisible = false;
         view.SeriesAndIntervalEnabled = true;
         view.ListBoxOwnerDrawn = true;
-        view.LabelCombEnListe = QString();
+        view.CountInList = QString();
         view.ShowCombBounds = true;
         break;
     case StudyKind::SelonLesBornes: {
         view.NotebookPage = 1;
         view.OptionsPanelVisible = true;
         view.CheckBoxOptionsVisible = true;
-        view.CheckBoxOptionsCaption = QString::fromUtf8(CombListsTexts::CheckBoxOptionsKind1);
+        view.CheckBoxOptionsCaption = QString::fromUtf8(CombListsTexts::CalculOptionsCaption);
         view.GroupBoxesTriNumerosVisible = true;
         view.SeriesAndIntervalEnabled = false;
         view.ListBoxOwnerDrawn = true;
@@ -122,7 +122,7 @@ StudyKindView KindView(CombLists& lists, const CombEngine& engine, StudyKind kin
         view.NotebookPage = 2;
         view.OptionsPanelVisible = false;
         view.CheckBoxOptionsVisible = true;
-        view.CheckBoxOptionsCaption = QString::fromUtf8(CombListsTexts::CheckBoxOptionsKind2);
+        view.CheckBoxOptionsCaption = QString::fromUtf8(CombListsTexts::BufferListsCaption);
         view.SeriesAndIntervalEnabled = false;
         view.LabelTempsEmptied = true;
         view.ListBoxOwnerDrawn = false;
@@ -135,8 +135,8 @@ StudyKindView KindView(CombLists& lists, const CombEngine& engine, StudyKind kin
 
 }  // namespace
 
-std::optional<StudyKind> ComboBox1Click(const CombLists& lists, const CombEngine& engine, DialogService& dialogs) {
-    const BusyDecision busy = BusyRefusal(BusyHandler::ComboBox1Click, engine);
+std::optional<StudyKind> StudyKindClick(const CombLists& lists, const CombEngine& engine, DialogService& dialogs) {
+    const BusyDecision busy = BusyRefusal(BusyHandler::StudyKindClick, engine);
     if (!busy.Refused)
         return std::nullopt;
     if (busy.ShowMessage)
@@ -144,15 +144,15 @@ std::optional<StudyKind> ComboBox1Click(const CombLists& lists, const CombEngine
     return lists.ComboBox1Precedent;
 }
 
-std::optional<StudyKindView> ComboBox1Change(CombLists& lists, const CombEngine& engine, StudyKind kind,
+std::optional<StudyKindView> StudyKindChange(CombLists& lists, const CombEngine& engine, StudyKind kind,
                                              int intervalLength, const CombRankTable& ranks) {
-    if (BusyRefusal(BusyHandler::ComboBox1Change, engine).Refused || kind == lists.ComboBox1Precedent)
+    if (BusyRefusal(BusyHandler::StudyKindChange, engine).Refused || kind == lists.ComboBox1Precedent)
         return std::nullopt;
     return KindView(lists, engine, kind, intervalLength, ranks, false);
 }
 
-Keno3ShowView Keno3Show(CombLists& lists, const CombEngine& engine, int intervalLength, const CombRankTable& ranks) {
-    Keno3ShowView view;
+CombinaisonsShowView CombinaisonsShow(CombLists& lists, const CombEngine& engine, int intervalLength, const CombRankTable& ranks) {
+    CombinaisonsShowView view;
     view.ShowCombBounds = lists.ComboBox1Precedent == StudyKind::PlusOuMoinsSorties;
     if (engine.ImportStatsActif() && lists.ComboBox1Precedent != StudyKind::SelonLesBornes)
         view.KindChange = KindView(lists, engine, StudyKind::SelonLesBornes, intervalLength, ranks, engine.Busy());
@@ -173,19 +173,19 @@ std::optional<int> OptionsPage(StudyKind kind, bool checked) {
     return std::nullopt;
 }
 
-ModeStockage RadioGroup1Click(CombLists& lists, const CombEngine& engine, DialogService& dialogs, ModeStockage chosen) {
-    const BusyDecision busy = BusyRefusal(BusyHandler::RadioGroup1Click, engine);
+ModeStockage StorageModeClick(CombLists& lists, const CombEngine& engine, DialogService& dialogs, ModeStockage chosen) {
+    const BusyDecision busy = BusyRefusal(BusyHandler::StorageModeClick, engine);
     if (busy.Refused) {
         if (busy.ShowMessage)
             ShowBusyMessage(dialogs);
-        lists.Options.RadioGroup1 = lists.CombMode();
+        lists.Options.StorageMode = lists.CombMode();
         return lists.CombMode();
     }
-    lists.Options.RadioGroup1 = chosen;
+    lists.Options.StorageMode = chosen;
     return chosen;
 }
 
-TriControlsView CheckBoxTriClick(const CombLists& lists, bool checked) {
+TriControlsView SortOnClick(const CombLists& lists, bool checked) {
     TriControlsView view;
     view.OptionsEnabled = checked;
     if (!checked) {

@@ -38,7 +38,7 @@ BoundControls BoundControlsFor(StudyKind kind, int k, int intervalLength, const 
 // The sort controls that the kind "Combinaisons selon les bornes" sets up when no sort applies to
 // the main list in its present order or the list has no k. nullopt: left as they are.
 struct SortControlsView {
-    QString Label25;
+    QString SortInForce;
     // CheckBoxProfondeur, Label39, CheckBoxGains, GroupBoxRang, EditRang and UpDownRang: disabled.
     bool DepthControlsEnabled = false;
     // CheckBoxProfondeur, Label39, CheckBoxGains, GroupBoxRang and ButtonTriProfondeur.
@@ -66,29 +66,29 @@ struct StudyKindView {
     // The main list written back into ListBox: its first Lines entries.
     bool FillListBox = false;
     int Lines = 0;
-    std::optional<QString> LabelCombEnListe;    // nullopt: unchanged
-    std::optional<QString> LabelCombEnMemoire;  // nullopt: unchanged
+    std::optional<QString> CountInList;    // nullopt: unchanged
+    std::optional<QString> CountInMemory;  // nullopt: unchanged
     // ButtonSelect takes the caption "&OK!" and ButtonSelectClick runs as its second press.
     bool ValidateSelection = false;
 };
 
 // ComboBox1Click: while a calculation runs, the busy message and ComboBox1 goes back to the kind
 // in force (returned); otherwise nullopt and the change handler follows.
-std::optional<StudyKind> ComboBox1Click(const CombLists& lists, const CombEngine& engine, DialogService& dialogs);
+std::optional<StudyKind> StudyKindClick(const CombLists& lists, const CombEngine& engine, DialogService& dialogs);
 
 // ComboBox1Change to `kind`: nothing (nullopt) while a calculation runs or when the kind is the
 // one in force. Otherwise the kind comes into force; entering kind 1 with an unsorted list (or no
 // k) in mode 1 or 2 counts the lower ranks as not filled.
-std::optional<StudyKindView> ComboBox1Change(CombLists& lists, const CombEngine& engine, StudyKind kind,
+std::optional<StudyKindView> StudyKindChange(CombLists& lists, const CombEngine& engine, StudyKind kind,
                                              int intervalLength, const CombRankTable& ranks);
 
 // Keno3Show (the tab's OnShow). While an import into the statistics runs, the tab turns to kind 1:
 // its layout only, since the import is a running calculation (no rank reset, no validation, no fill).
-struct Keno3ShowView {
+struct CombinaisonsShowView {
     bool ShowCombBounds = false;
     std::optional<StudyKindView> KindChange;
 };
-Keno3ShowView Keno3Show(CombLists& lists, const CombEngine& engine, int intervalLength, const CombRankTable& ranks);
+CombinaisonsShowView CombinaisonsShow(CombLists& lists, const CombEngine& engine, int intervalLength, const CombRankTable& ranks);
 
 // CheckBoxOptionsClick: the NotebookStats page to show (nullopt: unchanged); in kind 1 a checked
 // box also shows GroupBoxTri and GroupBoxNumeros.
@@ -96,7 +96,7 @@ std::optional<int> OptionsPage(StudyKind kind, bool checked);
 
 // RadioGroup1Click: the item RadioGroup1 keeps. While a calculation runs it goes back to CombMode
 // with the busy message; otherwise the choice is taken for the next search.
-ModeStockage RadioGroup1Click(CombLists& lists, const CombEngine& engine, DialogService& dialogs, ModeStockage chosen);
+ModeStockage StorageModeClick(CombLists& lists, const CombEngine& engine, DialogService& dialogs, ModeStockage chosen);
 
 // CheckBoxTriClick: the sort options shown or hidden. nullopt: unchanged.
 struct TriControlsView {
@@ -106,4 +106,4 @@ struct TriControlsView {
     bool OptionsEnabled = false;               // RadioGroupTri, RadioGroupOrdre, GroupBox5, ButtonTEA, Label25
     friend bool operator==(const TriControlsView&, const TriControlsView&) = default;
 };
-TriControlsView CheckBoxTriClick(const CombLists& lists, bool checked);
+TriControlsView SortOnClick(const CombLists& lists, bool checked);

@@ -99,21 +99,21 @@ Comb2Decision DecideComb2(const Comb2DecisionInput& in) {
     return d;
 }
 
-SortControlsView BoundsSearchSortControls(ModeStockage mode, qsizetype count, bool checkBoxTri,
+SortControlsView BoundsSearchSortControls(ModeStockage mode, qsizetype count, bool sortOn,
                                           const CombRankTable& ranks, int k) {
     SortControlsView v;
-    v.Label25 = Tr(CombListsTexts::SortSimpleOneLine);
+    v.SortInForce = Tr(CombListsTexts::SortSimpleOneLine);
     v.DepthControlsEnabled = false;
     v.UpDownRang = RangRangeFor(mode, k, ranks);
     if (mode == ModeStockage::PremierRang) {
         v.DepthControlsVisible = false;
-        v.ButtonTriVisible = count > 1 && checkBoxTri;
+        v.ButtonTriVisible = count > 1 && sortOn;
         return v;
     }
     if (count <= 1) {
         v.DepthControlsVisible = false;
         v.ButtonTriVisible = false;
-    } else if (checkBoxTri) {
+    } else if (sortOn) {
         v.DepthControlsVisible = true;
         v.ButtonTriVisible = true;
     }
@@ -170,7 +170,7 @@ Comb2DecisionInput Comb2Controller::Input(const Comb2Press& press) const {
 Comb2Decision Comb2Controller::Press(const Comb2Press& press) {
     // The storage mode follows RadioGroup1 while nothing runs, even for a press refused later.
     if (press.KindIndex == int(StudyKind::SelonLesBornes) && !m_engine.Busy() && !m_running)
-        m_pendingMode = m_lists.Options.RadioGroup1;
+        m_pendingMode = m_lists.Options.StorageMode;
     const Comb2Decision d = DecideComb2(Input(press));
     SearchEngineState& state = m_engine.State();
     const int l = IntervalLength();
@@ -366,7 +366,7 @@ void Comb2Controller::RecordsDone(const RecordBatch& batch, bool stopped, int64_
     batch.AppendTo(list);
     const ModeStockage mode = list.Mode();
     if (mode != ModeStockage::PremierRang) list.SetRangsRemplis(false);
-    m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.CheckBoxTri, m_ranks));
+    m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.SortOn, m_ranks));
     m_view.ShowSortedCombinationList(2);
     if (m_tea && !list.IsEmpty() &&
         StartRankFill(m_engine, list, RankFillKind::Adaptation, m_draws.DrawTable, m_draws.TirageInf,

@@ -65,7 +65,7 @@ Comb2Kind MostLeastKindFor(bool series, int l, bool built);
 const char* Comb2ListFileFor(bool series, bool global);
 
 // The sort controls at the end of a bounds search of pairs, by storage mode and record count.
-SortControlsView BoundsSearchSortControls(ModeStockage mode, qsizetype count, bool checkBoxTri,
+SortControlsView BoundsSearchSortControls(ModeStockage mode, qsizetype count, bool sortOn,
                                           const CombRankTable& ranks, int k = 2);
 
 // What the controller and its completion change on the tab.

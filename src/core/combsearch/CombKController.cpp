@@ -41,7 +41,7 @@ CombKAction CombKController::Press(const CombKPress& press) {
         return CombKAction::Occupe;
     }
     // The storage mode follows RadioGroup1 for the list the search makes.
-    const ModeStockage mode = m_lists.Options.RadioGroup1;
+    const ModeStockage mode = m_lists.Options.StorageMode;
     const CombLayout layout = m_ranks.Layout(mode, k);
     const IntervalRows rows(m_draws.DrawTable, m_draws.TirageInf, m_draws.TirageSup);
     std::unique_ptr<EngineTask> task;
@@ -100,7 +100,7 @@ void CombKController::AppendAndShow(int k, const RecordBatch& records, bool cut)
     records.AppendTo(list);
     const ModeStockage mode = list.Mode();
     if (mode != ModeStockage::PremierRang) list.SetRangsRemplis(false);
-    m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.CheckBoxTri, m_ranks, k));
+    m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.SortOn, m_ranks, k));
     m_view.ShowSortedCombinationList(k);
     if (cut) m_view.ShowMessage(Tr(CombSearchTexts::CombKListCut).arg(CombKListCap), QString());
 }

@@ -13,8 +13,10 @@
 #include <QDir>
 
 Session::Session(QObject* parent)
-    : QObject(parent), m_combEngine(std::make_unique<SearchCombEngine>(m_draws, m_folders)),
-      m_gapStudy(std::make_unique<GapStudyState>()) {
+    : QObject(parent), m_gapStudy(std::make_unique<GapStudyState>()) {
+    auto engine = std::make_unique<SearchCombEngine>(m_draws, m_folders);
+    m_searchEngine = &engine->Moteur();
+    m_combEngine = std::move(engine);
     // The consultation asks the current combination whether a grid is an entry of the main list.
     m_consultation.SetCombListMembership(m_combCourante);
 }
@@ -22,7 +24,9 @@ Session::Session(QObject* parent)
 Session::~Session() = default;
 
 void Session::SetMoteurComb(std::unique_ptr<CombEngine> engine) {
-    if (engine) m_combEngine = std::move(engine);
+    if (!engine) return;
+    m_combEngine = std::move(engine);
+    m_searchEngine = nullptr;
 }
 
 void Session::ReadBorneCache(DialogService& dialogs) {

@@ -30,6 +30,7 @@
 class DialogService;
 class GapStudyState;
 class StartupSequence;
+class SearchEngine;
 struct Services;
 
 // The state of one program run, owned once and handed to every screen: folders and settings,
@@ -76,6 +77,8 @@ public:
     CombEngine& MoteurComb() { return *m_combEngine; }
     const CombEngine& MoteurComb() const { return *m_combEngine; }
     void SetMoteurComb(std::unique_ptr<CombEngine> engine);
+    // The program's search engine behind MoteurComb; null once another engine (a test's) replaced it.
+    SearchEngine* MoteurRecherche() { return m_searchEngine; }
     // The history study of the last item studied, read by the Historiques views, the gap study,
     // the graphs and the labels of the Résultats board.
     HistoryStudy& Historique() { return m_history; }
@@ -143,6 +146,7 @@ private:
     Theme m_theme;
     CombLists m_combLists;
     std::unique_ptr<CombEngine> m_combEngine;
+    SearchEngine* m_searchEngine = nullptr;  // inside m_combEngine while it is the program's
     CombRankTable m_combRanks;
     CombCourante m_combCourante{m_combLists};
     GraphsState m_graphes;

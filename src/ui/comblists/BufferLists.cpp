@@ -162,16 +162,16 @@ void BufferListsPanel::BuildBuffer(int b, QWidget* page) {
 }
 
 void BufferListsPanel::BuildSubListTool(QWidget* optionsPanel) {
-    m_diviser = Named(new QPushButton(Utf8(DiviserCaption), optionsPanel), QStringLiteral("DiviserListeMemoire"));
-    m_diviser->setGeometry(8, 118, 180, 26);
-    SetButtonColour(m_diviser, QColor(0, 181, 181));
-    m_diviser->setCursor(Qt::ArrowCursor);
-    connect(m_diviser, &QPushButton::clicked, this, &BufferListsPanel::DiviserListeMemoireClick);
-    m_taille = Named(new SpinEdit(optionsPanel), QStringLiteral("RxSpinEditDivListMem"));
-    m_taille->setGeometry(192, 119, 80, 24);
-    m_taille->setCursor(Qt::IBeamCursor);
-    SetHint(m_taille, Utf8(TailleSousListeHint));
-    for (SpinEdit* spin : {m_taille, m_numbers[0], m_numbers[1], m_numbers[2]}) {
+    m_divideButton = Named(new QPushButton(Utf8(DiviserCaption), optionsPanel), QStringLiteral("DiviserListeMemoire"));
+    m_divideButton->setGeometry(8, 118, 180, 26);
+    SetButtonColour(m_divideButton, QColor(0, 181, 181));
+    m_divideButton->setCursor(Qt::ArrowCursor);
+    connect(m_divideButton, &QPushButton::clicked, this, &BufferListsPanel::DivideMainListClicked);
+    m_partSizeEdit = Named(new SpinEdit(optionsPanel), QStringLiteral("RxSpinEditDivListMem"));
+    m_partSizeEdit->setGeometry(192, 119, 80, 24);
+    m_partSizeEdit->setCursor(Qt::IBeamCursor);
+    SetHint(m_partSizeEdit, Utf8(TailleSousListeHint));
+    for (SpinEdit* spin : {m_partSizeEdit, m_numbers[0], m_numbers[1], m_numbers[2]}) {
         spin->SetRange(1, kSpinMaximum);
         spin->setMaxLength(10);
         spin->SetKeyGuard(true);
@@ -451,14 +451,14 @@ void BufferListsPanel::ApplyToolState() {
     using Etat = SousListes::Etat;
     const Etat state = m_tool.State();
     const bool divided = state == Etat::Divise;
-    m_diviser->setText(Utf8(state == Etat::Arme ? DiviserArme : DiviserCaption));
-    SetHint(m_diviser, Utf8(state == Etat::Arme ? DiviserHintArme : DiviserHint));
-    m_taille->setEnabled(state == Etat::Arme);
+    m_divideButton->setText(Utf8(state == Etat::Arme ? DiviserArme : DiviserCaption));
+    SetHint(m_divideButton, Utf8(state == Etat::Arme ? DiviserHintArme : DiviserHint));
+    m_partSizeEdit->setEnabled(state == Etat::Arme);
     if (state == Etat::Arme) {
-        m_taille->SetRange(1, m_tool.TailleMaximum());
-        m_taille->SetValue(m_tool.TailleMaximum());
+        m_partSizeEdit->SetRange(1, m_tool.TailleMaximum());
+        m_partSizeEdit->SetValue(m_tool.TailleMaximum());
     } else if (state == Etat::Repos) {
-        m_taille->SetValue(1);
+        m_partSizeEdit->SetValue(1);
     }
     const std::array<int, 3> numbers = m_tool.NumerosInitiaux();
     for (int b = 0; b < 3; ++b) {
@@ -478,8 +478,8 @@ void BufferListsPanel::ResetSousListes() {
     ApplyToolState();
 }
 
-void BufferListsPanel::DiviserListeMemoireClick() {
-    const std::optional<DialogMessage> message = m_tool.Press(m_session.ListesComb().ListeComb, m_taille->Value());
+void BufferListsPanel::DivideMainListClicked() {
+    const std::optional<DialogMessage> message = m_tool.Press(m_session.ListesComb().ListeComb, m_partSizeEdit->Value());
     ApplyToolState();
     if (message) Show(*message);
 }

@@ -40,26 +40,8 @@ public:
     // it (a list box with lines; the main list only in "Manipulation de listes"). True when opened.
     bool OpenMenu(ListeId id, const QPoint& globalPos);
 
-    // The procedures of the menus and drops; each refuses while a calculation runs.
-    void Transfer(bool move, ListeId source, ListeId target);
-    void DeleteSelected(ListeId id);
-    void Clear(ListeId id);
-    void Sort(ListeId id, bool ascending);
-    void RemoveOccurrences(ListeId id);
-    void SelectAll(ListeId id);
-    void Filter(int b, ParityFilter filter);
-    // Rows of `source` dropped on `target`: copied; nothing when none is selected.
-    void Drop(ListeId target, ListeId source);
-
-    // The sub-list tool.
-    void DiviserListeMemoireClick();
-    void CopySubList(int b);  // Button76Click, Button77Click, Button78Click
-    // Back to idle (after a change of the main list, a search start, a Séries switch...).
+    // The sub-list tool back to idle (after a change of the main list, a search start, a Séries switch...).
     void ResetSousListes();
-    const SousListes& SubListTool() const { return m_tool; }
-
-    // BitBtnWithColor9Click, BitBtnWithColor11Click, BitBtnWithColor13Click.
-    void LoadFile(int b);
 
 signals:
     // Entries brought their interval into an empty main list: it is the program's interval now.
@@ -71,6 +53,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The procedures of the menus and drops; each refuses while a calculation runs.
+    void Transfer(bool move, ListeId source, ListeId target);
+    void DeleteSelected(ListeId id);
+    void Clear(ListeId id);
+    void Sort(ListeId id, bool ascending);
+    void RemoveOccurrences(ListeId id);
+    void SelectAll(ListeId id);
+    void Filter(int b, ParityFilter filter);
+    // Rows of `source` dropped on `target`: copied; nothing when none is selected.
+    void Drop(ListeId target, ListeId source);
+
+    // The sub-list tool: "Diviser la liste en mémoire" and the copy of one part into buffer b.
+    void DivideMainListClicked();
+    void CopySubList(int b);  // Button76, Button77, Button78
+    // The load button of buffer b (BitBtnWithColor9, 11, 13).
+    void LoadFile(int b);
+
     void BuildBuffer(int b, QWidget* page);
     void BuildSubListTool(QWidget* optionsPanel);
     void BuildMenus();
@@ -105,6 +104,6 @@ private:
     std::array<QPushButton*, 3> m_loads{};
     std::array<QPushButton*, 3> m_copies{};
     std::array<SpinEdit*, 3> m_numbers{};
-    QPushButton* m_diviser = nullptr;
-    SpinEdit* m_taille = nullptr;
+    QPushButton* m_divideButton = nullptr;
+    SpinEdit* m_partSizeEdit = nullptr;
 };

@@ -50,14 +50,16 @@ using namespace CombListsTexts;
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The controls' names, by size k = 2..10 at k - 2.
-constexpr const char* kEditInf[9] = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit12", "Edit14", "Edit16", "Edit18", "Edit10"};
-constexpr const char* kEditSup[9] = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit13", "Edit15", "Edit17", "Edit19", "Edit11"};
-constexpr const char* kUpDownInf[9] = {"UpDown3",  "UpDown4",  "UpDown5",  "UpDown6", "UpDown13",
+constexpr const char* kLowerBoundEditNames[9] = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit12", "Edit14", "Edit16", "Edit18", "Edit10"};
+constexpr const char* kUpperBoundEditNames[9] = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit13", "Edit15", "Edit17", "Edit19", "Edit11"};
+constexpr const char* kLowerBoundUpDownNames[9] = {"UpDown3",  "UpDown4",  "UpDown5",  "UpDown6", "UpDown13",
                                        "UpDown15", "UpDown17", "UpDown19", "UpDown11"};
-constexpr const char* kUpDownSup[9] = {"UpDown7",  "UpDown8",  "UpDown9",  "UpDown10", "UpDown14",
+constexpr const char* kUpperBoundUpDownNames[9] = {"UpDown7",  "UpDown8",  "UpDown9",  "UpDown10", "UpDown14",
                                        "UpDown16", "UpDown18", "UpDown20", "UpDown12"};
-constexpr const char* kTeaLabels[9] = {"RxLabel22", "RxLabel25", "RxLabel13", "RxLabel14", "RxLabel15",
+constexpr const char* kTeaLabelNames[9] = {"RxLabel22", "RxLabel25", "RxLabel13", "RxLabel14", "RxLabel15",
                                        "RxLabel16", "RxLabel17", "RxLabel18", "RxLabel19"};
+// A new interval hides the TEA marks from this size up; those of pairs and triples stay.
+constexpr int kFirstTeaSwitchedOff = 4;
 
 // The options panel: its title strip stays in view, the rest slides out.
 constexpr int kPanelTitle = 24;
@@ -88,53 +90,53 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     setObjectName(QStringLiteral("Keno3"));
     Build();
     m_comb2 = new Comb2Controls(*this, session, services);
-    auto* rangs = new RangsControls(*this, session, services);
-    m_comb2->SetTeaModel(&rangs->TeaDialog().Model());
+    m_rangs = new RangsControls(*this, session, services);
+    m_comb2->SetTeaModel(&m_rangs->TeaDialog().Model());
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;
 
 void CombinaisonsTab::ShowIntervalCaption() {
     const DrawData& d = m_session.Draws();
-    m_labelTirages->setText(IntervalChangeCaption(d.DrawTable, d.TirageInf, d.TirageSup));
+    m_intervalCaption->setText(IntervalChangeCaption(d.DrawTable, d.TirageInf, d.TirageSup));
 }
 
 void CombinaisonsTab::Build() {
     // Up to three lines naming the interval, drawn smaller when the font would not fit them.
-    m_labelTirages = Named(new FitTextLabel(this), "LabelTirages");
-    m_labelTirages->setGeometry(8, 2, 282, 36);
-    m_labelTirages->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_intervalCaption = Named(new FitTextLabel(this), "LabelTirages");
+    m_intervalCaption->setGeometry(8, 2, 282, 36);
+    m_intervalCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_comboBox1 = Named(new QComboBox(this), "ComboBox1");
-    for (const char* item : StudyKindItems) m_comboBox1->addItem(Utf8(item));
-    m_comboBox1->setGeometry(8, 40, 282, 22);
-    connect(m_comboBox1, &QComboBox::activated, this, &CombinaisonsTab::ComboBox1Activated);
+    m_studyKindBox = Named(new QComboBox(this), "ComboBox1");
+    for (const char* item : StudyKindItems) m_studyKindBox->addItem(Utf8(item));
+    m_studyKindBox->setGeometry(8, 40, 282, 22);
+    connect(m_studyKindBox, &QComboBox::activated, this, &CombinaisonsTab::StudyKindActivated);
 
-    m_checkBoxSeries = Named(new QCheckBox(Utf8(SeriesCaption), this), "CheckBoxSeries");
-    m_checkBoxSeries->setGeometry(8, 68, 70, 20);
-    SetHint(m_checkBoxSeries, SeriesHint(false));
-    m_checkBoxSeries->installEventFilter(this);
-    connect(m_checkBoxSeries, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxSeriesClick);
-    m_bitBtnWithColor4 = Named(new QPushButton(Utf8(IntervalButton), this), "BitBtnWithColor4");
-    m_bitBtnWithColor4->setGeometry(98, 66, 192, 24);
-    connect(m_bitBtnWithColor4, &QPushButton::clicked, this, &CombinaisonsTab::IntervalleDemande);
+    m_seriesBox = Named(new QCheckBox(Utf8(SeriesCaption), this), "CheckBoxSeries");
+    m_seriesBox->setGeometry(8, 68, 70, 20);
+    SetHint(m_seriesBox, SeriesHint(false));
+    m_seriesBox->installEventFilter(this);
+    connect(m_seriesBox, &QCheckBox::clicked, this, &CombinaisonsTab::SeriesClicked);
+    m_intervalButton = Named(new QPushButton(Utf8(CombListsTexts::IntervalButton), this), "BitBtnWithColor4");
+    m_intervalButton->setGeometry(98, 66, 192, 24);
+    connect(m_intervalButton, &QPushButton::clicked, this, &CombinaisonsTab::IntervalleDemande);
 
     BuildBoundRows();
-    m_labelTemps = Named(new QLabel(this), "LabelTemps");
-    m_labelTemps->setGeometry(8, 344, 282, 18);
+    m_elapsedLabel = Named(new QLabel(this), "LabelTemps");
+    m_elapsedLabel->setGeometry(8, 344, 282, 18);
     // Only the list handling drags from the main list: the box shows in that kind alone.
-    m_checkBoxDrag = Named(new QCheckBox(Utf8(CheckBoxDragCaption), this), "CheckBoxDrag");
-    m_checkBoxDrag->setGeometry(8, 370, 282, 20);
-    m_checkBoxDrag->hide();
+    m_dragBox = Named(new QCheckBox(Utf8(CheckBoxDragCaption), this), "CheckBoxDrag");
+    m_dragBox->setGeometry(8, 370, 282, 20);
+    m_dragBox->hide();
     BuildOptionsPanel();
     BuildListColumn();
     BuildNotebook();
-    m_bufferLists = new BufferListsPanel(m_session, m_services, *this, m_listBox, m_notebookStats->widget(2), m_optionsPanel);
+    m_bufferLists = new BufferListsPanel(m_session, m_services, *this, m_mainListBox, m_statsNotebook->widget(2), m_optionsPanel);
     connect(m_bufferLists, &BufferListsPanel::IntervalleChange, this,
             [this] { ShowIntervalCaption(); });
     connect(m_bufferLists, &BufferListsPanel::CopierVersBulletins, m_combCourante,
-            &CurrentCombPanel::CopierversBulletins1Click);
-    m_intervalle = new IntervalControls(*this, m_session, m_services);
+            &CurrentCombPanel::CopyToBulletins);
+    m_intervalControls = new IntervalControls(*this, m_session, m_services);
     new BoundEditsControls(*this);
     ClearSelectionsStrip();
 }
@@ -178,18 +180,18 @@ void CombinaisonsTab::BuildBoundRows() {
         const int k = i + 2;
         const int x = i == 8 ? middleLeft : kColumnLeft[i / 4];
         const int y = kTop + kPitch * (i == 8 ? 4 : i % 4);
-        m_combSearch[i] = new QPushButton(Utf8(CombSearchCaptions[i]), this);
-        m_combSearch[i]->setObjectName(QStringLiteral("Comb%1Search").arg(k));
-        m_combSearch[i]->setGeometry(x, y, 76, 22);
-        m_editInf[i] = Named(new QLineEdit(this), kEditInf[i]);
-        m_editSup[i] = Named(new QLineEdit(this), kEditSup[i]);
-        m_upDownInf[i] = Named(new TUpDown(m_editInf[i], this), kUpDownInf[i]);
-        m_upDownSup[i] = Named(new TUpDown(m_editSup[i], this), kUpDownSup[i]);
-        m_editInf[i]->setGeometry(x, y + 23, 42, 22);
-        m_upDownInf[i]->setGeometry(x + 42, y + 23, 14, 22);
-        m_editSup[i]->setGeometry(x + 62, y + 23, 42, 22);
-        m_upDownSup[i]->setGeometry(x + 104, y + 23, 14, 22);
-        for (QLineEdit* e : {m_editInf[i], m_editSup[i]}) {
+        m_combSearchButtons[i] = new QPushButton(Utf8(CombSearchCaptions[i]), this);
+        m_combSearchButtons[i]->setObjectName(QStringLiteral("Comb%1Search").arg(k));
+        m_combSearchButtons[i]->setGeometry(x, y, 76, 22);
+        m_lowerBoundEdits[i] = Named(new QLineEdit(this), kLowerBoundEditNames[i]);
+        m_upperBoundEdits[i] = Named(new QLineEdit(this), kUpperBoundEditNames[i]);
+        m_lowerBoundUpDowns[i] = Named(new TUpDown(m_lowerBoundEdits[i], this), kLowerBoundUpDownNames[i]);
+        m_upperBoundUpDowns[i] = Named(new TUpDown(m_upperBoundEdits[i], this), kUpperBoundUpDownNames[i]);
+        m_lowerBoundEdits[i]->setGeometry(x, y + 23, 42, 22);
+        m_lowerBoundUpDowns[i]->setGeometry(x + 42, y + 23, 14, 22);
+        m_upperBoundEdits[i]->setGeometry(x + 62, y + 23, 42, 22);
+        m_upperBoundUpDowns[i]->setGeometry(x + 104, y + 23, 14, 22);
+        for (QLineEdit* e : {m_lowerBoundEdits[i], m_upperBoundEdits[i]}) {
             e->setMaxLength(4);
             e->setReadOnly(true);
             e->setAlignment(Qt::AlignRight);
@@ -201,9 +203,9 @@ void CombinaisonsTab::BuildBoundRows() {
             blue.setColor(QPalette::Text, Qt::blue);
             e->setPalette(blue);
         }
-        m_upDownInf[i]->setEnabled(false);
-        m_upDownSup[i]->setEnabled(false);
-        m_teaLabels[i] = Named(new QLabel(Utf8(TeaCaption), this), kTeaLabels[i]);
+        m_lowerBoundUpDowns[i]->setEnabled(false);
+        m_upperBoundUpDowns[i]->setEnabled(false);
+        m_teaLabels[i] = Named(new QLabel(Utf8(TeaCaption), this), kTeaLabelNames[i]);
         m_teaLabels[i]->setGeometry(x + 82, y + 3, 34, 16);
         m_teaLabels[i]->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
         SetHint(m_teaLabels[i], Utf8(TeaHintBefore) + QString::number(k) + Utf8(TeaHintAfter));
@@ -217,24 +219,24 @@ void CombinaisonsTab::BuildOptionsPanel() {
     m_optionsPanel->setAutoFillBackground(true);
     m_optionsPanel->setGeometry(8, 496, 282, kPanelTitle + kPanelSlide);
     m_optionsPanel->setCursor(Qt::PointingHandCursor);
-    m_label22 = Named(new QLabel(Utf8(OptionsPanelTitle), m_optionsPanel), "Label22");
-    m_label22->setGeometry(24, 3, 254, 18);
-    QFont bold = m_label22->font();
+    m_optionsPanelTitle = Named(new QLabel(Utf8(OptionsPanelTitle), m_optionsPanel), "Label22");
+    m_optionsPanelTitle->setGeometry(24, 3, 254, 18);
+    QFont bold = m_optionsPanelTitle->font();
     bold.setBold(true);
-    m_label22->setFont(bold);
-    m_image6 = Named(new QLabel(QStringLiteral("\u25BC"), m_optionsPanel), "Image6");
-    m_image7 = Named(new QLabel(QStringLiteral("\u25B2"), m_optionsPanel), "Image7");
-    for (QLabel* image : {m_image6, m_image7}) image->setGeometry(6, 3, 16, 18);
-    m_image6->hide();
-    for (QWidget* w : {static_cast<QWidget*>(m_optionsPanel), static_cast<QWidget*>(m_label22),
-                       static_cast<QWidget*>(m_image6), static_cast<QWidget*>(m_image7)})
+    m_optionsPanelTitle->setFont(bold);
+    m_slideInArrow = Named(new QLabel(QStringLiteral("\u25BC"), m_optionsPanel), "Image6");
+    m_slideOutArrow = Named(new QLabel(QStringLiteral("\u25B2"), m_optionsPanel), "Image7");
+    for (QLabel* image : {m_slideInArrow, m_slideOutArrow}) image->setGeometry(6, 3, 16, 18);
+    m_slideInArrow->hide();
+    for (QWidget* w : {static_cast<QWidget*>(m_optionsPanel), static_cast<QWidget*>(m_optionsPanelTitle),
+                       static_cast<QWidget*>(m_slideInArrow), static_cast<QWidget*>(m_slideOutArrow)})
         w->installEventFilter(this);
 
-    m_radioGroup1Box = Named(new QGroupBox(Utf8(StorageModeTitle), m_optionsPanel), "RadioGroup1");
-    m_radioGroup1Box->setGeometry(8, kPanelTitle + 6, 264, 84);
-    m_radioGroup1Box->setCursor(Qt::ArrowCursor);
-    m_radioGroup1 = RadioGroup(m_radioGroup1Box, StorageModeItems, 3, 20, 20);
-    connect(m_radioGroup1, &QButtonGroup::idClicked, this, &CombinaisonsTab::RadioGroup1Click);
+    m_storageModeBox = Named(new QGroupBox(Utf8(StorageModeTitle), m_optionsPanel), "RadioGroup1");
+    m_storageModeBox->setGeometry(8, kPanelTitle + 6, 264, 84);
+    m_storageModeBox->setCursor(Qt::ArrowCursor);
+    m_storageModeGroup = RadioGroup(m_storageModeBox, StorageModeItems, 3, 20, 20);
+    connect(m_storageModeGroup, &QButtonGroup::idClicked, this, &CombinaisonsTab::StorageModeClicked);
 
     m_slide = new QPropertyAnimation(m_optionsPanel, "pos", this);
     m_slide->setDuration(kSlideMs);
@@ -242,8 +244,8 @@ void CombinaisonsTab::BuildOptionsPanel() {
 }
 
 void CombinaisonsTab::BuildListColumn() {
-    m_listBox = Named(new CombListBox(m_session, this), "ListBox");
-    m_listBox->setGeometry(298, 4, 220, 382);
+    m_mainListBox = Named(new CombListBox(m_session, this), "ListBox");
+    m_mainListBox->setGeometry(298, 4, 220, 382);
 
     // The group's title is longer than the column: it wraps on a label of its own.
     auto* countsTitle = Named(new QLabel(Utf8(CountsGroup), this), "LabelComptes");
@@ -257,133 +259,133 @@ void CombinaisonsTab::BuildListColumn() {
     auto* memoire = new QLabel(Utf8(CountInMemoryTitle), counts);
     memoire->setGeometry(6, 32, 66, 16);
     memoire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labelCombEnListe = Named(new QLabel(counts), "LabelCombEnListe");
-    m_labelCombEnListe->setGeometry(78, 10, 136, 16);
-    m_labelCombEnMemoire = Named(new QLabel(counts), "LabelCombEnMemoire");
-    m_labelCombEnMemoire->setGeometry(78, 32, 136, 16);
-    for (QLabel* l : {m_labelCombEnListe, m_labelCombEnMemoire}) {
+    m_countInListLabel = Named(new QLabel(counts), "LabelCombEnListe");
+    m_countInListLabel->setGeometry(78, 10, 136, 16);
+    m_countInMemoryLabel = Named(new QLabel(counts), "LabelCombEnMemoire");
+    m_countInMemoryLabel->setGeometry(78, 32, 136, 16);
+    for (QLabel* l : {m_countInListLabel, m_countInMemoryLabel}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
     }
 
-    m_cGauge1 = Named(new QProgressBar(this), "CGauge1");
-    m_cGauge1->setGeometry(298, 482, 220, 10);
-    m_cGauge1->setTextVisible(false);
-    m_cGauge1->setRange(0, 100);
-    m_cGauge1->setValue(0);
+    m_progressGauge = Named(new QProgressBar(this), "CGauge1");
+    m_progressGauge->setGeometry(298, 482, 220, 10);
+    m_progressGauge->setTextVisible(false);
+    m_progressGauge->setRange(0, 100);
+    m_progressGauge->setValue(0);
 
-    m_details = Named(new QPushButton(Utf8(DetailsButton), this), "BitBtnWithColor1");
-    m_details->setGeometry(298, 496, 96, 24);
-    SetHint(m_details, Utf8(DetailsHint));
-    connect(m_details, &QPushButton::clicked, this, &CombinaisonsTab::DetailsClick);
-    m_rxLabelIndice = Named(new QLabel(this), "RxLabelIndice");
-    m_rxLabelIndice->setGeometry(400, 500, 118, 18);
+    m_detailsButton = Named(new QPushButton(Utf8(DetailsButton), this), "BitBtnWithColor1");
+    m_detailsButton->setGeometry(298, 496, 96, 24);
+    SetHint(m_detailsButton, Utf8(DetailsHint));
+    connect(m_detailsButton, &QPushButton::clicked, this, &CombinaisonsTab::DetailsClicked);
+    m_lineIndexLabel = Named(new QLabel(this), "RxLabelIndice");
+    m_lineIndexLabel->setGeometry(400, 500, 118, 18);
 }
 
 void CombinaisonsTab::BuildNotebook() {
-    m_checkBoxOptions = Named(new QCheckBox(this), "CheckBoxOptions");
-    m_checkBoxOptions->setGeometry(526, 4, 264, 20);
-    m_checkBoxOptions->hide();
-    connect(m_checkBoxOptions, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxOptionsClick);
+    m_showOptionsBox = Named(new QCheckBox(this), "CheckBoxOptions");
+    m_showOptionsBox->setGeometry(526, 4, 264, 20);
+    m_showOptionsBox->hide();
+    connect(m_showOptionsBox, &QCheckBox::clicked, this, &CombinaisonsTab::ShowOptionsClicked);
 
-    m_notebookStats = Named(new QStackedWidget(this), "NotebookStats");
-    m_notebookStats->setGeometry(526, 26, 266, 498);
+    m_statsNotebook = Named(new QStackedWidget(this), "NotebookStats");
+    m_statsNotebook->setGeometry(526, 26, 266, 498);
     QWidget* pages[3];
     for (int i = 0; i < 3; ++i) {
-        pages[i] = new QWidget(m_notebookStats);
+        pages[i] = new QWidget(m_statsNotebook);
         pages[i]->setObjectName(Utf8(NotebookPages[i]));
-        m_notebookStats->addWidget(pages[i]);
+        m_statsNotebook->addWidget(pages[i]);
     }
-    m_combCourante = new CurrentCombPanel(m_session, m_services, *m_listBox, *m_rxLabelIndice, pages[0]);
+    m_combCourante = new CurrentCombPanel(m_session, m_services, *m_mainListBox, *m_lineIndexLabel, pages[0]);
     m_combCourante->setGeometry(0, 0, 266, 498);
     m_combCourante->SetClickLock([this] {
-        return m_checkBoxDrag->isChecked() && CurrentKind() == StudyKind::ManipulationDeListes;
+        return m_dragBox->isChecked() && CurrentKind() == StudyKind::ManipulationDeListes;
     });
     connect(m_combCourante, &CurrentCombPanel::StatsShown, this, [this] {
-        if (m_notebookStats->currentIndex() == 0) return;
-        m_notebookStats->setCurrentIndex(0);
-        m_checkBoxOptions->setChecked(false);
+        if (m_statsNotebook->currentIndex() == 0) return;
+        m_statsNotebook->setCurrentIndex(0);
+        m_showOptionsBox->setChecked(false);
     });
     BuildSortOptions(pages[1]);
-    m_groupBoxNumeros = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
-    m_groupBoxNumeros->setGeometry(0, 306, 266, 190);
-    m_numberSelectionPanel = new NumberSelectionPanel(m_session, m_services, m_groupBoxNumeros);
-    m_numberSelectionPanel->SetSeriesBox(m_checkBoxSeries);
+    m_numbersGroup = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
+    m_numbersGroup->setGeometry(0, 306, 266, 190);
+    m_numberSelectionPanel = new NumberSelectionPanel(m_session, m_services, m_numbersGroup);
+    m_numberSelectionPanel->SetSeriesBox(m_seriesBox);
     SetNumberSelection(*m_numberSelectionPanel);
-    m_groupBoxTri->hide();
-    m_groupBoxNumeros->hide();
+    m_sortGroup->hide();
+    m_numbersGroup->hide();
 }
 
 void CombinaisonsTab::BuildSortOptions(QWidget* page) {
-    m_groupBoxTri = Named(new QGroupBox(Utf8(GroupBoxTriTitle), page), "GroupBoxTri");
-    m_groupBoxTri->setGeometry(0, 0, 266, 302);
+    m_sortGroup = Named(new QGroupBox(Utf8(GroupBoxTriTitle), page), "GroupBoxTri");
+    m_sortGroup->setGeometry(0, 0, 266, 302);
 
-    m_checkBoxTri = Named(new QCheckBox(Utf8(CheckBoxTriCaption), m_groupBoxTri), "CheckBoxTri");
-    m_checkBoxTri->setGeometry(10, 20, 160, 20);
-    connect(m_checkBoxTri, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxTriClick);
+    m_sortOnBox = Named(new QCheckBox(Utf8(CheckBoxTriCaption), m_sortGroup), "CheckBoxTri");
+    m_sortOnBox->setGeometry(10, 20, 160, 20);
+    connect(m_sortOnBox, &QCheckBox::clicked, this, &CombinaisonsTab::SortOnClicked);
 
-    m_radioGroupTriBox = Named(new QGroupBox(Utf8(CriterionTitle), m_groupBoxTri), "RadioGroupTri");
-    m_radioGroupTriBox->setGeometry(8, 44, 120, 126);
-    m_radioGroupTri = RadioGroup(m_radioGroupTriBox, CriterionItems, 5, 20, 20);
-    m_radioGroupTriBox->setEnabled(false);
-    connect(m_radioGroupTri, &QButtonGroup::idClicked, this,
-            [this](int id) { m_session.ListesComb().Options.RadioGroupTri = id; });
+    m_sortCriterionBox = Named(new QGroupBox(Utf8(CriterionTitle), m_sortGroup), "RadioGroupTri");
+    m_sortCriterionBox->setGeometry(8, 44, 120, 126);
+    m_sortCriterionGroup = RadioGroup(m_sortCriterionBox, CriterionItems, 5, 20, 20);
+    m_sortCriterionBox->setEnabled(false);
+    connect(m_sortCriterionGroup, &QButtonGroup::idClicked, this,
+            [this](int id) { m_session.ListesComb().Options.SortCriterion = id; });
 
-    m_radioGroupOrdreBox = Named(new QGroupBox(Utf8(OrderTitle), m_groupBoxTri), "RadioGroupOrdre");
-    m_radioGroupOrdreBox->setGeometry(134, 44, 124, 64);
-    m_radioGroupOrdre = RadioGroup(m_radioGroupOrdreBox, OrderItems, 2, 20, 20);
-    m_radioGroupOrdreBox->setEnabled(false);
-    connect(m_radioGroupOrdre, &QButtonGroup::idClicked, this,
-            [this](int id) { m_session.ListesComb().Options.RadioGroupOrdre = id; });
+    m_sortOrderBox = Named(new QGroupBox(Utf8(OrderTitle), m_sortGroup), "RadioGroupOrdre");
+    m_sortOrderBox->setGeometry(134, 44, 124, 64);
+    m_sortOrderGroup = RadioGroup(m_sortOrderBox, OrderItems, 2, 20, 20);
+    m_sortOrderBox->setEnabled(false);
+    connect(m_sortOrderGroup, &QButtonGroup::idClicked, this,
+            [this](int id) { m_session.ListesComb().Options.SortOrder = id; });
 
-    m_buttonTri = Named(new QPushButton(Utf8(ButtonTriCaption), m_groupBoxTri), "ButtonTri");
-    m_buttonTri->setGeometry(134, 114, 124, 26);
-    SetHint(m_buttonTri, Utf8(ButtonTriHint));
-    m_buttonTri->hide();
-    connect(m_buttonTri, &QPushButton::clicked, this, &CombinaisonsTab::ButtonTriClick);
+    m_sortButton = Named(new QPushButton(Utf8(ButtonTriCaption), m_sortGroup), "ButtonTri");
+    m_sortButton->setGeometry(134, 114, 124, 26);
+    SetHint(m_sortButton, Utf8(ButtonTriHint));
+    m_sortButton->hide();
+    connect(m_sortButton, &QPushButton::clicked, this, &CombinaisonsTab::SortClicked);
 
-    m_label39 = Named(new QLabel(Utf8(Label39Caption), m_groupBoxTri), "Label39");
-    m_label39->setGeometry(8, 180, 36, 18);
-    m_checkBoxProfondeur = Named(new QCheckBox(Utf8(ProfondeurCaption), m_groupBoxTri), "CheckBoxProfondeur");
-    m_checkBoxProfondeur->setGeometry(44, 178, 88, 20);
-    m_checkBoxProfondeur->setChecked(true);
-    m_checkBoxGains = Named(new QCheckBox(Utf8(GainsCaption), m_groupBoxTri), "CheckBoxGains");
-    m_checkBoxGains->setGeometry(44, 198, 88, 20);
-    connect(m_checkBoxProfondeur, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxProfondeurClick);
-    connect(m_checkBoxGains, &QCheckBox::clicked, this, &CombinaisonsTab::CheckBoxGainsClick);
+    m_sortKindLabel = Named(new QLabel(Utf8(SortKindCaption), m_sortGroup), "Label39");
+    m_sortKindLabel->setGeometry(8, 180, 36, 18);
+    m_depthSortBox = Named(new QCheckBox(Utf8(ProfondeurCaption), m_sortGroup), "CheckBoxProfondeur");
+    m_depthSortBox->setGeometry(44, 178, 88, 20);
+    m_depthSortBox->setChecked(true);
+    m_gainsSortBox = Named(new QCheckBox(Utf8(GainsCaption), m_sortGroup), "CheckBoxGains");
+    m_gainsSortBox->setGeometry(44, 198, 88, 20);
+    connect(m_depthSortBox, &QCheckBox::clicked, this, &CombinaisonsTab::DepthSortClicked);
+    connect(m_gainsSortBox, &QCheckBox::clicked, this, &CombinaisonsTab::GainsSortClicked);
 
-    m_groupBoxRang = Named(new QGroupBox(Utf8(GroupBoxRangTitle), m_groupBoxTri), "GroupBoxRang");
-    m_groupBoxRang->setGeometry(134, 148, 62, 54);
-    m_editRang = Named(new QLineEdit(QStringLiteral("2"), m_groupBoxRang), "EditRang");
-    m_editRang->setGeometry(8, 22, 36, 22);
-    m_editRang->setMaxLength(4);
-    m_editRang->installEventFilter(this);
-    m_upDownRang = Named(new TUpDown(m_editRang, m_groupBoxRang), "UpDownRang");
-    m_upDownRang->setGeometry(44, 22, 16, 22);
-    m_upDownRang->SetRange(0, 10);
-    m_upDownRang->SetPosition(2);
-    connect(m_editRang, &QLineEdit::textChanged, this, &CombinaisonsTab::EditRangChange);
+    m_rankGroup = Named(new QGroupBox(Utf8(GroupBoxRangTitle), m_sortGroup), "GroupBoxRang");
+    m_rankGroup->setGeometry(134, 148, 62, 54);
+    m_rankEdit = Named(new QLineEdit(QStringLiteral("2"), m_rankGroup), "EditRang");
+    m_rankEdit->setGeometry(8, 22, 36, 22);
+    m_rankEdit->setMaxLength(4);
+    m_rankEdit->installEventFilter(this);
+    m_rankUpDown = Named(new TUpDown(m_rankEdit, m_rankGroup), "UpDownRang");
+    m_rankUpDown->setGeometry(44, 22, 16, 22);
+    m_rankUpDown->SetRange(0, 10);
+    m_rankUpDown->SetPosition(2);
+    connect(m_rankEdit, &QLineEdit::textChanged, this, &CombinaisonsTab::RankEdited);
 
-    m_buttonTriProfondeur = Named(new QPushButton(Utf8(ButtonTriProfondeurCaption), m_groupBoxTri), "ButtonTriProfondeur");
-    m_buttonTriProfondeur->setGeometry(200, 162, 58, 26);
-    SetHint(m_buttonTriProfondeur, Utf8(ButtonTriProfondeurHint));
+    m_rangsButton = Named(new QPushButton(Utf8(ButtonTriProfondeurCaption), m_sortGroup), "ButtonTriProfondeur");
+    m_rangsButton->setGeometry(200, 162, 58, 26);
+    SetHint(m_rangsButton, Utf8(ButtonTriProfondeurHint));
 
-    m_groupBox5 = Named(new QGroupBox(Utf8(GroupBox5Title), m_groupBoxTri), "GroupBox5");
-    m_groupBox5->setGeometry(8, 222, 250, 50);
-    m_label25 = Named(new QLabel(Utf8(SortSimple), m_groupBox5), "Label25");
-    m_label25->setGeometry(8, 16, 234, 32);
-    m_label25->setWordWrap(true);
-    m_groupBox5->setEnabled(false);
-    m_label25->setEnabled(false);
+    m_sortInForceGroup = Named(new QGroupBox(Utf8(SortInForceTitle), m_sortGroup), "GroupBox5");
+    m_sortInForceGroup->setGeometry(8, 222, 250, 50);
+    m_sortInForceLabel = Named(new QLabel(Utf8(SortSimple), m_sortInForceGroup), "Label25");
+    m_sortInForceLabel->setGeometry(8, 16, 234, 32);
+    m_sortInForceLabel->setWordWrap(true);
+    m_sortInForceGroup->setEnabled(false);
+    m_sortInForceLabel->setEnabled(false);
 
-    m_buttonTea = Named(new QPushButton(Utf8(ButtonTeaCaption), m_groupBoxTri), "ButtonTEA");
-    m_buttonTea->setGeometry(8, 274, 160, 24);
-    m_buttonTea->setEnabled(false);
+    m_teaButton = Named(new QPushButton(Utf8(ButtonTeaCaption), m_sortGroup), "ButtonTEA");
+    m_teaButton->setGeometry(8, 274, 160, 24);
+    m_teaButton->setEnabled(false);
 
     SetDepthControlsEnabled(false);
     SetDepthControlsVisible(false);
-    m_buttonTriProfondeur->hide();
+    m_rangsButton->hide();
 }
 
 // Start-up and first show -----------------------------------------------------------------------
@@ -393,8 +395,8 @@ void CombinaisonsTab::BindStartup(StartupSequence& seq) {
     seq.Bind(Phase::LibelleIntervalle, [this] { ShowIntervalCaption(); });
     seq.Bind(Phase::TableauxDesBornes, [this] { ShowCombBounds(); });
     seq.Bind(Phase::CalculsEnCours, [this] {
-        const QSignalBlocker block(m_comboBox1);
-        m_comboBox1->setCurrentIndex(0);
+        const QSignalBlocker block(m_studyKindBox);
+        m_studyKindBox->setCurrentIndex(0);
     });
 }
 
@@ -417,113 +419,113 @@ int CombinaisonsTab::IntervalLength() const {
     return d.TirageSup - d.TirageInf + 1;
 }
 
-StudyKind CombinaisonsTab::CurrentKind() const { return StudyKind(m_comboBox1->currentIndex()); }
+StudyKind CombinaisonsTab::CurrentKind() const { return StudyKind(m_studyKindBox->currentIndex()); }
 
 void CombinaisonsTab::SetStudyKind(StudyKind kind) {
     {
-        const QSignalBlocker block(m_comboBox1);
-        m_comboBox1->setCurrentIndex(int(kind));
+        const QSignalBlocker block(m_studyKindBox);
+        m_studyKindBox->setCurrentIndex(int(kind));
     }
-    ComboBox1Change(kind);
+    StudyKindChanged(kind);
 }
 
-void CombinaisonsTab::ComboBox1Activated(int index) {
+void CombinaisonsTab::StudyKindActivated(int index) {
     CombLists& lists = m_session.ListesComb();
-    if (const std::optional<StudyKind> back = ::ComboBox1Click(lists, m_session.MoteurComb(), *m_services.Dialogs)) {
-        const QSignalBlocker block(m_comboBox1);
-        m_comboBox1->setCurrentIndex(int(*back));
+    if (const std::optional<StudyKind> back = ::StudyKindClick(lists, m_session.MoteurComb(), *m_services.Dialogs)) {
+        const QSignalBlocker block(m_studyKindBox);
+        m_studyKindBox->setCurrentIndex(int(*back));
         return;
     }
-    ComboBox1Change(StudyKind(index));
+    StudyKindChanged(StudyKind(index));
 }
 
-void CombinaisonsTab::ComboBox1Change(StudyKind kind) {
+void CombinaisonsTab::StudyKindChanged(StudyKind kind) {
     const std::optional<StudyKindView> view =
-        ::ComboBox1Change(m_session.ListesComb(), m_session.MoteurComb(), kind, IntervalLength(), m_session.RangsComb());
+        ::StudyKindChange(m_session.ListesComb(), m_session.MoteurComb(), kind, IntervalLength(), m_session.RangsComb());
     if (view) ApplyKindView(*view);
 }
 
 void CombinaisonsTab::ApplyKindView(const StudyKindView& v) {
     {
-        const QSignalBlocker block(m_comboBox1);
-        m_comboBox1->setCurrentIndex(int(v.Kind));
+        const QSignalBlocker block(m_studyKindBox);
+        m_studyKindBox->setCurrentIndex(int(v.Kind));
     }
-    m_rxLabelIndice->clear();
+    m_lineIndexLabel->clear();
     m_optionsPanel->setVisible(v.OptionsPanelVisible);
     if (v.CheckBoxOptionsCaption) {
-        m_checkBoxOptions->setText(*v.CheckBoxOptionsCaption);
-        m_checkBoxOptions->setChecked(true);
+        m_showOptionsBox->setText(*v.CheckBoxOptionsCaption);
+        m_showOptionsBox->setChecked(true);
     }
-    m_checkBoxOptions->setVisible(v.CheckBoxOptionsVisible);
-    m_checkBoxDrag->setVisible(v.Kind == StudyKind::ManipulationDeListes);
+    m_showOptionsBox->setVisible(v.CheckBoxOptionsVisible);
+    m_dragBox->setVisible(v.Kind == StudyKind::ManipulationDeListes);
     if (v.GroupBoxesTriNumerosVisible) {
-        m_groupBoxTri->setVisible(*v.GroupBoxesTriNumerosVisible);
-        m_groupBoxNumeros->setVisible(*v.GroupBoxesTriNumerosVisible);
+        m_sortGroup->setVisible(*v.GroupBoxesTriNumerosVisible);
+        m_numbersGroup->setVisible(*v.GroupBoxesTriNumerosVisible);
     }
-    m_checkBoxSeries->setEnabled(v.SeriesAndIntervalEnabled);
-    m_bitBtnWithColor4->setEnabled(v.SeriesAndIntervalEnabled);
-    if (v.LabelTempsEmptied) m_labelTemps->clear();
-    m_notebookStats->setCurrentIndex(v.NotebookPage);
+    m_seriesBox->setEnabled(v.SeriesAndIntervalEnabled);
+    m_intervalButton->setEnabled(v.SeriesAndIntervalEnabled);
+    if (v.LabelTempsEmptied) m_elapsedLabel->clear();
+    m_statsNotebook->setCurrentIndex(v.NotebookPage);
 
-    m_listBox->Model()->Clear();
-    m_listBox->Delegate()->SetOwnerDrawn(v.ListBoxOwnerDrawn);
-    m_listBox->setDragEnabled(v.ListBoxDragsAutomatically);
-    m_listBox->setDragDropMode(v.ListBoxDragsAutomatically ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
+    m_mainListBox->Model()->Clear();
+    m_mainListBox->Delegate()->SetOwnerDrawn(v.ListBoxOwnerDrawn);
+    m_mainListBox->setDragEnabled(v.ListBoxDragsAutomatically);
+    m_mainListBox->setDragDropMode(v.ListBoxDragsAutomatically ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
 
     for (int i = 0; i < 9; ++i) {
         const BoundControls& b = v.Bounds[std::size_t(i)];
-        m_editInf[i]->setReadOnly(b.EditsReadOnly);
-        m_editSup[i]->setReadOnly(b.EditsReadOnly);
-        m_upDownInf[i]->setEnabled(b.UpDownsEnabled);
-        m_upDownSup[i]->setEnabled(b.UpDownsEnabled);
-        m_combSearch[i]->setEnabled(b.SearchEnabled);
+        m_lowerBoundEdits[i]->setReadOnly(b.EditsReadOnly);
+        m_upperBoundEdits[i]->setReadOnly(b.EditsReadOnly);
+        m_lowerBoundUpDowns[i]->setEnabled(b.UpDownsEnabled);
+        m_upperBoundUpDowns[i]->setEnabled(b.UpDownsEnabled);
+        m_combSearchButtons[i]->setEnabled(b.SearchEnabled);
         if (b.HintsEmptied) {
-            SetHint(m_editInf[i], QString());
-            SetHint(m_editSup[i], QString());
+            SetHint(m_lowerBoundEdits[i], QString());
+            SetHint(m_upperBoundEdits[i], QString());
         }
     }
     if (v.SortControls) ApplySortControls(*v.SortControls);
-    if (v.FillListBox) m_listBox->Model()->ShowList(m_session.ListesComb().ListeComb, v.Lines);
-    if (v.LabelCombEnListe) m_labelCombEnListe->setText(*v.LabelCombEnListe);
-    if (v.LabelCombEnMemoire) m_labelCombEnMemoire->setText(*v.LabelCombEnMemoire);
+    if (v.FillListBox) m_mainListBox->Model()->ShowList(m_session.ListesComb().ListeComb, v.Lines);
+    if (v.CountInList) m_countInListLabel->setText(*v.CountInList);
+    if (v.CountInMemory) m_countInMemoryLabel->setText(*v.CountInMemory);
     if (v.ShowCombBounds) ShowCombBounds();
     if (v.ValidateSelection) m_selection->Validate();
 }
 
 void CombinaisonsTab::ApplySortControls(const SortControlsView& v) {
-    m_label25->setText(v.Label25);
+    m_sortInForceLabel->setText(v.SortInForce);
     SetDepthControlsEnabled(v.DepthControlsEnabled);
     if (v.DepthControlsVisible) {
         SetDepthControlsVisible(*v.DepthControlsVisible);
-        m_buttonTriProfondeur->setVisible(*v.DepthControlsVisible);
+        m_rangsButton->setVisible(*v.DepthControlsVisible);
     }
-    if (v.ButtonTriVisible) m_buttonTri->setVisible(*v.ButtonTriVisible);
+    if (v.ButtonTriVisible) m_sortButton->setVisible(*v.ButtonTriVisible);
     SetRangRange(v.UpDownRang);
 }
 
 void CombinaisonsTab::SetDepthControlsVisible(bool visible) {
-    for (QWidget* w : {static_cast<QWidget*>(m_checkBoxProfondeur), static_cast<QWidget*>(m_label39),
-                       static_cast<QWidget*>(m_checkBoxGains), static_cast<QWidget*>(m_groupBoxRang)})
+    for (QWidget* w : {static_cast<QWidget*>(m_depthSortBox), static_cast<QWidget*>(m_sortKindLabel),
+                       static_cast<QWidget*>(m_gainsSortBox), static_cast<QWidget*>(m_rankGroup)})
         w->setVisible(visible);
 }
 
 void CombinaisonsTab::SetDepthControlsEnabled(bool enabled) {
-    for (QWidget* w : {static_cast<QWidget*>(m_checkBoxProfondeur), static_cast<QWidget*>(m_label39),
-                       static_cast<QWidget*>(m_checkBoxGains), static_cast<QWidget*>(m_groupBoxRang),
-                       static_cast<QWidget*>(m_editRang), static_cast<QWidget*>(m_upDownRang)})
+    for (QWidget* w : {static_cast<QWidget*>(m_depthSortBox), static_cast<QWidget*>(m_sortKindLabel),
+                       static_cast<QWidget*>(m_gainsSortBox), static_cast<QWidget*>(m_rankGroup),
+                       static_cast<QWidget*>(m_rankEdit), static_cast<QWidget*>(m_rankUpDown)})
         w->setEnabled(enabled);
 }
 
 void CombinaisonsTab::SetRangRange(const RangRange& range) {
-    m_upDownRang->SetRange(range.Minimum, range.Maximum);
-    m_upDownRang->SetPosition(range.Position);
-    m_editRang->setText(QString::number(m_upDownRang->Position()));
+    m_rankUpDown->SetRange(range.Minimum, range.Maximum);
+    m_rankUpDown->SetPosition(range.Position);
+    m_rankEdit->setText(QString::number(m_rankUpDown->Position()));
 }
 
 void CombinaisonsTab::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     PlaceOptionsPanel();
-    Keno3Show();
+    TabShown();
 }
 
 void CombinaisonsTab::resizeEvent(QResizeEvent* e) {
@@ -540,85 +542,85 @@ void CombinaisonsTab::PlaceOptionsPanel() {
     m_optionsPanel->move(m_optionsPanel->x(), m_panelOut ? m_panelClosedY - (h - title) : m_panelClosedY);
 }
 
-void CombinaisonsTab::Keno3Show() {
-    const Keno3ShowView view =
-        ::Keno3Show(m_session.ListesComb(), m_session.MoteurComb(), IntervalLength(), m_session.RangsComb());
+void CombinaisonsTab::TabShown() {
+    const CombinaisonsShowView view =
+        ::CombinaisonsShow(m_session.ListesComb(), m_session.MoteurComb(), IntervalLength(), m_session.RangsComb());
     if (view.ShowCombBounds) ShowCombBounds();
     if (view.KindChange) ApplyKindView(*view.KindChange);
     if (m_selectionsFocus && m_selectionsFocus()) return;
-    if (m_listBox->Count() > 0) m_listBox->setFocus();
+    if (m_mainListBox->Count() > 0) m_mainListBox->setFocus();
 }
 
 bool CombinaisonsTab::TakeBackMainList() {
-    if (m_listBox->Count() == 0) return false;
-    if (m_listBox->focusPolicy() != Qt::NoFocus && m_listBox->isEnabled()) m_listBox->setFocus();
+    if (m_mainListBox->Count() == 0) return false;
+    if (m_mainListBox->focusPolicy() != Qt::NoFocus && m_mainListBox->isEnabled()) m_mainListBox->setFocus();
     if (StatsPageShown()) m_combCourante->ListBoxClick();
     return true;
 }
 
-void CombinaisonsTab::CheckBoxOptionsClick(bool checked) {
+void CombinaisonsTab::ShowOptionsClicked(bool checked) {
     const StudyKind kind = m_session.ListesComb().ComboBox1Precedent;
     if (const std::optional<int> page = OptionsPage(kind, checked)) {
         if (checked && kind == StudyKind::SelonLesBornes) {
-            m_groupBoxTri->show();
-            m_groupBoxNumeros->show();
+            m_sortGroup->show();
+            m_numbersGroup->show();
         }
-        m_notebookStats->setCurrentIndex(*page);
+        m_statsNotebook->setCurrentIndex(*page);
     }
 }
 
-bool CombinaisonsTab::OptionsShown() const { return m_checkBoxOptions->isChecked(); }
-bool CombinaisonsTab::StatsPageShown() const { return m_notebookStats->currentIndex() == 0; }
+bool CombinaisonsTab::OptionsShown() const { return m_showOptionsBox->isChecked(); }
+bool CombinaisonsTab::StatsPageShown() const { return m_statsNotebook->currentIndex() == 0; }
 
 void CombinaisonsTab::SwitchStatsAndOptions() {
     // The pages swap from what the user saw, whatever the change of kind checks on its way.
-    const bool show = !m_checkBoxOptions->isChecked();
+    const bool show = !m_showOptionsBox->isChecked();
     SetStudyKind(StudyKind::SelonLesBornes);
-    m_checkBoxOptions->setChecked(show);
+    m_showOptionsBox->setChecked(show);
     if (show) {
-        m_groupBoxTri->show();
-        m_groupBoxNumeros->show();
+        m_sortGroup->show();
+        m_numbersGroup->show();
     }
-    m_notebookStats->setCurrentIndex(show ? 1 : 0);
+    m_statsNotebook->setCurrentIndex(show ? 1 : 0);
 }
 
-void CombinaisonsTab::OptionsPanelClick() {
+void CombinaisonsTab::OptionsPanelClicked() {
     if (m_slide->state() == QAbstractAnimation::Running) return;
     // The slide follows the panel's scale: its design height is the title strip and the slide.
     const int h = m_optionsPanel->height();
     const int slide = h - int(std::lround(h * double(kPanelTitle) / double(kPanelTitle + kPanelSlide)));
     m_panelOut = !m_panelOut;
-    m_image7->setVisible(!m_panelOut);
-    m_image6->setVisible(m_panelOut);
+    m_slideOutArrow->setVisible(!m_panelOut);
+    m_slideInArrow->setVisible(m_panelOut);
     m_slide->setStartValue(m_optionsPanel->pos());
     m_slide->setEndValue(QPoint(m_optionsPanel->x(), m_panelOut ? m_panelClosedY - slide : m_panelClosedY));
     m_optionsPanel->raise();
     m_slide->start();
 }
 
-void CombinaisonsTab::RadioGroup1Click(int item) {
-    const ModeStockage kept = ::RadioGroup1Click(m_session.ListesComb(), m_session.MoteurComb(), *m_services.Dialogs,
+void CombinaisonsTab::StorageModeClicked(int item) {
+    const ModeStockage kept = ::StorageModeClick(m_session.ListesComb(), m_session.MoteurComb(), *m_services.Dialogs,
                                                  ModeStockage(item));
-    if (int(kept) != item) m_radioGroup1->button(int(kept))->setChecked(true);
+    if (int(kept) != item) m_storageModeGroup->button(int(kept))->setChecked(true);
 }
 
 // Séries ----------------------------------------------------------------------------------------
 
-void CombinaisonsTab::CheckBoxSeriesClick(bool checked) {
+void CombinaisonsTab::SeriesClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
     CombEngine& engine = m_session.MoteurComb();
     const DrawData& draws = m_session.Draws();
-    const SeriesSwitch result = ::CheckBoxSeriesClick(lists, engine, checked, Intervalle{draws.TirageInf, draws.TirageSup},
+    const SeriesSwitch result = ::SeriesClick(lists, engine, checked, Intervalle{draws.TirageInf, draws.TirageSup},
                                                       draws.NbTirages(), m_selection->States());
     if (result.Refused) {
-        const QSignalBlocker block(m_checkBoxSeries);
-        m_checkBoxSeries->setChecked(!checked);
-        SetHint(m_checkBoxSeries, SeriesHint(!checked));
+        const QSignalBlocker block(m_seriesBox);
+        m_seriesBox->setChecked(!checked);
+        SetHint(m_seriesBox, SeriesHint(!checked));
         return;
     }
-    m_labelCombEnMemoire->clear();
-    m_listBox->Model()->Clear();
-    m_labelCombEnListe->clear();
+    m_countInMemoryLabel->clear();
+    m_mainListBox->Model()->Clear();
+    m_countInListLabel->clear();
     if (checked) {
         m_selection->SetStates(result.Selection);
         m_selection->Validate();
@@ -632,18 +634,18 @@ void CombinaisonsTab::CheckBoxSeriesClick(bool checked) {
     }
     if (!result.CacheMessage.isEmpty())
         m_services.Dialogs->ShowInfoDialog(result.CacheMessage, QString::fromUtf8(AppTexts::MessageTitle), QString());
-    SetHint(m_checkBoxSeries, SeriesHint(checked));
+    SetHint(m_seriesBox, SeriesHint(checked));
 }
 
 bool CombinaisonsTab::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_checkBoxSeries && e->type() == QEvent::MouseButtonPress) {
-        const BusyDecision busy = BusyRefusal(BusyHandler::CheckBoxSeriesMouseDown, m_session.MoteurComb());
+    if (watched == m_seriesBox && e->type() == QEvent::MouseButtonPress) {
+        const BusyDecision busy = BusyRefusal(BusyHandler::SeriesMouseDown, m_session.MoteurComb());
         if (busy.ShowMessage) ShowBusyMessage(*m_services.Dialogs);
-    } else if (watched == m_editRang && e->type() == QEvent::KeyPress) {
-        DigitsOnlyKeyPress(m_editRang, static_cast<QKeyEvent*>(e));
+    } else if (watched == m_rankEdit && e->type() == QEvent::KeyPress) {
+        DigitsOnlyKeyPress(m_rankEdit, static_cast<QKeyEvent*>(e));
     } else if (e->type() == QEvent::MouseButtonRelease &&
-               (watched == m_optionsPanel || watched == m_label22 || watched == m_image6 || watched == m_image7)) {
-        OptionsPanelClick();
+               (watched == m_optionsPanel || watched == m_optionsPanelTitle || watched == m_slideInArrow || watched == m_slideOutArrow)) {
+        OptionsPanelClicked();
         return true;
     }
     return QWidget::eventFilter(watched, e);
@@ -655,14 +657,14 @@ void CombinaisonsTab::ShowCombBounds() {
     const BorneCacheState bornes = m_session.MoteurComb().Bornes();
     for (int i = 0; i < 9; ++i) {
         const BoundRowView row = BoundRowFor(i + 2, IntervalLength(), bornes);
-        m_upDownInf[i]->SetRange(row.Minimum, row.Maximum);
-        m_upDownSup[i]->SetRange(row.Minimum, row.Maximum);
-        m_upDownInf[i]->SetPosition(row.InfPosition);
-        m_upDownSup[i]->SetPosition(row.SupPosition);
-        m_editInf[i]->setText(row.InfText);
-        m_editSup[i]->setText(row.SupText);
-        SetHint(m_editInf[i], row.InfHint);
-        SetHint(m_editSup[i], row.SupHint);
+        m_lowerBoundUpDowns[i]->SetRange(row.Minimum, row.Maximum);
+        m_upperBoundUpDowns[i]->SetRange(row.Minimum, row.Maximum);
+        m_lowerBoundUpDowns[i]->SetPosition(row.InfPosition);
+        m_upperBoundUpDowns[i]->SetPosition(row.SupPosition);
+        m_lowerBoundEdits[i]->setText(row.InfText);
+        m_upperBoundEdits[i]->setText(row.SupText);
+        SetHint(m_lowerBoundEdits[i], row.InfHint);
+        SetHint(m_upperBoundEdits[i], row.SupHint);
     }
 }
 
@@ -671,18 +673,63 @@ void CombinaisonsTab::ShowTeaLabel(int k) {
 }
 
 void CombinaisonsTab::SetSortLabelColour(uint32_t bgr) {
-    QPalette p = m_label25->palette();
+    QPalette p = m_sortInForceLabel->palette();
     p.setColor(QPalette::WindowText, FromBgr(bgr));
-    m_label25->setPalette(p);
+    m_sortInForceLabel->setPalette(p);
 }
 
 bool CombinaisonsTab::TeaShown(int k) const { return k >= 2 && k <= 10 && m_teaLabels[k - 2]->isVisibleTo(this); }
 
+// What the search controllers drive ---------------------------------------------------------------
+
+bool CombinaisonsTab::StudyKindEnabled() const { return m_studyKindBox->isEnabled(); }
+void CombinaisonsTab::SetStudyKindEnabled(bool enabled) { m_studyKindBox->setEnabled(enabled); }
+bool CombinaisonsTab::SeriesOn() const { return m_seriesBox->isChecked(); }
+void CombinaisonsTab::ShowElapsed(const QString& text) { m_elapsedLabel->setText(text); }
+
+void CombinaisonsTab::ClearMainList() {
+    m_mainListBox->Model()->Clear();
+    m_countInListLabel->clear();
+}
+
+void CombinaisonsTab::ClearCountInList() { m_countInListLabel->clear(); }
+void CombinaisonsTab::ClearCountInMemory() { m_countInMemoryLabel->clear(); }
+
+void CombinaisonsTab::HidePairSortControls() {
+    for (QWidget* w : {static_cast<QWidget*>(m_sortButton), static_cast<QWidget*>(m_rangsButton),
+                       static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_depthSortBox),
+                       static_cast<QWidget*>(m_sortKindLabel), static_cast<QWidget*>(m_gainsSortBox)})
+        w->hide();
+}
+
+// The simple sort is named until the depth sort is enabled, a stopped fill included; a whole fill
+// enables the depth sort, named and given its rank when it is chosen.
+void CombinaisonsTab::ShowRanksFilled(bool whole) {
+    if (CurrentKind() == StudyKind::SelonLesBornes) m_sortInForceLabel->setText(Utf8(SortSimpleOneLine));
+    if (!whole) return;
+    for (QWidget* w : {static_cast<QWidget*>(m_depthSortBox), static_cast<QWidget*>(m_sortKindLabel),
+                       static_cast<QWidget*>(m_gainsSortBox)})
+        w->setEnabled(true);
+    if (!m_depthSortBox->isChecked()) return;
+    const ModeStockage mode = m_session.ListesComb().CombMode();
+    if (mode == ModeStockage::RangsDeGain) m_sortInForceLabel->setText(Utf8(SortDepthGainRanks));
+    if (mode == ModeStockage::TousLesRangs) m_sortInForceLabel->setText(Utf8(SortDepthAllRanks));
+    for (QWidget* w : {static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_rankEdit),
+                       static_cast<QWidget*>(m_rankUpDown)})
+        w->setEnabled(true);
+    m_rankUpDown->SetPosition(m_rankEdit->text().toInt());
+}
+
+void CombinaisonsTab::SwitchOffTeaSort() {
+    if (m_rangs) m_rangs->TeaDialog().SwitchOff();
+    for (int k = kFirstTeaSwitchedOff; k <= 10; ++k) m_teaLabels[std::size_t(k - 2)]->hide();
+}
+
 // Main list -------------------------------------------------------------------------------------
 
 void CombinaisonsTab::ShowMainListCounts(const QString& inList, const QString& inMemory) {
-    m_labelCombEnListe->setText(inList);
-    m_labelCombEnMemoire->setText(inMemory);
+    m_countInListLabel->setText(inList);
+    m_countInMemoryLabel->setText(inMemory);
 }
 
 void CombinaisonsTab::ShowSortedCombinationList(int k) {
@@ -690,91 +737,91 @@ void CombinaisonsTab::ShowSortedCombinationList(int k) {
 }
 
 void CombinaisonsTab::ApplyMainListView(const MainListView& view) {
-    m_labelCombEnMemoire->setText(view.LabelCombEnMemoire);
-    m_listBox->Model()->ShowList(m_session.ListesComb().ListeComb, view.Lines);
-    m_cGauge1->setValue(0);
-    m_labelCombEnListe->setText(view.LabelCombEnListe);
+    m_countInMemoryLabel->setText(view.CountInMemory);
+    m_mainListBox->Model()->ShowList(m_session.ListesComb().ListeComb, view.Lines);
+    m_progressGauge->setValue(0);
+    m_countInListLabel->setText(view.CountInList);
     if (view.Lines > 0) m_combCourante->AutoShowFirstCombination();
-    m_buttonTri->setEnabled(true);
+    m_sortButton->setEnabled(true);
 }
 
 void CombinaisonsTab::FillListBox() {
     const CombList& list = m_session.ListesComb().ListeComb;
     const int lines = ShownLineCount(list.Count());
-    m_listBox->Model()->ShowList(list, lines);
-    m_cGauge1->setValue(0);
+    m_mainListBox->Model()->ShowList(list, lines);
+    m_progressGauge->setValue(0);
     ShowMainListCounts(CountInListText(lines), CountInMemoryText(list.Count(), list.NbNumeros()));
 }
 
 void CombinaisonsTab::SetListBoxLines(const QStringList& lines) {
-    m_listBox->Model()->ShowLines(lines);
-    m_labelCombEnListe->setText(CountInListText(m_listBox->Count()));
+    m_mainListBox->Model()->ShowLines(lines);
+    m_countInListLabel->setText(CountInListText(m_mainListBox->Count()));
 }
 
 // Sort options ----------------------------------------------------------------------------------
 
-void CombinaisonsTab::CheckBoxTriClick(bool checked) {
+void CombinaisonsTab::SortOnClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
-    lists.Options.CheckBoxTri = checked;
-    const TriControlsView v = ::CheckBoxTriClick(lists, checked);
-    if (v.ButtonTriVisible) m_buttonTri->setVisible(*v.ButtonTriVisible);
-    if (v.ButtonTriProfondeurVisible) m_buttonTriProfondeur->setVisible(*v.ButtonTriProfondeurVisible);
+    lists.Options.SortOn = checked;
+    const TriControlsView v = ::SortOnClick(lists, checked);
+    if (v.ButtonTriVisible) m_sortButton->setVisible(*v.ButtonTriVisible);
+    if (v.ButtonTriProfondeurVisible) m_rangsButton->setVisible(*v.ButtonTriProfondeurVisible);
     if (v.DepthControlsVisible) SetDepthControlsVisible(*v.DepthControlsVisible);
-    for (QWidget* w : {static_cast<QWidget*>(m_radioGroupTriBox), static_cast<QWidget*>(m_radioGroupOrdreBox),
-                       static_cast<QWidget*>(m_groupBox5), static_cast<QWidget*>(m_buttonTea),
-                       static_cast<QWidget*>(m_label25)})
+    for (QWidget* w : {static_cast<QWidget*>(m_sortCriterionBox), static_cast<QWidget*>(m_sortOrderBox),
+                       static_cast<QWidget*>(m_sortInForceGroup), static_cast<QWidget*>(m_teaButton),
+                       static_cast<QWidget*>(m_sortInForceLabel)})
         w->setEnabled(v.OptionsEnabled);
 }
 
-void CombinaisonsTab::ButtonTriClick() {
-    m_buttonTri->setEnabled(false);
+void CombinaisonsTab::SortClicked() {
+    m_sortButton->setEnabled(false);
     const std::optional<MainListView> view =
-        ::ButtonTriClick(m_session.ListesComb(), m_session.RangsComb(), m_session.MoteurComb(), *m_services.Dialogs);
+        ::SortListClick(m_session.ListesComb(), m_session.RangsComb(), m_session.MoteurComb(), *m_services.Dialogs);
     if (view) ApplyMainListView(*view);
-    else m_buttonTri->setEnabled(true);
+    else m_sortButton->setEnabled(true);
 }
 
-void CombinaisonsTab::CheckBoxProfondeurClick(bool checked) {
+void CombinaisonsTab::DepthSortClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
-    lists.Options.CheckBoxProfondeur = checked;
+    lists.Options.DepthSort = checked;
     if (checked) {
-        if (lists.CombMode() == ModeStockage::RangsDeGain) m_label25->setText(Utf8(SortDepthGainRanks));
-        else if (lists.CombMode() == ModeStockage::TousLesRangs) m_label25->setText(Utf8(SortDepthAllRanks));
-        for (QWidget* w : {static_cast<QWidget*>(m_groupBoxRang), static_cast<QWidget*>(m_editRang),
-                           static_cast<QWidget*>(m_upDownRang)})
+        if (lists.CombMode() == ModeStockage::RangsDeGain) m_sortInForceLabel->setText(Utf8(SortDepthGainRanks));
+        else if (lists.CombMode() == ModeStockage::TousLesRangs) m_sortInForceLabel->setText(Utf8(SortDepthAllRanks));
+        for (QWidget* w : {static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_rankEdit),
+                           static_cast<QWidget*>(m_rankUpDown)})
             w->setEnabled(true);
-        m_upDownRang->SetPosition(ClampRang(m_editRang->text(), {m_upDownRang->Min(), m_upDownRang->Max(), 0}));
-        m_checkBoxGains->setChecked(false);
-        lists.Options.CheckBoxGains = false;
+        m_rankUpDown->SetPosition(ClampRang(m_rankEdit->text(), {m_rankUpDown->Min(), m_rankUpDown->Max(), 0}));
+        m_gainsSortBox->setChecked(false);
+        lists.Options.GainsSort = false;
     } else {
-        m_label25->setText(Utf8(SortSimple));
-        for (QWidget* w : {static_cast<QWidget*>(m_groupBoxRang), static_cast<QWidget*>(m_editRang),
-                           static_cast<QWidget*>(m_upDownRang)})
+        m_sortInForceLabel->setText(Utf8(SortSimple));
+        for (QWidget* w : {static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_rankEdit),
+                           static_cast<QWidget*>(m_rankUpDown)})
             w->setEnabled(false);
-        m_upDownRang->SetPosition(lists.CombNbNumeros());
+        m_rankUpDown->SetPosition(lists.CombNbNumeros());
     }
 }
 
-void CombinaisonsTab::CheckBoxGainsClick(bool checked) {
+void CombinaisonsTab::GainsSortClicked(bool checked) {
     CombLists& lists = m_session.ListesComb();
-    lists.Options.CheckBoxGains = checked;
+    lists.Options.GainsSort = checked;
     if (!checked) {
-        m_label25->setText(Utf8(SortSimple));
+        m_sortInForceLabel->setText(Utf8(SortSimple));
         return;
     }
-    m_label25->setText(Utf8(SortGains));
-    m_checkBoxProfondeur->setChecked(false);
-    lists.Options.CheckBoxProfondeur = false;
-    for (QWidget* w : {static_cast<QWidget*>(m_groupBoxRang), static_cast<QWidget*>(m_editRang),
-                       static_cast<QWidget*>(m_upDownRang)})
+    m_sortInForceLabel->setText(Utf8(SortGains));
+    m_depthSortBox->setChecked(false);
+    lists.Options.DepthSort = false;
+    for (QWidget* w : {static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_rankEdit),
+                       static_cast<QWidget*>(m_rankUpDown)})
         w->setEnabled(false);
-    m_upDownRang->SetPosition(lists.CombNbNumeros());
+    m_rankUpDown->SetPosition(lists.CombNbNumeros());
 }
 
-void CombinaisonsTab::EditRangChange(const QString& text) {
-    const int rang = ClampRang(text, {m_upDownRang->Min(), m_upDownRang->Max(), 0});
+void CombinaisonsTab::RankEdited(const QString& text) {
+    const int rang = ClampRang(text, {m_rankUpDown->Min(), m_rankUpDown->Max(), 0});
     if (text != QString::number(rang)) {
-        m_editRang->setText(QString::number(rang));
+        m_rankEdit->setText(QString::number(rang));
         return;  // the rewrite comes back here
     }
     m_session.ListesComb().Tri.RangDebutTri = rang;
@@ -782,7 +829,7 @@ void CombinaisonsTab::EditRangChange(const QString& text) {
 
 // "&Détails" ------------------------------------------------------------------------------------
 
-void CombinaisonsTab::DetailsClick() {
+void CombinaisonsTab::DetailsClicked() {
     CombLists& lists = m_session.ListesComb();
     const DetailsDialog d = Details(lists, m_session.MoteurComb());
     if (!d.Busy) {

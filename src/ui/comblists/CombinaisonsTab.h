@@ -29,6 +29,7 @@ class Session;
 class StartupSequence;
 class TUpDown;
 class IntervalControls;
+class RangsControls;
 struct Services;
 
 // The "Combinaisons" tab: the study kinds, the bound rows of the sizes 2..10, the main list box
@@ -46,7 +47,6 @@ public:
     void BindFirstShow(StartupSequence& seq);
     // The number selection that the kinds and the Séries switch check and validate.
     void SetNumberSelection(NumberSelection& selection) { m_selection = &selection; }
-    NumberSelection& Selection() { return *m_selection; }
 
     // GroupBoxNumeros: the number selection of the searches.
     NumberSelectionPanel& SelectionPanel() { return *m_numberSelectionPanel; }
@@ -61,16 +61,16 @@ public:
     // current line shows again on the statistics page. False when it has none.
     bool TakeBackMainList();
 
-    // Sets ComboBox1 to a kind and runs its change handler (the callers of ComboBox1Change).
+    // Sets the study kind box (ComboBox1) to a kind and runs its change handler.
     void SetStudyKind(StudyKind kind);
     StudyKind CurrentKind() const;
     void ShowCombBounds();
     // The "COMB k" button of size k = 2..10.
-    QPushButton* CombSearchButton(int k) const { return m_combSearch[std::size_t(k - 2)]; }
+    QPushButton* CombSearchButton(int k) const { return m_combSearchButtons[std::size_t(k - 2)]; }
     // The bound fields of size k = 2..10 at index k - 2, and their up-downs.
-    QLineEdit* BoundEdit(int index, bool lower) const { return (lower ? m_editInf : m_editSup)[std::size_t(index)]; }
+    QLineEdit* BoundEdit(int index, bool lower) const { return (lower ? m_lowerBoundEdits : m_upperBoundEdits)[std::size_t(index)]; }
     TUpDown* BoundUpDown(int index, bool lower) const {
-        return (lower ? m_upDownInf : m_upDownSup)[std::size_t(index)];
+        return (lower ? m_lowerBoundUpDowns : m_upperBoundUpDowns)[std::size_t(index)];
     }
     // LabelTirages: the lines naming the interval of the statistics.
     void ShowIntervalCaption();
@@ -87,13 +87,39 @@ public:
     // The "TEA" mark of size k is up: the gap rule replaces the count bounds for that size.
     bool TeaShown(int k) const;
     void ApplySortControls(const SortControlsView& view);
+    // What the search controllers drive ---------------------------------------------------------
+    // ComboBox1 enabled: disabled while an adaptation or a computation of bounds runs.
+    bool StudyKindEnabled() const;
+    void SetStudyKindEnabled(bool enabled);
+    // CheckBoxSeries checked: the searches count series of consecutive draws.
+    bool SeriesOn() const;
+    // "Sélectionner un &Intervalle": it also stops the adaptation and the computation of bounds.
+    QPushButton* IntervalButton() const { return m_intervalButton; }
+    // "&Rangs" and "Tri par Ecart Avancé" of the sort options.
+    QPushButton* RangsButton() const { return m_rangsButton; }
+    QPushButton* TeaButton() const { return m_teaButton; }
+    // CGauge1, under the main list: the progress of the searches and of the rank fill.
+    QProgressBar* ProgressGauge() const { return m_progressGauge; }
+    // LabelTemps: the time the last computation took.
+    void ShowElapsed(const QString& text);
+    // The main list box and its count emptied; the counts alone.
+    void ClearMainList();
+    void ClearCountInList();
+    void ClearCountInMemory();
+    // The pairs' most and least search: no sort of the main list applies to its lines.
+    void HidePairSortControls();
+    // The fill of the lower ranks ended, `whole` when it went to the end.
+    void ShowRanksFilled(bool whole);
+    // A new interval switches the advanced gap sort off.
+    void SwitchOffTeaSort();
+
     Comb2Controls* Comb2() const { return m_comb2; }
     // The page "Stats": the current combination.
     CurrentCombPanel* CombCourante() const { return m_combCourante; }
     // The buffer lists, the list menus, drag and drop and the sub-list tool.
     BufferListsPanel* BufferLists() const { return m_bufferLists; }
     // The interval button, the interval dialog and the imports into the statistics.
-    IntervalControls* ChoixIntervalle() const { return m_intervalle; }
+    IntervalControls* ChoixIntervalle() const { return m_intervalControls; }
 
 signals:
     // "Sélectionner un &Intervalle": the interval dialog is the engine's.
@@ -122,19 +148,19 @@ private:
     void ApplyMainListView(const MainListView& view);
     void ShowMainListCounts(const QString& inList, const QString& inMemory);
 
-    void ComboBox1Activated(int index);
-    void ComboBox1Change(StudyKind kind);
-    void Keno3Show();
-    void CheckBoxOptionsClick(bool checked);
-    void OptionsPanelClick();
-    void RadioGroup1Click(int item);
-    void CheckBoxSeriesClick(bool checked);
-    void CheckBoxTriClick(bool checked);
-    void ButtonTriClick();
-    void CheckBoxProfondeurClick(bool checked);
-    void CheckBoxGainsClick(bool checked);
-    void EditRangChange(const QString& text);
-    void DetailsClick();
+    void StudyKindActivated(int index);
+    void StudyKindChanged(StudyKind kind);
+    void TabShown();
+    void ShowOptionsClicked(bool checked);
+    void OptionsPanelClicked();
+    void StorageModeClicked(int item);
+    void SeriesClicked(bool checked);
+    void SortOnClicked(bool checked);
+    void SortClicked();
+    void DepthSortClicked(bool checked);
+    void GainsSortClicked(bool checked);
+    void RankEdited(const QString& text);
+    void DetailsClicked();
     void ModeDesBornes();
 
     Session& m_session;
@@ -143,60 +169,61 @@ private:
     NumberSelection* m_selection = &m_heldSelection;
     NumberSelectionPanel* m_numberSelectionPanel = nullptr;
 
-    QLabel* m_labelTirages = nullptr;
-    QComboBox* m_comboBox1 = nullptr;
-    QCheckBox* m_checkBoxSeries = nullptr;
-    QPushButton* m_bitBtnWithColor4 = nullptr;
-    QLabel* m_labelTemps = nullptr;
-    std::array<QPushButton*, 9> m_combSearch{};
-    std::array<QLineEdit*, 9> m_editInf{};
-    std::array<QLineEdit*, 9> m_editSup{};
-    std::array<TUpDown*, 9> m_upDownInf{};
-    std::array<TUpDown*, 9> m_upDownSup{};
+    QLabel* m_intervalCaption = nullptr;
+    QComboBox* m_studyKindBox = nullptr;
+    QCheckBox* m_seriesBox = nullptr;
+    QPushButton* m_intervalButton = nullptr;
+    QLabel* m_elapsedLabel = nullptr;
+    std::array<QPushButton*, 9> m_combSearchButtons{};
+    std::array<QLineEdit*, 9> m_lowerBoundEdits{};
+    std::array<QLineEdit*, 9> m_upperBoundEdits{};
+    std::array<TUpDown*, 9> m_lowerBoundUpDowns{};
+    std::array<TUpDown*, 9> m_upperBoundUpDowns{};
     std::array<QLabel*, 9> m_teaLabels{};
 
     QFrame* m_optionsPanel = nullptr;
-    QLabel* m_label22 = nullptr;
-    QLabel* m_image6 = nullptr;
-    QLabel* m_image7 = nullptr;
-    QGroupBox* m_radioGroup1Box = nullptr;
-    QButtonGroup* m_radioGroup1 = nullptr;
+    QLabel* m_optionsPanelTitle = nullptr;
+    QLabel* m_slideInArrow = nullptr;
+    QLabel* m_slideOutArrow = nullptr;
+    QGroupBox* m_storageModeBox = nullptr;
+    QButtonGroup* m_storageModeGroup = nullptr;
     QPropertyAnimation* m_slide = nullptr;
     bool m_panelOut = false;
     int m_panelClosedY = 0;
 
-    CombListBox* m_listBox = nullptr;
-    QLabel* m_labelCombEnListe = nullptr;
-    QLabel* m_labelCombEnMemoire = nullptr;
-    QProgressBar* m_cGauge1 = nullptr;
-    QPushButton* m_details = nullptr;
-    QLabel* m_rxLabelIndice = nullptr;
+    CombListBox* m_mainListBox = nullptr;
+    QLabel* m_countInListLabel = nullptr;
+    QLabel* m_countInMemoryLabel = nullptr;
+    QProgressBar* m_progressGauge = nullptr;
+    QPushButton* m_detailsButton = nullptr;
+    QLabel* m_lineIndexLabel = nullptr;
     CombDetailsDialog* m_detailsDialog = nullptr;
     BufferListsPanel* m_bufferLists = nullptr;
-    IntervalControls* m_intervalle = nullptr;
+    IntervalControls* m_intervalControls = nullptr;
 
-    QCheckBox* m_checkBoxOptions = nullptr;
-    QCheckBox* m_checkBoxDrag = nullptr;
+    QCheckBox* m_showOptionsBox = nullptr;
+    QCheckBox* m_dragBox = nullptr;
     std::function<bool()> m_selectionsFocus;  // in list handling, a click on the main list serves the drag only
-    QStackedWidget* m_notebookStats = nullptr;
-    QGroupBox* m_groupBoxTri = nullptr;
-    QGroupBox* m_groupBoxNumeros = nullptr;
-    QCheckBox* m_checkBoxTri = nullptr;
-    QGroupBox* m_radioGroupTriBox = nullptr;
-    QButtonGroup* m_radioGroupTri = nullptr;
-    QGroupBox* m_radioGroupOrdreBox = nullptr;
-    QButtonGroup* m_radioGroupOrdre = nullptr;
-    QPushButton* m_buttonTri = nullptr;
-    QLabel* m_label39 = nullptr;
-    QCheckBox* m_checkBoxProfondeur = nullptr;
-    QCheckBox* m_checkBoxGains = nullptr;
-    QGroupBox* m_groupBoxRang = nullptr;
-    QLineEdit* m_editRang = nullptr;
-    TUpDown* m_upDownRang = nullptr;
-    QPushButton* m_buttonTriProfondeur = nullptr;
-    QGroupBox* m_groupBox5 = nullptr;
-    QLabel* m_label25 = nullptr;
-    QPushButton* m_buttonTea = nullptr;
+    QStackedWidget* m_statsNotebook = nullptr;
+    QGroupBox* m_sortGroup = nullptr;
+    QGroupBox* m_numbersGroup = nullptr;
+    QCheckBox* m_sortOnBox = nullptr;
+    QGroupBox* m_sortCriterionBox = nullptr;
+    QButtonGroup* m_sortCriterionGroup = nullptr;
+    QGroupBox* m_sortOrderBox = nullptr;
+    QButtonGroup* m_sortOrderGroup = nullptr;
+    QPushButton* m_sortButton = nullptr;
+    QLabel* m_sortKindLabel = nullptr;
+    QCheckBox* m_depthSortBox = nullptr;
+    QCheckBox* m_gainsSortBox = nullptr;
+    QGroupBox* m_rankGroup = nullptr;
+    QLineEdit* m_rankEdit = nullptr;
+    TUpDown* m_rankUpDown = nullptr;
+    QPushButton* m_rangsButton = nullptr;
+    QGroupBox* m_sortInForceGroup = nullptr;
+    QLabel* m_sortInForceLabel = nullptr;
+    QPushButton* m_teaButton = nullptr;
     Comb2Controls* m_comb2 = nullptr;
+    RangsControls* m_rangs = nullptr;
     CurrentCombPanel* m_combCourante = nullptr;
 };

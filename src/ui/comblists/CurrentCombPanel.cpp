@@ -98,9 +98,9 @@ constexpr int kGridTop = 24;
 constexpr int kToolsHeight = 24;
 }  // namespace
 
-CurrentCombPanel::CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& rxLabelIndice,
+CurrentCombPanel::CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& lineIndexLabel,
                                    QWidget* parent)
-    : QWidget(parent), m_session(session), m_services(services), m_listBox(listBox), m_rxLabelIndice(rxLabelIndice) {
+    : QWidget(parent), m_session(session), m_services(services), m_listBox(listBox), m_lineIndexLabel(lineIndexLabel) {
     setObjectName(QStringLiteral("CurrentCombPanel"));
     Build();
 }
@@ -108,12 +108,12 @@ CurrentCombPanel::CurrentCombPanel(Session& session, Services& services, CombLis
 CurrentCombPanel::~CurrentCombPanel() = default;
 
 void CurrentCombPanel::Build() {
-    m_label = Named(new ShadowLabel(this), "Label");
-    m_label->setGeometry(0, 0, 266, 20);
-    m_label->SetFitText(true);  // ten numbers fill more than the page's width
-    QFont bold = m_label->font();
+    m_caption = Named(new ShadowLabel(this), "Label");
+    m_caption->setGeometry(0, 0, 266, 20);
+    m_caption->SetFitText(true);  // ten numbers fill more than the page's width
+    QFont bold = m_caption->font();
     bold.setBold(true);
-    m_label->setFont(bold);
+    m_caption->setFont(bold);
 
     m_grid = Named(new StatsTable(this), "AdvStringGrid2");
     QStringList headers;
@@ -145,49 +145,49 @@ void CurrentCombPanel::Build() {
     connect(m_grid, &StatsTable::CellDoubleClicked, this, &CurrentCombPanel::GridDoubleClick);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CurrentCombPanel::HeaderDoubleClick);
 
-    m_checkBoxRangs = Named(new QCheckBox(Utf8(CheckBoxRangsCaption), this), "CheckBoxRangs");
-    m_checkBoxRangs->setChecked(m_session.CombinaisonCourante().Rangs);
-    SetHint(m_checkBoxRangs, Utf8(RangsHintUnchecked));
-    connect(m_checkBoxRangs, &QCheckBox::clicked, this, &CurrentCombPanel::CheckBoxRangsClick);
+    m_allRanksBox = Named(new QCheckBox(Utf8(CheckBoxRangsCaption), this), "CheckBoxRangs");
+    m_allRanksBox->setChecked(m_session.CombinaisonCourante().Rangs);
+    SetHint(m_allRanksBox, Utf8(RangsHintUnchecked));
+    connect(m_allRanksBox, &QCheckBox::clicked, this, &CurrentCombPanel::AllRanksClicked);
 
-    m_comboBoxRN = Named(new QComboBox(this), "ComboBoxRN");
-    for (const char* item : ComboBoxRNItems) m_comboBoxRN->addItem(Utf8(item));
-    m_comboBoxRN->setCurrentIndex(int(m_session.CombinaisonCourante().Ratio));
-    SetHint(m_comboBoxRN, Utf8(ComboBoxRNHint));
-    connect(m_comboBoxRN, &QComboBox::activated, this, &CurrentCombPanel::ComboBoxRNChange);
+    m_ratioDisplayBox = Named(new QComboBox(this), "ComboBoxRN");
+    for (const char* item : ComboBoxRNItems) m_ratioDisplayBox->addItem(Utf8(item));
+    m_ratioDisplayBox->setCurrentIndex(int(m_session.CombinaisonCourante().Ratio));
+    SetHint(m_ratioDisplayBox, Utf8(ComboBoxRNHint));
+    connect(m_ratioDisplayBox, &QComboBox::activated, this, &CurrentCombPanel::RatioDisplayChanged);
 
-    m_buttonPosition = Named(new QPushButton(Utf8(ButtonPositionCaption), this), "ButtonPosition");
-    SetHint(m_buttonPosition, Utf8(ButtonPositionHint));
-    connect(m_buttonPosition, &QPushButton::clicked, this, &CurrentCombPanel::ButtonPositionClick);
+    m_positionButton = Named(new QPushButton(Utf8(ButtonPositionCaption), this), "ButtonPosition");
+    SetHint(m_positionButton, Utf8(ButtonPositionHint));
+    connect(m_positionButton, &QPushButton::clicked, this, &CurrentCombPanel::PositionClicked);
 
-    m_button71 = Named(new QPushButton(Utf8(Button71Caption), this), "Button71");
-    SetHint(m_button71, Utf8(Button71Hint));
-    connect(m_button71, &QPushButton::clicked, this, &CurrentCombPanel::Button71Click);
+    m_addToGrillesButton = Named(new QPushButton(Utf8(AddToGrillesCaption), this), "Button71");
+    SetHint(m_addToGrillesButton, Utf8(AddToGrillesHint));
+    connect(m_addToGrillesButton, &QPushButton::clicked, this, &CurrentCombPanel::AddToGrillesClicked);
 
-    m_imprimer = Named(new QToolButton(this), "ImprimerStatsCombinaison");
-    m_imprimer->setIcon(PrinterGlyph());
-    SetHint(m_imprimer, Utf8(ImprimerHint));
-    connect(m_imprimer, &QToolButton::clicked, this, &CurrentCombPanel::ImprimerStatsCombinaisonClick);
+    m_printButton = Named(new QToolButton(this), "ImprimerStatsCombinaison");
+    m_printButton->setIcon(PrinterGlyph());
+    SetHint(m_printButton, Utf8(ImprimerHint));
+    connect(m_printButton, &QToolButton::clicked, this, &CurrentCombPanel::PrintClicked);
 
-    m_addCombi = Named(new QToolButton(this), "AddCombi");
-    m_addCombi->setIcon(AddToListGlyph());
-    SetHint(m_addCombi, Utf8(AddCombiHint));
-    connect(m_addCombi, &QToolButton::clicked, this,
+    m_addCombiButton = Named(new QToolButton(this), "AddCombi");
+    m_addCombiButton->setIcon(AddToListGlyph());
+    SetHint(m_addCombiButton, Utf8(AddCombiHint));
+    connect(m_addCombiButton, &QToolButton::clicked, this,
             [this] { emit AddCombiRequested(m_session.CombinaisonCourante().Numbers); });
 
-    m_cbAutoR = Named(new QCheckBox(Utf8(CBAutoRCaption), this), "CBAutoR");
-    m_cbAutoR->setChecked(m_session.CombinaisonCourante().AutoR);
-    SetHint(m_cbAutoR, Utf8(CBAutoRHint));
-    connect(m_cbAutoR, &QCheckBox::toggled, this, [this](bool on) { m_session.CombinaisonCourante().AutoR = on; });
+    m_autoRankBox = Named(new QCheckBox(Utf8(CBAutoRCaption), this), "CBAutoR");
+    m_autoRankBox->setChecked(m_session.CombinaisonCourante().AutoR);
+    SetHint(m_autoRankBox, Utf8(CBAutoRHint));
+    connect(m_autoRankBox, &QCheckBox::toggled, this, [this](bool on) { m_session.CombinaisonCourante().AutoR = on; });
 
-    for (QWidget* w : {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_grid),
-                       static_cast<QWidget*>(m_checkBoxRangs), static_cast<QWidget*>(m_comboBoxRN),
-                       static_cast<QWidget*>(m_buttonPosition), static_cast<QWidget*>(m_button71),
-                       static_cast<QWidget*>(m_imprimer), static_cast<QWidget*>(m_addCombi)})
+    for (QWidget* w : {static_cast<QWidget*>(m_caption), static_cast<QWidget*>(m_grid),
+                       static_cast<QWidget*>(m_allRanksBox), static_cast<QWidget*>(m_ratioDisplayBox),
+                       static_cast<QWidget*>(m_positionButton), static_cast<QWidget*>(m_addToGrillesButton),
+                       static_cast<QWidget*>(m_printButton), static_cast<QWidget*>(m_addCombiButton)})
         w->hide();
     PlaceTools();
 
-    SetHint(&m_rxLabelIndice, Utf8(RxLabelIndiceHint));
+    SetHint(&m_lineIndexLabel, Utf8(RxLabelIndiceHint));
     connect(m_listBox.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_settingLine) ListBoxClick();
     });
@@ -205,15 +205,15 @@ void CurrentCombPanel::PlaceTools() {
         x += px(width) + px(3);
     };
     // The six tools fit the page's width.
-    place(m_checkBoxRangs, 54);
-    place(m_comboBoxRN, 38);
-    place(m_buttonPosition, 42);
-    place(m_button71, 62);
-    place(m_imprimer, 26);
-    m_imprimer->setIconSize(QSize(h - px(6), h - px(6)));
-    place(m_addCombi, 26);
-    m_addCombi->setIconSize(QSize(h - px(6), h - px(6)));
-    m_cbAutoR->setGeometry(0, height() - px(22), px(60), px(20));
+    place(m_allRanksBox, 54);
+    place(m_ratioDisplayBox, 38);
+    place(m_positionButton, 42);
+    place(m_addToGrillesButton, 62);
+    place(m_printButton, 26);
+    m_printButton->setIconSize(QSize(h - px(6), h - px(6)));
+    place(m_addCombiButton, 26);
+    m_addCombiButton->setIconSize(QSize(h - px(6), h - px(6)));
+    m_autoRankBox->setGeometry(0, height() - px(22), px(60), px(20));
 }
 
 void CurrentCombPanel::resizeEvent(QResizeEvent* e) {
@@ -221,15 +221,15 @@ void CurrentCombPanel::resizeEvent(QResizeEvent* e) {
     PlaceTools();
 }
 
-QString CurrentCombPanel::Caption() const { return m_label->text(); }
+QString CurrentCombPanel::Caption() const { return m_caption->text(); }
 
 // ---- the display
 
 void CurrentCombPanel::ShowTools() {
-    for (QWidget* w : {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_grid),
-                       static_cast<QWidget*>(m_checkBoxRangs), static_cast<QWidget*>(m_comboBoxRN),
-                       static_cast<QWidget*>(m_buttonPosition), static_cast<QWidget*>(m_button71),
-                       static_cast<QWidget*>(m_imprimer), static_cast<QWidget*>(m_addCombi)})
+    for (QWidget* w : {static_cast<QWidget*>(m_caption), static_cast<QWidget*>(m_grid),
+                       static_cast<QWidget*>(m_allRanksBox), static_cast<QWidget*>(m_ratioDisplayBox),
+                       static_cast<QWidget*>(m_positionButton), static_cast<QWidget*>(m_addToGrillesButton),
+                       static_cast<QWidget*>(m_printButton), static_cast<QWidget*>(m_addCombiButton)})
         w->show();
 }
 
@@ -242,7 +242,7 @@ void CurrentCombPanel::ShowCombinationStats(const std::vector<int>& numbers) {
     ShowTools();
     emit StatsShown();
     const GrilleStore& store = m_session.Grilles();
-    m_button71->setEnabled(FindGrille(store.GrillesChoix, GrilleOfComb(numbers, 0)) == -1);
+    m_addToGrillesButton->setEnabled(FindGrille(store.GrillesChoix, GrilleOfComb(numbers, 0)) == -1);
 
     const int k = int(numbers.size());
     const ScaleFactors& scale = m_session.Echelles();
@@ -256,7 +256,7 @@ void CurrentCombPanel::ShowCombinationStats(const std::vector<int>& numbers) {
     m_grid->setFont(cells);
 
     courante.Numbers = numbers;
-    m_label->setText(CombCaption(numbers));
+    m_caption->setText(CombCaption(numbers));
 
     const DrawData& draws = m_session.Draws();
     const CombRankStats stats = ComputeCombRankStats(draws.SortiesIntervalle, draws.TirageInf, draws.TirageSup, numbers);
@@ -339,7 +339,7 @@ void CurrentCombPanel::SetListLine(int line) {
 void CurrentCombPanel::ListBoxClick() {
     const QModelIndex current = m_listBox.currentIndex();
     if (!current.isValid()) return;
-    m_rxLabelIndice.setText(QString::number(current.row() + 1));
+    m_lineIndexLabel.setText(QString::number(current.row() + 1));
     if (m_clickLocked && m_clickLocked()) return;
     const std::optional<std::vector<int>> numbers = ParseCombLine(m_listBox.Model()->Line(current.row()));
     if (!numbers) return;
@@ -362,20 +362,20 @@ void CurrentCombPanel::AutoShowFirstCombination() {
 void CurrentCombPanel::RefreshCombi() {
     auto* stack = parentWidget() ? qobject_cast<QStackedWidget*>(parentWidget()->parentWidget()) : nullptr;
     if (stack && stack->currentWidget() != parentWidget()) return;
-    if (m_label->text().isEmpty()) return;
-    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text()))
+    if (m_caption->text().isEmpty()) return;
+    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text()))
         ShowCombinationStats(*numbers);
 }
 
-void CurrentCombPanel::ButtonPositionClick() {
+void CurrentCombPanel::PositionClicked() {
     if (m_session.MoteurComb().Busy()) {
         ShowBusyMessage(*m_services.Dialogs);
         return;
     }
-    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text());
     if (!numbers) return;
     const PositionAnswer answer =
-        PositionInMainList(m_session.ListesComb().ListeComb, *numbers, m_label->text(), m_listBox.Count());
+        PositionInMainList(m_session.ListesComb().ListeComb, *numbers, m_caption->text(), m_listBox.Count());
     if (answer.Line) {
         if (answer.Neighbour) SetListLine(*answer.Neighbour);
         SetListLine(*answer.Line);
@@ -384,20 +384,20 @@ void CurrentCombPanel::ButtonPositionClick() {
     m_services.Dialogs->ShowInfoDialog(answer.Message.Instruction, answer.Message.Title, answer.Message.Content);
 }
 
-void CurrentCombPanel::CheckBoxRangsClick(bool checked) {
+void CurrentCombPanel::AllRanksClicked(bool checked) {
     CombCourante& courante = m_session.CombinaisonCourante();
     courante.Rangs = checked;
-    SetHint(m_checkBoxRangs, Utf8(checked ? RangsHintChecked : RangsHintUnchecked));
-    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text())) {
+    SetHint(m_allRanksBox, Utf8(checked ? RangsHintChecked : RangsHintUnchecked));
+    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text())) {
         courante.StatsDeListe = courante.InMainList(*numbers);
         ShowCombinationStats(*numbers);
     }
 }
 
-void CurrentCombPanel::ComboBoxRNChange(int index) {
+void CurrentCombPanel::RatioDisplayChanged(int index) {
     CombCourante& courante = m_session.CombinaisonCourante();
     courante.Ratio = index == 0 ? RatioDisplay::Simple : RatioDisplay::Graphique;
-    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text())) {
+    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text())) {
         courante.StatsDeListe = courante.InMainList(*numbers);
         ShowCombinationStats(*numbers);
     }
@@ -470,15 +470,15 @@ void CurrentCombPanel::ShowGains(const QString& message) {
 
 void CurrentCombPanel::HeaderDoubleClick(int column) {
     if (column != CombGridColumn::Nbfois) return;
-    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text());
     if (!numbers) return;
     const Settings& settings = m_session.Parametres();
-    ShowGains(AllRanksGainsMessage(m_session.Grilles().Gains, int(numbers->size()), CountsShown(), m_label->text(),
+    ShowGains(AllRanksGainsMessage(m_session.Grilles().Gains, int(numbers->size()), CountsShown(), m_caption->text(),
                                    settings.Devise, settings.Taux));
 }
 
 void CurrentCombPanel::GridDoubleClick(int rank, int column) {
-    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text());
     const StatsRow* row = m_grid->Model()->RowOfKey(rank);
     if (!numbers || !row) return;
     const DrawData& draws = m_session.Draws();
@@ -490,7 +490,7 @@ void CurrentCombPanel::GridDoubleClick(int rank, int column) {
         return;
     case CombCellAction::GainsRang:
         ShowGains(RankGainsMessage(m_session.Grilles().Gains, int(numbers->size()),
-                                   {rank, row->Cells.value(CombGridColumn::Nbfois).toInt()}, m_label->text(),
+                                   {rank, row->Cells.value(CombGridColumn::Nbfois).toInt()}, m_caption->text(),
                                    settings.Devise, settings.Taux));
         return;
     case CombCellAction::Tirage:
@@ -514,16 +514,16 @@ bool CurrentCombPanel::AddToGrilles(const GrillesFromCombResult& result) {
     return added;
 }
 
-void CurrentCombPanel::Button71Click() {
-    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_label->text());
+void CurrentCombPanel::AddToGrillesClicked() {
+    const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text());
     if (!numbers) return;
     const GrilleStore& store = m_session.Grilles();
     const GrillesFromCombResult result = AjouterCombinaison(store.GrillesChoix, *numbers, store.Gains.StakeTable().front(),
                                                             SaisieChoixLibre());
-    if (AddToGrilles(result)) m_button71->setEnabled(false);
+    if (AddToGrilles(result)) m_addToGrillesButton->setEnabled(false);
 }
 
-void CurrentCombPanel::CopierversBulletins1Click() {
+void CurrentCombPanel::CopyToBulletins() {
     std::vector<int> selected;
     for (const QModelIndex& index : m_listBox.selectionModel()->selectedRows()) selected.push_back(index.row());
     if (selected.empty()) return;
@@ -542,7 +542,7 @@ bool CurrentCombPanel::SaisieChoixLibre() const {
 
 // ---- printing
 
-void CurrentCombPanel::ImprimerStatsCombinaisonClick() {
+void CurrentCombPanel::PrintClicked() {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     auto* dialog = new QPrintDialog(printer, this);
     dialog->setObjectName(QStringLiteral("PrinterSetupDialog1"));
@@ -558,7 +558,7 @@ bool CurrentCombPanel::Imprimer(QPrinter& printer) {
     for (int c = 0; c < CombGridColumn::Count; ++c) rows[0] << m_grid->Model()->headerData(c, Qt::Horizontal).toString();
     for (int r = 0; r < m_grid->Model()->rowCount(); ++r)
         if (const StatsRow* row = m_grid->Model()->RowAt(r)) rows.push_back(row->Cells);
-    const QStringList lines = CombStatsDocument(IntervalChangeCaption(m_session.Draws().DrawTable, m_session.Draws().TirageInf, m_session.Draws().TirageSup), m_label->text(), AlignedTextLines(rows));
+    const QStringList lines = CombStatsDocument(IntervalChangeCaption(m_session.Draws().DrawTable, m_session.Draws().TirageInf, m_session.Draws().TirageSup), m_caption->text(), AlignedTextLines(rows));
 
     emit PrintStatus(Utf8(AppTexts::PrintingStarted));
     const Outcome printed = PrintTaggedLines(printer, lines, Utf8(PrintJobTitle));

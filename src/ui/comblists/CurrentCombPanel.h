@@ -30,7 +30,7 @@ struct Services;
 class CurrentCombPanel : public QWidget, private StatsTableHooks {
     Q_OBJECT
 public:
-    CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& rxLabelIndice,
+    CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& lineIndexLabel,
                      QWidget* parent);
     ~CurrentCombPanel() override;
 
@@ -51,16 +51,12 @@ public:
     void AutoShowFirstCombination();
     // After a change of the interval: the combination shown again over the new one.
     void RefreshCombi();
-    void ButtonPositionClick();
-    void CheckBoxRangsClick(bool checked);
-    void ComboBoxRNChange(int index);
-    void Button71Click();
-    void CopierversBulletins1Click();
-    void ImprimerStatsCombinaisonClick();
+    // "Copier vers Bulletins" of the main list's menu: its selected lines go to the slips.
+    void CopyToBulletins();
     // The print itself, on a printer already set up. False, after its message, when it fails.
     bool Imprimer(QPrinter& printer);
 
-    QToolButton* AddCombi() const { return m_addCombi; }
+    QToolButton* AddCombi() const { return m_addCombiButton; }
     StatsTable* Grid() const { return m_grid; }
     QString Caption() const;
 
@@ -87,6 +83,12 @@ private:
     std::optional<QCursor> Cursor(const StatsRow& row, int column) const override;
 
     void Build();
+    // "&Pos", "rangs", the ratio "S"/"G", "&Ajouter" and the printer button.
+    void PositionClicked();
+    void AllRanksClicked(bool checked);
+    void RatioDisplayChanged(int index);
+    void AddToGrillesClicked();
+    void PrintClicked();
     void ShowTools();
     void SizeGrid(int rowHeight, int dataRows);
     void PlaceTools();
@@ -102,19 +104,19 @@ private:
     Session& m_session;
     Services& m_services;
     CombListBox& m_listBox;
-    QLabel& m_rxLabelIndice;
+    QLabel& m_lineIndexLabel;
     GrillesPanel* m_grilles = nullptr;
     bool m_settingLine = false;         // a line made current by the program, not by the user
     std::function<bool()> m_clickLocked;
     std::vector<int> m_lastDraws;       // by rank: the draw of its latest occurrence, 0 if none
 
-    ShadowLabel* m_label = nullptr;
+    ShadowLabel* m_caption = nullptr;
     StatsTable* m_grid = nullptr;
-    QCheckBox* m_checkBoxRangs = nullptr;
-    QComboBox* m_comboBoxRN = nullptr;
-    QPushButton* m_buttonPosition = nullptr;
-    QPushButton* m_button71 = nullptr;
-    QToolButton* m_imprimer = nullptr;
-    QToolButton* m_addCombi = nullptr;
-    QCheckBox* m_cbAutoR = nullptr;
+    QCheckBox* m_allRanksBox = nullptr;
+    QComboBox* m_ratioDisplayBox = nullptr;
+    QPushButton* m_positionButton = nullptr;
+    QPushButton* m_addToGrillesButton = nullptr;
+    QToolButton* m_printButton = nullptr;
+    QToolButton* m_addCombiButton = nullptr;
+    QCheckBox* m_autoRankBox = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "combsearch/BoundEdits.h"
 #include "widgets/TUpDown.h"
 
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,7 +15,7 @@ BoundPairModel::UpDown State(const TUpDown* u) { return {u->Min(), u->Max(), u->
 }  // namespace
 
 BoundEditsControls::BoundEditsControls(CombinaisonsTab& tab)
-    : QObject(&tab), m_comboBox1(tab.findChild<QComboBox*>(QStringLiteral("ComboBox1"))) {
+    : QObject(&tab), m_tab(tab) {
     setObjectName(QStringLiteral("BoundEditsControls"));
     for (int i = 0; i < 9; ++i) {
         Row& r = m_rows[std::size_t(i)];
@@ -107,7 +106,7 @@ bool BoundEditsControls::eventFilter(QObject* watched, QEvent* e) {
         }
         const QString t = k->text();
         if (!t.isEmpty() && t.front().isPrint()) {
-            const bool boundsMode = m_comboBox1 && m_comboBox1->currentIndex() == int(StudyKind::SelonLesBornes);
+            const bool boundsMode = m_tab.CurrentKind() == StudyKind::SelonLesBornes;
             if (!BoundKeyAccepted(t.front(), boundsMode, BoundPairModel::IsPendingText(field->text()))) return true;
         }
     } else if (e->type() == QEvent::FocusOut) {

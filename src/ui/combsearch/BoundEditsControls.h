@@ -4,7 +4,6 @@
 #include <array>
 
 class CombinaisonsTab;
-class QComboBox;
 class QLineEdit;
 class TUpDown;
 
@@ -31,7 +30,7 @@ private:
     void Run(int row, Act act, bool up = false, const QString& text = {});
     int RowOf(QObject* field, bool& lower) const;
 
-    QComboBox* m_comboBox1;
+    CombinaisonsTab& m_tab;
     std::array<Row, 9> m_rows{};
     bool m_writing = false;
 };

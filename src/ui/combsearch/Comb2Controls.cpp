@@ -10,7 +10,7 @@
 #include "comblists/SelectionTables.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/RankFill.h"
-#include "combsearch/SearchCombEngine.h"
+#include "combsearch/SearchEngine.h"
 #include "combsearch/TriEcartAvance.h"
 #include "session/Session.h"
 #include "widgets/AlertWindow.h"
@@ -18,9 +18,6 @@
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -30,11 +27,6 @@ QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 constexpr uint32_t kIdleColour = 0xC0DCC0;
 constexpr uint32_t kRunningColour = 0xC1B7FF;
-
-template <class T>
-T* Find(QObject& in, const char* name) {
-    return in.findChild<T*>(QString::fromLatin1(name));
-}
 
 // Through the palette: a style sheet would cut the button off the scaled font of its tab.
 void SetButtonColour(QPushButton* b, uint32_t bgr) {
@@ -46,21 +38,17 @@ void SetButtonColour(QPushButton* b, uint32_t bgr) {
 
 Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& services)
     : QObject(&tab), m_tab(tab), m_session(session), m_services(services),
-      m_button(Find<QPushButton>(tab, "Comb2Search")), m_comboBox1(Find<QComboBox>(tab, "ComboBox1")),
-      m_series(Find<QCheckBox>(tab, "CheckBoxSeries")), m_teaLabel(Find<QLabel>(tab, "RxLabel22")),
-      m_upDownInf(Find<TUpDown>(tab, "UpDown3")), m_upDownSup(Find<TUpDown>(tab, "UpDown7")),
-      m_labelTemps(Find<QLabel>(tab, "LabelTemps")), m_gauge(Find<QProgressBar>(tab, "CGauge1")),
-      m_timer(new QTimer(this)) {
+      m_button(tab.CombSearchButton(2)), m_gauge(tab.ProgressGauge()), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("Comb2Controls"));
     SetButtonColour(m_button, kIdleColour);
     SetHint(m_button, Tr(CombSearchTexts::Comb2Hint));
-    connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2SearchClick);
+    connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2Clicked);
     for (int k = 3; k <= 10; ++k) {
         QPushButton* b = tab.CombSearchButton(k);
         m_combKButtons[size_t(k - 3)] = b;
         if (!b) continue;
         SetButtonColour(b, kIdleColour);
-        connect(b, &QPushButton::clicked, this, [this, k] { CombKSearchClick(k); });
+        connect(b, &QPushButton::clicked, this, [this, k] { CombKClicked(k); });
     }
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &Comb2Controls::Tick);
@@ -68,10 +56,7 @@ Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& s
 
 Comb2Controls::~Comb2Controls() = default;
 
-SearchEngine* Comb2Controls::Engine() const {
-    auto* engine = dynamic_cast<SearchCombEngine*>(&m_session.MoteurComb());
-    return engine ? &engine->Moteur() : nullptr;
-}
+SearchEngine* Comb2Controls::Engine() const { return m_session.MoteurRecherche(); }
 
 Comb2Controller* Comb2Controls::Controller() {
     SearchEngine* engine = Engine();
@@ -92,19 +77,19 @@ Comb2Controller* Comb2Controls::Controller() {
     return m_controller.get();
 }
 
-void Comb2Controls::Comb2SearchClick() {
+void Comb2Controls::Comb2Clicked() {
     Comb2Controller* controller = Controller();
     if (!controller) return;
     Comb2Press p;
-    p.KindIndex = m_comboBox1->currentIndex();
-    p.Series = m_series->isChecked();
-    p.Tea = m_teaLabel->isVisibleTo(&m_tab) && m_tea;
+    p.KindIndex = int(m_tab.CurrentKind());
+    p.Series = m_tab.SeriesOn();
+    p.Tea = m_tab.TeaShown(2) && m_tea;
     if (m_tea) {
         p.TeaA = m_tea->Ecart().Value();
         p.TeaB = m_tea->Rang().Value();
     }
-    p.Low = m_upDownInf->Position();
-    p.High = m_upDownSup->Position();
+    p.Low = m_tab.BoundUpDown(0, true)->Position();
+    p.High = m_tab.BoundUpDown(0, false)->Position();
     p.Selection = ValidatedSelection();
     controller->Press(p);
 }
@@ -122,11 +107,11 @@ std::array<qint16, 70> Comb2Controls::ValidatedSelection() const {
     return states;
 }
 
-void Comb2Controls::CombKSearchClick(int k) {
+void Comb2Controls::CombKClicked(int k) {
     if (!Controller() || !m_combK) return;
     CombKPress p;
     p.K = k;
-    p.KindIndex = m_comboBox1->currentIndex();
+    p.KindIndex = int(m_tab.CurrentKind());
     p.Low = m_tab.BoundUpDown(k - 2, true)->Position();
     p.High = m_tab.BoundUpDown(k - 2, false)->Position();
     p.Tea = m_tab.TeaShown(k) && m_tea;
@@ -191,7 +176,7 @@ void Comb2Controls::SetProgressRange(int max, bool statusBar) {
 
 void Comb2Controls::ShowLines(const QStringList& lines, bool showCount) {
     m_tab.SetListBoxLines(lines);
-    if (!showCount) Find<QLabel>(m_tab, "LabelCombEnListe")->clear();
+    if (!showCount) m_tab.ClearCountInList();
     else if (!lines.isEmpty() && m_tab.CombCourante()) m_tab.CombCourante()->AutoShowFirstCombination();
 }
 
@@ -203,19 +188,13 @@ void Comb2Controls::ShowCombBounds() { m_tab.ShowCombBounds(); }
 void Comb2Controls::ShowSortedCombinationList(int k) { m_tab.ShowSortedCombinationList(k); }
 void Comb2Controls::ApplySortControls(const SortControlsView& view) { m_tab.ApplySortControls(view); }
 
-void Comb2Controls::HidePairSortControls() {
-    for (const char* name : {"ButtonTri", "ButtonTriProfondeur", "GroupBoxRang", "CheckBoxProfondeur", "Label39",
-                             "CheckBoxGains"})
-        if (QWidget* w = Find<QWidget>(m_tab, name)) w->hide();
-}
+void Comb2Controls::HidePairSortControls() { m_tab.HidePairSortControls(); }
 
-void Comb2Controls::ShowElapsed(const QString& text) { m_labelTemps->setText(text); }
+void Comb2Controls::ShowElapsed(const QString& text) { m_tab.ShowElapsed(text); }
 
 void Comb2Controls::ShowMessage(const QString& instruction, const QString& content) {
     m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
 }
-
-QPushButton* Comb2Controls::IntervalButton() const { return Find<QPushButton>(m_tab, "BitBtnWithColor4"); }
 
 void Comb2Controls::SetStopLook(QPushButton* button, bool running, const QString& idleCaption) {
     if (!button) return;
@@ -234,7 +213,7 @@ void Comb2Controls::SetStopLook(QPushButton* button, bool running, const QString
 }
 
 void Comb2Controls::AdaptationStarted() {
-    m_comboBox1->setEnabled(false);
+    m_tab.SetStudyKindEnabled(false);
     StatusBar& status = *m_services.BarreEtat;
     status.ShowText(Tr(CombSearchTexts::AdaptationEnCours));
     // Status panel 1's bar follows the records adapted; the interval button stops the adaptation.
@@ -243,30 +222,30 @@ void Comb2Controls::AdaptationStarted() {
     m_followTask = false;
     m_statusBarProgress = true;
     m_timer->start();
-    SetStopLook(IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+    SetStopLook(m_tab.IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
 }
 
 void Comb2Controls::BoundsTaskStarted() {
     FollowTaskProgress();
     m_timer->start();
-    SetStopLook(IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+    SetStopLook(m_tab.IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
 }
 
 void Comb2Controls::BoundsTaskEnded() {
     m_timer->stop();
     m_followTask = false;
     SetProgressRange(0, true);
-    SetStopLook(IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    SetStopLook(m_tab.IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
 }
 
 void Comb2Controls::AdaptationEnded() {
-    if (m_comboBox1->isEnabled()) return;
-    m_comboBox1->setEnabled(true);
+    if (m_tab.StudyKindEnabled()) return;
+    m_tab.SetStudyKindEnabled(true);
     m_services.BarreEtat->ShowText(QString());
     m_timer->stop();
     SetProgressRange(0, true);
-    SetStopLook(IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    SetStopLook(m_tab.IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
     if (!m_alert) {
         // Tahoma bold, its size following the screen's scale like the other captions.

@@ -10,16 +10,12 @@
 class AlertWindow;
 class CombinaisonsTab;
 class CombListBox;
-class QComboBox;
-class QCheckBox;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 class SearchEngine;
 class Session;
 class TriEcartAvanceModel;
-class TUpDown;
 struct Services;
 
 // The COMB 2 to COMB 10 buttons of the Combinaisons tab: their presses, their colours and stop
@@ -33,11 +29,6 @@ public:
 
     // The gap-sort values (A, B) read when "TEA" shows for pairs.
     void SetTeaModel(const TriEcartAvanceModel* model) { m_tea = model; }
-    void Comb2SearchClick();
-    // Comb3SearchClick .. Comb10SearchClick.
-    void CombKSearchClick(int k);
-    // Null while the session's engine is not the search engine.
-    Comb2Controller* Controller();
 
     // Comb2View.
     void SetRunning(bool running) override;
@@ -57,32 +48,29 @@ public:
     // the bars, "Sélectionner un &Intervalle" stops it; at its end the elapsed time.
     void BoundsTaskStarted();
     void BoundsTaskEnded();
-    // A button that stops the running task: the stop caption on the running colour, enabled;
-    // afterwards its own caption, colour and enabled state again.
-    static void SetStopLook(QPushButton* button, bool running, const QString& idleCaption);
-
     // CombKView (the other members are shared with Comb2View).
     void SetCombKRunning(int k, bool running) override;
     void FollowTaskProgress() override;
 
 private:
+    void Comb2Clicked();
+    // "COMB 3" .. "COMB 10".
+    void CombKClicked(int k);
+    // Null while the session's engine is not the search engine.
+    Comb2Controller* Controller();
+    // A button that stops the running task: the stop caption on the running colour, enabled;
+    // afterwards its own caption, colour and enabled state again.
+    static void SetStopLook(QPushButton* button, bool running, const QString& idleCaption);
     SearchEngine* Engine() const;
     // The validated numbers of absolute priority (0 unchecked, 1 green, 2 grey per number).
     std::array<qint16, 70> ValidatedSelection() const;
-    QPushButton* IntervalButton() const;
     void Tick();
 
     CombinaisonsTab& m_tab;
     Session& m_session;
     Services& m_services;
     const TriEcartAvanceModel* m_tea = nullptr;
-    QPushButton* m_button;
-    QComboBox* m_comboBox1;
-    QCheckBox* m_series;
-    QLabel* m_teaLabel;
-    TUpDown* m_upDownInf;
-    TUpDown* m_upDownSup;
-    QLabel* m_labelTemps;
+    QPushButton* m_button;  // "COMB 2"
     QProgressBar* m_gauge;
     QTimer* m_timer;
     bool m_statusBarProgress = false;

@@ -5,7 +5,6 @@
 #include "app/Services.h"
 #include "comblists/BufferLists.h"
 #include "comblists/CombinaisonsTab.h"
-#include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CurrentCombPanel.h"
 #include "combsearch/Comb2Controls.h"
@@ -14,14 +13,11 @@
 #include "combsearch/IntervalChange.h"
 #include "combsearch/IntervalDialog.h"
 #include "combsearch/RankFill.h"
-#include "combsearch/SearchCombEngine.h"
+#include "combsearch/SearchEngine.h"
 #include "combsearch/TChoixIntervalle.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "session/Session.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,35 +27,12 @@ namespace {
 using namespace CombSearchTexts;
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-template <typename W>
-W* Find(QObject& root, const char* name) {
-    return root.findChild<W*>(QString::fromLatin1(name));
-}
-
-// The TEA markers of the sizes 4 to 10; those of pairs and triples are not touched here.
-constexpr const char* kTeaMarkers[] = {"RxLabel13", "RxLabel14", "RxLabel15", "RxLabel16",
-                                       "RxLabel17", "RxLabel18", "RxLabel19"};
 }  // namespace
-
-bool IntervalControls::StudyKindEnabled() {
-    QComboBox* box = Find<QComboBox>(m_tab, "ComboBox1");
-    return !box || box->isEnabled();
-}
-
-// A disabled mode box is what tells that an adaptation (or a computation of bounds) runs.
-void IntervalControls::SetStudyKindEnabled(bool enabled) {
-    if (QComboBox* box = Find<QComboBox>(m_tab, "ComboBox1")) box->setEnabled(enabled);
-}
-
-void IntervalControls::ClearListBox() {
-    if (CombListBox* box = Find<CombListBox>(m_tab, "ListBox")) box->Model()->Clear();
-    if (QLabel* inList = Find<QLabel>(m_tab, "LabelCombEnListe")) inList->clear();
-}
 
 IntervalControls::IntervalControls(CombinaisonsTab& tab, Session& session, Services& services)
     : QObject(&tab), m_tab(tab), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("IntervalControls"));
-    connect(&tab, &CombinaisonsTab::IntervalleDemande, this, &IntervalControls::BitBtnWithColor4Click);
+    connect(&tab, &CombinaisonsTab::IntervalleDemande, this, &IntervalControls::IntervalButtonClicked);
     // A buffer list moved back into the main list brought its interval: the same steps follow,
     // without the dialog and the question.
     if (BufferListsPanel* buffers = tab.BufferLists())
@@ -67,8 +40,7 @@ IntervalControls::IntervalControls(CombinaisonsTab& tab, Session& session, Servi
 }
 
 SearchEngine* IntervalControls::Engine() {
-    auto* engine = dynamic_cast<SearchCombEngine*>(&m_session.MoteurComb());
-    SearchEngine* e = engine ? &engine->Moteur() : nullptr;
+    SearchEngine* e = m_session.MoteurRecherche();
     if (e && e != m_connected) {
         m_connected = e;
         connect(e, &SearchEngine::RangsFinished, this, &IntervalControls::AdaptationEnded);
@@ -92,10 +64,9 @@ void IntervalControls::Message(const QString& instruction, const QString& conten
     m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
 }
 
-void IntervalControls::BitBtnWithColor4Click() {
+void IntervalControls::IntervalButtonClicked() {
     // While an adaptation or a computation of bounds runs, the button stops it.
-    if (QPushButton* button = Find<QPushButton>(m_tab, "BitBtnWithColor4");
-        button && button->text() == Tr(TexteArretCalcul)) {
+    if (m_tab.IntervalButton()->text() == Tr(TexteArretCalcul)) {
         if (SearchEngine* e = Engine()) e->RequestStop();
         return;
     }
@@ -163,11 +134,6 @@ void IntervalControls::DialogFinished(int result) {
     ApplyChange(m_previousInf, m_previousSup);
 }
 
-bool IntervalControls::SeriesOn() {
-    const QCheckBox* series = Find<QCheckBox>(m_tab, "CheckBoxSeries");
-    return series && series->isChecked();
-}
-
 // What follows the bounds of a new interval, whoever applied it: the output lists of the
 // interval, the caption, the bound rows, the number selection and the TEA markers.
 void IntervalControls::IntervalApplied() {
@@ -175,18 +141,13 @@ void IntervalControls::IntervalApplied() {
     d.SortiesIntervalle = BuildIntervalOutputLists(d.DrawTable, d.TirageInf, d.TirageSup);
     m_tab.ShowIntervalCaption();
     m_tab.ShowCombBounds();
-    if (SelectionRevalidated(d.TirageSup - d.TirageInf + 1 == d.NbTirages(), SeriesOn())) m_tab.SelectionPanel().Validate();
-    // The advanced gap sort is switched off: its dialog's box unchecked, the markers hidden.
-    QWidget* window = m_tab.window();
-    if (QWidget* tea = window ? Find<QWidget>(*window, "TriEcartAvanceBox") : nullptr)
-        if (QCheckBox* on = Find<QCheckBox>(*tea, "CheckBoxTri")) on->setChecked(false);
-    for (const char* name : kTeaMarkers)
-        if (QWidget* marker = Find<QWidget>(m_tab, name)) marker->hide();
+    if (SelectionRevalidated(d.TirageSup - d.TirageInf + 1 == d.NbTirages(), m_tab.SeriesOn())) m_tab.SelectionPanel().Validate();
+    m_tab.SwitchOffTeaSort();
 }
 
 void IntervalControls::ApplyChange(int previousInf, int previousSup) {
-    ClearListBox();
-    m_session.MoteurComb().SetSeries(SeriesOn());
+    m_tab.ClearMainList();
+    m_session.MoteurComb().SetSeries(m_tab.SeriesOn());
     m_session.MoteurComb().ApplyDrawInterval(previousInf, previousSup);
     IntervalApplied();
     m_tab.SetStudyKind(StudyKind::PlusOuMoinsSorties);
@@ -201,7 +162,7 @@ void IntervalControls::ApplyChange(int previousInf, int previousSup) {
     }
     list.Clear();
     if (BufferListsPanel* buffers = m_tab.BufferLists()) buffers->ResetSousListes();
-    if (QLabel* memory = Find<QLabel>(m_tab, "LabelCombEnMemoire")) memory->clear();
+    m_tab.ClearCountInMemory();
 }
 
 void IntervalControls::StartAdaptation() {
@@ -225,7 +186,8 @@ void IntervalControls::FinishAdaptation() {
     m_adapting = false;
     // The mode box back, the status text emptied and the notice of the end.
     if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationEnded();
-    SetStudyKindEnabled(true);
+    // A disabled mode box is what tells that an adaptation (or a computation of bounds) runs.
+    m_tab.SetStudyKindEnabled(true);
     SearchEngine* engine = Engine();
     if (!engine || !engine->State().ImportStatsActif) return;
     // The imported list, now computed over the interval, is shown in the bounds mode.
@@ -240,7 +202,7 @@ void IntervalControls::ImportGrilles(int k) {
     const DrawData& d = m_session.Draws();
     const ImportPlan plan =
         PlanGrillesImport(m_session.Grilles().Grilles, k, engine.Busy(), engine.Bornes(), d.TirageSup - d.TirageInf + 1,
-                          m_session.RangsComb(), m_session.ListesComb().Options.RadioGroup1);
+                          m_session.RangsComb(), m_session.ListesComb().Options.StorageMode);
     if (plan.Refused()) {
         Message(plan.Instruction, plan.Content);
         if (plan.BoundsPending) OfferMissingBounds({plan.K}, Then::ImportGrilles, plan.K);
@@ -251,7 +213,7 @@ void IntervalControls::ImportGrilles(int k) {
 
 void IntervalControls::ImportSysteme() {
     const ImportPlan plan = PlanSystemeImport(m_session.Systemes().Memoire, m_session.MoteurComb().Busy(),
-                                              m_session.RangsComb(), m_session.ListesComb().Options.RadioGroup1);
+                                              m_session.RangsComb(), m_session.ListesComb().Options.StorageMode);
     if (plan.Refused()) {
         Message(plan.Instruction, plan.Content);
         return;
@@ -266,7 +228,7 @@ void IntervalControls::StartImport(const ImportPlan& plan) {
     m_services.BarreEtat->ShowTextNow(Tr(ImportEnCours));
     CombList& list = m_session.ListesComb().ListeComb;
     ApplyImport(plan, list);
-    ClearListBox();
+    m_tab.ClearMainList();
     engine->State().ImportStatsActif = true;
     StartAdaptation();
     if (!plan.Notice.isEmpty()) Message(plan.Notice);

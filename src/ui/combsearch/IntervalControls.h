@@ -19,21 +19,18 @@ class IntervalControls : public QObject {
 public:
     IntervalControls(CombinaisonsTab& tab, Session& session, Services& services);
 
-    // BitBtnWithColor4Click.
-    void BitBtnWithColor4Click();
-    // Button89Click: the grids of k numbers in memory; Button84Click: the system in memory.
+    // "Importer vers Statistiques": the grids of k numbers in memory, the system in memory.
     void ImportGrilles(int k);
     void ImportSysteme();
-
-    TChoixIntervalle& Dialog();
 
 private:
     enum class Then { Nothing, OpenDialog, ImportGrilles };
 
+    // "Sélectionner un &Intervalle" (BitBtnWithColor4).
+    void IntervalButtonClicked();
+    TChoixIntervalle& Dialog();
+
     SearchEngine* Engine();
-    bool StudyKindEnabled();
-    void SetStudyKindEnabled(bool enabled);
-    void ClearListBox();
     void Message(const QString& instruction, const QString& content = {});
     // Asks whether to compute the bounds of `sizes` now; on "Oui " starts them and goes on with
     // `then` once they are computed.
@@ -45,7 +42,6 @@ private:
     // Steps after the dialog: lists, caption, bounds, the tab's first mode, the adaptation question.
     void ApplyChange(int previousInf, int previousSup);
     void IntervalApplied();
-    bool SeriesOn();
     void StartImport(const ImportPlan& plan);
     void StartAdaptation();
     void AdaptationEnded(bool adaptation, bool whole);

@@ -16,12 +16,13 @@ class RangsControls : public QObject {
     Q_OBJECT
 public:
     RangsControls(CombinaisonsTab& tab, Session& session, Services& services);
+    // "Tri par Ecart Avancé": the values the COMB searches read, and its switch.
     TTriEcartAvanceBox& TeaDialog() { return *m_dialog; }
 
-    void ButtonTriProfondeurClick();
-    void ButtonTeaClick();
-
 private:
+    // "&Rangs": starts the fill of the lower ranks, or stops it while it runs.
+    void RangsClicked();
+    void TeaClicked();
     SearchEngine* Engine();
     void SetRunning(bool running);
     void RangsFinished(bool adaptation, bool whole);
@@ -29,7 +30,7 @@ private:
     CombinaisonsTab& m_tab;
     Session& m_session;
     Services& m_services;
-    QPushButton* m_button;
+    QPushButton* m_button;  // "&Rangs"
     TTriEcartAvanceBox* m_dialog;
     QTimer* m_timer;
     SearchEngine* m_connected = nullptr;

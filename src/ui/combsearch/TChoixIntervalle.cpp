@@ -86,8 +86,8 @@ TChoixIntervalle::TChoixIntervalle(QWidget* parent) : TFormC(parent) {
     m_cancel->setObjectName(QStringLiteral("BitBtn2"));
     m_cancel->setStyleSheet(ButtonStyle(255, 183, 193));
     m_cancel->setGeometry(250, 220, 100, 30);
-    connect(m_ok, &QPushButton::clicked, this, &TChoixIntervalle::BitBtn1Click);
-    connect(m_cancel, &QPushButton::clicked, this, &TChoixIntervalle::BitBtn2Click);
+    connect(m_ok, &QPushButton::clicked, this, &TChoixIntervalle::OkClicked);
+    connect(m_cancel, &QPushButton::clicked, this, &TChoixIntervalle::CancelClicked);
 
     auto* rappel = new QLabel(Tr(IntervalRappel), this);
     rappel->setObjectName(QStringLiteral("Label2"));
@@ -148,7 +148,7 @@ void TChoixIntervalle::FieldEdited(QLineEdit* edit, bool lower) {
     ShowModel();
 }
 
-void TChoixIntervalle::BitBtn1Click() {
+void TChoixIntervalle::OkClicked() {
     switch (m_model.PressOk()) {
     case IntervalDialogModel::OkOutcome::Unchanged: QDialog::reject(); break;
     case IntervalDialogModel::OkOutcome::Apply: accept(); break;
@@ -156,13 +156,13 @@ void TChoixIntervalle::BitBtn1Click() {
     }
 }
 
-void TChoixIntervalle::BitBtn2Click() {
+void TChoixIntervalle::CancelClicked() {
     m_model.PressCancel();
     QDialog::reject();
 }
 
 // Escape presses "Annuler".
-void TChoixIntervalle::reject() { BitBtn2Click(); }
+void TChoixIntervalle::reject() { CancelClicked(); }
 
 // The plain message box with its error icon, over the dialog.
 void TChoixIntervalle::ShowInexact() {

@@ -26,13 +26,6 @@ public:
     void Prepare(const DrawTable& table, int tirageInf, int tirageSup, const ScaleFactors& scale);
 
     const IntervalDialogModel& Model() const { return m_model; }
-    // RxSpinEditStats, RxSpinEditStats2: the values the fields hold (1 before the first show).
-    int LowerDraw() const { return m_model.LoValue(); }
-    int UpperDraw() const { return m_model.HiValue(); }
-
-    void BitBtn1Click();  // OK
-    void BitBtn2Click();  // Annuler
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -41,6 +34,8 @@ protected:
     void reject() override;
 
 private:
+    void OkClicked();
+    void CancelClicked();
     void ShowModel();
     void FieldEdited(QLineEdit* edit, bool lower);
     void ShowInexact();

@@ -34,10 +34,10 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget* parent) : TFormC(parent) {
     setWindowTitle(Tr("Tri par Ecart Avancé"));
     setFixedSize(480, 363);
     Title("Appliquer le tri à", 24, this)->setObjectName(QStringLiteral("Label1"));
-    m_comboBox3 = new QComboBox(this);
-    m_comboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    for (int i = 0; i < TriEcartAvanceModel::ItemCount; ++i) m_comboBox3->addItem(TriEcartAvanceModel::ItemText(i));
-    m_comboBox3->setGeometry(180, 56, 120, 26);
+    m_sizeBox = new QComboBox(this);
+    m_sizeBox->setObjectName(QStringLiteral("ComboBox3"));
+    for (int i = 0; i < TriEcartAvanceModel::ItemCount; ++i) m_sizeBox->addItem(TriEcartAvanceModel::ItemText(i));
+    m_sizeBox->setGeometry(180, 56, 120, 26);
     Title("sur le Rang", 96, this)->setObjectName(QStringLiteral("Label2"));
     m_rang = new QLineEdit(this);
     m_rang->setObjectName(QStringLiteral("RxSpinEditStats"));
@@ -52,22 +52,22 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget* parent) : TFormC(parent) {
     m_ecart->setGeometry(200, 200, 64, 26);
     m_ecartUpDown = new TUpDown(m_ecart, this);
     m_ecartUpDown->setGeometry(264, 200, 16, 26);
-    m_checkBoxTri = new QCheckBox(Tr("&Activer/Désactiver"), this);
-    m_checkBoxTri->setObjectName(QStringLiteral("CheckBoxTri"));
-    m_checkBoxTri->setGeometry(147, 248, 200, 24);
+    m_activeBox = new QCheckBox(Tr("&Activer/Désactiver"), this);
+    m_activeBox->setObjectName(QStringLiteral("CheckBoxTri"));
+    m_activeBox->setGeometry(147, 248, 200, 24);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("BitBtnOK"));
     m_ok->setDefault(true);
     m_ok->setGeometry(190, 300, 100, 32);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    connect(m_comboBox3, &QComboBox::activated, this, [this](int item) {
+    connect(m_sizeBox, &QComboBox::activated, this, [this](int item) {
         m_model.ChooseItem(item);
         ShowModel();
     });
     connect(m_rang, &QLineEdit::textChanged, this, [this] { FieldEdited(m_rang, true); });
     connect(m_ecart, &QLineEdit::textChanged, this, [this] { FieldEdited(m_ecart, false); });
-    connect(m_checkBoxTri, &QCheckBox::toggled, this, [this](bool on) { m_model.SetActive(on); });
+    connect(m_activeBox, &QCheckBox::toggled, this, [this](bool on) { m_model.SetActive(on); });
     for (QLineEdit* e : {m_rang, m_ecart}) e->installEventFilter(this);
     m_model.Show(1);
     ShowModel();
@@ -86,18 +86,20 @@ void TTriEcartAvanceBox::Prepare(int intervalLength, const ScaleFactors& scale) 
             f.setPointSize(ScaleFontSize(14, s * scale.EchelleFonte));
             label->setFont(f);
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{m_comboBox3, m_rang, m_ecart, m_checkBoxTri, m_ok}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{m_sizeBox, m_rang, m_ecart, m_activeBox, m_ok}) {
             QFont f = w->font();
             f.setPointSize(ScaleFontSize(10, s * scale.EchelleFonte));
             w->setFont(f);
         }
-        m_checkBoxTri->move(ScaleDesign(147, s), m_checkBoxTri->y());
+        m_activeBox->move(ScaleDesign(147, s), m_activeBox->y());
         if (m_ok->height() < 30) m_ok->resize(m_ok->width(), 30);
     }
     if (m_position) move(*m_position);
     m_model.Show(intervalLength);
     ShowModel();
 }
+
+void TTriEcartAvanceBox::SwitchOff() { m_activeBox->setChecked(false); }
 
 void TTriEcartAvanceBox::hideEvent(QHideEvent* e) {
     m_position = pos();
@@ -106,14 +108,14 @@ void TTriEcartAvanceBox::hideEvent(QHideEvent* e) {
 
 void TTriEcartAvanceBox::ShowModel() {
     m_showing = true;
-    m_comboBox3->setCurrentIndex(m_model.Item());
+    m_sizeBox->setCurrentIndex(m_model.Item());
     m_rangUpDown->SetRange(m_model.Rang().Min, m_model.Rang().Max);
     m_rangUpDown->SetPosition(m_model.Rang().Value());
     m_ecartUpDown->SetRange(m_model.Ecart().Min, m_model.Ecart().Max);
     m_ecartUpDown->SetPosition(m_model.Ecart().Value());
     m_rang->setText(m_model.Rang().Text);
     m_ecart->setText(m_model.Ecart().Text);
-    m_checkBoxTri->setChecked(m_model.Active());
+    m_activeBox->setChecked(m_model.Active());
     m_showing = false;
 }
 

@@ -24,6 +24,8 @@ public:
     // FormShow: scaled like the program's dialogs the first time, back where it was left after,
     // the values started again when the sort is off.
     void Prepare(int intervalLength, const ScaleFactors& scale);
+    // "&Activer/Désactiver" unchecked: the sort is off.
+    void SwitchOff();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -35,12 +37,12 @@ private:
     void FieldEdited(QLineEdit* edit, bool rang);
 
     TriEcartAvanceModel m_model;
-    QComboBox* m_comboBox3;
+    QComboBox* m_sizeBox;
     QLineEdit* m_rang;
     QLineEdit* m_ecart;
     TUpDown* m_rangUpDown;
     TUpDown* m_ecartUpDown;
-    QCheckBox* m_checkBoxTri;
+    QCheckBox* m_activeBox;
     QPushButton* m_ok;
     bool m_showing = false;
     bool m_scaled = false;

@@ -95,11 +95,11 @@ TEST(BusyRefusals, TriListeIsRefusedWhileACalculationRuns) {
     // Counts 1, 3, 2 so that a sort would reorder them.
     for (qsizetype i = 0; i < 3; ++i)
         lists.ListeComb.Record(i)[0] = qint16(i == 0 ? 1 : i == 1 ? 3 : 2);
-    lists.Options.CheckBoxTri = true;
+    lists.Options.SortOn = true;
     const std::vector<std::vector<qint16>> before = Records(lists.ListeComb);
 
     engine.calculsEnCours = 1;
-    EXPECT_FALSE(ButtonTriClick(lists, StandardRanks(), engine, dialogs).has_value());
+    EXPECT_FALSE(SortListClick(lists, StandardRanks(), engine, dialogs).has_value());
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, QStringLiteral("info"));
     EXPECT_EQ(dialogs.calls[0].instruction,
@@ -110,7 +110,7 @@ TEST(BusyRefusals, TriListeIsRefusedWhileACalculationRuns) {
     EXPECT_EQ(lists.Tri, SortState{});
 
     engine.calculsEnCours = 0;
-    const std::optional<MainListView> view = ButtonTriClick(lists, StandardRanks(), engine, dialogs);
+    const std::optional<MainListView> view = SortListClick(lists, StandardRanks(), engine, dialogs);
     ASSERT_TRUE(view.has_value());
     EXPECT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(lists.Tri.TypeTriActif, 0);
@@ -122,9 +122,9 @@ TEST(BusyRefusals, TriListeIsRefusedWhileACalculationRuns) {
 TEST(BusyRefusals, WhichHandlersSpeakAndWhichStaySilent) {
     FakeCombEngine engine;
     const std::vector<std::pair<BusyHandler, BusyDecision>> busy = {
-        {BusyHandler::ComboBox1Click, {true, true}},      {BusyHandler::ComboBox1Change, {true, false}},
-        {BusyHandler::RadioGroup1Click, {true, true}},    {BusyHandler::CheckBoxSeriesMouseDown, {true, true}},
-        {BusyHandler::CheckBoxSeriesClick, {true, false}}, {BusyHandler::ButtonTriClick, {true, true}},
+        {BusyHandler::StudyKindClick, {true, true}},      {BusyHandler::StudyKindChange, {true, false}},
+        {BusyHandler::StorageModeClick, {true, true}},    {BusyHandler::SeriesMouseDown, {true, true}},
+        {BusyHandler::SeriesClick, {true, false}}, {BusyHandler::SortListClick, {true, true}},
     };
     for (const auto& [handler, decision] : busy) {
         engine.calculsEnCours = 0;

@@ -225,19 +225,19 @@ TEST(CombSort, TheOptionsChooseTheComparator) {
         CombLists lists;
         lists.ListeComb = original;
         lists.ListeComb.SetRangsRemplis(c.RangsRemplis);
-        lists.Options.CheckBoxTri = c.Tri;
-        lists.Options.CheckBoxProfondeur = c.Profondeur;
-        lists.Options.CheckBoxGains = c.Gains;
-        lists.Options.RadioGroupTri = 1;
-        lists.Options.RadioGroupOrdre = 1;
+        lists.Options.SortOn = c.Tri;
+        lists.Options.DepthSort = c.Profondeur;
+        lists.Options.GainsSort = c.Gains;
+        lists.Options.SortCriterion = 1;
+        lists.Options.SortOrder = 1;
         lists.Tri.RangDebutTri = c.K - 1;
 
         const MainListView view = ShowSortedCombinationList(lists, StandardRanks(), c.K);
         EXPECT_EQ(lists.Tri.TypeTriActif, c.TypeTriActif);
         EXPECT_EQ(lists.Tri.ModeStockageActif, int(c.Mode));
         EXPECT_EQ(view.Lines, 300);
-        EXPECT_EQ(view.LabelCombEnMemoire, QStringLiteral("300 à %1 numéros").arg(c.K));
-        EXPECT_EQ(view.LabelCombEnListe, QStringLiteral("300"));
+        EXPECT_EQ(view.CountInMemory, QStringLiteral("300 à %1 numéros").arg(c.K));
+        EXPECT_EQ(view.CountInList, QStringLiteral("300"));
         if (c.TypeTriActif == -1) {
             EXPECT_EQ(Records(lists.ListeComb), Records(original));  // the order of filling
             continue;
@@ -259,8 +259,8 @@ TEST(CombSort, AnEmptyListTakesTheKItIsShownWith) {
     const MainListView view = ShowSortedCombinationList(lists, StandardRanks(), 2);
     EXPECT_EQ(lists.CombNbNumeros(), 2);
     EXPECT_EQ(lists.CombMode(), ModeStockage::TousLesRangs);
-    EXPECT_TRUE(view.LabelCombEnMemoire.isEmpty());
-    EXPECT_TRUE(view.LabelCombEnListe.isEmpty());
+    EXPECT_TRUE(view.CountInMemory.isEmpty());
+    EXPECT_TRUE(view.CountInList.isEmpty());
     EXPECT_EQ(view.Lines, 0);
 }
 

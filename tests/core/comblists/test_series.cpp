@@ -38,7 +38,7 @@ TEST(Series, RoundTripOnAShortIntervalGivesBackTheBoundsAndTheSelection) {
     const Intervalle shortInterval{10, 60};
 
     FillMainList(lists);
-    SeriesSwitch start = CheckBoxSeriesClick(lists, engine, true, shortInterval, kDraws, mine);
+    SeriesSwitch start = SeriesClick(lists, engine, true, shortInterval, kDraws, mine);
     EXPECT_FALSE(start.Refused);
     EXPECT_TRUE(engine.series);  // a later interval change takes no bounds from the cache file
     EXPECT_TRUE(lists.ListeComb.IsEmpty());
@@ -48,7 +48,7 @@ TEST(Series, RoundTripOnAShortIntervalGivesBackTheBoundsAndTheSelection) {
     const BorneCacheState series = Bornes(51, 1, 3);
     engine.bornes = series;  // computed meanwhile
     FillMainList(lists);
-    SeriesSwitch end = CheckBoxSeriesClick(lists, engine, false, shortInterval, kDraws, Selection({{1, 1}}));
+    SeriesSwitch end = SeriesClick(lists, engine, false, shortInterval, kDraws, Selection({{1, 1}}));
     EXPECT_FALSE(engine.series);
     EXPECT_TRUE(lists.ListeComb.IsEmpty());
     EXPECT_EQ(engine.bornes, toutes);
@@ -56,7 +56,7 @@ TEST(Series, RoundTripOnAShortIntervalGivesBackTheBoundsAndTheSelection) {
     EXPECT_EQ(engine.cacheReads, 0);
     EXPECT_TRUE(end.CacheMessage.isEmpty());
 
-    start = CheckBoxSeriesClick(lists, engine, true, shortInterval, kDraws, mine);
+    start = SeriesClick(lists, engine, true, shortInterval, kDraws, mine);
     EXPECT_EQ(engine.bornes, series);
 }
 
@@ -65,28 +65,28 @@ TEST(Series, EndingOnTheWholeTableReadsTheBoundsCacheFile) {
     CombLists lists;
     const Intervalle whole{1, kDraws};
     engine.bornes = Bornes(100, 0, 10);
-    CheckBoxSeriesClick(lists, engine, true, whole, kDraws, {});
+    SeriesClick(lists, engine, true, whole, kDraws, {});
 
     const BorneCacheState cached = Bornes(100, 5, 50);
     engine.cacheFile = cached;
     engine.bornes = Bornes(100, 1, 2);
-    SeriesSwitch end = CheckBoxSeriesClick(lists, engine, false, whole, kDraws, {});
+    SeriesSwitch end = SeriesClick(lists, engine, false, whole, kDraws, {});
     EXPECT_EQ(engine.cacheReads, 1);
     EXPECT_EQ(engine.bornes, cached);
     EXPECT_TRUE(end.CacheMessage.isEmpty());
 
     // No file: the bounds stay, silently. A malformed one: they stay, and its message is given.
     engine.cacheFile.reset();
-    CheckBoxSeriesClick(lists, engine, true, whole, kDraws, {});
+    SeriesClick(lists, engine, true, whole, kDraws, {});
     engine.bornes = Bornes(100, 1, 2);
-    end = CheckBoxSeriesClick(lists, engine, false, whole, kDraws, {});
+    end = SeriesClick(lists, engine, false, whole, kDraws, {});
     EXPECT_EQ(engine.bornes, Bornes(100, 1, 2));
     EXPECT_TRUE(end.CacheMessage.isEmpty());
 
-    CheckBoxSeriesClick(lists, engine, true, whole, kDraws, {});
+    SeriesClick(lists, engine, true, whole, kDraws, {});
     engine.bornes = Bornes(100, 1, 2);
     engine.cacheFailure = QStringLiteral("fichier abîmé");
-    end = CheckBoxSeriesClick(lists, engine, false, whole, kDraws, {});
+    end = SeriesClick(lists, engine, false, whole, kDraws, {});
     EXPECT_EQ(engine.bornes, Bornes(100, 1, 2));
     EXPECT_EQ(end.CacheMessage, QStringLiteral("fichier abîmé"));
 }
@@ -95,8 +95,8 @@ TEST(Series, EndingOnAnotherShortIntervalMarksEveryBoundAsNotComputed) {
     FakeCombEngine engine;
     CombLists lists;
     engine.bornes = Bornes(51, 0, 10);
-    CheckBoxSeriesClick(lists, engine, true, Intervalle{10, 60}, kDraws, {});
-    CheckBoxSeriesClick(lists, engine, false, Intervalle{20, 60}, kDraws, {});
+    SeriesClick(lists, engine, true, Intervalle{10, 60}, kDraws, {});
+    SeriesClick(lists, engine, false, Intervalle{20, 60}, kDraws, {});
     EXPECT_EQ(engine.bornes, BorneCacheState::NoneWith({0, 2}));
     EXPECT_EQ(engine.bornes.N(2), -10);
 }
@@ -107,7 +107,7 @@ TEST(Series, ARunningCalculationRefusesTheSwitch) {
     CombLists lists;
     FillMainList(lists);
     engine.bornes = Bornes(51, 0, 10);
-    const SeriesSwitch result = CheckBoxSeriesClick(lists, engine, true, Intervalle{10, 60}, kDraws, {});
+    const SeriesSwitch result = SeriesClick(lists, engine, true, Intervalle{10, 60}, kDraws, {});
     EXPECT_TRUE(result.Refused);
     EXPECT_FALSE(engine.series);
     EXPECT_EQ(lists.ListeComb.Count(), 1);

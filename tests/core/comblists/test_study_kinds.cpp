@@ -43,7 +43,7 @@ TEST(StudyKinds, EachKindSetsItsPageAndControls) {
         SCOPED_TRACE(int(c.Kind));
         CombLists lists = ListsWith(ModeStockage::PremierRang, 3, 5);
         lists.ComboBox1Precedent = c.From;
-        const std::optional<StudyKindView> view = ComboBox1Change(lists, engine, c.Kind, 100, StandardRanks());
+        const std::optional<StudyKindView> view = StudyKindChange(lists, engine, c.Kind, 100, StandardRanks());
         ASSERT_TRUE(view.has_value());
         EXPECT_EQ(lists.ComboBox1Precedent, c.Kind);
         EXPECT_EQ(view->NotebookPage, c.Page);
@@ -65,31 +65,31 @@ TEST(StudyKinds, TheMainListStaysInMemoryAndComesBackInKindsOneAndTwo) {
     CombLists lists = ListsWith(ModeStockage::PremierRang, 4, 40000);
     lists.ComboBox1Precedent = StudyKind::SelonLesBornes;
 
-    const StudyKindView zero = *ComboBox1Change(lists, engine, StudyKind::PlusOuMoinsSorties, 100, StandardRanks());
+    const StudyKindView zero = *StudyKindChange(lists, engine, StudyKind::PlusOuMoinsSorties, 100, StandardRanks());
     EXPECT_FALSE(zero.FillListBox);
-    EXPECT_EQ(zero.LabelCombEnListe, QString());
-    EXPECT_FALSE(zero.LabelCombEnMemoire.has_value());
+    EXPECT_EQ(zero.CountInList, QString());
+    EXPECT_FALSE(zero.CountInMemory.has_value());
     EXPECT_EQ(lists.ListeComb.Count(), 40000);
 
     for (const StudyKind kind : {StudyKind::SelonLesBornes, StudyKind::ManipulationDeListes}) {
-        const StudyKindView view = *ComboBox1Change(lists, engine, kind, 100, StandardRanks());
+        const StudyKindView view = *StudyKindChange(lists, engine, kind, 100, StandardRanks());
         EXPECT_TRUE(view.FillListBox);
         EXPECT_EQ(view.Lines, 32736);
-        EXPECT_EQ(view.LabelCombEnListe, QStringLiteral("32736"));
-        EXPECT_EQ(view.LabelCombEnMemoire, QStringLiteral("40000 à 4 numéros"));
+        EXPECT_EQ(view.CountInList, QStringLiteral("32736"));
+        EXPECT_EQ(view.CountInMemory, QStringLiteral("40000 à 4 numéros"));
     }
 
     // No k: nothing to write; an empty list with a k empties both labels.
     CombLists none;
     none.ComboBox1Precedent = StudyKind::PlusOuMoinsSorties;
-    const StudyKindView noK = *ComboBox1Change(none, engine, StudyKind::ManipulationDeListes, 100, StandardRanks());
+    const StudyKindView noK = *StudyKindChange(none, engine, StudyKind::ManipulationDeListes, 100, StandardRanks());
     EXPECT_FALSE(noK.FillListBox);
-    EXPECT_EQ(noK.LabelCombEnListe, QString());
-    EXPECT_FALSE(noK.LabelCombEnMemoire.has_value());
+    EXPECT_EQ(noK.CountInList, QString());
+    EXPECT_FALSE(noK.CountInMemory.has_value());
     CombLists empty = ListsWith(ModeStockage::PremierRang, 4, 0);
-    const StudyKindView emptied = *ComboBox1Change(empty, engine, StudyKind::ManipulationDeListes, 100, StandardRanks());
-    EXPECT_EQ(emptied.LabelCombEnListe, QString());
-    EXPECT_EQ(emptied.LabelCombEnMemoire, QString());
+    const StudyKindView emptied = *StudyKindChange(empty, engine, StudyKind::ManipulationDeListes, 100, StandardRanks());
+    EXPECT_EQ(emptied.CountInList, QString());
+    EXPECT_EQ(emptied.CountInMemory, QString());
 }
 
 TEST(StudyKinds, TheKindInForceAndABusyEngineChangeNothing) {
@@ -98,13 +98,13 @@ TEST(StudyKinds, TheKindInForceAndABusyEngineChangeNothing) {
     CombLists lists = ListsWith(ModeStockage::TousLesRangs, 3, 5);
     lists.ListeComb.SetRangsRemplis(true);
     lists.ComboBox1Precedent = StudyKind::ManipulationDeListes;
-    EXPECT_FALSE(ComboBox1Change(lists, engine, StudyKind::ManipulationDeListes, 100, StandardRanks()).has_value());
-    EXPECT_FALSE(ComboBox1Click(lists, engine, dialogs).has_value());
+    EXPECT_FALSE(StudyKindChange(lists, engine, StudyKind::ManipulationDeListes, 100, StandardRanks()).has_value());
+    EXPECT_FALSE(StudyKindClick(lists, engine, dialogs).has_value());
 
     engine.calculsEnCours = 1;
-    EXPECT_EQ(ComboBox1Click(lists, engine, dialogs), StudyKind::ManipulationDeListes);
+    EXPECT_EQ(StudyKindClick(lists, engine, dialogs), StudyKind::ManipulationDeListes);
     EXPECT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_FALSE(ComboBox1Change(lists, engine, StudyKind::SelonLesBornes, 100, StandardRanks()).has_value());
+    EXPECT_FALSE(StudyKindChange(lists, engine, StudyKind::SelonLesBornes, 100, StandardRanks()).has_value());
     EXPECT_EQ(lists.ComboBox1Precedent, StudyKind::ManipulationDeListes);
     EXPECT_TRUE(lists.ListeComb.RangsRemplis());
     EXPECT_EQ(dialogs.calls.size(), 1u);
@@ -119,9 +119,9 @@ TEST(StudyKinds, SearchButtonsOfKindOneFollowTheCachedBounds) {
     const BoundControls readOnly{true, false, true, false};
     for (const int length : {100, 50, 30}) {
         CombLists lists;
-        const StudyKindView one = *ComboBox1Change(lists, engine, StudyKind::SelonLesBornes, length, StandardRanks());
-        const StudyKindView two = *ComboBox1Change(lists, engine, StudyKind::ManipulationDeListes, length, StandardRanks());
-        const StudyKindView zero = *ComboBox1Change(lists, engine, StudyKind::PlusOuMoinsSorties, length, StandardRanks());
+        const StudyKindView one = *StudyKindChange(lists, engine, StudyKind::SelonLesBornes, length, StandardRanks());
+        const StudyKindView two = *StudyKindChange(lists, engine, StudyKind::ManipulationDeListes, length, StandardRanks());
+        const StudyKindView zero = *StudyKindChange(lists, engine, StudyKind::PlusOuMoinsSorties, length, StandardRanks());
         for (int k = 2; k <= 10; ++k) {
             const bool holds = (k % 2 == 0 ? 100 : 50) == length;
             EXPECT_EQ(one.Bounds[std::size_t(k - 2)], holds ? enabled : disabled) << k << " " << length;
@@ -162,9 +162,9 @@ TEST(StudyKinds, KindOneSetsUpTheSortControlsOfAnUnsortedList) {
         SCOPED_TRACE(c.Name);
         CombLists lists = ListsWith(c.Mode, c.K, c.Count);
         lists.ListeComb.SetRangsRemplis(true);
-        lists.Options.CheckBoxTri = c.Tri;
+        lists.Options.SortOn = c.Tri;
         lists.Tri.TypeTriActif = c.TypeTriActif;
-        const StudyKindView view = *ComboBox1Change(lists, engine, StudyKind::SelonLesBornes, 100, StandardRanks());
+        const StudyKindView view = *StudyKindChange(lists, engine, StudyKind::SelonLesBornes, 100, StandardRanks());
         EXPECT_EQ(view.SortControls, c.Expected);
         EXPECT_EQ(lists.ListeComb.RangsRemplis(), c.RangsRemplisAfter);
     }
@@ -176,7 +176,7 @@ TEST(StudyKinds, DuringAnImportTheTabShowsKindOneWithoutTouchingTheLists) {
     engine.importStatsActif = true;
     CombLists lists = ListsWith(ModeStockage::TousLesRangs, 3, 5);
     lists.ListeComb.SetRangsRemplis(true);
-    const Keno3ShowView view = Keno3Show(lists, engine, 100, StandardRanks());
+    const CombinaisonsShowView view = CombinaisonsShow(lists, engine, 100, StandardRanks());
     EXPECT_TRUE(view.ShowCombBounds);
     ASSERT_TRUE(view.KindChange.has_value());
     EXPECT_EQ(view.KindChange->NotebookPage, 1);
@@ -185,7 +185,7 @@ TEST(StudyKinds, DuringAnImportTheTabShowsKindOneWithoutTouchingTheLists) {
     EXPECT_EQ(lists.ComboBox1Precedent, StudyKind::SelonLesBornes);
     EXPECT_TRUE(lists.ListeComb.RangsRemplis());
 
-    const Keno3ShowView again = Keno3Show(lists, engine, 100, StandardRanks());
+    const CombinaisonsShowView again = CombinaisonsShow(lists, engine, 100, StandardRanks());
     EXPECT_FALSE(again.ShowCombBounds);
     EXPECT_FALSE(again.KindChange.has_value());
 }
@@ -202,12 +202,12 @@ TEST(StudyKinds, StorageModeChoiceGoesBackToTheListsModeWhileBusy) {
     FakeCombEngine engine;
     FakeDialogService dialogs;
     CombLists lists = ListsWith(ModeStockage::RangsDeGain, 3, 2);
-    EXPECT_EQ(RadioGroup1Click(lists, engine, dialogs, ModeStockage::TousLesRangs), ModeStockage::TousLesRangs);
-    EXPECT_EQ(lists.Options.RadioGroup1, ModeStockage::TousLesRangs);
+    EXPECT_EQ(StorageModeClick(lists, engine, dialogs, ModeStockage::TousLesRangs), ModeStockage::TousLesRangs);
+    EXPECT_EQ(lists.Options.StorageMode, ModeStockage::TousLesRangs);
     EXPECT_TRUE(dialogs.calls.empty());
     engine.calculsEnCours = 1;
-    EXPECT_EQ(RadioGroup1Click(lists, engine, dialogs, ModeStockage::PremierRang), ModeStockage::RangsDeGain);
-    EXPECT_EQ(lists.Options.RadioGroup1, ModeStockage::RangsDeGain);
+    EXPECT_EQ(StorageModeClick(lists, engine, dialogs, ModeStockage::PremierRang), ModeStockage::RangsDeGain);
+    EXPECT_EQ(lists.Options.StorageMode, ModeStockage::RangsDeGain);
     EXPECT_EQ(dialogs.calls.size(), 1u);
 }
 
@@ -240,8 +240,8 @@ TEST(SortOptions, TheSortCheckBoxShowsTheDepthOptionsOnlyWhereTheyApply) {
     for (const Case& c : cases) {
         CombLists lists = ListsWith(c.Mode, c.K, c.Count);
         lists.ListeComb.SetRangsRemplis(c.RangsRemplis);
-        EXPECT_EQ(CheckBoxTriClick(lists, true), c.Checked) << c.Name;
-        EXPECT_EQ(CheckBoxTriClick(lists, false), (TriControlsView{false, false, false, false})) << c.Name;
+        EXPECT_EQ(SortOnClick(lists, true), c.Checked) << c.Name;
+        EXPECT_EQ(SortOnClick(lists, false), (TriControlsView{false, false, false, false})) << c.Name;
     }
 }
 

@@ -745,7 +745,7 @@ TEST(Comb2Controller, ASecondPressStopsAndLeavesTheBounds) {
     ASSERT_TRUE(combtest::WaitFinished(f.engine));
 
     // A busy press in item 1 leaves the storage mode.
-    f.lists.Options.RadioGroup1 = ModeStockage::TousLesRangs;
+    f.lists.Options.StorageMode = ModeStockage::TousLesRangs;
     ASSERT_TRUE(f.engine.Start(std::make_unique<WaitingTask>()));
     Comb2Press bornes = Item(1);
     bornes.High = 1000;
@@ -767,8 +767,8 @@ TEST(Comb2Controller, ASecondPressStopsAndLeavesTheBounds) {
 
 TEST(Comb2Controller, BoundsSearchesFillTheMainListAndTheGapSortChainsTheAdaptation) {
     ControllerFixture f;
-    f.lists.Options.RadioGroup1 = ModeStockage::TousLesRangs;
-    f.lists.Options.CheckBoxTri = true;
+    f.lists.Options.StorageMode = ModeStockage::TousLesRangs;
+    f.lists.Options.SortOn = true;
     Comb2Press p = Item(1);
     p.Low = 20;
     p.High = 25;

@@ -1,5 +1,7 @@
 #include "combsearch/BoundsCache.h"
+#include "combsearch/SearchEngine.h"
 #include "session/Session.h"
+#include "../../support/FakeCombEngine.h"
 #include "../../support/FakeServices.h"
 
 #include <QDir>
@@ -49,4 +51,21 @@ TEST(SessionEngine, ReadsTheBoundsCacheOfTheDataFolder) {
     EXPECT_TRUE(good.session.MoteurComb().Bornes().HoldsFor(2, 100));
     EXPECT_EQ(good.session.MoteurComb().Bornes().Borne(2), (BornePair{0, 9}));
     EXPECT_FALSE(good.session.MoteurComb().Busy());
+}
+
+// The screens drive the program's search engine through the session: it is the engine behind
+// MoteurComb, and none once a test engine replaced it (no screen may drive the freed one).
+TEST(SessionEngine, HandsTheSearchEngineOnlyWhileItIsTheProgramsOne) {
+    EngineSession s;
+    SearchEngine* engine = s.session.MoteurRecherche();
+    ASSERT_NE(engine, nullptr);
+    SearchEngineState state;
+    state.Set(3, 100, BornePair{1, 7});
+    engine->SetBornes(state.Bornes());
+    EXPECT_EQ(s.session.MoteurComb().Bornes().Borne(3), (BornePair{1, 7}));
+
+    s.session.SetMoteurComb(nullptr);  // no engine given: the program's stays
+    EXPECT_EQ(s.session.MoteurRecherche(), engine);
+    s.session.SetMoteurComb(std::make_unique<FakeCombEngine>());
+    EXPECT_EQ(s.session.MoteurRecherche(), nullptr);
 }

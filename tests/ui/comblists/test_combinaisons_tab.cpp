@@ -138,7 +138,7 @@ private slots:
         w.f.w.PageControl1()->setCurrentIndex(0);
         w.f.w.PageControl1()->setCurrentWidget(w.tab);
         QTRY_VERIFY(selections->List()->hasFocus());
-        QTest::mouseClick(selections->findChild<QLabel*>(QStringLiteral("Image20")), Qt::LeftButton);
+        QTest::mouseClick(Widget<QLabel>(selections, "Image20"), Qt::LeftButton);
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
         QVERIFY(!selections->IsOut());
         QTRY_VERIFY(main->hasFocus());
@@ -146,7 +146,7 @@ private slots:
 
         auto* sel = w.f.w.findChild<SelectionsTab*>();
         w.f.w.PageControl1()->setCurrentWidget(sel);
-        QTRY_VERIFY(sel->findChild<QWidget*>(QStringLiteral("RxSpinEdit6"))->hasFocus());
+        QTRY_VERIFY(Widget<QWidget>(sel, "RxSpinEdit6")->hasFocus());
     }
 
     void busySortIsRefusedAndNothingMoves() {
@@ -242,7 +242,7 @@ private slots:
             QCOMPARE(w.Child<QPushButton>("BitBtnWithColor4")->isEnabled(), c.seriesEnabled);
             for (int k = 2; k <= 10; ++k) {
                 const std::size_t i = std::size_t(k - 2);
-                QVERIFY2(w.tab->findChild<QPushButton*>(QStringLiteral("Comb%1Search").arg(k))->isEnabled() ==
+                QVERIFY2(Widget<QPushButton>(w.tab, QStringLiteral("Comb%1Search").arg(k))->isEnabled() ==
                              c.searchEnabled[i],
                          qPrintable(kind + " COMB " + QString::number(k)));
             }
@@ -280,10 +280,10 @@ private slots:
         w.Child<QRadioButton>("RadioGroup1Item2")->click();
         QCOMPARE(w.Messages(), before + 2);
         QVERIFY(w.Child<QRadioButton>("RadioGroup1Item0")->isChecked());
-        QCOMPARE(w.Lists().Options.RadioGroup1, ModeStockage::PremierRang);
+        QCOMPARE(w.Lists().Options.StorageMode, ModeStockage::PremierRang);
         w.engine->calculsEnCours = 0;
         w.Child<QRadioButton>("RadioGroup1Item2")->click();
-        QCOMPARE(w.Lists().Options.RadioGroup1, ModeStockage::TousLesRangs);
+        QCOMPARE(w.Lists().Options.StorageMode, ModeStockage::TousLesRangs);
     }
 
     void firstShowChoosesTheBoundsKindWhenEverySizeHolds() {

@@ -243,9 +243,9 @@ private slots:
         FillMain(w, ModeStockage::TousLesRangs, 3, 4);
         w.tab->SetStudyKind(StudyKind::SelonLesBornes);
         CombLists& lists = w.Lists();
-        lists.Options.CheckBoxTri = true;
-        lists.Options.CheckBoxProfondeur = true;
-        lists.Options.RadioGroupTri = 1;  // Ecart
+        lists.Options.SortOn = true;
+        lists.Options.DepthSort = true;
+        lists.Options.SortCriterion = 1;  // Ecart
         lists.Tri.RangDebutTri = 1;
         w.Main().SetRangsRemplis(true);
         w.panel->ShowCombinationStats({60, 70});  // something else shown first
@@ -312,7 +312,7 @@ private slots:
         // A jump: the draw of the rank's last occurrence on the board, the pair pressed; the user's
         // validated number selection and selections list stay as they were.
         NumberSelectionPanel& numbers = w.tab->SelectionPanel();
-        QPushButton* select = numbers.findChild<QPushButton*>(QStringLiteral("ButtonSelect"));
+        QPushButton* select = Widget<QPushButton>(numbers, "ButtonSelect");
         select->click();
         numbers.ButtonDecocherClick();
         for (int n : {9, 10})
@@ -469,7 +469,7 @@ private slots:
         printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
         QVERIFY(w.panel->Imprimer(printer));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("stats.pdf"))).size() > 0);
-        auto* panel0 = w.f.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        auto* panel0 = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
         QVERIFY(panel0);
         QCOMPARE(panel0->text(), U(AppTexts::PrintingDone));
         QCOMPARE(printer.docName(), U(CombListsTexts::PrintJobTitle));

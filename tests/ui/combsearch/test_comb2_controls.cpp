@@ -198,7 +198,7 @@ private slots:
         w.tab->ShowCombBounds();
         w.ChooseKind(1);
         NumberSelectionPanel& panel = w.tab->SelectionPanel();
-        auto* select = panel.findChild<QPushButton*>(QStringLiteral("ButtonSelect"));
+        auto* select = Widget<QPushButton>(panel, "ButtonSelect");
         NumberCheckList* checks = panel.CheckList();
         auto tick = [&](int n) {  // unchecked -> grey -> green
             for (int i = 0; i < 2; ++i) QTest::mouseClick(checks, Qt::LeftButton, {}, checks->CellRect(n).center());
@@ -318,12 +318,12 @@ private slots:
         teaButton->click();
         auto* dialog = w.tab->findChild<TTriEcartAvanceBox*>();
         QVERIFY(dialog && dialog->isVisible());
-        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+        auto* combo = Widget<QComboBox>(dialog, "ComboBox3");
         combo->setCurrentIndex(1);
         emit combo->activated(1);
-        dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats"))->setText(QStringLiteral("1"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEdit1"))->setText(QStringLiteral("4"));
-        dialog->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->setChecked(true);
+        Widget<QLineEdit>(dialog, "RxSpinEditStats")->setText(QStringLiteral("1"));
+        Widget<QLineEdit>(dialog, "RxSpinEdit1")->setText(QStringLiteral("4"));
+        Widget<QCheckBox>(dialog, "CheckBoxTri")->setChecked(true);
         dialog->accept();
         QVERIFY(w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
 
@@ -358,7 +358,7 @@ private slots:
 
         // The mark down: the same press keeps the triples within the bounds of size 3.
         teaButton->click();
-        dialog->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->setChecked(false);
+        Widget<QCheckBox>(dialog, "CheckBoxTri")->setChecked(false);
         dialog->accept();
         QVERIFY(!w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
         w.tab->BoundUpDown(1, true)->SetPosition(2);
@@ -383,18 +383,18 @@ private slots:
         const CombList& list = w.f.session.ListesComb().ListeComb;
         QVERIFY(list.Count() > 1);
         QPushButton* interval = w.Child<QPushButton>("BitBtnWithColor4");
-        auto* status = w.f.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
-        auto* bar = w.f.w.findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"));
+        auto* status = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
+        auto* bar = Widget<QProgressBar>(w.f.w, "StatusBar1Progress");
         QVERIFY(status && bar);
         auto changeInterval = [&](int sup) {
             interval->click();
-            auto* dialog = w.f.w.findChild<QDialog*>(QStringLiteral("TChoixIntervalle"));
+            auto* dialog = w.f.w.findChild<QDialog*>(QStringLiteral("TChoixIntervalle"));  // none when refused
             if (!dialog || !dialog->isVisible()) return false;
-            auto* upper = dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2"));
+            auto* upper = Widget<QLineEdit>(dialog, "RxSpinEditStats2");
             upper->selectAll();
             upper->insert(QString::number(sup));
             w.f.dialogs.answers = {DialogResult::Premier};  // "Adapter la liste en mémoire ?": Oui
-            dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            Widget<QPushButton>(dialog, "BitBtn1")->click();
             return !dialog->isVisible();
         };
 
@@ -420,9 +420,9 @@ private slots:
         QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
         QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
-        auto* alert = w.f.w.findChild<QWidget*>(QStringLiteral("AdvAlertWindow1"));
+        auto* alert = Widget<QWidget>(w.f.w, "AdvAlertWindow1");
         QVERIFY(alert && alert->isVisible());
-        auto* text = alert->findChild<QLabel*>(QStringLiteral("AdvAlertWindow1Text"));
+        auto* text = Widget<QLabel>(alert, "AdvAlertWindow1Text");
         QCOMPARE(text->text(), U(CombSearchTexts::AdaptationTermineeLigne1) + u'\n' + U(CombSearchTexts::AdaptationTermineeLigne2));
         QVERIFY(focused);
         QVERIFY(QApplication::focusWidget() != alert && !alert->isAncestorOf(QApplication::focusWidget()));

@@ -73,9 +73,9 @@ private slots:
         TChoixIntervalle dialog;
         dialog.Prepare(s.Draws().DrawTable, 40, 100, ScaleFactors{});
         dialog.show();
-        auto* lower = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats"));
-        auto* upper = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2"));
-        auto* title = dialog.findChild<QLabel*>(QStringLiteral("LabelTirages"));
+        auto* lower = Widget<QLineEdit>(dialog, "RxSpinEditStats");
+        auto* upper = Widget<QLineEdit>(dialog, "RxSpinEditStats2");
+        auto* title = Widget<QLabel>(dialog, "LabelTirages");
         QVERIFY(lower && upper && title);
         QVERIFY(title->text().startsWith(QStringLiteral("Statistiques sur 61 tirages")));
 
@@ -109,12 +109,12 @@ private slots:
         dialog.Prepare(s.Draws().DrawTable, 50, 100, ScaleFactors{});
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.open();
-        auto* upper = dialog.findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2"));
+        auto* upper = Widget<QLineEdit>(dialog, "RxSpinEditStats2");
         upper->setFocus();
         upper->selectAll();
         upper->cut();
         QCOMPARE(upper->text(), QString());
-        dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        Widget<QPushButton>(dialog, "BitBtn1")->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(finished.count(), 0);
         // The "Attention" box with its error icon, over the dialog.
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(boxes().size(), 1);
         boxes().front()->accept();
         QTRY_COMPARE(boxes().size(), 0);
-        dialog.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+        Widget<QPushButton>(dialog, "BitBtn2")->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.front().front().toInt(), int(QDialog::Rejected));
@@ -150,16 +150,16 @@ private slots:
         list.Append(NewCombRecord(list.Layout(), std::vector<int>{4, 9}, CombRank{}));
         w.f.dialogs.answers = {DialogResult::Second};
         // The advanced gap sort is on for COMB 5.
-        auto* tea = w.f.w.findChild<QWidget*>(QStringLiteral("TriEcartAvanceBox"));
+        auto* tea = Widget<QWidget>(w.f.w, "TriEcartAvanceBox");
         QVERIFY(tea);
-        tea->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->setChecked(true);
+        Widget<QCheckBox>(tea, "CheckBoxTri")->setChecked(true);
         w.tab->ShowTeaLabel(5);
 
         w.Child<QPushButton>("BitBtnWithColor4")->click();
         TChoixIntervalle* dialog = w.Dialog();
         QVERIFY(dialog && dialog->isVisible());
-        TypeOver(dialog->findChild<QLineEdit*>(QStringLiteral("RxSpinEditStats2")), QString::number(t - 1));
-        dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        TypeOver(Widget<QLineEdit>(dialog, "RxSpinEditStats2"), QString::number(t - 1));
+        Widget<QPushButton>(dialog, "BitBtn1")->click();
         QVERIFY(!dialog->isVisible());
 
         QCOMPARE(w.f.session.Draws().TirageSup, t - 1);
@@ -175,12 +175,12 @@ private slots:
         QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), 0);
         QCOMPARE(w.f.Count("yesno"), 1);
         QVERIFY(list.IsEmpty());
-        QVERIFY(!tea->findChild<QCheckBox*>(QStringLiteral("CheckBoxTri"))->isChecked());
+        QVERIFY(!Widget<QCheckBox>(tea, "CheckBoxTri")->isChecked());
         QVERIFY(w.Child<QLabel>("RxLabel14")->isHidden());
 
         // OK on the interval shown changes nothing and asks nothing.
         w.Child<QPushButton>("BitBtnWithColor4")->click();
-        dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        Widget<QPushButton>(dialog, "BitBtn1")->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(w.f.session.Draws().TirageSup, t - 1);
         QCOMPARE(w.f.Count("yesno"), 1);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(w.f.session.MoteurComb().Bornes().N(7), t);
         QVERIFY(w.Child<QLineEdit>("Edit14")->text() != U(CombListsTexts::TexteBorneEnAttente));
         QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
-        w.Dialog()->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+        Widget<QPushButton>(w.Dialog(), "BitBtn2")->click();
 
         // Busy: the busy message before anything else.
         w.f.session.MoteurComb().SetBornes(b);
@@ -262,7 +262,7 @@ private slots:
             QVERIFY(grilles.Append(r));
         }
         w.f.w.PageControl1()->setCurrentIndex(0);
-        auto* status = w.f.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+        auto* status = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
         QVERIFY(status);
         QVERIFY(QTest::qWaitForWindowExposed(&w.f.w));
         PaintedTexts painted(status);
