@@ -65,7 +65,7 @@ struct DrawChoiceChange {
     int32_t TiragePrecedent = -1;        // TiragePrecedent after the change
 };
 // The caller writes the field; its change handler then shows the draw.
-DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
+DrawChoiceChange DrawOfDayChange(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
                                  DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent);
 
 // Going from the numbers shown to those of the next draw: which buttons lose or gain a draw.

@@ -1,4 +1,5 @@
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 
 #include "app/AppTexts.h"
 #include "numbers/NumbersTexts.h"
@@ -303,7 +304,7 @@ void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {
     t.DoubleClick(t.n->AdvStringGrid1(), number, DateColumn);
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
     QCOMPARE(t.Board().LigneAffichee, draw - 1);
-    QCOMPARE(t.tab->EditTirGlob()->text(), QString::number(draw));
+    QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString::number(draw));
     QCOMPARE(t.Pressed(), MaskOf({number}));
     QVERIFY(!t.Board().ChoixLibreOuvert);
     QVERIFY(t.f.session.Draws().DrawTable.Mask(draw - 1).Has(number));
@@ -408,8 +409,8 @@ void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
     QCOMPARE(t.Pressed(), NumberMask());
     QVERIFY(!t.Board().ChoixLibreOuvert);
     QVERIFY(!reset->isEnabled());
-    QVERIFY(t.tab->Nsel()->isHidden());
-    QCOMPARE(t.tab->ReInit()->text(), QStringLiteral("&Choix libre"));
+    QVERIFY(Widget<QLabel>(t.tab, "Nsel")->isHidden());
+    QCOMPARE(Widget<QPushButton>(t.tab, "ReInit")->text(), QStringLiteral("&Choix libre"));
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
 
     // Shown while the board is in gains mode: out of use, and it stays so until a number changes.

@@ -1,4 +1,5 @@
 #include "../../support/FakeCombEngine.h"
+#include "../../support/BoardControls.h"
 #include "../../support/GrillesWindow.h"
 
 #include "app/AppTexts.h"
@@ -346,9 +347,9 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
             s.Tick(70, 2);
         }
         QVERIFY(s.numbers->Editing() == editing);
-        QTest::mouseClick(s.tab->ReInit(), Qt::LeftButton);
-        for (int n : {4, 18, 52}) QTest::mouseClick(s.tab->Button(n), Qt::LeftButton);
-        QTest::mouseClick(s.tab->CLGrille(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
+        for (int n : {4, 18, 52}) QTest::mouseClick(NumberButton(s.tab, n), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(s.tab, "CLGrille"), Qt::LeftButton);
         QCOMPARE(s.w.PageControl1()->currentWidget(), s.comb);
         QVERIFY(s.comb->OptionsShown());
         QVERIFY(s.comb->CurrentKind() == StudyKind::SelonLesBornes);
@@ -472,8 +473,8 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     for (const bool freeChoiceOpen : {false, true}) {
         if (freeChoiceOpen) {
             s.w.PageControl1()->setCurrentWidget(s.tab);
-            QTest::mouseClick(s.tab->ReInit(), Qt::LeftButton);
-            QTest::mouseClick(s.tab->Button(40), Qt::LeftButton);
+            QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
+            QTest::mouseClick(NumberButton(s.tab, 40), Qt::LeftButton);
             s.w.PageControl1()->setCurrentWidget(s.sel);
         }
         QCOMPARE(s.f.session.Board().ChoixLibreOuvert, freeChoiceOpen);
