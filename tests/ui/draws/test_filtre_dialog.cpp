@@ -97,8 +97,8 @@ private slots:
         // "Entier", "Numéros" (the Numéros tab's spins) and "Combinaisons" (the interval of the
         // combination statistics, whatever the list in memory holds).
         NumerosTab* numeros = g.w.Numeros();
-        numeros->RxSpinEditStats2()->setText(QStringLiteral("50"));
-        numeros->RxSpinEditStats()->setText(QStringLiteral("20"));
+        Widget<SpinEdit>(numeros, "RxSpinEditStats2")->setText(QStringLiteral("50"));
+        Widget<SpinEdit>(numeros, "RxSpinEditStats")->setText(QStringLiteral("20"));
         g.f.session.Draws().TirageInf = 30;
         g.f.session.Draws().TirageSup = 70;
         g.f.session.ListesComb().ListeComb.SetInterval({12, 64});
