@@ -87,7 +87,7 @@ DrawChoiceChange DrawOfDayChange(const DrawTable& table, int32_t drawCount, cons
         return change;
     }
     change.ComboTo = d.ComboTo;
-    if (d.Row != shown) change.EditTirGlob = QString::number(d.Row + 1);
+    if (d.Row != shown) change.DrawNumberText = QString::number(d.Row + 1);
     return change;
 }
 

@@ -661,15 +661,15 @@ void ResultatsTab::DrawOfDayChange() {
     m_session.Board().TiragePrecedent = c.TiragePrecedent;
     if (c.ComboTo) SetDrawOfDay(*c.ComboTo);
     // The field's own handler shows the draw.
-    if (c.EditTirGlob) m_editTirGlob->setText(*c.EditTirGlob);
+    if (c.DrawNumberText) m_editTirGlob->setText(*c.DrawNumberText);
 }
 
 void ResultatsTab::ShowRow(int row) {
     BoardState& b = m_session.Board();
     const DrawRecord& draw = m_session.Draws().DrawTable.Row(row);
     const DrawDayLabelTexts labels = DrawDayLabels(draw);
-    m_labelTirageNum->setText(labels.LabelTirageNum);
-    m_labelTirageAn->setText(labels.LabelTirageAn);
+    m_labelTirageNum->setText(labels.DayOfYear);
+    m_labelTirageAn->setText(labels.Year);
     SetDrawOfDay(IsSecondDraw(draw) ? DrawOfDay::Second : DrawOfDay::Premier);
     m_jokerEdit->setText(JokerText(draw.Joker));
     ShowMultiplier(draw);

@@ -132,14 +132,14 @@ TEST(DateRow, DrawOfDayChangeKeepsToTheDayOfTheDrawShown) {
     for (const Case& c : cases) {
         const DrawChoiceChange change =
             DrawOfDayChange(table, count, QString::fromUtf8(c.field), c.choice, c.picker, 7);
-        EXPECT_EQ(change.EditTirGlob, c.result) << c.name;
+        EXPECT_EQ(change.DrawNumberText, c.result) << c.name;
         EXPECT_EQ(change.ComboTo, c.comboTo) << c.name;
         EXPECT_EQ(change.TiragePrecedent, c.previous) << c.name;
     }
     // 4 March has only its second draw: "Premier" keeps it, never 2 March's draw; the picker
     // (still on another day) does not count while a draw is shown.
     const DrawChoiceChange missingFirst = DrawOfDayChange(Days(), 6, "4", DrawOfDay::Premier, QDate(2022, 3, 2), -1);
-    EXPECT_EQ(missingFirst.EditTirGlob, std::nullopt);
+    EXPECT_EQ(missingFirst.DrawNumberText, std::nullopt);
     EXPECT_EQ(missingFirst.ComboTo, DrawOfDay::Second);
 }
 
