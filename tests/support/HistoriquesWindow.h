@@ -40,10 +40,10 @@ struct HistoriquesWindow : GrillesWindow {
     // The study of `number` over draws lower..upper, asked with "H" on the Numéros table.
     void Study(int number, int lower, int upper) {
         w.PageControl1()->setCurrentWidget(n);
-        Type(n->RxSpinEditStats2(), QString::number(upper));
-        Type(n->RxSpinEditStats(), QString::number(lower));
-        n->AdvStringGrid1()->SelectKey(number);
-        QTest::keyClick(n->AdvStringGrid1(), Qt::Key_H);
+        Type(Widget<SpinEdit>(n, "RxSpinEditStats2"), QString::number(upper));
+        Type(Widget<SpinEdit>(n, "RxSpinEditStats"), QString::number(lower));
+        Widget<StatsTable>(n, "AdvStringGrid1")->SelectKey(number);
+        QTest::keyClick(Widget<StatsTable>(n, "AdvStringGrid1"), Qt::Key_H);
         w.PageControl1()->setCurrentWidget(h);
     }
     bool Has(int row, int number) {

@@ -63,7 +63,7 @@ DateRow RowFromDate(const DrawTable& table, int count, int32_t dateKey, DrawOfDa
     return d;
 }
 
-DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
+DrawChoiceChange DrawOfDayChange(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
                                  DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent) {
     DrawChoiceChange change;
     change.TiragePrecedent = tiragePrecedent;
@@ -87,7 +87,7 @@ DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, cons
         return change;
     }
     change.ComboTo = d.ComboTo;
-    if (d.Row != shown) change.EditTirGlob = QString::number(d.Row + 1);
+    if (d.Row != shown) change.DrawNumberText = QString::number(d.Row + 1);
     return change;
 }
 

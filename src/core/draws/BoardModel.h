@@ -60,12 +60,12 @@ DateRow RowFromDate(const DrawTable& table, int count, int32_t dateKey, DrawOfDa
 // ComboBox3 changed: the row of the same day that RowFromDate gives, the day being that of the
 // draw in EditTirGlob (its own date) or, when the field is empty, the date picker's.
 struct DrawChoiceChange {
-    std::optional<QString> EditTirGlob;  // the new text of EditTirGlob; nothing = unchanged
-    std::optional<DrawOfDay> ComboTo;    // the choice ComboBox3 shows instead of the one made
-    int32_t TiragePrecedent = -1;        // TiragePrecedent after the change
+    std::optional<QString> DrawNumberText;  // the new text of EditTirGlob; nothing = unchanged
+    std::optional<DrawOfDay> ComboTo;       // the choice ComboBox3 shows instead of the one made
+    int32_t TiragePrecedent = -1;           // TiragePrecedent after the change
 };
 // The caller writes the field; its change handler then shows the draw.
-DrawChoiceChange ComboBox3Change(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
+DrawChoiceChange DrawOfDayChange(const DrawTable& table, int32_t drawCount, const QString& editTirGlob,
                                  DrawOfDay choice, const QDate& pickerDate, int32_t tiragePrecedent);
 
 // Going from the numbers shown to those of the next draw: which buttons lose or gain a draw.

@@ -21,7 +21,7 @@ int32_t FindDrawByDate(const DrawTable& table, int32_t dateKey, int32_t count, i
 
 // Captions of LabelTirageNum and LabelTirageAn for one draw: "J 5" and "A 2022".
 struct DrawDayLabelTexts {
-    QString LabelTirageNum;
-    QString LabelTirageAn;
+    QString DayOfYear;  // LabelTirageNum
+    QString Year;       // LabelTirageAn
 };
 DrawDayLabelTexts DrawDayLabels(const DrawRecord& draw);

@@ -5,8 +5,8 @@ namespace DrawTexts {
 inline constexpr char DispositionNotSaved[] = "La disposition des numéros n'a pas pu être enregistrée dans « %1 ».";
 
 // The draw filter dialog and its ".flt" files.
-inline constexpr char Button75Caption[] = "&Filtrer la base des tirages";
-inline constexpr char Button75Hint[] = "Filtrer la base des tirages";
+inline constexpr char FiltrerCaption[] = "&Filtrer la base des tirages";
+inline constexpr char FiltrerHint[] = "Filtrer la base des tirages";
 inline constexpr char FiltreCaption[] = "Filtre de Base de données des tirages";
 inline constexpr char FiltreEntete[] = "Choisissez parmi les 5 filtres suivants les critères retenus :";
 inline constexpr char FiltreTirages[] = "Tirages :";

@@ -21,16 +21,12 @@ public:
     FiltrePanel(ResultatsBoard& board, Session& session, Services& services, const IntervalSource& numeros,
                 QWidget* window);
 
-    // Opens the dialog; returns its result (1, 6 or 2).
-    int Button75Click();
-
-    QPushButton* Button75() const { return m_button75; }
-    TMontantJackpotBox* MontantJackpotBox() const { return m_box; }
-
 private:
     void BoardModeChanged(BoardMode mode);
+    // Opens the dialog modally.
+    void FilterButtonClick();
 
     Services& m_services;
-    QPushButton* m_button75 = nullptr;
+    QPushButton* m_filterButton = nullptr;  // "&Filtrer la base des tirages"
     TMontantJackpotBox* m_box = nullptr;
 };

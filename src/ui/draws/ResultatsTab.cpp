@@ -103,7 +103,7 @@ void ResultatsTab::BindFirstShow(StartupSequence& seq) {
         const LotteryTime now = LotteryLocalTime(m_services.Horloge->NowUtc(), 1);
         ShowDrawStatus(UpdateDrawStatus(m_session.Draws().DrawTable, now, QTimeZone::systemTimeZone()));
     });
-    seq.Bind(Phase::MinuterieDuMode, [this] { m_timer2->start(); });
+    seq.Bind(Phase::MinuterieDuMode, [this] { m_blinkTimer->start(); });
     seq.Bind(Phase::LibelleDuMode, [this] { ShowModeLabel(); });
 }
 
@@ -124,7 +124,7 @@ void ResultatsTab::BoardModeChanged(BoardMode mode) {
 // normal mode. The free choice was already released by the grids' panel.
 void ResultatsTab::EnterGrilleEntry() {
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     if (b.CommunsEnfonce) {
         m_communs->setChecked(false);
         CommunsButtonClick(nullptr);
@@ -133,8 +133,9 @@ void ResultatsTab::EnterGrilleEntry() {
     ClearNumberHints();
     m_hiddenForEntry.clear();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             m_panel2, m_communs, m_editTirGlob, m_upDown2, m_comboBox3, m_labelTirageNum, m_labelTirageAn, m_picker,
-             m_tsel, m_tcom, m_labelJoker, m_labelMulti, m_maskEdit2, m_multi, m_nbTirages, m_exit, m_reInit}) {
+             m_drawnPanel, m_communs, m_editTirGlob, m_drawNumberUpDown, m_drawOfDayCombo, m_labelTirageNum,
+             m_labelTirageAn, m_picker, m_tsel, m_tcom, m_labelJoker, m_labelMulti, m_jokerEdit, m_multiplierList,
+             m_nbTirages, m_exit, m_reInit}) {
         if (w->isHidden()) continue;
         m_hiddenForEntry.push_back(w);
         w->hide();
@@ -147,7 +148,7 @@ void ResultatsTab::EnterGrilleEntry() {
 
 void ResultatsTab::LeaveGrilleEntry() {
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     m_deSelect->hide();
     m_deSelect->setEnabled(true);
     if (m_deSelectPlace.isValid()) m_deSelect->setGeometry(m_deSelectPlace);
@@ -183,7 +184,7 @@ void ResultatsTab::ShowGrillesVides(bool shown) {
     SetModeLabelShown(m_labelGrillesVides, true);
     if (!shown) return;
     m_blink.Start();
-    m_timer2->start();
+    m_blinkTimer->start();
 }
 
 void ResultatsTab::LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) {
@@ -218,7 +219,7 @@ void ResultatsTab::GiveBackDatePicker() {
 }
 
 std::unique_ptr<BoardFreeze> ResultatsTab::Freeze() {
-    return std::make_unique<BoardFreeze>(m_panel1, true, m_panel2, true);
+    return std::make_unique<BoardFreeze>(m_numbersPanel, true, m_drawnPanel, true);
 }
 
 void ResultatsTab::ShowDate(const QDate& date) {
@@ -232,10 +233,10 @@ void ResultatsTab::ShowDate(const QDate& date) {
 QDate ResultatsTab::LatestDate() const { return m_picker->maximumDate(); }
 
 void ResultatsTab::PressNumbers(const NumberMask& numbers) {
-    numbers.ForEach([this](int i) { Button1Click(i + 1, true); });
+    numbers.ForEach([this](int i) { NumberButtonClick(i + 1, true); });
 }
 
-void ResultatsTab::SetNumbersEnabled(bool enabled) { m_panel1->setEnabled(enabled); }
+void ResultatsTab::SetNumbersEnabled(bool enabled) { m_numbersPanel->setEnabled(enabled); }
 
 void ResultatsTab::ShowMatchedCount(const QString& text) { m_tsel->setText(text); }
 
@@ -243,8 +244,8 @@ void ResultatsTab::ToggleFreeChoiceNumber(int number) {
     if (number < 1 || number > 70) return;
     if (!m_session.Board().ChoixLibreOuvert) ReInitClick(m_reInit);
     {
-        const BoardFreeze frozen(m_panel1, true, m_panel2, true);
-        Button1Click(number, !m_session.Board().Enfonces.Has(number));
+        const BoardFreeze frozen(m_numbersPanel, true, m_drawnPanel, true);
+        NumberButtonClick(number, !m_session.Board().Enfonces.Has(number));
     }
     ReInitClick(nullptr);
 }
@@ -261,9 +262,9 @@ void ResultatsTab::ShowDrawWithNumbers(int draw, const NumberMask& numbers) {
     else
         ReInitClick(m_reInit);
     {
-        const BoardFreeze frozen(m_panel1, true, m_panel2, true);
+        const BoardFreeze frozen(m_numbersPanel, true, m_drawnPanel, true);
         DeSelectClick(nullptr);
-        numbers.ForEach([this](int i) { Button1Click(i + 1, true); });
+        numbers.ForEach([this](int i) { NumberButtonClick(i + 1, true); });
     }
     ReInitClick(m_reInit);
     SetEditTirGlob(QString::number(draw));
@@ -285,12 +286,12 @@ void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselH
 
 void ResultatsTab::Build() {
     // Design units of the 800 x 577 window; the start-up scales them to the screen.
-    m_panel1 = new QWidget(this);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setGeometry(8, 8, 292, 412);
-    m_panel1->setAutoFillBackground(true);
+    m_numbersPanel = new QWidget(this);
+    m_numbersPanel->setObjectName(QStringLiteral("Panel1"));
+    m_numbersPanel->setGeometry(8, 8, 292, 412);
+    m_numbersPanel->setAutoFillBackground(true);
     for (int n = 1; n <= 70; ++n) {
-        auto* b = new BoardButton(m_panel1);
+        auto* b = new BoardButton(m_numbersPanel);
         b->setObjectName(QStringLiteral("Button%1").arg(n));
         b->setText(QString::number(n));
         b->setCheckable(true);
@@ -298,7 +299,7 @@ void ResultatsTab::Build() {
         b->setFont(BoldFont(11));
         const QPoint at = NumberButtonPosition(n, false, 1.0);
         b->setGeometry(at.x(), at.y(), 34, 34);
-        connect(b, &QToolButton::clicked, this, [this, n](bool down) { Button1Click(n, down); });
+        connect(b, &QToolButton::clicked, this, [this, n](bool down) { NumberButtonClick(n, down); });
         m_buttons[static_cast<size_t>(n - 1)] = b;
     }
 
@@ -320,18 +321,18 @@ void ResultatsTab::Build() {
     SetHint(m_editTirGlob, QStringLiteral("Sélection de tirages par numéro"));
     m_editTirGlob->installEventFilter(this);
     connect(m_editTirGlob, &QLineEdit::textChanged, this, [this] { EditTirGlobChange(m_editTirGlob); });
-    m_upDown2 = new TUpDown(m_editTirGlob, this);
-    m_upDown2->setObjectName(QStringLiteral("UpDown2"));
-    m_upDown2->setGeometry(572, 8, 17, 24);
-    m_upDown2->SetRange(1, 100);
-    m_upDown2->SetPosition(100);
+    m_drawNumberUpDown = new TUpDown(m_editTirGlob, this);
+    m_drawNumberUpDown->setObjectName(QStringLiteral("UpDown2"));
+    m_drawNumberUpDown->setGeometry(572, 8, 17, 24);
+    m_drawNumberUpDown->SetRange(1, 100);
+    m_drawNumberUpDown->SetPosition(100);
 
-    m_comboBox3 = new QComboBox(this);
-    m_comboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    m_comboBox3->setGeometry(594, 8, 84, 24);
-    m_comboBox3->addItems({QStringLiteral("Premier"), QStringLiteral("Second")});
-    SetHint(m_comboBox3, QStringLiteral("Sélection du 1er ou 2ème Tirage"));
-    connect(m_comboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
+    m_drawOfDayCombo = new QComboBox(this);
+    m_drawOfDayCombo->setObjectName(QStringLiteral("ComboBox3"));
+    m_drawOfDayCombo->setGeometry(594, 8, 84, 24);
+    m_drawOfDayCombo->addItems({QStringLiteral("Premier"), QStringLiteral("Second")});
+    SetHint(m_drawOfDayCombo, QStringLiteral("Sélection du 1er ou 2ème Tirage"));
+    connect(m_drawOfDayCombo, &QComboBox::currentIndexChanged, this, [this] { DrawOfDayChange(); });
 
     m_communs = new QToolButton(this);
     m_communs->setObjectName(QStringLiteral("CommunsButton"));
@@ -373,45 +374,45 @@ void ResultatsTab::Build() {
     joker->setGeometry(316, 70, 50, 22);
     joker->setFont(BoldFont(9));
     m_labelJoker = joker;
-    m_maskEdit2 = new QLineEdit(this);
-    m_maskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
-    m_maskEdit2->setGeometry(368, 70, 116, 22);
-    m_maskEdit2->setReadOnly(true);
-    m_maskEdit2->setAlignment(Qt::AlignCenter);
-    m_maskEdit2->setFont(BoldFont(10));
-    SetHint(m_maskEdit2, QStringLiteral("Numéro Joker+"));
+    m_jokerEdit = new QLineEdit(this);
+    m_jokerEdit->setObjectName(QStringLiteral("MaskEdit2"));
+    m_jokerEdit->setGeometry(368, 70, 116, 22);
+    m_jokerEdit->setReadOnly(true);
+    m_jokerEdit->setAlignment(Qt::AlignCenter);
+    m_jokerEdit->setFont(BoldFont(10));
+    SetHint(m_jokerEdit, QStringLiteral("Numéro Joker+"));
 
     auto* multiplicateur = new QLabel(QStringLiteral("Multiplicateur"), this);
     multiplicateur->setObjectName(QStringLiteral("LabelMultiplicateur"));
     multiplicateur->setGeometry(494, 70, 96, 22);
     multiplicateur->setFont(BoldFont(9));
     m_labelMulti = multiplicateur;
-    m_multi = new QListWidget(this);
-    m_multi->setObjectName(QStringLiteral("RxCheckListBox13"));
-    ProgramCursors::Attach(m_multi, CursorIndex::Hand);
-    m_multi->setGeometry(592, 68, 184, 26);
-    m_multi->setFlow(QListView::LeftToRight);
-    m_multi->setWrapping(false);
-    m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_multi->setSelectionMode(QAbstractItemView::NoSelection);
-    m_multi->setFocusPolicy(Qt::NoFocus);
-    SetHint(m_multi, QStringLiteral("Multiplicateur"));
+    m_multiplierList = new QListWidget(this);
+    m_multiplierList->setObjectName(QStringLiteral("RxCheckListBox13"));
+    ProgramCursors::Attach(m_multiplierList, CursorIndex::Hand);
+    m_multiplierList->setGeometry(592, 68, 184, 26);
+    m_multiplierList->setFlow(QListView::LeftToRight);
+    m_multiplierList->setWrapping(false);
+    m_multiplierList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_multiplierList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_multiplierList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_multiplierList->setFocusPolicy(Qt::NoFocus);
+    SetHint(m_multiplierList, QStringLiteral("Multiplicateur"));
     // Disabled so that the user cannot change it, but the multiplier must stay readable.
-    QPalette readable = m_multi->palette();
+    QPalette readable = m_multiplierList->palette();
     readable.setColor(QPalette::Disabled, QPalette::Text, readable.color(QPalette::Active, QPalette::Text));
     readable.setColor(QPalette::Disabled, QPalette::Base, readable.color(QPalette::Active, QPalette::Base));
-    m_multi->setPalette(readable);
+    m_multiplierList->setPalette(readable);
     m_multiForm = MultiplierForm::Quatre;  // anything but the form's, so that the first fill happens
     DrawRecord none{};
     none.Date = 20000101;
     ShowMultiplier(none);
 
-    m_panel2 = new QWidget(this);
-    m_panel2->setObjectName(QStringLiteral("Panel2"));
-    m_panel2->setGeometry(316, 102, 412, 92);
+    m_drawnPanel = new QWidget(this);
+    m_drawnPanel->setObjectName(QStringLiteral("Panel2"));
+    m_drawnPanel->setGeometry(316, 102, 412, 92);
     for (int p = 1; p <= 20; ++p) {
-        auto* box = new BoardButton(m_panel2);
+        auto* box = new BoardButton(m_drawnPanel);
         box->setObjectName(QStringLiteral("Label%1").arg(p));
         box->setFont(BoldFont(11));
         box->setGeometry(9 + 40 * ((p - 1) % 10), 9 + 40 * ((p - 1) / 10), 34, 34);
@@ -452,10 +453,10 @@ void ResultatsTab::Build() {
     m_labelGrillesVides->hide();
     SetModeLabelShown(m_labelMode, true);
     SetModeLabelShown(m_labelGrillesVides, true);
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(BoardRules::IntervalleClignotementMs);
-    connect(m_timer2, &QTimer::timeout, this, &ResultatsTab::Timer2Timer);
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setObjectName(QStringLiteral("Timer2"));
+    m_blinkTimer->setInterval(BoardRules::IntervalleClignotementMs);
+    connect(m_blinkTimer, &QTimer::timeout, this, &ResultatsTab::BlinkTimerTick);
 
     m_reInit = new QPushButton(QStringLiteral("&Choix libre"), this);
     m_reInit->setObjectName(QStringLiteral("ReInit"));
@@ -532,8 +533,8 @@ void ResultatsTab::Build() {
 // ---- start-up and first show
 
 void ResultatsTab::SetDrawCount(int count) {
-    m_upDown2->SetRange(1, std::max(1, count));
-    m_upDown2->SetPosition(count);
+    m_drawNumberUpDown->SetRange(1, std::max(1, count));
+    m_drawNumberUpDown->SetPosition(count);
 }
 
 void ResultatsTab::SetLatestDate(const QDate& date) {
@@ -556,9 +557,9 @@ void ResultatsTab::InitialVisibility() {
     m_labelDate->hide();
     m_deSelect->hide();
     for (QLabel* l : {m_nsel, m_tsel, m_tcom}) l->hide();
-    m_maskEdit2->setReadOnly(true);
-    m_maskEdit2->clear();
-    m_multi->setEnabled(false);
+    m_jokerEdit->setReadOnly(true);
+    m_jokerEdit->clear();
+    m_multiplierList->setEnabled(false);
 }
 
 void ResultatsTab::DisableNumberButtons() {
@@ -574,7 +575,7 @@ void ResultatsTab::ApplyStoredLayout(bool nouvelle) {
 void ResultatsTab::SelectDrawOfDayOfLatest() {
     if (!Ready()) return;
     const DrawTable& t = m_session.Draws().DrawTable;
-    SetComboBox3(IsSecondDraw(t.Row(t.Count() - 1)) ? DrawOfDay::Second : DrawOfDay::Premier);
+    SetDrawOfDay(IsSecondDraw(t.Row(t.Count() - 1)) ? DrawOfDay::Second : DrawOfDay::Premier);
 }
 
 void ResultatsTab::ShowLatestDraw() {
@@ -607,9 +608,9 @@ void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
 void ResultatsTab::DateTimePickerChange(QObject* sender) {
     if (!Ready()) return;
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_panel1, sender == m_picker);
-    const FrozenPanel f2(m_panel2, sender == m_picker && m_panel2->isVisible());
-    const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
+    const FrozenPanel f1(m_numbersPanel, sender == m_picker);
+    const FrozenPanel f2(m_drawnPanel, sender == m_picker && m_drawnPanel->isVisible());
+    const DrawOfDay choice = m_drawOfDayCombo->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
     const DateRow d = RowFromDate(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), DateToInt(m_picker->date()), choice);
     if (d.Row < 0) {
         b.TiragePrecedent = d.Previous;
@@ -618,7 +619,7 @@ void ResultatsTab::DateTimePickerChange(QObject* sender) {
         AfterShow(-1);
         return;
     }
-    if (d.ComboTo) SetComboBox3(*d.ComboTo);
+    if (d.ComboTo) SetDrawOfDay(*d.ComboTo);
     b.TirageAbsent = false;
     SetEditTirGlob(QString::number(d.Row + 1));
     ShowRow(d.Row);
@@ -631,10 +632,10 @@ void ResultatsTab::EditTirGlobChange(QObject* sender) {
     const int count = m_session.Draws().NbTirages();
     const auto r = RowFromDrawNumber(m_editTirGlob->text(), count, FirstSelectableRow(t, count));
     if (!r) return;
-    const FrozenPanel f1(m_panel1, sender == m_editTirGlob);
-    const FrozenPanel f2(m_panel2, sender == m_editTirGlob && m_panel2->isVisible());
+    const FrozenPanel f1(m_numbersPanel, sender == m_editTirGlob);
+    const FrozenPanel f2(m_drawnPanel, sender == m_editTirGlob && m_drawnPanel->isVisible());
     if (r->FieldText) SetEditTirGlob(*r->FieldText);
-    m_upDown2->SetPosition(r->Row + 1);
+    m_drawNumberUpDown->SetPosition(r->Row + 1);
     // A draw is on the board again, whichever way it was reached.
     m_session.Board().TirageAbsent = false;
     ShowRow(r->Row);
@@ -652,25 +653,26 @@ void ResultatsTab::EditTirGlobEnter() {
     EditTirGlobChange(m_editTirGlob);
 }
 
-void ResultatsTab::ComboBox3Change() {
+void ResultatsTab::DrawOfDayChange() {
     if (!Ready()) return;
-    const DrawOfDay choice = m_comboBox3->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
-    const DrawChoiceChange c = ::ComboBox3Change(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), m_editTirGlob->text(),
-                                               choice, m_picker->date(), m_session.Board().TiragePrecedent);
+    const DrawOfDay choice = m_drawOfDayCombo->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
+    const DrawChoiceChange c = ::DrawOfDayChange(m_session.Draws().DrawTable, m_session.Draws().NbTirages(),
+                                                 m_editTirGlob->text(), choice, m_picker->date(),
+                                                 m_session.Board().TiragePrecedent);
     m_session.Board().TiragePrecedent = c.TiragePrecedent;
-    if (c.ComboTo) SetComboBox3(*c.ComboTo);
+    if (c.ComboTo) SetDrawOfDay(*c.ComboTo);
     // The field's own handler shows the draw.
-    if (c.EditTirGlob) m_editTirGlob->setText(*c.EditTirGlob);
+    if (c.DrawNumberText) m_editTirGlob->setText(*c.DrawNumberText);
 }
 
 void ResultatsTab::ShowRow(int row) {
     BoardState& b = m_session.Board();
     const DrawRecord& draw = m_session.Draws().DrawTable.Row(row);
     const DrawDayLabelTexts labels = DrawDayLabels(draw);
-    m_labelTirageNum->setText(labels.LabelTirageNum);
-    m_labelTirageAn->setText(labels.LabelTirageAn);
-    SetComboBox3(IsSecondDraw(draw) ? DrawOfDay::Second : DrawOfDay::Premier);
-    m_maskEdit2->setText(JokerText(draw.Joker));
+    m_labelTirageNum->setText(labels.DayOfYear);
+    m_labelTirageAn->setText(labels.Year);
+    SetDrawOfDay(IsSecondDraw(draw) ? DrawOfDay::Second : DrawOfDay::Premier);
+    m_jokerEdit->setText(JokerText(draw.Joker));
     ShowMultiplier(draw);
 
     const std::span<const int32_t> shown =
@@ -688,7 +690,7 @@ void ResultatsTab::ShowRow(int row) {
 
 void ResultatsTab::ShowEmptyBoard() {
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     if (!b.AffichageInitial) {
         b.AffichageInitial = true;
         b.LigneAffichee = -1;
@@ -700,7 +702,7 @@ void ResultatsTab::ShowEmptyBoard() {
     SetEditTirGlob(QString());
     m_labelTirageNum->clear();
     m_labelTirageAn->clear();
-    m_maskEdit2->clear();
+    m_jokerEdit->clear();
     if (m_nsel->text() == QStringLiteral("0")) m_nsel->hide();
     for (QLabel* l : {m_tsel, m_tcom}) {
         l->setText(QStringLiteral("0"));
@@ -724,24 +726,25 @@ void ResultatsTab::ShowCounters() {
 
 void ResultatsTab::ShowMultiplier(const DrawRecord& draw) {
     const MultiplierForm form = MultiplierFormFor(draw.Date);
-    if (form != m_multiForm || m_multi->count() == 0) {
+    if (form != m_multiForm || m_multiplierList->count() == 0) {
         m_multiForm = form;
-        m_multi->clear();
+        m_multiplierList->clear();
         const QStringList items = MultiplierItems(form);
         for (const QString& text : items) {
-            auto* item = new QListWidgetItem(text, m_multi);
+            auto* item = new QListWidgetItem(text, m_multiplierList);
             item->setFlags(Qt::ItemIsEnabled);  // shown, never changed by the user
             item->setCheckState(Qt::Unchecked);
         }
         // One column per item plus one, as the list was designed.
         const int columns = static_cast<int>(form);
-        m_multi->setGridSize(QSize(std::max(1, m_multi->width() / columns + 4), std::max(1, m_multi->height() - 4)));
-        m_multi->setProperty("colonnes", columns);
+        m_multiplierList->setGridSize(QSize(std::max(1, m_multiplierList->width() / columns + 4),
+                                            std::max(1, m_multiplierList->height() - 4)));
+        m_multiplierList->setProperty("colonnes", columns);
     }
     const int checked = MultiplierItemIndex(form, draw.Multiplicateur);
-    for (int i = 0; i < m_multi->count(); ++i)
-        m_multi->item(i)->setCheckState(i == checked ? Qt::Checked : Qt::Unchecked);
-    m_multi->setCurrentRow(checked);
+    for (int i = 0; i < m_multiplierList->count(); ++i)
+        m_multiplierList->item(i)->setCheckState(i == checked ? Qt::Checked : Qt::Unchecked);
+    m_multiplierList->setCurrentRow(checked);
 }
 
 void ResultatsTab::RestyleNumber(int n) {
@@ -790,15 +793,15 @@ void ResultatsTab::SetEditTirGlob(const QString& text) {
     m_editTirGlob->setText(text);
 }
 
-void ResultatsTab::SetComboBox3(DrawOfDay choice) {
-    const QSignalBlocker block(m_comboBox3);
-    m_comboBox3->setCurrentIndex(choice == DrawOfDay::Second ? 1 : 0);
+void ResultatsTab::SetDrawOfDay(DrawOfDay choice) {
+    const QSignalBlocker block(m_drawOfDayCombo);
+    m_drawOfDayCombo->setCurrentIndex(choice == DrawOfDay::Second ? 1 : 0);
 }
 
 void ResultatsTab::CommunsButtonClick(QObject* sender) {
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_panel1, sender == m_communs);
-    const FrozenPanel f2(m_panel2, sender == m_communs);
+    const FrozenPanel f1(m_numbersPanel, sender == m_communs);
+    const FrozenPanel f2(m_drawnPanel, sender == m_communs);
     b.CommunsEnfonce = m_communs->isChecked();
     QFont f = m_communs->font();
     m_communs->setStyleSheet(CommunsStyle(b.CommunsEnfonce));
@@ -812,7 +815,7 @@ void ResultatsTab::CommunsButtonClick(QObject* sender) {
 
 // ---- number buttons and the free choice
 
-void ResultatsTab::Button1Click(int n, bool down) {
+void ResultatsTab::NumberButtonClick(int n, bool down) {
     BoardState& b = m_session.Board();
     if (PressNumber(b, n, down) == PressResult::Refused) {
         RestyleNumber(n);
@@ -837,14 +840,14 @@ void ResultatsTab::Button1Click(int n, bool down) {
 
 void ResultatsTab::PressProgrammatically(int n) {
     if (m_session.Board().Enfonces.Has(n)) return;
-    Button1Click(n, true);
+    NumberButtonClick(n, true);
 }
 
 void ResultatsTab::DeSelectClick(QObject* sender) {
-    const FrozenPanel f1(m_panel1, sender == m_deSelect);
-    const FrozenPanel f2(m_panel2, sender == m_deSelect && m_panel2->isVisible());
+    const FrozenPanel f1(m_numbersPanel, sender == m_deSelect);
+    const FrozenPanel f2(m_drawnPanel, sender == m_deSelect && m_drawnPanel->isVisible());
     for (int n = 1; n <= 70; ++n)
-        if (m_session.Board().Enfonces.Has(n)) Button1Click(n, false);
+        if (m_session.Board().Enfonces.Has(n)) NumberButtonClick(n, false);
 }
 
 void ResultatsTab::SaveSelection() {
@@ -853,7 +856,7 @@ void ResultatsTab::SaveSelection() {
     for (int n = 1; n <= 70; ++n) {
         if (!b.Enfonces.Has(n)) continue;
         b.NumerosEnfonces[n] = true;
-        Button1Click(n, false);
+        NumberButtonClick(n, false);
     }
 }
 
@@ -863,14 +866,14 @@ void ResultatsTab::RestoreSelection() {
 }
 
 void ResultatsTab::EnableDrawnNumbers() {
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     for (int n = 1; n <= 70; ++n) RestyleNumber(n);
 }
 
 void ResultatsTab::ReInitClick(QObject* sender) {
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_panel1, true);
-    const FrozenPanel f2(m_panel2, true);
+    const FrozenPanel f1(m_numbersPanel, true);
+    const FrozenPanel f2(m_drawnPanel, true);
     if (!b.ChoixLibreOuvert) {
         if (b.CommunsEnfonce) {
             m_communs->setChecked(false);
@@ -884,7 +887,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
         b.ChoixLibreOuvert = true;
         EnableDrawnNumbers();
         for (QWidget* w : {static_cast<QWidget*>(m_editTirGlob), static_cast<QWidget*>(m_picker),
-                           static_cast<QWidget*>(m_comboBox3), static_cast<QWidget*>(m_upDown2)})
+                           static_cast<QWidget*>(m_drawOfDayCombo), static_cast<QWidget*>(m_drawNumberUpDown)})
             w->setEnabled(false);
         for (QWidget* w : m_freeChoiceTools) w->show();
         m_reInit->setText(QStringLiteral("&Valider"));
@@ -899,7 +902,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
     m_communs->show();
     m_nbTirages->show();
     for (QWidget* w : {static_cast<QWidget*>(m_editTirGlob), static_cast<QWidget*>(m_picker),
-                       static_cast<QWidget*>(m_comboBox3), static_cast<QWidget*>(m_upDown2)})
+                       static_cast<QWidget*>(m_drawOfDayCombo), static_cast<QWidget*>(m_drawNumberUpDown)})
         w->setEnabled(true);
     for (QWidget* w : m_freeChoiceTools) w->hide();
     m_reInit->setText(QStringLiteral("&Choix libre"));
@@ -921,7 +924,7 @@ void ResultatsTab::SyncCLSelection() {
 }
 
 void ResultatsTab::AleatoireCLClick() {
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     DeSelectClick(nullptr);
     for (int n : RandomNumbers(CorrectCount(m_editCL->text()), *m_services.Hasard)) PressProgrammatically(n);
 }
@@ -934,7 +937,7 @@ void ResultatsTab::HistoCLClick() {
         Message(QStringLiteral("L'historique actuel s'applique au Multiplicateur, pas de copie..."), QString());
         return;
     }
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     DeSelectClick(nullptr);
     if (h.Item >= 1) {
         PressProgrammatically(h.Item);
@@ -950,7 +953,7 @@ void ResultatsTab::GrilleCLClick() {
                 QStringLiteral("Modifiez la sélection pour qu'elle contienne au moins 1 numéro."));
         return;
     }
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     DeSelectClick(nullptr);
     grid.ForEach([this](int i) { PressProgrammatically(i + 1); });
 }
@@ -959,7 +962,7 @@ void ResultatsTab::SelCLClick() {
     const std::optional<QString> text = m_selectionSource->SelectionText();
     if (!text) return;
     const std::vector<int> numbers = ParseSelectionText(*text);
-    const FrozenPanel f1(m_panel1, true);
+    const FrozenPanel f1(m_numbersPanel, true);
     DeSelectClick(nullptr);
     for (int n : numbers) PressProgrammatically(n);
 }
@@ -1002,10 +1005,10 @@ void ResultatsTab::EditCLChange() {
 void ResultatsTab::CheckBoxDispositionClick(QObject* sender) {
     const bool nouvelle = m_disposition->isChecked();
     {
-        const FrozenPanel f1(m_panel1, true);
+        const FrozenPanel f1(m_numbersPanel, true);
         for (int n = 1; n <= 70; ++n) Button(n)->move(NumberButtonPosition(n, nouvelle, Echelle()));
     }
-    m_panel1->update();
+    m_numbersPanel->update();
     if (sender != m_disposition) return;
     const QString path = m_session.Dossiers().SettingsFile();
     QString error;
@@ -1016,7 +1019,7 @@ void ResultatsTab::CheckBoxDispositionClick(QObject* sender) {
 void ResultatsTab::ShowModeLabel() {
     m_labelMode->setText(ModeLabelText(m_session.Board()));
     m_blink.Start();
-    m_timer2->start();
+    m_blinkTimer->start();
 }
 
 void ResultatsTab::SetModeLabelShown(QWidget* label, bool shown) {
@@ -1030,14 +1033,14 @@ void ResultatsTab::SetModeLabelShown(QWidget* label, bool shown) {
     (label == m_labelMode ? m_modeShown : m_grillesVidesShown) = shown;
 }
 
-void ResultatsTab::Timer2Timer() {
+void ResultatsTab::BlinkTimerTick() {
     const bool grillesVides = !m_labelGrillesVides->isHidden();
     QWidget* label = grillesVides ? static_cast<QWidget*>(m_labelGrillesVides) : m_labelMode;
     const bool labelShown = grillesVides ? m_grillesVidesShown : m_modeShown;
     const ModeLabelBlink::Step s = m_blink.Tick(grillesVides, labelShown, m_modeShown);
     if (s.RestoreMode) SetModeLabelShown(m_labelMode, true);
     SetModeLabelShown(label, s.Visible);
-    if (s.Stop) m_timer2->stop();
+    if (s.Stop) m_blinkTimer->stop();
 }
 
 void ResultatsTab::Message(const QString& instruction, const QString& content) {
@@ -1066,7 +1069,7 @@ bool ResultatsTab::eventFilter(QObject* watched, QEvent* event) {
             static_cast<ShadowLabel*>(watched)->SetShadowSize(event->type() == QEvent::Enter ? 2 : 1);
         if (event->type() == QEvent::Enter) {
             m_hover = watched == m_nsel ? CounterHover::Nsel : watched == m_tsel ? CounterHover::Tsel : CounterHover::Tcom;
-            const FrozenPanel f1(m_panel1, true);
+            const FrozenPanel f1(m_numbersPanel, true);
             ApplyHover();
         } else if (event->type() == QEvent::Leave) {
             m_hover = CounterHover::None;

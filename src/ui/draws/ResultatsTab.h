@@ -130,79 +130,40 @@ public:
     QRect ExitPlace() const override;
 
     // Start-up and first show.
-    void SetDrawCount(int count);              // UpDown2's range and position
+    void SetDrawCount(int count);              // the range and position of the draw number's arrows
     void SetLatestDate(const QDate& date);     // the picker's maximum and date
     void InitialVisibility();
     void DisableNumberButtons();
     void ApplyStoredLayout(bool nouvelle);
     void SelectDrawOfDayOfLatest();
     void ShowLatestDraw();
-    void ColourDrawLabels();
-    void ShowDrawStatus(const DrawStatus& status);
 
-    // Handlers; sender null when another handler or screen calls them.
-    void DateTimePickerChange(QObject* sender);
-    void EditTirGlobChange(QObject* sender);
-    void EditTirGlobEnter();
-    void ComboBox3Change();
-    void CommunsButtonClick(QObject* sender);
-    void Button1Click(int n, bool down);
-    void ReInitClick(QObject* sender);
-    void DeSelectClick(QObject* sender);
-    void SaveSelection() override;
-    void RestoreSelection() override;
-    void EnableDrawnNumbers();
-    void ColourNumberButtons() { EnableDrawnNumbers(); }
-    void ClearNumberHints();
-    void SyncCLSelection();
-    void AleatoireCLClick();
-    void HistoCLClick();
-    void GrilleCLClick();
-    void SelCLClick();
-    void CLGrilleClick();
-    void CLSelClick();
     // Every number of the free choice released and the free choice closed, as "ReInit" closes it.
     void ResetCLClick();
-    void EditCLChange();
-    void CheckBoxDispositionClick(QObject* sender);
+    void SaveSelection() override;
+    void RestoreSelection() override;
     void ShowModeLabel() override;
-    void Timer2Timer();
 
-    // Controls, by their names.
+    // What the blinking label and the multiplier list show.
+    bool ModeLabelShown() const { return m_modeShown; }
+    MultiplierForm MultiplierFormShown() const { return m_multiForm; }
+
+    // Controls that the tests of the screens placed on the board reach.
     QPushButton* Exit() const { return m_exit; }
-    QWidget* Panel1() const { return m_panel1; }
-    QWidget* Panel2() const { return m_panel2; }
     BoardButton* Button(int n) const { return m_buttons[static_cast<size_t>(n - 1)]; }
     BoardButton* Box(int p) const { return m_boxes[static_cast<size_t>(p - 1)]; }
     QLineEdit* EditTirGlob() const { return m_editTirGlob; }
-    TUpDown* UpDown2() const { return m_upDown2; }
     QDateEdit* DateTimePicker() const { return m_picker; }
-    QComboBox* ComboBox3() const { return m_comboBox3; }
     QToolButton* CommunsButton() const { return m_communs; }
-    QLineEdit* MaskEdit2() const { return m_maskEdit2; }
-    QListWidget* RxCheckListBox13() const { return m_multi; }
-    MultiplierForm MultiplierFormShown() const { return m_multiForm; }
-    QLabel* LabelTirageNum() const { return m_labelTirageNum; }
-    QLabel* LabelTirageAn() const { return m_labelTirageAn; }
-    QLabel* LabelDate() const { return m_labelDate; }
     QLabel* Nsel() const { return m_nsel; }
     QLabel* Tsel() const { return m_tsel; }
-    QLabel* Tcom() const { return m_tcom; }
     QLabel* RxLabelMode() const { return m_labelMode; }
     QLabel* LabelGrillesVides() const { return m_labelGrillesVides; }
     QLabel* RxLabelNbTirages() const { return m_nbTirages; }
-    QTimer* Timer2() const { return m_timer2; }
-    bool ModeLabelShown() const { return m_modeShown; }
     QPushButton* ReInit() const { return m_reInit; }
     QPushButton* DeSelect() const { return m_deSelect; }
     QPushButton* HistoCL() const { return m_histoCL; }
-    QPushButton* GrilleCL() const { return m_grilleCL; }
-    QPushButton* SelCL() const { return m_selCL; }
     QPushButton* CLGrille() const { return m_clGrille; }
-    QPushButton* CLSel() const { return m_clSel; }
-    QPushButton* AleatoireCL() const { return m_aleatoireCL; }
-    QLineEdit* EditCL() const { return m_editCL; }
-    QCheckBox* CheckBoxDisposition() const { return m_disposition; }
 
 signals:
     void ExitClick();
@@ -221,6 +182,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ColourDrawLabels();
+    void ShowDrawStatus(const DrawStatus& status);
+
+    // Handlers; sender null when another handler or screen calls them.
+    void DateTimePickerChange(QObject* sender);
+    void EditTirGlobChange(QObject* sender);
+    void EditTirGlobEnter();
+    void DrawOfDayChange();  // "Premier" or "Second" chosen
+    void CommunsButtonClick(QObject* sender);
+    void NumberButtonClick(int n, bool down);
+    void ReInitClick(QObject* sender);
+    void DeSelectClick(QObject* sender);
+    void EnableDrawnNumbers();
+    void ClearNumberHints();
+    void SyncCLSelection();
+    void AleatoireCLClick();
+    void HistoCLClick();
+    void GrilleCLClick();
+    void SelCLClick();
+    void CLGrilleClick();
+    void CLSelClick();
+    void EditCLChange();
+    void CheckBoxDispositionClick(QObject* sender);
+    void BlinkTimerTick();
+
     void Build();
     bool Ready() const;
     double Echelle() const;
@@ -237,7 +223,7 @@ private:
     void ApplyHints();
     void ApplyHover();
     void SetEditTirGlob(const QString& text);
-    void SetComboBox3(DrawOfDay choice);
+    void SetDrawOfDay(DrawOfDay choice);
     void PressProgrammatically(int n);
     void Message(const QString& instruction, const QString& content);
     void SetModeLabelShown(QWidget* label, bool shown);
@@ -256,17 +242,17 @@ private:
     CounterHover m_hover = CounterHover::None;
 
     QPushButton* m_exit = nullptr;
-    QWidget* m_panel1 = nullptr;
-    QWidget* m_panel2 = nullptr;
-    std::array<BoardButton*, 70> m_buttons{};
-    std::array<BoardButton*, 20> m_boxes{};
+    QWidget* m_numbersPanel = nullptr;  // Panel1: the 70 number buttons
+    QWidget* m_drawnPanel = nullptr;    // Panel2: the 20 boxes of the draw shown
+    std::array<BoardButton*, 70> m_buttons{};  // number n at n - 1
+    std::array<BoardButton*, 20> m_boxes{};    // box p at p - 1
     QLineEdit* m_editTirGlob = nullptr;
-    TUpDown* m_upDown2 = nullptr;
+    TUpDown* m_drawNumberUpDown = nullptr;
     QDateEdit* m_picker = nullptr;
-    QComboBox* m_comboBox3 = nullptr;
+    QComboBox* m_drawOfDayCombo = nullptr;  // "Premier" or "Second"
     QToolButton* m_communs = nullptr;
-    QLineEdit* m_maskEdit2 = nullptr;
-    QListWidget* m_multi = nullptr;
+    QLineEdit* m_jokerEdit = nullptr;
+    QListWidget* m_multiplierList = nullptr;
     ShadowLabel* m_labelTirageNum = nullptr;
     ShadowLabel* m_labelTirageAn = nullptr;
     ShadowLabel* m_labelDate = nullptr;
@@ -276,7 +262,7 @@ private:
     ShadowLabel* m_labelMode = nullptr;
     ShadowLabel* m_labelGrillesVides = nullptr;
     QLabel* m_nbTirages = nullptr;
-    QTimer* m_timer2 = nullptr;
+    QTimer* m_blinkTimer = nullptr;  // the mode label and "Plus de Grilles en mémoire..." blink
     QPushButton* m_reInit = nullptr;
     QPushButton* m_deSelect = nullptr;
     QPushButton* m_histoCL = nullptr;

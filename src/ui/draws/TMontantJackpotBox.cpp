@@ -136,8 +136,8 @@ void TMontantJackpotBox::Build() {
         SetHint(edit, Tr(i == 0 ? DrawTexts::TiEditHint : DrawTexts::TsEditHint));
         (i == 0 ? m_inf : m_sup) = edit;
     }
-    connect(m_inf, &SpinEdit::Changed, this, &TMontantJackpotBox::RxSpinEditStatsChange);
-    connect(m_sup, &SpinEdit::Changed, this, &TMontantJackpotBox::RxSpinEditStats2Change);
+    connect(m_inf, &SpinEdit::Changed, this, &TMontantJackpotBox::LowerDrawChanged);
+    connect(m_sup, &SpinEdit::Changed, this, &TMontantJackpotBox::UpperDrawChanged);
     m_entier = Button(intervalle, "Button5", DrawTexts::Entier, DrawTexts::EntierHint, QRect(150, 26, 110, 26));
     m_numeros = Button(intervalle, "Button3", DrawTexts::Numeros, DrawTexts::NumerosHint, QRect(270, 26, 120, 26));
     m_combinaisons =
@@ -151,15 +151,15 @@ void TMontantJackpotBox::Build() {
     m_annuler = Button(this, "BitBtn2", DrawTexts::Annuler, nullptr, QRect(402, 488, 195, 34));
     m_annuler->setAutoDefault(false);
 
-    connect(m_decocherMois, &QPushButton::clicked, this, &TMontantJackpotBox::ButtonDecocherClick);
-    connect(m_decocherDates, &QPushButton::clicked, this, &TMontantJackpotBox::Button1Click);
-    connect(m_decocherJours, &QPushButton::clicked, this, &TMontantJackpotBox::Button2Click);
-    connect(m_reinitialiser, &QPushButton::clicked, this, &TMontantJackpotBox::BitBtn3Click);
-    connect(m_entier, &QPushButton::clicked, this, &TMontantJackpotBox::Button5Click);
-    connect(m_numeros, &QPushButton::clicked, this, &TMontantJackpotBox::Button3Click);
-    connect(m_combinaisons, &QPushButton::clicked, this, &TMontantJackpotBox::Button4Click);
-    connect(m_ouvrir, &QPushButton::clicked, this, &TMontantJackpotBox::ButtonOuvrirSltClick);
-    connect(m_sauver, &QPushButton::clicked, this, &TMontantJackpotBox::ButtonSauverSltClick);
+    connect(m_decocherMois, &QPushButton::clicked, this, &TMontantJackpotBox::UncheckMonthsClick);
+    connect(m_decocherDates, &QPushButton::clicked, this, &TMontantJackpotBox::UncheckDatesClick);
+    connect(m_decocherJours, &QPushButton::clicked, this, &TMontantJackpotBox::UncheckDaysClick);
+    connect(m_reinitialiser, &QPushButton::clicked, this, &TMontantJackpotBox::ResetFiltersClick);
+    connect(m_entier, &QPushButton::clicked, this, &TMontantJackpotBox::WholeIntervalClick);
+    connect(m_numeros, &QPushButton::clicked, this, &TMontantJackpotBox::CopyNumerosIntervalClick);
+    connect(m_combinaisons, &QPushButton::clicked, this, &TMontantJackpotBox::CopyCombinaisonsIntervalClick);
+    connect(m_ouvrir, &QPushButton::clicked, this, &TMontantJackpotBox::OpenFilterClick);
+    connect(m_sauver, &QPushButton::clicked, this, &TMontantJackpotBox::SaveFilterClick);
     connect(m_baseTotale, &QPushButton::clicked, this, [this] { done(BaseTotale); });
     connect(m_historique, &QPushButton::clicked, this, [this] { done(Historique); });
     connect(m_annuler, &QPushButton::clicked, this, [this] { done(Annule); });
@@ -309,56 +309,56 @@ bool TMontantJackpotBox::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Handlers
 
-void TMontantJackpotBox::RxSpinEditStatsChange() {
+void TMontantJackpotBox::LowerDrawChanged() {
     if (m_guard) return;
     Filter().Intervalle = InfChange(Filter().Intervalle, m_inf->text());
     ShowInterval();
 }
 
-void TMontantJackpotBox::RxSpinEditStats2Change() {
+void TMontantJackpotBox::UpperDrawChanged() {
     if (m_guard) return;
     Filter().Intervalle = SupChange(Filter().Intervalle, m_sup->text());
     ShowInterval();
 }
 
-void TMontantJackpotBox::ButtonDecocherClick() {
+void TMontantJackpotBox::UncheckMonthsClick() {
     Filter().Mois.fill(false);
     ShowFilter();
 }
 
-void TMontantJackpotBox::Button1Click() {
+void TMontantJackpotBox::UncheckDatesClick() {
     Filter().Dates.fill(false);
     ShowFilter();
 }
 
-void TMontantJackpotBox::Button2Click() {
+void TMontantJackpotBox::UncheckDaysClick() {
     Filter().Jours.fill(false);
     ShowFilter();
 }
 
-void TMontantJackpotBox::BitBtn3Click() {
+void TMontantJackpotBox::ResetFiltersClick() {
     Reinitialiser(Filter());
     ShowFilter();
 }
 
-void TMontantJackpotBox::Button5Click() {
+void TMontantJackpotBox::WholeIntervalClick() {
     Filter().Intervalle = SetInterval(Filter().Intervalle, Filter().Intervalle.Max, 1);
     ShowInterval();
 }
 
-void TMontantJackpotBox::Button3Click() {
+void TMontantJackpotBox::CopyNumerosIntervalClick() {
     Filter().Intervalle =
         SetInterval(Filter().Intervalle, m_numerosInterval.IntervalSup(), m_numerosInterval.IntervalInf());
     ShowInterval();
 }
 
-void TMontantJackpotBox::Button4Click() {
+void TMontantJackpotBox::CopyCombinaisonsIntervalClick() {
     const DrawData& draws = m_session.Draws();
     CopierIntervalleCombinaisons(Filter(), draws.TirageInf, draws.TirageSup);
     ShowInterval();
 }
 
-void TMontantJackpotBox::ButtonOuvrirSltClick() {
+void TMontantJackpotBox::OpenFilterClick() {
     const QString dataFolder = m_session.Dossiers().DataFolder();
     if (const Outcome made = EnsureFiltresFolder(dataFolder); !made) {
         m_services.Dialogs->ShowInfoDialog(made.message(), Tr(AppTexts::MessageTitle), QString());
@@ -376,7 +376,7 @@ void TMontantJackpotBox::ButtonOuvrirSltClick() {
     ShowFilter();
 }
 
-void TMontantJackpotBox::ButtonSauverSltClick() {
+void TMontantJackpotBox::SaveFilterClick() {
     if (!IntervalleValide(Filter().Intervalle)) {
         Invalide();
         return;

@@ -30,43 +30,7 @@ public:
 
     TMontantJackpotBox(Session& session, Services& services, const IntervalSource& numeros, QWidget* parent = nullptr);
 
-    // Handlers.
-    void FormShow();
-    void ButtonDecocherClick();  // months
-    void Button1Click();         // dates
-    void Button2Click();         // days
-    void BitBtn3Click();         // "&Réinitialiser les filtres"
-    void Button5Click();         // "Entier"
-    void Button3Click();         // "Numéros"
-    void Button4Click();         // "Combinaisons"
-    void ButtonOuvrirSltClick();
-    void ButtonSauverSltClick();
-    void RxSpinEditStatsChange();
-    void RxSpinEditStats2Change();
-    // The close query of the two applications: false, after the message, while the interval is invalid.
-    bool FormCloseQuery();
-
     void done(int result) override;
-
-    // Controls, by their names.
-    QListWidget* RxCheckListBox1() const { return m_tirages; }
-    QListWidget* RxCheckListBox4() const { return m_mois; }
-    QListWidget* RxCheckListBox2() const { return m_dates; }
-    QListWidget* RxCheckListBox3() const { return m_jours; }
-    SpinEdit* RxSpinEditStats() const { return m_inf; }
-    SpinEdit* RxSpinEditStats2() const { return m_sup; }
-    QPushButton* ButtonDecocher() const { return m_decocherMois; }
-    QPushButton* Button1() const { return m_decocherDates; }
-    QPushButton* Button2() const { return m_decocherJours; }
-    QPushButton* BitBtn3() const { return m_reinitialiser; }
-    QPushButton* Button5() const { return m_entier; }
-    QPushButton* Button3() const { return m_numeros; }
-    QPushButton* Button4() const { return m_combinaisons; }
-    QPushButton* ButtonOuvrirSlt() const { return m_ouvrir; }
-    QPushButton* ButtonSauverSlt() const { return m_sauver; }
-    QPushButton* BitBtnOK() const { return m_baseTotale; }
-    QPushButton* BitBtn1() const { return m_historique; }
-    QPushButton* BitBtn2() const { return m_annuler; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -75,6 +39,20 @@ protected:
 
 private:
     void Build();
+    void FormShow();
+    // The close query of the two applications: false, after the message, while the interval is invalid.
+    bool FormCloseQuery();
+    void UncheckMonthsClick();             // "Décocher" of the months
+    void UncheckDatesClick();              // "Décocher" of the dates
+    void UncheckDaysClick();               // "Décocher" of the days
+    void ResetFiltersClick();              // "&Réinitialiser les filtres"
+    void WholeIntervalClick();             // "Entier"
+    void CopyNumerosIntervalClick();       // "Numéros"
+    void CopyCombinaisonsIntervalClick();  // "Combinaisons"
+    void OpenFilterClick();
+    void SaveFilterClick();
+    void LowerDrawChanged();
+    void UpperDrawChanged();
     void ShowFilter();
     void ShowInterval();
     void ItemChanged(QListWidget* list, QListWidgetItem* item);

@@ -17,7 +17,7 @@ void ChoixLibreGrilleLink::CopyFreeChoice(const NumberMask& numbers) {
         m_combinaisons.SwitchStatsAndOptions();  // the same kind, with the options shown
     // "&Cocher" opens the list for editing, unless it already is, and validates it once filled.
     if (!m_selection.Editing()) m_selection.ButtonSelectClick();
-    m_selection.BitBtnWithColor15Click();
+    m_selection.FillWithFreeChoice();
     m_selection.ButtonSelectClick();
     m_tabs.ShowTab(MainTab::Combinaisons);
 }

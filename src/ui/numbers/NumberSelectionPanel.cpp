@@ -151,21 +151,21 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     m_ouvrir = Button(this, "ButtonOuvrirSlt", OuvrirSltCaption, OuvrirSltHint, {4, 152, 50, 20});
     m_sauver = Button(this, "ButtonSauverSlt", SauverSltCaption, SauverSltHint, {56, 152, 50, 20});
     m_aleatoire = Button(this, "BitBtnWithColor23", AleatoireCaption, AleatoireHint, {108, 152, 62, 20});
-    m_edit27 = Named(new QLineEdit(QStringLiteral("1"), this), "Edit27");
-    m_edit27->setGeometry(172, 152, 28, 20);
-    SetHint(m_edit27, Utf8(Edit27Hint));
-    m_upDown25 = Named(new TUpDown(m_edit27, this), "UpDown25");
-    m_upDown25->setGeometry(200, 152, 14, 20);
-    m_upDown25->SetRange(1, 70);
-    m_upDown25->SetPosition(1);
-    m_edit28 = Named(new QLineEdit(QStringLiteral("0"), this), "Edit28");
-    m_edit28->setGeometry(218, 152, 28, 20);
-    SetHint(m_edit28, Utf8(Edit28Hint));
-    m_upDown26 = Named(new TUpDown(m_edit28, this), "UpDown26");
-    m_upDown26->setGeometry(246, 152, 14, 20);
-    m_upDown26->SetRange(0, 69);
-    m_upDown26->SetPosition(0);
-    for (QLineEdit* e : {m_edit27, m_edit28}) e->setMaxLength(2);
+    m_randomAbsoluteCountEdit = Named(new QLineEdit(QStringLiteral("1"), this), "Edit27");
+    m_randomAbsoluteCountEdit->setGeometry(172, 152, 28, 20);
+    SetHint(m_randomAbsoluteCountEdit, Utf8(RandomAbsoluteCountHint));
+    m_randomAbsoluteCountUpDown = Named(new TUpDown(m_randomAbsoluteCountEdit, this), "UpDown25");
+    m_randomAbsoluteCountUpDown->setGeometry(200, 152, 14, 20);
+    m_randomAbsoluteCountUpDown->SetRange(1, 70);
+    m_randomAbsoluteCountUpDown->SetPosition(1);
+    m_randomSecondaryCountEdit = Named(new QLineEdit(QStringLiteral("0"), this), "Edit28");
+    m_randomSecondaryCountEdit->setGeometry(218, 152, 28, 20);
+    SetHint(m_randomSecondaryCountEdit, Utf8(RandomSecondaryCountHint));
+    m_randomSecondaryCountUpDown = Named(new TUpDown(m_randomSecondaryCountEdit, this), "UpDown26");
+    m_randomSecondaryCountUpDown->setGeometry(246, 152, 14, 20);
+    m_randomSecondaryCountUpDown->SetRange(0, 69);
+    m_randomSecondaryCountUpDown->SetPosition(0);
+    for (QLineEdit* e : {m_randomAbsoluteCountEdit, m_randomSecondaryCountEdit}) e->setMaxLength(2);
     m_labelAbsolus = Named(new QLabel(Utf8(PrioriteAbsolue) + u'0', this), "LabelNumsSelects");
     m_labelAbsolus->setGeometry(6, 174, 124, 14);
     m_labelSecondaires = Named(new QLabel(Utf8(PrioriteSecondaire) + u'0', this), "LabelNumsSelects2");
@@ -174,13 +174,14 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     for (QPushButton* b : {m_buttonDecocher, m_tirage, m_choixLibre, m_sauver}) b->setEnabled(false);
     connect(m_buttonSelect, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonSelectClick);
     connect(m_buttonDecocher, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonDecocherClick);
-    connect(m_tirage, &QPushButton::clicked, this, &NumberSelectionPanel::BitBtnWithColor14Click);
-    connect(m_choixLibre, &QPushButton::clicked, this, &NumberSelectionPanel::BitBtnWithColor15Click);
-    connect(m_aleatoire, &QPushButton::clicked, this, &NumberSelectionPanel::BitBtnWithColor23Click);
+    connect(m_tirage, &QPushButton::clicked, this, &NumberSelectionPanel::DrawShownClick);
+    connect(m_choixLibre, &QPushButton::clicked, this, &NumberSelectionPanel::FillWithFreeChoice);
+    connect(m_aleatoire, &QPushButton::clicked, this, &NumberSelectionPanel::RandomClick);
     connect(m_ouvrir, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonOuvrirSltClick);
     connect(m_sauver, &QPushButton::clicked, this, &NumberSelectionPanel::ButtonSauverSltClick);
-    connect(m_edit27, &QLineEdit::textChanged, this, &NumberSelectionPanel::Edit27Change);
-    connect(m_edit28, &QLineEdit::textChanged, this, &NumberSelectionPanel::Edit28Change);
+    connect(m_randomAbsoluteCountEdit, &QLineEdit::textChanged, this, &NumberSelectionPanel::RandomAbsoluteCountChange);
+    connect(m_randomSecondaryCountEdit, &QLineEdit::textChanged, this,
+            &NumberSelectionPanel::RandomSecondaryCountChange);
 }
 
 NumberStates NumberSelectionPanel::States() const { return m_checkList->States(); }
@@ -260,7 +261,7 @@ void NumberSelectionPanel::ButtonDecocherClick() {
     m_sauver->setEnabled(false);
 }
 
-void NumberSelectionPanel::BitBtnWithColor14Click() {
+void NumberSelectionPanel::DrawShownClick() {
     const BoardState& board = m_session.Board();
     const DrawTable& table = m_session.Draws().DrawTable;
     if (board.LigneAffichee < 0 || board.LigneAffichee >= table.Count()) {
@@ -273,19 +274,20 @@ void NumberSelectionPanel::BitBtnWithColor14Click() {
     m_checkList->SetStates(s);
 }
 
-void NumberSelectionPanel::BitBtnWithColor15Click() {
+void NumberSelectionPanel::FillWithFreeChoice() {
     NumberStates s{};
     m_session.Board().Enfonces.ForEach([&s](int i) { s[static_cast<size_t>(i)] = NumberState::Green; });
     m_checkList->SetStates(s);
 }
 
-void NumberSelectionPanel::BitBtnWithColor23Click() {
+void NumberSelectionPanel::RandomClick() {
     if (SeriesMode()) {
         Message(Utf8(NoSeriesSelection));
         return;
     }
     ButtonDecocherClick();
-    m_checkList->SetStates(RandomStates(*m_services.Hasard, m_edit27->text().toInt(), m_edit28->text().toInt()));
+    m_checkList->SetStates(RandomStates(*m_services.Hasard, m_randomAbsoluteCountEdit->text().toInt(),
+                                        m_randomSecondaryCountEdit->text().toInt()));
     SetEditing(true);
     ButtonSelectClick();
 }
@@ -348,24 +350,24 @@ void NumberSelectionPanel::ButtonSauverSltClick() {
     m_sauver->setEnabled(false);
 }
 
-void NumberSelectionPanel::Edit27Change() {
-    const QString text = m_edit27->text();
+void NumberSelectionPanel::RandomAbsoluteCountChange() {
+    const QString text = m_randomAbsoluteCountEdit->text();
     if (text.isEmpty()) return;  // left for the next digit
-    const int value = ClampGreenCount(text.toInt(), m_edit28->text().toInt());
+    const int value = ClampGreenCount(text.toInt(), m_randomSecondaryCountEdit->text().toInt());
     if (QString::number(value) != text) {
-        const QSignalBlocker block(m_edit27);
-        m_edit27->setText(QString::number(value));
+        const QSignalBlocker block(m_randomAbsoluteCountEdit);
+        m_randomAbsoluteCountEdit->setText(QString::number(value));
     }
-    m_upDown25->SetPosition(value);
+    m_randomAbsoluteCountUpDown->SetPosition(value);
 }
 
-void NumberSelectionPanel::Edit28Change() {
-    const QString text = m_edit28->text();
+void NumberSelectionPanel::RandomSecondaryCountChange() {
+    const QString text = m_randomSecondaryCountEdit->text();
     if (text.isEmpty()) return;
-    const int value = ClampGreyCount(text.toInt(), std::max(1, m_edit27->text().toInt()));
+    const int value = ClampGreyCount(text.toInt(), std::max(1, m_randomAbsoluteCountEdit->text().toInt()));
     if (QString::number(value) != text) {
-        const QSignalBlocker block(m_edit28);
-        m_edit28->setText(QString::number(value));
+        const QSignalBlocker block(m_randomSecondaryCountEdit);
+        m_randomSecondaryCountEdit->setText(QString::number(value));
     }
-    m_upDown26->SetPosition(value);
+    m_randomSecondaryCountUpDown->SetPosition(value);
 }

@@ -59,24 +59,27 @@ public:
     void SetSeriesBox(const QCheckBox* box) { m_series = box; }
     bool Editing() const;
 
+    // "&Cocher": opens the list for editing, or validates it.
     void ButtonSelectClick();
+    // "Décocher": every number unchecked.
     void ButtonDecocherClick();
-    void BitBtnWithColor14Click();  // "Tirage"
-    void BitBtnWithColor15Click();  // "Choix Libre"
-    void BitBtnWithColor23Click();  // "Aléatoire"
-    void ButtonOuvrirSltClick();
-    void ButtonSauverSltClick();
+    // "Choix Libre" (BitBtnWithColor15): the numbers pressed on the board, checked green.
+    void FillWithFreeChoice();
 
     NumberCheckList* CheckList() const { return m_checkList; }
 
 private:
+    void DrawShownClick();  // BitBtnWithColor14 "Tirage"
+    void RandomClick();     // BitBtnWithColor23 "Aléatoire"
+    void ButtonOuvrirSltClick();
+    void ButtonSauverSltClick();
     bool SeriesMode() const;
     bool RefusedWhileBusy();
     void Message(const QString& instruction, const QString& content = {});
     void SetEditing(bool editing);
     void ValidateNow();
-    void Edit27Change();
-    void Edit28Change();
+    void RandomAbsoluteCountChange();
+    void RandomSecondaryCountChange();
 
     Session& m_session;
     Services& m_services;
@@ -90,10 +93,10 @@ private:
     QPushButton* m_ouvrir = nullptr;
     QPushButton* m_sauver = nullptr;
     QPushButton* m_aleatoire = nullptr;
-    QLineEdit* m_edit27 = nullptr;
-    QLineEdit* m_edit28 = nullptr;
-    TUpDown* m_upDown25 = nullptr;
-    TUpDown* m_upDown26 = nullptr;
+    QLineEdit* m_randomAbsoluteCountEdit = nullptr;   // Edit27: green numbers of "Aléatoire"
+    QLineEdit* m_randomSecondaryCountEdit = nullptr;  // Edit28: grey numbers of "Aléatoire"
+    TUpDown* m_randomAbsoluteCountUpDown = nullptr;
+    TUpDown* m_randomSecondaryCountUpDown = nullptr;
     QLabel* m_labelAbsolus = nullptr;
     QLabel* m_labelSecondaires = nullptr;
 };

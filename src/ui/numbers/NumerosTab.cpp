@@ -141,8 +141,8 @@ private:
 NumerosTab::NumerosTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("Keno2"));
-    m_hooks1 = std::make_unique<Hooks>(*this, NumbersTable::Numbers);
-    m_hooks4 = std::make_unique<Hooks>(*this, NumbersTable::Multipliers);
+    m_numbersHooks = std::make_unique<Hooks>(*this, NumbersTable::Numbers);
+    m_multipliersHooks = std::make_unique<Hooks>(*this, NumbersTable::Multipliers);
     Build();
 }
 
@@ -269,8 +269,10 @@ void NumerosTab::Build() {
         m_notebook->addWidget(holder);
         return t;
     };
-    m_grid1 = table("AdvStringGrid1", NumbersTexts::PageDefaut, NumbersTexts::Headers[ValueColumn], m_hooks1.get());
-    m_grid4 = table("AdvStringGrid4", NumbersTexts::PageMulti, NumbersTexts::MultiplierHeader, m_hooks4.get());
+    m_numbersGrid =
+        table("AdvStringGrid1", NumbersTexts::PageDefaut, NumbersTexts::Headers[ValueColumn], m_numbersHooks.get());
+    m_multipliersGrid =
+        table("AdvStringGrid4", NumbersTexts::PageMulti, NumbersTexts::MultiplierHeader, m_multipliersHooks.get());
 
     // Layout: the interval and the mode on the left, the options in the middle, the interval in
     // words on the right; the table of the mode below.
@@ -307,8 +309,8 @@ void NumerosTab::Build() {
     // At start the three "Inverse" boxes are there and the one of the numbers lies on top.
     m_invNu->raise();
 
-    connect(m_lower, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditStatsChange);
-    connect(m_upper, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditStats2Change);
+    connect(m_lower, &SpinEdit::Changed, this, &NumerosTab::LowerBoundChange);
+    connect(m_upper, &SpinEdit::Changed, this, &NumerosTab::UpperBoundChange);
     m_upper->installEventFilter(this);
     m_comboMulti->installEventFilter(this);
     connect(m_comboMulti, &QComboBox::currentIndexChanged, this, &NumerosTab::ComboBoxMultiChange);
@@ -316,24 +318,24 @@ void NumerosTab::Build() {
     connect(m_invNu, &QCheckBox::clicked, this, &NumerosTab::CheckBoxInvNuClick);
     connect(m_invTu, &QCheckBox::clicked, this, &NumerosTab::CheckBoxInvTuClick);
     connect(m_invAf, &QCheckBox::clicked, this, &NumerosTab::CheckBoxInvAfClick);
-    connect(m_multi, &QCheckBox::clicked, this, &NumerosTab::CheckBox7MouseUp);
-    connect(m_oldMultipliers, &QCheckBox::clicked, this, &NumerosTab::CheckBox9Click);
+    connect(m_multi, &QCheckBox::clicked, this, &NumerosTab::MultiClick);
+    connect(m_oldMultipliers, &QCheckBox::clicked, this, &NumerosTab::OldMultipliersClick);
     connect(m_annonce, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditAnnonceChange);
     connect(m_annonciateur, &QCheckBox::clicked, this, &NumerosTab::CheckBoxAnnonciateurClick);
     connect(m_ecart, &SpinEdit::Changed, this, &NumerosTab::RxSpinEditEcartChange);
     connect(m_brises, &QCheckBox::clicked, this, &NumerosTab::CheckBoxBrisesClick);
-    connect(m_grid1, &StatsTable::CellClicked, this,
+    connect(m_numbersGrid, &StatsTable::CellClicked, this,
             [this](int key, int column) { CellClicked(NumbersTable::Numbers, key, column); });
-    connect(m_grid4, &StatsTable::CellClicked, this,
+    connect(m_multipliersGrid, &StatsTable::CellClicked, this,
             [this](int key, int column) { CellClicked(NumbersTable::Multipliers, key, column); });
-    connect(m_grid1, &StatsTable::CellDoubleClicked, this,
+    connect(m_numbersGrid, &StatsTable::CellDoubleClicked, this,
             [this](int key, int column) { CellDoubleClicked(NumbersTable::Numbers, key, column); });
-    connect(m_grid4, &StatsTable::CellDoubleClicked, this,
+    connect(m_multipliersGrid, &StatsTable::CellDoubleClicked, this,
             [this](int key, int column) { CellDoubleClicked(NumbersTable::Multipliers, key, column); });
     // The look of the position and number cells follows the board's mode.
     connect(&m_session, &Session::BoardModeChanged, this, [this] {
-        m_grid1->viewport()->update();
-        m_grid4->viewport()->update();
+        m_numbersGrid->viewport()->update();
+        m_multipliersGrid->viewport()->update();
     });
 }
 
@@ -364,7 +366,7 @@ void NumerosTab::BindStartup(StartupSequence& seq) {
 }
 
 void NumerosTab::BindFirstShow(StartupSequence& seq) {
-    seq.Bind(Phase::StatistiquesDesNumeros, [this] { RxSpinEditStats2Change(); });
+    seq.Bind(Phase::StatistiquesDesNumeros, [this] { UpperBoundChange(); });
     seq.Bind(Phase::EtudeHistorique, [this] { StudyExampleRow(m_services.Hasard->Next(70) + 1); });
 }
 
@@ -380,7 +382,7 @@ void NumerosTab::ApplyScale() {
     for (SpinEdit* spin : findChildren<SpinEdit*>()) spin->setFixedWidth(std::max(1, RoundHalfUp(64 * e)));
     const int fontPoints = ScaleFontSize(8, e * s.EchelleFonte);
     const int headerPoints = ScaleFontSize(13, e * s.EchelleFonte);
-    for (StatsTable* t : {m_grid1, m_grid4}) {
+    for (StatsTable* t : {m_numbersGrid, m_multipliersGrid}) {
         t->setFont(TableFont(fontPoints, false));
         t->verticalHeader()->setMinimumSectionSize(1);
         t->verticalHeader()->setDefaultSectionSize(std::max(1, RoundHalfUp(DesignRowHeight * e)));
@@ -394,8 +396,8 @@ void NumerosTab::ApplyScale() {
         // The width a header needs for its caption with the sort mark beside it.
         const QFontMetrics header(TableFont(headerPoints, true));
         const int mark = header.height() / 2;
-        std::vector<int>& design = m_columnDesign[t == m_grid1 ? 0 : 1];
-        std::vector<int>& fit = m_columnFit[t == m_grid1 ? 0 : 1];
+        std::vector<int>& design = m_columnDesign[t == m_numbersGrid ? 0 : 1];
+        std::vector<int>& fit = m_columnFit[t == m_numbersGrid ? 0 : 1];
         design.assign(NumbersColumnCount, 0);
         fit.assign(NumbersColumnCount, 0);
         for (int c = 0; c < NumbersColumnCount; ++c) {
@@ -411,7 +413,7 @@ void NumerosTab::ApplyScale() {
 
 // The columns share the table's width; the last one takes the rest.
 void NumerosTab::FitColumns(StatsTable* t) {
-    const int i = t == m_grid1 ? 0 : 1;
+    const int i = t == m_numbersGrid ? 0 : 1;
     if (m_columnDesign[i].empty()) return;
     const std::vector<int> widths = FitColumnWidths(m_columnDesign[i], m_columnFit[i], t->viewport()->width());
     for (int c = 0; c < NumbersColumnCount; ++c) t->setColumnWidth(c, widths[std::size_t(c)]);
@@ -434,10 +436,10 @@ void NumerosTab::BoundChanged(NumerosInterval::Bound bound) {
     ShowInterval(effect);
 }
 
-void NumerosTab::RxSpinEditStatsChange() { BoundChanged(NumerosInterval::Lower); }
-void NumerosTab::RxSpinEditStats2Change() { BoundChanged(NumerosInterval::Upper); }
+void NumerosTab::LowerBoundChange() { BoundChanged(NumerosInterval::Lower); }
+void NumerosTab::UpperBoundChange() { BoundChanged(NumerosInterval::Upper); }
 
-void NumerosTab::RxSpinEditStats2KeyUp(int key) {
+void NumerosTab::UpperBoundKeyUp(int key) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
     const NumerosInterval::Effect effect = m_interval.EnterOnUpper();
     WriteSpinTexts();
@@ -484,9 +486,9 @@ void NumerosTab::ShowModeControls(NumbersMode mode) {
 
 void NumerosTab::ResetCLClick() {
     // The table repaints once, after every number of the free choice was released.
-    m_grid1->setUpdatesEnabled(false);
+    m_numbersGrid->setUpdatesEnabled(false);
     emit FreeChoiceResetRequested();
-    m_grid1->setUpdatesEnabled(true);
+    m_numbersGrid->setUpdatesEnabled(true);
 }
 
 void NumerosTab::FreeChoicePressed(bool any) { m_resetCL->setEnabled(any); }
@@ -512,14 +514,14 @@ void NumerosTab::CheckBoxInvAfClick() {
     ShowInterval(m_interval.InverseClicked());
 }
 
-void NumerosTab::CheckBox7MouseUp() {
+void NumerosTab::MultiClick() {
     m_interval.SetMulti(m_multi->isChecked());
     SetHint(m_multi, MultiHint(m_multi->isChecked()));
 }
 
-void NumerosTab::CheckBox9Click() {
+void NumerosTab::OldMultipliersClick() {
     SetHint(m_oldMultipliers, OldMultipliersHint(m_oldMultipliers->isChecked()));
-    const int current = m_grid4->CurrentKey();
+    const int current = m_multipliersGrid->CurrentKey();
     LayOutOldMultipliers(current > 0 ? current : 1);
 }
 
@@ -571,12 +573,12 @@ void NumerosTab::RecomputeNumbersMode() {
     const NumbersMode mode = Mode();
     m_set = std::make_unique<NumbersModeSet>(ComputeNumbersMode(m_session.Draws(), mode, m_options, L, U));
     if (mode == NumbersMode::Multiplicateurs) {
-        FillNumbersGrid4(*m_set);
+        FillMultipliersGrid(*m_set);
         return;
     }
     FillNumbersGrid(*m_set);
     if (mode != NumbersMode::Numeros)
-        m_grid1->SortBy({{CountColumn, Qt::DescendingOrder}, {ValueColumn, Qt::AscendingOrder}});
+        m_numbersGrid->SortBy({{CountColumn, Qt::DescendingOrder}, {ValueColumn, Qt::AscendingOrder}});
 }
 
 // ---- the tables
@@ -595,29 +597,30 @@ bool NumerosTab::NormalMode() const {
 
 void NumerosTab::FillNumbersGrid(const NumbersModeSet& set) {
     m_numberRows = NumbersRows(set, m_interval.L(), m_interval.U());
-    m_grid1->setUpdatesEnabled(false);
-    m_grid1->SetRows(ToStatsRows(m_numberRows, m_ratio, m_session.Draws().DrawTable));
-    m_grid1->SortBy({{ValueColumn, Qt::AscendingOrder}});
-    m_grid1->setUpdatesEnabled(true);
+    m_numbersGrid->setUpdatesEnabled(false);
+    m_numbersGrid->SetRows(ToStatsRows(m_numberRows, m_ratio, m_session.Draws().DrawTable));
+    m_numbersGrid->SortBy({{ValueColumn, Qt::AscendingOrder}});
+    m_numbersGrid->setUpdatesEnabled(true);
 }
 
-void NumerosTab::FillNumbersGrid4(const NumbersModeSet& set) {
-    const int current = m_grid4->CurrentKey();
+void NumerosTab::FillMultipliersGrid(const NumbersModeSet& set) {
+    const int current = m_multipliersGrid->CurrentKey();
     m_multiplierRows = NumbersRows(set, m_interval.L(), m_interval.U());
-    m_grid4->setUpdatesEnabled(false);
-    m_grid4->SetRows(ToStatsRows(m_multiplierRows, m_ratio, m_session.Draws().DrawTable));
-    m_grid4->SortBy({{ValueColumn, Qt::AscendingOrder}});
+    m_multipliersGrid->setUpdatesEnabled(false);
+    m_multipliersGrid->SetRows(ToStatsRows(m_multiplierRows, m_ratio, m_session.Draws().DrawTable));
+    m_multipliersGrid->SortBy({{ValueColumn, Qt::AscendingOrder}});
     LayOutOldMultipliers(current > 0 ? current : 1);
-    m_grid4->setUpdatesEnabled(true);
+    m_multipliersGrid->setUpdatesEnabled(true);
 }
 
 // "1, 4 et 10": the rows of the multipliers of the old formula hidden while it is checked; the
 // model numbers the rows shown from 1.
 void NumerosTab::LayOutOldMultipliers(int remembered) {
     const MultiplierRowsLayout layout = LayOutMultiplierRows(MultiplierValues, m_oldMultipliers->isChecked(), remembered);
-    for (size_t i = 0; i < MultiplierValues.size(); ++i) m_grid4->SetRowHidden(MultiplierValues[i], layout.Hidden[i]);
+    for (size_t i = 0; i < MultiplierValues.size(); ++i)
+        m_multipliersGrid->SetRowHidden(MultiplierValues[i], layout.Hidden[i]);
     if (!m_multiplierRows.empty())
-        m_grid4->SelectKey(MultiplierValues[static_cast<size_t>(std::clamp(layout.SelectedRow, 0, 5))]);
+        m_multipliersGrid->SelectKey(MultiplierValues[static_cast<size_t>(std::clamp(layout.SelectedRow, 0, 5))]);
 }
 
 void NumerosTab::CellClicked(NumbersTable table, int value, int column) {
@@ -646,7 +649,7 @@ void NumerosTab::CellDoubleClicked(NumbersTable table, int value, int column) {
 }
 
 void NumerosTab::StudyExampleRow(int r) {
-    const StatsRow* shown = m_grid1->Model()->RowAt(r - 1);
+    const StatsRow* shown = m_numbersGrid->Model()->RowAt(r - 1);
     const NumbersRow* row = shown ? RowOf(NumbersTable::Numbers, shown->Key) : nullptr;
     if (!row) return;
     emit HistoryStudyRequested(
@@ -654,7 +657,7 @@ void NumerosTab::StudyExampleRow(int r) {
 }
 
 void NumerosTab::TableKey(NumbersTable table, int key) {
-    StatsTable* t = table == NumbersTable::Numbers ? m_grid1 : m_grid4;
+    StatsTable* t = table == NumbersTable::Numbers ? m_numbersGrid : m_multipliersGrid;
     if (key == Qt::Key_H) {
         if (t->CurrentKey() > 0) CellDoubleClicked(table, t->CurrentKey(), ValueColumn);
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table == NumbersTable::Numbers) {
@@ -664,30 +667,30 @@ void NumerosTab::TableKey(NumbersTable table, int key) {
 
 // Enter brings the current row near the top, or shows the end of the table when it is too near it.
 void NumerosTab::EnterScroll() {
-    const int current = m_grid1->currentIndex().row();
-    const int key = m_grid1->CurrentKey();
+    const int current = m_numbersGrid->currentIndex().row();
+    const int key = m_numbersGrid->CurrentKey();
     if (current < 0 || key < 0) return;
-    const int rowHeight = m_grid1->verticalHeader()->defaultSectionSize();
-    const int rowCount = m_grid1->Model()->rowCount() + 1;  // with the header row
-    const std::optional<int> top = EnterTopRow(m_grid1->height(), rowHeight, rowCount, current + 1);
-    m_grid1->setUpdatesEnabled(false);
-    if (top) m_grid1->verticalScrollBar()->setValue(*top - 1);
-    else m_grid1->scrollToBottom();
-    m_grid1->SelectKey(key);
-    m_grid1->setUpdatesEnabled(true);
+    const int rowHeight = m_numbersGrid->verticalHeader()->defaultSectionSize();
+    const int rowCount = m_numbersGrid->Model()->rowCount() + 1;  // with the header row
+    const std::optional<int> top = EnterTopRow(m_numbersGrid->height(), rowHeight, rowCount, current + 1);
+    m_numbersGrid->setUpdatesEnabled(false);
+    if (top) m_numbersGrid->verticalScrollBar()->setValue(*top - 1);
+    else m_numbersGrid->scrollToBottom();
+    m_numbersGrid->SelectKey(key);
+    m_numbersGrid->setUpdatesEnabled(true);
 }
 
 bool NumerosTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_upper && event->type() == QEvent::KeyRelease) {
-        RxSpinEditStats2KeyUp(static_cast<QKeyEvent*>(event)->key());
+        UpperBoundKeyUp(static_cast<QKeyEvent*>(event)->key());
     } else if (watched == m_comboMulti && event->type() == QEvent::FocusIn) {
         ComboBoxMultiEnter();
-    } else if (event->type() == QEvent::Resize && m_grid1 && m_grid4 &&
-               (watched == m_grid1->viewport() || watched == m_grid4->viewport())) {
-        FitColumns(watched == m_grid1->viewport() ? m_grid1 : m_grid4);
-    } else if ((watched == m_grid1 || watched == m_grid4) && event->type() == QEvent::KeyPress) {
+    } else if (event->type() == QEvent::Resize && m_numbersGrid && m_multipliersGrid &&
+               (watched == m_numbersGrid->viewport() || watched == m_multipliersGrid->viewport())) {
+        FitColumns(watched == m_numbersGrid->viewport() ? m_numbersGrid : m_multipliersGrid);
+    } else if ((watched == m_numbersGrid || watched == m_multipliersGrid) && event->type() == QEvent::KeyPress) {
         // The key itself is left to the table.
-        TableKey(watched == m_grid1 ? NumbersTable::Numbers : NumbersTable::Multipliers,
+        TableKey(watched == m_numbersGrid ? NumbersTable::Numbers : NumbersTable::Multipliers,
                  static_cast<QKeyEvent*>(event)->key());
     }
     return QWidget::eventFilter(watched, event);

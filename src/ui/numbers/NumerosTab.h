@@ -37,63 +37,15 @@ public:
     void BindStartup(StartupSequence& seq);
     void BindFirstShow(StartupSequence& seq);
 
-    // Handlers.
-    void RxSpinEditStatsChange();
-    void RxSpinEditStats2Change();
-    void RxSpinEditStats2KeyUp(int key);
-    void ComboBoxMultiEnter();
-    void ComboBoxMultiChange();
-    void CheckBoxInvNuClick();
-    void CheckBoxInvTuClick();
-    void CheckBoxInvAfClick();
-    void CheckBox7MouseUp();
-    void CheckBox9Click();
-    void RxSpinEditAnnonceChange();
-    void CheckBoxAnnonciateurClick();
-    void RxSpinEditEcartChange();
-    void CheckBoxBrisesClick();
-    void ComboBoxRatioChange();
-    void ResetCLClick();
     // The board's free choice has pressed numbers, or none: the reset can serve, or not.
     void FreeChoicePressed(bool any);
-    // The table of the current mode over the interval in force.
-    void RecomputeNumbersMode();
-    // The start-up example of the history study: the number of display row r (1..70) of the
-    // numbers table.
-    void StudyExampleRow(int r);
 
     const NumerosInterval& Interval() const { return m_interval; }
     // The values of the two bound spins, as the draw filter copies them.
     int IntervalInf() const override { return m_interval.Value(NumerosInterval::Lower); }
     int IntervalSup() const override { return m_interval.Value(NumerosInterval::Upper); }
-    const NumbersOptions& Options() const { return m_options; }
-    RatioDisplay Ratio() const { return m_ratio; }
     // The row of an item of a table (a number, or a multiplier value); null when not filled.
     const NumbersRow* RowOf(NumbersTable table, int value) const;
-    // The board's normal mode, as the tables read it: not in grid selection, not in gains.
-    bool NormalMode() const;
-
-    // Controls, by their names.
-    SpinEdit* RxSpinEditStats() const { return m_lower; }
-    SpinEdit* RxSpinEditStats2() const { return m_upper; }
-    ShadowLabel* RxLabelStats1() const { return m_label; }
-    QComboBox* ComboBoxMulti() const { return m_comboMulti; }
-    QComboBox* ComboBoxRatio() const { return m_comboRatio; }
-    QCheckBox* CheckBoxInvNu() const { return m_invNu; }
-    QCheckBox* CheckBoxInvTu() const { return m_invTu; }
-    QCheckBox* CheckBoxInvAf() const { return m_invAf; }
-    QCheckBox* CheckBox7() const { return m_multi; }
-    QCheckBox* CheckBox9() const { return m_oldMultipliers; }
-    SpinEdit* RxSpinEditAnnonce() const { return m_annonce; }
-    QLabel* LabelNbAnnonce() const { return m_labelAnnonce; }
-    QCheckBox* CheckBoxAnnonciateur() const { return m_annonciateur; }
-    SpinEdit* RxSpinEditEcart() const { return m_ecart; }
-    QLabel* LabelChoixEcart() const { return m_labelEcart; }
-    QCheckBox* CheckBoxBrises() const { return m_brises; }
-    QToolButton* ResetCL() const { return m_resetCL; }
-    QStackedWidget* Notebook4() const { return m_notebook; }
-    StatsTable* AdvStringGrid1() const { return m_grid1; }
-    StatsTable* AdvStringGrid4() const { return m_grid4; }
 
 signals:
     // The history study of an item, with what its row counted.
@@ -112,6 +64,32 @@ protected:
 
 private:
     class Hooks;
+
+    // Handlers.
+    void LowerBoundChange();          // RxSpinEditStats
+    void UpperBoundChange();          // RxSpinEditStats2
+    void UpperBoundKeyUp(int key);
+    void ComboBoxMultiEnter();
+    void ComboBoxMultiChange();
+    void CheckBoxInvNuClick();
+    void CheckBoxInvTuClick();
+    void CheckBoxInvAfClick();
+    void MultiClick();                // CheckBox7 "Multi"
+    void OldMultipliersClick();       // CheckBox9 "1, 4 et 10"
+    void RxSpinEditAnnonceChange();
+    void CheckBoxAnnonciateurClick();
+    void RxSpinEditEcartChange();
+    void CheckBoxBrisesClick();
+    void ComboBoxRatioChange();
+    void ResetCLClick();
+    // The table of the current mode over the interval in force.
+    void RecomputeNumbersMode();
+    // The start-up example of the history study: the number of display row r (1..70) of the
+    // numbers table.
+    void StudyExampleRow(int r);
+    // The board's normal mode, as the tables read it: not in grid selection, not in gains.
+    bool NormalMode() const;
+
     void Build();
     void ApplyScale();
     void FitColumns(StatsTable* table);
@@ -120,7 +98,7 @@ private:
     void WriteSpinTexts();
     void ShowModeControls(NumbersMode mode);
     void FillNumbersGrid(const NumbersModeSet& set);
-    void FillNumbersGrid4(const NumbersModeSet& set);
+    void FillMultipliersGrid(const NumbersModeSet& set);
     void LayOutOldMultipliers(int remembered);
     void CellClicked(NumbersTable table, int value, int column);
     void CellDoubleClicked(NumbersTable table, int value, int column);
@@ -137,8 +115,8 @@ private:
     std::vector<NumbersRow> m_numberRows;   // by number - 1
     std::vector<NumbersRow> m_multiplierRows;  // by slot of MultiplierValues
     bool m_writing = false;  // the tab writes a spin's text itself
-    std::unique_ptr<Hooks> m_hooks1;
-    std::unique_ptr<Hooks> m_hooks4;
+    std::unique_ptr<Hooks> m_numbersHooks;
+    std::unique_ptr<Hooks> m_multipliersHooks;
 
     SpinEdit* m_lower = nullptr;
     SpinEdit* m_upper = nullptr;
@@ -150,7 +128,7 @@ private:
     QCheckBox* m_invNu = nullptr;
     QCheckBox* m_invTu = nullptr;
     QCheckBox* m_invAf = nullptr;
-    QCheckBox* m_multi = nullptr;
+    QCheckBox* m_multi = nullptr;  // "Multi": the guard of the interval in mode 1
     QCheckBox* m_oldMultipliers = nullptr;
     SpinEdit* m_annonce = nullptr;
     QLabel* m_labelAnnonce = nullptr;
@@ -160,8 +138,8 @@ private:
     QCheckBox* m_brises = nullptr;
     QToolButton* m_resetCL = nullptr;
     QStackedWidget* m_notebook = nullptr;
-    StatsTable* m_grid1 = nullptr;
-    StatsTable* m_grid4 = nullptr;
+    StatsTable* m_numbersGrid = nullptr;      // AdvStringGrid1: one row per number
+    StatsTable* m_multipliersGrid = nullptr;  // AdvStringGrid4: one row per multiplier value
     // By table (numbers, multipliers): the scaled design widths of the columns and the widths their
     // headers need.
     std::array<std::vector<int>, 2> m_columnDesign;

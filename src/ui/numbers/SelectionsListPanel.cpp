@@ -84,31 +84,31 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
 
-    m_listBox7 = new QListWidget(this);
-    m_listBox7->setObjectName(QStringLiteral("ListBox7"));
-    m_listBox7->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_listBox7->setItemDelegate(new SelectionLineDelegate(m_listBox7));
-    m_listBox7->setUniformItemSizes(true);
-    m_listBox7->setEnabled(false);
-    m_listBox7->setMouseTracking(true);
-    m_listBox7->viewport()->setMouseTracking(true);
-    m_listBox7->installEventFilter(this);
-    m_listBox7->viewport()->installEventFilter(this);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("ListBox7"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setItemDelegate(new SelectionLineDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setEnabled(false);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setMouseTracking(true);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     SetFontSize(m_taillePolice);
-    connect(m_listBox7, &QListWidget::itemClicked, this, [this] { ListBox7Click(); });
+    connect(m_list, &QListWidget::itemClicked, this, [this] { LineClick(); });
 
     auto* ind = new QLabel(Utf8(IndexLabel), this);
     ind->setObjectName(QStringLiteral("Label215"));
-    m_label216 = new QLabel(this);
-    m_label216->setObjectName(QStringLiteral("Label216"));
+    m_currentLineLabel = new QLabel(this);
+    m_currentLineLabel->setObjectName(QStringLiteral("Label216"));
     auto* sel = new QLabel(Utf8(CountLabel), this);
     sel->setObjectName(QStringLiteral("Label217"));
-    m_label218 = new QLabel(QStringLiteral("0"), this);
-    m_label218->setObjectName(QStringLiteral("Label218"));
+    m_lineCountLabel = new QLabel(QStringLiteral("0"), this);
+    m_lineCountLabel->setObjectName(QStringLiteral("Label218"));
     ind->setGeometry(664, 330, 26, 16);
-    m_label216->setGeometry(692, 330, 60, 16);
+    m_currentLineLabel->setGeometry(692, 330, 60, 16);
     sel->setGeometry(664, 348, 26, 16);
-    m_label218->setGeometry(692, 348, 60, 16);
+    m_lineCountLabel->setGeometry(692, 348, 60, 16);
 
     const QString selection = Utf8(SelectionButton);
     auto* add = Button(this, "AdvGlowButton1", QStringLiteral("+ ") + selection, AddAbsoluteHint, 8);
@@ -116,42 +116,42 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
     auto* vider = Button(this, "AdvGlowButton3", Utf8(ViderCaption), ViderHint, 64);
     auto* ouvrir = Button(this, "AdvGlowButton4", Utf8(OuvrirCaption), OuvrirListHint, 100);
     auto* sauver = Button(this, "AdvGlowButton5", Utf8(SauverCaption), SauverListHint, 128);
-    m_speedButton5 = new QToolButton(this);
-    m_speedButton5->setObjectName(QStringLiteral("SpeedButton5"));
-    m_speedButton5->setText(Utf8(StatsCaption));
-    m_speedButton5->setCheckable(true);
-    m_speedButton5->setGeometry(664, 164, 92, 24);
-    SetHint(m_speedButton5, Utf8(StatsHint));
+    m_statsButton = new QToolButton(this);
+    m_statsButton->setObjectName(QStringLiteral("SpeedButton5"));
+    m_statsButton->setText(Utf8(StatsCaption));
+    m_statsButton->setCheckable(true);
+    m_statsButton->setGeometry(664, 164, 92, 24);
+    SetHint(m_statsButton, Utf8(StatsHint));
     auto* mode = Button(this, "AdvGlowButton6", Utf8(ModeCaption), ListModeHint, 192);
     mode->setToolTip(QString());  // its hint is not shown
     auto* bigger = Button(this, "AdvGlowButton139", QStringLiteral("A+"), FontUpHint, 228);
     auto* smaller = Button(this, "AdvGlowButton140", QStringLiteral("A-"), FontDownHint, 256);
     auto* reset = Button(this, "AdvGlowButton141", QStringLiteral("A"), FontResetHint, 284);
-    connect(add, &QPushButton::clicked, this, &SelectionsListPanel::AdvGlowButton1Click);
-    connect(del, &QPushButton::clicked, this, &SelectionsListPanel::AdvGlowButton7Click);
-    connect(vider, &QPushButton::clicked, this, &SelectionsListPanel::AdvGlowButton3Click);
-    connect(ouvrir, &QPushButton::clicked, this, &SelectionsListPanel::AdvGlowButton4Click);
-    connect(sauver, &QPushButton::clicked, this, &SelectionsListPanel::AdvGlowButton5Click);
-    connect(m_speedButton5, &QToolButton::clicked, this, &SelectionsListPanel::SpeedButton5Click);
-    connect(mode, &QPushButton::clicked, this, &SelectionsListPanel::AdvGlowButton6Click);
-    connect(bigger, &QPushButton::clicked, this, [this] { SetFontSize(m_listBox7->font().pixelSize() + 1); });
-    connect(smaller, &QPushButton::clicked, this, [this] { SetFontSize(m_listBox7->font().pixelSize() - 1); });
+    connect(add, &QPushButton::clicked, this, &SelectionsListPanel::AddAbsoluteClick);
+    connect(del, &QPushButton::clicked, this, &SelectionsListPanel::DeleteLineClick);
+    connect(vider, &QPushButton::clicked, this, &SelectionsListPanel::EmptyListClick);
+    connect(ouvrir, &QPushButton::clicked, this, &SelectionsListPanel::OpenListClick);
+    connect(sauver, &QPushButton::clicked, this, &SelectionsListPanel::SaveListClick);
+    connect(m_statsButton, &QToolButton::clicked, this, &SelectionsListPanel::StatsButtonClick);
+    connect(mode, &QPushButton::clicked, this, &SelectionsListPanel::ModeClick);
+    connect(bigger, &QPushButton::clicked, this, [this] { SetFontSize(m_list->font().pixelSize() + 1); });
+    connect(smaller, &QPushButton::clicked, this, [this] { SetFontSize(m_list->font().pixelSize() - 1); });
     connect(reset, &QPushButton::clicked, this, [this] { SetFontSize(m_taillePolice); });
 
     // The handles on the strip that stays in view.
-    m_image19 = new QLabel(QStringLiteral("\u25B6"), this);
-    m_image19->setObjectName(QStringLiteral("Image19"));
-    m_image20 = new QLabel(QStringLiteral("\u25C0"), this);
-    m_image20->setObjectName(QStringLiteral("Image20"));
-    m_label208 = new QLabel(Utf8(PanelTitle), this);
-    m_label208->setObjectName(QStringLiteral("Label208"));
-    m_label208->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    for (QLabel* l : {m_image19, m_image20, m_label208}) {
+    m_outHandle = new QLabel(QStringLiteral("\u25B6"), this);
+    m_outHandle->setObjectName(QStringLiteral("Image19"));
+    m_inHandle = new QLabel(QStringLiteral("\u25C0"), this);
+    m_inHandle->setObjectName(QStringLiteral("Image20"));
+    m_titleStrip = new QLabel(Utf8(PanelTitle), this);
+    m_titleStrip->setObjectName(QStringLiteral("Label208"));
+    m_titleStrip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (QLabel* l : {m_outHandle, m_inHandle, m_titleStrip}) {
         SetHint(l, Utf8(PanelHint));
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
     }
-    m_image20->hide();
+    m_inHandle->hide();
 
     m_slide = new QPropertyAnimation(this, "pos", this);
     m_slide->setDuration(kSlideMs);
@@ -159,11 +159,11 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
         // A slide ended: back in, the main list takes over; otherwise the current line of this
         // list shows again on the statistics page.
         if (!m_out && m_combinaisons.TakeBackMainList()) return;
-        if (m_listBox7->count() > 0 && m_combinaisons.StatsPageShown()) ListBox7Click();
+        if (m_list->count() > 0 && m_combinaisons.StatsPageShown()) LineClick();
     });
     combinaisons.SetSelectionsFocus([this] {
-        if (!m_out || m_listBox7->count() == 0 || !m_listBox7->isEnabled()) return false;
-        m_listBox7->setFocus();
+        if (!m_out || m_list->count() == 0 || !m_list->isEnabled()) return false;
+        m_list->setFocus();
         return true;
     });
     combinaisons.installEventFilter(this);
@@ -180,23 +180,23 @@ void SelectionsListPanel::Place() {
     const int strip = Px(Strip);
     resize(width, h);
     if (m_slide->state() != QAbstractAnimation::Running) move(m_out ? -1 : -(width - strip), 0);
-    m_listBox7->setGeometry(Px(8), Px(8), Px(648), h - Px(16));
-    m_image19->setGeometry(width - strip, Px(4), strip, Px(16));
-    m_image20->setGeometry(width - strip, Px(4), strip, Px(16));
-    m_label208->setGeometry(width - strip, Px(28), strip, std::max(0, h - Px(32)));
+    m_list->setGeometry(Px(8), Px(8), Px(648), h - Px(16));
+    m_outHandle->setGeometry(width - strip, Px(4), strip, Px(16));
+    m_inHandle->setGeometry(width - strip, Px(4), strip, Px(16));
+    m_titleStrip->setGeometry(width - strip, Px(28), strip, std::max(0, h - Px(32)));
 }
 
 bool SelectionsListPanel::eventFilter(QObject* watched, QEvent* e) {
     if (watched == parent() && e->type() == QEvent::Resize) Place();
-    if ((watched == m_image19 || watched == m_image20 || watched == m_label208) &&
+    if ((watched == m_outHandle || watched == m_inHandle || watched == m_titleStrip) &&
         e->type() == QEvent::MouseButtonRelease) {
         SelectionsPanelClick();
         return true;
     }
     // ListBox7MouseMove: the pointer over the list gives it the focus.
-    if ((watched == m_listBox7->viewport() || watched == m_listBox7) && e->type() == QEvent::MouseMove &&
-        m_listBox7->count() > 0 && m_listBox7->isEnabled() && !m_listBox7->hasFocus())
-        m_listBox7->setFocus();
+    if ((watched == m_list->viewport() || watched == m_list) && e->type() == QEvent::MouseMove &&
+        m_list->count() > 0 && m_list->isEnabled() && !m_list->hasFocus())
+        m_list->setFocus();
     return QFrame::eventFilter(watched, e);
 }
 
@@ -204,17 +204,17 @@ void SelectionsListPanel::showEvent(QShowEvent* e) {
     QFrame::showEvent(e);
     if (m_taillePoliceLue) return;
     m_taillePoliceLue = true;
-    m_taillePolice = m_listBox7->font().pixelSize();
+    m_taillePolice = m_list->font().pixelSize();
 }
 
 void SelectionsListPanel::SelectionsPanelClick() {
     if (m_slide->state() == QAbstractAnimation::Running) return;
     m_out = !m_out;
-    m_image20->setVisible(m_out);
-    m_image19->setVisible(!m_out);
+    m_inHandle->setVisible(m_out);
+    m_outHandle->setVisible(!m_out);
     if (m_out) {
-        m_speedButton5->setChecked(true);
-        if (m_listBox7->count() > 0 && m_listBox7->isEnabled()) m_listBox7->setFocus();
+        m_statsButton->setChecked(true);
+        if (m_list->count() > 0 && m_list->isEnabled()) m_list->setFocus();
     }
     m_slide->setStartValue(pos());
     m_slide->setEndValue(QPoint(m_out ? x() + Px(Slide) : -(Px(PanelWidth) - Px(Strip)), 0));
@@ -224,11 +224,11 @@ void SelectionsListPanel::SelectionsPanelClick() {
 
 QStringList SelectionsListPanel::Lines() const {
     QStringList lines;
-    for (int i = 0; i < m_listBox7->count(); ++i) lines << m_listBox7->item(i)->text();
+    for (int i = 0; i < m_list->count(); ++i) lines << m_list->item(i)->text();
     return lines;
 }
 
-int SelectionsListPanel::CurrentIndex() const { return m_listBox7->currentRow(); }
+int SelectionsListPanel::CurrentIndex() const { return m_list->currentRow(); }
 
 void SelectionsListPanel::Message(const QString& instruction, const QString& content) {
     m_services.Dialogs->ShowInfoDialog(instruction, Utf8(AppTexts::MessageTitle), content);
@@ -238,37 +238,37 @@ void SelectionsListPanel::SetFontSize(int pixels) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     f.setPixelSize(std::clamp(pixels, 6, 40));
-    m_listBox7->setFont(f);
+    m_list->setFont(f);
 }
 
 void SelectionsListPanel::AfterLinesChanged() {
-    m_label218->setText(QString::number(m_listBox7->count()));
-    if (m_listBox7->count() == 0) {
-        m_label216->clear();
-        m_listBox7->setEnabled(false);
+    m_lineCountLabel->setText(QString::number(m_list->count()));
+    if (m_list->count() == 0) {
+        m_currentLineLabel->clear();
+        m_list->setEnabled(false);
     }
-    emit LinesChanged(m_listBox7->count(), m_listBox7->currentRow());
+    emit LinesChanged(m_list->count(), m_list->currentRow());
 }
 
 void SelectionsListPanel::AddOrSelect(const QString& line) {
-    m_listBox7->setEnabled(true);
-    const QList<QListWidgetItem*> same = m_listBox7->findItems(line, Qt::MatchExactly);
+    m_list->setEnabled(true);
+    const QList<QListWidgetItem*> same = m_list->findItems(line, Qt::MatchExactly);
     QListWidgetItem* item = same.isEmpty() ? nullptr : same.first();
     if (!item) {
-        m_listBox7->addItem(line);
-        item = m_listBox7->item(m_listBox7->count() - 1);
+        m_list->addItem(line);
+        item = m_list->item(m_list->count() - 1);
     }
-    m_listBox7->clearSelection();
-    m_listBox7->setCurrentItem(item);
+    m_list->clearSelection();
+    m_list->setCurrentItem(item);
     item->setSelected(true);
     AfterLinesChanged();
-    ListBox7Click();
-    if (m_listBox7->isVisible()) m_listBox7->setFocus();
+    LineClick();
+    if (m_list->isVisible()) m_list->setFocus();
 }
 
 void SelectionsListPanel::AddLine(const QString& line, bool showTab) {
     if (!ParseSelectionLine(line)) return;
-    if (showTab) m_speedButton5->setChecked(true);
+    if (showTab) m_statsButton->setChecked(true);
     AddOrSelect(line);
     if (showTab) emit SelectionsTabRequested();
 }
@@ -280,14 +280,14 @@ void SelectionsListPanel::AddCombination(const std::vector<int>& numbers) {
 }
 
 void SelectionsListPanel::SelectIndex(int index) {
-    if (index < 0 || index >= m_listBox7->count()) return;
-    m_listBox7->clearSelection();
-    m_listBox7->setCurrentRow(index);
-    m_listBox7->item(index)->setSelected(true);
-    ListBox7Click();
+    if (index < 0 || index >= m_list->count()) return;
+    m_list->clearSelection();
+    m_list->setCurrentRow(index);
+    m_list->item(index)->setSelected(true);
+    LineClick();
 }
 
-void SelectionsListPanel::AdvGlowButton1Click() {
+void SelectionsListPanel::AddAbsoluteClick() {
     const SelectionTables& t = m_session.SelectionNumeros().Tables();
     const int c = t.Absolus();
     if (c == 0) return Message(Utf8(NoActiveSelection), Utf8(NoActiveSelectionContent));
@@ -298,44 +298,44 @@ void SelectionsListPanel::AdvGlowButton1Click() {
     AddOrSelect(FormatSelectionLine(numbers));
 }
 
-void SelectionsListPanel::AdvGlowButton7Click() {
-    const int row = m_listBox7->currentRow();
+void SelectionsListPanel::DeleteLineClick() {
+    const int row = m_list->currentRow();
     if (row < 0) return;
-    delete m_listBox7->takeItem(row);
-    if (m_listBox7->count() > 0) {
-        m_listBox7->setCurrentRow(std::min(row, m_listBox7->count() - 1));
-        m_listBox7->currentItem()->setSelected(true);
-        ListBox7Click();
+    delete m_list->takeItem(row);
+    if (m_list->count() > 0) {
+        m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+        m_list->currentItem()->setSelected(true);
+        LineClick();
     }
     AfterLinesChanged();
 }
 
-void SelectionsListPanel::AdvGlowButton3Click() {
-    m_listBox7->clear();
+void SelectionsListPanel::EmptyListClick() {
+    m_list->clear();
     AfterLinesChanged();
 }
 
-void SelectionsListPanel::AdvGlowButton4Click() {
+void SelectionsListPanel::OpenListClick() {
     const QString path = m_services.FileDialogs->OpenFileName(
         Utf8(SelectionFileTexts::ListOpenTitle), m_session.Dossiers().InitialFolder(Folders::FileDialog::OpenDialog3),
         Utf8(SelectionFileTexts::ListFilter), 1);
     if (path.isEmpty()) return;
     const OutcomeOf<QStringList> read = SelectionListFile::Load(path);
     if (!read) return Message(read.message());
-    m_listBox7->clear();
-    m_listBox7->addItems(read.value());
-    m_label216->clear();
-    if (m_listBox7->count() == 0) return AfterLinesChanged();
-    m_listBox7->setEnabled(true);
-    m_listBox7->setCurrentRow(0);
-    m_listBox7->item(0)->setSelected(true);
+    m_list->clear();
+    m_list->addItems(read.value());
+    m_currentLineLabel->clear();
+    if (m_list->count() == 0) return AfterLinesChanged();
+    m_list->setEnabled(true);
+    m_list->setCurrentRow(0);
+    m_list->item(0)->setSelected(true);
     AfterLinesChanged();
-    ListBox7Click();
-    if (m_listBox7->isVisible()) m_listBox7->setFocus();
+    LineClick();
+    if (m_list->isVisible()) m_list->setFocus();
 }
 
-void SelectionsListPanel::AdvGlowButton5Click() {
-    if (m_listBox7->count() == 0) return Message(Utf8(ListEmpty), Utf8(ListEmptyContent));
+void SelectionsListPanel::SaveListClick() {
+    if (m_list->count() == 0) return Message(Utf8(ListEmpty), Utf8(ListEmptyContent));
     const QString path = m_services.FileDialogs->SaveFileName(
         Utf8(SelectionFileTexts::ListSaveTitle), m_session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog4),
         Utf8(SelectionFileTexts::ListFilter), QString::fromLatin1(SelectionFileTexts::ListExtension), 1);
@@ -344,21 +344,21 @@ void SelectionsListPanel::AdvGlowButton5Click() {
     if (!saved) Message(saved.message());
 }
 
-void SelectionsListPanel::ListBox7Click() {
-    const int row = m_listBox7->currentRow();
+void SelectionsListPanel::LineClick() {
+    const int row = m_list->currentRow();
     if (row < 0) return;
-    m_label216->setText(QString::number(row + 1));
-    emit LinesChanged(m_listBox7->count(), row);
-    const OutcomeOf<std::vector<int>> parsed = ParseSelectionLine(m_listBox7->item(row)->text());
+    m_currentLineLabel->setText(QString::number(row + 1));
+    emit LinesChanged(m_list->count(), row);
+    const OutcomeOf<std::vector<int>> parsed = ParseSelectionLine(m_list->item(row)->text());
     if (!parsed) return Message(parsed.message());
     const std::vector<int>& numbers = parsed.value();
-    if (m_speedButton5->isChecked() || m_session.MoteurComb().Busy()) {
+    if (m_statsButton->isChecked() || m_session.MoteurComb().Busy()) {
         if (numbers.size() < 11) emit CombinationStatsRequested(numbers);
         m_selectionsTab.ShowSelectionStats(numbers, false);
         return;
     }
     // Loading mode: exactly these numbers checked green, then validated.
-    if (!m_combinaisons.OptionsShown()) AdvGlowButton6Click();
+    if (!m_combinaisons.OptionsShown()) ModeClick();
     m_numberSelection.ButtonDecocherClick();
     NumberStates states{};
     for (int x : numbers) states[static_cast<size_t>(x - 1)] = NumberState::Green;
@@ -366,8 +366,8 @@ void SelectionsListPanel::ListBox7Click() {
     m_numberSelection.Validate();
 }
 
-void SelectionsListPanel::SpeedButton5Click() {
-    if (m_listBox7->count() > 0) ListBox7Click();
+void SelectionsListPanel::StatsButtonClick() {
+    if (m_list->count() > 0) LineClick();
 }
 
-void SelectionsListPanel::AdvGlowButton6Click() { m_combinaisons.SwitchStatsAndOptions(); }
+void SelectionsListPanel::ModeClick() { m_combinaisons.SwitchStatsAndOptions(); }

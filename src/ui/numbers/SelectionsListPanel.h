@@ -40,19 +40,6 @@ public:
     // RxSpinEdit6: line `index` becomes current and shows.
     void SelectIndex(int index);
 
-    void SelectionsPanelClick();
-    void AdvGlowButton1Click();  // add the numbers of absolute priority
-    void AdvGlowButton7Click();  // delete the current line
-    void AdvGlowButton3Click();  // empty the list
-    void AdvGlowButton4Click();  // open a ".sel" file
-    void AdvGlowButton5Click();  // save the list
-    void ListBox7Click();
-    void SpeedButton5Click();
-    void AdvGlowButton6Click();  // "Mode"
-
-    QListWidget* List() const { return m_listBox7; }
-    QToolButton* StatsButton() const { return m_speedButton5; }
-
 signals:
     // The list's line count and current line (-1 for none), for RxSpinEdit6.
     void LinesChanged(int count, int current);
@@ -66,6 +53,16 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The handles on the strip: the panel slides out, or back in.
+    void SelectionsPanelClick();
+    void AddAbsoluteClick();    // AdvGlowButton1: add the numbers of absolute priority
+    void DeleteLineClick();     // AdvGlowButton7: delete the current line
+    void EmptyListClick();      // AdvGlowButton3: empty the list
+    void OpenListClick();       // AdvGlowButton4: open a ".sel" file
+    void SaveListClick();       // AdvGlowButton5: save the list
+    void LineClick();           // a line of the list clicked, or made current
+    void StatsButtonClick();    // SpeedButton5 "Stats"
+    void ModeClick();           // AdvGlowButton6 "Mode"
     void Place();
     void AddOrSelect(const QString& line);
     void AfterLinesChanged();
@@ -79,13 +76,13 @@ private:
     NumberSelectionPanel& m_numberSelection;
     SelectionsTab& m_selectionsTab;
 
-    QListWidget* m_listBox7 = nullptr;
-    QLabel* m_label216 = nullptr;
-    QLabel* m_label218 = nullptr;
-    QLabel* m_image19 = nullptr;
-    QLabel* m_image20 = nullptr;
-    QLabel* m_label208 = nullptr;
-    QToolButton* m_speedButton5 = nullptr;
+    QListWidget* m_list = nullptr;           // ListBox7: the selections, one line each
+    QLabel* m_currentLineLabel = nullptr;    // Label216: the current line, from 1
+    QLabel* m_lineCountLabel = nullptr;      // Label218: how many lines
+    QLabel* m_outHandle = nullptr;           // Image19: slides the panel out
+    QLabel* m_inHandle = nullptr;            // Image20: slides it back in
+    QLabel* m_titleStrip = nullptr;          // Label208: the title on the strip
+    QToolButton* m_statsButton = nullptr;    // SpeedButton5 "Stats"
     QPropertyAnimation* m_slide = nullptr;
     bool m_out = false;
     int m_taillePolice = 13;  // TaillePoliceSelections: the list's size once the start-up has scaled it

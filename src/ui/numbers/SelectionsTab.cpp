@@ -91,22 +91,22 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     : QWidget(parent), m_session(session), m_services(services), m_hooks(std::make_unique<Hooks>(*this)) {
     setObjectName(QStringLiteral("Keno9"));
 
-    m_richEdit1 = new QTextEdit(this);
-    m_richEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    m_richEdit1->setReadOnly(true);
-    m_richEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_richEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rxLabel21 = new ShadowLabel(this);
-    m_rxLabel21->setObjectName(QStringLiteral("RxLabel21"));
-    m_rxLabel21->setAlignment(Qt::AlignCenter);
+    m_selectionText = new QTextEdit(this);
+    m_selectionText->setObjectName(QStringLiteral("RichEdit1"));
+    m_selectionText->setReadOnly(true);
+    m_selectionText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_selectionText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_intervalLabel = new ShadowLabel(this);
+    m_intervalLabel->setObjectName(QStringLiteral("RxLabel21"));
+    m_intervalLabel->setAlignment(Qt::AlignCenter);
     QFont bold(QStringLiteral("Liberation Sans"));
     bold.setBold(true);
     bold.setPixelSize(14);
-    m_rxLabel21->setFont(bold);
+    m_intervalLabel->setFont(bold);
 
-    m_notebook8 = new QWidget(this);
-    m_notebook8->setObjectName(QStringLiteral("Notebook8"));
-    m_grid = new StatsTable(m_notebook8);
+    m_statsPage = new QWidget(this);
+    m_statsPage->setObjectName(QStringLiteral("Notebook8"));
+    m_grid = new StatsTable(m_statsPage);
     m_grid->setObjectName(QStringLiteral("AdvStringGrid5"));
     QStringList headers;
     for (const char* h : SelectionHeaders) headers << Utf8(h);
@@ -124,11 +124,11 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     p.setColor(QPalette::Base, Teal);
     p.setColor(QPalette::Text, Qt::white);
     m_grid->setPalette(p);
-    connect(m_grid, &StatsTable::CellDoubleClicked, this, &SelectionsTab::AdvStringGrid5DblClickCell);
+    connect(m_grid, &StatsTable::CellDoubleClicked, this, &SelectionsTab::GridDoubleClick);
 
-    m_notebook9 = new QWidget(m_notebook8);
-    m_notebook9->setObjectName(QStringLiteral("Notebook9"));
-    m_comboBoxRNS = new QComboBox(m_notebook9);
+    m_toolBar = new QWidget(m_statsPage);
+    m_toolBar->setObjectName(QStringLiteral("Notebook9"));
+    m_comboBoxRNS = new QComboBox(m_toolBar);
     m_comboBoxRNS->setObjectName(QStringLiteral("ComboBoxRNS"));
     m_comboBoxRNS->addItems({Utf8(RatioSimple), Utf8(RatioGraphique)});
     m_comboBoxRNS->setCurrentIndex(1);
@@ -138,22 +138,22 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
         m_ratio = index == 0 ? RatioDisplay::Simple : RatioDisplay::Graphique;
         ComboBoxRNSChange();
     });
-    m_copy = new QPushButton(Utf8(CopyToFreeChoice), m_notebook9);
+    m_copy = new QPushButton(Utf8(CopyToFreeChoice), m_toolBar);
     m_copy->setObjectName(QStringLiteral("BitBtnWithColor26"));
     SetHint(m_copy, Utf8(CopyToFreeChoiceHint));
     m_copy->setGeometry(156, 5, 170, 24);
     connect(m_copy, &QPushButton::clicked, this, &SelectionsTab::CopyToFreeChoiceClick);
-    m_rxSpinEdit6 = new SpinEdit(m_notebook9);
-    m_rxSpinEdit6->setObjectName(QStringLiteral("RxSpinEdit6"));
-    m_rxSpinEdit6->SetRange(1, 1);
-    m_rxSpinEdit6->SetValue(1);
-    m_rxSpinEdit6->setMaxLength(7);
-    m_rxSpinEdit6->SetKeyGuard(true);
-    m_rxSpinEdit6->SetSelectAllOnClick(true);
-    SetHint(m_rxSpinEdit6, Utf8(IndexSpinHint));
-    m_rxSpinEdit6->setGeometry(336, 6, 70, 22);
-    m_rxSpinEdit6->hide();
-    connect(m_rxSpinEdit6, &SpinEdit::Changed, this, &SelectionsTab::RxSpinEdit6Change);
+    m_listIndexSpin = new SpinEdit(m_toolBar);
+    m_listIndexSpin->setObjectName(QStringLiteral("RxSpinEdit6"));
+    m_listIndexSpin->SetRange(1, 1);
+    m_listIndexSpin->SetValue(1);
+    m_listIndexSpin->setMaxLength(7);
+    m_listIndexSpin->SetKeyGuard(true);
+    m_listIndexSpin->SetSelectAllOnClick(true);
+    SetHint(m_listIndexSpin, Utf8(IndexSpinHint));
+    m_listIndexSpin->setGeometry(336, 6, 70, 22);
+    m_listIndexSpin->hide();
+    connect(m_listIndexSpin, &SpinEdit::Changed, this, &SelectionsTab::ListIndexChange);
 }
 
 SelectionsTab::~SelectionsTab() = default;
@@ -166,17 +166,17 @@ void SelectionsTab::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // Heights follow the fonts and controls as the start-up scaled them.
     const int w = width();
-    const int text = 2 * m_richEdit1->fontMetrics().lineSpacing() + 12;
-    const int label = m_rxLabel21->fontMetrics().height() + 6;
+    const int text = 2 * m_selectionText->fontMetrics().lineSpacing() + 12;
+    const int label = m_intervalLabel->fontMetrics().height() + 6;
     const int bar = std::max(kBottomBar, m_comboBoxRNS->height() + 12);
-    m_richEdit1->setGeometry(8, 6, w - 16, text);
-    m_rxLabel21->setGeometry(8, 10 + text, w - 16, label);
+    m_selectionText->setGeometry(8, 6, w - 16, text);
+    m_intervalLabel->setGeometry(8, 10 + text, w - 16, label);
     const int top = 14 + text + label;
-    m_notebook8->setGeometry(8, top, w - 16, std::max(0, height() - top - 6));
-    m_notebook9->setGeometry(0, m_notebook8->height() - bar, m_notebook8->width(), bar);
-    m_grid->setGeometry(0, 0, m_notebook8->width(), std::max(0, m_notebook8->height() - bar));
+    m_statsPage->setGeometry(8, top, w - 16, std::max(0, height() - top - 6));
+    m_toolBar->setGeometry(0, m_statsPage->height() - bar, m_statsPage->width(), bar);
+    m_grid->setGeometry(0, 0, m_statsPage->width(), std::max(0, m_statsPage->height() - bar));
     int x = 6;
-    for (QWidget* c : std::initializer_list<QWidget*>{m_comboBoxRNS, m_copy, m_rxSpinEdit6}) {
+    for (QWidget* c : std::initializer_list<QWidget*>{m_comboBoxRNS, m_copy, m_listIndexSpin}) {
         c->move(x, (bar - c->height()) / 2);
         x += c->width() + 10;
     }
@@ -207,9 +207,9 @@ void SelectionsTab::ShowSelectionStats(const std::vector<int>& numbers, bool ran
     m_numbers = numbers;
     m_randomTag = randomTag;
     const NumberStates marks = m_selection ? m_selection->States() : NumberStates{};
-    m_richEdit1->setUpdatesEnabled(false);
-    m_richEdit1->clear();
-    QTextCursor cursor(m_richEdit1->document());
+    m_selectionText->setUpdatesEnabled(false);
+    m_selectionText->clear();
+    QTextCursor cursor(m_selectionText->document());
     for (const TextSegment& s : SelectionTextSegments(numbers, marks, randomTag)) {
         QTextCharFormat f;
         f.setForeground(ColorOf(s.Color));
@@ -219,13 +219,13 @@ void SelectionsTab::ShowSelectionStats(const std::vector<int>& numbers, bool ran
     centred.setAlignment(Qt::AlignHCenter);
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(centred);
-    m_richEdit1->setUpdatesEnabled(true);
+    m_selectionText->setUpdatesEnabled(true);
 
     const DrawData& d = m_session.Draws();
     const DrawTable& table = d.DrawTable;
     const int inf = d.TirageInf;
     const int sup = std::min(d.TirageSup, table.Count());
-    m_rxLabel21->setText(SelectionIntervalCaption(table, inf, sup));
+    m_intervalLabel->setText(SelectionIntervalCaption(table, inf, sup));
     if (inf < 1 || sup < inf) {
         m_grid->SetRows({});
         return;
@@ -247,7 +247,7 @@ void SelectionsTab::ShowSelectionStats(const std::vector<int>& numbers, bool ran
 
 std::optional<QString> SelectionsTab::SelectionText() const {
     if (m_numbers.empty()) return std::nullopt;
-    return m_richEdit1->toPlainText();
+    return m_selectionText->toPlainText();
 }
 
 bool SelectionsTab::NormalMode() const {
@@ -265,33 +265,33 @@ void SelectionsTab::CopyToFreeChoiceClick() {
         return;
     }
     // Read back from the text shown, as the board's "Sel" does.
-    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_richEdit1->toPlainText());
+    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_selectionText->toPlainText());
     if (!read) return;
     emit CopyToFreeChoiceRequested(MaskOfNumbers(std::span<const int>(read.value().Numbers)));
 }
 
 void SelectionsTab::ComboBoxRNSChange() {
-    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_richEdit1->toPlainText());
+    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_selectionText->toPlainText());
     if (!read) return;
     ShowSelectionStats(read.value().Numbers, read.value().RandomTag);
 }
 
 void SelectionsTab::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    Keno9Show();
+    TabShown();
 }
 
 // The statistics follow the interval of the moment; the texts shown are the recomputed ones,
 // the random tag kept.
-void SelectionsTab::Keno9Show() {
+void SelectionsTab::TabShown() {
     // The index spin, kept on the current line of the selections list, takes the keys.
-    if (m_rxSpinEdit6->isVisibleTo(this)) m_rxSpinEdit6->setFocus();
+    if (m_listIndexSpin->isVisibleTo(this)) m_listIndexSpin->setFocus();
     const int key = m_grid->CurrentKey();
     ComboBoxRNSChange();
     if (key >= 0) m_grid->SelectKey(key);
 }
 
-void SelectionsTab::AdvStringGrid5DblClickCell(int key, int column) {
+void SelectionsTab::GridDoubleClick(int key, int column) {
     const StatsRow* row = m_grid->Model()->RowOfKey(key);
     if (!row) return;
     const DrawData& d = m_session.Draws();
@@ -301,27 +301,28 @@ void SelectionsTab::AdvStringGrid5DblClickCell(int key, int column) {
         RefusedOutsideNormalMode();
         return;
     }
-    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_richEdit1->toPlainText());
+    const OutcomeOf<SelectionTextContent> read = ReadSelectionText(m_selectionText->toPlainText());
     if (!read) return;
     emit JumpRequested(*draw, MaskOfNumbers(std::span<const int>(read.value().Numbers)));
 }
 
 void SelectionsTab::ShowListState(int lines, int current) {
-    m_rxSpinEdit6->setVisible(lines > 0);
+    m_listIndexSpin->setVisible(lines > 0);
     if (lines <= 0) return;
-    const QSignalBlocker block(m_rxSpinEdit6);
-    m_rxSpinEdit6->SetRange(1, lines);
-    if (current >= 0) m_rxSpinEdit6->SetValue(current + 1);
+    const QSignalBlocker block(m_listIndexSpin);
+    m_listIndexSpin->SetRange(1, lines);
+    if (current >= 0) m_listIndexSpin->SetValue(current + 1);
 }
 
-void SelectionsTab::RxSpinEdit6Change() {
-    if (m_rxSpinEdit6->text().isEmpty()) return;
+void SelectionsTab::ListIndexChange() {
+    if (m_listIndexSpin->text().isEmpty()) return;
     bool ok = false;
-    const int typed = m_rxSpinEdit6->text().toInt(&ok);
-    const int v = ok ? std::clamp(typed, m_rxSpinEdit6->Minimum(), m_rxSpinEdit6->Maximum()) : m_rxSpinEdit6->Minimum();
-    if (QString::number(v) != m_rxSpinEdit6->text()) {
-        const QSignalBlocker block(m_rxSpinEdit6);
-        m_rxSpinEdit6->SetValue(v);
+    const int typed = m_listIndexSpin->text().toInt(&ok);
+    const int v =
+        ok ? std::clamp(typed, m_listIndexSpin->Minimum(), m_listIndexSpin->Maximum()) : m_listIndexSpin->Minimum();
+    if (QString::number(v) != m_listIndexSpin->text()) {
+        const QSignalBlocker block(m_listIndexSpin);
+        m_listIndexSpin->SetValue(v);
     }
     emit ListIndexChosen(v - 1);
 }

@@ -43,21 +43,12 @@ public:
     // its value the current line + 1 (0: none).
     void ShowListState(int lines, int current);
 
-    // BitBtnWithColor26Click: the selection shown goes into the free choice of the board.
-    void CopyToFreeChoiceClick();
-    // ComboBoxRNSChange: the selection shown again with the ratio display chosen.
-    void ComboBoxRNSChange();
-    // Keno9Show.
-    void Keno9Show();
-
-    StatsTable* Grid() const { return m_grid; }
-
 signals:
     // The numbers go into the free choice, the Résultats tab comes to the front.
     void CopyToFreeChoiceRequested(const NumberMask& numbers);
     // Draw `draw` (from 1) shown on the board, then the numbers into the free choice.
     void JumpRequested(int draw, const NumberMask& numbers);
-    // RxSpinEdit6Change: line `index` (from 0) of the selections list becomes current and shows.
+    // ListIndexChange: line `index` (from 0) of the selections list becomes current and shows.
     void ListIndexChosen(int index);
 
 protected:
@@ -66,10 +57,16 @@ protected:
 
 private:
     class Hooks;
+    // BitBtnWithColor26: the selection shown goes into the free choice of the board.
+    void CopyToFreeChoiceClick();
+    // ComboBoxRNS: the selection shown again with the ratio display chosen.
+    void ComboBoxRNSChange();
+    // The tab comes to the front.
+    void TabShown();
     bool NormalMode() const;
     void RefusedOutsideNormalMode();
-    void AdvStringGrid5DblClickCell(int key, int column);
-    void RxSpinEdit6Change();
+    void GridDoubleClick(int key, int column);
+    void ListIndexChange();
     void FitRows();
 
     Session& m_session;
@@ -80,12 +77,12 @@ private:
     std::vector<int> m_numbers;  // the selection shown
     bool m_randomTag = false;
 
-    QTextEdit* m_richEdit1 = nullptr;
-    ShadowLabel* m_rxLabel21 = nullptr;
-    QWidget* m_notebook8 = nullptr;
-    QWidget* m_notebook9 = nullptr;
+    QTextEdit* m_selectionText = nullptr;    // RichEdit1: the selection shown, coloured
+    ShadowLabel* m_intervalLabel = nullptr;  // RxLabel21: the interval in words
+    QWidget* m_statsPage = nullptr;          // Notebook8: the table and its tool bar
+    QWidget* m_toolBar = nullptr;            // Notebook9: ratio display, copy, index spin
     StatsTable* m_grid = nullptr;
     QComboBox* m_comboBoxRNS = nullptr;
     QPushButton* m_copy = nullptr;
-    SpinEdit* m_rxSpinEdit6 = nullptr;
+    SpinEdit* m_listIndexSpin = nullptr;     // RxSpinEdit6: the line of the selections list
 };

@@ -98,7 +98,7 @@ TEST(DateRow, PremierAndSecond) {
     EXPECT_TRUE(IsSecondDraw(MakeDraw(20030901, 2)));
 }
 
-TEST(DateRow, ComboBox3ChangeKeepsToTheDayOfTheDrawShown) {
+TEST(DateRow, DrawOfDayChangeKeepsToTheDayOfTheDrawShown) {
     // Draws 1..6: 5 Jan (1st, 2nd), 6 Jan (1st only), 9 Jan (1st, 2nd), 10 Jan (1st).
     DrawTable table;
     for (const auto& [date, tirage] : {std::pair{20240105, 1}, {20240105, 2}, {20240106, 1}, {20240109, 1},
@@ -131,15 +131,15 @@ TEST(DateRow, ComboBox3ChangeKeepsToTheDayOfTheDrawShown) {
     };
     for (const Case& c : cases) {
         const DrawChoiceChange change =
-            ComboBox3Change(table, count, QString::fromUtf8(c.field), c.choice, c.picker, 7);
-        EXPECT_EQ(change.EditTirGlob, c.result) << c.name;
+            DrawOfDayChange(table, count, QString::fromUtf8(c.field), c.choice, c.picker, 7);
+        EXPECT_EQ(change.DrawNumberText, c.result) << c.name;
         EXPECT_EQ(change.ComboTo, c.comboTo) << c.name;
         EXPECT_EQ(change.TiragePrecedent, c.previous) << c.name;
     }
     // 4 March has only its second draw: "Premier" keeps it, never 2 March's draw; the picker
     // (still on another day) does not count while a draw is shown.
-    const DrawChoiceChange missingFirst = ComboBox3Change(Days(), 6, "4", DrawOfDay::Premier, QDate(2022, 3, 2), -1);
-    EXPECT_EQ(missingFirst.EditTirGlob, std::nullopt);
+    const DrawChoiceChange missingFirst = DrawOfDayChange(Days(), 6, "4", DrawOfDay::Premier, QDate(2022, 3, 2), -1);
+    EXPECT_EQ(missingFirst.DrawNumberText, std::nullopt);
     EXPECT_EQ(missingFirst.ComboTo, DrawOfDay::Second);
 }
 

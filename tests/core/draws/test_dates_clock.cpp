@@ -77,8 +77,8 @@ TEST(Dates, DayLabels) {
                           {20241231, "J 366", "A 2024"}};
     for (const Case& c : cases) {
         const DrawDayLabelTexts labels = DrawDayLabels(MakeDraw(c.date, 1));
-        EXPECT_EQ(labels.LabelTirageNum, QString::fromUtf8(c.day));
-        EXPECT_EQ(labels.LabelTirageAn, QString::fromUtf8(c.year));
+        EXPECT_EQ(labels.DayOfYear, QString::fromUtf8(c.day));
+        EXPECT_EQ(labels.Year, QString::fromUtf8(c.year));
     }
 }
 

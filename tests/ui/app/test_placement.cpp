@@ -1,4 +1,5 @@
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
@@ -159,9 +160,10 @@ void TestPlacement::numerosTablesShowEveryColumn() {
     NumerosTab* numerosTab = w.Numeros();
     w.PageControl1()->setCurrentWidget(numerosTab);
     for (const NumbersMode mode : {NumbersMode::Numeros, NumbersMode::Multiplicateurs}) {
-        numerosTab->ComboBoxMulti()->setCurrentIndex(static_cast<int>(mode));
+        Widget<QComboBox>(numerosTab, "ComboBoxMulti")->setCurrentIndex(static_cast<int>(mode));
         QCoreApplication::processEvents();
-        StatsTable* table = mode == NumbersMode::Numeros ? numerosTab->AdvStringGrid1() : numerosTab->AdvStringGrid4();
+        StatsTable* table =
+            Widget<StatsTable>(numerosTab, mode == NumbersMode::Numeros ? "AdvStringGrid1" : "AdvStringGrid4");
         QVERIFY(table->isVisible());
         const int last = NumbersColumnCount - 1;
         for (int c = 0; c <= last; ++c) {

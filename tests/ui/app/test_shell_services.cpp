@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
         QVERIFY(menu->Coller1()->isEnabled());
 
-        QWidget* mask = s.f.w.Resultats()->MaskEdit2();
+        QWidget* mask = Widget<QWidget>(s.f.w.Resultats(), "MaskEdit2");
         menu->Prepare(mask);
         QVERIFY(!menu->Copier1()->isVisible() && !menu->Coller1()->isVisible());
 

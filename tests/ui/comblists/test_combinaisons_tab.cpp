@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(w.Label("Label"), U("Comb à 3 N:  5 9 12"));
         w.f.w.PageControl1()->setCurrentIndex(0);
         w.f.w.PageControl1()->setCurrentWidget(w.tab);
-        QTRY_VERIFY(selections->List()->hasFocus());
+        QTRY_VERIFY(Widget<QListWidget>(selections, "ListBox7")->hasFocus());
         QTest::mouseClick(Widget<QLabel>(selections, "Image20"), Qt::LeftButton);
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
         QVERIFY(!selections->IsOut());

@@ -3,6 +3,7 @@
 #include "app/TKenoMainForm.h"
 #include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
+#include "../../support/BoardControls.h"
 #include "../../support/ProgramFixture.h"
 
 #include <QCheckBox>
@@ -24,24 +25,25 @@ private slots:
         QVERIFY(w.FormCreate());
         ResultatsTab* tab = w.Resultats();
         // Before the first show: no draw, every number button disabled.
-        for (int n = 1; n <= 70; ++n) QVERIFY(!tab->Button(n)->isEnabled());
-        QCOMPARE(tab->DateTimePicker()->maximumDate(), QDate(2022, 11, 5));
+        for (int n = 1; n <= 70; ++n) QVERIFY(!NumberButton(tab, n)->isEnabled());
+        QCOMPARE(Widget<QDateEdit>(tab, "DateTimePicker")->maximumDate(), QDate(2022, 11, 5));
         QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
         w.ShowAtStart();
         QVERIFY(done.wait(2000));
         QCOMPARE(f.session.Board().LigneAffichee, 99);
-        QCOMPARE(tab->EditTirGlob()->text(), QString("100"));
-        QCOMPARE(tab->ComboBox3()->currentText(), QString("Second"));  // 4 November 2022, 20h05
-        QCOMPARE(tab->DateTimePicker()->date(), QDate(2022, 11, 4));
+        QCOMPARE(Widget<QLineEdit>(tab, "EditTirGlob")->text(), QString("100"));
+        QCOMPARE(Widget<QComboBox>(tab, "ComboBox3")->currentText(), QString("Second"));  // 4 November 2022, 20h05
+        QCOMPARE(Widget<QDateEdit>(tab, "DateTimePicker")->date(), QDate(2022, 11, 4));
         const DrawRecord& last = f.session.Draws().DrawTable.Row(99);
-        for (int j = 0; j < 20; ++j) QCOMPARE(tab->Box(j + 1)->text(), QString::number(last.Numeros[j]));
+        for (int j = 0; j < 20; ++j) QCOMPARE(DrawnBox(tab, j + 1)->text(), QString::number(last.Numeros[j]));
         // The base is up to date the morning after the latest draw.
-        QCOMPARE(tab->RxLabelNbTirages()->text(), QString(QChar(kSymbolCheck)));
-        QCOMPARE(tab->RxLabelNbTirages()->toolTip(), QString::fromUtf8("Votre base de tirages est à jour !"));
-        QVERIFY(tab->RxLabelNbTirages()->statusTip().startsWith("Prochain tirage vers 13h05"));
-        QCOMPARE(tab->RxLabelMode()->text(), QString("Mode Normal"));
-        QVERIFY(tab->Timer2()->isActive());
-        QVERIFY(!tab->Button(last.Numeros[0])->toolTip().isEmpty());
+        const QLabel* status = Widget<QLabel>(tab, "RxLabelNbTirages");
+        QCOMPARE(status->text(), QString(QChar(kSymbolCheck)));
+        QCOMPARE(status->toolTip(), QString::fromUtf8("Votre base de tirages est à jour !"));
+        QVERIFY(status->statusTip().startsWith("Prochain tirage vers 13h05"));
+        QCOMPARE(Widget<QLabel>(tab, "RxLabelMode")->text(), QString("Mode Normal"));
+        QVERIFY(Widget<QTimer>(tab, "Timer2")->isActive());
+        QVERIFY(!NumberButton(tab, last.Numeros[0])->toolTip().isEmpty());
     }
 
     void storedNewLayoutIsAppliedWithoutWriting() {
@@ -54,10 +56,10 @@ private slots:
         ProgramFixture f(&ini);
         TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
-        QVERIFY(w.Resultats()->CheckBoxDisposition()->isChecked());
+        QVERIFY(Widget<QCheckBox>(w.Resultats(), "CheckBoxDisposition")->isChecked());
         // Button 11 heads the second column of the new ticket.
-        QCOMPARE(w.Resultats()->Button(11)->pos(), QPoint(ScaleDesign(49, f.session.Echelles().EchelleEcran),
-                                                          ScaleDesign(9, f.session.Echelles().EchelleEcran)));
+        QCOMPARE(NumberButton(w.Resultats(), 11)->pos(), QPoint(ScaleDesign(49, f.session.Echelles().EchelleEcran),
+                                                                ScaleDesign(9, f.session.Echelles().EchelleEcran)));
         QVERIFY(f.dialogs.calls.empty());
     }
 };

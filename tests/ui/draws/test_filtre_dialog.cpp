@@ -6,6 +6,7 @@
 #include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,13 +22,16 @@ struct FiltreWindow : GrillesWindow {
     TMontantJackpotBox* d = nullptr;
     FiltreWindow() {
         if (!ready) return;
-        d = w.Filtre()->MontantJackpotBox();
+        d = Widget<TMontantJackpotBox>(&w, "TMontantJackpotBox");
         d->show();
         ready = d->isVisible();
     }
     DrawFilter& Filter() { return f.session.FiltreTirages(); }
-    QString Inf() const { return d->RxSpinEditStats()->text(); }
-    QString Sup() const { return d->RxSpinEditStats2()->text(); }
+    SpinEdit* Spin(const char* name) const { return Widget<SpinEdit>(d, name); }
+    QListWidget* List(const char* name) const { return Widget<QListWidget>(d, name); }
+    QPushButton* Button(const char* name) const { return Widget<QPushButton>(d, name); }
+    QString Inf() const { return Spin("RxSpinEditStats")->text(); }
+    QString Sup() const { return Spin("RxSpinEditStats2")->text(); }
     void Type(SpinEdit* edit, const QString& text) {
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -58,7 +62,7 @@ private slots:
     void buttonOnTheBoard() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        QPushButton* b = g.w.Filtre()->Button75();
+        QPushButton* b = Widget<QPushButton>(&g.w, "Button75");
         QCOMPARE(b->text(), QString::fromUtf8("&Filtrer la base des tirages"));
         QVERIFY(b->isVisible());
         g.Click(g.tab->ReInit());  // free choice
@@ -73,7 +77,7 @@ private slots:
         QVERIFY(g.ready);
         QCOMPARE(g.Inf(), QString("1"));
         QCOMPARE(g.Sup(), QString("100"));
-        QCOMPARE(g.d->RxSpinEditStats2()->Maximum(), g.f.session.Draws().NbTirages());
+        QCOMPARE(g.Spin("RxSpinEditStats2")->Maximum(), g.f.session.Draws().NbTirages());
         const struct {
             bool upper;
             const char* text;
@@ -83,29 +87,29 @@ private slots:
                      {false, "90", "90", "90"},  {true, "250", "90", "100"}, {false, "250", "100", "100"},
                      {false, "0", "1", "100"}};
         for (const auto& s : steps) {
-            (s.upper ? g.d->RxSpinEditStats2() : g.d->RxSpinEditStats())->setText(QString::fromLatin1(s.text));
+            (s.upper ? g.Spin("RxSpinEditStats2") : g.Spin("RxSpinEditStats"))->setText(QString::fromLatin1(s.text));
             QCOMPARE(g.Inf(), QString::fromLatin1(s.inf));
             QCOMPARE(g.Sup(), QString::fromLatin1(s.sup));
         }
         // Typed key by key: 250 comes back to 100 at its third digit.
-        g.Type(g.d->RxSpinEditStats2(), QStringLiteral("250"));
+        g.Type(g.Spin("RxSpinEditStats2"), QStringLiteral("250"));
         QCOMPARE(g.Sup(), QString("100"));
         // "Entier", "Numéros" (the Numéros tab's spins) and "Combinaisons" (the interval of the
         // combination statistics, whatever the list in memory holds).
         NumerosTab* numeros = g.w.Numeros();
-        numeros->RxSpinEditStats2()->setText(QStringLiteral("50"));
-        numeros->RxSpinEditStats()->setText(QStringLiteral("20"));
+        Widget<SpinEdit>(numeros, "RxSpinEditStats2")->setText(QStringLiteral("50"));
+        Widget<SpinEdit>(numeros, "RxSpinEditStats")->setText(QStringLiteral("20"));
         g.f.session.Draws().TirageInf = 30;
         g.f.session.Draws().TirageSup = 70;
         g.f.session.ListesComb().ListeComb.SetInterval({12, 64});
-        g.d->Button3()->click();
+        g.Button("Button3")->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("20-50"));
-        g.d->Button4()->click();
+        g.Button("Button4")->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("30-70"));
-        g.d->Button5()->click();
+        g.Button("Button5")->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("1-100"));
         g.f.session.Draws().TirageSup = 1;  // an upper draw of 1 stands for the whole range
-        g.d->Button4()->click();
+        g.Button("Button4")->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("30-100"));
     }
 
@@ -124,14 +128,14 @@ private slots:
         const struct {
             QListWidget* list;
             int rows;
-        } lists[] = {{g.d->RxCheckListBox4(), 12}, {g.d->RxCheckListBox3(), 7}, {g.d->RxCheckListBox1(), 3}};
+        } lists[] = {{g.List("RxCheckListBox4"), 12}, {g.List("RxCheckListBox3"), 7}, {g.List("RxCheckListBox1"), 3}};
         for (const auto& l : lists) {
             const int h = qRound(l.list->contentsRect().height() / double(l.rows)) - 1;
             for (int i = 0; i < l.rows; ++i)
                 QVERIFY2(l.list->visualItemRect(l.list->item(i)).height() == h, qPrintable(l.list->objectName()));
             QVERIFY(l.list->visualItemRect(l.list->item(l.rows - 1)).bottom() < l.list->viewport()->height());
         }
-        QListWidget* dates = g.d->RxCheckListBox2();
+        QListWidget* dates = g.List("RxCheckListBox2");
         const int dateHeight = qRound(dates->contentsRect().height() * 0.1) - 1;
         QCOMPARE(dates->visualItemRect(dates->item(0)).height(), dateHeight);
         QCOMPARE(dates->visualItemRect(dates->item(6)).top(), dates->visualItemRect(dates->item(0)).bottom() + 1);
@@ -142,21 +146,21 @@ private slots:
     void closingRules() {
         FiltreWindow g;
         QVERIFY(g.ready);
-        g.d->RxSpinEditStats()->setText(QStringLiteral("20"));
-        g.d->RxSpinEditStats2()->setText(QString());  // an empty upper edit
+        g.Spin("RxSpinEditStats")->setText(QStringLiteral("20"));
+        g.Spin("RxSpinEditStats2")->setText(QString());  // an empty upper edit
         const int infos = g.Infos();
-        g.d->BitBtnOK()->click();
+        g.Button("BitBtnOK")->click();
         QVERIFY(g.d->isVisible());
         QCOMPARE(g.Infos(), infos + 1);
         QCOMPARE(g.LastInfo(), QString::fromUtf8(DrawTexts::IntervalleInexact));
         QCOMPARE(g.f.dialogs.calls.back().title, QString("Attention"));
-        g.d->BitBtn1()->click();
+        g.Button("BitBtn1")->click();
         QVERIFY(g.d->isVisible());
-        g.d->ButtonSauverSlt()->click();  // nor saved
+        g.Button("ButtonSauverSlt")->click();  // nor saved
         QCOMPARE(g.Infos(), infos + 3);
         QVERIFY(g.f.fileDialogs.calls.empty());
 
-        g.d->BitBtn2()->click();
+        g.Button("BitBtn2")->click();
         QVERIFY(!g.d->isVisible());
         QCOMPARE(g.d->result(), int(TMontantJackpotBox::Annule));
         // The interval left invalid went back to the one of the opening.
@@ -165,33 +169,33 @@ private slots:
 
         // Kept between openings; the applications close with their results.
         g.d->show();
-        g.d->RxSpinEditStats()->setText(QStringLiteral("20"));
-        FiltreWindow::Toggle(g.d->RxCheckListBox4(), 7);
-        FiltreWindow::Toggle(g.d->RxCheckListBox1(), 2);  // "Tirage N°2 (soir)" unchecks "Tous les tirages"
-        QVERIFY(!FiltreWindow::Checked(g.d->RxCheckListBox1(), 0));
-        FiltreWindow::Toggle(g.d->RxCheckListBox1(), 2);  // the checked radio item stays checked
-        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox1(), 2));
-        g.d->BitBtn1()->click();
+        g.Spin("RxSpinEditStats")->setText(QStringLiteral("20"));
+        FiltreWindow::Toggle(g.List("RxCheckListBox4"), 7);
+        FiltreWindow::Toggle(g.List("RxCheckListBox1"), 2);  // "Tirage N°2 (soir)" unchecks "Tous les tirages"
+        QVERIFY(!FiltreWindow::Checked(g.List("RxCheckListBox1"), 0));
+        FiltreWindow::Toggle(g.List("RxCheckListBox1"), 2);  // the checked radio item stays checked
+        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox1"), 2));
+        g.Button("BitBtn1")->click();
         QVERIFY(!g.d->isVisible());
         QCOMPARE(g.d->result(), int(TMontantJackpotBox::Historique));
         g.d->show();
-        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox4(), 7));
+        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox4"), 7));
         QCOMPARE(g.Filter().Tirages, (std::array<bool, 3>{false, false, true}));
         QCOMPARE(g.Inf(), QString("20"));
 
         // The three "Décocher" and the reset.
-        FiltreWindow::Toggle(g.d->RxCheckListBox2(), 30);
-        FiltreWindow::Toggle(g.d->RxCheckListBox3(), 0);
-        g.d->Button1()->click();
+        FiltreWindow::Toggle(g.List("RxCheckListBox2"), 30);
+        FiltreWindow::Toggle(g.List("RxCheckListBox3"), 0);
+        g.Button("Button1")->click();
         QVERIFY(!g.Filter().Dates[30]);
         QVERIFY(g.Filter().Jours[0]);
-        g.d->BitBtn3()->click();
+        g.Button("BitBtn3")->click();
         DrawFilter reset;
         FirstShow(reset, g.f.session.Draws().NbTirages());
         QVERIFY(g.Filter() == reset);
-        QVERIFY(!FiltreWindow::Checked(g.d->RxCheckListBox4(), 7));
-        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox1(), 0));
-        g.d->BitBtn2()->click();
+        QVERIFY(!FiltreWindow::Checked(g.List("RxCheckListBox4"), 7));
+        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox1"), 0));
+        g.Button("BitBtn2")->click();
     }
 
     // ".flt" in the "Filtres" folder of the data folder, made when missing; a bad file changes nothing.
@@ -202,7 +206,7 @@ private slots:
         QDir(folder).removeRecursively();
         const QString path = QDir(folder).filePath(QStringLiteral("reset.flt"));
         g.f.fileDialogs.answers = {path};
-        g.d->ButtonSauverSlt()->click();
+        g.Button("ButtonSauverSlt")->click();
         QCOMPARE(g.f.fileDialogs.calls.back().folder, folder);
         QCOMPARE(g.f.fileDialogs.calls.back().title, QString("Enregistrer le filtre défini"));
         QCOMPARE(g.f.fileDialogs.calls.back().suffix, QString("flt"));
@@ -215,12 +219,12 @@ private slots:
         file.write("50 60 0 0 1 1 1" + Zeros(48).toLatin1());
         file.close();
         g.f.fileDialogs.answers = {other};
-        g.d->ButtonOuvrirSlt()->click();
+        g.Button("ButtonOuvrirSlt")->click();
         QCOMPARE(g.f.fileDialogs.calls.back().title, QString("Ouvrir vos filtres personnels"));
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("60-60"));
-        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox1(), 2));
-        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox4(), 0));
-        QVERIFY(FiltreWindow::Checked(g.d->RxCheckListBox4(), 1));
+        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox1"), 2));
+        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox4"), 0));
+        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox4"), 1));
 
         const DrawFilter before = g.Filter();
         const QString bad = QDir(folder).filePath(QStringLiteral("court.flt"));
@@ -230,25 +234,25 @@ private slots:
         shortFile.close();
         const int infos = g.Infos();
         g.f.fileDialogs.answers = {bad};
-        g.d->ButtonOuvrirSlt()->click();
+        g.Button("ButtonOuvrirSlt")->click();
         QCOMPARE(g.Infos(), infos + 1);
         QVERIFY(g.LastInfo().contains(QStringLiteral("court.flt")));
         QVERIFY(g.Filter() == before);
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("60-60"));
-        g.d->BitBtn2()->click();
+        g.Button("BitBtn2")->click();
     }
 
     // Grown on its first show, the dialog still opens centred on the main window.
     void openedCentredOnTheWindow() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        TMontantJackpotBox* d = g.w.Filtre()->MontantJackpotBox();
+        TMontantJackpotBox* d = Widget<TMontantJackpotBox>(&g.w, "TMontantJackpotBox");
         QRect shown;
         QTimer::singleShot(0, d, [&] {
             shown = d->frameGeometry();
-            d->BitBtn2()->click();
+            Widget<QPushButton>(d, "BitBtn2")->click();
         });
-        g.w.Filtre()->Button75Click();
+        Widget<QPushButton>(&g.w, "Button75")->click();
         QVERIFY(shown.width() > 607);  // scaled for the screen
         const QPoint offset = shown.center() - g.w.frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
@@ -259,13 +263,15 @@ private slots:
     void openedFromTheBoard() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        TMontantJackpotBox* d = g.w.Filtre()->MontantJackpotBox();
-        QTimer::singleShot(0, d, [d] { d->BitBtnOK()->click(); });
-        QCOMPARE(g.w.Filtre()->Button75Click(), int(TMontantJackpotBox::BaseTotale));
+        TMontantJackpotBox* d = Widget<TMontantJackpotBox>(&g.w, "TMontantJackpotBox");
+        QTimer::singleShot(0, d, [d] { Widget<QPushButton>(d, "BitBtnOK")->click(); });
+        Widget<QPushButton>(&g.w, "Button75")->click();
+        QCOMPARE(d->result(), int(TMontantJackpotBox::BaseTotale));
         QCOMPARE(g.LastInfo(), QString::fromUtf8(DrawTexts::ApplicationIndisponible));
         const int infos = g.Infos();
         QTimer::singleShot(0, d, [d] { d->close(); });  // the close box cancels
-        QCOMPARE(g.w.Filtre()->Button75Click(), int(TMontantJackpotBox::Annule));
+        Widget<QPushButton>(&g.w, "Button75")->click();
+        QCOMPARE(d->result(), int(TMontantJackpotBox::Annule));
         QCOMPARE(g.Infos(), infos);
     }
 };

@@ -5,7 +5,9 @@
 #include "draws/DrawDates.h"
 #include "draws/ResultatsTab.h"
 #include "app/ProgramServices.h"
+#include "widgets/TUpDown.h"
 #include "session/Session.h"
+#include "../../support/BoardControls.h"
 #include "../../support/DrawTestSupport.h"
 #include "../../support/FakeServices.h"
 
@@ -83,19 +85,25 @@ struct Board {
         tab.ShowLatestDraw();
     }
     const DrawRecord& Row(int r) const { return draws.DrawTable.Row(r); }
+    // The board's controls, by their objectNames.
+    QLineEdit* DrawField() const { return Widget<QLineEdit>(&tab, "EditTirGlob"); }
+    QComboBox* DrawOfDay() const { return Widget<QComboBox>(&tab, "ComboBox3"); }
+    QListWidget* Multipliers() const { return Widget<QListWidget>(&tab, "RxCheckListBox13"); }
+    BoardButton* Number(int n) const { return NumberButton(&tab, n); }
+    BoardButton* Box(int p) const { return DrawnBox(&tab, p); }
     void Type(const QString& keys) {
-        tab.EditTirGlob()->selectAll();
-        QTest::keyClicks(tab.EditTirGlob(), keys);
+        DrawField()->selectAll();
+        QTest::keyClicks(DrawField(), keys);
     }
-    void Pick(int32_t date) { tab.DateTimePicker()->setDate(*IntToDate(date)); }
+    void Pick(int32_t date) { Widget<QDateEdit>(&tab, "DateTimePicker")->setDate(*IntToDate(date)); }
     // The row the board shows, checked against every control that shows it.
     int Shown() const {
         const int r = state.LigneAffichee;
         if (r < 0) return r;
         for (int j = 0; j < 20; ++j)
-            if (tab.Box(j + 1)->text() != QString::number(Row(r).Numeros[j])) return -100;
+            if (Box(j + 1)->text() != QString::number(Row(r).Numeros[j])) return -100;
         for (int n = 1; n <= 70; ++n)
-            if (tab.Button(n)->isEnabled() != draws.DrawTable.Mask(r).Has(n)) return -200;
+            if (Number(n)->isEnabled() != draws.DrawTable.Mask(r).Has(n)) return -200;
         return r;
     }
 };
@@ -107,57 +115,58 @@ private slots:
     void latestDrawAtFirstShow() {
         Board b;
         QCOMPARE(b.Shown(), 99);
-        QCOMPARE(b.tab.EditTirGlob()->text(), QString("100"));
-        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Second"));
-        QCOMPARE(b.tab.LabelTirageNum()->text(), QString("J 308"));
-        QCOMPARE(b.tab.LabelTirageAn()->text(), QString("A 2022"));
-        QCOMPARE(b.tab.MaskEdit2()->text(), JokerText(b.Row(99).Joker));
+        QCOMPARE(b.DrawField()->text(), QString("100"));
+        QCOMPARE(b.DrawOfDay()->currentText(), QString("Second"));
+        QCOMPARE(Widget<QLabel>(&b.tab, "LabelTirageNum")->text(), QString("J 308"));
+        QCOMPARE(Widget<QLabel>(&b.tab, "LabelTirageAn")->text(), QString("A 2022"));
+        QCOMPARE(Widget<QLineEdit>(&b.tab, "MaskEdit2")->text(), JokerText(b.Row(99).Joker));
     }
 
     void numberFieldRules() {
         Board b;
         b.Type("150");
-        QCOMPARE(b.tab.EditTirGlob()->text(), QString("100"));
+        QCOMPARE(b.DrawField()->text(), QString("100"));
         QCOMPARE(b.Shown(), 99);
         b.Type("0");
-        QCOMPARE(b.tab.EditTirGlob()->text(), QString("1"));
+        QCOMPARE(b.DrawField()->text(), QString("1"));
         QCOMPARE(b.Shown(), 0);
-        QCOMPARE(b.tab.DateTimePicker()->date(), QDate(2022, 9, 16));
-        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Premier"));
+        QCOMPARE(Widget<QDateEdit>(&b.tab, "DateTimePicker")->date(), QDate(2022, 9, 16));
+        QCOMPARE(b.DrawOfDay()->currentText(), QString("Premier"));
         b.Type("42");
         QCOMPARE(b.Shown(), 41);
         // Non-digit keys, Backspace included, leave the text alone.
-        b.tab.EditTirGlob()->end(false);
-        for (Qt::Key k : {Qt::Key_A, Qt::Key_Minus, Qt::Key_Backspace, Qt::Key_Space}) QTest::keyClick(b.tab.EditTirGlob(), k);
-        QCOMPARE(b.tab.EditTirGlob()->text(), QString("42"));
-        QTest::keyClick(b.tab.EditTirGlob(), Qt::Key_3);
-        QCOMPARE(b.tab.EditTirGlob()->text(), QString("100"));  // 423 is past the latest draw
+        b.DrawField()->end(false);
+        for (Qt::Key k : {Qt::Key_A, Qt::Key_Minus, Qt::Key_Backspace, Qt::Key_Space})
+            QTest::keyClick(b.DrawField(), k);
+        QCOMPARE(b.DrawField()->text(), QString("42"));
+        QTest::keyClick(b.DrawField(), Qt::Key_3);
+        QCOMPARE(b.DrawField()->text(), QString("100"));  // 423 is past the latest draw
         QCOMPARE(b.Shown(), 99);
         // An empty field changes nothing.
         b.Type("7");
-        b.tab.EditTirGlob()->setText(QString());
+        b.DrawField()->setText(QString());
         QCOMPARE(b.Shown(), 6);
         // The arrows step through the draws inside 1..100.
-        QTest::mouseClick(b.tab.UpDown2()->Up(), Qt::LeftButton);
+        QTest::mouseClick(Widget<TUpDown>(&b.tab, "UpDown2")->Up(), Qt::LeftButton);
         QCOMPARE(b.Shown(), 7);
         b.Type("1");
-        QTest::mouseClick(b.tab.UpDown2()->Down(), Qt::LeftButton);
-        QCOMPARE(b.tab.EditTirGlob()->text(), QString("1"));
+        QTest::mouseClick(Widget<TUpDown>(&b.tab, "UpDown2")->Down(), Qt::LeftButton);
+        QCOMPARE(b.DrawField()->text(), QString("1"));
     }
 
     void premierAndSecondOfADate() {
         Board b;
-        b.tab.ComboBox3()->setCurrentIndex(0);
+        b.DrawOfDay()->setCurrentIndex(0);
         b.Pick(20221020);
         const int first = b.Shown();
         QCOMPARE(b.Row(first).Date, 20221020);
         QCOMPARE(b.Row(first).TirageDuJour, 1);
-        b.tab.ComboBox3()->setCurrentIndex(1);
+        b.DrawOfDay()->setCurrentIndex(1);
         QCOMPARE(b.Shown(), first + 1);
         b.Pick(20221001);
         QCOMPARE(b.Row(b.Shown()).Date, 20221001);
         QCOMPARE(b.Row(b.Shown()).TirageDuJour, 2);
-        b.tab.ComboBox3()->setCurrentIndex(0);
+        b.DrawOfDay()->setCurrentIndex(0);
         QCOMPARE(b.Row(b.Shown()).TirageDuJour, 1);
     }
 
@@ -171,69 +180,69 @@ private slots:
         t.Append(MakeDraw(20221105, 1, {9}));
         Board b(&t);
         QCOMPARE(b.Shown(), 4);
-        b.tab.ComboBox3()->setCurrentIndex(1);  // the latest is a first draw: it stays, "Premier"
+        b.DrawOfDay()->setCurrentIndex(1);  // the latest is a first draw: it stays, "Premier"
         QCOMPARE(b.Shown(), 4);
-        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Premier"));
-        b.tab.ComboBox3()->setCurrentIndex(1);
+        QCOMPARE(b.DrawOfDay()->currentText(), QString("Premier"));
+        b.DrawOfDay()->setCurrentIndex(1);
         b.Pick(20221102);
         QCOMPARE(b.Shown(), 2);
-        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Premier"));
+        QCOMPARE(b.DrawOfDay()->currentText(), QString("Premier"));
         // "Premier" on a day whose first draw is missing shows that day's draw, not the day before.
         b.Pick(20221104);
         QCOMPARE(b.Shown(), 3);
-        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Second"));
-        b.tab.ComboBox3()->setCurrentIndex(0);
+        QCOMPARE(b.DrawOfDay()->currentText(), QString("Second"));
+        b.DrawOfDay()->setCurrentIndex(0);
         QCOMPARE(b.Shown(), 3);
-        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Second"));
+        QCOMPARE(b.DrawOfDay()->currentText(), QString("Second"));
         // With both draws of a day, the choice moves between them.
         b.Type("1");
-        b.tab.ComboBox3()->setCurrentIndex(1);
+        b.DrawOfDay()->setCurrentIndex(1);
         QCOMPARE(b.Shown(), 1);
-        b.tab.ComboBox3()->setCurrentIndex(0);
+        b.DrawOfDay()->setCurrentIndex(0);
         QCOMPARE(b.Shown(), 0);
         // The draw before a missing first draw belongs to another day: "Second" keeps draw 3.
         b.Type("3");
-        b.tab.ComboBox3()->setCurrentIndex(1);
+        b.DrawOfDay()->setCurrentIndex(1);
         QCOMPARE(b.Shown(), 2);
-        QCOMPARE(b.tab.ComboBox3()->currentText(), QString("Premier"));
+        QCOMPARE(b.DrawOfDay()->currentText(), QString("Premier"));
     }
 
     void dateWithoutDraw() {
         Board b;
-        QTest::mouseClick(b.tab.Button(b.Row(99).Numeros[0]), Qt::LeftButton);
+        QTest::mouseClick(b.Number(b.Row(99).Numeros[0]), Qt::LeftButton);
         b.Pick(20221110);
         QCOMPARE(b.state.LigneAffichee, -1);
         for (int p = 1; p <= 20; ++p) {
-            QVERIFY(b.tab.Box(p)->text().isEmpty());
-            QVERIFY(b.tab.Box(p)->toolTip().isEmpty());
+            QVERIFY(b.Box(p)->text().isEmpty());
+            QVERIFY(b.Box(p)->toolTip().isEmpty());
         }
         for (int n = 1; n <= 70; ++n) {
-            QVERIFY(!b.tab.Button(n)->isEnabled());
-            QVERIFY(b.tab.Button(n)->toolTip().isEmpty());
+            QVERIFY(!b.Number(n)->isEnabled());
+            QVERIFY(b.Number(n)->toolTip().isEmpty());
         }
-        for (QLineEdit* e : {b.tab.EditTirGlob(), b.tab.MaskEdit2()}) QVERIFY(e->text().isEmpty());
-        QVERIFY(b.tab.LabelTirageNum()->text().isEmpty());
-        QVERIFY(b.tab.Tsel()->isHidden());
-        QVERIFY(b.tab.Tcom()->isHidden());
-        QVERIFY(!b.tab.Nsel()->isHidden());  // the free choice is still there
+        for (QLineEdit* e : {b.DrawField(), Widget<QLineEdit>(&b.tab, "MaskEdit2")}) QVERIFY(e->text().isEmpty());
+        QVERIFY(Widget<QLabel>(&b.tab, "LabelTirageNum")->text().isEmpty());
+        QVERIFY(Widget<QLabel>(&b.tab, "Tsel")->isHidden());
+        QVERIFY(Widget<QLabel>(&b.tab, "Tcom")->isHidden());
+        QVERIFY(!Widget<QLabel>(&b.tab, "Nsel")->isHidden());  // the free choice is still there
         // Entering the number field shows the last draw before that date.
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-        QApplication::sendEvent(b.tab.EditTirGlob(), &in);
+        QApplication::sendEvent(b.DrawField(), &in);
         QCOMPARE(b.Shown(), 99);
-        QCOMPARE(b.tab.EditTirGlob()->text(), QString("100"));
-        QVERIFY(!b.tab.Tsel()->isHidden());
+        QCOMPARE(b.DrawField()->text(), QString("100"));
+        QVERIFY(!Widget<QLabel>(&b.tab, "Tsel")->isHidden());
     }
 
     void multiplierOfTheRealDraws() {
         Board b;
         QCOMPARE(b.tab.MultiplierFormShown(), MultiplierForm::Quatre);
-        QCOMPARE(b.tab.RxCheckListBox13()->count(), 3);
-        QVERIFY(!b.tab.RxCheckListBox13()->isEnabled());
+        QCOMPARE(b.Multipliers()->count(), 3);
+        QVERIFY(!b.Multipliers()->isEnabled());
         for (int r : {0, 57, 99}) {
             b.Type(QString::number(r + 1));
             const int expected = MultiplierItemIndex(MultiplierForm::Quatre, b.Row(r).Multiplicateur);
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(b.tab.RxCheckListBox13()->item(i)->checkState() == Qt::Checked, i == expected);
+                QCOMPARE(b.Multipliers()->item(i)->checkState() == Qt::Checked, i == expected);
         }
     }
 
@@ -247,10 +256,10 @@ private slots:
         struct Case { int draw; int count; int checked; } cases[] = {{2, 4, 3}, {3, 3, -1}, {1, 6, 3}};
         for (const auto& c : cases) {
             b.Type(QString::number(c.draw));
-            QCOMPARE(b.tab.RxCheckListBox13()->count(), c.count);
+            QCOMPARE(b.Multipliers()->count(), c.count);
             int checked = -1;
             for (int i = 0; i < c.count; ++i)
-                if (b.tab.RxCheckListBox13()->item(i)->checkState() == Qt::Checked) checked = i;
+                if (b.Multipliers()->item(i)->checkState() == Qt::Checked) checked = i;
             QCOMPARE(checked, c.checked);
         }
     }
@@ -259,7 +268,7 @@ private slots:
         Board b;
         // The caption: white while up, fuchsia while down.
         const auto captionPixels = [&b](const QColor& colour) {
-            const QImage image = b.tab.CommunsButton()->grab().toImage();
+            const QImage image = Widget<QToolButton>(&b.tab, "CommunsButton")->grab().toImage();
             int n = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
@@ -272,76 +281,78 @@ private slots:
         QVERIFY(captionPixels(Qt::white) > 10);
         QCOMPARE(captionPixels(QColor(255, 0, 255)), 0);
         b.Type("1");
-        QTest::mouseClick(b.tab.CommunsButton(), Qt::LeftButton);
-        QVERIFY(!b.tab.Tcom()->isHidden());
-        QCOMPARE(b.tab.Tcom()->text(), QString("0"));
-        for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->Look().Font != BoardColors::Fuchsia);
+        QTest::mouseClick(Widget<QToolButton>(&b.tab, "CommunsButton"), Qt::LeftButton);
+        QVERIFY(!Widget<QLabel>(&b.tab, "Tcom")->isHidden());
+        QCOMPARE(Widget<QLabel>(&b.tab, "Tcom")->text(), QString("0"));
+        for (int n = 1; n <= 70; ++n) QVERIFY(b.Number(n)->Look().Font != BoardColors::Fuchsia);
         b.Type("100");
         const NumberMask common = CommonNumbers(b.draws.DrawTable, 99);
         QVERIFY(common.Size() > 0);
-        QCOMPARE(b.tab.Tcom()->text(), QString::number(common.Size()));
+        QCOMPARE(Widget<QLabel>(&b.tab, "Tcom")->text(), QString::number(common.Size()));
         for (int j = 0; j < 20; ++j) {
             const int n = b.Row(99).Numeros[j];
-            QCOMPARE(b.tab.Button(n)->Look().Font == BoardColors::Fuchsia, common.Has(n));
-            QCOMPARE(b.tab.Box(j + 1)->Look().Font == BoardColors::Fuchsia, common.Has(n));
+            QCOMPARE(b.Number(n)->Look().Font == BoardColors::Fuchsia, common.Has(n));
+            QCOMPARE(b.Box(j + 1)->Look().Font == BoardColors::Fuchsia, common.Has(n));
         }
         // Hovering Tcom keeps only the common numbers, also for the next draw.
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(b.tab.Tcom(), &enter);
+        QApplication::sendEvent(Widget<QLabel>(&b.tab, "Tcom"), &enter);
         b.Type("99");
         const NumberMask common98 = CommonNumbers(b.draws.DrawTable, 98);
-        for (int n = 1; n <= 70; ++n) QCOMPARE(!b.tab.Button(n)->isHidden(), common98.Has(n));
+        for (int n = 1; n <= 70; ++n) QCOMPARE(!b.Number(n)->isHidden(), common98.Has(n));
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(b.tab.Tcom(), &leave);
-        for (int n = 1; n <= 70; ++n) QVERIFY(!b.tab.Button(n)->isHidden());
+        QApplication::sendEvent(Widget<QLabel>(&b.tab, "Tcom"), &leave);
+        for (int n = 1; n <= 70; ++n) QVERIFY(!b.Number(n)->isHidden());
         QVERIFY(captionPixels(QColor(255, 0, 255)) > 10);
-        QTest::mouseClick(b.tab.CommunsButton(), Qt::LeftButton);
-        QVERIFY(b.tab.Tcom()->isHidden());
+        QTest::mouseClick(Widget<QToolButton>(&b.tab, "CommunsButton"), Qt::LeftButton);
+        QVERIFY(Widget<QLabel>(&b.tab, "Tcom")->isHidden());
         QVERIFY(captionPixels(Qt::white) > 10);
         QCOMPARE(captionPixels(QColor(255, 0, 255)), 0);
-        for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->Look().Font != BoardColors::Fuchsia);
+        for (int n = 1; n <= 70; ++n) QVERIFY(b.Number(n)->Look().Font != BoardColors::Fuchsia);
     }
 
     void modeLabelBlinks() {
         Board b;
         b.tab.ShowModeLabel();
-        QCOMPARE(b.tab.RxLabelMode()->text(), QString("Mode Normal"));
-        QVERIFY(b.tab.Timer2()->isActive());
-        QCOMPARE(b.tab.Timer2()->interval(), 500);
-        b.tab.Timer2()->stop();  // the test drives the ticks
+        QCOMPARE(Widget<QLabel>(&b.tab, "RxLabelMode")->text(), QString("Mode Normal"));
+        QTimer* timer = Widget<QTimer>(&b.tab, "Timer2");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 500);
+        timer->stop();  // the test drives the ticks
+        const auto tick = [timer] { QMetaObject::invokeMethod(timer, "timeout"); };
         const bool expected[] = {false, true, false, true, false};
         for (bool shown : expected) {
-            b.tab.Timer2Timer();
+            tick();
             QCOMPARE(b.tab.ModeLabelShown(), shown);
         }
-        b.tab.Timer2()->start();
-        b.tab.Timer2Timer();
+        timer->start();
+        tick();
         QVERIFY(b.tab.ModeLabelShown());
-        QVERIFY(!b.tab.Timer2()->isActive());
+        QVERIFY(!timer->isActive());
         b.state.ModeGains = true;
         b.tab.ShowModeLabel();
-        QCOMPARE(b.tab.RxLabelMode()->text(), QString("Mode Gains"));
+        QCOMPARE(Widget<QLabel>(&b.tab, "RxLabelMode")->text(), QString("Mode Gains"));
     }
 
     void pressingDrawnNumbersOutsideTheMode() {
         Board b;
         const int n = b.Row(99).Numeros[3];
         QSignalSpy pressed(&b.tab, &ResultatsTab::FreeChoicePressed);
-        QTest::mouseClick(b.tab.Button(n), Qt::LeftButton);
-        QCOMPARE(b.tab.Nsel()->text(), QString("1"));
-        QCOMPARE(b.tab.Tsel()->text(), QString("1"));
-        QVERIFY(!b.tab.Nsel()->isHidden() && !b.tab.Tsel()->isHidden());
+        QTest::mouseClick(b.Number(n), Qt::LeftButton);
+        QCOMPARE(Widget<QLabel>(&b.tab, "Nsel")->text(), QString("1"));
+        QCOMPARE(Widget<QLabel>(&b.tab, "Tsel")->text(), QString("1"));
+        QVERIFY(!Widget<QLabel>(&b.tab, "Nsel")->isHidden() && !Widget<QLabel>(&b.tab, "Tsel")->isHidden());
         // The free choice's reset can serve.
         QCOMPARE(pressed.size(), 1);
         QVERIFY(pressed.last().at(0).toBool());
-        QCOMPARE(b.tab.Box(4)->Look().Color, BoardColors::PressedBox);
-        QVERIFY(b.tab.Button(n)->statusTip().contains("[Choix Libre, Sorti]"));
-        QVERIFY(b.tab.Box(4)->statusTip().contains("[Choix Libre, Sorti]"));
-        QTest::mouseClick(b.tab.Button(n), Qt::LeftButton);
-        QVERIFY(b.tab.Nsel()->isHidden() && b.tab.Tsel()->isHidden());
+        QCOMPARE(b.Box(4)->Look().Color, BoardColors::PressedBox);
+        QVERIFY(b.Number(n)->statusTip().contains("[Choix Libre, Sorti]"));
+        QVERIFY(b.Box(4)->statusTip().contains("[Choix Libre, Sorti]"));
+        QTest::mouseClick(b.Number(n), Qt::LeftButton);
+        QVERIFY(Widget<QLabel>(&b.tab, "Nsel")->isHidden() && Widget<QLabel>(&b.tab, "Tsel")->isHidden());
         QCOMPARE(pressed.size(), 2);
         QVERIFY(!pressed.last().at(0).toBool());
-        QVERIFY(b.tab.Button(n)->statusTip().contains(QString::fromUtf8("N°%1 [Sorti]").arg(n)));
+        QVERIFY(b.Number(n)->statusTip().contains(QString::fromUtf8("N°%1 [Sorti]").arg(n)));
     }
 
     void freeChoiceOpenedUsedAndClosed() {
@@ -349,53 +360,55 @@ private slots:
         const int drawn = b.Row(99).Numeros[0];
         int absent = 1;
         while (b.draws.DrawTable.Mask(99).Has(absent)) ++absent;
-        QTest::mouseClick(b.tab.ReInit(), Qt::LeftButton);
-        QCOMPARE(b.tab.ReInit()->text(), QString("&Valider"));
-        QVERIFY(!b.tab.DateTimePicker()->isEnabled() && !b.tab.EditTirGlob()->isEnabled());
-        QVERIFY(!b.tab.AleatoireCL()->isHidden() && !b.tab.CLSel()->isHidden() && !b.tab.DeSelect()->isHidden());
-        QVERIFY(b.tab.CommunsButton()->isHidden());
-        for (int n = 1; n <= 70; ++n) QVERIFY(b.tab.Button(n)->isEnabled());
-        QVERIFY(b.tab.Button(drawn)->toolTip().isEmpty());
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
+        QCOMPARE(Widget<QPushButton>(&b.tab, "ReInit")->text(), QString("&Valider"));
+        QVERIFY(!Widget<QDateEdit>(&b.tab, "DateTimePicker")->isEnabled() && !b.DrawField()->isEnabled());
+        for (const char* tool : {"AleatoireCL", "CLSel", "DeSelect"})
+            QVERIFY(!Widget<QPushButton>(&b.tab, tool)->isHidden());
+        QVERIFY(Widget<QToolButton>(&b.tab, "CommunsButton")->isHidden());
+        for (int n = 1; n <= 70; ++n) QVERIFY(b.Number(n)->isEnabled());
+        QVERIFY(b.Number(drawn)->toolTip().isEmpty());
 
-        QTest::mouseClick(b.tab.CLSel(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Aucun numéro choisi..."));
-        QTest::mouseClick(b.tab.Button(drawn), Qt::LeftButton);
-        QTest::mouseClick(b.tab.CLSel(), Qt::LeftButton);
+        QTest::mouseClick(b.Number(drawn), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Le choix libre actuel contient moins de 2 numéros..."));
-        QTest::mouseClick(b.tab.Button(absent), Qt::LeftButton);
-        QCOMPARE(b.tab.Nsel()->text(), QString("2"));
-        QVERIFY(b.tab.Tsel()->isHidden());
-        QTest::mouseClick(b.tab.CLSel(), Qt::LeftButton);
+        QTest::mouseClick(b.Number(absent), Qt::LeftButton);
+        QCOMPARE(Widget<QLabel>(&b.tab, "Nsel")->text(), QString("2"));
+        QVERIFY(Widget<QLabel>(&b.tab, "Tsel")->isHidden());
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
         const QString line = SelectionLine(b.state.Enfonces);
         QCOMPARE(b.selections, QStringList{line + "+"});
 
-        QTest::mouseClick(b.tab.ReInit(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
         QCOMPARE(b.selections.last(), line);
-        QCOMPARE(b.tab.ReInit()->text(), QString("&Choix libre"));
-        QVERIFY(b.tab.DateTimePicker()->isEnabled() && !b.tab.CommunsButton()->isHidden());
-        QVERIFY(b.tab.AleatoireCL()->isHidden());
+        QCOMPARE(Widget<QPushButton>(&b.tab, "ReInit")->text(), QString("&Choix libre"));
+        QVERIFY(Widget<QDateEdit>(&b.tab, "DateTimePicker")->isEnabled() &&
+                !Widget<QToolButton>(&b.tab, "CommunsButton")->isHidden());
+        QVERIFY(Widget<QPushButton>(&b.tab, "AleatoireCL")->isHidden());
         QCOMPARE(b.Shown(), 99);
-        QCOMPARE(b.tab.Tsel()->text(), QString("1"));
-        QVERIFY(!b.tab.Tsel()->isHidden());
+        QCOMPARE(Widget<QLabel>(&b.tab, "Tsel")->text(), QString("1"));
+        QVERIFY(!Widget<QLabel>(&b.tab, "Tsel")->isHidden());
         // The chosen number that is not drawn stays marked on its disabled button.
-        QVERIFY(!b.tab.Button(absent)->isEnabled());
-        QCOMPARE(b.tab.Button(absent)->Look().Border, BoardColors::CouleurTirage);
-        QVERIFY(b.tab.Button(absent)->statusTip().contains("[Choix Libre, Non Sorti]"));
+        QVERIFY(!b.Number(absent)->isEnabled());
+        QCOMPARE(b.Number(absent)->Look().Border, BoardColors::CouleurTirage);
+        QVERIFY(b.Number(absent)->statusTip().contains("[Choix Libre, Non Sorti]"));
 
         // Random choice: "0" becomes 1; 70 presses every number.
-        QTest::mouseClick(b.tab.ReInit(), Qt::LeftButton);
-        b.tab.EditCL()->selectAll();
-        QTest::keyClicks(b.tab.EditCL(), "0");
-        QCOMPARE(b.tab.EditCL()->text(), QString("1"));
-        b.tab.EditCL()->selectAll();
-        QTest::keyClicks(b.tab.EditCL(), "70");
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
+        Widget<QLineEdit>(&b.tab, "EditCL")->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(&b.tab, "EditCL"), "0");
+        QCOMPARE(Widget<QLineEdit>(&b.tab, "EditCL")->text(), QString("1"));
+        Widget<QLineEdit>(&b.tab, "EditCL")->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(&b.tab, "EditCL"), "70");
         b.random.values = {};
         for (int i = 0; i < 70; ++i) b.random.values.push_back(i);
-        QTest::mouseClick(b.tab.AleatoireCL(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "AleatoireCL"), Qt::LeftButton);
         QCOMPARE(b.state.Enfonces.Size(), 70);
-        QCOMPARE(b.tab.Nsel()->text(), QString("70"));
+        QCOMPARE(Widget<QLabel>(&b.tab, "Nsel")->text(), QString("70"));
         // Too many numbers for a selection.
-        QTest::mouseClick(b.tab.CLSel(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Le choix libre actuel contient plus de 55 numéros..."));
 
         QSignalSpy pressed(&b.tab, &ResultatsTab::FreeChoicePressed);
@@ -404,29 +417,29 @@ private slots:
         QVERIFY(!b.state.ChoixLibreOuvert);
         QVERIFY(!pressed.isEmpty());
         QVERIFY(!pressed.last().at(0).toBool());
-        QVERIFY(b.tab.Nsel()->isHidden());
+        QVERIFY(Widget<QLabel>(&b.tab, "Nsel")->isHidden());
         QCOMPARE(b.Shown(), 99);
     }
 
     void copiesRefuseEmptySources() {
         Board b;
-        QTest::mouseClick(b.tab.ReInit(), Qt::LeftButton);
-        QTest::mouseClick(b.tab.GrilleCL(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "GrilleCL"), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("La grille de l'onglet Combinaisons est vide..."));
-        QTest::mouseClick(b.tab.CLGrille(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLGrille"), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Aucun numéro choisi..."));
         b.sources.history = HistorySelection{true, 0, {}};
-        QTest::mouseClick(b.tab.HistoCL(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "HistoCL"), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction,
                  QString::fromUtf8("L'historique actuel s'applique au Multiplicateur, pas de copie..."));
         // A filled source replaces the free choice.
         b.sources.selection = QString::fromUtf8("3 N° : 05\r\n12 33");
-        QTest::mouseClick(b.tab.SelCL(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "SelCL"), Qt::LeftButton);
         QCOMPARE(SelectionLine(b.state.Enfonces), QString::fromUtf8("05 12 33  (3 N°)"));
         NumberMask grid;
         grid.Set(44);
         b.sources.grid = grid;
-        QTest::mouseClick(b.tab.GrilleCL(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, "GrilleCL"), Qt::LeftButton);
         QCOMPARE(SelectionLine(b.state.Enfonces), QString::fromUtf8("44  (1 N°)"));
     }
 
@@ -435,42 +448,42 @@ private slots:
         b.Type("1");
         // At draw 1 every drawn number comes out for the first time, the others never did.
         const int drawn = b.Row(0).Numeros[4];
-        QCOMPARE(b.tab.Button(drawn)->toolTip(), QString("Sorties: 1, Ecartprec: 0, Suiteprec: 0"));
-        QCOMPARE(b.tab.Button(drawn)->statusTip(),
+        QCOMPARE(b.Number(drawn)->toolTip(), QString("Sorties: 1, Ecartprec: 0, Suiteprec: 0"));
+        QCOMPARE(b.Number(drawn)->statusTip(),
                  QString::fromUtf8("N°%1 [Sorti]; Sorties: 1, Ecartprec: 0, Suiteprec: 0").arg(drawn));
-        QCOMPARE(b.tab.Box(5)->toolTip(),
+        QCOMPARE(b.Box(5)->toolTip(),
                  QString::fromUtf8("N°%1 (Case 5); Sorties: 1, Ecartprec: 0, Suiteprec: 0").arg(drawn));
-        QVERIFY(b.tab.Box(5)->statusTip().endsWith(" (C. 5)"));
+        QVERIFY(b.Box(5)->statusTip().endsWith(" (C. 5)"));
         int absent = 1;
         while (b.draws.DrawTable.Mask(0).Has(absent)) ++absent;
-        QCOMPARE(b.tab.Button(absent)->toolTip(), QString("Sorties: 0, Ecart: 1, Suiteprec: 0"));
+        QCOMPARE(b.Number(absent)->toolTip(), QString("Sorties: 0, Ecart: 1, Suiteprec: 0"));
         // A number of draws 1 and 2 is on a run of 2 at draw 2.
         b.Type("2");
         int both = 0;
         for (int n = 1; n <= 70 && !both; ++n)
             if (b.draws.DrawTable.Mask(0).Has(n) && b.draws.DrawTable.Mask(1).Has(n)) both = n;
         QVERIFY(both > 0);
-        QCOMPARE(b.tab.Button(both)->toolTip(), QString("Sorties: 2, Suite: 2, Ecartprec: 0"));
+        QCOMPARE(b.Number(both)->toolTip(), QString("Sorties: 2, Suite: 2, Ecartprec: 0"));
         // Every hint agrees with the core's for the latest draw.
         b.Type("100");
         const BoardHintTexts h = BuildNumberHints(b.draws.SortiesBase, b.state);
         for (int n = 1; n <= 70; ++n)
-            QCOMPARE(b.tab.Button(n)->toolTip() + "|" + b.tab.Button(n)->statusTip(), h.Buttons[static_cast<size_t>(n - 1)]);
+            QCOMPARE(b.Number(n)->toolTip() + "|" + b.Number(n)->statusTip(), h.Buttons[static_cast<size_t>(n - 1)]);
     }
 
     void layoutsAndTheirSetting() {
         Board b;
         const QString ini = b.folder.filePath("keno.ini");
         QCOMPARE(Settings::Load(ini).ReadDisposition(), 0);
-        QCOMPARE(b.tab.Button(8)->pos(), QPoint(9, 49));
-        QTest::mouseClick(b.tab.CheckBoxDisposition(), Qt::LeftButton);
-        QCOMPARE(b.tab.Button(70)->pos(), QPoint(249, 369));
-        QCOMPARE(b.tab.Button(11)->pos(), QPoint(49, 9));
+        QCOMPARE(b.Number(8)->pos(), QPoint(9, 49));
+        QTest::mouseClick(Widget<QCheckBox>(&b.tab, "CheckBoxDisposition"), Qt::LeftButton);
+        QCOMPARE(b.Number(70)->pos(), QPoint(249, 369));
+        QCOMPARE(b.Number(11)->pos(), QPoint(49, 9));
         QCOMPARE(Settings::Load(ini).ReadDisposition(), 1);
-        QTest::mouseClick(b.tab.CheckBoxDisposition(), Qt::LeftButton);
-        QCOMPARE(b.tab.Button(8)->pos(), QPoint(9, 49));
-        QCOMPARE(b.tab.Button(70)->pos(), QPoint(249, 369));
-        QCOMPARE(b.tab.Button(11)->pos(), QPoint(129, 49));
+        QTest::mouseClick(Widget<QCheckBox>(&b.tab, "CheckBoxDisposition"), Qt::LeftButton);
+        QCOMPARE(b.Number(8)->pos(), QPoint(9, 49));
+        QCOMPARE(b.Number(70)->pos(), QPoint(249, 369));
+        QCOMPARE(b.Number(11)->pos(), QPoint(129, 49));
         QCOMPARE(Settings::Load(ini).ReadDisposition(), 0);
         QVERIFY(b.dialogs.calls.empty());
 
@@ -478,15 +491,15 @@ private slots:
         Board started;
         QFile::remove(started.folder.filePath("keno.ini"));
         started.tab.ApplyStoredLayout(true);
-        QVERIFY(started.tab.CheckBoxDisposition()->isChecked());
-        QCOMPARE(started.tab.Button(11)->pos(), QPoint(49, 9));
+        QVERIFY(Widget<QCheckBox>(&started.tab, "CheckBoxDisposition")->isChecked());
+        QCOMPARE(started.Number(11)->pos(), QPoint(49, 9));
         QVERIFY(!QFile::exists(started.folder.filePath("keno.ini")));
 
         // A settings file that cannot be written is reported; the layout still changes.
         Board readOnly;
         readOnly.session.Dossiers() = Folders("/dossier/absent", "/dossier/absent");
-        QTest::mouseClick(readOnly.tab.CheckBoxDisposition(), Qt::LeftButton);
-        QCOMPARE(readOnly.tab.Button(11)->pos(), QPoint(49, 9));
+        QTest::mouseClick(Widget<QCheckBox>(&readOnly.tab, "CheckBoxDisposition"), Qt::LeftButton);
+        QCOMPARE(readOnly.Number(11)->pos(), QPoint(49, 9));
         QCOMPARE(readOnly.dialogs.calls.size(), size_t(1));
         QVERIFY(readOnly.dialogs.calls[0].instruction.contains("disposition"));
         QVERIFY(!readOnly.dialogs.calls[0].content.isEmpty());

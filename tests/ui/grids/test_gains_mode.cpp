@@ -1,5 +1,6 @@
 #include "app/KenoApplication.h"
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -50,7 +51,7 @@ private slots:
                 QCOMPARE(m.content, U("Cliquez sur le bouton Sélection afin de saisir des grilles."));
                 QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
                 QVERIFY(g.Child<QLineEdit>("Edit1")->isHidden() && g.Child<QGroupBox>("GroupBoxConsultation")->isHidden());
-                QVERIFY(g.tab->Panel1()->isEnabled() && g.tab->ReInit()->isVisible());
+                QVERIFY(Widget<QWidget>(g.tab, "Panel1")->isEnabled() && g.tab->ReInit()->isVisible());
                 QCOMPARE(g.Pressed(), choixLibre);
                 continue;
             }
@@ -71,7 +72,7 @@ private slots:
             QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible(), c.sauverVisible);
             // The grid replaces the free choice on the board, which the user cannot press meanwhile.
             QCOMPARE(g.Pressed(), MaskOf({last.Numbers.begin(), last.Numbers.begin() + last.Count}));
-            QVERIFY(!g.tab->Panel1()->isEnabled());
+            QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled());
             for (QWidget* hidden : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
                                     static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("6 €"));
         g.TypeDraw("99");
         g.f.sounds.played.clear();
-        g.Click(g.tab->UpDown2()->Up());
+        g.Click(Widget<TUpDown>(g.tab, "UpDown2")->Up());
         QVERIFY(g.Board().CommunsEnfonce);
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
     }
@@ -252,7 +253,7 @@ private slots:
         QCOMPARE(g.Board().CouleurNumerosCoches, 0u);
         QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
         QCOMPARE(g.Child<QPushButton>("Consultation")->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
-        QVERIFY(g.tab->Panel1()->isEnabled());
+        QVERIFY(Widget<QWidget>(g.tab, "Panel1")->isEnabled());
         for (QWidget* shown : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
                                static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));

@@ -1,6 +1,7 @@
 #include "app/KenoApplication.h"
 #include "grids/GrilleFile.h"
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 #include "draws/DrawDates.h"
 #include "grids/JokerPanel.h"
 
@@ -65,7 +66,7 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         QVERIFY(QTest::qWaitForWindowExposed(&g.w));
-        QWidget* boxes = g.tab->Panel2();
+        QWidget* boxes = Widget<QWidget>(g.tab, "Panel2");
         const QRect area(boxes->mapTo(&g.w, QPoint(0, 0)), boxes->size());
         const auto onScreen = [&] {
             return g.w.screen()->grabWindow(g.w.winId(), area.x(), area.y(), area.width(), area.height())
@@ -120,7 +121,7 @@ private slots:
             QVERIFY2(g.f.session.Saisie().IsOn(), c.name);
             QCOMPARE(g.tab->RxLabelMode()->text(), QString::fromUtf8("Mode Sélection"));
             QCOMPARE(g.Pressed(), NumberMask());
-            QVERIFY(!g.tab->Panel2()->isVisible() && !g.tab->DateTimePicker()->isVisible());
+            QVERIFY(!Widget<QWidget>(g.tab, "Panel2")->isVisible() && !g.tab->DateTimePicker()->isVisible());
             QVERIFY(!g.tab->CommunsButton()->isVisible() && !g.tab->ReInit()->isVisible());
             QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("SelectGrilles")->isVisible());
             QVERIFY(g.tab->DeSelect()->isVisible() && g.Child<QPushButton>("NormalMode")->isVisible());
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(QFile::exists(path));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 0);
         QVERIFY(g.tab->LabelGrillesVides()->isVisible());
-        QVERIFY(!g.tab->Panel1()->isEnabled() && !g.tab->DeSelect()->isEnabled());
+        QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled() && !g.tab->DeSelect()->isEnabled());
         QVERIFY(!g.Child<QLineEdit>("Edit1")->isVisible());
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{0, 1}));
         QFile file(path);
@@ -282,11 +283,11 @@ private slots:
         QCOMPARE(joker.count(), 1);
         QVERIFY(g.f.session.Saisie().IsOn());
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Saisissez à présent le nombre de Numéros Joker+..."));
-        QVERIFY(!g.tab->Panel1()->isEnabled() && !g.Child<QPushButton>("NormalMode")->isVisible() && !g.Child<QLineEdit>("Edit1")->isEnabled());
+        QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled() && !g.Child<QPushButton>("NormalMode")->isVisible() && !g.Child<QLineEdit>("Edit1")->isEnabled());
         g.p->RecuTermine();
         QVERIFY(!g.f.session.Saisie().IsOn());
         QCOMPARE(g.Store().GrillesRecu.Count(), 1);
-        QVERIFY(g.tab->Panel2()->isVisible() && g.tab->ReInit()->isVisible());
+        QVERIFY(Widget<QWidget>(g.tab, "Panel2")->isVisible() && g.tab->ReInit()->isVisible());
     }
 };
 

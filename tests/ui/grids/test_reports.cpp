@@ -1,4 +1,5 @@
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 #include "grids/RapportsPanel.h"
 #include "numbers/NumbersModes.h"
 #include "numbers/NumerosTab.h"
@@ -80,7 +81,8 @@ private slots:
         QVERIFY(g.ready);
         g.Store().GrillesChoix.Append(Grille(1, {5, 50}));
         NumerosTab* n = g.w.Numeros();
-        for (auto [spin, value] : {std::pair{n->RxSpinEditStats2(), 100}, std::pair{n->RxSpinEditStats(), 91}}) {
+        for (auto [spin, value] :
+             {std::pair{Widget<SpinEdit>(n, "RxSpinEditStats2"), 100}, std::pair{Widget<SpinEdit>(n, "RxSpinEditStats"), 91}}) {
             spin->selectAll();
             QTest::keyClicks(spin, QString::number(value));
         }

@@ -1,4 +1,5 @@
 #include "../../support/GrillesWindow.h"
+#include "../../support/Widgets.h"
 
 #include "app/AppTexts.h"
 #include "numbers/NumbersTexts.h"
@@ -28,6 +29,13 @@ struct NumerosWindow : GrillesWindow {
         n = w.Numeros();
         w.PageControl1()->setCurrentWidget(n);
     }
+    // The tab's controls, by their objectNames.
+    SpinEdit* LowerSpin() const { return Widget<SpinEdit>(n, "RxSpinEditStats"); }
+    SpinEdit* UpperSpin() const { return Widget<SpinEdit>(n, "RxSpinEditStats2"); }
+    ShadowLabel* IntervalLabel() const { return Widget<ShadowLabel>(n, "RxLabelStats1"); }
+    QComboBox* ModeCombo() const { return Widget<QComboBox>(n, "ComboBoxMulti"); }
+    StatsTable* NumbersGrid() const { return Widget<StatsTable>(n, "AdvStringGrid1"); }
+    StatsTable* MultipliersGrid() const { return Widget<StatsTable>(n, "AdvStringGrid4"); }
     int L() const { return n->Interval().L(); }
     int U() const { return n->Interval().U(); }
     QString Label() { return NumerosIntervalLabel(f.session.Draws().DrawTable, L(), U()); }
@@ -36,8 +44,8 @@ struct NumerosWindow : GrillesWindow {
         QTest::keyClicks(spin, keys);
     }
     void SetInterval(int lower, int upper) {
-        Type(n->RxSpinEditStats2(), QString::number(upper));
-        Type(n->RxSpinEditStats(), QString::number(lower));
+        Type(UpperSpin(), QString::number(upper));
+        Type(LowerSpin(), QString::number(lower));
     }
     QModelIndex Cell(StatsTable* t, int key, int column) {
         const QModelIndex i = t->Model()->index(t->Model()->DisplayRowOfKey(key), column);
@@ -88,13 +96,13 @@ void TestNumerosTab::firstShowFillsTheWholeTable() {
     QVERIFY(t.ready);
     QCOMPARE(t.L(), 1);
     QCOMPARE(t.U(), 100);
-    QCOMPARE(t.n->RxSpinEditStats2()->text(), QStringLiteral("100"));
-    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
-    QCOMPARE(t.n->AdvStringGrid1()->Model()->rowCount(), 70);
-    QCOMPARE(t.n->ComboBoxRatio()->currentIndex(), 1);
+    QCOMPARE(t.UpperSpin()->text(), QStringLiteral("100"));
+    QCOMPARE(t.IntervalLabel()->text(), t.Label());
+    QCOMPARE(t.NumbersGrid()->Model()->rowCount(), 70);
+    QCOMPARE(Widget<QComboBox>(t.n, "ComboBoxRatio")->currentIndex(), 1);
     // The three "Inverse" boxes share one place until a mode is chosen.
-    QVERIFY(t.n->CheckBoxInvNu()->isVisible());
-    QVERIFY(t.n->CheckBox7()->isHidden());
+    QVERIFY(Widget<QCheckBox>(t.n, "CheckBoxInvNu")->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.n, "CheckBox7")->isHidden());
 }
 
 // Keys typed over a spin (its whole text selected first), from the interval 20..60.
@@ -128,7 +136,7 @@ void TestNumerosTab::boundKeystrokes() {
     t.SetInterval(20, 60);
     QCOMPARE(t.L(), 20);
     QCOMPARE(t.U(), 60);
-    SpinEdit* spin = upper ? t.n->RxSpinEditStats2() : t.n->RxSpinEditStats();
+    SpinEdit* spin = upper ? t.UpperSpin() : t.LowerSpin();
     if (paste) {
         QApplication::clipboard()->setText(keys);
         spin->selectAll();
@@ -139,9 +147,9 @@ void TestNumerosTab::boundKeystrokes() {
     QCOMPARE(t.L(), L);
     QCOMPARE(t.U(), U);
     QCOMPARE(spin->text(), shown);
-    QCOMPARE(t.n->RxSpinEditStats()->text(), QString::number(L));
-    QCOMPARE(t.n->RxSpinEditStats2()->text(), QString::number(U));
-    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
+    QCOMPARE(t.LowerSpin()->text(), QString::number(L));
+    QCOMPARE(t.UpperSpin()->text(), QString::number(U));
+    QCOMPARE(t.IntervalLabel()->text(), t.Label());
     // The table is that of the interval in force.
     const NumbersRow* r = t.n->RowOf(NumbersTable::Numbers, 1);
     QVERIFY(r);
@@ -152,45 +160,45 @@ void TestNumerosTab::multiGuardThenEnter() {
     NumerosWindow t;
     QVERIFY(t.ready);
     t.SetInterval(20, 60);
-    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    t.ModeCombo()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
     t.SetInterval(20, 60);
-    const QString label = t.n->RxLabelStats1()->text();
+    const QString label = t.IntervalLabel()->text();
     // An empty text is left alone: the interval in force stays.
-    t.n->RxSpinEditStats2()->clear();
+    t.UpperSpin()->clear();
     QCOMPARE(t.U(), 60);
     // "Multi" lets a bound be typed digit by digit: 5 below the lower bound is held back.
-    t.Type(t.n->RxSpinEditStats2(), QStringLiteral("5"));
-    QCOMPARE(t.n->RxSpinEditStats2()->text(), QStringLiteral("5"));
+    t.Type(t.UpperSpin(), QStringLiteral("5"));
+    QCOMPARE(t.UpperSpin()->text(), QStringLiteral("5"));
     QCOMPARE(t.L(), 20);
     QCOMPARE(t.U(), 60);
-    QCOMPARE(t.n->RxLabelStats1()->text(), label);
+    QCOMPARE(t.IntervalLabel()->text(), label);
     // Enter applies the lower bound again, which raises the upper one to it.
-    QTest::keyClick(t.n->RxSpinEditStats2(), Qt::Key_Return);
+    QTest::keyClick(t.UpperSpin(), Qt::Key_Return);
     QCOMPARE(t.L(), 20);
     QCOMPARE(t.U(), 20);
-    QCOMPARE(t.n->RxSpinEditStats2()->text(), QStringLiteral("20"));
-    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
+    QCOMPARE(t.UpperSpin()->text(), QStringLiteral("20"));
+    QCOMPARE(t.IntervalLabel()->text(), t.Label());
 }
 
 void TestNumerosTab::modeRoundTripKeepsEachInterval() {
     NumerosWindow t;
     QVERIFY(t.ready);
     t.SetInterval(10, 50);
-    QComboBox* combo = t.n->ComboBoxMulti();
+    QComboBox* combo = t.ModeCombo();
     combo->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
-    QCOMPARE(t.n->Notebook4()->currentIndex(), 1);
+    QCOMPARE(Widget<QStackedWidget>(t.n, "Notebook4")->currentIndex(), 1);
     QCOMPARE(t.L(), 1);
     QCOMPARE(t.U(), 100);
-    QVERIFY(t.n->CheckBox7()->isVisible());
-    QVERIFY(t.n->CheckBoxInvTu()->isVisible());
-    QVERIFY(t.n->CheckBoxInvNu()->isHidden());
+    QVERIFY(Widget<QCheckBox>(t.n, "CheckBox7")->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.n, "CheckBoxInvTu")->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.n, "CheckBoxInvNu")->isHidden());
     t.SetInterval(30, 40);
     combo->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
-    QCOMPARE(t.n->Notebook4()->currentIndex(), 0);
+    QCOMPARE(Widget<QStackedWidget>(t.n, "Notebook4")->currentIndex(), 0);
     QCOMPARE(t.L(), 10);
     QCOMPARE(t.U(), 50);
-    QCOMPARE(t.n->RxSpinEditStats()->text(), QStringLiteral("10"));
-    QCOMPARE(t.n->RxLabelStats1()->text(), t.Label());
+    QCOMPARE(t.LowerSpin()->text(), QStringLiteral("10"));
+    QCOMPARE(t.IntervalLabel()->text(), t.Label());
     QCOMPARE(t.n->RowOf(NumbersTable::Numbers, 1)->N, 41);
     combo->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
     QCOMPARE(t.L(), 30);
@@ -198,7 +206,7 @@ void TestNumerosTab::modeRoundTripKeepsEachInterval() {
     // "Inverse" keeps the interval and counts the other draws.
     combo->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
     const int outputs = t.n->RowOf(NumbersTable::Numbers, 7)->Stats.NbSorties;
-    QTest::mouseClick(t.n->CheckBoxInvNu(), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(t.n, "CheckBoxInvNu"), Qt::LeftButton);
     QCOMPARE(t.L(), 10);
     QCOMPARE(t.U(), 50);
     QCOMPARE(t.n->RowOf(NumbersTable::Numbers, 7)->Stats.NbSorties, 41 - outputs);
@@ -207,21 +215,21 @@ void TestNumerosTab::modeRoundTripKeepsEachInterval() {
 void TestNumerosTab::oldMultipliersHideAndRenumber() {
     NumerosWindow t;
     QVERIFY(t.ready);
-    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
-    StatsTable* grid = t.n->AdvStringGrid4();
+    t.ModeCombo()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    StatsTable* grid = t.MultipliersGrid();
     QCOMPARE(grid->Model()->rowCount(), 3);
     QCOMPARE(grid->Model()->index(0, ValueColumn).data().toString(), QStringLiteral("2"));
     QCOMPARE(grid->Model()->index(2, PosColumn).data().toString(), QStringLiteral("3"));
     grid->SelectKey(5);
-    QTest::mouseClick(t.n->CheckBox9(), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(t.n, "CheckBox9"), Qt::LeftButton);
     QCOMPARE(grid->Model()->rowCount(), 6);
     QCOMPARE(grid->Model()->index(5, PosColumn).data().toString(), QStringLiteral("6"));
     QCOMPARE(grid->CurrentKey(), 5);
-    QCOMPARE(t.n->CheckBox9()->toolTip(), OldMultipliersHint(false));
+    QCOMPARE(Widget<QCheckBox>(t.n, "CheckBox9")->toolTip(), OldMultipliersHint(false));
     // The state of the box holds across a refill.
     t.SetInterval(3, 90);
     QCOMPARE(grid->Model()->rowCount(), 6);
-    QTest::mouseClick(t.n->CheckBox9(), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(t.n, "CheckBox9"), Qt::LeftButton);
     QCOMPARE(grid->Model()->rowCount(), 3);
     QCOMPARE(grid->CurrentKey(), 5);
 }
@@ -229,7 +237,7 @@ void TestNumerosTab::oldMultipliersHideAndRenumber() {
 void TestNumerosTab::headerSortKeepsTheSelectedNumber() {
     NumerosWindow t;
     QVERIFY(t.ready);
-    StatsTable* grid = t.n->AdvStringGrid1();
+    StatsTable* grid = t.NumbersGrid();
     grid->SelectKey(42);
     QHeaderView* header = grid->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(CountColumn) + header->sectionSize(CountColumn) / 2,
@@ -267,10 +275,10 @@ int DarkPixels(const QImage& image) {
 void TestNumerosTab::headerMarksShowTheSortKeysInOrder() {
     NumerosWindow t;
     QVERIFY(t.ready);
-    StatsTable* grid = t.n->AdvStringGrid1();
+    StatsTable* grid = t.NumbersGrid();
     StatsHeader* header = grid->Header();
     QVERIFY(header->SortIndexRect(ValueColumn).isEmpty());
-    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Annonces));
+    t.ModeCombo()->setCurrentIndex(static_cast<int>(NumbersMode::Annonces));
     QApplication::processEvents();
     const QRect countIndex = header->SortIndexRect(CountColumn);
     const QRect valueIndex = header->SortIndexRect(ValueColumn);
@@ -300,20 +308,20 @@ void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {
     const int number = t.NumberLastOutBefore(90);
     QVERIFY(number > 0);
     const int draw = t.n->RowOf(NumbersTable::Numbers, number)->LastCountedDraw();
-    t.DoubleClick(t.n->AdvStringGrid1(), number, DateColumn);
+    t.DoubleClick(t.NumbersGrid(), number, DateColumn);
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
     QCOMPARE(t.Board().LigneAffichee, draw - 1);
-    QCOMPARE(t.tab->EditTirGlob()->text(), QString::number(draw));
+    QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString::number(draw));
     QCOMPARE(t.Pressed(), MaskOf({number}));
     QVERIFY(!t.Board().ChoixLibreOuvert);
     QVERIFY(t.f.session.Draws().DrawTable.Mask(draw - 1).Has(number));
 
     // The maximum run of a multiplier: its draw, with the free choice left empty.
     t.w.PageControl1()->setCurrentWidget(t.n);
-    t.n->ComboBoxMulti()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
+    t.ModeCombo()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
     const NumbersRow* two = t.n->RowOf(NumbersTable::Multipliers, 2);
     QVERIFY(two && two->Stats.TirageSuiteMax > 0);
-    t.DoubleClick(t.n->AdvStringGrid4(), 2, MaxRunColumn);
+    t.DoubleClick(t.MultipliersGrid(), 2, MaxRunColumn);
     QCOMPARE(t.Board().LigneAffichee, two->Stats.TirageSuiteMax - 1);
     QCOMPARE(t.Pressed(), NumberMask());
 }
@@ -325,21 +333,21 @@ void TestNumerosTab::jumpRefusedOutsideNormalMode() {
     const int shown = t.Board().LigneAffichee;
     t.Board().ModeGains = true;
     const int infos = t.Infos();
-    t.DoubleClick(t.n->AdvStringGrid1(), number, DateColumn);
+    t.DoubleClick(t.NumbersGrid(), number, DateColumn);
     QCOMPARE(t.Infos(), infos + 1);
     QCOMPARE(t.LastInfo(), QString::fromUtf8(NumbersTexts::BackToNormalMode));
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
     QCOMPARE(t.Board().LigneAffichee, shown);
     // A click on the position only selects the row.
-    t.Click(t.n->AdvStringGrid1(), number, PosColumn);
+    t.Click(t.NumbersGrid(), number, PosColumn);
     QCOMPARE(t.Pressed(), NumberMask());
-    QCOMPARE(t.n->AdvStringGrid1()->CurrentKey(), number);
+    QCOMPARE(t.NumbersGrid()->CurrentKey(), number);
 }
 
 void TestNumerosTab::positionClickTogglesTheFreeChoice() {
     NumerosWindow t;
     QVERIFY(t.ready);
-    StatsTable* grid = t.n->AdvStringGrid1();
+    StatsTable* grid = t.NumbersGrid();
     t.Click(grid, 17, PosColumn);
     QCOMPARE(t.Pressed(), MaskOf({17}));
     QVERIFY(!t.Board().ChoixLibreOuvert);
@@ -360,7 +368,7 @@ void TestNumerosTab::historyByKeyOrDoubleClick() {
     QVERIFY(t.ready);
     t.SetInterval(5, 80);
     QSignalSpy studies(t.n, &NumerosTab::HistoryStudyRequested);
-    StatsTable* grid = t.n->AdvStringGrid1();
+    StatsTable* grid = t.NumbersGrid();
     const int number = t.NumberLastOutBefore(80);
     grid->SelectKey(number);
     QTest::keyClick(grid, Qt::Key_H);
@@ -386,7 +394,7 @@ QTEST_MAIN(TestNumerosTab)
 void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
     NumerosWindow t;
     QVERIFY(t.ready);
-    QToolButton* reset = t.n->ResetCL();
+    QToolButton* reset = Widget<QToolButton>(t.n, "ResetCL");
     QVERIFY(reset);
     QCOMPARE(reset->window(), static_cast<QWidget*>(&t.w));
     QVERIFY(t.n->isAncestorOf(reset));
@@ -394,26 +402,26 @@ void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
     QVERIFY(!reset->isEnabled());
     const bool shownInMode[] = {true, false, true, true, true};
     for (int m : {1, 2, 3, 4, 0}) {
-        t.n->ComboBoxMulti()->setCurrentIndex(m);
+        t.ModeCombo()->setCurrentIndex(m);
         QCOMPARE(reset->isVisible(), shownInMode[m]);
     }
 
     // Numbers of the free choice make it usable; its click releases them all and closes the free
     // choice, on the board too.
-    t.Click(t.n->AdvStringGrid1(), 17, PosColumn);
-    t.Click(t.n->AdvStringGrid1(), 33, PosColumn);
+    t.Click(t.NumbersGrid(), 17, PosColumn);
+    t.Click(t.NumbersGrid(), 33, PosColumn);
     QCOMPARE(t.Pressed(), MaskOf({17, 33}));
     QVERIFY(reset->isEnabled());
     QTest::mouseClick(reset, Qt::LeftButton);
     QCOMPARE(t.Pressed(), NumberMask());
     QVERIFY(!t.Board().ChoixLibreOuvert);
     QVERIFY(!reset->isEnabled());
-    QVERIFY(t.tab->Nsel()->isHidden());
-    QCOMPARE(t.tab->ReInit()->text(), QStringLiteral("&Choix libre"));
+    QVERIFY(Widget<QLabel>(t.tab, "Nsel")->isHidden());
+    QCOMPARE(Widget<QPushButton>(t.tab, "ReInit")->text(), QStringLiteral("&Choix libre"));
     QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
 
     // Shown while the board is in gains mode: out of use, and it stays so until a number changes.
-    t.Click(t.n->AdvStringGrid1(), 17, PosColumn);
+    t.Click(t.NumbersGrid(), 17, PosColumn);
     QVERIFY(reset->isEnabled());
     t.w.PageControl1()->setCurrentWidget(t.tab);
     t.Board().ModeGains = true;
@@ -423,7 +431,7 @@ void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
     t.w.PageControl1()->setCurrentWidget(t.tab);
     t.w.PageControl1()->setCurrentWidget(t.n);
     QVERIFY(!reset->isEnabled());
-    t.Click(t.n->AdvStringGrid1(), 33, PosColumn);
+    t.Click(t.NumbersGrid(), 33, PosColumn);
     QVERIFY(reset->isEnabled());
 }
 

@@ -1,4 +1,5 @@
 #include "../../support/FakeCombEngine.h"
+#include "../../support/BoardControls.h"
 #include "../../support/GrillesWindow.h"
 
 #include "app/AppTexts.h"
@@ -45,8 +46,18 @@ struct SelectionsWindow : GrillesWindow {
     }
     template <typename W = QPushButton>
     W* Child(QObject* parent, const char* name) {
-        return parent->findChild<W*>(QString::fromLatin1(name));
+        return Widget<W>(parent, name);
     }
+    QListWidget* SelectionsList() { return Child<QListWidget>(list, "ListBox7"); }
+    QToolButton* StatsButton() { return Child<QToolButton>(list, "SpeedButton5"); }
+    StatsTable* SelectionGrid() { return Child<StatsTable>(sel, "AdvStringGrid5"); }
+    // A click on the current line of the selections list.
+    void ClickCurrentLine() {
+        QListWidget* l = SelectionsList();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->currentItem()).center());
+    }
+    // A click on the strip's title: the panel slides out, or back in.
+    void SlideSelectionsPanel() { QTest::mouseClick(Child<QLabel>(list, "Label208"), Qt::LeftButton); }
     QString RichText() { return Child<QTextEdit>(sel, "RichEdit1")->toPlainText(); }
     // Clicks on the number's cell: once grey, twice green.
     void Tick(int number, int clicks) {
@@ -108,7 +119,7 @@ void TestSelections::firstShowShowsARandomSelection() {
     const auto read = ReadSelectionText(text);
     QVERIFY(read.ok());
     QVERIFY(read.value().Numbers.size() >= 20 && read.value().Numbers.size() <= 50);
-    QCOMPARE(s.sel->Grid()->Model()->rowCount(), 21);
+    QCOMPARE(s.SelectionGrid()->Model()->rowCount(), 21);
     QVERIFY(!s.Child<ShadowLabel>(s.sel, "RxLabel21")->text().isEmpty());
     // "Sel" of the board reads the text shown.
     QCOMPARE(s.sel->SelectionText().value(), text);
@@ -236,25 +247,25 @@ void TestSelections::sltSaveOpenAndRefusal() {
 void TestSelections::selectionsListAddsAndShows() {
     SelectionsWindow s;
     QVERIFY(s.ready);
-    QVERIFY(!s.list->List()->isEnabled());
+    QVERIFY(!s.SelectionsList()->isEnabled());
     // Refusals: no absolute number, one only.
     s.ValidateWith({});
-    s.list->AdvGlowButton1Click();
+    s.Child(s.list, "AdvGlowButton1")->click();
     QCOMPARE(s.LastInstruction(), T("Pas de sélection active en mémoire..."));
     s.ValidateWith({12});
-    s.list->AdvGlowButton1Click();
+    s.Child(s.list, "AdvGlowButton1")->click();
     QCOMPARE(s.LastInstruction(), T("La sélection actuelle contient moins de 2 numéros..."));
 
     s.ValidateWith({5, 61});
-    s.list->StatsButton()->setChecked(true);
-    s.list->AdvGlowButton1Click();
+    s.StatsButton()->setChecked(true);
+    s.Child(s.list, "AdvGlowButton1")->click();
     QCOMPARE(s.list->Lines(), QStringList{T("05 61  (2 N°)")});
     QVERIFY(s.RichText().startsWith("2 N:  5 61"));
     QVERIFY(!s.RichText().contains(T("[Sel Aléatoire]")));
     QCOMPARE(s.Child<QLabel>(s.list, "Label218")->text(), QString("1"));
     QCOMPARE(s.Child<QLabel>(s.list, "Label216")->text(), QString("1"));
     // The same selection again adds nothing.
-    s.list->AdvGlowButton1Click();
+    s.Child(s.list, "AdvGlowButton1")->click();
     QCOMPARE(s.list->Lines().size(), 1);
     // A combination keeps its order; lines of 10 numbers ask for the combination's statistics,
     // 11 do not.
@@ -271,8 +282,8 @@ void TestSelections::selectionsListAddsAndShows() {
     QVERIFY(s.RichText().startsWith("3 N:  7 8 9"));
     // Deleting every line empties the labels and disables the list.
     const int lines = int(s.list->Lines().size());
-    for (int i = 0; i < lines; ++i) s.list->AdvGlowButton7Click();
-    QVERIFY(!s.list->List()->isEnabled());
+    for (int i = 0; i < lines; ++i) s.Child(s.list, "AdvGlowButton7")->click();
+    QVERIFY(!s.SelectionsList()->isEnabled());
     QCOMPARE(s.Child<QLabel>(s.list, "Label218")->text(), QString("0"));
     QVERIFY(s.Child<QLabel>(s.list, "Label216")->text().isEmpty());
     QVERIFY(s.Child<SpinEdit>(s.sel, "RxSpinEdit6")->isHidden());
@@ -281,10 +292,10 @@ void TestSelections::selectionsListAddsAndShows() {
 void TestSelections::loadingModeChecksExactlyTheLine() {
     SelectionsWindow s;
     QVERIFY(s.ready);
-    s.list->StatsButton()->setChecked(false);
+    s.StatsButton()->setChecked(false);
     s.list->AddCombination({3, 17, 42});
-    s.list->StatsButton()->setChecked(false);
-    s.list->ListBox7Click();
+    s.StatsButton()->setChecked(false);
+    s.ClickCurrentLine();
     for (int n = 1; n <= 70; ++n) {
         const bool in = n == 3 || n == 17 || n == 42;
         QCOMPARE(s.numbers->States()[size_t(n - 1)], in ? NumberState::Green : NumberState::None);
@@ -302,7 +313,7 @@ void TestSelections::listLinesAndTheCurrentCombinationFeedEachOther() {
     CurrentCombPanel* courante = s.comb->CombCourante();
     QToolButton* addCombi = courante->AddCombi();
     QVERIFY(addCombi->isHidden());
-    s.list->StatsButton()->setChecked(true);
+    s.StatsButton()->setChecked(true);
     s.f.session.CombinaisonCourante().StatsDeListe = true;
     s.list->AddCombination({44, 5, 12});
     QCOMPARE(courante->Caption(), T("Comb à 3 N:  44 5 12"));
@@ -315,24 +326,24 @@ void TestSelections::listLinesAndTheCurrentCombinationFeedEachOther() {
     // A combination shown otherwise, added by "AddCombi" with the list brought out in statistics mode.
     auto* slide = s.list->findChild<QPropertyAnimation*>();
     QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped);
-    if (s.list->IsOut()) s.list->SelectionsPanelClick();
+    if (s.list->IsOut()) s.SlideSelectionsPanel();
     QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped);
-    s.list->StatsButton()->setChecked(false);
+    s.StatsButton()->setChecked(false);
     courante->ShowCombinationStats({61, 9});
     const qsizetype before = s.list->Lines().size();
     addCombi->click();
     QCOMPARE(s.list->Lines().size(), before + 1);
     QCOMPARE(s.list->Lines().back(), T("61 09  (2 N°)"));
     QVERIFY(s.list->IsOut());
-    QVERIFY(s.list->StatsButton()->isChecked());
-    QCOMPARE(s.list->List()->currentRow(), int(before));
+    QVERIFY(s.StatsButton()->isChecked());
+    QCOMPARE(s.SelectionsList()->currentRow(), int(before));
     // The same again (a line of eleven numbers leaves the combination shown): the line becomes
     // current, nothing is added.
     s.list->SelectIndex(1);
     QCOMPARE(courante->Caption(), T("Comb à 2 N:  61 9"));
     addCombi->click();
     QCOMPARE(s.list->Lines().size(), before + 1);
-    QCOMPARE(s.list->List()->currentRow(), int(before));
+    QCOMPARE(s.SelectionsList()->currentRow(), int(before));
 }
 
 // "Grl" of the board's free choice: the numbers validated green in the Combinaisons tab's
@@ -346,9 +357,9 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
             s.Tick(70, 2);
         }
         QVERIFY(s.numbers->Editing() == editing);
-        QTest::mouseClick(s.tab->ReInit(), Qt::LeftButton);
-        for (int n : {4, 18, 52}) QTest::mouseClick(s.tab->Button(n), Qt::LeftButton);
-        QTest::mouseClick(s.tab->CLGrille(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
+        for (int n : {4, 18, 52}) QTest::mouseClick(NumberButton(s.tab, n), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(s.tab, "CLGrille"), Qt::LeftButton);
         QCOMPARE(s.w.PageControl1()->currentWidget(), s.comb);
         QVERIFY(s.comb->OptionsShown());
         QVERIFY(s.comb->CurrentKind() == StudyKind::SelonLesBornes);
@@ -364,21 +375,21 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
 void TestSelections::selFilesRoundTripAndRefusals() {
     SelectionsWindow s;
     QVERIFY(s.ready);
-    s.list->StatsButton()->setChecked(true);
-    s.list->AdvGlowButton5Click();
+    s.StatsButton()->setChecked(true);
+    s.Child(s.list, "AdvGlowButton5")->click();
     QCOMPARE(s.LastInstruction(), T("La liste de sélections est vide..."));
     s.list->AddCombination({3, 17, 42});
     s.list->AddCombination({5, 61});
     const QString path = s.f.folder.filePath("liste.sel");
     s.f.fileDialogs.answers = {path};
-    s.list->AdvGlowButton5Click();
+    s.Child(s.list, "AdvGlowButton5")->click();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("03 17 42  (3 N\xB0)\r\n05 61  (2 N\xB0)\r\n"));
-    s.list->AdvGlowButton3Click();
+    s.Child(s.list, "AdvGlowButton3")->click();
     QVERIFY(s.list->Lines().isEmpty());
     s.f.fileDialogs.answers = {path};
-    s.list->AdvGlowButton4Click();
+    s.Child(s.list, "AdvGlowButton4")->click();
     QCOMPARE(s.list->Lines(), (QStringList{T("03 17 42  (3 N°)"), T("05 61  (2 N°)")}));
     QCOMPARE(s.list->CurrentIndex(), 0);
 
@@ -389,7 +400,7 @@ void TestSelections::selFilesRoundTripAndRefusals() {
     bad.close();
     s.f.fileDialogs.answers = {bad.fileName()};
     const int infos = s.Infos();
-    s.list->AdvGlowButton4Click();
+    s.Child(s.list, "AdvGlowButton4")->click();
     QCOMPARE(s.Infos(), infos + 1);
     QCOMPARE(s.list->Lines().size(), 2);
     // An empty file: an empty, disabled list.
@@ -397,16 +408,16 @@ void TestSelections::selFilesRoundTripAndRefusals() {
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     s.f.fileDialogs.answers = {empty.fileName()};
-    s.list->AdvGlowButton4Click();
+    s.Child(s.list, "AdvGlowButton4")->click();
     QVERIFY(s.list->Lines().isEmpty());
-    QVERIFY(!s.list->List()->isEnabled());
+    QVERIFY(!s.SelectionsList()->isEnabled());
     QVERIFY(s.Child<SpinEdit>(s.sel, "RxSpinEdit6")->isHidden());
 }
 
 void TestSelections::indexSpinClamps() {
     SelectionsWindow s;
     QVERIFY(s.ready);
-    s.list->StatsButton()->setChecked(true);
+    s.StatsButton()->setChecked(true);
     s.list->AddCombination({1, 2});
     s.list->AddCombination({3, 4});
     s.list->AddCombination({5, 6});
@@ -456,7 +467,7 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     const std::vector<int> numbers = {1, 2, 3, 4, 5};
     s.sel->ShowSelectionStats(numbers, false);
     const QString shown = s.RichText();
-    StatsTable* g = s.sel->Grid();
+    StatsTable* g = s.SelectionGrid();
     const DrawData& d = s.f.session.Draws();
     const int n = d.TirageSup - d.TirageInf + 1;
     int rank = -1;
@@ -472,8 +483,8 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     for (const bool freeChoiceOpen : {false, true}) {
         if (freeChoiceOpen) {
             s.w.PageControl1()->setCurrentWidget(s.tab);
-            QTest::mouseClick(s.tab->ReInit(), Qt::LeftButton);
-            QTest::mouseClick(s.tab->Button(40), Qt::LeftButton);
+            QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
+            QTest::mouseClick(NumberButton(s.tab, 40), Qt::LeftButton);
             s.w.PageControl1()->setCurrentWidget(s.sel);
         }
         QCOMPARE(s.f.session.Board().ChoixLibreOuvert, freeChoiceOpen);
@@ -509,7 +520,7 @@ void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
     s.list->AddCombination({4, 18, 52});
     auto* slide = s.list->findChild<QPropertyAnimation*>();
     QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
-    QListWidget* l = s.list->List();
+    QListWidget* l = s.SelectionsList();
     for (int i = 0; i < 8; ++i) s.Child(s.list, "AdvGlowButton139")->click();
     QApplication::processEvents();
     const QRect line = l->visualItemRect(l->item(0));
@@ -530,7 +541,7 @@ void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
     s.w.PageControl1()->setCurrentWidget(s.sel);
     combo->setCurrentIndex(0);
     emit combo->activated(0);
-    QVERIFY(s.sel->Grid()->Text(0, SelRatioColumn).endsWith("% "));
+    QVERIFY(s.SelectionGrid()->Text(0, SelRatioColumn).endsWith("% "));
     QVERIFY(s.RichText().contains(T("[Sel Aléatoire]")));
     // Another interval: showing the tab recomputes, the caption names the new interval and the
     // tag stays.
@@ -543,7 +554,7 @@ void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
     QVERIFY(s.Child<ShadowLabel>(s.sel, "RxLabel21")->text().endsWith("[51,60]"));
     QVERIFY(s.RichText().contains(T("[Sel Aléatoire]")));
     int total = 0;
-    for (int m = 0; m <= 20; ++m) total += s.sel->Grid()->Text(m, SelCountColumn).toInt();
+    for (int m = 0; m <= 20; ++m) total += s.SelectionGrid()->Text(m, SelCountColumn).toInt();
     QCOMPARE(total, 10);
 }
 
@@ -554,7 +565,7 @@ void TestSelections::aRunningSearchRefusesEditsAndShowsStatistics() {
     SelectionsWindow s;
     QVERIFY(s.ready);
     s.ValidateWith({9, 10});
-    s.list->StatsButton()->setChecked(true);
+    s.StatsButton()->setChecked(true);
     s.list->AddCombination({3, 17, 42});
     auto engine = std::make_unique<FakeCombEngine>();
     FakeCombEngine& fake = *engine;
@@ -566,8 +577,8 @@ void TestSelections::aRunningSearchRefusesEditsAndShowsStatistics() {
     QVERIFY(!s.numbers->Editing());
     QCOMPARE(s.f.fileDialogs.calls.size(), size_t(0));
     s.sel->ShowSelectionStats({1, 2}, false);
-    s.list->StatsButton()->setChecked(false);
-    s.list->ListBox7Click();
+    s.StatsButton()->setChecked(false);
+    s.ClickCurrentLine();
     QVERIFY(s.RichText().startsWith("3 N:  3 17 42"));
     QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 2);
     QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[1], qint16(9));
