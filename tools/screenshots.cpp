@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     w.ShowAtStart();
     loop.exec();
 
-    QTabWidget* pages = w.PageControl1();
+    QTabWidget* pages = w.Pages();
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         QCoreApplication::processEvents();

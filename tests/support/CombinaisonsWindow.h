@@ -24,7 +24,7 @@ struct CombinaisonsWindow {
         tab = f.w.findChild<CombinaisonsTab*>();
         if (!tab) return;
         f.w.show();
-        f.w.PageControl1()->setCurrentWidget(tab);
+        f.w.Pages()->setCurrentWidget(tab);
         ready = true;
     }
     template <typename T>

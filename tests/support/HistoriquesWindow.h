@@ -26,7 +26,7 @@ struct HistoriquesWindow : GrillesWindow {
         if (!ready) return;
         h = w.Historiques();
         n = w.Numeros();
-        w.PageControl1()->setCurrentWidget(h);
+        w.Pages()->setCurrentWidget(h);
     }
     QTableView* Table() const { return Widget<QTableView>(h, "AdvStringGrid3"); }
     int Rows() const { return Table()->model()->rowCount(); }
@@ -39,12 +39,12 @@ struct HistoriquesWindow : GrillesWindow {
     }
     // The study of `number` over draws lower..upper, asked with "H" on the Numéros table.
     void Study(int number, int lower, int upper) {
-        w.PageControl1()->setCurrentWidget(n);
+        w.Pages()->setCurrentWidget(n);
         Type(Widget<SpinEdit>(n, "RxSpinEditStats2"), QString::number(upper));
         Type(Widget<SpinEdit>(n, "RxSpinEditStats"), QString::number(lower));
         Widget<StatsTable>(n, "AdvStringGrid1")->SelectKey(number);
         QTest::keyClick(Widget<StatsTable>(n, "AdvStringGrid1"), Qt::Key_H);
-        w.PageControl1()->setCurrentWidget(h);
+        w.Pages()->setCurrentWidget(h);
     }
     bool Has(int row, int number) {
         const DrawRecord& d = Draw(row);

@@ -11,6 +11,8 @@ QStringList EditMenuFieldNames() {
     return fields;
 }
 
+QStringList MaskedFieldNames() { return {QStringLiteral("MaskEdit2")}; }
+
 QStringList DeleteGuardedFieldNames() {
     QStringList guarded = {"EditTirGlob", "EditRang", "Edit26", "Edit1", "Edit24", "EditCL", "Edit27", "Edit28",
                            "Edit23", "Edit25"};

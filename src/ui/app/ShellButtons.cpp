@@ -80,7 +80,7 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     // The edit fields that share the copy and paste menu; the board's JOKER+ display is a masked field.
     m_menu = new EditContextMenu(this);
     m_menu->AttachNamed(mainWindow, EditMenuFieldNames());
-    if (auto* mask = mainWindow->findChild<QWidget*>(QStringLiteral("MaskEdit2"))) m_menu->Attach(mask, FieldKind::MaskEdit);
+    m_menu->AttachNamed(mainWindow, MaskedFieldNames(), FieldKind::MaskEdit);
 
     // Delete leaves these fields' text as it is.
     auto* deleteGuard = new DeleteKeyGuard(this);

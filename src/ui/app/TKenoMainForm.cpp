@@ -101,7 +101,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
     connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
     // The report's "&Copier" enables or disables "C&oller" of the window's edit menu.
-    connect(m_analyses, &AnalysesTab::CollerEnabledChanged, m_shellButtons->Menu()->Coller1(), &QAction::setEnabled);
+    connect(m_analyses, &AnalysesTab::CollerEnabledChanged, m_shellButtons->Menu()->PasteAction(), &QAction::setEnabled);
     m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, *m_numeros, this);
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);

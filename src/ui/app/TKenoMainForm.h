@@ -58,7 +58,7 @@ public:
     bool StartsMaximized() const { return m_startMaximized; }
     bool FirstShowDone() const { return m_firstShowDone; }
 
-    QTabWidget* PageControl1() const { return m_pages; }
+    QTabWidget* Pages() const { return m_pages; }
     ResultatsTab* Resultats() const { return m_resultats; }
     NumerosTab* Numeros() const { return m_numeros; }
     HistoriquesTab* Historiques() const { return m_historiques; }

@@ -36,8 +36,8 @@ EditContextMenu::EditContextMenu(QObject* parent) : QObject(parent) {
     m_coller = m_menu->addAction(QStringLiteral("C&oller"));
     m_coller->setObjectName(QStringLiteral("Coller1"));
     m_coller->setEnabled(false);
-    connect(m_copier, &QAction::triggered, this, &EditContextMenu::Copier1Click);
-    connect(m_coller, &QAction::triggered, this, &EditContextMenu::Coller1Click);
+    connect(m_copier, &QAction::triggered, this, &EditContextMenu::CopyClicked);
+    connect(m_coller, &QAction::triggered, this, &EditContextMenu::PasteClicked);
 }
 
 FieldKind EditContextMenu::KindOf(const QWidget* field) {
@@ -77,9 +77,9 @@ void EditContextMenu::Attach(QWidget* field, std::optional<FieldKind> kind) {
     });
 }
 
-void EditContextMenu::AttachNamed(QWidget* root, const QStringList& names) {
+void EditContextMenu::AttachNamed(QWidget* root, const QStringList& names, std::optional<FieldKind> kind) {
     for (const QString& name : names)
-        if (auto* w = root->findChild<QWidget*>(name)) Attach(w);
+        if (auto* w = root->findChild<QWidget*>(name)) Attach(w, kind);
 }
 
 void EditContextMenu::Prepare(QWidget* field) {
@@ -92,7 +92,7 @@ void EditContextMenu::Prepare(QWidget* field) {
     m_coller->setVisible(items.PasteVisible);
 }
 
-void EditContextMenu::Copier1Click() {
+void EditContextMenu::CopyClicked() {
     QWidget* field = m_field;
     switch (EffectOf(KindAttached(field), MenuAction::Copier)) {
         case ActionEffect::CopySelection:
@@ -110,7 +110,7 @@ void EditContextMenu::Copier1Click() {
     m_coller->setEnabled(true);
 }
 
-void EditContextMenu::Coller1Click() {
+void EditContextMenu::PasteClicked() {
     QWidget* field = m_field;
     if (EffectOf(KindAttached(field), MenuAction::Coller) != ActionEffect::Paste) {
         QApplication::beep();

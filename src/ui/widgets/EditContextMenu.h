@@ -26,20 +26,21 @@ public:
     void Attach(QWidget* field, std::optional<FieldKind> kind = std::nullopt);
     FieldKind KindAttached(const QWidget* field) const;
     // The fields of `root` with these object names.
-    void AttachNamed(QWidget* root, const QStringList& names);
+    void AttachNamed(QWidget* root, const QStringList& names, std::optional<FieldKind> kind = std::nullopt);
 
     // Prepares the items for `field` (the popup's opening), without showing the menu.
     void Prepare(QWidget* field);
-    void Copier1Click();
-    void Coller1Click();
 
-    QMenu* PopupMenu1() const { return m_menu; }
-    QAction* Copier1() const { return m_copier; }
-    QAction* Coller1() const { return m_coller; }
+    QMenu* Popup() const { return m_menu; }
+    QAction* CopyAction() const { return m_copier; }
+    QAction* PasteAction() const { return m_coller; }
     // The text of the table cell right-clicked last, which "Co&pier" copies from a table.
     const QString& TexteCopie() const { return m_texteCopie; }
 
 private:
+    void CopyClicked();
+    void PasteClicked();
+
     QMenu* m_menu;
     QAction* m_copier;
     QAction* m_coller;

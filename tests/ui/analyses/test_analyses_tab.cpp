@@ -114,8 +114,8 @@ private slots:
         QVERIFY(f.w.FormCreate());
         AnalysesTab* tab = f.w.findChild<AnalysesTab*>();
         QVERIFY(tab);
-        f.w.PageControl1()->setCurrentWidget(tab);
-        QAction* coller = f.w.Shell()->Menu()->Coller1();
+        f.w.Pages()->setCurrentWidget(tab);
+        QAction* coller = f.w.Shell()->Menu()->PasteAction();
         QVERIFY(!coller->isEnabled());
         QTextBrowser* view = Widget<QTextBrowser>(tab, "RichView1");
         const int at = view->document()->find(QRegularExpression(QStringLiteral("\\b17\\b"))).selectionStart();

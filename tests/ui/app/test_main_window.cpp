@@ -76,14 +76,14 @@ private slots:
         TKenoMainForm& w = f.w;
         const QStringList expected = {"Résultats", "Numéros", "Combinaisons", "Sélections", "Analyses",
                                       "Graphes", "Historiques", "Étude Écarts", "Bulletins", "Systèmes"};
-        QCOMPARE(w.PageControl1()->count(), expected.size());
-        for (int i = 0; i < expected.size(); ++i) QCOMPARE(w.PageControl1()->tabText(i), expected[i]);
+        QCOMPARE(w.Pages()->count(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) QCOMPARE(w.Pages()->tabText(i), expected[i]);
         // At the design size every caption shows whole, without scroll arrows.
         w.resize(DesignWidth, DesignHeight);
         w.show();
-        QTabBar* bar = w.PageControl1()->tabBar();
+        QTabBar* bar = w.Pages()->tabBar();
         QVERIFY(!bar->usesScrollButtons());
-        QVERIFY2(bar->sizeHint().width() <= w.PageControl1()->width(),
+        QVERIFY2(bar->sizeHint().width() <= w.Pages()->width(),
                  qPrintable(QString::number(bar->sizeHint().width())));
         for (int i = 0; i < bar->count(); ++i) QVERIFY(bar->rect().contains(bar->tabRect(i)));
     }
@@ -292,7 +292,7 @@ private slots:
                 QVERIFY2(w->font().pointSize() == (wide ? c.wide : c.small),
                          qPrintable(QStringLiteral("%1: %2").arg(c.name).arg(w->font().pointSize())));
             }
-            const QFont page = f.w.PageControl1()->font();
+            const QFont page = f.w.Pages()->font();
             for (const char* name : {"Exit", "ButtonAide", "Comb2Search"}) {
                 auto* w = f.w.findChild<QWidget*>(QString::fromLatin1(name));
                 QVERIFY2(w, name);

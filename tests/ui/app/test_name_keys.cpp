@@ -30,6 +30,7 @@ private slots:
         for (const NominalFont& n : NominalFontSizes()) fonts << n.Name;
         const Table tables[] = {{"font size", fonts},
                                 {"edit menu", EditMenuFieldNames()},
+                                {"masked field", MaskedFieldNames()},
                                 {"Delete guard", DeleteGuardedFieldNames()}};
         QStringList wrong;
         for (const Table& t : tables)

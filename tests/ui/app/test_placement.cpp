@@ -87,7 +87,7 @@ void TestPlacement::controlsStayApartAndInView() {
 
     // Combinaisons: the left column clear of the selections list's strip, everything inside the tab.
     auto* comb = w.findChild<CombinaisonsTab*>();
-    w.PageControl1()->setCurrentWidget(comb);
+    w.Pages()->setCurrentWidget(comb);
     QCoreApplication::processEvents();
     auto* strip = comb->findChild<SelectionsListPanel*>();
     QVERIFY(strip);
@@ -122,7 +122,7 @@ void TestPlacement::controlsStayApartAndInView() {
     // Résultats: the draw filter button apart from the history controls of the board and from
     // the board's other controls of the normal mode.
     ResultatsTab* board = w.Resultats();
-    w.PageControl1()->setCurrentWidget(board);
+    w.Pages()->setCurrentWidget(board);
     QCoreApplication::processEvents();
     auto* filter = board->findChild<QWidget*>(QStringLiteral("Button75"));
     QVERIFY(filter && filter->isVisible());
@@ -158,7 +158,7 @@ void TestPlacement::numerosTablesShowEveryColumn() {
     // inside the viewport, or within the reach of the horizontal scroll bar on the smaller screens.
     TKenoMainForm& w = p.f.w;
     NumerosTab* numerosTab = w.Numeros();
-    w.PageControl1()->setCurrentWidget(numerosTab);
+    w.Pages()->setCurrentWidget(numerosTab);
     for (const NumbersMode mode : {NumbersMode::Numeros, NumbersMode::Multiplicateurs}) {
         Widget<QComboBox>(numerosTab, "ComboBoxMulti")->setCurrentIndex(static_cast<int>(mode));
         QCoreApplication::processEvents();
@@ -198,7 +198,7 @@ void TestPlacement::boundRowsInTwoColumns() {
     PlacedWindow p(ScreenMeasures{width, height, 96, width, height - 40});
     QVERIFY(p.ready);
     auto* comb = p.f.w.findChild<CombinaisonsTab*>();
-    p.f.w.PageControl1()->setCurrentWidget(comb);
+    p.f.w.Pages()->setCurrentWidget(comb);
     QCoreApplication::processEvents();
 
     const char* names[9][6] = {{"Comb2Search", "Edit2", "UpDown3", "Edit6", "UpDown7", "RxLabel22"},

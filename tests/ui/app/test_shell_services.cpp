@@ -128,7 +128,7 @@ private slots:
             auto* analyses = s.f.w.findChild<AnalysesTab*>();
             QVERIFY(analyses);
             QCOMPARE(Widget<QRadioButton>(analyses, "RadioButtonStyle1")->isChecked(), c.style1);
-            QVERIFY(s.f.w.PageControl1()->tabBar()->styleSheet().contains(QLatin1String(c.tabBorder)));
+            QVERIFY(s.f.w.Pages()->tabBar()->styleSheet().contains(QLatin1String(c.tabBorder)));
             QCOMPARE(QApplication::palette().color(QPalette::WindowText) == QColor(0xF0, 0xFB, 0xFF), c.strongPressed);
         }
         ShellWindow windows(0);
@@ -237,7 +237,7 @@ private slots:
         const QString page = QString::fromUtf8(ReadAll(program + QStringLiteral("keno-aide.html")));
         QVERIFY(page.contains(QStringLiteral("lang=\"fr\"")));
         const QStringList sections = page.split(QStringLiteral("<h2 "));
-        QTabWidget* pages = s.f.w.PageControl1();
+        QTabWidget* pages = s.f.w.Pages();
         QCOMPARE(sections.size() - 1, pages->count());
         for (int i = 0; i < pages->count(); ++i) {
             const QString& section = sections[i + 1];
@@ -287,7 +287,7 @@ private slots:
         gauche->setValue(-3);
         const QList<QLineEdit*> fields = {index, haut->findChild<QLineEdit*>(), gauche->findChild<QLineEdit*>()};
         for (QLineEdit* field : fields) {
-            QTabWidget* pages = s.f.w.PageControl1();
+            QTabWidget* pages = s.f.w.Pages();
             for (QWidget* w = field; w; w = w->parentWidget())
                 if (pages->indexOf(w) >= 0) pages->setCurrentWidget(w);
             field->setVisible(true);  // the index field shows only with a selections list
@@ -397,27 +397,27 @@ private slots:
         edit->setText(QStringLiteral("42"));
         edit->deselect();
         menu->Prepare(edit);
-        QVERIFY(menu->Copier1()->isVisible() && !menu->Copier1()->isEnabled());
-        QVERIFY(menu->Coller1()->isVisible() && !menu->Coller1()->isEnabled());
+        QVERIFY(menu->CopyAction()->isVisible() && !menu->CopyAction()->isEnabled());
+        QVERIFY(menu->PasteAction()->isVisible() && !menu->PasteAction()->isEnabled());
         edit->selectAll();
         menu->Prepare(edit);
-        QVERIFY(menu->Copier1()->isEnabled());
-        menu->Copier1()->trigger();
+        QVERIFY(menu->CopyAction()->isEnabled());
+        menu->CopyAction()->trigger();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
-        QVERIFY(menu->Coller1()->isEnabled());
+        QVERIFY(menu->PasteAction()->isEnabled());
 
         QWidget* mask = Widget<QWidget>(s.f.w.Resultats(), "MaskEdit2");
         menu->Prepare(mask);
-        QVERIFY(!menu->Copier1()->isVisible() && !menu->Coller1()->isVisible());
+        QVERIFY(!menu->CopyAction()->isVisible() && !menu->PasteAction()->isVisible());
 
         auto* spin = s.f.w.findChild<QSpinBox*>(QStringLiteral("Edit26"));
         QVERIFY(spin);
         QCOMPARE(EditContextMenu::KindOf(spin), FieldKind::SpinEdit);
         menu->Prepare(spin);
-        QVERIFY(menu->Copier1()->isVisible() && menu->Coller1()->isVisible() && menu->Coller1()->isEnabled());
+        QVERIFY(menu->CopyAction()->isVisible() && menu->PasteAction()->isVisible() && menu->PasteAction()->isEnabled());
         spin->setValue(0);
         spin->findChild<QLineEdit*>()->selectAll();
-        menu->Coller1()->trigger();
+        menu->PasteAction()->trigger();
         QCOMPARE(spin->findChild<QLineEdit*>()->text(), QStringLiteral("42"));
     }
 };

@@ -56,7 +56,7 @@ struct CombWindow {
         } else {
             f.w.show();
         }
-        f.w.PageControl1()->setCurrentWidget(tab);
+        f.w.Pages()->setCurrentWidget(tab);
         ready = true;
     }
     template <typename T>
@@ -135,8 +135,8 @@ private slots:
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
         QVERIFY(selections->IsOut());
         QCOMPARE(w.Label("Label"), U("Comb à 3 N:  5 9 12"));
-        w.f.w.PageControl1()->setCurrentIndex(0);
-        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        w.f.w.Pages()->setCurrentIndex(0);
+        w.f.w.Pages()->setCurrentWidget(w.tab);
         QTRY_VERIFY(Widget<QListWidget>(selections, "ListBox7")->hasFocus());
         QTest::mouseClick(Widget<QLabel>(selections, "Image20"), Qt::LeftButton);
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(w.Label("Label"), caption);
 
         auto* sel = w.f.w.findChild<SelectionsTab*>();
-        w.f.w.PageControl1()->setCurrentWidget(sel);
+        w.f.w.Pages()->setCurrentWidget(sel);
         QTRY_VERIFY(Widget<QWidget>(sel, "RxSpinEdit6")->hasFocus());
     }
 

@@ -325,7 +325,7 @@ private slots:
         const QStringList lines = list->Lines();
         w.DoubleClick(2, CombGridColumn::Ecart);
         QCOMPARE(w.Messages(), before + 1);
-        QCOMPARE(w.f.w.PageControl1()->currentWidget(), static_cast<QWidget*>(w.f.w.findChild<ResultatsTab*>()));
+        QCOMPARE(w.f.w.Pages()->currentWidget(), static_cast<QWidget*>(w.f.w.findChild<ResultatsTab*>()));
         QCOMPARE(w.f.session.Board().LigneAffichee, draws.TirageSup - 1);
         QVERIFY(w.f.session.Board().Enfonces.Has(pair[0]));
         QVERIFY(w.f.session.Board().Enfonces.Has(pair[1]));
@@ -337,14 +337,14 @@ private slots:
         QCOMPARE(w.f.session.SelectionNumeros().Tables().SelectionAbsolue[2], qint16(10));
 
         // A rank that never came out in the interval: nothing happens.
-        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        w.f.w.Pages()->setCurrentWidget(w.tab);
         w.panel->ShowCombinationStats({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         int never = -1;
         for (int rank : w.Ranks())
             if (w.Cell(rank, CombGridColumn::Date) == U(CombListsTexts::JamaisSorti)) never = rank;
         QVERIFY(never >= 0);
         w.DoubleClick(never, CombGridColumn::Ecart);
-        QCOMPARE(w.f.w.PageControl1()->currentWidget(), static_cast<QWidget*>(w.tab));
+        QCOMPARE(w.f.w.Pages()->currentWidget(), static_cast<QWidget*>(w.tab));
         QCOMPARE(w.Messages(), before + 1);
     }
 
@@ -417,11 +417,11 @@ private slots:
         BulletinsTab* slips = w.f.w.Bulletins();
         QPushButton* ajouter = w.Child<QPushButton>("Button71");
 
-        w.f.w.PageControl1()->setCurrentWidget(board);
+        w.f.w.Pages()->setCurrentWidget(board);
         QTest::mouseClick(board->ReInit(), Qt::LeftButton);
         QVERIFY(w.f.session.Board().ChoixLibreOuvert);
         QTest::mouseClick(board->Button(7), Qt::LeftButton);
-        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        w.f.w.Pages()->setCurrentWidget(w.tab);
         const int messages = w.Messages();
         w.ClickLine(1);
         ajouter->click();
@@ -435,20 +435,20 @@ private slots:
         QVERIFY(board->Button(7)->isChecked());
         QVERIFY(Widget<QPushButton>(&w.f.w, "ButtonSauverGrilles")->isEnabled());
         QCOMPARE(Widget<TUpDown>(slips, "UpDown21")->Max(), 1);
-        w.f.w.PageControl1()->setCurrentWidget(slips);
+        w.f.w.Pages()->setCurrentWidget(slips);
         const BulletinsState& b = w.f.session.Bulletins();
         QCOMPARE(b.NbGrillesBulletins(), 2);
         QVERIFY(slips->SlipImage(1) == DrawSlipImage(store.GrillesChoix[1], w.f.session.Parametres().StakeTable, 3));
 
         // A receipt being entered: its grids stay, the chosen grids grow.
-        w.f.w.PageControl1()->setCurrentWidget(board);
+        w.f.w.Pages()->setCurrentWidget(board);
         QTest::mouseClick(board->ReInit(), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ChoixLibreOuvert);
         w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};  // enter, a receipt
         QTest::mouseClick(Widget<QPushButton>(&w.f.w, "SelectGrilles"), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ModeNormal && !w.f.session.Board().ModeChoixLibre);
         const GrilleList recu = store.Grilles;
-        w.f.w.PageControl1()->setCurrentWidget(w.tab);
+        w.f.w.Pages()->setCurrentWidget(w.tab);
         selection->clearSelection();
         selection->select(w.ListBox()->Model()->index(5, 0), QItemSelectionModel::Select);
         const int before = w.Messages();

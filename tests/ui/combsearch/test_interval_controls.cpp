@@ -261,7 +261,7 @@ private slots:
             for (std::size_t i = 0; i < g.size(); ++i) r.Numbers[i] = std::uint8_t(g[i]);
             QVERIFY(grilles.Append(r));
         }
-        w.f.w.PageControl1()->setCurrentIndex(0);
+        w.f.w.Pages()->setCurrentIndex(0);
         auto* status = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
         QVERIFY(status);
         QVERIFY(QTest::qWaitForWindowExposed(&w.f.w));
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(list.Count(), qsizetype(2));
         QCOMPARE(list.NbNumeros(), 6);
         QVERIFY(list.MainRank(0).Ecart >= 0);  // computed over the interval
-        QCOMPARE(w.f.w.PageControl1()->currentWidget(), static_cast<QWidget*>(w.tab));
+        QCOMPARE(w.f.w.Pages()->currentWidget(), static_cast<QWidget*>(w.tab));
         QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), int(StudyKind::SelonLesBornes));
         QVERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
 

@@ -370,13 +370,13 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     GrillesWindow g;
     QVERIFY(g.ready);
     EtudeEcartsTab* tab = g.w.EtudeEcarts();
-    g.w.PageControl1()->setCurrentWidget(tab);
+    g.w.Pages()->setCurrentWidget(tab);
     const HistoryStudy& study = g.f.session.Historique();
     const GapTable& table = g.f.session.EtudeEcarts().Table();
     QVERIFY(table.Rows.size() > 1);
     // A double-click on a cell of the gap table, brought in front and scrolled to the cell.
     auto doubleClick = [&](int row, int column) {
-        g.w.PageControl1()->setCurrentWidget(tab);
+        g.w.Pages()->setCurrentWidget(tab);
         auto* view = Widget<QTableView>(tab, "AdvStringGrid6");
         const QModelIndex index = view->model()->index(row, column);
         view->scrollTo(index);
@@ -385,7 +385,7 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     };
     doubleClick(1, 4);  // "Ea" of gap 1: its latest reach
-    QCOMPARE(g.w.PageControl1()->currentWidget(), g.w.Historiques());
+    QCOMPARE(g.w.Pages()->currentWidget(), g.w.Historiques());
     QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     doubleClick(0, 4);  // gap 0: the latest output
     QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), study.EtudeTirageSup - study.EtudeEcart);
@@ -402,7 +402,7 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
         if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
     QVERIFY(broken > 0);
     doubleClick(broken, GapColumn::TB);
-    QCOMPARE(g.w.PageControl1()->currentWidget(), h);
+    QCOMPARE(g.w.Pages()->currentWidget(), h);
     QCOMPARE(study.EcartHisto, broken);
     QVERIFY(h->Listing() == HistoryListing::Brises);
     QVERIFY(Widget<QRadioButton>(h, "RadioButton5")->isChecked());

@@ -437,15 +437,15 @@ private slots:
         auto* hversG = Widget<QPushButton>(&g.w, "HversG");
         g.tab->ShowDraw(60);
         QTest::mouseClick(tversG, Qt::LeftButton);
-        QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
+        QVERIFY(qobject_cast<GraphesTab*>(g.w.Pages()->currentWidget()));
         QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Value(), 60);
         QCOMPARE(p->Fill().LastRow, 60);
 
-        g.w.PageControl1()->setCurrentWidget(g.w.Historiques());
+        g.w.Pages()->setCurrentWidget(g.w.Historiques());
         const HistoryStudy& study = g.f.session.Historique();
         QVERIFY(study.DrawCount() > 0);
         QTest::mouseClick(hversG, Qt::LeftButton);
-        QVERIFY(qobject_cast<GraphesTab*>(g.w.PageControl1()->currentWidget()));
+        QVERIFY(qobject_cast<GraphesTab*>(g.w.Pages()->currentWidget()));
         QVERIFY(Widget<QCheckBox>(graphes, "CheckBoxH")->isChecked());
         QVERIFY(!Widget<QCheckBox>(graphes, "CheckBoxCL")->isChecked());
         QVERIFY(p->ListingMode());
@@ -666,7 +666,7 @@ private slots:
         QVERIFY(g.ready);
         PointagePage* p = g.w.Pointage();
         auto* graphes = g.w.findChild<GraphesTab*>();
-        g.w.PageControl1()->setCurrentWidget(graphes);
+        g.w.Pages()->setCurrentWidget(graphes);
         QVERIFY(p->isVisible());
         QStatusBar* bar = g.w.statusBar();
         const struct {

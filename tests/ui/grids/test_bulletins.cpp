@@ -46,7 +46,7 @@ struct SlipsWindow : GrillesWindow {
         if (!ready) return;
         b = w.Bulletins();
         ready = p->ImportGrilles(grilles);
-        w.PageControl1()->setCurrentWidget(b);
+        w.Pages()->setCurrentWidget(b);
     }
     BulletinsState& State() { return f.session.Bulletins(); }
     // Position k (0..5) of the slip shown: its picture and its "Multiplicateur" box.
@@ -276,7 +276,7 @@ private slots:
         const QString miseAvant = g.Child<QLabel>("LabelMiseF")->text(), gainAvant = g.Child<QLabel>("LabelGainF")->text();
         const size_t sons = g.f.sounds.played.size();
 
-        QCOMPARE(g.w.PageControl1()->currentWidget(), g.b);
+        QCOMPARE(g.w.Pages()->currentWidget(), g.b);
         Widget<QComboBox>(g.b, "ComboBox5")->setCurrentIndex(3);  // 5 EUROS
         Widget<QPushButton>(g.b, "Button74")->click();
         QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(g.f.sounds.played.size(), sons);
 
         // Leaving and entering the consultation again copies the chosen grids anew.
-        g.w.PageControl1()->setCurrentWidget(g.tab);
+        g.w.Pages()->setCurrentWidget(g.tab);
         g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(!g.Board().ModeGains);
         g.Click(g.Child<QPushButton>("Consultation"));
@@ -298,14 +298,14 @@ private slots:
         g.TypeGrille("1");
         QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), miseApres);
         QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible() && g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
-        g.w.PageControl1()->setCurrentWidget(g.b);
+        g.w.Pages()->setCurrentWidget(g.b);
         const std::vector<double>& stakes = g.f.session.Parametres().StakeTable;
         QVERIFY(g.b->SlipImage(0) == DrawSlipImage(Grille(5, perdue), stakes, 3));
         QVERIFY(g.b->SlipImage(1) == DrawSlipImage(Grille(5, gagnante), stakes, 3));
 
         // A multiplier box changes them as well.
         g.MultiplicateurBox(0)->click();
-        g.w.PageControl1()->setCurrentWidget(g.tab);
+        g.w.Pages()->setCurrentWidget(g.tab);
         QVERIFY(g.Child<QLabel>("LabelMiseF")->text().endsWith(" (M)"));
 
         const auto line = [](int code, const std::vector<int>& numbers) {

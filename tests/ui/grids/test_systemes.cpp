@@ -78,7 +78,7 @@ struct SystemesWindow {
         w.ShowAtStart();
         if (!done.wait(3000)) return;
         s = w.findChild<SystemesTab*>();
-        w.PageControl1()->setCurrentWidget(s);
+        w.Pages()->setCurrentWidget(s);
         ready = s != nullptr;
     }
     SystemesState& State() { return f.session.Systemes(); }
@@ -213,10 +213,10 @@ private slots:
         SystemesWindow g;
         QVERIFY(g.ready);
         QWidget* board = g.w.Resultats();
-        g.w.PageControl1()->setCurrentWidget(board);
+        g.w.Pages()->setCurrentWidget(board);
         g.w.Resultats()->EditTirGlob()->setFocus();
         QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.w.Resultats()->EditTirGlob()));
-        g.w.PageControl1()->setCurrentWidget(g.s);
+        g.w.Pages()->setCurrentWidget(g.s);
         QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.Child<QListWidget>("ListBox4")));
 
         const struct {
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(int(store.GrillesChoix[0].Numbers[1]), 2);
         QVERIFY(SameGrilles(store.Grilles, store.GrillesChoix));
         QVERIFY(g.f.session.Board().ModeGains && g.f.session.Board().ModeChoixLibre);
-        QCOMPARE(g.w.PageControl1()->currentWidget(), static_cast<QWidget*>(g.w.Resultats()));
+        QCOMPARE(g.w.Pages()->currentWidget(), static_cast<QWidget*>(g.w.Resultats()));
         QCOMPARE(Widget<QLineEdit>(g.w, "Edit1")->text(), QStringLiteral("7"));  // the grid count, as after a ".grl"
     }
 
@@ -437,7 +437,7 @@ private slots:
         g.Child<QPushButton>("BitBtn7")->click();
         g.w.Resultats()->ReInit()->click();
         QVERIFY(g.f.session.Board().ChoixLibreOuvert);
-        g.w.PageControl1()->setCurrentWidget(g.s);
+        g.w.Pages()->setCurrentWidget(g.s);
 
         QSignalSpy slips(g.w.Grilles(), &GrillesPanel::SlipCountsChanged);
         g.Child<QPushButton>("Button83")->click();
@@ -446,7 +446,7 @@ private slots:
                  U("Revenez au mode normal dans l'onglet Résultats pour utiliser cette fonctionnalité."));
         QCOMPARE(slips.count(), 0);
         QCOMPARE(g.f.session.Grilles().GrillesChoix.Count(), 0);
-        QCOMPARE(g.w.PageControl1()->currentWidget(), static_cast<QWidget*>(g.s));
+        QCOMPARE(g.w.Pages()->currentWidget(), static_cast<QWidget*>(g.s));
     }
 
     // "Sau&ver" then "O&uvrir": the same marks, the file as the tab writes it.

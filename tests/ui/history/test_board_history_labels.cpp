@@ -22,7 +22,7 @@ struct BoardWindow : HistoriquesWindow {
         b = w.HistoLabels();
         number = Number(1, 100);
         Study(number, 1, 100);
-        w.PageControl1()->setCurrentWidget(tab);
+        w.Pages()->setCurrentWidget(tab);
     }
     const HistoryStudy& S() const { return f.session.Historique(); }
     int Shown() const { return f.session.Board().LigneAffichee; }
@@ -79,7 +79,7 @@ void TestBoardHistoryLabels::labelsFollowTheDrawShown() {
     QCOMPARE(t.L(BoardHistoryLabel::RxEHisto)->text(), ShowGapHistoryLabels(t.S(), 99)[BoardHistoryLabel::RxEHisto].Caption);
     // A draw outside the study hides them.
     t.Study(t.number, 10, 60);
-    t.w.PageControl1()->setCurrentWidget(t.tab);
+    t.w.Pages()->setCurrentWidget(t.tab);
     t.TypeDraw(QStringLiteral("80"));
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isHidden());
     t.TypeDraw(QStringLiteral("30"));

@@ -126,7 +126,7 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
         QVERIFY2(asked.isEmpty(), c.name);
         QCOMPARE(t.LastInfo(), T(HistoryTexts::NotNormalMode));
         QCOMPARE(t.Board().LigneAffichee, shown);
-        QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.h));
+        QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.h));
     }
     t.Board().ModeGains = false;
     t.Board().ModeNormal = true;
@@ -142,7 +142,7 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
     QCOMPARE(asked.at(0).at(1).toInt(), number);
     QCOMPARE(t.f.Count("info"), infos);
     QCOMPARE(t.Board().LigneAffichee, draw - 1);
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.tab));
 }
 
 void TestHistoriquesTab::headerSortKeepsTheCurrentRow() {
@@ -196,21 +196,21 @@ void TestHistoriquesTab::tableDisplayAndMenu() {
     // A right click on a cell opens the window's edit menu: "Co&pier" copies that cell's text
     // and enables "C&oller", hidden on the table and shown on the edit fields.
     EditContextMenu* menu = t.w.Shell()->Menu();
-    QVERIFY(!menu->Coller1()->isEnabled());
+    QVERIFY(!menu->PasteAction()->isEnabled());
     const QModelIndex cell = t.Table()->model()->index(2, 28);
     const QPoint at = t.Table()->visualRect(cell).center();
     QContextMenuEvent right(QContextMenuEvent::Mouse, at, t.Table()->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(t.Table()->viewport(), &right);
-    QVERIFY(menu->PopupMenu1()->isVisible());
-    QVERIFY(menu->Copier1()->isVisible() && menu->Copier1()->isEnabled());
-    QVERIFY(!menu->Coller1()->isVisible());
-    QCOMPARE(menu->Copier1()->text(), T("Co&pier"));
-    QCOMPARE(menu->Coller1()->text(), T("C&oller"));
-    menu->PopupMenu1()->close();
-    menu->Copier1()->trigger();
+    QVERIFY(menu->Popup()->isVisible());
+    QVERIFY(menu->CopyAction()->isVisible() && menu->CopyAction()->isEnabled());
+    QVERIFY(!menu->PasteAction()->isVisible());
+    QCOMPARE(menu->CopyAction()->text(), T("Co&pier"));
+    QCOMPARE(menu->PasteAction()->text(), T("C&oller"));
+    menu->Popup()->close();
+    menu->CopyAction()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), t.Cell(2, 28));
     menu->Prepare(Widget<SpinEdit>(t.h, "RxSpinEditEcartHisto"));
-    QVERIFY(menu->Coller1()->isVisible() && menu->Coller1()->isEnabled());
+    QVERIFY(menu->PasteAction()->isVisible() && menu->PasteAction()->isEnabled());
 }
 
 void TestHistoriquesTab::listingsHideRowsAndColumns() {
@@ -296,15 +296,15 @@ void TestHistoriquesTab::waysToThePointageChart() {
     QTableView* table = t.Table();
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Slash);
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.h));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.h));
     QVERIFY(!t.w.Pointage()->ListingMode());
     QTest::keyClick(table, Qt::Key_Slash, Qt::KeypadModifier);
-    QVERIFY(qobject_cast<GraphesTab*>(t.w.PageControl1()->currentWidget()));
+    QVERIFY(qobject_cast<GraphesTab*>(t.w.Pages()->currentWidget()));
     QVERIFY(t.w.Pointage()->ListingMode());
 
-    t.w.PageControl1()->setCurrentWidget(t.h);
+    t.w.Pages()->setCurrentWidget(t.h);
     QTest::mouseClick(graphe, Qt::LeftButton);
-    QVERIFY(qobject_cast<GraphesTab*>(t.w.PageControl1()->currentWidget()));
+    QVERIFY(qobject_cast<GraphesTab*>(t.w.Pages()->currentWidget()));
     QVERIFY(t.w.Pointage()->ListingMode());
 }
 

@@ -248,18 +248,18 @@ void TestHistoryViews::histoShowsTheBoardDraw() {
     int absent = 0;
     for (int d = 90; d >= 1 && !absent; --d)
         if (!t.Has(d - 1, number)) absent = d;
-    t.w.PageControl1()->setCurrentWidget(t.tab);
+    t.w.Pages()->setCurrentWidget(t.tab);
     t.TypeDraw(QString::number(absent));
     Widget<QPushButton>(t.tab, "TversH")->click();
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.h));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.h));
     QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
     QCOMPARE(t.h->CurrentDraw(), absent);
     // No draw on the board: nothing happens.
-    t.w.PageControl1()->setCurrentWidget(t.tab);
+    t.w.Pages()->setCurrentWidget(t.tab);
     t.Board().AffichageInitial = true;
     t.Board().LigneAffichee = -1;
     Widget<QPushButton>(t.tab, "TversH")->click();
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.tab));
 }
 
 QTEST_MAIN(TestHistoryViews)

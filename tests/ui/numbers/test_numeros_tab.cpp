@@ -27,7 +27,7 @@ struct NumerosWindow : GrillesWindow {
     NumerosWindow() {
         if (!ready) return;
         n = w.Numeros();
-        w.PageControl1()->setCurrentWidget(n);
+        w.Pages()->setCurrentWidget(n);
     }
     // The tab's controls, by their objectNames.
     SpinEdit* LowerSpin() const { return Widget<SpinEdit>(n, "RxSpinEditStats"); }
@@ -309,7 +309,7 @@ void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {
     QVERIFY(number > 0);
     const int draw = t.n->RowOf(NumbersTable::Numbers, number)->LastCountedDraw();
     t.DoubleClick(t.NumbersGrid(), number, DateColumn);
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.tab));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.tab));
     QCOMPARE(t.Board().LigneAffichee, draw - 1);
     QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString::number(draw));
     QCOMPARE(t.Pressed(), MaskOf({number}));
@@ -317,7 +317,7 @@ void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {
     QVERIFY(t.f.session.Draws().DrawTable.Mask(draw - 1).Has(number));
 
     // The maximum run of a multiplier: its draw, with the free choice left empty.
-    t.w.PageControl1()->setCurrentWidget(t.n);
+    t.w.Pages()->setCurrentWidget(t.n);
     t.ModeCombo()->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
     const NumbersRow* two = t.n->RowOf(NumbersTable::Multipliers, 2);
     QVERIFY(two && two->Stats.TirageSuiteMax > 0);
@@ -336,7 +336,7 @@ void TestNumerosTab::jumpRefusedOutsideNormalMode() {
     t.DoubleClick(t.NumbersGrid(), number, DateColumn);
     QCOMPARE(t.Infos(), infos + 1);
     QCOMPARE(t.LastInfo(), QString::fromUtf8(NumbersTexts::BackToNormalMode));
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.n));
     QCOMPARE(t.Board().LigneAffichee, shown);
     // A click on the position only selects the row.
     t.Click(t.NumbersGrid(), number, PosColumn);
@@ -359,7 +359,7 @@ void TestNumerosTab::positionClickTogglesTheFreeChoice() {
     // The number column does not toggle.
     t.Click(grid, 40, ValueColumn);
     QCOMPARE(t.Pressed(), MaskOf({33}));
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.n));
 }
 
 void TestNumerosTab::historyByKeyOrDoubleClick() {
@@ -418,18 +418,18 @@ void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
     QVERIFY(!reset->isEnabled());
     QVERIFY(Widget<QLabel>(t.tab, "Nsel")->isHidden());
     QCOMPARE(Widget<QPushButton>(t.tab, "ReInit")->text(), QStringLiteral("&Choix libre"));
-    QCOMPARE(t.w.PageControl1()->currentWidget(), static_cast<QWidget*>(t.n));
+    QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.n));
 
     // Shown while the board is in gains mode: out of use, and it stays so until a number changes.
     t.Click(t.NumbersGrid(), 17, PosColumn);
     QVERIFY(reset->isEnabled());
-    t.w.PageControl1()->setCurrentWidget(t.tab);
+    t.w.Pages()->setCurrentWidget(t.tab);
     t.Board().ModeGains = true;
-    t.w.PageControl1()->setCurrentWidget(t.n);
+    t.w.Pages()->setCurrentWidget(t.n);
     QVERIFY(!reset->isEnabled());
     t.Board().ModeGains = false;
-    t.w.PageControl1()->setCurrentWidget(t.tab);
-    t.w.PageControl1()->setCurrentWidget(t.n);
+    t.w.Pages()->setCurrentWidget(t.tab);
+    t.w.Pages()->setCurrentWidget(t.n);
     QVERIFY(!reset->isEnabled());
     t.Click(t.NumbersGrid(), 33, PosColumn);
     QVERIFY(reset->isEnabled());

@@ -278,7 +278,7 @@ void TestSelections::selectionsListAddsAndShows() {
     QVERIFY(s.RichText().startsWith("11 N: "));
     // The board's "Sel" line shows on the Sélections tab.
     emit s.tab->CopyToSelections(T("07 08 09  (3 N°)"), true);
-    QCOMPARE(s.w.PageControl1()->currentWidget(), s.sel);
+    QCOMPARE(s.w.Pages()->currentWidget(), s.sel);
     QVERIFY(s.RichText().startsWith("3 N:  7 8 9"));
     // Deleting every line empties the labels and disables the list.
     const int lines = int(s.list->Lines().size());
@@ -360,7 +360,7 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
         QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
         for (int n : {4, 18, 52}) QTest::mouseClick(NumberButton(s.tab, n), Qt::LeftButton);
         QTest::mouseClick(Widget<QPushButton>(s.tab, "CLGrille"), Qt::LeftButton);
-        QCOMPARE(s.w.PageControl1()->currentWidget(), s.comb);
+        QCOMPARE(s.w.Pages()->currentWidget(), s.comb);
         QVERIFY(s.comb->OptionsShown());
         QVERIFY(s.comb->CurrentKind() == StudyKind::SelonLesBornes);
         QVERIFY(!s.numbers->Editing());
@@ -443,10 +443,10 @@ void TestSelections::copyTwentyNineNumbersIntoTheFreeChoice() {
     const std::vector<int> numbers = Range(30, 29);
     s.sel->ShowSelectionStats(numbers, false);
     QVERIFY(s.RichText().contains(u'\n'));
-    s.w.PageControl1()->setCurrentWidget(s.sel);
+    s.w.Pages()->setCurrentWidget(s.sel);
     s.Child(s.sel, "BitBtnWithColor26")->click();
     QCOMPARE(s.Pressed(), numbers);
-    QCOMPARE(s.w.PageControl1()->currentWidget(), s.tab);
+    QCOMPARE(s.w.Pages()->currentWidget(), s.tab);
     // Outside the normal mode: the message, and the board keeps its numbers.
     s.f.session.Board().ModeGains = true;
     s.sel->ShowSelectionStats({1, 2}, false);
@@ -463,7 +463,7 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     const QStringList lines = s.list->Lines();
     const NumberStates states = s.numbers->States();
     const QString priority = s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text();
-    s.w.PageControl1()->setCurrentWidget(s.sel);
+    s.w.Pages()->setCurrentWidget(s.sel);
     const std::vector<int> numbers = {1, 2, 3, 4, 5};
     s.sel->ShowSelectionStats(numbers, false);
     const QString shown = s.RichText();
@@ -482,10 +482,10 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     // the free choice closed; the list, the number selection and the Sélections display unchanged.
     for (const bool freeChoiceOpen : {false, true}) {
         if (freeChoiceOpen) {
-            s.w.PageControl1()->setCurrentWidget(s.tab);
+            s.w.Pages()->setCurrentWidget(s.tab);
             QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
             QTest::mouseClick(NumberButton(s.tab, 40), Qt::LeftButton);
-            s.w.PageControl1()->setCurrentWidget(s.sel);
+            s.w.Pages()->setCurrentWidget(s.sel);
         }
         QCOMPARE(s.f.session.Board().ChoixLibreOuvert, freeChoiceOpen);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
@@ -493,22 +493,22 @@ void TestSelections::doubleClickJumpsOrRefuses() {
         QCOMPARE(s.f.session.Board().LigneAffichee, draw - 1);
         QCOMPARE(s.Pressed(), numbers);
         QVERIFY(!s.f.session.Board().ChoixLibreOuvert);
-        QCOMPARE(s.w.PageControl1()->currentWidget(), s.tab);
+        QCOMPARE(s.w.Pages()->currentWidget(), s.tab);
         QCOMPARE(s.list->Lines(), lines);
         QVERIFY(s.numbers->States() == states);
         QCOMPARE(s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text(), priority);
         QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[1], qint16(9));
         QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[2], qint16(10));
         QCOMPARE(s.RichText(), shown);
-        s.w.PageControl1()->setCurrentWidget(s.sel);
+        s.w.Pages()->setCurrentWidget(s.sel);
     }
     // In gains mode: the message only.
-    s.w.PageControl1()->setCurrentWidget(s.sel);
+    s.w.Pages()->setCurrentWidget(s.sel);
     s.f.session.Board().ModeGains = true;
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(s.LastInstruction(), T("Revenez d'abord au Mode Normal dans l'onglet Résultats..."));
-    QCOMPARE(s.w.PageControl1()->currentWidget(), s.sel);
+    QCOMPARE(s.w.Pages()->currentWidget(), s.sel);
 }
 
 void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
@@ -516,7 +516,7 @@ void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
     QVERIFY(s.ready);
     s.w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&s.w));
-    s.w.PageControl1()->setCurrentWidget(s.comb);
+    s.w.Pages()->setCurrentWidget(s.comb);
     s.list->AddCombination({4, 18, 52});
     auto* slide = s.list->findChild<QPropertyAnimation*>();
     QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
@@ -538,19 +538,19 @@ void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
     QVERIFY(s.ready);
     auto* combo = s.Child<QComboBox>(s.sel, "ComboBoxRNS");
     QCOMPARE(combo->currentIndex(), 1);
-    s.w.PageControl1()->setCurrentWidget(s.sel);
+    s.w.Pages()->setCurrentWidget(s.sel);
     combo->setCurrentIndex(0);
     emit combo->activated(0);
     QVERIFY(s.SelectionGrid()->Text(0, SelRatioColumn).endsWith("% "));
     QVERIFY(s.RichText().contains(T("[Sel Aléatoire]")));
     // Another interval: showing the tab recomputes, the caption names the new interval and the
     // tag stays.
-    s.w.PageControl1()->setCurrentWidget(s.tab);
+    s.w.Pages()->setCurrentWidget(s.tab);
     DrawData& d = s.f.session.Draws();
     d.TirageInf = 51;
     d.TirageSup = 60;
     d.BuildNumberLists();
-    s.w.PageControl1()->setCurrentWidget(s.sel);
+    s.w.Pages()->setCurrentWidget(s.sel);
     QVERIFY(s.Child<ShadowLabel>(s.sel, "RxLabel21")->text().endsWith("[51,60]"));
     QVERIFY(s.RichText().contains(T("[Sel Aléatoire]")));
     int total = 0;
