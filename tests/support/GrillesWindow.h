@@ -6,6 +6,7 @@
 #include "grids/GrillesPanel.h"
 #include "ProgramFixture.h"
 #include "Widgets.h"
+#include "BoardControls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -80,8 +81,8 @@ struct GrillesWindow {
     }
     void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void TypeDraw(const QString& number) {
-        tab->EditTirGlob()->selectAll();
-        QTest::keyClicks(tab->EditTirGlob(), number);
+        Widget<QLineEdit>(tab, "EditTirGlob")->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(tab, "EditTirGlob"), number);
     }
     void TypeGrille(const QString& number) {
         QLineEdit* edit = Child<QLineEdit>("Edit1");
@@ -91,7 +92,7 @@ struct GrillesWindow {
     NumberMask Pressed() const {
         NumberMask m;
         for (int n = 1; n <= 70; ++n)
-            if (tab->Button(n)->isChecked()) m.Set(n);
+            if (NumberButton(tab, n)->isChecked()) m.Set(n);
         return m;
     }
     int Infos() const { return f.Count("info"); }

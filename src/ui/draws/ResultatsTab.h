@@ -148,23 +148,6 @@ public:
     bool ModeLabelShown() const { return m_modeShown; }
     MultiplierForm MultiplierFormShown() const { return m_multiForm; }
 
-    // Controls that the tests of the screens placed on the board reach.
-    QPushButton* Exit() const { return m_exit; }
-    BoardButton* Button(int n) const { return m_buttons[static_cast<size_t>(n - 1)]; }
-    BoardButton* Box(int p) const { return m_boxes[static_cast<size_t>(p - 1)]; }
-    QLineEdit* EditTirGlob() const { return m_editTirGlob; }
-    QDateEdit* DateTimePicker() const { return m_picker; }
-    QToolButton* CommunsButton() const { return m_communs; }
-    QLabel* Nsel() const { return m_nsel; }
-    QLabel* Tsel() const { return m_tsel; }
-    QLabel* RxLabelMode() const { return m_labelMode; }
-    QLabel* LabelGrillesVides() const { return m_labelGrillesVides; }
-    QLabel* RxLabelNbTirages() const { return m_nbTirages; }
-    QPushButton* ReInit() const { return m_reInit; }
-    QPushButton* DeSelect() const { return m_deSelect; }
-    QPushButton* HistoCL() const { return m_histoCL; }
-    QPushButton* CLGrille() const { return m_clGrille; }
-
 signals:
     void ExitClick();
     // A draw is on the board (row), or none (-1).
@@ -182,6 +165,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    BoardButton* Button(int n) const { return m_buttons[static_cast<size_t>(n - 1)]; }
+    BoardButton* Box(int p) const { return m_boxes[static_cast<size_t>(p - 1)]; }
     void ColourDrawLabels();
     void ShowDrawStatus(const DrawStatus& status);
 

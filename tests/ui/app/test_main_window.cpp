@@ -9,6 +9,7 @@
 #include "draws/ResultatsTab.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
 #include <QDialog>
 #include <QDir>
@@ -330,7 +331,7 @@ private slots:
             MainWindowFixture f;
             f.w.show();
             f.dialogs.answers = {c.answer};
-            QTest::mouseClick(f.w.Resultats()->Exit(), Qt::LeftButton);
+            QTest::mouseClick(Widget<QPushButton>(f.w.Resultats(), "Exit"), Qt::LeftButton);
             QCOMPARE(f.Count("quitnow"), 1);
             QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::QuitQuestion));
             QCOMPARE(f.dialogs.calls[0].content, QString("Faites votre choix"));
@@ -400,13 +401,13 @@ private slots:
         MainWindowFixture f;
         TKenoMainForm& w = f.w;
         w.show();
-        SetHint(w.Resultats()->Exit(),
+        SetHint(Widget<QPushButton>(w.Resultats(), "Exit"),
                 "Aucun thème actif : Paramètres d'affichage actuels du système|Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)");
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w.Resultats()->Exit(), &enter);
+        QApplication::sendEvent(Widget<QPushButton>(w.Resultats(), "Exit"), &enter);
         QCOMPARE(w.statusBar()->currentMessage(),
                  QString("Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)"));
-        QCOMPARE(w.Resultats()->Exit()->toolTip(),
+        QCOMPARE(Widget<QPushButton>(w.Resultats(), "Exit")->toolTip(),
                  QString("Aucun thème actif : Paramètres d'affichage actuels du système"));
     }
 

@@ -14,6 +14,7 @@
 #include "widgets/ProgramCursors.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
+#include "../../support/BoardControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +124,7 @@ private slots:
             NumberMask chosen;
             chosen.Set(5);
             s.f.w.Resultats()->PressNumbers(chosen);
-            QCOMPARE(s.f.w.Resultats()->Button(5)->Look().Border, c.couleurTirage);
+            QCOMPARE(NumberButton(s.f.w.Resultats(), 5)->Look().Border, c.couleurTirage);
             // The report's style, the notebook's borders, the light window text of a strong theme.
             auto* analyses = s.f.w.findChild<AnalysesTab*>();
             QVERIFY(analyses);
@@ -392,7 +393,7 @@ private slots:
         ShellWindow s;
         QVERIFY(s.ready);
         EditContextMenu* menu = s.shell->Menu();
-        QLineEdit* edit = s.f.w.Resultats()->EditTirGlob();
+        QLineEdit* edit = Widget<QLineEdit>(s.f.w.Resultats(), "EditTirGlob");
         QCOMPARE(edit->contextMenuPolicy(), Qt::CustomContextMenu);
         edit->setText(QStringLiteral("42"));
         edit->deselect();

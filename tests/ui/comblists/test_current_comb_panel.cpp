@@ -19,6 +19,7 @@
 #include "../../support/CombinaisonsWindow.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/BoardControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -418,9 +419,9 @@ private slots:
         QPushButton* ajouter = w.Child<QPushButton>("Button71");
 
         w.f.w.Pages()->setCurrentWidget(board);
-        QTest::mouseClick(board->ReInit(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(board, "ReInit"), Qt::LeftButton);
         QVERIFY(w.f.session.Board().ChoixLibreOuvert);
-        QTest::mouseClick(board->Button(7), Qt::LeftButton);
+        QTest::mouseClick(NumberButton(board, 7), Qt::LeftButton);
         w.f.w.Pages()->setCurrentWidget(w.tab);
         const int messages = w.Messages();
         w.ClickLine(1);
@@ -432,7 +433,7 @@ private slots:
         QCOMPARE(w.Messages(), messages);
         QCOMPARE(store.GrillesChoix.Count(), 2);
         QVERIFY(w.f.session.Board().ChoixLibreOuvert && !w.f.session.Board().ModeGains);
-        QVERIFY(board->Button(7)->isChecked());
+        QVERIFY(NumberButton(board, 7)->isChecked());
         QVERIFY(Widget<QPushButton>(&w.f.w, "ButtonSauverGrilles")->isEnabled());
         QCOMPARE(Widget<TUpDown>(slips, "UpDown21")->Max(), 1);
         w.f.w.Pages()->setCurrentWidget(slips);
@@ -442,7 +443,7 @@ private slots:
 
         // A receipt being entered: its grids stay, the chosen grids grow.
         w.f.w.Pages()->setCurrentWidget(board);
-        QTest::mouseClick(board->ReInit(), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(board, "ReInit"), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ChoixLibreOuvert);
         w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};  // enter, a receipt
         QTest::mouseClick(Widget<QPushButton>(&w.f.w, "SelectGrilles"), Qt::LeftButton);

@@ -65,9 +65,9 @@ private slots:
         QPushButton* b = Widget<QPushButton>(&g.w, "Button75");
         QCOMPARE(b->text(), QString::fromUtf8("&Filtrer la base des tirages"));
         QVERIFY(b->isVisible());
-        g.Click(g.tab->ReInit());  // free choice
+        g.Click(Widget<QPushButton>(g.tab, "ReInit"));  // free choice
         QVERIFY(!b->isVisible());
-        g.Click(g.tab->ReInit());
+        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
         QVERIFY(b->isVisible());
     }
 

@@ -1,6 +1,7 @@
 #include "app/KenoApplication.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/Widgets.h"
+#include "../../support/BoardControls.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -36,10 +37,10 @@ private slots:
             QVERIFY2(g.ready, c.name);
             for (int i = 0; i < c.recu; ++i) g.Store().GrillesRecu.Append(Grille(1, {i + 1, 40}));
             for (int i = 0; i < c.choix; ++i) g.Store().GrillesChoix.Append(Grille(2, {i + 1, 50, 60}));
-            g.Click(g.tab->ReInit());  // a free choice of 2 numbers, validated
-            QTest::mouseClick(g.tab->Button(5), Qt::LeftButton);
-            QTest::mouseClick(g.tab->Button(12), Qt::LeftButton);
-            g.Click(g.tab->ReInit());
+            g.Click(Widget<QPushButton>(g.tab, "ReInit"));  // a free choice of 2 numbers, validated
+            QTest::mouseClick(NumberButton(g.tab, 5), Qt::LeftButton);
+            QTest::mouseClick(NumberButton(g.tab, 12), Qt::LeftButton);
+            g.Click(Widget<QPushButton>(g.tab, "ReInit"));
             const NumberMask choixLibre = g.Pressed();
 
             g.Click(g.Child<QPushButton>("Consultation"));
@@ -51,7 +52,7 @@ private slots:
                 QCOMPARE(m.content, U("Cliquez sur le bouton Sélection afin de saisir des grilles."));
                 QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
                 QVERIFY(g.Child<QLineEdit>("Edit1")->isHidden() && g.Child<QGroupBox>("GroupBoxConsultation")->isHidden());
-                QVERIFY(Widget<QWidget>(g.tab, "Panel1")->isEnabled() && g.tab->ReInit()->isVisible());
+                QVERIFY(Widget<QWidget>(g.tab, "Panel1")->isEnabled() && Widget<QPushButton>(g.tab, "ReInit")->isVisible());
                 QCOMPARE(g.Pressed(), choixLibre);
                 continue;
             }
@@ -73,17 +74,17 @@ private slots:
             // The grid replaces the free choice on the board, which the user cannot press meanwhile.
             QCOMPARE(g.Pressed(), MaskOf({last.Numbers.begin(), last.Numbers.begin() + last.Count}));
             QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled());
-            for (QWidget* hidden : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
-                                    static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
+            for (QWidget* hidden : {static_cast<QWidget*>(Widget<QPushButton>(g.tab, "ReInit")), static_cast<QWidget*>(Widget<QPushButton>(g.tab, "Exit")),
+                                    static_cast<QWidget*>(Widget<QLabel>(g.tab, "RxLabelNbTirages"))})
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
             for (QWidget* shown : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
                                    g.Child<QWidget>("GroupBoxConsultation"), g.Child<QWidget>("Panel3")})
                 QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
             QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString::number(last.Numbers[0]));
             QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(last.Count + 1))->text(), QString());
-            QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Gains"));
-            QCOMPARE(g.tab->Tsel()->toolTip(), QString());
-            QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre grille"));
+            QCOMPARE(Widget<QLabel>(g.tab, "RxLabelMode")->text(), QString("Mode Gains"));
+            QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->toolTip(), QString());
+            QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->statusTip(), U("Numéros sortis parmi votre grille"));
         }
     }
 
@@ -161,7 +162,7 @@ private slots:
                          qPrintable(QString("tirage %1, numéro %2").arg(row + 1).arg(numbers[size_t(j)])));
             }
             QCOMPARE(g.Child<QLabel>("LabelNumSortis")->text(), QString::number(matched));
-            QCOMPARE(g.tab->Tsel()->text(), QString::number(matched));
+            QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->text(), QString::number(matched));
             const int prizes[] = {1, 0, 0, 0, 2, 5, 20, 300, 10000};  // Gains8 of the shipped settings
             QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("%1 €").arg(prizes[matched]));
             // The grid stays pressed whatever the draw.
@@ -169,7 +170,7 @@ private slots:
         }
         // A date without a draw shows no gain rather than another draw's.
         g.f.sounds.played.clear();
-        g.tab->DateTimePicker()->setDate(QDate(2022, 11, 5));
+        Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(QDate(2022, 11, 5));
         QVERIFY(g.Board().TirageAbsent);
         QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), QString());
         QCOMPARE(g.Child<QLabel>("LabelNumSortis")->text(), QString("0"));
@@ -184,10 +185,10 @@ private slots:
         g.Click(g.Child<QPushButton>("Consultation"));
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
         g.f.sounds.played.clear();
-        g.Click(g.tab->CommunsButton());
+        g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
         QVERIFY(g.Board().CommunsEnfonce);
-        g.Click(g.tab->CommunsButton());
-        g.Click(g.tab->CommunsButton());
+        g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
+        g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
         QVERIFY(g.f.sounds.played.empty());
         QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("6 €"));
         g.TypeDraw("99");
@@ -235,9 +236,9 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         g.Store().GrillesChoix.Append(Grille(1, {2, 4, 8}));
-        g.Click(g.tab->ReInit());
-        for (int n : {5, 12, 33}) QTest::mouseClick(g.tab->Button(n), Qt::LeftButton);
-        g.Click(g.tab->ReInit());
+        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+        for (int n : {5, 12, 33}) QTest::mouseClick(NumberButton(g.tab, n), Qt::LeftButton);
+        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
         g.TypeDraw("57");
         const NumberMask choixLibre = MaskOf({5, 12, 33});
         QCOMPARE(g.Pressed(), choixLibre);
@@ -248,14 +249,14 @@ private slots:
         QVERIFY(!g.Board().ModeGains);
         QCOMPARE(g.Pressed(), choixLibre);
         QCOMPARE(g.Board().Enfonces, choixLibre);
-        QCOMPARE(g.tab->Nsel()->text(), QString("3"));
+        QCOMPARE(Widget<QLabel>(g.tab, "Nsel")->text(), QString("3"));
         QCOMPARE(g.Board().LigneAffichee, 59);  // the draw stays the one chosen in the mode
         QCOMPARE(g.Board().CouleurNumerosCoches, 0u);
         QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
         QCOMPARE(g.Child<QPushButton>("Consultation")->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
         QVERIFY(Widget<QWidget>(g.tab, "Panel1")->isEnabled());
-        for (QWidget* shown : {static_cast<QWidget*>(g.tab->ReInit()), static_cast<QWidget*>(g.tab->Exit()),
-                               static_cast<QWidget*>(g.tab->RxLabelNbTirages())})
+        for (QWidget* shown : {static_cast<QWidget*>(Widget<QPushButton>(g.tab, "ReInit")), static_cast<QWidget*>(Widget<QPushButton>(g.tab, "Exit")),
+                               static_cast<QWidget*>(Widget<QLabel>(g.tab, "RxLabelNbTirages"))})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         for (QWidget* hidden : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
                                 g.Child<QWidget>("VerifGains"),
@@ -263,8 +264,8 @@ private slots:
                                 g.Child<QWidget>("ButtonSauverGrilles"), g.Child<QWidget>("Panel3")})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString());
-        QCOMPARE(g.tab->Tsel()->statusTip(), U("Numéros sortis parmi votre choix libre"));
-        QCOMPARE(g.tab->RxLabelMode()->text(), QString("Mode Normal"));
+        QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->statusTip(), U("Numéros sortis parmi votre choix libre"));
+        QCOMPARE(Widget<QLabel>(g.tab, "RxLabelMode")->text(), QString("Mode Normal"));
         // Entering again shows the grids once more, the list kept from the last entry.
         g.Click(g.Child<QPushButton>("Consultation"));
         QCOMPARE(g.Pressed(), MaskOf({2, 4, 8}));
@@ -337,9 +338,9 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         QVERIFY(g.Child<QPushButton>("Consultation")->isVisible() && g.Child<QPushButton>("ChargerGrilles")->isVisible());
-        g.Click(g.tab->ReInit());
+        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
         QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("ChargerGrilles")->isVisible());
-        g.Click(g.tab->ReInit());
+        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
         QVERIFY(g.Child<QPushButton>("Consultation")->isVisible() && g.Child<QPushButton>("ChargerGrilles")->isVisible());
     }
 };

@@ -4,6 +4,7 @@
 #include "../../support/Widgets.h"
 #include "draws/DrawDates.h"
 #include "grids/JokerPanel.h"
+#include "../../support/BoardControls.h"
 
 #include <QDateEdit>
 
@@ -31,7 +32,7 @@ BoardLook LookOf(GrillesWindow& g) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
             look.controls[w->objectName()] = {w->isVisible(), w->isEnabled()};
     look.pressed = g.Pressed();
-    look.mode = g.tab->RxLabelMode()->text();
+    look.mode = Widget<QLabel>(g.tab, "RxLabelMode")->text();
     return look;
 }
 
@@ -52,7 +53,7 @@ void Enter(GrillesWindow& g, bool recu) {
 }
 
 void Tick(GrillesWindow& g, std::initializer_list<int> numbers) {
-    for (int n : numbers) g.Click(g.tab->Button(n));
+    for (int n : numbers) g.Click(NumberButton(g.tab, n));
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ private slots:
             return n;
         };
         QTRY_COMPARE(differing(), 0);
-        g.Click(g.tab->ReInit());
+        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
         Tick(g, {5, 12, 33});
         QTRY_COMPARE(differing(), 0);
         Enter(g, true);
@@ -110,30 +111,30 @@ private slots:
         for (const Case& c : cases) {
             GrillesWindow g;
             QVERIFY2(g.ready, c.name);
-            g.Click(g.tab->ReInit());  // a free choice of 3 numbers, validated
+            g.Click(Widget<QPushButton>(g.tab, "ReInit"));  // a free choice of 3 numbers, validated
             Tick(g, {5, 12, 33});
-            g.Click(g.tab->ReInit());
-            g.Click(g.tab->CommunsButton());
+            g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+            g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
             const BoardLook before = LookOf(g);
             QCOMPARE(before.mode, QString("Mode Normal"));
 
             Enter(g, c.recu);
             QVERIFY2(g.f.session.Saisie().IsOn(), c.name);
-            QCOMPARE(g.tab->RxLabelMode()->text(), QString::fromUtf8("Mode Sélection"));
+            QCOMPARE(Widget<QLabel>(g.tab, "RxLabelMode")->text(), QString::fromUtf8("Mode Sélection"));
             QCOMPARE(g.Pressed(), NumberMask());
-            QVERIFY(!Widget<QWidget>(g.tab, "Panel2")->isVisible() && !g.tab->DateTimePicker()->isVisible());
-            QVERIFY(!g.tab->CommunsButton()->isVisible() && !g.tab->ReInit()->isVisible());
+            QVERIFY(!Widget<QWidget>(g.tab, "Panel2")->isVisible() && !Widget<QDateEdit>(g.tab, "DateTimePicker")->isVisible());
+            QVERIFY(!Widget<QToolButton>(g.tab, "CommunsButton")->isVisible() && !Widget<QPushButton>(g.tab, "ReInit")->isVisible());
             QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("SelectGrilles")->isVisible());
-            QVERIFY(g.tab->DeSelect()->isVisible() && g.Child<QPushButton>("NormalMode")->isVisible());
+            QVERIFY(Widget<QPushButton>(g.tab, "DeSelect")->isVisible() && g.Child<QPushButton>("NormalMode")->isVisible());
             QCOMPARE(g.Child<QPushButton>("ButtonAleatoire")->isVisible(), !c.recu);
             QCOMPARE(g.Child<QLabel>("LabelSelection")->text(), QString::fromUtf8(c.recu ? "Reçu de Jeu" : "Grilles au choix"));
-            for (int n = 1; n <= 70; ++n) QVERIFY(g.tab->Button(n)->isEnabled());
+            for (int n = 1; n <= 70; ++n) QVERIFY(NumberButton(g.tab, n)->isEnabled());
             if (c.withGrid) Tick(g, {2, 9, 70});
             g.Click(g.Child<QPushButton>("NormalMode"));
             if (c.recu && c.withGrid) {  // no JOKER+ number, the date of the draw shown
                 g.Click(g.Child<QRadioButton>("RButNonParticipant"));
                 g.Click(g.Child<QPushButton>("Button87"));
-                g.tab->DateTimePicker()->setDate(*IntToDate(g.Draw(99).Date));
+                Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(*IntToDate(g.Draw(99).Date));
                 g.Click(g.Child<QPushButton>("ButtonValiderJack"));
             }
 
@@ -143,7 +144,7 @@ private slots:
             QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled(), c.withGrid && !c.recu);
             after.controls[QStringLiteral("ButtonSauverGrilles")].second = false;
             QVERIFY2(after == before, qPrintable(QString::fromUtf8(c.name) + QStringLiteral(" : ") + Differences(before, after)));
-            QVERIFY(g.tab->CommunsButton()->isChecked());
+            QVERIFY(Widget<QToolButton>(g.tab, "CommunsButton")->isChecked());
             const GrilleList& kept = c.recu ? g.Store().GrillesRecu : g.Store().GrillesChoix;
             QCOMPARE(kept.Count(), c.withGrid ? 1 : 0);
             if (c.withGrid) QCOMPARE(kept[0], Grille(1, {2, 9, 70}));
@@ -155,9 +156,9 @@ private slots:
         QVERIFY(g.ready);
         Enter(g, false);
         Tick(g, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        g.Click(g.tab->Button(11));
+        g.Click(NumberButton(g.tab, 11));
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Pas plus de 10 numéros pour une combinaison..."));
-        QVERIFY(!g.tab->Button(11)->isChecked());
+        QVERIFY(!NumberButton(g.tab, 11)->isChecked());
         QCOMPARE(g.Child<QLabel>("LabelNumComb")->text(), QString("10"));
         QCOMPARE(g.Child<QLabel>("LabelComb10")->text(), QString("10"));
     }
@@ -236,8 +237,8 @@ private slots:
         g.Click(g.Child<QPushButton>("SupprAllGrilles"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 0);
-        QVERIFY(g.tab->LabelGrillesVides()->isVisible());
-        QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled() && !g.tab->DeSelect()->isEnabled());
+        QVERIFY(Widget<QLabel>(g.tab, "LabelGrillesVides")->isVisible());
+        QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled() && !Widget<QPushButton>(g.tab, "DeSelect")->isEnabled());
         QVERIFY(!g.Child<QLineEdit>("Edit1")->isVisible());
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{0, 1}));
         QFile file(path);
@@ -287,7 +288,7 @@ private slots:
         g.p->RecuTermine();
         QVERIFY(!g.f.session.Saisie().IsOn());
         QCOMPARE(g.Store().GrillesRecu.Count(), 1);
-        QVERIFY(Widget<QWidget>(g.tab, "Panel2")->isVisible() && g.tab->ReInit()->isVisible());
+        QVERIFY(Widget<QWidget>(g.tab, "Panel2")->isVisible() && Widget<QPushButton>(g.tab, "ReInit")->isVisible());
     }
 };
 

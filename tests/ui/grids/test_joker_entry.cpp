@@ -2,6 +2,7 @@
 #include "app/Scaling.h"
 #include "../../support/GrillesWindow.h"
 #include "grids/JokerPanel.h"
+#include "../../support/BoardControls.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -22,7 +23,7 @@ QByteArray ReadAll(const QString& path) {
 bool EnterRecu(GrillesWindow& g, std::vector<int> numbers) {
     g.f.dialogs.answers.clear();  // every question answered by its first button
     g.Click(g.Child<QPushButton>("SelectGrilles"));
-    for (int n : numbers) QTest::mouseClick(g.tab->Button(n), Qt::LeftButton);
+    for (int n : numbers) QTest::mouseClick(NumberButton(g.tab, n), Qt::LeftButton);
     g.Click(g.Child<QPushButton>("NormalMode"));
     auto* slide = g.w.Jokers()->findChild<QPropertyAnimation*>();
     return QTest::qWaitFor([slide] { return slide->state() == QAbstractAnimation::Stopped; }, 3000);
@@ -56,9 +57,9 @@ private slots:
         g.Click(g.Child<QCheckBox>("CheckBoxPM1"));
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Saisissez à présent la date de participation"));
-        QVERIFY(g.tab->DateTimePicker()->isVisible());
-        QCOMPARE(g.tab->DateTimePicker()->maximumDate(), QDate(2022, 12, 5));
-        g.tab->DateTimePicker()->setDate(QDate(2022, 11, 4));
+        QVERIFY(Widget<QDateEdit>(g.tab, "DateTimePicker")->isVisible());
+        QCOMPARE(Widget<QDateEdit>(g.tab, "DateTimePicker")->maximumDate(), QDate(2022, 12, 5));
+        Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(QDate(2022, 11, 4));
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QVERIFY(!g.f.session.Saisie().IsOn());
         const QString path = QDir(g.f.session.Dossiers().GridsFolder()).filePath("20221104.rdj");
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(EnterRecu(g, {9, 10}));
         g.Click(g.Child<QRadioButton>("RButNonParticipant"));
         g.Click(g.Child<QPushButton>("Button87"));
-        g.tab->DateTimePicker()->setDate(QDate(2022, 11, 4));
+        Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(QDate(2022, 11, 4));
         g.f.dialogs.answers = {100};  // append to the stored receipt
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Il existe déjà un Reçu de Jeu enregistré pour la date choisie..."));
@@ -125,7 +126,7 @@ private slots:
     void participationDateOnTheBoardsPicker() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        QDateEdit* picker = g.tab->DateTimePicker();
+        QDateEdit* picker = Widget<QDateEdit>(g.tab, "DateTimePicker");
         const QRect place = picker->geometry();
         const QString hint = picker->toolTip();
         QCOMPARE(hint, U("Sélection de tirages par date"));
@@ -143,9 +144,9 @@ private slots:
         QCOMPARE(picker->x(), field.left() + (field.width() - picker->width()) / 2);
         QCOMPARE(picker->geometry().bottom(), field.bottom());
         // Lent, the picker shows no draw.
-        const QString shown = g.tab->EditTirGlob()->text();
+        const QString shown = Widget<QLineEdit>(g.tab, "EditTirGlob")->text();
         picker->setDate(QDate(2022, 10, 3));
-        QCOMPARE(g.tab->EditTirGlob()->text(), shown);
+        QCOMPARE(Widget<QLineEdit>(g.tab, "EditTirGlob")->text(), shown);
         picker->setDate(QDate(2022, 12, 5));
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QVERIFY(!g.f.session.Saisie().IsOn());
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(!g.Child<QPushButton>("ButtonValiderJack")->isVisible());
         // Its handler is back: a date picks its draw again.
         picker->setDate(QDate(2022, 10, 3));
-        QVERIFY(g.tab->EditTirGlob()->text() != shown);
+        QVERIFY(Widget<QLineEdit>(g.tab, "EditTirGlob")->text() != shown);
     }
 
     // "Annuler " on the count leaves the group to choose again.

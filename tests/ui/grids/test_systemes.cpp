@@ -12,6 +12,7 @@
 #include "../../support/SystemeTestSupport.h"
 #include "../../support/Widgets.h"
 #include "widgets/TUpDown.h"
+#include "../../support/BoardControls.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -214,8 +215,8 @@ private slots:
         QVERIFY(g.ready);
         QWidget* board = g.w.Resultats();
         g.w.Pages()->setCurrentWidget(board);
-        g.w.Resultats()->EditTirGlob()->setFocus();
-        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.w.Resultats()->EditTirGlob()));
+        Widget<QLineEdit>(g.w.Resultats(), "EditTirGlob")->setFocus();
+        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(Widget<QLineEdit>(g.w.Resultats(), "EditTirGlob")));
         g.w.Pages()->setCurrentWidget(g.s);
         QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.Child<QListWidget>("ListBox4")));
 
@@ -278,9 +279,9 @@ private slots:
         for (int32_t n : shown.Numeros) QCOMPARE(g.Shown(n), Qt::PartiallyChecked);
 
         ResultatsTab* board = g.w.Resultats();
-        board->ReInit()->click();  // the free choice opens
-        board->Button(5)->click();
-        board->Button(66)->click();
+        Widget<QPushButton>(board, "ReInit")->click();  // the free choice opens
+        NumberButton(board, 5)->click();
+        NumberButton(board, 66)->click();
         g.Child<QPushButton>("BitBtnWithColor19")->click();
         QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{5, 66}));
 
@@ -435,7 +436,7 @@ private slots:
         QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {path};
         g.Child<QPushButton>("BitBtn7")->click();
-        g.w.Resultats()->ReInit()->click();
+        Widget<QPushButton>(g.w.Resultats(), "ReInit")->click();
         QVERIFY(g.f.session.Board().ChoixLibreOuvert);
         g.w.Pages()->setCurrentWidget(g.s);
 
