@@ -37,9 +37,6 @@ public:
     // where it stands closed, and how far it slides.
     QPoint DoorHome() const { return m_doorHome; }
     int DoorMoveLength() const;
-    // "n Numéros Joker+ restant à saisir". Its objectName, "LabelJoker", is also the board's
-    // JOKER+ label's, so tests reach it here rather than by name.
-    QLabel* RemainingLabel() const { return m_labelJoker; }
 
 private:
     // Handlers.

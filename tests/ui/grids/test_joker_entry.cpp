@@ -45,10 +45,10 @@ private slots:
         g.Click(g.Child<QPushButton>("Button87"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Saisissez à présent vos Numéros Joker+..."));
         QCOMPARE(g.Child<QLabel>("LabelJokerNumero")->text(), U("JOKER+ N°1 :"));
-        QCOMPARE(g.w.Jokers()->RemainingLabel()->text(), U("2 Numéros Joker+ restant à saisir"));
+        QCOMPARE(Widget<QLabel>(g.w, "LabelJoker")->text(), U("2 Numéros Joker+ restant à saisir"));
         QTest::keyClicks(g.Child<QLineEdit>("MaskEdit2Saisie"), "0012345");
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
-        QCOMPARE(g.w.Jokers()->RemainingLabel()->text(), U("1 Numéro Joker+ restant à saisir"));
+        QCOMPARE(Widget<QLabel>(g.w, "LabelJoker")->text(), U("1 Numéro Joker+ restant à saisir"));
         QTest::keyClicks(g.Child<QLineEdit>("MaskEdit2Saisie"), "765");
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Le numéro JOKER+ doit comporter 7 chiffres."));
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(g.Child<QFrame>("Panel5")->isVisible());
         g.Click(g.Child<QPushButton>("Button87"));
         QVERIFY(!g.Child<QFrame>("Panel5")->isVisible());
-        QCOMPARE(g.w.Jokers()->RemainingLabel()->text(), U("12 Numéros Joker+ restant à saisir"));
+        QCOMPARE(Widget<QLabel>(g.w, "LabelJoker")->text(), U("12 Numéros Joker+ restant à saisir"));
     }
 };
 
