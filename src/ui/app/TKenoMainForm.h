@@ -50,13 +50,11 @@ public:
     // The start-up sequence. False after a failure, once the failure path has run (splash closed,
     // one message naming the cause, colours restored): the window must then not be shown.
     bool FormCreate();
-    bool StartupFailed() const { return m_startupFailed; }
 
     // Starts the first show: after the pause, the window is placed, filled and only then shown
     // (maximised when the screen has the design's proportions).
     void ShowAtStart();
     bool StartsMaximized() const { return m_startMaximized; }
-    bool FirstShowDone() const { return m_firstShowDone; }
 
     QTabWidget* Pages() const { return m_pages; }
     ResultatsTab* Resultats() const { return m_resultats; }
@@ -69,7 +67,6 @@ public:
     JokerPanel* Jokers() const { return m_jokerPanel; }
     ShellButtons* Shell() const { return m_shellButtons; }
     BulletinsTab* Bulletins() const { return m_bulletins; }
-    FiltrePanel* Filtre() const { return m_filtre; }
     PointagePage* Pointage() const { return m_pointage; }
 
     void ShowTab(MainTab tab) override;
