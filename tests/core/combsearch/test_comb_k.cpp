@@ -55,6 +55,16 @@ std::vector<Comb> Split(const std::vector<qint8>& flat, int k) {
     return out;
 }
 
+// The combinations of a COMB k list, in its order.
+std::vector<Comb> Listed(const CombKBornes& r, const CombLayout& layout) {
+    std::vector<Comb> out;
+    for (int i = 0; i < r.Records.Count; ++i) {
+        const qint16* rec = r.Records.Words.data() + size_t(i) * size_t(layout.Size);
+        out.emplace_back(rec + layout.NumbersStart, rec + layout.Size);
+    }
+    return out;
+}
+
 struct Case {
     const char* name;
     IntervalRows rows;
@@ -131,14 +141,6 @@ TEST(CombK, BoundsSearchHoldsOrStaysInsideTheSelection) {
     const int k = 3;
     const std::map<Comb, int> counts = CountedByEnumeration(rows, k);
     const CombLayout& layout = Ranks().Layout(ModeStockage::PremierRang, k);
-    auto listed = [&](const CombKBornes& r) {
-        std::vector<Comb> out;
-        for (int i = 0; i < r.Records.Count; ++i) {
-            const qint16* rec = r.Records.Words.data() + size_t(i) * size_t(layout.Size);
-            out.emplace_back(rec + layout.NumbersStart, rec + layout.Size);
-        }
-        return out;
-    };
     const std::vector<int> pair{7, 19};
     const std::vector<int> six{3, 7, 19, 30, 41, 66};
     std::vector<Comb> holding, inside;
@@ -149,9 +151,9 @@ TEST(CombK, BoundsSearchHoldsOrStaysInsideTheSelection) {
     }
     const CombKBornes a = CombKBornesSearch(k, pair, {}, rows, layout, 1, 2);
     EXPECT_TRUE(a.Completed);
-    EXPECT_EQ(listed(a), holding);
+    EXPECT_EQ(Listed(a, layout), holding);
     const CombKBornes b = CombKBornesSearch(k, {}, six, rows, layout, 0, 2);
-    EXPECT_EQ(listed(b), inside);
+    EXPECT_EQ(Listed(b, layout), inside);
     // A cap cuts the list and says so.
     const CombinationsFound capped = CombinationsCounted(k, rows, 1, 1, 5);
     EXPECT_TRUE(capped.Cut);
@@ -165,14 +167,6 @@ TEST(CombK, GapRuleSearchMatchesTheRuleOnEveryCombination) {
     const int inf = 16001, sup = 16040;
     const IntervalRows rows(t, inf, sup);
     const DistanceTable backward = BuildNextOccurrenceTable(t, sup);
-    auto listed = [](const CombKBornes& r, const CombLayout& layout) {
-        std::vector<Comb> out;
-        for (int i = 0; i < r.Records.Count; ++i) {
-            const qint16* rec = r.Records.Words.data() + size_t(i) * size_t(layout.Size);
-            out.emplace_back(rec + layout.NumbersStart, rec + layout.Size);
-        }
-        return out;
-    };
     // Every k-combination holding `required` and inside `inside` (empty: all numbers), ascending.
     auto every = [](int k, const std::vector<int>& required, const std::vector<int>& inside) {
         std::vector<Comb> out;
@@ -214,7 +208,7 @@ TEST(CombK, GapRuleSearchMatchesTheRuleOnEveryCombination) {
                 const CombKBornes r = CombKEcartsSearch(c.k, c.required, c.inside, rows, layout, a, b);
                 ASSERT_TRUE(r.Completed);
                 EXPECT_FALSE(r.Cut);
-                EXPECT_EQ(listed(r, layout), expected) << "k " << c.k << " A " << a << " B " << b;
+                EXPECT_EQ(Listed(r, layout), expected) << "k " << c.k << " A " << a << " B " << b;
             }
         }
     }
