@@ -222,11 +222,14 @@ TEST(FileSave, EverySaverRefusesWhatIsNotARegularFile) {
         const char* name;
         char kind;
         std::function<bool(const QString&)> make;
+        bool mayBeImpossible;  // a device node needs root; a socket's name has a length limit
     } nodes[] = {
-        {"a named pipe", 'p', [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"a named pipe", 'p', [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         false},
         {"a device", 'c',
-         [](const QString& p) { return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
-        {"a socket", 's', MakeSocketNode},
+         [](const QString& p) { return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         geteuid() != 0},
+        {"a socket", 's', MakeSocketNode, true},
     };
     for (const Node& node : nodes) {
         for (bool throughLink : {false, true}) {
@@ -236,8 +239,7 @@ TEST(FileSave, EverySaverRefusesWhatIsNotARegularFile) {
                 const QString file = QString::fromLatin1(saver.file);
                 const QString nodePath = dir.filePath(throughLink ? QStringLiteral("noeud") : file);
                 if (!node.make(nodePath)) {
-                    ASSERT_EQ(node.kind, 'c') << "only a device node needs root";
-                    ASSERT_NE(geteuid(), 0u);
+                    ASSERT_TRUE(node.mayBeImpossible);
                     break;
                 }
                 const QString path = dir.filePath(file);
@@ -256,8 +258,9 @@ TEST(FileSave, EverySaverRefusesWhatIsNotARegularFile) {
 }
 
 // Every saver through a link to a regular file in another folder: the file the link names gets
-// the new bytes and keeps its mode (0640 here), the link stays; a link into a missing folder is
-// refused; a new file gets the user's usual mode (the umask of 002 gives 0664).
+// the new bytes and keeps its mode (0640 here), the link stays; a link into a missing folder, or
+// into one the user may not write in, is refused; a new file gets the user's usual mode (the
+// umask of 002 gives 0664).
 TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
     const mode_t umaskBefore = ::umask(002);
     for (const Saver& saver : EverySaver()) {
@@ -292,6 +295,18 @@ TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
                                                       : Expected(saver, lost, U("le dossier n'existe pas"), false));
         EXPECT_EQ(KindAt(lost), 'l');
         EXPECT_EQ(Entries(dir.filePath("perdus")), QStringList{file});
+
+        // A link to a file in a folder the user may not write in (root may write anywhere).
+        if (geteuid() != 0) {
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("fichiers")).constData(), 0555), 0);
+            const QByteArray before = ReadAll(target);
+            const Outcome denied = saver.save(link);
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("fichiers")).constData(), 0755), 0);
+            ASSERT_FALSE(denied.ok());
+            EXPECT_EQ(denied.message(), Expected(saver, link, U("accès refusé"), true));
+            EXPECT_EQ(ReadAll(target), before);
+            EXPECT_EQ(Entries(dir.filePath("fichiers")), QStringList{file});
+        }
 
         const QString fresh = dir.filePath("nouveau/" + file);
         ASSERT_TRUE(QDir(dir.path()).mkdir("nouveau"));
