@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -30,6 +31,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <random>
@@ -410,8 +413,6 @@ int main(int argc, char** argv) {
     const QByteArray key = SystemeFile::CheckedKey(QString::fromUtf8(SystemeTexts::DefaultKey)).value();
     const QString systemsDir = programDir + u'/' + QString::fromUtf8(SettingsTexts::SystemsFolder) + u'/' +
                                QString::fromUtf8(SystemeTexts::CatalogueSystemesFolder);
-    QDir(systemsDir).removeRecursively();
-    QDir().mkpath(systemsDir);
     const QDateTime stamp(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
     std::map<int, std::vector<std::tuple<int, int, int, int, Systeme>>> byK;  // (b, n, -x, y) order
     for (const Line& line : candidates) {
@@ -427,34 +428,60 @@ int main(int argc, char** argv) {
         }
         byK[line.k].emplace_back(line.b, line.n, -line.x, line.y, std::move(s));
     }
-    for (auto& [k, lines] : byK) {
+    for (auto& [k, lines] : byK)
         std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
             return std::tie(std::get<0>(a), std::get<1>(a), std::get<2>(a), std::get<3>(a)) <
                    std::tie(std::get<0>(b), std::get<1>(b), std::get<2>(b), std::get<3>(b));
         });
-        QByteArray text;
-        for (const auto& entry : lines) {
-            const Systeme& s = std::get<4>(entry);
-            text += Catalogue::FormatLine(s.SystemeCharge).toUtf8() + "\r\n";
-            const QString path = systemsDir + u'/' + Catalogue::SystemeFileName(s.SystemeCharge);
-            const Outcome saved = SystemeFile::Save(path, s, key, stamp);
-            if (!saved) {
-                std::fprintf(stderr, "%s\n", qPrintable(saved.message()));
-                return 1;
-            }
-        }
-        const Outcome written = SaveFileBytes(programDir + u'/' + Catalogue::FileName(k), text,
-                                              QStringLiteral("Cannot write %1").arg(Catalogue::FileName(k)));
-        if (!written) {
-            std::fprintf(stderr, "%s\n", qPrintable(written.message()));
-            return 1;
-        }
-        std::printf("k=%d: %zu systems\n", k, lines.size());
-    }
-    const SystemeParams first = std::get<4>(byK.at(2).front()).SystemeCharge;
-    if (!(first == SystemeParams{})) {
+    if (byK.count(2) == 0 || !(std::get<4>(byK.at(2).front()).SystemeCharge == SystemeParams{})) {
         std::fprintf(stderr, "The first system of size 2 is not the start-up one (n=5, x=2, y=3, b=0, G=4).\n");
         return 1;
     }
+
+    // The shipped catalogue is replaced only once the new one is whole: the lists are written
+    // beside theirs first, then the systems fill a new folder that takes the old one's place, and
+    // the lists last go in place, one rename each.
+    QDir().mkpath(QFileInfo(systemsDir).absolutePath());
+    std::vector<std::pair<QString, QString>> lists;  // (written beside, its place)
+    const auto dropLists = [&lists] {
+        for (const auto& [written, place] : lists) QFile::remove(written);
+    };
+    for (const auto& [k, lines] : byK) {
+        QByteArray text;
+        for (const auto& entry : lines)
+            text += Catalogue::FormatLine(std::get<4>(entry).SystemeCharge).toUtf8() + "\r\n";
+        const QString place = programDir + u'/' + Catalogue::FileName(k);
+        const QString written = programDir + QStringLiteral("/.") + Catalogue::FileName(k) + QStringLiteral(".nouveau");
+        const Outcome saved = SaveFileBytes(written, text, QStringLiteral("Cannot write %1").arg(written));
+        if (!saved) {
+            std::fprintf(stderr, "%s\n", qPrintable(saved.message()));
+            dropLists();
+            return 1;
+        }
+        lists.emplace_back(written, place);
+    }
+    const auto writeSystems = [&](const QString& fresh) {
+        for (const auto& [k, lines] : byK)
+            for (const auto& entry : lines) {
+                const Systeme& s = std::get<4>(entry);
+                const QString path = fresh + u'/' + Catalogue::SystemeFileName(s.SystemeCharge);
+                if (const Outcome saved = SystemeFile::Save(path, s, key, stamp); !saved) return saved;
+            }
+        return Outcome::Ok();
+    };
+    const Outcome replaced =
+        ReplaceFolderWith(systemsDir, QStringLiteral("Cannot replace %1").arg(systemsDir), writeSystems);
+    if (!replaced) {
+        std::fprintf(stderr, "%s\n", qPrintable(replaced.message()));
+        dropLists();
+        return 1;
+    }
+    for (const auto& [written, place] : lists)
+        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(place).constData()) != 0) {
+            std::fprintf(stderr, "Cannot put %s in place: %s\n", qPrintable(written), std::strerror(errno));
+            dropLists();
+            return 1;
+        }
+    for (const auto& [k, lines] : byK) std::printf("k=%d: %zu systems\n", k, lines.size());
     return 0;
 }

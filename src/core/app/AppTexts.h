@@ -36,6 +36,8 @@ inline constexpr char SaveNameTooLong[] = "le nom du fichier est trop long";
 inline constexpr char SaveDiskError[] = "erreur d'entrée-sortie du disque";
 inline constexpr char SaveTooManyFiles[] = "trop de fichiers ouverts";
 inline constexpr char SaveOtherError[] = "erreur du système de fichiers";
+inline constexpr char SaveNotARegularFile[] =
+    "ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé";
 inline constexpr char NotARegularFile[] =
     "« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.";
 // Themes, restart and help.

@@ -15,26 +15,41 @@ class QIODevice;
 // the temporary file is removed and the target keeps every byte it had. (QSaveFile::commit() of
 // the Qt we build on says yes when its last flush fails on a full disk.)
 //
+// A symbolic link is followed: the file it names is replaced and the link stays. A target that
+// is not a regular file (a named pipe, a device, a socket) is refused and left as it is. The file
+// written keeps the mode of the file it replaces; a new one gets the user's usual mode.
+//
 // `failure` is the saver's own sentence without its end, e.g. "Impossible d'enregistrer les
-// grilles dans le fichier « x.grl »"; the message adds why and "Le fichier précédent est conservé.":
-// "… : plus de place sur le disque. Le fichier précédent est conservé."
+// grilles dans le fichier « x.grl »"; the message adds why, and "Le fichier précédent est
+// conservé." when there was one: "… : plus de place sur le disque. Le fichier précédent est conservé."
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure);
 // The same where `write` puts the bytes on the device (in pieces, with progress...); it returns
 // false when the device took fewer than it was given.
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write);
 
-// For a file another library writes itself (a workbook): `written` was made whole beside `path`,
-// in the same folder, and the library said it finished without error. It is synced and renamed
-// over `path`; on failure it is removed and `path` stays as it was.
-Outcome ReplaceWithWrittenFile(const QString& written, const QString& path, const QString& failure);
+// The same for a file another library writes itself (a workbook): `write` is given the name of a
+// new empty file beside the file saved, with the mode that file will have, writes it whole and
+// returns an empty text, or why it failed. The file is then synced and renamed over the saved one.
+Outcome SaveFileByName(const QString& path, const QString& failure,
+                       const std::function<QString(const QString& name)>& write);
+
+// Writes a set of files as one: `write` fills a new empty folder beside `folder` and says whether
+// all went well (its failure is returned as it is). Only then does that folder take the place of
+// `folder` (made when missing), and the old one is removed; on any failure the new folder is
+// removed and `folder` keeps every file it had.
+Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
+                          const std::function<Outcome(const QString& fresh)>& write);
 
 // Why the device failed, in French, from the error the system gave it; `lastError`, the error
 // number left by the failed call, serves when the device kept no reason.
 QString SaveReasonOf(const QFileDevice& file, int lastError = 0);
 // The reason a save failed for the error number of the system (ENOSPC, EACCES...), in French.
 QString SaveReason(int errorNumber);
-// The message of a failed save: the saver's sentence, the reason and that the old file is kept.
-QString SaveFailureMessage(const QString& failure, const QString& reason);
+// The message of a failed save: the saver's sentence, the reason and, when the saver found a
+// file there (`hadFile`), that it is kept.
+QString SaveFailureMessage(const QString& failure, const QString& reason, bool hadFile);
+// Whether a save to `path` finds a regular file there to replace (links followed).
+bool SaveFindsFile(const QString& path);
 
 // A path that exists and is not a regular file nor a folder (a named pipe, a device, a socket)
 // would block or never end when read: readers refuse it before opening it, with this message

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <dlfcn.h>
 #include <xlsxwriter.h>
@@ -46,7 +45,7 @@ QString CsvField(const QString& cell) {
 
 QString CannotSave(const QString& path) { return T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path)); }
 Outcome SaveFailure(const QString& path, const QString& reason) {
-    return Outcome::Failure(SaveFailureMessage(CannotSave(path), reason));
+    return Outcome::Failure(SaveFailureMessage(CannotSave(path), reason, SaveFindsFile(path)));
 }
 
 }  // namespace
@@ -208,41 +207,30 @@ bool GapWorkbookAvailable() { return Xlsx().Loaded(); }
 Outcome WriteGapWorkbook(const QString& path, const GapExportRows& rows) {
     const XlsxLibrary& xlsx = Xlsx();
     if (!xlsx.Loaded()) return SaveFailure(path, T(GapStudyTexts::NoWorkbookLibrary));
-    const QFileInfo target(path);
-    if (target.isDir()) return SaveFailure(path, SaveReason(EISDIR));
-    if (!target.absoluteDir().exists()) return SaveFailure(path, SaveReason(ENOENT));
-    if (target.exists() && !target.isWritable()) return SaveFailure(path, SaveReason(EACCES));
     // The library writes a file of its own: a hidden one beside the target, put in its place once
     // the library says it is complete.
-    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(target.completeBaseName())));
-    if (!temp.open()) return SaveFailure(path, SaveReasonOf(temp));
-    const QByteArray tempPath = QFile::encodeName(temp.fileName());
-    temp.close();
-
-    lxw_workbook* book = xlsx.New(tempPath.constData());
-    if (!book) return SaveFailure(path, T(GapStudyTexts::WorkbookNotWritten));
-    lxw_worksheet* sheet = xlsx.AddSheet(book, GapStudyTexts::SheetName);
-    bool ok = sheet != nullptr;
-    for (size_t r = 0; ok && r < rows.size(); ++r)
-        for (qsizetype c = 0; ok && c < rows[r].size(); ++c) {
-            const QString& cell = rows[r][c];
-            bool whole = false;
-            const int value = cell.toInt(&whole);
-            const auto row = static_cast<lxw_row_t>(r);
-            const auto col = static_cast<lxw_col_t>(c);
-            const lxw_error e = whole && r > 0 ? xlsx.WriteNumber(sheet, row, col, value, nullptr)
-                                               : xlsx.WriteString(sheet, row, col, cell.toUtf8().constData(), nullptr);
-            ok = e == LXW_NO_ERROR;
-        }
-    errno = 0;
-    ok = xlsx.Close(book) == LXW_NO_ERROR && ok;
-    // The library gives no reason of its own; the system's is kept when it is one a write meets.
-    const int error = errno;
-    if (!ok) {
+    return SaveFileByName(path, CannotSave(path), [&](const QString& name) -> QString {
+        lxw_workbook* book = xlsx.New(QFile::encodeName(name).constData());
+        if (!book) return T(GapStudyTexts::WorkbookNotWritten);
+        lxw_worksheet* sheet = xlsx.AddSheet(book, GapStudyTexts::SheetName);
+        bool ok = sheet != nullptr;
+        for (size_t r = 0; ok && r < rows.size(); ++r)
+            for (qsizetype c = 0; ok && c < rows[r].size(); ++c) {
+                const QString& cell = rows[r][c];
+                bool whole = false;
+                const int value = cell.toInt(&whole);
+                const auto row = static_cast<lxw_row_t>(r);
+                const auto col = static_cast<lxw_col_t>(c);
+                const lxw_error e = whole && r > 0 ? xlsx.WriteNumber(sheet, row, col, value, nullptr)
+                                                   : xlsx.WriteString(sheet, row, col, cell.toUtf8().constData(), nullptr);
+                ok = e == LXW_NO_ERROR;
+            }
+        errno = 0;
+        ok = xlsx.Close(book) == LXW_NO_ERROR && ok;
+        if (ok) return {};
+        // The library gives no reason of its own; the system's is kept when it is one a write meets.
+        const int error = errno;
         const bool writeError = error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO;
-        return SaveFailure(path, writeError ? SaveReason(error) : T(GapStudyTexts::WorkbookNotWritten));
-    }
-    const Outcome replaced = ReplaceWithWrittenFile(temp.fileName(), target.absoluteFilePath(), CannotSave(path));
-    if (replaced) temp.setAutoRemove(false);
-    return replaced;
+        return writeError ? SaveReason(error) : T(GapStudyTexts::WorkbookNotWritten);
+    });
 }

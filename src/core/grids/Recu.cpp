@@ -142,10 +142,14 @@ OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode
         if (const Outcome regular = CheckReadableFile(path, path); !regular)
             return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(regular.message()));
         QFile file(path);
-        if (QFileInfo(path).size() > MaxGrlFileSize || !file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly))
             return OutcomeOf<Recu>::Failure(
                 Text(RecuTexts::RdjExistingUnreadable).arg(Text(GrilleTexts::GrlCannotOpen).arg(path)));
-        OutcomeOf<Recu> stored = ParseRecu(file.readAll(), stakeAmounts, QFileInfo(path).fileName());
+        const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
+        if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize)
+            return OutcomeOf<Recu>::Failure(
+                Text(RecuTexts::RdjExistingUnreadable).arg(Text(RecuTexts::RdjTooLarge).arg(path)));
+        OutcomeOf<Recu> stored = ParseRecu(data, stakeAmounts, QFileInfo(path).fileName());
         if (!stored)
             return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(stored.message()));
         recu = std::move(stored).value();

@@ -35,6 +35,7 @@ inline constexpr char RdjTooManyJokersMerged[] =
     "Le reçu existant et le reçu en cours dépassent ensemble 9 999 numéros JOKER+. Rien n'a été enregistré.";
 inline constexpr char RdjExistingUnreadable[] =
     "Le reçu existant ne peut pas être complété : %1";
+inline constexpr char RdjTooLarge[] = "Le fichier « %1 » dépasse 16 Mo : c'est trop pour un Reçu de Jeu.";
 
 // JOKER+ entry steps.
 inline constexpr char JokerCountQuestion[] = "Vous avez %1 Numéro(s) Joker+ à saisir...";

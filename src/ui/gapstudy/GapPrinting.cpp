@@ -87,6 +87,6 @@ Outcome WriteGapDocument(const QString& path, const std::vector<QStringList>& ro
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&document))
         return Outcome::Failure(SaveFailureMessage(T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path)),
-                                                   T(GapStudyTexts::DocumentNotMade)));
+                                                   T(GapStudyTexts::DocumentNotMade), SaveFindsFile(path)));
     return WriteGapFile(path, buffer.data());
 }

@@ -23,12 +23,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <functional>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +79,7 @@ struct Saver {
     const char* sentence;  // the saver's own words, before " : " and the reason
     std::function<Outcome(const QString& path)> save;
     QByteArray old = "ancien contenu, qui doit rester tel quel\r\n";
+    bool readsFirst = false;  // reads the file it rewrites: its reader refuses what it cannot read
 };
 
 std::vector<Saver> EverySaver() {
@@ -84,7 +91,7 @@ std::vector<Saver> EverySaver() {
              QString error;
              return Settings::WriteN(p, colors, &error) ? Outcome::Ok() : Outcome::Failure(error);
          },
-         kSettings},
+         kSettings, true},
         {"filtre.flt", "Impossible d'enregistrer le filtre dans le fichier « %1 »",
          [](const QString& p) { return SaveFltFile(p, DrawFilter{}); }},
         {"bornes.dat", "Impossible d'enregistrer les bornes dans le fichier « %1 »",
@@ -168,6 +175,211 @@ TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
     }
 }
 
+// What a saver's message reads for `path` and `reason`, and whether it says the old file is kept.
+QString Expected(const Saver& saver, const QString& path, const QString& reason, bool kept) {
+    const QString sentence = U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path) : U(saver.sentence);
+    return sentence + QStringLiteral(" : ") + reason + QLatin1Char('.') + (kept ? U(" Le fichier précédent est conservé.") : QString());
+}
+
+// The kind of what stands at a path, links not followed.
+char KindAt(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return '-';
+    if (S_ISLNK(st.st_mode)) return 'l';
+    if (S_ISFIFO(st.st_mode)) return 'p';
+    if (S_ISCHR(st.st_mode)) return 'c';
+    if (S_ISSOCK(st.st_mode)) return 's';
+    if (S_ISREG(st.st_mode)) return 'f';
+    return '?';
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A listening socket's node in the test's folder; the node stays once the socket is closed.
+bool MakeSocketNode(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof(address.sun_path))) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// Every saver, onto a named pipe, a character device (a node made here, with the numbers of the
+// null device; root only), a socket, and a link to each: the save is refused with the readers'
+// words, the node stays what it was, the link stays a link, nothing is left beside them.
+TEST(FileSave, EverySaverRefusesWhatIsNotARegularFile) {
+    const QString notRegular = U("ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé");
+    const QString notRead = U("« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.");
+    struct Node {
+        const char* name;
+        char kind;
+        std::function<bool(const QString&)> make;
+        bool mayBeImpossible;  // a device node needs root; a socket's name has a length limit
+    } nodes[] = {
+        {"a named pipe", 'p', [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         false},
+        {"a device", 'c',
+         [](const QString& p) { return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         geteuid() != 0},
+        {"a socket", 's', MakeSocketNode, true},
+    };
+    for (const Node& node : nodes) {
+        for (bool throughLink : {false, true}) {
+            for (const Saver& saver : EverySaver()) {
+                SCOPED_TRACE(std::string(saver.file) + ", " + node.name + (throughLink ? " through a link" : ""));
+                QTemporaryDir dir;
+                const QString file = QString::fromLatin1(saver.file);
+                const QString nodePath = dir.filePath(throughLink ? QStringLiteral("noeud") : file);
+                if (!node.make(nodePath)) {
+                    ASSERT_TRUE(node.mayBeImpossible);
+                    break;
+                }
+                const QString path = dir.filePath(file);
+                if (throughLink) {
+                    ASSERT_TRUE(QFile::link(nodePath, path));
+                }
+                const Outcome saved = saver.save(path);
+                ASSERT_FALSE(saved.ok());
+                EXPECT_EQ(saved.message(), saver.readsFirst ? notRead.arg(path) : Expected(saver, path, notRegular, false));
+                EXPECT_EQ(KindAt(nodePath), node.kind);
+                EXPECT_EQ(KindAt(path), throughLink ? 'l' : node.kind);
+                EXPECT_EQ(Entries(dir.path()).size(), throughLink ? 2 : 1) << Entries(dir.path()).join(u' ').toStdString();
+            }
+        }
+    }
+}
+
+// Every saver through a link to a regular file in another folder: the file the link names gets
+// the new bytes and keeps its mode (0640 here), the link stays; a link into a missing folder, or
+// into one the user may not write in, is refused; a new file gets the user's usual mode (the
+// umask of 002 gives 0664).
+TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
+    const mode_t umaskBefore = ::umask(002);
+    for (const Saver& saver : EverySaver()) {
+        SCOPED_TRACE(saver.file);
+        const QString file = QString::fromLatin1(saver.file);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("liens") && QDir(dir.path()).mkdir("fichiers"));
+        const QString target = dir.filePath("fichiers/" + file);
+        const QString link = dir.filePath("liens/" + file);
+        ASSERT_TRUE(WriteAll(target, saver.old));
+        ASSERT_TRUE(QFile::link(target, link));
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+
+        const Outcome saved = saver.save(link);
+        ASSERT_TRUE(saved.ok()) << saved.message().toStdString();
+        EXPECT_EQ(KindAt(link), 'l');
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+        EXPECT_EQ(KindAt(target), 'f');
+        EXPECT_NE(ReadAll(target), saver.old);
+        EXPECT_EQ(ModeOf(target), mode_t(0640));
+        EXPECT_EQ(Entries(dir.filePath("liens")), QStringList{file});
+        EXPECT_EQ(Entries(dir.filePath("fichiers")), QStringList{file});
+
+        // A link into a folder that is not there (as into one the user may not write in): refused,
+        // and the link stays.
+        ASSERT_TRUE(QDir(dir.path()).mkdir("perdus"));
+        const QString lost = dir.filePath("perdus/" + file);
+        ASSERT_TRUE(QFile::link(dir.filePath("absent/" + file), lost));
+        const Outcome refused = saver.save(lost);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_EQ(refused.message(), saver.readsFirst ? U("Impossible de lire le fichier « %1 » : le fichier n'existe pas").arg(lost)
+                                                      : Expected(saver, lost, U("le dossier n'existe pas"), false));
+        EXPECT_EQ(KindAt(lost), 'l');
+        EXPECT_EQ(Entries(dir.filePath("perdus")), QStringList{file});
+
+        // A link to a file in a folder the user may not write in (root may write anywhere).
+        if (geteuid() != 0) {
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("fichiers")).constData(), 0555), 0);
+            const QByteArray before = ReadAll(target);
+            const Outcome denied = saver.save(link);
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("fichiers")).constData(), 0755), 0);
+            ASSERT_FALSE(denied.ok());
+            EXPECT_EQ(denied.message(), Expected(saver, link, U("accès refusé"), true));
+            EXPECT_EQ(ReadAll(target), before);
+            EXPECT_EQ(Entries(dir.filePath("fichiers")), QStringList{file});
+        }
+
+        const QString fresh = dir.filePath("nouveau/" + file);
+        ASSERT_TRUE(QDir(dir.path()).mkdir("nouveau"));
+        ASSERT_TRUE(saver.save(fresh).ok());
+        EXPECT_EQ(KindAt(fresh), 'f');
+        EXPECT_EQ(ModeOf(fresh), mode_t(0664));
+        EXPECT_EQ(Entries(dir.filePath("nouveau")), QStringList{file});
+    }
+    ::umask(umaskBefore);
+}
+
+// A set of files replaces a folder only once all are written: a write that fails part-way (a
+// full disk, or the writer giving up) leaves the old folder with every byte and nothing beside
+// it; a complete one takes its place, with the old folder's mode, or makes the folder.
+TEST(FileSave, AFolderIsReplacedOnlyWhenTheNewOneIsWhole) {
+    const QByteArray big(4096, 'n');
+    const auto writeThree = [&big](rlim_t limitOnSecond, bool giveUp) {
+        return [=](const QString& fresh) {
+            for (int i = 1; i <= 3; ++i) {
+                const QString name = QDir(fresh).filePath(QStringLiteral("s%1.syr").arg(i));
+                if (giveUp && i == 3) return Outcome::Failure(QStringLiteral("abandon"));
+                FileSizeLimit limit(i == 2 ? limitOnSecond : RLIM_INFINITY);
+                if (const Outcome saved = SaveFileBytes(name, big, QStringLiteral("Impossible")); !saved) return saved;
+            }
+            return Outcome::Ok();
+        };
+    };
+    struct Case {
+        const char* name;
+        bool folderThere;
+        std::function<Outcome(const QString&)> write;
+        const char* failure;  // nullptr: the new folder takes the place
+    } cases[] = {
+        {"a full disk on the second file", true, writeThree(16, false),
+         "Impossible : le fichier dépasse la taille permise."},
+        {"the writer gives up after two files", true, writeThree(RLIM_INFINITY, true), "abandon"},
+        {"complete", true, writeThree(RLIM_INFINITY, false), nullptr},
+        {"no folder yet", false, writeThree(RLIM_INFINITY, false), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Catalogue");
+        if (c.folderThere) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir("Catalogue"));
+            ASSERT_TRUE(WriteAll(folder + "/a.syr", "ancien a") && WriteAll(folder + "/b.syr", "ancien b"));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0750), 0);
+        }
+        const Outcome replaced = ReplaceFolderWith(folder, QStringLiteral("Impossible de remplacer"), c.write);
+        EXPECT_EQ(Entries(dir.path()), QStringList{"Catalogue"});
+        if (c.failure) {
+            ASSERT_FALSE(replaced.ok());
+            EXPECT_EQ(replaced.message(), U(c.failure));
+            EXPECT_EQ(Entries(folder), (QStringList{"a.syr", "b.syr"}));
+            EXPECT_EQ(ReadAll(folder + "/a.syr"), QByteArray("ancien a"));
+            EXPECT_EQ(ReadAll(folder + "/b.syr"), QByteArray("ancien b"));
+        } else {
+            ASSERT_TRUE(replaced.ok()) << replaced.message().toStdString();
+            EXPECT_EQ(Entries(folder), (QStringList{"s1.syr", "s2.syr", "s3.syr"}));
+            EXPECT_EQ(ReadAll(folder + "/s2.syr"), big);
+            if (c.folderThere) {
+                EXPECT_EQ(ModeOf(folder), mode_t(0750));
+            }
+        }
+    }
+    // A file where the folder should be is left alone.
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteAll(dir.filePath("Catalogue"), "fichier"));
+    EXPECT_FALSE(ReplaceFolderWith(dir.filePath("Catalogue"), "Impossible", writeThree(RLIM_INFINITY, false)).ok());
+    EXPECT_EQ(ReadAll(dir.filePath("Catalogue")), QByteArray("fichier"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{"Catalogue"});
+}
+
 // The bytes reach the file whole, over what was there; a failure says why, keeps the old file and
 // leaves nothing beside it.
 TEST(FileSave, WritesWholeOrSaysWhy) {
@@ -186,13 +398,14 @@ TEST(FileSave, WritesWholeOrSaysWhy) {
         std::function<bool(QIODevice&)> write;
         rlim_t limit;
         const char* reason;
+        bool kept;  // a file was there, and the message says it is kept
     } cases[] = {
-        {"a folder", dir.filePath("dossier"), nullptr, RLIM_INFINITY, "c'est un dossier, pas un fichier"},
-        {"no folder", dir.filePath("absent/f.txt"), nullptr, RLIM_INFINITY, "le dossier n'existe pas"},
-        {"a file for a folder", dir.filePath("f.txt/g.txt"), nullptr, RLIM_INFINITY, "le dossier n'existe pas"},
-        {"a large write cut short", path, nullptr, 4096, "le fichier dépasse la taille permise"},
+        {"a folder", dir.filePath("dossier"), nullptr, RLIM_INFINITY, "c'est un dossier, pas un fichier", false},
+        {"no folder", dir.filePath("absent/f.txt"), nullptr, RLIM_INFINITY, "le dossier n'existe pas", false},
+        {"a file for a folder", dir.filePath("f.txt/g.txt"), nullptr, RLIM_INFINITY, "le dossier n'existe pas", false},
+        {"a large write cut short", path, nullptr, 4096, "le fichier dépasse la taille permise", true},
         {"the writer gives up", path, [](QIODevice& d) { return d.write("début") > 0 && false; }, RLIM_INFINITY,
-         "erreur du système de fichiers"},
+         "erreur du système de fichiers", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,7 +416,8 @@ TEST(FileSave, WritesWholeOrSaysWhy) {
                             : SaveFileBytes(c.path, big, U("Impossible d'écrire"));
         }
         ASSERT_FALSE(saved.ok());
-        EXPECT_EQ(saved.message(), U("Impossible d'écrire : %1. Le fichier précédent est conservé.").arg(U(c.reason)));
+        EXPECT_EQ(saved.message(), U("Impossible d'écrire : %1.%2")
+                                       .arg(U(c.reason), c.kept ? U(" Le fichier précédent est conservé.") : QString()));
         EXPECT_EQ(ReadAll(path), QByteArray("ancien"));
         EXPECT_EQ(Entries(dir.path()), (QStringList{"dossier", "f.txt"}));
     }
@@ -211,9 +425,11 @@ TEST(FileSave, WritesWholeOrSaysWhy) {
 
 // The reasons of a full disk and of a refused access, which a test cannot make as root.
 TEST(FileSave, NamesTheReasonsOfTheSystem) {
-    EXPECT_EQ(SaveFailureMessage(U("Impossible d'enregistrer les grilles dans le fichier « a.grl »"), SaveReason(ENOSPC)),
+    EXPECT_EQ(SaveFailureMessage(U("Impossible d'enregistrer les grilles dans le fichier « a.grl »"), SaveReason(ENOSPC), true),
               U("Impossible d'enregistrer les grilles dans le fichier « a.grl » : plus de place sur le disque. Le "
                 "fichier précédent est conservé."));
+    EXPECT_EQ(SaveFailureMessage(U("Impossible d'enregistrer les grilles dans le fichier « a.grl »"), SaveReason(EROFS), false),
+              U("Impossible d'enregistrer les grilles dans le fichier « a.grl » : le disque est en lecture seule."));
     EXPECT_EQ(SaveReason(EDQUOT), U("plus de place sur le disque"));
     EXPECT_EQ(SaveReason(EACCES), U("accès refusé"));
     EXPECT_EQ(SaveReason(EPERM), U("accès refusé"));

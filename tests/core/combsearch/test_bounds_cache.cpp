@@ -167,7 +167,7 @@ TEST(BoundsCache, SavingWritesTheFileOrSaysWhyNot) {
         const Outcome failed = SaveBoundsCache(bad, GoldenState(), 100, kPrint);
         ASSERT_FALSE(failed.ok());
         EXPECT_EQ(failed.message(),
-                  QStringLiteral("Impossible d'enregistrer les bornes dans le fichier « %1 » : %2. Le fichier précédent est conservé.")
+                  QStringLiteral("Impossible d'enregistrer les bornes dans le fichier « %1 » : %2.")
                       .arg(bad, QString::fromUtf8(reason)));
     }
     EXPECT_TRUE(QDir(dir.path()).exists());

@@ -123,8 +123,7 @@ TEST(GapExport, FailedWritesKeepWhatWasThere) {
                                        std::pair{dir.filePath(QStringLiteral("absent/e.txt")), "le dossier n'existe pas"}}) {
         const Outcome text = WriteGapFile(path, "x");
         ASSERT_FALSE(text.ok());
-        EXPECT_EQ(text.message(), U("Impossible d'enregistrer l'étude des écarts dans le fichier « %1 » : %2. Le fichier "
-                                    "précédent est conservé.")
+        EXPECT_EQ(text.message(), U("Impossible d'enregistrer l'étude des écarts dans le fichier « %1 » : %2.")
                                       .arg(QDir::toNativeSeparators(path), U(reason)));
         EXPECT_FALSE(WriteGapWorkbook(path, rows).ok());
     }

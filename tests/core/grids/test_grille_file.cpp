@@ -175,7 +175,7 @@ TEST(GrilleFile, FailedSaveIsReportedAndKeepsWhatIsThere) {
     const Outcome failed = SaveGrillesFile(missingFolder, list);
     EXPECT_FALSE(failed);
     EXPECT_EQ(failed.message(), QString::fromUtf8("Impossible d'enregistrer les grilles dans le fichier « %1 » : le dossier "
-                                       "n'existe pas. Le fichier précédent est conservé.")
+                                       "n'existe pas.")
                          .arg(missingFolder));
     // A folder in the way of the file is left as it is.
     ASSERT_TRUE(QDir(dir.path()).mkdir("dossier.grl"));

@@ -162,6 +162,17 @@ TEST(Recu, RefusesAMergePastTheCapacityOrOverABadFile) {
     ASSERT_FALSE(bad);
     EXPECT_TRUE(bad.message().startsWith(QStringLiteral("Le reçu existant ne peut pas être complété")));
     EXPECT_EQ(ReadAll(path), QByteArray("1\r\n2 2 3 5\r\n1\r\n0 4 2 7 9 1 3 7 \r\n"));
+
+    // A file past the size of any receipt is named as too large, and left as it is.
+    QFile huge(path);
+    ASSERT_TRUE(huge.resize(MaxGrlFileSize + 1));
+    const auto tooLarge = SaveRecu(path, more, RecuWriteMode::Ajouter, kRecuStakes);
+    ASSERT_FALSE(tooLarge);
+    EXPECT_EQ(tooLarge.message(),
+              QString::fromUtf8("Le reçu existant ne peut pas être complété : Le fichier « %1 » dépasse 16 Mo : c'est trop "
+                                "pour un Reçu de Jeu.")
+                  .arg(path));
+    EXPECT_EQ(QFileInfo(path).size(), MaxGrlFileSize + 1);
 }
 
 TEST(Recu, AFailedSaveIsReportedAndKeepsTheOldFile) {

@@ -88,8 +88,7 @@ TEST(SystemeFile, FailedSaveKeepsTheOldFile) {
     const Outcome noFolder = SystemeFile::Save(dir.filePath("absent/x.syr"), Systeme5(), kKey, kTime);
     ASSERT_FALSE(noFolder.ok());
     EXPECT_EQ(noFolder.message(),
-              QString::fromUtf8("Impossible d'enregistrer le système dans le fichier « x.syr » : le dossier n'existe pas. Le "
-                                "fichier précédent est conservé."));
+              QString::fromUtf8("Impossible d'enregistrer le système dans le fichier « x.syr » : le dossier n'existe pas."));
 }
 
 TEST(SystemeFile, FilesThatAreNotSystemsAreRefusedWithTheirName) {

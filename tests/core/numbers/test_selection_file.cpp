@@ -90,8 +90,7 @@ TEST(SelectionFile, SaveAndLoadThroughTheDisk) {
     big.close();
     EXPECT_FALSE(SelectionFile::Load(dir.filePath("gros.slt")).ok());
     EXPECT_EQ(SelectionFile::Save(dir.filePath("absent/x.slt"), marks, SelectionFile::Layout::NoFinalBlank).message(),
-              QString::fromUtf8("Impossible d'enregistrer la sélection dans le fichier « x.slt » : le dossier n'existe pas. Le "
-                                "fichier précédent est conservé."));
+              QString::fromUtf8("Impossible d'enregistrer la sélection dans le fichier « x.slt » : le dossier n'existe pas."));
 }
 
 }  // namespace

@@ -209,8 +209,7 @@ private slots:
         g.f.fileDialogs.answers = {path};
         g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
         QCOMPARE(g.Infos(), 1);
-        QCOMPARE(g.LastInfo(), U("Impossible d'enregistrer les grilles dans le fichier « %1 » : le dossier n'existe pas. Le fichier "
-                                   "précédent est conservé.")
+        QCOMPARE(g.LastInfo(), U("Impossible d'enregistrer les grilles dans le fichier « %1 » : le dossier n'existe pas.")
                                    .arg(path));
         QCOMPARE(g.f.dialogs.calls.back().content, QString("Les grilles restent à enregistrer."));
         QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
