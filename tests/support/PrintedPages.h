@@ -28,11 +28,15 @@ struct PrintedText {
 class PageImagePrinter : public QPrinter {
 public:
     // The sheet's image (paper white, the printable area at `printable`) and the texts on it.
-    using SheetPrinted = std::function<void(const QImage& sheet, const QRectF& printable, const std::vector<PrintedText>& texts)>;
+    using SheetPrinted =
+        std::function<void(const QImage& sheet, const QRectF& printable, const std::vector<PrintedText>& texts)>;
 
     explicit PageImagePrinter(SheetPrinted sheetPrinted, double imageDpi = 100)
-        : QPrinter(QPrinter::HighResolution), m_layout(QPrinter::HighResolution), m_sheetPrinted(std::move(sheetPrinted)),
-          m_paint(*this, imageDpi), m_print(m_layout, m_paint) {
+        : QPrinter(QPrinter::HighResolution),
+          m_layout(QPrinter::HighResolution),
+          m_sheetPrinted(std::move(sheetPrinted)),
+          m_paint(*this, imageDpi),
+          m_print(m_layout, m_paint) {
         m_layout.setOutputFormat(QPrinter::PdfFormat);
         setEngines(&m_print, &m_paint);
     }
@@ -87,7 +91,9 @@ private:
         void drawLines(const QLineF* lines, int count) override { m_painter.drawLines(lines, count); }
         void drawEllipse(const QRectF& r) override { m_painter.drawEllipse(r); }
         void drawPoints(const QPointF* points, int count) override { m_painter.drawPoints(points, count); }
-        void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { m_painter.drawPixmap(r, pm, sr); }
+        void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override {
+            m_painter.drawPixmap(r, pm, sr);
+        }
         void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override {
             m_painter.drawImage(r, image, sr);
         }
@@ -145,7 +151,9 @@ private:
             return true;
         }
         bool abort() override { return false; }
-        int metric(QPaintDevice::PaintDeviceMetric metric) const override { return m_layout.printEngine()->metric(metric); }
+        int metric(QPaintDevice::PaintDeviceMetric metric) const override {
+            return m_layout.printEngine()->metric(metric);
+        }
         QPrinter::PrinterState printerState() const override {
             return m_sheets.isActive() ? QPrinter::Active : QPrinter::Idle;
         }

@@ -173,13 +173,15 @@ void KenoChartView::SetPointSize(int pixels) {
     ViewChanged();
 }
 
+namespace {
 // The room between an axis's first (last) whole value and its home range's edge, in pixels of
 // the plot at the axis's present scale.
-static double EdgeRoom(AxisRange home, AxisRange shown, double plotPixels) {
+double EdgeRoom(AxisRange home, AxisRange shown, double plotPixels) {
     if (shown.Max <= shown.Min || plotPixels <= 0) return 0;
     const double units = std::min(std::ceil(home.Min) - home.Min, home.Max - std::floor(home.Max));
     return units * plotPixels / (shown.Max - shown.Min);
 }
+}  // namespace
 
 void KenoChartView::FitPoints(bool statistics, double echelleDialogue) {
     m_fitted = true;

@@ -344,7 +344,8 @@ void TestReportOutput::printedPagesAreReadableInEachStyle() {
         QTest::mouseClick(style, Qt::LeftButton, {}, QPoint(8, style->height() / 2));
         int rows = 0, texts = 0;
         QStringList faults;
-        PageImagePrinter printer([&](const QImage& sheet, const QRectF& printable, const std::vector<PrintedText>& printed) {
+        PageImagePrinter printer([&](const QImage& sheet, const QRectF& printable,
+                                     const std::vector<PrintedText>& printed) {
             for (const PrintedText& t : printed) {
                 if (t.Text.trimmed().isEmpty()) continue;
                 ++texts;
@@ -358,7 +359,8 @@ void TestReportOutput::printedPagesAreReadableInEachStyle() {
         });
         f.tab.PrintReport(printer);
         const QString where = style->text();
-        QVERIFY2(faults.isEmpty(), qPrintable(where + QStringLiteral(" : ") + faults.mid(0, 5).join(QStringLiteral(", "))));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(where + QStringLiteral(" : ") + faults.mid(0, 5).join(QStringLiteral(", "))));
         QVERIFY2(rows == 70, qPrintable(where + QStringLiteral(" : %1 lignes entières").arg(rows)));
         QVERIFY(printer.Sheets() >= 3);
         QVERIFY(texts > 500);

@@ -120,7 +120,8 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
         qsizetype from = 0;
         for (const QString& text : c.painted) {
             const qsizetype at = seen.indexOf(text, from);
-            QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1: « %2 » non peint (%3)").arg(T(c.work), text, seen.join(u'|'))));
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1: « %2 » non peint (%3)")
+                                             .arg(T(c.work), text, seen.join(u'|'))));
             from = at + 1;
         }
         QCOMPARE(panel->text(), c.after);

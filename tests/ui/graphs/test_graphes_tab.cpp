@@ -524,7 +524,8 @@ void TestGraphesTab::extremePointsShowWhole() {
             const QPoint at = c->PointPosition(i).toPoint();
             for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
                 QPoint edge = at;
-                while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at)) edge += step;
+                while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at))
+                    edge += step;
                 const QString where = QStringLiteral("%1x%2 position %3 (%4, %5)")
                                           .arg(size.width()).arg(size.height()).arg(i + 1).arg(step.x()).arg(step.y());
                 QVERIFY2(qGray(shot.pixel(edge + step)) < 40, qPrintable(where));

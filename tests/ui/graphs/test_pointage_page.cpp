@@ -268,7 +268,8 @@ private slots:
                 const QPoint at = f.PointPixel(pt);
                 for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
                     QPoint edge = at;
-                    while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at)) edge += step;
+                    while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at))
+                        edge += step;
                     const QString where = QStringLiteral("%1 par page, %2 tirages: point (%3, %4) côté (%5, %6)")
                                               .arg(c.perPage).arg(QLatin1String(c.draws)).arg(pt.X).arg(pt.Y)
                                               .arg(step.x()).arg(step.y());
