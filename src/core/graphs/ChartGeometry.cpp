@@ -41,6 +41,10 @@ ChartFit FitChartPoints(const ChartFitInput& in, const std::function<int(int)>& 
     const int ipy = std::max(1, static_cast<int>(py));
     ChartFit fit;
     fit.Pointer = std::min(ipx, ipy);
+    // The square reaches Pointer + 0.5 from its centre, then its border.
+    for (const double room : {in.RoomX, in.RoomY})
+        if (room > 0)
+            fit.Pointer = std::min(fit.Pointer, std::max(1, static_cast<int>(std::floor(room - 0.5 - in.Border))));
     int s = RoundHalfUp(MulDivRound(fit.Pointer, 72, std::max(1, in.Dpi)) * in.EchelleDialogue);
     s = std::max(1, s);
     int h = textHeight(s);

@@ -44,7 +44,12 @@ struct ChartFitInput {
     double Width = 0, Height = 0;
     int Dpi = 96;
     double EchelleDialogue = 1;
+    // Pixels between the outermost positions of each axis and the plot's edges (0: no bound).
+    // A point must fit in them, its border included, to be drawn whole.
+    double RoomX = 0, RoomY = 0;
+    double Border = 0;  // how far a point's border reaches beyond its square
 };
 // Point and mark sizes for the space available. textHeight(size) gives the height of "99" in
-// the marks font at that size; the font grows while it is lower than the points.
+// the marks font at that size; the font grows while it is lower than the points. A point is never
+// larger than the rooms around the outermost positions allow.
 ChartFit FitChartPoints(const ChartFitInput& in, const std::function<int(int)>& textHeight);

@@ -44,6 +44,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kFirstReportDraws = 30;
@@ -173,6 +174,9 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
         if (on) ApplyAnalysisStyle2();
     });
     connect(m_backgroundCheck, &QCheckBox::toggled, this, &AnalysesTab::BackgroundToggled);
+    // Any mouse button pressed on a style applies it.
+    m_style1Button->installEventFilter(this);
+    m_style2Button->installEventFilter(this);
 
     const auto makeButton = [this](const char* caption, const char* name, const char* hint) {
         auto* b = new QPushButton(T(caption), this);
@@ -270,6 +274,8 @@ void AnalysesTab::ApplyTextWidth() {
 
 bool AnalysesTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_reportView->viewport() && event->type() == QEvent::Resize) ApplyTextWidth();
+    if (event->type() == QEvent::MouseButtonPress && (watched == m_style1Button || watched == m_style2Button))
+        ApplyLook(watched == m_style1Button ? ReportLook::Style1 : ReportLook::Style2);
     // The copy keys copy the selection's text as "&Copier" does, without the pictures.
     if (watched == m_reportView && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -447,10 +453,20 @@ void AnalysesTab::PrintClicked() {
 
 void AnalysesTab::PrintReport(QPrinter& printer) {
     printer.setPageMargins(QMarginsF(3, 7, 2, 6), QPageLayout::Millimeter);
-    std::unique_ptr<QTextDocument> doc(m_reportView->document()->clone());
+    // On paper the report is dark on white whatever the look on screen: the first look's light
+    // text would be lost without its dark ground. Both looks lay the text out alike.
+    const std::shared_ptr<const ReportDocument> report = m_session.Analyses().Rapport();
+    std::unique_ptr<QTextDocument> doc(report ? RenderReport(*report, ReportLook::Style2, m_fontScale, nullptr)
+                                              : new QTextDocument);
     doc->documentLayout()->setPaintDevice(&printer);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    doc->setPageSize(page.size());
+    // As on screen, no line of the report wraps (its tables and grids would break up): a report
+    // wider than the page is printed smaller.
+    doc->setTextWidth(-1);
+    const double width = std::max(page.width(), std::ceil(doc->idealWidth()) + 1);
+    const double scale = page.width() / width;
+    const QSizeF laid(width, page.height() / scale);
+    doc->setPageSize(laid);
     emit StatusText(PrintProgressText(PrintStage::Pagination, PrintStep::Starting, 0));
     const int pages = doc->pageCount();
     for (int n = 1; n <= pages; ++n) emit StatusText(PrintProgressText(PrintStage::Pagination, PrintStep::Proceeding, n));
@@ -460,8 +476,9 @@ void AnalysesTab::PrintReport(QPrinter& printer) {
     for (int n = 0; n < pages; ++n) {
         if (n > 0) printer.newPage();
         painter.save();
-        painter.translate(0, -n * page.height());
-        doc->drawContents(&painter, QRectF(0, n * page.height(), page.width(), page.height()));
+        painter.scale(scale, scale);
+        painter.translate(0, -n * laid.height());
+        doc->drawContents(&painter, QRectF(0, n * laid.height(), laid.width(), laid.height()));
         painter.restore();
         emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Proceeding, n + 1));
     }

@@ -18,6 +18,11 @@ MainStatusBar::MainStatusBar(QStatusBar& bar)
     bar.addPermanentWidget(m_work);
     bar.addPermanentWidget(m_processors);
     bar.addPermanentWidget(m_progress);
+    // A hint that the bar shows takes the place of the last work's text ("Impression terminée"),
+    // as it would take its panel.
+    QObject::connect(&bar, &QStatusBar::messageChanged, m_work, [work = m_work](const QString& hint) {
+        if (!hint.isEmpty()) work->clear();
+    });
 }
 
 QString MainStatusBar::Text() const { return m_work->text(); }

@@ -71,20 +71,18 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     resize(DesignWidth, DesignHeight);
     BuildTabs();
     BuildStatusBar();
-    // The report's links and its printing tell their texts in the status bar.
-    connect(m_analyses, &AnalysesTab::StatusText, m_workStatus, &QLabel::setText);
+    // The report's links and its printing tell their texts in the status bar. A printing or a
+    // study runs without returning to the event loop: its texts are painted at once.
+    const auto paintNow = [this](const QString& text) { m_statusBar->ShowTextNow(text); };
+    connect(m_analyses, &AnalysesTab::StatusText, this, paintNow);
     // The gap table leads to the Historiques tab, saves its figures and prints with its status.
     auto* gapLink = new GapHistoryLink(*m_historiques, m_services, this);
     m_etudeEcarts->SetFigureSource(*gapLink);
     connect(m_etudeEcarts, &EtudeEcartsTab::HistoriqueRequested, gapLink, &GapHistoryLink::Apply);
-    connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, m_workStatus, &QLabel::setText);
-    // Painted at once: the study runs without returning to the event loop.
-    connect(m_historiques, &HistoriquesTab::StatusText, m_workStatus, [this](const QString& text) {
-        m_workStatus->setText(text);
-        m_workStatus->repaint();
-    });
+    connect(m_etudeEcarts, &EtudeEcartsTab::PrintStatus, this, paintNow);
+    connect(m_historiques, &HistoriquesTab::StatusText, this, paintNow);
     // The combination statistics print with their status too.
-    connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, m_workStatus, &QLabel::setText);
+    connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, this, paintNow);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifyGainsButton());
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);

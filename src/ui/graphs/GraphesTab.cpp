@@ -220,9 +220,9 @@ void GraphesTab::BuildControls() {
     connect(m_leaveTimer, &QTimer::timeout, this, &GraphesTab::LeaveTimerTick);
     ConnectChart(m_statsChart);
     connect(m_statsChart, &KenoChartView::DoubleClicked, this, &GraphesTab::StatsChartDoubleClicked);
-    connect(m_statsChart, &KenoChartView::PointClicked, this, [this](int i, const QPoint& pos, Qt::MouseButton b) {
-        if (b == Qt::LeftButton) StatsPointClicked(i, pos);
-    });
+    // Any button clicked on a point opens its balloon.
+    connect(m_statsChart, &KenoChartView::PointClicked, this,
+            [this](int i, const QPoint& pos, Qt::MouseButton) { StatsPointClicked(i, pos); });
     connect(m_statsChart, &KenoChartView::MouseMoved, this, &GraphesTab::StatsChartMouseMove);
     // No read-out while a button is down: a zoom rectangle or a scroll is being drawn.
     connect(m_statsChart, &KenoChartView::MousePressed, this,

@@ -40,6 +40,10 @@ KenoChartView::KenoChartView(QWidget* parent)
     viewport()->setMouseTracking(true);
     m_marksFont = QFont(QStringLiteral("Calibri"), 8);
     ApplyRanges(m_homeBottom, HomeLeft());
+    // The points are sized to the plot, which the chart lays out after a resize.
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        if (m_fitted) FitPoints(m_fitStatistics, m_fitEchelleDialogue);
+    });
 }
 
 void KenoChartView::SetPoints(std::vector<ChartPointData> points) {
@@ -169,7 +173,20 @@ void KenoChartView::SetPointSize(int pixels) {
     ViewChanged();
 }
 
+namespace {
+// The room between an axis's first (last) whole value and its home range's edge, in pixels of
+// the plot at the axis's present scale.
+double EdgeRoom(AxisRange home, AxisRange shown, double plotPixels) {
+    if (shown.Max <= shown.Min || plotPixels <= 0) return 0;
+    const double units = std::min(std::ceil(home.Min) - home.Min, home.Max - std::floor(home.Max));
+    return units * plotPixels / (shown.Max - shown.Min);
+}
+}  // namespace
+
 void KenoChartView::FitPoints(bool statistics, double echelleDialogue) {
+    m_fitted = true;
+    m_fitStatistics = statistics;
+    m_fitEchelleDialogue = echelleDialogue;
     ChartFitInput in;
     in.Bottom = Bottom();
     in.Left = Left();
@@ -179,6 +196,12 @@ void KenoChartView::FitPoints(bool statistics, double echelleDialogue) {
     in.Height = height();
     in.Dpi = std::max(1, logicalDpiY());
     in.EchelleDialogue = echelleDialogue;
+    // The points at the ends of an axis stay whole inside the plot; the values of an automatic
+    // axis have room enough.
+    const QRectF plot = m_chart->plotArea();
+    in.RoomX = EdgeRoom(m_homeBottom, Bottom(), plot.width());
+    if (m_homeLeft) in.RoomY = EdgeRoom(*m_homeLeft, Left(), plot.height());
+    in.Border = m_series->pen().widthF() / 2;
     QFont f(QStringLiteral("Calibri"));
     const ChartFit fit = ::FitChartPoints(in, [&](int size) {
         f.setPointSize(size);

@@ -139,6 +139,10 @@ private:
     bool m_view3D = false;
     int m_depth = 5;
     int m_pointSize = 3;
+    // The last sizing asked, done again when the plot changes.
+    bool m_fitted = false;
+    bool m_fitStatistics = true;
+    double m_fitEchelleDialogue = 1;
     bool m_marksVisible = true;
     QFont m_marksFont;
     bool m_crossShown = false;

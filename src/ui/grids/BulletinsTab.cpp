@@ -496,7 +496,7 @@ void BulletinsTab::ImprimerClick() {
     }
     // The status bar tells "Impression en cours...", then "Impression terminée"; nothing on failure.
     StatusBar& status = *m_services.BarreEtat;
-    status.ShowText(Tr(AppTexts::PrintingStarted));
+    status.ShowTextNow(Tr(AppTexts::PrintingStarted));
     const Outcome printed = PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to);
     status.ShowText(printed ? Tr(AppTexts::PrintingDone) : QString());
     if (!printed) Info(printed.message(), Tr(BulletinTexts::ImpressionImpossibleContent));

@@ -23,6 +23,13 @@ TEST(FitChartPoints, SizesPointsAndMarksToTheSpace) {
         {"one row", {{0.67, 70.33}, {0.67, 1.33}, false, false, 7000, 100, 96, 1.0}, {16, 24, -13}},
         // The dialog scale and the pixels per inch reach the font size.
         {"scaled font", {kNumbers, {0, 3}, true, false, 784, 425, 72, 2.0}, {4, 8, -5}},
+        // Points fit, border included, in the room around the outermost positions: 11 would
+        // reach past the plot's edges by 4 pixels; the marks font follows the smaller points.
+        {"statistics bound by the edges", {kNumbers, {0, 3}, true, false, 1900, 1000, 96, 1.0, 8.53, 0, 1}, {7, 9, -6}},
+        {"statistics unbounded", {kNumbers, {0, 3}, true, false, 1900, 1000, 96, 1.0}, {11, 16, -9}},
+        // Few rows: the rows' room binds before the columns'.
+        {"rows bound", {{0.67, 5.33}, {0.67, 3.33}, false, false, 700, 410, 96, 1.0, 50, 40.2, 1}, {38, 59, -31}},
+        {"no room at all", {kNumbers, {0, 3}, true, false, 784, 425, 96, 1.0, 1.0, 0, 1}, {1, 1, -2}},
     };
     for (const auto& c : cases) EXPECT_EQ(FitChartPoints(c.in, grows), c.fit) << c.name;
 }

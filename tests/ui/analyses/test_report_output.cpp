@@ -5,6 +5,7 @@
 #include "app/AppTexts.h"
 #include "app/Scaling.h"
 #include "widgets/SpinEdit.h"
+#include "../../support/PrintedPages.h"
 #include "../../support/ProgramFixture.h"
 #include "ReportMenu.h"
 
@@ -76,6 +77,8 @@ private slots:
     void htmlAndTextFiles();
     void aFailedWriteIsReported();
     void printingToPdfShowsItsProgress();
+    void printedPagesAreReadableInEachStyle();
+    void anyMouseButtonAppliesAStyle();
 };
 
 void TestReportOutput::linksJumpAndTellWhereTheyLead() {
@@ -325,6 +328,66 @@ void TestReportOutput::printingToPdfShowsItsProgress() {
     expected << QString();
     QCOMPARE(texts, expected);
     QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+// The report printed on paper, sheet by sheet as images: every text stands out from the ground
+// it is printed on, whatever the style on screen, and each of the 70 statistics rows is printed
+// whole on one line inside the page, even with the large fonts of a large screen.
+void TestReportOutput::printedPagesAreReadableInEachStyle() {
+    OutputFixture f;
+    f.session.Echelles() = ComputeScaleFactors({2560, 1440, 96, 2560, 1400});
+    f.tab.hide();
+    f.tab.show();
+    const QRegularExpression statsRow(
+        QStringLiteral("^\\d\\d \\|\\d\\d\\| -->\\s+\\d+\\s+\\d+\\s+\\d+\\s+\\d+\\s+\\d+\\s*$"));
+    for (QRadioButton* style : {f.Style1(), f.Style2()}) {
+        QTest::mouseClick(style, Qt::LeftButton, {}, QPoint(8, style->height() / 2));
+        int rows = 0, texts = 0;
+        QStringList faults;
+        PageImagePrinter printer([&](const QImage& sheet, const QRectF& printable,
+                                     const std::vector<PrintedText>& printed) {
+            for (const PrintedText& t : printed) {
+                if (t.Text.trimmed().isEmpty()) continue;
+                ++texts;
+                const double ratio = ContrastRatio(t.Ink, GroundColour(sheet, t.Rect));
+                if (ratio < 3) faults << QStringLiteral("« %1 » %2:1").arg(t.Text.trimmed()).arg(ratio, 0, 'f', 1);
+                if (!statsRow.match(t.Text).hasMatch()) continue;
+                ++rows;
+                if (t.Rect.left() < printable.left() - 1 || t.Rect.right() > printable.right() + 1)
+                    faults << QStringLiteral("« %1 » hors de la page").arg(t.Text.trimmed());
+            }
+        });
+        f.tab.PrintReport(printer);
+        const QString where = style->text();
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(where + QStringLiteral(" : ") + faults.mid(0, 5).join(QStringLiteral(", "))));
+        QVERIFY2(rows == 70, qPrintable(where + QStringLiteral(" : %1 lignes entières").arg(rows)));
+        QVERIFY(printer.Sheets() >= 3);
+        QVERIFY(texts > 500);
+    }
+}
+
+// Pressing "Style 1" or "Style 2" with any mouse button paints the report in that style (its
+// plain ground, the tile being off); pressing the style applied changes nothing.
+void TestReportOutput::anyMouseButtonAppliesAStyle() {
+    OutputFixture f;
+    Widget<QCheckBox>(&f.tab, "CheckBox5")->click();
+    const QRgb one = qRgb(0x00, 0x0E, 0x00), two = qRgb(0xFF, 0xFF, 0xFF);
+    const struct {
+        Qt::MouseButton button;
+        bool second;
+        QRgb ground;
+    } presses[] = {{Qt::RightButton, true, two},  {Qt::MiddleButton, false, one}, {Qt::RightButton, false, one},
+                   {Qt::MiddleButton, true, two}, {Qt::LeftButton, false, one}};
+    for (const auto& p : presses) {
+        QRadioButton* b = p.second ? f.Style2() : f.Style1();
+        const QPoint at(8, b->height() / 2);
+        QTest::mousePress(b, p.button, {}, at);
+        QTest::mouseRelease(b, p.button, {}, at);
+        const QImage shot = f.View()->viewport()->grab().toImage();
+        QCOMPARE(GroundColour(shot, shot.rect()).rgb(), p.ground);
+        QVERIFY(b->isChecked());
+    }
 }
 
 QTEST_MAIN(TestReportOutput)

@@ -6,6 +6,7 @@
 #include "widgets/ColorComboBox.h"
 #include "widgets/Colors.h"
 #include "widgets/SpinEdit.h"
+#include "../../support/PaintedText.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
 
@@ -374,6 +375,18 @@ void TestGraphesTab::readoutsAndBalloons() {
     QCOMPARE(f.RightBalloon()->Text(), StatsBalloonText(60, statsOf(60), false));
     QCOMPARE(f.session.Graphes().ReadoutPointX, 59);
     QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
+    // A click of any button on a point paints that number's balloon.
+    const struct {
+        Qt::MouseButton button;
+        int index;
+    } clicks[] = {{Qt::RightButton, 14}, {Qt::MiddleButton, 24}, {Qt::LeftButton, 29}};
+    for (const auto& k : clicks) {
+        QTest::mouseClick(c->viewport(), k.button, {}, c->PointPosition(k.index).toPoint());
+        const QString first = QStringLiteral("Numéro %1 !").arg(k.index + 1);
+        QVERIFY2(f.LeftBalloon()->isVisible(), qPrintable(first));
+        QVERIFY2(PaintedTexts(f.LeftBalloon()).join(u'\n').contains(first), qPrintable(first));
+        QTRY_VERIFY(f.session.Graphes().ChartReadoutEnabled);
+    }
 
     // Pointing a number with the cross option: its read-out and the cross-hair.
     const QPoint on = c->PointPosition(9).toPoint();
@@ -499,6 +512,24 @@ void TestGraphesTab::extremePointsShowWhole() {
             const QPointF at = c->chart()->mapToPosition(QPointF(p->X, p->Y), c->Series());
             const QString where = QStringLiteral("%1x%2 y=%3").arg(size.width()).arg(size.height()).arg(p->Y);
             QVERIFY2(at.y() - reach >= plot.top() && at.y() + reach <= plot.bottom(), qPrintable(where));
+        }
+        // As painted (marks hidden): from the middle of the points at the first and the last
+        // positions, the fill ends on its dark outline on all four sides, none cut by the plot's
+        // edge.
+        Widget<QCheckBox>(&f.tab, "CheckBox4")->setChecked(false);
+        const QImage shot = c->viewport()->grab().toImage();
+        Widget<QCheckBox>(&f.tab, "CheckBox4")->setChecked(true);
+        const int half = c->PointSize();
+        for (const int i : {0, 69}) {
+            const QPoint at = c->PointPosition(i).toPoint();
+            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                QPoint edge = at;
+                while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at))
+                    edge += step;
+                const QString where = QStringLiteral("%1x%2 position %3 (%4, %5)")
+                                          .arg(size.width()).arg(size.height()).arg(i + 1).arg(step.x()).arg(step.y());
+                QVERIFY2(qGray(shot.pixel(edge + step)) < 40, qPrintable(where));
+            }
         }
     }
 }

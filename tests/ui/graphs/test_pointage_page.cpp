@@ -242,6 +242,45 @@ private slots:
         QVERIFY(p.Counts().Marks);
     }
 
+    // As painted (marks hidden), the points of the first and last rows and columns shown end on
+    // their dark outline on all four sides, none cut by the plot's edges, however few numbers or
+    // draws a page holds.
+    void edgePointsShowWhole() {
+        PageFixture f;
+        PointagePage& p = f.P();
+        auto* chart = Widget<PointageChartView>(&p, "Chart2");
+        Widget<QCheckBox>(&p, "CheckBoxE")->setChecked(false);
+        const struct {
+            int perPage;
+            const char* draws;
+        } cases[] = {{70, "30"}, {5, "30"}, {5, "3"}, {2, "2"}, {70, "1"}};
+        for (const auto& c : cases) {
+            Widget<QSlider>(&p, "ScrollBarPointsPerPage")->setValue(c.perPage);
+            f.Type(Widget<SpinEdit>(&p, "RxNT"), QString::fromLatin1(c.draws));
+            QCoreApplication::processEvents();
+            const CountWindow& w = p.Counts().Window;
+            const QImage shot = f.Viewport()->grab().toImage();
+            const int half = chart->PointSize();
+            int checked = 0;
+            for (const PointagePoint& pt : p.Fill().Points) {
+                if (pt.X < w.NFirst || pt.X > w.NLast) continue;
+                if (pt.X != w.NFirst && pt.X != w.NLast && pt.Y != w.RFirst && pt.Y != w.RLast) continue;
+                const QPoint at = f.PointPixel(pt);
+                for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                    QPoint edge = at;
+                    while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at))
+                        edge += step;
+                    const QString where = QStringLiteral("%1 par page, %2 tirages: point (%3, %4) côté (%5, %6)")
+                                              .arg(c.perPage).arg(QLatin1String(c.draws)).arg(pt.X).arg(pt.Y)
+                                              .arg(step.x()).arg(step.y());
+                    QVERIFY2(qGray(shot.pixel(edge + step)) < 40, qPrintable(where));
+                }
+                ++checked;
+            }
+            QVERIFY(checked > 0);
+        }
+    }
+
     // Board mode colours the pressed numbers; "&Graphe" of the board takes its draw.
     void boardModeAndTheJumpFromTheBoard() {
         PageFixture f;
