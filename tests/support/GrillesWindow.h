@@ -44,7 +44,9 @@ struct GrillesWindow {
     GrillesPanel* p = nullptr;
     bool ready = false;
 
-    GrillesWindow() {
+    // On the shipped settings (or the given text), scaled for the fixture's screen or the given one.
+    explicit GrillesWindow(const QByteArray* settings = nullptr, const ScreenMeasures* screen = nullptr) : f(settings) {
+        if (screen) f.platform.screen = *screen;
         f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);
         if (!w.FormCreate()) return;
         tab = w.Resultats();

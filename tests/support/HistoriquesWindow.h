@@ -22,7 +22,8 @@
 struct HistoriquesWindow : GrillesWindow {
     HistoriquesTab* h = nullptr;
     NumerosTab* n = nullptr;
-    HistoriquesWindow() {
+    explicit HistoriquesWindow(const QByteArray* settings = nullptr, const ScreenMeasures* screen = nullptr)
+        : GrillesWindow(settings, screen) {
         if (!ready) return;
         h = w.Historiques();
         n = w.Numeros();

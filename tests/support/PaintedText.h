@@ -8,12 +8,23 @@
 #include <QStringList>
 #include <QStyleOptionViewItem>
 #include <QTextItem>
+#include <QTransform>
+#include <QList>
+#include <QFont>
 #include <QWidget>
+
+// One text as drawn: its font and the box of its line, in the device's coordinates.
+struct PaintedTextItem {
+    QString Text;
+    QFont Font;
+    QRectF Box;
+};
 
 // A paint device that keeps the texts drawn on it, in order (and paints nothing).
 class TextRecorder : public QPaintDevice {
 public:
     QStringList Texts;
+    QList<PaintedTextItem> Items;
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
@@ -42,9 +53,15 @@ private:
         explicit Engine(TextRecorder& owner) : QPaintEngine(AllFeatures), m_owner(owner) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) m_transform = state.transform();
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { m_owner.Texts << item.text(); }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            m_owner.Texts << item.text();
+            const QRectF line(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            m_owner.Items.push_back({item.text(), item.font(), m_transform.mapRect(line)});
+        }
         void drawRects(const QRectF*, int) override {}
         void drawRects(const QRect*, int) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
@@ -54,6 +71,7 @@ private:
 
     private:
         TextRecorder& m_owner;
+        QTransform m_transform;
     };
     mutable Engine m_engine{*this};
 };
@@ -81,4 +99,11 @@ inline QStringList PaintedTexts(QWidget* widget) {
     TextRecorder device;
     widget->render(&device);
     return device.Texts;
+}
+
+// The texts that the widget paints, with their fonts and places in the widget.
+inline QList<PaintedTextItem> PaintedTextItems(QWidget* widget) {
+    TextRecorder device;
+    widget->render(&device);
+    return device.Items;
 }

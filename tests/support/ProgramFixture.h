@@ -31,6 +31,13 @@ public:
     void Close() override { ++closed; }
 };
 
+// The shipped settings file with the given theme key.
+inline QByteArray ShippedSettings(int theme) {
+    QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+    if (!shipped.open(QIODevice::ReadOnly)) return {};
+    return shipped.readAll().replace("Theme=0", "Theme=" + QByteArray::number(theme));
+}
+
 // The services of a main window under test, made by the program's own factory from fakes, a
 // program folder holding the shipped settings file (or the given text), and a session.
 struct ProgramFixture {

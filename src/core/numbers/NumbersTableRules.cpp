@@ -174,15 +174,25 @@ std::vector<int> FitColumnWidths(const std::vector<int>& design, const std::vect
     std::vector<int> widths(n, 0);
     if (n == 0) return widths;
     const std::size_t last = n - 1;
-    qint64 base = 0, asked = 0;
+    qint64 base = 0, asked = 0, spare = 0;
     for (std::size_t c = 0; c < last; ++c) {
         base += design[c];
         asked += std::max(0, fit[c] - design[c]);
+        spare += std::max(0, design[c] - fit[c]);
     }
+    // Columns wider by design than their texts need give way, as far as the others lack room.
+    const qint64 lacking = std::max<qint64>(0, asked - std::max<qint64>(0, qint64(available) - base - fit[last]));
+    const qint64 given = std::min(spare, lacking);
+    std::vector<int> start(design.begin(), design.begin() + qint64(last));
+    if (given > 0)
+        for (std::size_t c = 0; c < last; ++c)
+            start[c] -= int(std::max(0, design[c] - fit[c]) * given / spare);
+    base = 0;
+    for (std::size_t c = 0; c < last; ++c) base += start[c];
     const qint64 room = std::max<qint64>(0, qint64(available) - base - fit[last]);
     for (std::size_t c = 0; c < last; ++c) {
         const qint64 wider = std::max(0, fit[c] - design[c]);
-        widths[c] = design[c] + int(room >= asked ? wider : asked > 0 ? wider * room / asked : 0);
+        widths[c] = start[c] + int(room >= asked ? wider : asked > 0 ? wider * room / asked : 0);
     }
     qint64 used = 0;
     for (std::size_t c = 0; c < last; ++c) used += widths[c];

@@ -179,8 +179,8 @@ void TKenoMainForm::BuildTabs() {
     // The Sélections tab, the number selection and the selections list of the Combinaisons tab.
     NumberSelectionPanel& numberSelection = m_combinaisons->SelectionPanel();
     m_selections->SetNumberSelection(numberSelection);
-    auto* selectionsList =
-        new SelectionsListPanel(m_session, m_services, *m_combinaisons, numberSelection, *m_selections);
+    m_selectionsList = new SelectionsListPanel(m_session, m_services, *m_combinaisons, numberSelection, *m_selections);
+    SelectionsListPanel* selectionsList = m_selectionsList;
     connect(m_selections, &SelectionsTab::CopyToFreeChoiceRequested, numerosBoard, &NumerosBoardLink::CopyToFreeChoice);
     connect(m_selections, &SelectionsTab::JumpRequested, numerosBoard, &NumerosBoardLink::JumpWithNumbers);
     connect(m_selections, &SelectionsTab::ListIndexChosen, selectionsList, &SelectionsListPanel::SelectIndex);
@@ -276,6 +276,7 @@ bool TKenoMainForm::FormCreate() {
     m_resultats->BindStartup(seq);
     m_numeros->BindStartup(seq);
     m_combinaisons->BindStartup(seq);
+    m_selectionsList->BindStartup(seq);
     m_analyses->BindStartup(seq);
     m_graphes->BindStartup(seq);
     m_systemes->BindStartup(seq);

@@ -18,6 +18,7 @@ class ResultatsTab;
 class NumerosTab;
 class CombinaisonsTab;
 class SelectionsTab;
+class SelectionsListPanel;
 class AnalysesTab;
 class GraphesTab;
 class PointagePage;
@@ -122,6 +123,7 @@ private:
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;
     SelectionsTab* m_selections = nullptr;
+    SelectionsListPanel* m_selectionsList = nullptr;
     AnalysesTab* m_analyses = nullptr;
     GraphesTab* m_graphes = nullptr;
     PointagePage* m_pointage = nullptr;

@@ -1,8 +1,10 @@
 #include "app/ThemeStyles.h"
 
+#include "draws/Contrast.h"
 #include "widgets/Colors.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,8 +41,10 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
         // Only the tabs: a style sheet on the notebook itself would reach every page's controls.
         SetThemeRules(pages->tabBar(),
                       // The border takes a pixel of the padding: the captions keep the window's width.
+                      // The open tab shows on the ground of fields, in their text colour: a strong
+                      // theme's light window text would not read there.
                       QStringLiteral("QTabBar::tab { border: 1px solid %1; padding: 2px 5px; background: palette(button); }"
-                                     "QTabBar::tab:selected { background: palette(base); }")
+                                     "QTabBar::tab:selected { background: palette(base); color: palette(text); }")
                           .arg(tab));
     }
     if (bar) {
@@ -50,11 +54,31 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
     }
     // Without a theme the group boxes keep the platform's own frame and caption: a style sheet
     // would take their frame and ground away.
-    if (styles.Border)
+    if (styles.Border) {
+        // Under a theme the pages show the theme's window colour itself, the ground that the
+        // captions and the labels' own colours are made readable on.
+        const uint32_t ground = ToBgr(QApplication::palette().color(QPalette::Window));
+        if (pages)
+            for (int i = 0; i < pages->count(); ++i) pages->widget(i)->setAutoFillBackground(true);
         for (QGroupBox* g : window->findChildren<QGroupBox*>())
             SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: 0.6em; }"
                                             "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: %2; }")
-                                 .arg(Name(*styles.Border), Name(styles.GroupBoxFont)));
+                                 .arg(Name(*styles.Border), Name(ReadableFont(styles.GroupBoxFont, ground))));
+        // A label given a colour of its own keeps it where it reads on that ground, else takes
+        // the nearest shade of it that does.
+        if (pages)
+            for (int i = 0; i < pages->count(); ++i)
+                for (QLabel* l : pages->widget(i)->findChildren<QLabel*>()) {
+                    if (!l->testAttribute(Qt::WA_SetPalette) || !l->styleSheet().isEmpty()) continue;
+                    const uint32_t own = ToBgr(l->palette().color(QPalette::WindowText));
+                    if (own == ToBgr(l->parentWidget()->palette().color(QPalette::WindowText))) continue;
+                    const uint32_t readable = ReadableFont(own, ground);
+                    if (readable == own) continue;
+                    QPalette p = l->palette();
+                    p.setColor(QPalette::WindowText, FromBgr(readable));
+                    l->setPalette(p);
+                }
+    }
     if (styles.Accent) {
         // The mark of a checked box or radio button takes the accent.
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {

@@ -18,6 +18,7 @@
 #include "history/HistoryTexts.h"
 #include "gapstudy/GapTableScroll.h"
 #include "session/Session.h"
+#include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 
@@ -131,7 +132,10 @@ void EtudeEcartsTab::BuildControls() {
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     m_title->setFont(titleFont);
-    m_title->setStyleSheet(QStringLiteral("color: rgb(0,0,128);"));
+    // Through the palette, so that a theme can bring it to a shade that reads on its ground.
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    m_title->setPalette(titlePalette);
     layout->addWidget(m_title);
 
     m_note = new QLabel(this);
@@ -240,7 +244,7 @@ void EtudeEcartsTab::ApplyScale() {
     QFont headerFont(QStringLiteral("Arial"));
     headerFont.setBold(true);
     headerFont.setPixelSize(std::max(8, RoundHalfUp(17 * scale.EchelleEcran)));
-    m_table->horizontalHeader()->setFont(headerFont);
+    SetHeaderFont(*m_table->horizontalHeader(), headerFont);
     m_table->verticalHeader()->setDefaultSectionSize(std::max(12, RoundHalfUp(17 * scale.EchelleEcran)));
     m_table->verticalHeader()->setMinimumSectionSize(8);
     m_delegate->SetScale(scale.EchelleEcran, scale.EchelleFonte);

@@ -45,13 +45,13 @@ QString ButtonStyle(uint32_t bgr) {
         .arg(c.name(), c.darker(115).name());
 }
 
+}  // namespace
+
 // The grid's labels are drawn light on the board's dark blue, as the draw labels are.
-QString NumberLabelStyle(uint32_t font) {
+QString GrillesPanel::NumberLabelStyle(uint32_t font) {
     return QStringLiteral("QLabel { color: %1; background: %2; border-radius: 3px; }")
         .arg(FromBgr(NumberLabelFont(font)).name(), FromBgr(BoardColors::NumberLabelGround).name());
 }
-
-}  // namespace
 
 GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& services)
     : QObject(board.Surface()), m_board(board), m_session(session), m_services(services) {

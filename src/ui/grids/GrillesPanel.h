@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -128,6 +129,8 @@ private:
     void EndSaisie();
     bool GrilleNumberKeyPress(const QKeyEvent* key);
     bool GrilleNumberStepping();
+    // The style of the grid's number labels: the font brought to a readable shade on their ground.
+    static QString NumberLabelStyle(uint32_t font);
 
     ResultatsBoard& m_board;
     Session& m_session;

@@ -31,10 +31,6 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString TickedLabelStyle(uint32_t font) {
-    return QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 3px; }").arg(FromBgr(font).name());
-}
-
 constexpr int DefaultRandomSize = 10;  // as the free choice's random numbers
 }  // namespace
 
@@ -279,7 +275,7 @@ void GrillesPanel::NumbersChanged() {
         if (j < m_grilleNumberLabels.size()) m_grilleNumberLabels[j++]->setText(QString::number(i + 1));
     });
     for (; j < m_grilleNumberLabels.size(); ++j) m_grilleNumberLabels[j]->clear();
-    for (QLabel* l : m_grilleNumberLabels) l->setStyleSheet(TickedLabelStyle(b.CouleurNumerosCoches));
+    for (QLabel* l : m_grilleNumberLabels) l->setStyleSheet(NumberLabelStyle(b.CouleurNumerosCoches));
     m_numberCountLabel->setText(QString::number(b.NbNumerosCoches));
 }
 

@@ -4,6 +4,7 @@
 #include "app/DialogService.h"
 #include "app/Services.h"
 #include "draws/BoardColors.h"
+#include "draws/Contrast.h"
 #include "draws/ResultatsTab.h"
 #include "history/HistoryTexts.h"
 #include "session/Session.h"
@@ -41,10 +42,12 @@ QColor ColorOf(HistoryLabelColor c, bool shadow, const Theme& theme = Theme()) {
     return {};
 }
 
-// On the board's dark label ground, as its other labels, so that the light colours stay readable.
+// On the board's dark label ground, as its other labels, so that the light colours stay readable;
+// a dark one (the theme's navy) becomes a readable shade of itself there.
 void SetFontColor(QLabel* label, const QColor& color) {
-    label->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; background: #1c2a5a; border-radius: 4px; }").arg(color.name()));
+    const uint32_t ground = BoardColors::NumberLabelGround;
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 4px; }")
+                             .arg(FromBgr(ReadableFont(ToBgr(color), ground)).name(), FromBgr(ground).name()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "numbers/NumbersTableRules.h"
 #include "session/Session.h"
 #include "widgets/FitTextLabel.h"
+#include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
@@ -284,7 +285,7 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     QFont headerFont(QStringLiteral("Arial"));
     headerFont.setBold(true);
     headerFont.setPixelSize(std::max(8, RoundHalfUp(17 * scale)));
-    m_table->horizontalHeader()->setFont(headerFont);
+    SetHeaderFont(*m_table->horizontalHeader(), headerFont);
     m_table->verticalHeader()->setDefaultSectionSize(RoundHalfUp(21 * scale));
 
     m_table->setUpdatesEnabled(false);
@@ -337,11 +338,17 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     const int base = RoundHalfUp(21 * scale);
     for (int c = 0; c < HistoryColumnCount; ++c) m_table->setColumnWidth(c, base + 4);
     m_table->setColumnWidth(0, RoundHalfUp(51 * scale));
-    // The date, and the columns whose header is wider than their figures, fit their texts whole.
+    // The date, and the columns whose header is wider than their figures, fit their texts whole:
+    // the figures and the caption in the header's font, whether the tab shows or not. The
+    // captions' size leaves out the room of a sort mark, which every column would otherwise keep
+    // and the 20 numbers lack.
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSortIndicatorShown(false);
     for (int c : {1, 22, 23, 24, 25, 26, 27, 28}) {
         m_table->resizeColumnToContents(c);
-        m_table->setColumnWidth(c, std::max(m_table->columnWidth(c) + 4, base + 4));
+        m_table->setColumnWidth(c, std::max({m_table->columnWidth(c), header->sectionSizeHint(c), base}) + 4);
     }
+    header->setSortIndicatorShown(true);
     // The 20 numbers share the width left, so that the table fills the tab.
     for (int c = 2; c <= 21; ++c) m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     if (m_proxy->rowCount() > 0) {

@@ -393,9 +393,9 @@ void NumerosTab::ApplyScale() {
                                         " padding: 0px 1px; }")
                              .arg(headerPoints)
                              .arg(FontFamily()));
-        // The width a header needs for its caption with the sort mark beside it.
+        // The width a header needs for its caption with the sort marks beside it.
+        t->Header()->SetCaptionFont(TableFont(headerPoints, true));
         const QFontMetrics header(TableFont(headerPoints, true));
-        const int mark = header.height() / 2;
         std::vector<int>& design = m_columnDesign[t == m_numbersGrid ? 0 : 1];
         std::vector<int>& fit = m_columnFit[t == m_numbersGrid ? 0 : 1];
         design.assign(NumbersColumnCount, 0);
@@ -403,8 +403,9 @@ void NumerosTab::ApplyScale() {
         for (int c = 0; c < NumbersColumnCount; ++c) {
             const QString caption = t->Model()->headerData(c, Qt::Horizontal).toString();
             // The number and the count are the two keys of the sort by count: their index as well.
-            const int index = c == ValueColumn || c == CountColumn ? t->Header()->SortIndexWidth() : 0;
-            fit[std::size_t(c)] = header.horizontalAdvance(caption) + 4 + (c == PosColumn ? 0 : mark) + index;
+            const bool index = c == ValueColumn || c == CountColumn;
+            const int marks = c == PosColumn ? 0 : t->Header()->SortMarksWidth(index);
+            fit[std::size_t(c)] = header.horizontalAdvance(caption) + 4 + marks;
             design[std::size_t(c)] = std::max(1, RoundHalfUp(DesignWidths[static_cast<size_t>(c)] * e));
         }
         FitColumns(t);
@@ -415,7 +416,11 @@ void NumerosTab::ApplyScale() {
 void NumerosTab::FitColumns(StatsTable* t) {
     const int i = t == m_numbersGrid ? 0 : 1;
     if (m_columnDesign[i].empty()) return;
-    const std::vector<int> widths = FitColumnWidths(m_columnDesign[i], m_columnFit[i], t->viewport()->width());
+    // What each column needs: its header with the sort marks, and its texts.
+    std::vector<int> fit = m_columnFit[i];
+    for (int c = 0; c < NumbersColumnCount; ++c)
+        fit[std::size_t(c)] = std::max(fit[std::size_t(c)], t->ContentWidth(c) + 6);
+    const std::vector<int> widths = FitColumnWidths(m_columnDesign[i], fit, t->viewport()->width());
     for (int c = 0; c < NumbersColumnCount; ++c) t->setColumnWidth(c, widths[std::size_t(c)]);
 }
 
@@ -600,6 +605,7 @@ void NumerosTab::FillNumbersGrid(const NumbersModeSet& set) {
     m_numbersGrid->setUpdatesEnabled(false);
     m_numbersGrid->SetRows(ToStatsRows(m_numberRows, m_ratio, m_session.Draws().DrawTable));
     m_numbersGrid->SortBy({{ValueColumn, Qt::AscendingOrder}});
+    FitColumns(m_numbersGrid);
     m_numbersGrid->setUpdatesEnabled(true);
 }
 
@@ -609,6 +615,7 @@ void NumerosTab::FillMultipliersGrid(const NumbersModeSet& set) {
     m_multipliersGrid->setUpdatesEnabled(false);
     m_multipliersGrid->SetRows(ToStatsRows(m_multiplierRows, m_ratio, m_session.Draws().DrawTable));
     m_multipliersGrid->SortBy({{ValueColumn, Qt::AscendingOrder}});
+    FitColumns(m_multipliersGrid);
     LayOutOldMultipliers(current > 0 ? current : 1);
     m_multipliersGrid->setUpdatesEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include "app/FileDialogService.h"
 #include "app/Scaling.h"
 #include "app/Services.h"
+#include "app/StartupSequence.h"
 #include "comblists/CombinaisonsTab.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "numbers/NumbersTexts.h"
@@ -193,18 +194,26 @@ bool SelectionsListPanel::eventFilter(QObject* watched, QEvent* e) {
         SelectionsPanelClick();
         return true;
     }
-    // ListBox7MouseMove: the pointer over the list gives it the focus.
+    // ListBox7MouseMove: the pointer over the list gives it the focus; line 0, when it is the
+    // current line (a list that has none starts there), is marked chosen.
     if ((watched == m_list->viewport() || watched == m_list) && e->type() == QEvent::MouseMove &&
-        m_list->count() > 0 && m_list->isEnabled() && !m_list->hasFocus())
+        m_list->count() > 0 && m_list->isEnabled() && !m_list->hasFocus()) {
+        if (m_list->currentRow() <= 0) {
+            m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            m_list->item(0)->setSelected(true);
+        }
         m_list->setFocus();
+    }
     return QFrame::eventFilter(watched, e);
 }
 
-void SelectionsListPanel::showEvent(QShowEvent* e) {
-    QFrame::showEvent(e);
-    if (m_taillePoliceLue) return;
-    m_taillePoliceLue = true;
-    m_taillePolice = m_list->font().pixelSize();
+void SelectionsListPanel::BindStartup(StartupSequence& seq) {
+    // The window's scaling by M / 100 multiplies the design's pixel size as it does the point
+    // sizes of the other controls.
+    seq.Bind(Phase::PoliceDesSelections, [this] {
+        m_taillePolice = MulDivRound(DesignFontPixels, ScaleByPercent(m_session.Echelles().EchelleEcran), 100);
+        SetFontSize(m_taillePolice);
+    });
 }
 
 void SelectionsListPanel::SelectionsPanelClick() {

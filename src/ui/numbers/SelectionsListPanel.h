@@ -13,6 +13,7 @@ class QPushButton;
 class QToolButton;
 class SelectionsTab;
 class Session;
+class StartupSequence;
 struct Services;
 
 // SelectionsPanel: the sliding panel at the left edge of the Combinaisons tab that keeps the
@@ -25,9 +26,13 @@ public:
     SelectionsListPanel(Session& session, Services& services, CombinaisonsTab& combinaisons,
                         NumberSelectionPanel& numberSelection, SelectionsTab& selectionsTab);
 
+    // The list's font takes the start-up's scaling, and that size is the one "A" returns to.
+    void BindStartup(StartupSequence& seq);
+
     static constexpr int PanelWidth = 784;
     static constexpr int Strip = 17;
     static constexpr int Slide = 766;
+    static constexpr int DesignFontPixels = 13;
 
     QStringList Lines() const;
     int CurrentIndex() const;
@@ -50,7 +55,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     // The handles on the strip: the panel slides out, or back in.
@@ -85,6 +89,5 @@ private:
     QToolButton* m_statsButton = nullptr;    // SpeedButton5 "Stats"
     QPropertyAnimation* m_slide = nullptr;
     bool m_out = false;
-    int m_taillePolice = 13;  // TaillePoliceSelections: the list's size once the start-up has scaled it
-    bool m_taillePoliceLue = false;
+    int m_taillePolice = DesignFontPixels;  // TaillePoliceSelections: the list's size once the start-up has scaled it
 };

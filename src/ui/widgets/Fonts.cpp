@@ -1,5 +1,6 @@
 #include "widgets/Fonts.h"
 
+#include <QHeaderView>
 #include <QStringList>
 
 QFont BoldFont(double points) {
@@ -32,4 +33,9 @@ void RegisterFontSubstitutes() {
         {"Courier New", {QStringLiteral("Liberation Mono"), mono}},
     };
     for (const auto& row : table) QFont::insertSubstitutions(QString::fromLatin1(row.design), row.free);
+}
+
+void SetHeaderFont(QHeaderView& header, const QFont& font) {
+    header.setFont(font);
+    header.viewport()->setFont(font);
 }

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+class QHeaderView;
+
 // A bold font of the given size, for captions.
 QFont BoldFont(double points);
 
@@ -9,3 +11,7 @@ QFont BoldFont(double points);
 // or of the same kind (Liberation, DejaVu, Carlito). A missing substitute only leaves fontconfig's
 // own choice.
 void RegisterFontSubstitutes();
+
+// The font a table's header paints its captions in. The header paints on its viewport, which a
+// style sheet over the table keeps from following the header's own font: both take it.
+void SetHeaderFont(QHeaderView& header, const QFont& font);

@@ -138,28 +138,39 @@ private:
     StatsProgressLook m_look;
 };
 
-// The header of a statistics table: on a sort by several columns, each of them carries the mark of
-// its order and its index among the keys (1 for the first); a sort by one column shows one mark.
+// The header of a statistics table: each key of the sort carries the mark of its order at the
+// right of its section and, on a sort by several columns, its index among the keys beside the mark
+// (1 for the first); the caption keeps the rest of the section, so that neither covers it.
 class StatsHeader : public QHeaderView {
 public:
     StatsHeader(const StatsTableModel& model, QWidget* parent);
-    // Where the order mark and the key index of a column are drawn, in the header's coordinates;
-    // empty when the column is not a key of a sort by several columns.
+    // The font the captions are painted in, when a style sheet gives them another than the
+    // header's own: the marks take their size from it.
+    void SetCaptionFont(const QFont& font);
+    // Where the order mark of a key is drawn, in the header's coordinates; empty when the column
+    // is not a key of the sort.
     QRect SortMarkRect(int column) const;
+    // Where the index of a key is drawn; empty when the column is not a key of a sort by several
+    // columns.
     QRect SortIndexRect(int column) const;
     // The width a column's index takes beside its mark.
     int SortIndexWidth() const;
+    // The room the marks of a key take at the right of its section, index included or not.
+    int SortMarksWidth(bool withIndex) const;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
     int KeyIndex(int column) const;  // -1 when not a key of a sort by several columns
-    QRect MarkRect(const QRect& section, int column) const;
-    QRect IndexRect(const QRect& section, int column) const;
+    int KeyOf(int column) const;     // -1 when not a key of the sort
+    int MarkSize() const;
+    QRect MarkRect(const QRect& section) const;
+    QRect IndexRect(const QRect& section) const;
     QFont IndexFont() const;
 
     const StatsTableModel& m_model;
+    std::optional<QFont> m_captionFont;
 };
 
 // A statistics table: header sorts with a comparator per column (alphanumeric by default), an
@@ -188,6 +199,9 @@ public:
     void SetRows(std::vector<StatsRow> rows);
     void SortBy(std::vector<StatsSortColumn> keys);
     void SetRowHidden(int key, bool hidden);
+
+    // The width the texts of a column take, over all its rows, as the delegate paints them.
+    int ContentWidth(int column) const;
 
     int CurrentKey() const;  // -1 when no row is current
     void SelectKey(int key);

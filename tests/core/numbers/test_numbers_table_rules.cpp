@@ -221,3 +221,21 @@ TEST(NumbersColumns, TheLastColumnTakesTheRestAndTheOthersWidenAsTheRoomAllows) 
     };
     for (const Case& c : cases) EXPECT_EQ(FitColumnWidths(design, fit, c.available), c.widths) << c.available;
 }
+
+// The first column is 10 pixels wider by design than its texts need: it gives way, as far as the
+// second one lacks room for its header.
+TEST(NumbersColumns, ColumnsWiderThanTheirTextsGiveWay) {
+    const std::vector<int> design = {30, 10, 1};
+    const std::vector<int> fit = {20, 18, 15};
+    struct Case {
+        int available;
+        std::vector<int> widths;
+    };
+    const std::vector<Case> cases = {
+        {100, {30, 18, 52}},  // room for every header: nothing given
+        {60, {27, 18, 15}},   // 3 pixels given, and the second column fits
+        {52, {22, 15, 15}},   // all 8 given, the rest of the widening shared as the room allows
+        {30, {22, 10, 15}},   // no room: the second keeps its design width, the view scrolls
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitColumnWidths(design, fit, c.available), c.widths) << c.available;
+}

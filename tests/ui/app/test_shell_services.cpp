@@ -41,13 +41,6 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-QByteArray ShippedSettings(int theme) {
-    QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
-    if (!shipped.open(QIODevice::ReadOnly)) return {};
-    QByteArray text = shipped.readAll();
-    return text.replace("Theme=0", "Theme=" + QByteArray::number(theme));
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

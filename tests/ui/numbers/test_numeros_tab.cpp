@@ -1,4 +1,5 @@
 #include "../../support/GrillesWindow.h"
+#include "../../support/PaintedText.h"
 #include "../../support/Widgets.h"
 
 #include "app/AppTexts.h"
@@ -84,6 +85,7 @@ private slots:
     void oldMultipliersHideAndRenumber();
     void headerSortKeepsTheSelectedNumber();
     void headerMarksShowTheSortKeysInOrder();
+    void sortMarksStandBesideTheCaptions();
     void dateDoubleClickJumpsToTheBoard();
     void jumpRefusedOutsideNormalMode();
     void positionClickTogglesTheFreeChoice();
@@ -299,6 +301,55 @@ void TestNumerosTab::headerMarksShowTheSortKeysInOrder() {
     QVERIFY(header->SortIndexRect(ValueColumn).isEmpty());
     QVERIFY(Painted(header, valueMark) != markOfTheNumber);
     QVERIFY(Painted(header, valueIndex) != two);
+}
+
+// In every mode each key of the sort shows its order mark, and in the modes sorted by count its
+// index: both at the right of the caption, which stays whole and uncovered ("Num", "NbS").
+void TestNumerosTab::sortMarksStandBesideTheCaptions() {
+    NumerosWindow t;
+    QVERIFY(t.ready);
+    StatsTable* grid = t.NumbersGrid();
+    StatsHeader* header = grid->Header();
+    const struct {
+        NumbersMode mode;
+        std::vector<int> keys;  // the sort's keys, in order
+    } cases[] = {{NumbersMode::Numeros, {ValueColumn}},
+                 {NumbersMode::Annonces, {CountColumn, ValueColumn}},
+                 {NumbersMode::Affinites, {CountColumn, ValueColumn}},
+                 {NumbersMode::EcartsNums, {CountColumn, ValueColumn}}};
+    for (const auto& c : cases) {
+        t.ModeCombo()->setCurrentIndex(static_cast<int>(c.mode));
+        QApplication::processEvents();
+        const QList<PaintedTextItem> painted = PaintedTextItems(header->viewport());
+        const QImage picture = header->viewport()->grab().toImage();
+        for (std::size_t k = 0; k < c.keys.size(); ++k) {
+            const int column = c.keys[k];
+            const QString caption = grid->Model()->headerData(column, Qt::Horizontal).toString();
+            const QString what = QStringLiteral("mode %1, %2").arg(static_cast<int>(c.mode)).arg(caption);
+            const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                                header->height());
+            const auto text = [&](const QString& s) {
+                for (const PaintedTextItem& i : painted)
+                    if (i.Text == s && section.contains(i.Box.center().toPoint())) return i.Box;
+                return QRectF();
+            };
+            const QRectF captionBox = text(caption);
+            QVERIFY2(!captionBox.isEmpty(), qPrintable(what + QStringLiteral(" : légende coupée")));
+            QVERIFY2(captionBox.left() >= section.left() && captionBox.right() <= section.right() + 1,
+                     qPrintable(what));
+            // The mark: a dark triangle in its place, clear of the caption.
+            const QRect mark = header->SortMarkRect(column);
+            QVERIFY2(section.contains(mark) && !captionBox.intersects(mark), qPrintable(what));
+            int dark = 0;
+            for (int y = mark.top(); y <= mark.bottom(); ++y)
+                for (int x = mark.left(); x <= mark.right(); ++x) dark += qGray(picture.pixel(x, y)) < 80;
+            QVERIFY2(dark > 0, qPrintable(what + QStringLiteral(" : pas de flèche")));
+            // The index, on a sort by two columns.
+            const QRectF index = text(QString::number(k + 1));
+            QCOMPARE(index.isEmpty(), c.keys.size() < 2);
+            if (!index.isEmpty()) QVERIFY2(!index.intersects(captionBox) && !index.intersects(mark), qPrintable(what));
+        }
+    }
 }
 
 void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -108,6 +109,7 @@ private slots:
     void doubleClickJumpsOrRefuses();
     void ratioSwitchAndTabShowKeepTheTag();
     void listLinesFollowTheFontAndKeepTheirHighlight();
+    void hoveringTheListFocusesItAndMarksLineZero();
     void aRunningSearchRefusesEditsAndShowsStatistics();
 };
 
@@ -531,6 +533,44 @@ void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
     QTRY_VERIFY(!l->hasFocus());
     const QImage image = l->viewport()->grab().toImage();
     QCOMPARE(QColor(image.pixel(line.right() - 4, line.center().y())), QColor(204, 255, 255));
+}
+
+// The pointer over the list gives it the focus; its current line 0, not chosen, becomes chosen
+// and shows on aqua. A current line further down stays as it is.
+void TestSelections::hoveringTheListFocusesItAndMarksLineZero() {
+    SelectionsWindow s;
+    QVERIFY(s.ready);
+    s.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    s.w.Pages()->setCurrentWidget(s.comb);
+    s.list->AddCombination({4, 18, 52});
+    s.list->AddCombination({7, 9});
+    auto* slide = s.list->findChild<QPropertyAnimation*>();
+    QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+    QListWidget* l = s.SelectionsList();
+    const auto ground = [l](int line) {
+        const QRect r = l->visualItemRect(l->item(line));
+        return QColor(l->viewport()->grab().toImage().pixel(r.right() - 4, r.center().y()));
+    };
+    const struct {
+        int current;
+        QColor line0;  // line 0 once hovered
+    } cases[] = {{0, QColor(0, 255, 255)}, {1, QColor(Qt::white)}};
+    for (const auto& c : cases) {
+        // Line `current` is current, and no line is chosen; the focus is elsewhere.
+        l->setCurrentRow(c.current, QItemSelectionModel::NoUpdate);
+        l->clearSelection();
+        s.Child<QComboBox>(s.comb, "ComboBox1")->setFocus();
+        QTRY_VERIFY(!l->hasFocus());
+        QCOMPARE(ground(0), QColor(Qt::white));
+        const QPointF at = l->visualItemRect(l->item(1)).center();
+        QMouseEvent move(QEvent::MouseMove, at, l->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(l->viewport(), &move);
+        QTRY_VERIFY(l->hasFocus());
+        QCOMPARE(ground(0), c.line0);
+        QCOMPARE(l->currentRow(), c.current);
+    }
 }
 
 void TestSelections::ratioSwitchAndTabShowKeepTheTag() {

@@ -1,0 +1,300 @@
+#include "../../support/HistoriquesWindow.h"
+#include "../../support/PaintedContrast.h"
+#include "../../support/PaintedText.h"
+#include "../../support/Widgets.h"
+
+#include "app/KenoApplication.h"
+#include "app/Scaling.h"
+#include "app/Themes.h"
+#include "comblists/CombinaisonsTab.h"
+#include "gapstudy/EtudeEcartsTab.h"
+#include "grids/SystemesTab.h"
+#include "numbers/NumbersModes.h"
+#include "numbers/SelectionStats.h"
+#include "numbers/SelectionsListPanel.h"
+#include "numbers/SelectionsTab.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPropertyAnimation>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableView>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// The main window after its first show, in a theme (0: "Système") and on a screen, with a history
+// study of a number over the built-in draws.
+struct SettingsText {
+    QByteArray settings;
+};
+struct ThemedWindow : private SettingsText, HistoriquesWindow {
+    explicit ThemedWindow(int theme, const ScreenMeasures* screen = nullptr)
+        : SettingsText{ShippedSettings(theme)}, HistoriquesWindow(&settings, screen) {
+        if (ready) Study(Number(1, 100), 1, 100);
+    }
+    ~ThemedWindow() { QApplication::setPalette(QPalette()); }
+    // Shows the page and lets it lay out and paint.
+    void ShowPage(QWidget* page) {
+        w.Pages()->setCurrentWidget(page);
+        QApplication::processEvents();
+    }
+};
+
+// One text the user reads: where it is painted and what to leave out of its colours.
+struct ShownText {
+    QString what;
+    const QWidget* widget;
+    QRect area;  // in the widget; empty for all of it
+    QColor shadow = QColor();
+};
+
+// Where a group box paints its title.
+QRect TitleArea(const QGroupBox* g) {
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.subControls = QStyle::SC_GroupBoxLabel;
+    o.textAlignment = g->alignment();
+    o.lineWidth = 1;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+}
+
+// A text's area without the frame and rounded corners around it.
+QRect Inside(const QWidget* w, int margin = 3) { return w->rect().adjusted(margin, margin, -margin, -margin); }
+
+// A screen of the given work area at 96 pixels per inch.
+ScreenMeasures Screen(int width, int height, int workHeight) { return {width, height, 96, width, workHeight}; }
+
+}  // namespace
+
+class TestPaintedTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void everyThemeKeepsTextsReadable();
+    void tableHeadersAndSelectionsPaintTheirScaledFonts();
+    void chosenRowsAreOutlinedNotFilled();
+};
+
+// In every theme, each text on its own ground reads at a contrast of 3 or more: the notebook's
+// captions (the open tab and the others), the board's mode and history labels (the current gap
+// and the pending relative gap among them), the numbers ticked for the grid being entered, the
+// Systèmes tab's group titles, guarantee and empty system's line, the gap study's title.
+void TestPaintedTexts::everyThemeKeepsTextsReadable() {
+    for (int theme = 0; theme <= Themes::ThemeCount; ++theme) {
+        const QString name = theme == 0 ? T("Système") : Themes::ThemeName(theme);
+        ThemedWindow t(theme);
+        QVERIFY2(t.ready, qPrintable(name));
+        std::vector<ShownText> texts;
+        // The texts gathered so far that do not read, measured while their page shows.
+        const auto unreadable = [&] {
+            QStringList out;
+            for (const ShownText& s : texts) {
+                const PaintedColours c = ShownColours(s.widget, s.area, {s.shadow});
+                if (c.Contrast() < ReadableContrast) out << name + T(", ") + s.what + T(" : ") + c.Describe();
+            }
+            texts.clear();
+            return out.join(u'\n');
+        };
+
+        // The notebook, the Résultats tab open, with the history labels of the last draw.
+        t.ShowPage(t.tab);
+        QTabBar* bar = t.w.Pages()->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            texts.push_back({T("onglet ") + bar->tabText(i), bar, bar->tabRect(i).adjusted(3, 3, -3, -3)});
+        Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+        t.TypeDraw(QStringLiteral("100"));
+        for (const char* label : {"RxLabelMode", "RxEHisto", "RxBESRHisto", "RxBRHisto", "RxBAPAHisto"}) {
+            auto* l = Widget<ShadowLabel>(t.tab, label);
+            QVERIFY2(l->isVisible(), label);
+            texts.push_back({l->text(), l, Inside(l), l->ShadowColor()});
+        }
+        QVERIFY(Widget<QLabel>(t.tab, "RxBESRHisto")->text().startsWith(T("EA ")));
+        QVERIFY(Widget<QLabel>(t.tab, "RxBRHisto")->text().endsWith(T(" ou 0")));
+        {
+            const QString bad = unreadable();
+            QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        }
+
+        // Grid entry of free-choice grids, three numbers ticked.
+        Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+        t.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+        t.Click(t.Child<QPushButton>("SelectGrilles"));
+        for (int n : {5, 12, 33}) t.Click(NumberButton(t.tab, n));
+        QApplication::processEvents();
+        for (int j = 1; j <= 3; ++j) {
+            auto* l = t.Child<QLabel>(QStringLiteral("LabelComb%1").arg(j));
+            texts.push_back({T("numéro coché ") + l->text(), l, Inside(l)});
+        }
+        {
+            const QString bad = unreadable();
+            QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        }
+
+        // The Systèmes tab before any system is opened.
+        auto* systemes = t.w.findChild<SystemesTab*>();
+        QVERIFY(systemes);
+        t.ShowPage(systemes);
+        auto* empty = Widget<QLabel>(systemes, "Label79");
+        QCOMPARE(empty->text(), T("Aucun système en mémoire..."));
+        texts.push_back({empty->text(), empty, {}});
+        auto* guarantee = Widget<QLabel>(systemes, "RxLabel23");
+        texts.push_back({guarantee->text(), guarantee, {}});
+        for (const char* group : {"RadioGroup2", "GroupBoxSelectionSysteme", "GroupBoxSystemeMemoire"}) {
+            auto* g = Widget<QGroupBox>(systemes, group);
+            texts.push_back({g->title(), g, TitleArea(g)});
+        }
+        {
+            const QString bad = unreadable();
+            QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        }
+
+        // The gap study's title.
+        t.ShowPage(t.w.EtudeEcarts());
+        auto* title = Widget<QLabel>(t.w.EtudeEcarts(), "RxLabel32");
+        texts.push_back({title->text(), title, {}});
+        {
+            const QString bad = unreadable();
+            QVERIFY2(bad.isEmpty(), qPrintable(bad));
+        }
+    }
+}
+
+// The headers of the Historiques and Étude Écarts tables paint in bold Arial of 17 pixels, and
+// the selections list in 13 pixels, each scaled as the window is; the list's "A" gives that size
+// back after "A+".
+void TestPaintedTexts::tableHeadersAndSelectionsPaintTheirScaledFonts() {
+    const struct {
+        const char* name;
+        ScreenMeasures screen;
+    } screens[] = {{"800x600", Screen(800, 600, 560)},
+                   {"1366x768", Screen(1366, 768, 728)},
+                   {"1920x1080", Screen(1920, 1080, 1040)}};
+    const QFontInfo arial(QFont(QStringLiteral("Arial")));
+    for (const auto& s : screens) {
+        ThemedWindow t(0, &s.screen);
+        QVERIFY2(t.ready, s.name);
+        const double e = t.f.session.Echelles().EchelleEcran;
+        // The font a text was painted in, found by its text.
+        const auto fontOf = [&](QWidget* widget, const QString& text) -> std::optional<QFont> {
+            for (const PaintedTextItem& item : PaintedTextItems(widget))
+                if (item.Text == text) return item.Font;
+            return std::nullopt;
+        };
+        const auto describe = [&](const QFont& f) {
+            const QFontInfo info(f);
+            return QStringLiteral("%1: %2 %3 px%4").arg(QLatin1String(s.name), info.family()).arg(info.pixelSize())
+                .arg(info.bold() ? QStringLiteral(" gras") : QString());
+        };
+
+        const int header = std::max(8, RoundHalfUp(17 * e));
+        struct Header {
+            QWidget* page;
+            const char* table;
+            QString caption;
+        };
+        for (const Header& h : {Header{t.h, "AdvStringGrid3", QStringLiteral("01")},
+                                Header{t.w.EtudeEcarts(), "AdvStringGrid6", QStringLiteral("Ecarts")}}) {
+            t.ShowPage(h.page);
+            QHeaderView* view = Widget<QTableView>(h.page, h.table)->horizontalHeader();
+            const std::optional<QFont> painted = fontOf(view->viewport(), h.caption);
+            QVERIFY2(painted, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(s.name), h.caption)));
+            const QFontInfo info(*painted);
+            QVERIFY2(info.pixelSize() == header && info.bold() && info.family() == arial.family(),
+                     qPrintable(describe(*painted)));
+        }
+        // In that font the Historiques captions stay whole, each within its column, after a
+        // study asked while the tab shows as well.
+        QHeaderView* history = Widget<QTableView>(t.h, "AdvStringGrid3")->horizontalHeader();
+        t.ShowPage(t.h);
+        QTest::keyClick(Widget<StatsTable>(t.n, "AdvStringGrid1"), Qt::Key_H);
+        QApplication::processEvents();
+        const QList<PaintedTextItem> captions = PaintedTextItems(history->viewport());
+        for (int c = 0; c < history->count(); ++c) {
+            if (history->isSectionHidden(c)) continue;
+            const QString caption = history->model()->headerData(c, Qt::Horizontal).toString();
+            const auto item = std::find_if(captions.begin(), captions.end(),
+                                           [&](const PaintedTextItem& i) { return i.Text == caption; });
+            const QString what = QStringLiteral("%1: \"%2\"").arg(QLatin1String(s.name), caption);
+            QVERIFY2(item != captions.end(), qPrintable(what + QStringLiteral(" coupé")));
+            const int left = history->sectionViewportPosition(c);
+            QVERIFY2(item->Box.left() >= left && item->Box.right() <= left + history->sectionSize(c), qPrintable(what));
+        }
+
+        // The selections list, one line in it.
+        auto* comb = t.w.findChild<CombinaisonsTab*>();
+        auto* panel = t.w.findChild<SelectionsListPanel*>();
+        t.ShowPage(comb);
+        panel->AddCombination({4, 18, 52});
+        QTRY_COMPARE(panel->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
+        QListWidget* list = Widget<QListWidget>(panel, "ListBox7");
+        const QString line = list->item(0)->text();
+        const int designed = MulDivRound(13, ScaleByPercent(e), 100);
+        const auto listPixels = [&] {
+            const std::optional<QFont> painted = fontOf(list->viewport(), line);
+            return painted ? QFontInfo(*painted).pixelSize() : 0;
+        };
+        QCOMPARE(listPixels(), designed);
+        for (int i = 0; i < 2; ++i) Widget<QPushButton>(panel, "AdvGlowButton139")->click();
+        QCOMPARE(listPixels(), designed + 2);
+        Widget<QPushButton>(panel, "AdvGlowButton141")->click();
+        QCOMPARE(listPixels(), designed);
+    }
+}
+
+// The chosen row of the Numéros tables and of the Sélections grid keeps its cells' ground (the
+// teal of the cells without gradient), with the focus on the table or elsewhere.
+void TestPaintedTexts::chosenRowsAreOutlinedNotFilled() {
+    ThemedWindow t(0);
+    QVERIFY(t.ready);
+    t.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w));
+    auto* selections = t.w.findChild<SelectionsTab*>();
+    QVERIFY(selections);
+    const QColor teal(0, 128, 128);
+    const struct {
+        QWidget* page;
+        const char* grid;
+        int mode;    // of the Numéros tab, -1 for the Sélections tab
+        int column;  // a column painted on the table's own ground
+    } grids[] = {{t.n, "AdvStringGrid1", int(NumbersMode::Numeros), 5},
+                 {t.n, "AdvStringGrid4", int(NumbersMode::Multiplicateurs), 5},
+                 {selections, "AdvStringGrid5", -1, SelGapColumn}};
+    for (const auto& g : grids) {
+        t.ShowPage(g.page);
+        if (g.mode >= 0) Widget<QComboBox>(t.n, "ComboBoxMulti")->setCurrentIndex(g.mode);
+        auto* grid = Widget<StatsTable>(g.page, g.grid);
+        QApplication::processEvents();
+        const int key = grid->Model()->RowAt(1)->Key;
+        grid->SelectKey(key);
+        for (bool focused : {true, false}) {
+            if (focused) grid->setFocus();
+            else t.w.Pages()->tabBar()->setFocus();
+            QTRY_COMPARE(grid->hasFocus(), focused);
+            const QRect cell = grid->visualRect(grid->Model()->index(grid->Model()->DisplayRowOfKey(key), g.column));
+            const PaintedColours c = ColoursIn(grid->viewport()->grab().toImage(), cell.adjusted(2, 2, -2, -2));
+            QVERIFY2(c.Ground == teal.rgb(), qPrintable(QStringLiteral("%1, %2 : %3").arg(QLatin1String(g.grid),
+                focused ? QStringLiteral("focus") : QStringLiteral("sans focus"), QColor(c.Ground).name())));
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    KenoApplication app(argc, argv);
+    TestPaintedTexts t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_painted_texts.moc"
