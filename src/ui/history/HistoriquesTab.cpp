@@ -15,6 +15,7 @@
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/EditContextMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,6 +136,7 @@ void HistoriquesTab::BuildControls() {
     auto* gapBox = new QVBoxLayout;
     m_gapToListEdit = new SpinEdit(this);
     m_gapToListEdit->setObjectName(QStringLiteral("RxSpinEditEcartHisto"));
+    m_services.MenuEdition->Attach(m_gapToListEdit);
     m_gapToListEdit->setMaxLength(5);
     m_gapToListEdit->SetKeyGuard(true);
     m_gapToListEdit->SetSelectAllOnClick(true);
@@ -174,6 +176,7 @@ void HistoriquesTab::BuildControls() {
     m_focusRow->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
     m_focusDrawEdit = new SpinEdit(this);
     m_focusDrawEdit->setObjectName(QStringLiteral("RxSpinEditTFocus"));
+    m_services.MenuEdition->Attach(m_focusDrawEdit);
     m_focusDrawEdit->setMaxLength(5);
     m_focusDrawEdit->SetKeyGuard(true);
     m_focusDrawEdit->SetSelectAllOnClick(true);
@@ -201,6 +204,7 @@ void HistoriquesTab::BuildControls() {
     m_proxy->setSourceModel(m_model);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("AdvStringGrid3"));
+    m_services.MenuEdition->Attach(m_table);
     m_table->setModel(m_proxy);
     m_delegate = new HistoryCellDelegate(study, m_options, m_borders, this);
     m_table->setItemDelegate(m_delegate);
@@ -485,9 +489,13 @@ void HistoriquesTab::ShowBoardDraw(int draw) {
     PutFocusedDrawInView();
 }
 
-std::array<QString, 5> HistoriquesTab::HeaderFigures() const {
-    return {m_figures[0]->text(), m_figures[1]->text(), m_figures[2]->text(), m_figures[3]->text(),
-            m_figures[4]->text()};
+std::array<QString, 10> HistoriquesTab::HeaderLabels() const {
+    std::array<QString, 10> labels;
+    for (size_t i = 0; i < 5; ++i) {
+        labels[2 * i] = m_captions[i]->text();
+        labels[2 * i + 1] = m_figures[i]->text();
+    }
+    return labels;
 }
 
 void HistoriquesTab::ListGapReached(int gap) {
