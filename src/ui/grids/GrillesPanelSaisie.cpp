@@ -431,11 +431,14 @@ void GrillesPanel::SetEntryEmpty(bool empty) {
     m_board.ShowGrillesVides(empty);
 }
 
+// The random count offers every grid still free, up to the list's capacity.
 void GrillesPanel::UpdateLimits() {
     const SaisieGrilles& saisie = m_session.Saisie();
     m_grilleNumberUpDown->SetRange(1, saisie.NumberMax());
     m_randomGridCountUpDown->SetRange(1, saisie.RandomLimit());
-    RandomGridCountChanged();
+    const QSignalBlocker block(m_randomGridCountEdit);
+    m_randomGridCountEdit->setText(QString::number(saisie.RandomLimit()));
+    m_randomGridCountUpDown->SetPosition(saisie.RandomLimit());
 }
 
 void GrillesPanel::EmitSlips() {
