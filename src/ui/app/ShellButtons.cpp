@@ -10,13 +10,13 @@
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
-#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -76,11 +76,6 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &ShellButtons::HelpKeyPressed);
     connect(&m_session, &Session::BoardModeChanged, this, &ShellButtons::BoardModeChanged);
-
-    // The edit fields that share the copy and paste menu; the board's JOKER+ display is a masked field.
-    m_menu = new EditContextMenu(this);
-    m_menu->AttachNamed(mainWindow, EditMenuFieldNames());
-    m_menu->AttachNamed(mainWindow, MaskedFieldNames(), FieldKind::MaskEdit);
 
     // Delete leaves these fields' text as it is.
     auto* deleteGuard = new DeleteKeyGuard(this);

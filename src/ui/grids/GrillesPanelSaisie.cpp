@@ -15,6 +15,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
+#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -107,6 +108,7 @@ void GrillesPanel::BuildSaisie() {
     m_randomGenerateCaption->setGeometry(316, 152, 56, 24);
     m_randomGridCountEdit = new QLineEdit(QStringLiteral("1"), tab);
     m_randomGridCountEdit->setObjectName(QStringLiteral("Edit24"));
+    m_services.MenuEdition->Attach(m_randomGridCountEdit);
     m_randomGridCountEdit->setGeometry(374, 152, 50, 24);
     m_randomGridCountEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_randomGridCountEdit->setAlignment(Qt::AlignCenter);

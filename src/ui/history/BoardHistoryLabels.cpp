@@ -13,6 +13,7 @@
 #include "widgets/KeyFilters.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TUpDown.h"
+#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -68,6 +69,7 @@ void BoardHistoryLabels::Build() {
 
     m_editHisto = new QLineEdit(QStringLiteral("1"), tab);
     m_editHisto->setObjectName(QStringLiteral("EditHisto"));
+    m_services.MenuEdition->Attach(m_editHisto);
     m_editHisto->setGeometry(54, 430, 44, 24);
     m_editHisto->setMaxLength(5);
     m_editHisto->setAlignment(Qt::AlignCenter);

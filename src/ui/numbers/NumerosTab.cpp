@@ -16,6 +16,7 @@
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
+#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,6 +182,8 @@ void NumerosTab::Build() {
     m_lower = spin("RxSpinEditStats", 1, 1, 5, NumbersTexts::LowerSpinHint);
     m_labelUpper = label("RxLabel5", NumbersTexts::UpperCaption, NumbersTexts::UpperHint);
     m_upper = spin("RxSpinEditStats2", 1, 1, 5, NumbersTexts::UpperSpinHint);
+    m_services.MenuEdition->Attach(m_lower);
+    m_services.MenuEdition->Attach(m_upper);
     m_lower->setText(QStringLiteral("1"));
     m_upper->setText(QStringLiteral("1"));
 

@@ -19,6 +19,7 @@
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
+#include "widgets/EditContextMenu.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -145,6 +146,7 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     connect(m_copy, &QPushButton::clicked, this, &SelectionsTab::CopyToFreeChoiceClick);
     m_listIndexSpin = new SpinEdit(m_toolBar);
     m_listIndexSpin->setObjectName(QStringLiteral("RxSpinEdit6"));
+    m_services.MenuEdition->Attach(m_listIndexSpin);
     m_listIndexSpin->SetRange(1, 1);
     m_listIndexSpin->SetValue(1);
     m_listIndexSpin->setMaxLength(7);

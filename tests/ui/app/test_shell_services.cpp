@@ -16,7 +16,9 @@
 #include "../../support/Widgets.h"
 #include "../../support/BoardControls.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -32,9 +34,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -68,6 +72,53 @@ struct ShellWindow {
     void RightClick(QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }
     void LeftClick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 };
+
+// What a right click on a field opens: the program's copy and paste menu, another menu (Qt's
+// own), or nothing.
+enum class MenuShown { Programme, Autre, Aucun };
+
+const char* Name(MenuShown m) {
+    return m == MenuShown::Programme ? "programme" : m == MenuShown::Autre ? "autre" : "aucun";
+}
+
+MenuShown RightClickMenu(QWidget* field, EditContextMenu& menu) {
+    // A disabled field takes no click: its containers are enabled for the look.
+    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget())
+        if (!w->isEnabled()) w->setEnabled(true);
+    QWidget* target = field;
+    QPoint at = field->rect().center();
+    if (auto* view = qobject_cast<QAbstractItemView*>(field)) {
+        // The first data cell in view.
+        target = view->viewport();
+        at = view->visualRect(view->indexAt(QPoint(2, 2))).center();
+    } else if (QWidget* inner = field->childAt(at)) {
+        at = inner->mapFrom(field, at);
+        target = inner;
+    }
+    // Another menu either runs its own loop until closed (the timer sees it and closes it) or
+    // stays open after the click.
+    bool other = false;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup != menu.Popup()) {
+            other = true;
+            popup->close();
+        }
+    });
+    closer.start();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &right);
+    closer.stop();
+    const bool programme = menu.Popup()->isVisible();
+    menu.Popup()->close();
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        other = true;
+        popup->close();
+    }
+    return programme ? MenuShown::Programme : other ? MenuShown::Autre : MenuShown::Aucun;
+}
 
 }  // namespace
 
@@ -388,11 +439,52 @@ private slots:
         for (int k = 0; k < 5; ++k) QCOMPARE(s.f.w.Bulletins()->SlipImage(k), blank);
     }
 
+    // Each field of the window's list opens the program's menu, the masked ones none; a field of a
+    // dialog that bears the same name keeps Qt's own.
+    void everyListedFieldOpensTheProgramMenu() {
+        MainWindowFixture f;
+        QVERIFY(f.w.FormCreate());
+        QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
+        f.w.ShowAtStart();
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
+        QStringList fields = {"Edit26", "Edit1", "EditTirGlob", "Edit24", "EditHisto", "EditCL", "RxSpinEditStats",
+                              "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3", "RxSpinEdit4",
+                              "RxSpinEdit5", "RxSpinEditDivListMem", "RxSpinEdit6", "RxSpinEditStats3",
+                              "RxSpinEditStats32", "RxSpinEditGraphe", "RxSpinEditGraphe0", "RxNP", "RxNT",
+                              "RxSpinEdit7", "RxPL", "AdvStringGrid3", "RxSpinEditEcartHisto", "RxSpinEditTFocus",
+                              "Edit23", "RxSpinEditDecalageHaut", "RxSpinEditDecalageGauche", "Edit25"};
+        for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
+        struct Case {
+            QString name;
+            MenuShown expected;
+        };
+        std::vector<Case> cases;
+        for (const QString& name : fields) cases.push_back({name, MenuShown::Programme});
+        // The JOKER+ fields of the board and of its entry are masked: neither item, no menu.
+        for (const char* masked : {"MaskEdit2", "MaskEdit2Saisie"}) cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
+        EditContextMenu* menu = f.w.EditMenu();
+        QStringList wrong;
+        for (const Case& c : cases) {
+            int own = 0;
+            for (QWidget* w : f.w.findChildren<QWidget*>(c.name)) {
+                const MenuShown got = RightClickMenu(w, *menu);
+                if (w->window() == &f.w) {
+                    ++own;
+                    if (got != c.expected) wrong << QStringLiteral("%1 : %2").arg(c.name, QLatin1String(Name(got)));
+                } else if (got != MenuShown::Autre) {
+                    wrong << QStringLiteral("%1 de « %2 » : %3").arg(c.name, w->window()->objectName(), QLatin1String(Name(got)));
+                }
+            }
+            if (own != 1) wrong << QStringLiteral("%1 : %2 champs").arg(c.name).arg(own);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
     // Copy needs a selection, paste waits for the first copy, a masked field offers neither.
     void contextMenuRulesPerKindOfField() {
         ShellWindow s;
         QVERIFY(s.ready);
-        EditContextMenu* menu = s.shell->Menu();
+        EditContextMenu* menu = s.f.w.EditMenu();
         QLineEdit* edit = Widget<QLineEdit>(s.f.w.Resultats(), "EditTirGlob");
         QCOMPARE(edit->contextMenuPolicy(), Qt::CustomContextMenu);
         edit->setText(QStringLiteral("42"));
