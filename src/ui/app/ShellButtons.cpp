@@ -175,12 +175,26 @@ void ShellButtons::ThemeButtonClick(Themes::Contrast contrast) {
     emit RestartRequested();
 }
 
+namespace {
+// Opens a page of the help; why it failed otherwise. A desktop launcher may report success for a
+// file that is not there, so the file is looked for first.
+std::optional<HelpFailure> OpenHelpPage(Launcher& launcher, const QString& path) {
+    if (!QFileInfo(path).isFile()) return HelpFailure::Missing;
+    if (!launcher.OpenDocument(path)) return HelpFailure::NotOpened;
+    return std::nullopt;
+}
+
+void Show(DialogService& dialogs, const DialogMessage& m) { dialogs.ShowInfoDialog(m.Instruction, m.Title, m.Content); }
+}  // namespace
+
 void ShellButtons::HelpClick() {
-    if (m_services.Lanceur->OpenDocument(m_session.Dossiers().HelpFile())) return;
-    m_services.Dialogs->ShowInfoDialog(Text(AppTexts::HelpSoon), Text(AppTexts::HelpTitle), Text(AppTexts::HelpSoonContent));
+    const QString help = m_session.Dossiers().HelpFile();
+    const std::optional<HelpFailure> helpFailed = OpenHelpPage(*m_services.Lanceur, help);
+    if (!helpFailed) return;
+    Show(*m_services.Dialogs, HelpPageMessage(help, *helpFailed));
     const QString summary = QDir(m_session.Dossiers().ExeFolder()).filePath(Text(AppTexts::SummaryFile));
-    if (!m_services.Lanceur->OpenDocument(summary))
-        m_services.Dialogs->ShowInfoDialog(Text(AppTexts::SummaryFailed), Text(AppTexts::HelpTitle), QString());
+    if (const std::optional<HelpFailure> summaryFailed = OpenHelpPage(*m_services.Lanceur, summary))
+        Show(*m_services.Dialogs, SummaryMessage(summary, *summaryFailed));
 }
 
 void ShellButtons::HelpKeyPressed() {

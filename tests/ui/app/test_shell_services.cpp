@@ -252,11 +252,19 @@ private slots:
     }
 
     // F1 twice within a second opens the help once; a second later it serves again. A help that
-    // cannot open gives its message and the summary, and a summary that cannot open its own.
+    // is missing or cannot open says which file and why, then offers the summary, whose own
+    // failure is told the same way.
     void helpKeyAndFallbacks() {
         ShellWindow s;
         QVERIFY(s.ready);
         const QString help = s.f.session.Dossiers().HelpFile();
+        const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("keno-resume.html"));
+        const QString shipped = QStringLiteral(KENO_SOURCE_DIR "/resources/program/");
+        auto place = [](const QString& from, const QString& to, bool present) {
+            QFile::remove(to);
+            return !present || QFile::copy(from, to);
+        };
+        QVERIFY(place(shipped + QStringLiteral("keno-aide.html"), help, true));
         emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
         s.f.clock.now = s.f.clock.now.addMSecs(999);
         emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
@@ -264,19 +272,43 @@ private slots:
         s.f.clock.now = s.f.clock.now.addMSecs(1);
         emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
         QCOMPARE(s.f.launcher.opened, QStringList({help, help}));
+        QCOMPARE(s.f.Count(QStringLiteral("info")), 0);
 
-        const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("keno-resume.html"));
-        s.f.launcher.opened.clear();
-        s.f.launcher.failing = {help};
-        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
-        QCOMPARE(s.f.launcher.opened, QStringList({help, summary}));
-        QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le fichier d'aide sera bientôt disponible..."));
-        QVERIFY(s.f.dialogs.calls.back().content.contains(U("manquant de cette présente distribution.")));
-        const int messages = int(s.f.dialogs.calls.size());
-        s.f.launcher.failing = {help, summary};
-        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
-        QCOMPARE(int(s.f.dialogs.calls.size()), messages + 2);
-        QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le résumé du logiciel n'a pas pu être ouvert."));
+        const QString title = U("Keno Études - Aide");
+        const QString helpFailed = U("Le fichier d'aide n'a pas pu être ouvert...");
+        const QString summaryFailed = U("Le résumé du logiciel n'a pas pu être ouvert.");
+        const QString follows = U("\n\nUn résumé des points marquants du logiciel va maintenant vous être présenté.");
+        const QString missing = U("Le fichier « %1 » est introuvable.");
+        const QString noViewer = U("Le fichier « %1 » existe, mais aucun navigateur ni visionneuse n'a pu l'ouvrir.");
+        struct Case {
+            const char* what;
+            bool helpThere, summaryThere;
+            QStringList failing;  // documents the desktop does not open
+            QStringList opened;
+            std::vector<DialogMessage> messages;
+        };
+        const Case cases[] = {
+            {"opens", true, true, {}, {help}, {}},
+            {"no viewer for the help", true, true, {help}, {help, summary},
+             {{helpFailed, title, noViewer.arg(help) + follows}}},
+            {"help missing", false, true, {}, {summary}, {{helpFailed, title, missing.arg(help) + follows}}},
+            {"both missing", false, false, {}, {},
+             {{helpFailed, title, missing.arg(help) + follows}, {summaryFailed, title, missing.arg(summary)}}},
+            {"no viewer at all", true, true, {help, summary}, {help, summary},
+             {{helpFailed, title, noViewer.arg(help) + follows}, {summaryFailed, title, noViewer.arg(summary)}}},
+        };
+        for (const Case& c : cases) {
+            QVERIFY(place(shipped + QStringLiteral("keno-aide.html"), help, c.helpThere));
+            QVERIFY(place(shipped + QStringLiteral("keno-resume.html"), summary, c.summaryThere));
+            s.f.launcher.failing = c.failing;
+            s.f.launcher.opened.clear();
+            s.f.dialogs.calls.clear();
+            s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
+            QVERIFY2(s.f.launcher.opened == c.opened, c.what);
+            std::vector<DialogMessage> told;
+            for (const auto& call : s.f.dialogs.calls) told.push_back({call.instruction, call.title, call.content});
+            QVERIFY2(told == c.messages, c.what);
+        }
     }
 
     // The help page shipped beside the program has one section per tab of the window, each
@@ -298,6 +330,20 @@ private slots:
             QVERIFY2(section.contains(QStringLiteral("Fichiers :")), qPrintable(caption));
         }
         QVERIFY(!ReadAll(program + QStringLiteral("keno-resume.html")).isEmpty());
+        // What a reader sees: button names without their shortcut marks, and the files and
+        // folders the program really uses.
+        QTextDocument shown;
+        shown.setHtml(page);
+        const QString text = shown.toPlainText();
+        QVERIFY2(!text.contains(u'&'), qPrintable(text.mid(text.indexOf(u'&') - 20, 40)));
+        const QString dataFolder = QFileInfo(Folders::PerUserFolder(s.f.platform.FolderInputs())).fileName();
+        for (const QString& name : {QFileInfo(s.SettingsFile()).fileName(), dataFolder, U("Grlbak.grl"),
+                                    QFileInfo(s.f.session.Dossiers().GridsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().SelectionsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().ListsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().SystemsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().FiltersFolder()).fileName()})
+            QVERIFY2(text.contains(name), qPrintable(name));
     }
 
     // Once started, the theme button shows the program's theme cursor at the screen's size and
@@ -366,6 +412,8 @@ private slots:
     void f1KeyOfTheWindow() {
         ShellWindow s;
         QVERIFY(s.ready);
+        QVERIFY(QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno-aide.html"),
+                            s.f.session.Dossiers().HelpFile()));
         s.f.w.show();
         s.f.w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s.f.w));
