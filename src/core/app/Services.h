@@ -149,6 +149,7 @@ struct Services {
     // The main window's own, once it exists; until then (and in tests of a lone screen) silent ones.
     StatusBar* BarreEtat = nullptr;
     TabSwitcher* Onglets = nullptr;
-    // The main window's copy and paste menu of the edit fields (a screen's widget service).
+    // The main window's copy and paste menu, to which each screen hands the edit fields it makes;
+    // set before the screens are made, and silent for a screen tested alone.
     EditFieldMenu* MenuEdition = nullptr;
 };

@@ -13,9 +13,9 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/SpinEdit.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

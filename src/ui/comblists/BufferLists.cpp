@@ -11,9 +11,9 @@
 #include "comblists/CombinaisonsTab.h"
 #include "session/Session.h"
 #include "widgets/ArchiveStatus.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/SpinEdit.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QAction>
 #include <QColor>

@@ -21,11 +21,11 @@
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/TUpDown.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

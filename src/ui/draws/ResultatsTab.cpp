@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "app/Settings.h"
 #include "draws/BoardHints.h"
@@ -19,7 +20,6 @@
 #include "widgets/Colors.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
-#include "widgets/EditContextMenu.h"
 #include <QTimeZone>
 
 #include <QCheckBox>

@@ -9,10 +9,10 @@
 #include "session/Session.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
-#include "widgets/EditContextMenu.h"
 #include "app/Services.h"
 
 #include <QCheckBox>

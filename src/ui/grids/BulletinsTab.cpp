@@ -7,12 +7,12 @@
 #include "app/StartupSequence.h"
 #include "grids/BulletinTexts.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

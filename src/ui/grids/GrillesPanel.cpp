@@ -2,6 +2,7 @@
 
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "app/Services.h"
 #include "draws/BoardColors.h"
@@ -17,7 +18,6 @@
 #include "widgets/KeyFilters.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colors.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QDateEdit>
 #include <QEvent>

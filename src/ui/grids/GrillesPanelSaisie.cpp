@@ -12,10 +12,10 @@
 #include "grids/SaisieGrilles.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -9,10 +9,10 @@
 #include "grids/GrillesPanel.h"
 #include "grids/RecuTexts.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -17,13 +17,13 @@
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
 #include "widgets/ArchiveStatus.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/TUpDown.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QButtonGroup>
 #include <QEvent>

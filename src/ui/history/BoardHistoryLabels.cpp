@@ -8,12 +8,12 @@
 #include "history/HistoryTexts.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TUpDown.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QEvent>

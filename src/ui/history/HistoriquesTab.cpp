@@ -11,11 +11,11 @@
 #include "history/HistoryTexts.h"
 #include "numbers/NumbersTableRules.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,13 +9,13 @@
 #include "numbers/SelectionFile.h"
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
 #include "app/CursorSizes.h"
 #include "numbers/SelectionColors.h"
 #include "widgets/Colors.h"
 #include "widgets/ProgramCursors.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QLabel>

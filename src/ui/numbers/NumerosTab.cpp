@@ -12,11 +12,11 @@
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,12 +14,12 @@
 #include "numbers/SelectionText.h"
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
-#include "widgets/EditContextMenu.h"
 
 #include <QComboBox>
 #include <QHeaderView>
