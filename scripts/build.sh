@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (Ninja when present).
+# Configures and builds the project into build/ (Ninja when present). With target names, builds
+# only those (and what they need); without, builds everything (tests, benchmarks, fuzz replays).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 generator=()
@@ -11,4 +12,6 @@ if [ ! -f build/CMakeCache.txt ]; then
 else
   cmake -S . -B build -DKENO_WERROR="$werror" >/dev/null
 fi
-cmake --build build --parallel "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

@@ -49,12 +49,14 @@ inline constexpr char RestartFailedContent[] =
     "Le programme « %1 » n'a pas pu être lancé. Le nouveau thème sera appliqué au prochain démarrage.";
 inline constexpr char ThemeNotWritten[] = "Le thème choisi n'a pas pu être enregistré.";
 inline constexpr char HelpTitle[] = "Keno Études - Aide";
-inline constexpr char HelpSoon[] = "Le fichier d'aide sera bientôt disponible...";
-inline constexpr char HelpSoonContent[] =
-    "En effet, le fichier d'aide est le seul élément manquant de cette présente distribution. En conception, il sera"
-    " très prochainement ajouté.\n\nUn résumé des points marquants du logiciel va maintenant vous être présenté.";
+inline constexpr char HelpNotOpened[] = "Le fichier d'aide n'a pas pu être ouvert...";
+inline constexpr char SummaryFollows[] = "Un résumé des points marquants du logiciel va maintenant vous être présenté.";
 inline constexpr char SummaryFile[] = "keno-resume.html";  // beside the executable
 inline constexpr char SummaryFailed[] = "Le résumé du logiciel n'a pas pu être ouvert.";
+// Why a page of the help did not open (%1: the file).
+inline constexpr char HelpPageMissing[] = "Le fichier « %1 » est introuvable.";
+inline constexpr char HelpPageNoViewer[] =
+    "Le fichier « %1 » existe, mais aucun navigateur ni visionneuse n'a pu l'ouvrir.";
 inline constexpr int HelpRearmMs = 1000;  // F1 serves once in this time
 inline constexpr char PrintingStarted[] = "Impression en cours...";
 inline constexpr char PrintingDone[] = "Impression terminée";

@@ -132,6 +132,7 @@ public:
 };
 
 class DialogService;
+class EditFieldMenu;
 class FileDialogService;
 
 // The services of one program run, handed to every screen. None is ever null: a tool or a test
@@ -148,4 +149,7 @@ struct Services {
     // The main window's own, once it exists; until then (and in tests of a lone screen) silent ones.
     StatusBar* BarreEtat = nullptr;
     TabSwitcher* Onglets = nullptr;
+    // The main window's copy and paste menu, to which each screen hands the edit fields it makes;
+    // set before the screens are made, and silent for a screen tested alone.
+    EditFieldMenu* MenuEdition = nullptr;
 };

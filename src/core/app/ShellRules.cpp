@@ -1,5 +1,7 @@
 #include "app/ShellRules.h"
 
+#include "app/AppTexts.h"
+
 bool HelpKeyGuard::Accept(const QDateTime& now) {
     if (m_servedAt && m_servedAt->msecsTo(now) < m_rearmMs && m_servedAt->msecsTo(now) >= 0) return false;
     m_servedAt = now;
@@ -72,4 +74,20 @@ uint32_t GradientColor(uint32_t c1, uint32_t c2, int y, int top, int bottom) {
         out |= uint32_t(v & 0xFF) << shift;
     }
     return out;
+}
+
+namespace {
+QString Why(const QString& path, HelpFailure why) {
+    return QString::fromUtf8(why == HelpFailure::Missing ? AppTexts::HelpPageMissing : AppTexts::HelpPageNoViewer)
+        .arg(path);
+}
+}  // namespace
+
+DialogMessage HelpPageMessage(const QString& path, HelpFailure why) {
+    return {QString::fromUtf8(AppTexts::HelpNotOpened), QString::fromUtf8(AppTexts::HelpTitle),
+            Why(path, why) + QStringLiteral("\n\n") + QString::fromUtf8(AppTexts::SummaryFollows)};
+}
+
+DialogMessage SummaryMessage(const QString& path, HelpFailure why) {
+    return {QString::fromUtf8(AppTexts::SummaryFailed), QString::fromUtf8(AppTexts::HelpTitle), Why(path, why)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DialogMessage.h"
+
 #include <QDateTime>
 #include <cstdint>
 #include <optional>
@@ -16,6 +18,14 @@ private:
     int m_rearmMs;
     std::optional<QDateTime> m_servedAt;
 };
+
+// Why a page of the help ("&Aide", F1) did not open: the file is not there, or nothing on the
+// desktop opened it.
+enum class HelpFailure { Missing, NotOpened };
+// The message when the help page does not open; the summary is offered next.
+DialogMessage HelpPageMessage(const QString& path, HelpFailure why);
+// The message when the summary does not open either.
+DialogMessage SummaryMessage(const QString& path, HelpFailure why);
 
 // The shared context menu of the edit fields: what it offers by kind of field.
 enum class FieldKind { Aucun, Edit, SpinEdit, Memo, MaskEdit, StringGrid, Autre };

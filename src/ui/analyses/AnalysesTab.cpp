@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "app/StartupSequence.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/SpinEdit.h"
 
@@ -112,6 +113,8 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
     };
     m_lowerDrawEdit = makeEdit("RxSpinEditStats3", "Choisissez le tirage inférieur pour les analyses");
     m_upperDrawEdit = makeEdit("RxSpinEditStats32", "Choisissez le tirage supérieur pour les analyses");
+    m_services.MenuEdition->Attach(m_lowerDrawEdit);
+    m_services.MenuEdition->Attach(m_upperDrawEdit);
     auto* labelInf = new QLabel(QStringLiteral("Tirage inf :"), this);
     labelInf->setObjectName(QStringLiteral("RxLabelInf"));
     auto* labelSup = new QLabel(QStringLiteral("Tirage sup :"), this);

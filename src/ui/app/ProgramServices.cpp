@@ -5,6 +5,7 @@
 #include "app/QtFileDialogService.h"
 #include "app/QtSoundPlayer.h"
 #include "app/WidgetScaling.h"
+#include "widgets/EditContextMenu.h"
 
 struct ProgramServices::Owned {
     std::unique_ptr<QtDialogService> dialogs;
@@ -17,6 +18,7 @@ struct ProgramServices::Owned {
     std::unique_ptr<NoSplashScreen> splash;
     NoStatusBar noStatusBar;
     NoTabSwitcher noTabs;
+    NoEditFieldMenu noEditMenu;
 };
 
 namespace {
@@ -48,12 +50,15 @@ ProgramServices::ProgramServices(const Overrides& o) : m_owned(std::make_unique<
     m_services.Plateforme = OrOwn<Platform>(o.Plateforme, m_owned->platform);
     m_services.Splash = OrOwn<SplashScreen>(o.Splash, m_owned->splash);
     SetShell(nullptr, nullptr);
+    SetEditMenu(nullptr);
 }
 
 void ProgramServices::SetShell(StatusBar* statusBar, TabSwitcher* tabs) {
     m_services.BarreEtat = statusBar ? statusBar : &m_owned->noStatusBar;
     m_services.Onglets = tabs ? tabs : &m_owned->noTabs;
 }
+
+void ProgramServices::SetEditMenu(EditFieldMenu* menu) { m_services.MenuEdition = menu ? menu : &m_owned->noEditMenu; }
 
 ProgramServices::~ProgramServices() = default;
 

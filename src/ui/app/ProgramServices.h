@@ -36,6 +36,8 @@ public:
     void SetMainWindow(QWidget* window, const ScaleFactors& scale);
     // The main window's status bar and tabs; null puts the silent ones back.
     void SetShell(StatusBar* statusBar, TabSwitcher* tabs);
+    // The main window's edit menu, set before its screens are made; null puts the no-op one back.
+    void SetEditMenu(EditFieldMenu* menu);
 
 private:
     struct Owned;

@@ -10,13 +10,13 @@
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
-#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -76,11 +76,6 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &ShellButtons::HelpKeyPressed);
     connect(&m_session, &Session::BoardModeChanged, this, &ShellButtons::BoardModeChanged);
-
-    // The edit fields that share the copy and paste menu; the board's JOKER+ display is a masked field.
-    m_menu = new EditContextMenu(this);
-    m_menu->AttachNamed(mainWindow, EditMenuFieldNames());
-    m_menu->AttachNamed(mainWindow, MaskedFieldNames(), FieldKind::MaskEdit);
 
     // Delete leaves these fields' text as it is.
     auto* deleteGuard = new DeleteKeyGuard(this);
@@ -180,12 +175,26 @@ void ShellButtons::ThemeButtonClick(Themes::Contrast contrast) {
     emit RestartRequested();
 }
 
+namespace {
+// Opens a page of the help; why it failed otherwise. A desktop launcher may report success for a
+// file that is not there, so the file is looked for first.
+std::optional<HelpFailure> OpenHelpPage(Launcher& launcher, const QString& path) {
+    if (!QFileInfo(path).isFile()) return HelpFailure::Missing;
+    if (!launcher.OpenDocument(path)) return HelpFailure::NotOpened;
+    return std::nullopt;
+}
+
+void Show(DialogService& dialogs, const DialogMessage& m) { dialogs.ShowInfoDialog(m.Instruction, m.Title, m.Content); }
+}  // namespace
+
 void ShellButtons::HelpClick() {
-    if (m_services.Lanceur->OpenDocument(m_session.Dossiers().HelpFile())) return;
-    m_services.Dialogs->ShowInfoDialog(Text(AppTexts::HelpSoon), Text(AppTexts::HelpTitle), Text(AppTexts::HelpSoonContent));
+    const QString help = m_session.Dossiers().HelpFile();
+    const std::optional<HelpFailure> helpFailed = OpenHelpPage(*m_services.Lanceur, help);
+    if (!helpFailed) return;
+    Show(*m_services.Dialogs, HelpPageMessage(help, *helpFailed));
     const QString summary = QDir(m_session.Dossiers().ExeFolder()).filePath(Text(AppTexts::SummaryFile));
-    if (!m_services.Lanceur->OpenDocument(summary))
-        m_services.Dialogs->ShowInfoDialog(Text(AppTexts::SummaryFailed), Text(AppTexts::HelpTitle), QString());
+    if (const std::optional<HelpFailure> summaryFailed = OpenHelpPage(*m_services.Lanceur, summary))
+        Show(*m_services.Dialogs, SummaryMessage(summary, *summaryFailed));
 }
 
 void ShellButtons::HelpKeyPressed() {

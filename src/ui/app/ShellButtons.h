@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-class EditContextMenu;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -23,7 +22,6 @@ public:
 
     // The theme of the run is known: the buttons show it.
     void ShowTheme();
-    EditContextMenu* Menu() const { return m_menu; }
 
 signals:
     // A theme was stored: the program closes and starts again.
@@ -55,5 +53,4 @@ private:
     QToolButton* m_strongTheme = nullptr;
     QPushButton* m_helpButton = nullptr;
     QPushButton* m_aboutButton = nullptr;
-    EditContextMenu* m_menu = nullptr;
 };

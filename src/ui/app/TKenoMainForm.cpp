@@ -14,6 +14,7 @@
 #include "app/ThemePalette.h"
 #include "app/ThemeStyles.h"
 #include "app/WidgetScaling.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
@@ -35,7 +36,6 @@
 #include "grids/SaisieGrilles.h"
 #include "grids/SystemesTab.h"
 #include "history/BoardHistoryLabels.h"
-#include "widgets/EditContextMenu.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/ChoixLibreGrilleLink.h"
 #include "numbers/NumerosBoardLink.h"
@@ -69,6 +69,9 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
       m_options(std::move(options)) {
     setObjectName(QStringLiteral("KenoMainForm"));
     resize(DesignWidth, DesignHeight);
+    // The copy and paste menu exists before the screens, which hand it their edit fields.
+    m_editMenu = new EditContextMenu(this);
+    m_programServices.SetEditMenu(m_editMenu);
     BuildTabs();
     BuildStatusBar();
     // The report's links and its printing tell their texts in the status bar. A printing or a
@@ -99,7 +102,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(&m_session, &Session::SettingsApplied, m_shellButtons, &ShellButtons::ShowTheme);
     connect(m_shellButtons, &ShellButtons::RestartRequested, this, &QWidget::close, Qt::QueuedConnection);
     // The report's "&Copier" enables or disables "C&oller" of the window's edit menu.
-    connect(m_analyses, &AnalysesTab::CollerEnabledChanged, m_shellButtons->Menu()->PasteAction(), &QAction::setEnabled);
+    connect(m_analyses, &AnalysesTab::CollerEnabledChanged, m_editMenu->PasteAction(), &QAction::setEnabled);
     m_filtre = new FiltrePanel(*m_resultats, m_session, m_services, *m_numeros, this);
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);
@@ -120,7 +123,10 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(m_historiques, &HistoriquesTab::FocusedDrawChanged, m_pointage, &PointagePage::HistoryFocusChanged);
 }
 
-TKenoMainForm::~TKenoMainForm() { m_programServices.SetShell(nullptr, nullptr); }
+TKenoMainForm::~TKenoMainForm() {
+    m_programServices.SetShell(nullptr, nullptr);
+    m_programServices.SetEditMenu(nullptr);
+}
 
 void TKenoMainForm::ShowTab(MainTab tab) {
     QWidget* const pages[] = {m_resultats, m_numeros, m_combinaisons, m_selections, m_analyses,

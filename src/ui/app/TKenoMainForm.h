@@ -32,6 +32,7 @@ class JokerPanel;
 class RapportsPanel;
 class ShellButtons;
 class FiltrePanel;
+class EditContextMenu;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -67,6 +68,7 @@ public:
     RapportsPanel* Rapports() const { return m_rapports; }
     JokerPanel* Jokers() const { return m_jokerPanel; }
     ShellButtons* Shell() const { return m_shellButtons; }
+    EditContextMenu* EditMenu() const { return m_editMenu; }
     BulletinsTab* Bulletins() const { return m_bulletins; }
     PointagePage* Pointage() const { return m_pointage; }
 
@@ -119,6 +121,7 @@ private:
     RapportsPanel* m_rapports = nullptr;
     JokerPanel* m_jokerPanel = nullptr;
     ShellButtons* m_shellButtons = nullptr;
+    EditContextMenu* m_editMenu = nullptr;
     FiltrePanel* m_filtre = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;

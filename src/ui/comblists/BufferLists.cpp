@@ -11,6 +11,7 @@
 #include "comblists/CombinaisonsTab.h"
 #include "session/Session.h"
 #include "widgets/ArchiveStatus.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/SpinEdit.h"
 
@@ -157,6 +158,7 @@ void BufferListsPanel::BuildBuffer(int b, QWidget* page) {
     connect(m_copies[b], &QPushButton::clicked, this, [this, b] { CopySubList(b); });
 
     m_numbers[b] = Named(new SpinEdit(page), kNumbers[b]);
+    m_services.MenuEdition->Attach(m_numbers[b]);
     m_numbers[b]->setGeometry(174, y + 132, 90, 24);
     SetHint(m_numbers[b], Utf8(NumeroSousListeHint));
 }
@@ -168,6 +170,7 @@ void BufferListsPanel::BuildSubListTool(QWidget* optionsPanel) {
     m_divideButton->setCursor(Qt::ArrowCursor);
     connect(m_divideButton, &QPushButton::clicked, this, &BufferListsPanel::DivideMainListClicked);
     m_partSizeEdit = Named(new SpinEdit(optionsPanel), QStringLiteral("RxSpinEditDivListMem"));
+    m_services.MenuEdition->Attach(m_partSizeEdit);
     m_partSizeEdit->setGeometry(192, 119, 80, 24);
     m_partSizeEdit->setCursor(Qt::IBeamCursor);
     SetHint(m_partSizeEdit, Utf8(TailleSousListeHint));

@@ -21,6 +21,7 @@
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -185,6 +186,8 @@ void CombinaisonsTab::BuildBoundRows() {
         m_combSearchButtons[i]->setGeometry(x, y, 76, 22);
         m_lowerBoundEdits[i] = Named(new QLineEdit(this), kLowerBoundEditNames[i]);
         m_upperBoundEdits[i] = Named(new QLineEdit(this), kUpperBoundEditNames[i]);
+        m_services.MenuEdition->Attach(m_lowerBoundEdits[i]);
+        m_services.MenuEdition->Attach(m_upperBoundEdits[i]);
         m_lowerBoundUpDowns[i] = Named(new TUpDown(m_lowerBoundEdits[i], this), kLowerBoundUpDownNames[i]);
         m_upperBoundUpDowns[i] = Named(new TUpDown(m_upperBoundEdits[i], this), kUpperBoundUpDownNames[i]);
         m_lowerBoundEdits[i]->setGeometry(x, y + 23, 42, 22);
@@ -358,6 +361,7 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_rankGroup = Named(new QGroupBox(Utf8(GroupBoxRangTitle), m_sortGroup), "GroupBoxRang");
     m_rankGroup->setGeometry(134, 148, 62, 54);
     m_rankEdit = Named(new QLineEdit(QStringLiteral("2"), m_rankGroup), "EditRang");
+    m_services.MenuEdition->Attach(m_rankEdit);
     m_rankEdit->setGeometry(8, 22, 36, 22);
     m_rankEdit->setMaxLength(4);
     m_rankEdit->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "app/Settings.h"
 #include "draws/BoardHints.h"
@@ -315,6 +316,7 @@ void ResultatsTab::Build() {
 
     m_editTirGlob = new QLineEdit(this);
     m_editTirGlob->setObjectName(QStringLiteral("EditTirGlob"));
+    m_services.MenuEdition->Attach(m_editTirGlob);
     m_editTirGlob->setGeometry(530, 8, 42, 24);
     m_editTirGlob->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_editTirGlob->setAlignment(Qt::AlignCenter);
@@ -376,6 +378,8 @@ void ResultatsTab::Build() {
     m_labelJoker = joker;
     m_jokerEdit = new QLineEdit(this);
     m_jokerEdit->setObjectName(QStringLiteral("MaskEdit2"));
+    // A display, whatever its class: the menu of a masked field.
+    m_services.MenuEdition->Attach(m_jokerEdit, FieldKind::MaskEdit);
     m_jokerEdit->setGeometry(368, 70, 116, 22);
     m_jokerEdit->setReadOnly(true);
     m_jokerEdit->setAlignment(Qt::AlignCenter);
@@ -498,6 +502,7 @@ void ResultatsTab::Build() {
          QStringLiteral("Générer aléatoirement votre choix libre"), {552, 340, 80, 24}, &ResultatsTab::AleatoireCLClick);
     m_editCL = new QLineEdit(QStringLiteral("10"), this);
     m_editCL->setObjectName(QStringLiteral("EditCL"));
+    m_services.MenuEdition->Attach(m_editCL);
     m_editCL->setGeometry(638, 340, 34, 24);
     m_editCL->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_editCL->installEventFilter(this);

@@ -3,18 +3,12 @@
 #include "app/Services.h"
 #include "gapstudy/GapNavigation.h"
 #include "history/HistoryNavigation.h"
-#include "history/HistoryTexts.h"
 
 GapHistoryLink::GapHistoryLink(HistoryNavigation& history, Services& services, QObject* parent)
     : QObject(parent), m_history(history), m_services(services) {}
 
-std::array<QString, 10> GapHistoryLink::Figures() const {
-    auto t = [](const char* text) { return QString::fromUtf8(text); };
-    const std::array<QString, 5> figures = m_history.HeaderFigures();
-    return {t(HistoryTexts::CaptionCurrentGap), figures[0], t(HistoryTexts::CaptionMaxGap),     figures[1],
-            t(HistoryTexts::CaptionMeanGap),    figures[2], t(HistoryTexts::CaptionCurrentRun), figures[3],
-            t(HistoryTexts::CaptionMaxRun),     figures[4]};
-}
+// Each figure under the caption the header shows beside it, whatever the listing.
+std::array<QString, 10> GapHistoryLink::Figures() const { return m_history.HeaderLabels(); }
 
 void GapHistoryLink::Apply(const GapNavAction& action) {
     m_services.Onglets->ShowTab(MainTab::Historiques);

@@ -10,9 +10,11 @@
 #include "session/Session.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
+#include "app/Services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +131,8 @@ void GraphesTab::BuildControls() {
     m_upperDrawEdit->setObjectName(QStringLiteral("RxSpinEditGraphe"));
     m_lowerDrawEdit = new SpinEdit(stats);
     m_lowerDrawEdit->setObjectName(QStringLiteral("RxSpinEditGraphe0"));
+    m_services.MenuEdition->Attach(m_upperDrawEdit);
+    m_services.MenuEdition->Attach(m_lowerDrawEdit);
     for (SpinEdit* e : {m_upperDrawEdit, m_lowerDrawEdit}) {
         e->SetRange(1, 100);
         e->setMaxLength(5);

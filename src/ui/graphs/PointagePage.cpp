@@ -9,9 +9,11 @@
 #include "session/Session.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
+#include "app/Services.h"
 
 #include <QCheckBox>
 #include <QChart>
@@ -398,6 +400,8 @@ void PointagePage::Build() {
     m_lastDrawButton = Button(T(PointageTexts::CaptionLastDraw), "BitBtnReset", PointageTexts::HintLastDraw, this);
     m_lastDrawButton->setEnabled(false);
     m_rangeEdit = Spin("RxPL", PointageTexts::HintRange, 5, this);
+    for (SpinEdit* spin : {m_numberPageEdit, m_drawCountEdit, m_upperDrawEdit, m_rangeEdit})
+        m_services.MenuEdition->Attach(spin);
     m_rangeEdit->SetRange(1, 4);
     m_rangeEdit->SetValue(4);
     m_previousRangeButton = Button(QStringLiteral("<"), "PlagePrev", PointageTexts::HintPreviousRange, this);

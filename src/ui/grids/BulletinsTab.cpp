@@ -7,6 +7,7 @@
 #include "app/StartupSequence.h"
 #include "grids/BulletinTexts.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
 #include "widgets/KeyFilters.h"
@@ -102,6 +103,7 @@ void BulletinsTab::BuildOptions() {
     Label(this, Tr(BulletinTexts::LabelBulletin), QRect(8, 272, 52, 22));
     m_slipNumberEdit = new QLineEdit(QStringLiteral("1"), this);
     m_slipNumberEdit->setObjectName(QStringLiteral("Edit23"));
+    m_services.MenuEdition->Attach(m_slipNumberEdit);
     m_slipNumberEdit->setGeometry(60, 272, 44, 22);
     m_slipNumberEdit->setMaxLength(4);
     m_slipNumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_slipNumberEdit));
@@ -208,6 +210,7 @@ void BulletinsTab::BuildTools() {
         Label(offsets, Tr(i == 0 ? BulletinTexts::BordHaut : BulletinTexts::BordGauche), QRect(10, 22 + i * 28, 96, 22));
         auto* spin = new QDoubleSpinBox(offsets);
         spin->setObjectName(i == 0 ? QStringLiteral("RxSpinEditDecalageHaut") : QStringLiteral("RxSpinEditDecalageGauche"));
+        m_services.MenuEdition->Attach(spin);
         spin->setLocale(french);
         spin->setDecimals(1);
         spin->setSingleStep(0.1);

@@ -2,6 +2,7 @@
 
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "app/Services.h"
 #include "draws/BoardColors.h"
@@ -121,6 +122,7 @@ void GrillesPanel::Build() {
     label(m_grilleCaption, "LabelGrilles", QStringLiteral("Grille"), {316, 304, 50, 24});
     m_grilleNumberEdit = new QLineEdit(tab);
     m_grilleNumberEdit->setObjectName(QStringLiteral("Edit1"));
+    m_services.MenuEdition->Attach(m_grilleNumberEdit);
     m_grilleNumberEdit->setGeometry(368, 304, 44, 24);
     m_grilleNumberEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_grilleNumberEdit->setAlignment(Qt::AlignCenter);

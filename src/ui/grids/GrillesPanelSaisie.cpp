@@ -12,6 +12,7 @@
 #include "grids/SaisieGrilles.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
@@ -103,6 +104,7 @@ void GrillesPanel::BuildSaisie() {
     m_randomGenerateCaption->setGeometry(316, 152, 56, 24);
     m_randomGridCountEdit = new QLineEdit(QStringLiteral("1"), tab);
     m_randomGridCountEdit->setObjectName(QStringLiteral("Edit24"));
+    m_services.MenuEdition->Attach(m_randomGridCountEdit);
     m_randomGridCountEdit->setGeometry(374, 152, 50, 24);
     m_randomGridCountEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_randomGridCountEdit->setAlignment(Qt::AlignCenter);
@@ -427,11 +429,14 @@ void GrillesPanel::SetEntryEmpty(bool empty) {
     m_board.ShowGrillesVides(empty);
 }
 
+// The random count offers every grid still free, up to the list's capacity.
 void GrillesPanel::UpdateLimits() {
     const SaisieGrilles& saisie = m_session.Saisie();
     m_grilleNumberUpDown->SetRange(1, saisie.NumberMax());
     m_randomGridCountUpDown->SetRange(1, saisie.RandomLimit());
-    RandomGridCountChanged();
+    const QSignalBlocker block(m_randomGridCountEdit);
+    m_randomGridCountEdit->setText(QString::number(saisie.RandomLimit()));
+    m_randomGridCountUpDown->SetPosition(saisie.RandomLimit());
 }
 
 void GrillesPanel::EmitSlips() {

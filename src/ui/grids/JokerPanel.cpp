@@ -9,6 +9,7 @@
 #include "grids/GrillesPanel.h"
 #include "grids/RecuTexts.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
@@ -74,6 +75,7 @@ void JokerPanel::Build() {
     group->addButton(m_auChoix);
     m_otherCountEdit = new QSpinBox(m_countGroup);
     m_otherCountEdit->setObjectName(QStringLiteral("Edit26"));
+    m_services.MenuEdition->Attach(m_otherCountEdit);
     m_otherCountEdit->setRange(0, RecuTexts::MaxJokers);
     m_validateCountButton = new QPushButton(QStringLiteral("&Valider"), m_countGroup);
     m_validateCountButton->setObjectName(QStringLiteral("Button87"));
@@ -99,6 +101,7 @@ void JokerPanel::Build() {
     m_labelNumero->setGeometry(316, 100, 82, 24);
     m_jokerNumberEdit = new QLineEdit(surface);
     m_jokerNumberEdit->setObjectName(QStringLiteral("MaskEdit2Saisie"));
+    m_services.MenuEdition->Attach(m_jokerNumberEdit);
     m_jokerNumberEdit->setGeometry(400, 100, 116, 24);
     m_jokerNumberEdit->setInputMask(QStringLiteral("9.9.9.9.9.9.9;_"));
     m_jokerNumberEdit->setAlignment(Qt::AlignCenter);

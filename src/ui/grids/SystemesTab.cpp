@@ -17,6 +17,7 @@
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
 #include "widgets/ArchiveStatus.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -301,6 +302,7 @@ void SystemesTab::BuildMemoire() {
     visualisation->setFont(BoldFont(9));
     m_shownGridEdit = new QLineEdit(QStringLiteral("1"), m_memoryGroup);
     m_shownGridEdit->setObjectName(QStringLiteral("Edit25"));
+    m_services.MenuEdition->Attach(m_shownGridEdit);
     m_shownGridEdit->setGeometry(210, 420, 54, 22);
     m_shownGridEdit->setMaxLength(5);
     m_shownGridEdit->setAlignment(Qt::AlignCenter);

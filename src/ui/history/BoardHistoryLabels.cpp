@@ -9,6 +9,7 @@
 #include "history/HistoryTexts.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -71,6 +72,7 @@ void BoardHistoryLabels::Build() {
 
     m_editHisto = new QLineEdit(QStringLiteral("1"), tab);
     m_editHisto->setObjectName(QStringLiteral("EditHisto"));
+    m_services.MenuEdition->Attach(m_editHisto);
     m_editHisto->setGeometry(54, 430, 44, 24);
     m_editHisto->setMaxLength(5);
     m_editHisto->setAlignment(Qt::AlignCenter);

@@ -11,6 +11,7 @@
 #include "history/HistoryTexts.h"
 #include "numbers/NumbersTableRules.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
@@ -136,6 +137,7 @@ void HistoriquesTab::BuildControls() {
     auto* gapBox = new QVBoxLayout;
     m_gapToListEdit = new SpinEdit(this);
     m_gapToListEdit->setObjectName(QStringLiteral("RxSpinEditEcartHisto"));
+    m_services.MenuEdition->Attach(m_gapToListEdit);
     m_gapToListEdit->setMaxLength(5);
     m_gapToListEdit->SetKeyGuard(true);
     m_gapToListEdit->SetSelectAllOnClick(true);
@@ -175,6 +177,7 @@ void HistoriquesTab::BuildControls() {
     m_focusRow->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
     m_focusDrawEdit = new SpinEdit(this);
     m_focusDrawEdit->setObjectName(QStringLiteral("RxSpinEditTFocus"));
+    m_services.MenuEdition->Attach(m_focusDrawEdit);
     m_focusDrawEdit->setMaxLength(5);
     m_focusDrawEdit->SetKeyGuard(true);
     m_focusDrawEdit->SetSelectAllOnClick(true);
@@ -202,6 +205,7 @@ void HistoriquesTab::BuildControls() {
     m_proxy->setSourceModel(m_model);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("AdvStringGrid3"));
+    m_services.MenuEdition->Attach(m_table);
     m_table->setModel(m_proxy);
     m_delegate = new HistoryCellDelegate(study, m_options, m_borders, this);
     m_table->setItemDelegate(m_delegate);
@@ -492,9 +496,13 @@ void HistoriquesTab::ShowBoardDraw(int draw) {
     PutFocusedDrawInView();
 }
 
-std::array<QString, 5> HistoriquesTab::HeaderFigures() const {
-    return {m_figures[0]->text(), m_figures[1]->text(), m_figures[2]->text(), m_figures[3]->text(),
-            m_figures[4]->text()};
+std::array<QString, 10> HistoriquesTab::HeaderLabels() const {
+    std::array<QString, 10> labels;
+    for (size_t i = 0; i < 5; ++i) {
+        labels[2 * i] = m_captions[i]->text();
+        labels[2 * i + 1] = m_figures[i]->text();
+    }
+    return labels;
 }
 
 void HistoriquesTab::ListGapReached(int gap) {

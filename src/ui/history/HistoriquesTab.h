@@ -35,7 +35,7 @@ public:
     // "&Histo" of the Résultats board: the draw (from 1) put in relief in the table.
     void ShowBoardDraw(int draw);
 
-    std::array<QString, 5> HeaderFigures() const override;
+    std::array<QString, 10> HeaderLabels() const override;
     void ListGapReached(int gap) override;
     void ListGapBroken(int gap) override;
     void PutDrawInView(std::optional<int> draw, bool showPerfectRuns) override;

@@ -12,8 +12,9 @@ class HistoryNavigation {
 public:
     virtual ~HistoryNavigation() = default;
 
-    // The figures of the header as shown: current, maximum and mean gap, current and maximum run.
-    virtual std::array<QString, 5> HeaderFigures() const = 0;
+    // The header as shown, each caption followed by its figure: current, maximum and mean gap,
+    // current and maximum run (the captions follow the listing: "Brisé" in the "Brisés" one...).
+    virtual std::array<QString, 10> HeaderLabels() const = 0;
     // The "Sortis" listing of `gap`: the draws at which the gap was reached.
     virtual void ListGapReached(int gap) = 0;
     // The "Brisés" listing of `gap`, when the gap broke at all (the row lists and the captions

@@ -9,6 +9,7 @@
 #include "numbers/SelectionFile.h"
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
 #include "app/CursorSizes.h"
@@ -152,6 +153,7 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     m_sauver = Button(this, "ButtonSauverSlt", SauverSltCaption, SauverSltHint, {56, 152, 50, 20});
     m_aleatoire = Button(this, "BitBtnWithColor23", AleatoireCaption, AleatoireHint, {108, 152, 62, 20});
     m_randomAbsoluteCountEdit = Named(new QLineEdit(QStringLiteral("1"), this), "Edit27");
+    m_services.MenuEdition->Attach(m_randomAbsoluteCountEdit);
     m_randomAbsoluteCountEdit->setGeometry(172, 152, 28, 20);
     SetHint(m_randomAbsoluteCountEdit, Utf8(RandomAbsoluteCountHint));
     m_randomAbsoluteCountUpDown = Named(new TUpDown(m_randomAbsoluteCountEdit, this), "UpDown25");
@@ -159,6 +161,7 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     m_randomAbsoluteCountUpDown->SetRange(1, 70);
     m_randomAbsoluteCountUpDown->SetPosition(1);
     m_randomSecondaryCountEdit = Named(new QLineEdit(QStringLiteral("0"), this), "Edit28");
+    m_services.MenuEdition->Attach(m_randomSecondaryCountEdit);
     m_randomSecondaryCountEdit->setGeometry(218, 152, 28, 20);
     SetHint(m_randomSecondaryCountEdit, Utf8(RandomSecondaryCountHint));
     m_randomSecondaryCountUpDown = Named(new TUpDown(m_randomSecondaryCountEdit, this), "UpDown26");

@@ -12,6 +12,7 @@
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/SpinEdit.h"
@@ -181,6 +182,8 @@ void NumerosTab::Build() {
     m_lower = spin("RxSpinEditStats", 1, 1, 5, NumbersTexts::LowerSpinHint);
     m_labelUpper = label("RxLabel5", NumbersTexts::UpperCaption, NumbersTexts::UpperHint);
     m_upper = spin("RxSpinEditStats2", 1, 1, 5, NumbersTexts::UpperSpinHint);
+    m_services.MenuEdition->Attach(m_lower);
+    m_services.MenuEdition->Attach(m_upper);
     m_lower->setText(QStringLiteral("1"));
     m_upper->setText(QStringLiteral("1"));
 

@@ -277,7 +277,9 @@ void SelectionsListPanel::AddOrSelect(const QString& line) {
 
 void SelectionsListPanel::AddLine(const QString& line, bool showTab) {
     if (!ParseSelectionLine(line)) return;
-    if (showTab) m_statsButton->setChecked(true);
+    // Statistics mode either way: the line is shown, never loaded into the Combinaisons tab's
+    // number selection.
+    m_statsButton->setChecked(true);
     AddOrSelect(line);
     if (showTab) emit SelectionsTabRequested();
 }

@@ -38,7 +38,8 @@ public:
     int CurrentIndex() const;
     bool IsOut() const { return m_out; }
 
-    // "Sel" of the free choice (showTab) and its closing: the line goes in or is found, and shows.
+    // "Sel" of the free choice (showTab) and its closing: "Stats" down, the line goes in or is
+    // found, and its statistics show.
     void AddLine(const QString& line, bool showTab);
     // AddCombiClick: the combination shown on the Combinaisons tab, in its order.
     void AddCombination(const std::vector<int>& numbers);

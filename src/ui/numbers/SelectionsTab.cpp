@@ -14,6 +14,7 @@
 #include "numbers/SelectionText.h"
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
+#include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ShadowLabel.h"
@@ -145,6 +146,7 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     connect(m_copy, &QPushButton::clicked, this, &SelectionsTab::CopyToFreeChoiceClick);
     m_listIndexSpin = new SpinEdit(m_toolBar);
     m_listIndexSpin->setObjectName(QStringLiteral("RxSpinEdit6"));
+    m_services.MenuEdition->Attach(m_listIndexSpin);
     m_listIndexSpin->SetRange(1, 1);
     m_listIndexSpin->SetValue(1);
     m_listIndexSpin->setMaxLength(7);

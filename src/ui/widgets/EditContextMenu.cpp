@@ -77,11 +77,6 @@ void EditContextMenu::Attach(QWidget* field, std::optional<FieldKind> kind) {
     });
 }
 
-void EditContextMenu::AttachNamed(QWidget* root, const QStringList& names, std::optional<FieldKind> kind) {
-    for (const QString& name : names)
-        if (auto* w = root->findChild<QWidget*>(name)) Attach(w, kind);
-}
-
 void EditContextMenu::Prepare(QWidget* field) {
     m_field = field;
     const PopupItems items = PopupFor(KindAttached(field), HasSelection(field));

@@ -12,9 +12,23 @@ class QAction;
 class QMenu;
 class QWidget;
 
+// The main window's copy and paste menu as the screens see it: each screen hands it the edit
+// fields it creates. kind: for a field whose class does not say it (a masked display field).
+class EditFieldMenu {
+public:
+    virtual ~EditFieldMenu() = default;
+    virtual void Attach(QWidget* field, std::optional<FieldKind> kind = std::nullopt) = 0;
+};
+
+// Until the main window exists, and for a screen tested alone: the fields keep their own menu.
+class NoEditFieldMenu final : public EditFieldMenu {
+public:
+    void Attach(QWidget*, std::optional<FieldKind>) override {}
+};
+
 // The one context menu of the edit fields ("Co&pier", "C&oller"), with the rules of each kind of
 // field. "C&oller" is disabled until the first copy and stays enabled afterwards.
-class EditContextMenu : public QObject {
+class EditContextMenu : public QObject, public EditFieldMenu {
     Q_OBJECT
 public:
     explicit EditContextMenu(QObject* parent = nullptr);
@@ -22,11 +36,8 @@ public:
     // The field's kind follows its class: a line edit with an input mask, a line edit, a spin box,
     // a multi-line text, an item view; anything else beeps.
     static FieldKind KindOf(const QWidget* field);
-    // kind: for a field whose class does not say it (a masked display field).
-    void Attach(QWidget* field, std::optional<FieldKind> kind = std::nullopt);
+    void Attach(QWidget* field, std::optional<FieldKind> kind = std::nullopt) override;
     FieldKind KindAttached(const QWidget* field) const;
-    // The fields of `root` with these object names.
-    void AttachNamed(QWidget* root, const QStringList& names, std::optional<FieldKind> kind = std::nullopt);
 
     // Prepares the items for `field` (the popup's opening), without showing the menu.
     void Prepare(QWidget* field);

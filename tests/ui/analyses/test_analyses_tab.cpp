@@ -115,7 +115,7 @@ private slots:
         AnalysesTab* tab = f.w.findChild<AnalysesTab*>();
         QVERIFY(tab);
         f.w.Pages()->setCurrentWidget(tab);
-        QAction* coller = f.w.Shell()->Menu()->PasteAction();
+        QAction* coller = f.w.EditMenu()->PasteAction();
         QVERIFY(!coller->isEnabled());
         QTextBrowser* view = Widget<QTextBrowser>(tab, "RichView1");
         const int at = view->document()->find(QRegularExpression(QStringLiteral("\\b17\\b"))).selectionStart();

@@ -16,7 +16,9 @@
 #include "../../support/Widgets.h"
 #include "../../support/BoardControls.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -32,9 +34,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -61,6 +65,53 @@ struct ShellWindow {
     void RightClick(QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }
     void LeftClick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 };
+
+// What a right click on a field opens: the program's copy and paste menu, another menu (Qt's
+// own), or nothing.
+enum class MenuShown { Programme, Autre, Aucun };
+
+const char* Name(MenuShown m) {
+    return m == MenuShown::Programme ? "programme" : m == MenuShown::Autre ? "autre" : "aucun";
+}
+
+MenuShown RightClickMenu(QWidget* field, EditContextMenu& menu) {
+    // A disabled field takes no click: its containers are enabled for the look.
+    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget())
+        if (!w->isEnabled()) w->setEnabled(true);
+    QWidget* target = field;
+    QPoint at = field->rect().center();
+    if (auto* view = qobject_cast<QAbstractItemView*>(field)) {
+        // The first data cell in view.
+        target = view->viewport();
+        at = view->visualRect(view->indexAt(QPoint(2, 2))).center();
+    } else if (QWidget* inner = field->childAt(at)) {
+        at = inner->mapFrom(field, at);
+        target = inner;
+    }
+    // Another menu either runs its own loop until closed (the timer sees it and closes it) or
+    // stays open after the click.
+    bool other = false;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup != menu.Popup()) {
+            other = true;
+            popup->close();
+        }
+    });
+    closer.start();
+    QContextMenuEvent right(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &right);
+    closer.stop();
+    const bool programme = menu.Popup()->isVisible();
+    menu.Popup()->close();
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        other = true;
+        popup->close();
+    }
+    return programme ? MenuShown::Programme : other ? MenuShown::Autre : MenuShown::Aucun;
+}
 
 }  // namespace
 
@@ -194,11 +245,19 @@ private slots:
     }
 
     // F1 twice within a second opens the help once; a second later it serves again. A help that
-    // cannot open gives its message and the summary, and a summary that cannot open its own.
+    // is missing or cannot open says which file and why, then offers the summary, whose own
+    // failure is told the same way.
     void helpKeyAndFallbacks() {
         ShellWindow s;
         QVERIFY(s.ready);
         const QString help = s.f.session.Dossiers().HelpFile();
+        const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("keno-resume.html"));
+        const QString shipped = QStringLiteral(KENO_SOURCE_DIR "/resources/program/");
+        auto place = [](const QString& from, const QString& to, bool present) {
+            QFile::remove(to);
+            return !present || QFile::copy(from, to);
+        };
+        QVERIFY(place(shipped + QStringLiteral("keno-aide.html"), help, true));
         emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
         s.f.clock.now = s.f.clock.now.addMSecs(999);
         emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
@@ -206,19 +265,43 @@ private slots:
         s.f.clock.now = s.f.clock.now.addMSecs(1);
         emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
         QCOMPARE(s.f.launcher.opened, QStringList({help, help}));
+        QCOMPARE(s.f.Count(QStringLiteral("info")), 0);
 
-        const QString summary = QDir(s.f.session.Dossiers().ExeFolder()).filePath(QStringLiteral("keno-resume.html"));
-        s.f.launcher.opened.clear();
-        s.f.launcher.failing = {help};
-        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
-        QCOMPARE(s.f.launcher.opened, QStringList({help, summary}));
-        QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le fichier d'aide sera bientôt disponible..."));
-        QVERIFY(s.f.dialogs.calls.back().content.contains(U("manquant de cette présente distribution.")));
-        const int messages = int(s.f.dialogs.calls.size());
-        s.f.launcher.failing = {help, summary};
-        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
-        QCOMPARE(int(s.f.dialogs.calls.size()), messages + 2);
-        QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le résumé du logiciel n'a pas pu être ouvert."));
+        const QString title = U("Keno Études - Aide");
+        const QString helpFailed = U("Le fichier d'aide n'a pas pu être ouvert...");
+        const QString summaryFailed = U("Le résumé du logiciel n'a pas pu être ouvert.");
+        const QString follows = U("\n\nUn résumé des points marquants du logiciel va maintenant vous être présenté.");
+        const QString missing = U("Le fichier « %1 » est introuvable.");
+        const QString noViewer = U("Le fichier « %1 » existe, mais aucun navigateur ni visionneuse n'a pu l'ouvrir.");
+        struct Case {
+            const char* what;
+            bool helpThere, summaryThere;
+            QStringList failing;  // documents the desktop does not open
+            QStringList opened;
+            std::vector<DialogMessage> messages;
+        };
+        const Case cases[] = {
+            {"opens", true, true, {}, {help}, {}},
+            {"no viewer for the help", true, true, {help}, {help, summary},
+             {{helpFailed, title, noViewer.arg(help) + follows}}},
+            {"help missing", false, true, {}, {summary}, {{helpFailed, title, missing.arg(help) + follows}}},
+            {"both missing", false, false, {}, {},
+             {{helpFailed, title, missing.arg(help) + follows}, {summaryFailed, title, missing.arg(summary)}}},
+            {"no viewer at all", true, true, {help, summary}, {help, summary},
+             {{helpFailed, title, noViewer.arg(help) + follows}, {summaryFailed, title, noViewer.arg(summary)}}},
+        };
+        for (const Case& c : cases) {
+            QVERIFY(place(shipped + QStringLiteral("keno-aide.html"), help, c.helpThere));
+            QVERIFY(place(shipped + QStringLiteral("keno-resume.html"), summary, c.summaryThere));
+            s.f.launcher.failing = c.failing;
+            s.f.launcher.opened.clear();
+            s.f.dialogs.calls.clear();
+            s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
+            QVERIFY2(s.f.launcher.opened == c.opened, c.what);
+            std::vector<DialogMessage> told;
+            for (const auto& call : s.f.dialogs.calls) told.push_back({call.instruction, call.title, call.content});
+            QVERIFY2(told == c.messages, c.what);
+        }
     }
 
     // The help page shipped beside the program has one section per tab of the window, each
@@ -240,6 +323,20 @@ private slots:
             QVERIFY2(section.contains(QStringLiteral("Fichiers :")), qPrintable(caption));
         }
         QVERIFY(!ReadAll(program + QStringLiteral("keno-resume.html")).isEmpty());
+        // What a reader sees: button names without their shortcut marks, and the files and
+        // folders the program really uses.
+        QTextDocument shown;
+        shown.setHtml(page);
+        const QString text = shown.toPlainText();
+        QVERIFY2(!text.contains(u'&'), qPrintable(text.mid(text.indexOf(u'&') - 20, 40)));
+        const QString dataFolder = QFileInfo(Folders::PerUserFolder(s.f.platform.FolderInputs())).fileName();
+        for (const QString& name : {QFileInfo(s.SettingsFile()).fileName(), dataFolder, U("Grlbak.grl"),
+                                    QFileInfo(s.f.session.Dossiers().GridsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().SelectionsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().ListsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().SystemsFolder()).fileName(),
+                                    QFileInfo(s.f.session.Dossiers().FiltersFolder()).fileName()})
+            QVERIFY2(text.contains(name), qPrintable(name));
     }
 
     // Once started, the theme button shows the program's theme cursor at the screen's size and
@@ -308,6 +405,8 @@ private slots:
     void f1KeyOfTheWindow() {
         ShellWindow s;
         QVERIFY(s.ready);
+        QVERIFY(QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno-aide.html"),
+                            s.f.session.Dossiers().HelpFile()));
         s.f.w.show();
         s.f.w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s.f.w));
@@ -381,11 +480,52 @@ private slots:
         for (int k = 0; k < 5; ++k) QCOMPARE(s.f.w.Bulletins()->SlipImage(k), blank);
     }
 
+    // Each field of the window's list opens the program's menu, the masked ones none; a field of a
+    // dialog that bears the same name keeps Qt's own.
+    void everyListedFieldOpensTheProgramMenu() {
+        MainWindowFixture f;
+        QVERIFY(f.w.FormCreate());
+        QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
+        f.w.ShowAtStart();
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
+        QStringList fields = {"Edit26", "Edit1", "EditTirGlob", "Edit24", "EditHisto", "EditCL", "RxSpinEditStats",
+                              "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3", "RxSpinEdit4",
+                              "RxSpinEdit5", "RxSpinEditDivListMem", "RxSpinEdit6", "RxSpinEditStats3",
+                              "RxSpinEditStats32", "RxSpinEditGraphe", "RxSpinEditGraphe0", "RxNP", "RxNT",
+                              "RxSpinEdit7", "RxPL", "AdvStringGrid3", "RxSpinEditEcartHisto", "RxSpinEditTFocus",
+                              "Edit23", "RxSpinEditDecalageHaut", "RxSpinEditDecalageGauche", "Edit25"};
+        for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
+        struct Case {
+            QString name;
+            MenuShown expected;
+        };
+        std::vector<Case> cases;
+        for (const QString& name : fields) cases.push_back({name, MenuShown::Programme});
+        // The JOKER+ fields of the board and of its entry are masked: neither item, no menu.
+        for (const char* masked : {"MaskEdit2", "MaskEdit2Saisie"}) cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
+        EditContextMenu* menu = f.w.EditMenu();
+        QStringList wrong;
+        for (const Case& c : cases) {
+            int own = 0;
+            for (QWidget* w : f.w.findChildren<QWidget*>(c.name)) {
+                const MenuShown got = RightClickMenu(w, *menu);
+                if (w->window() == &f.w) {
+                    ++own;
+                    if (got != c.expected) wrong << QStringLiteral("%1 : %2").arg(c.name, QLatin1String(Name(got)));
+                } else if (got != MenuShown::Autre) {
+                    wrong << QStringLiteral("%1 de « %2 » : %3").arg(c.name, w->window()->objectName(), QLatin1String(Name(got)));
+                }
+            }
+            if (own != 1) wrong << QStringLiteral("%1 : %2 champs").arg(c.name).arg(own);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
     // Copy needs a selection, paste waits for the first copy, a masked field offers neither.
     void contextMenuRulesPerKindOfField() {
         ShellWindow s;
         QVERIFY(s.ready);
-        EditContextMenu* menu = s.shell->Menu();
+        EditContextMenu* menu = s.f.w.EditMenu();
         QLineEdit* edit = Widget<QLineEdit>(s.f.w.Resultats(), "EditTirGlob");
         QCOMPARE(edit->contextMenuPolicy(), Qt::CustomContextMenu);
         edit->setText(QStringLiteral("42"));

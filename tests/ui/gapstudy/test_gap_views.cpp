@@ -80,6 +80,7 @@ private slots:
     void hintsAndCursor();
     void doubleClicks();
     void doubleClickLeadsToHistoriques();
+    void savedLabelsFollowTheHistoriquesHeader();
 };
 
 // Each view after a sort by "TB": the rows of its kind in ascending gaps, the first current.
@@ -411,6 +412,63 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     const int listed = study.DrawCount() - static_cast<int>(study.HistoLignesBrises.size());
     QCOMPARE(Widget<QTableView>(h, "AdvStringGrid3")->model()->rowCount(), listed);
     QCOMPARE(listed, table.Rows[static_cast<size_t>(broken)].TB);
+}
+
+// In the program: the labels line of a text save writes each figure of the Historiques header
+// under the caption shown beside it, after the study and after each listing of a gap.
+void TestGapViews::savedLabelsFollowTheHistoriquesHeader() {
+    GrillesWindow g;
+    QVERIFY(g.ready);
+    EtudeEcartsTab* tab = g.w.EtudeEcarts();
+    HistoriquesTab* h = g.w.Historiques();
+    const HistoryStudy& study = g.f.session.Historique();
+    const GapTable& table = g.f.session.EtudeEcarts().Table();
+    int broken = -1;
+    for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
+        if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
+    QVERIFY(broken > 0);
+    auto doubleClick = [&](int row, int column) {
+        g.w.Pages()->setCurrentWidget(tab);
+        auto* view = Widget<QTableView>(tab, "AdvStringGrid6");
+        const QModelIndex index = view->model()->index(row, column);
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    };
+    // The figure shown under the header's caption i (0..4).
+    auto figure = [h](int i) { return Widget<QLabel>(h, QStringLiteral("Label%1").arg(41 + 2 * i))->text(); };
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        int row, column;  // the cell double-clicked first; -1: none
+        std::array<const char*, 5> captions;  // the header's two-line captions, on one line
+    };
+    const Case cases[] = {
+        {"study", -1, -1, {"Ecart Actuel", "Ecart Max", "Ecart Moyen", "Suite Actuelle", "Suite Max"}},
+        {"Sortis", 1, GapColumn::TE, {"Ecart Actuel", "Ecart Max", "Ecart Moyen", "Suite R Actuelle", "Suite R Max"}},
+        {"Brisés", broken, GapColumn::TB, {"Brisé Actuel", "Brisé Max", "Brisé Moyen", "Suite R Actuelle", "Suite R Max"}},
+    };
+    for (const Case& c : cases) {
+        if (c.row >= 0) doubleClick(c.row, c.column);
+        if (c.row < 0) {
+            // Right after the study the header holds the study's own figures.
+            QCOMPARE(figure(0), QString::number(study.EtudeEcart));
+            QCOMPARE(figure(1), QString::number(study.EtudeEcartMax));
+            QCOMPARE(figure(3), QString::number(study.EtudeSuite));
+            QCOMPARE(figure(4), QString::number(study.EtudeSuiteMax));
+        }
+        QStringList pairs;
+        for (int i = 0; i < 5; ++i) pairs << T(c.captions[size_t(i)]) + u'=' + figure(i);
+        const QString path = dir.filePath(QStringLiteral("%1.txt").arg(c.row));
+        g.f.fileDialogs.answers.push_back(path);
+        g.f.fileDialogs.filterAnswers.push_back(1);
+        g.w.Pages()->setCurrentWidget(tab);
+        Widget<QPushButton>(tab, "BitBtnWithColor29")->click();
+        // Title, blank, note (its lines), blank, labels line.
+        const QStringList lines = QString::fromUtf8(Read(path)).split(QStringLiteral("\r\n"));
+        QVERIFY2(lines.contains(pairs.join(QStringLiteral(", "))), c.what);
+    }
 }
 
 QTEST_MAIN(TestGapViews)

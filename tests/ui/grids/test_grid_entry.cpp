@@ -2,6 +2,7 @@
 #include "grids/GrilleFile.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/Widgets.h"
+#include "../../support/PaintedText.h"
 #include "draws/DrawDates.h"
 #include "grids/JokerPanel.h"
 #include "../../support/BoardControls.h"
@@ -211,6 +212,33 @@ private slots:
         QCOMPARE(g.f.session.Saisie().NbGrilles(), GrilleList::Capacity);
         // No room for random grids either.
         QCOMPARE(g.Child<TUpDown>("UpDown22")->Max(), 1);
+    }
+
+    // The random count shows every grid still free: on entering, after an added grid and after
+    // random grids.
+    void randomCountOffersTheGridsLeft() {
+        struct Case {
+            int chosen;        // free-choice grids held before entering
+            const char* shown;  // the count painted in "Edit24" once in the mode
+        };
+        for (const Case& c : {Case{0, "30000"}, Case{5, "29995"}, Case{29999, "1"}, Case{30000, "1"}}) {
+            GrillesWindow g;
+            QVERIFY(g.ready);
+            for (int i = 0; i < c.chosen; ++i) g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
+            Enter(g, false);
+            QLineEdit* count = g.Child<QLineEdit>("Edit24");
+            QVERIFY(count->isVisible() && count->isEnabled());
+            QCOMPARE(PaintedTexts(count), QStringList{QString::fromLatin1(c.shown)});
+            if (c.chosen != 5) continue;
+            Tick(g, {1, 2});
+            g.Click(g.Child<QPushButton>("AddGrille"));
+            QCOMPARE(PaintedTexts(count), QStringList{QStringLiteral("29994")});
+            g.Click(g.Child<QRadioButton>("RadioButtonAleatoire4"));
+            count->setText(QStringLiteral("3"));
+            g.Click(g.Child<QPushButton>("ButtonAleatoire"));
+            QCOMPARE(g.f.session.Saisie().NbGrilles(), 9);
+            QCOMPARE(PaintedTexts(count), QStringList{QStringLiteral("29991")});
+        }
     }
 
     void addDeleteAndSlipCounts() {

@@ -195,7 +195,7 @@ void TestHistoriquesTab::tableDisplayAndMenu() {
 
     // A right click on a cell opens the window's edit menu: "Co&pier" copies that cell's text
     // and enables "C&oller", hidden on the table and shown on the edit fields.
-    EditContextMenu* menu = t.w.Shell()->Menu();
+    EditContextMenu* menu = t.w.EditMenu();
     QVERIFY(!menu->PasteAction()->isEnabled());
     const QModelIndex cell = t.Table()->model()->index(2, 28);
     const QPoint at = t.Table()->visualRect(cell).center();

@@ -103,6 +103,7 @@ private slots:
     void loadingModeChecksExactlyTheLine();
     void listLinesAndTheCurrentCombinationFeedEachOther();
     void boardFreeChoiceBecomesTheSelection();
+    void validatingTheFreeChoiceLeavesCombinaisonsAlone();
     void selFilesRoundTripAndRefusals();
     void indexSpinClamps();
     void copyTwentyNineNumbersIntoTheFreeChoice();
@@ -371,6 +372,57 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
             QCOMPARE(s.numbers->States()[size_t(n - 1)], in ? NumberState::Green : NumberState::None);
         }
         QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 3);
+    }
+}
+
+// "&Valider" of the board's free choice adds its line to the selections list in statistics mode:
+// the Sélections tab shows it, and the Combinaisons tab keeps its kind, its COMB buttons and its
+// own number selection, whatever the "Stats" toggle was.
+void TestSelections::validatingTheFreeChoiceLeavesCombinaisonsAlone() {
+    struct Case {
+        const char* what;
+        bool statsDown;
+        bool lineThere;  // the free choice's line is already in the list
+    };
+    for (const Case& c : {Case{"Stats up", false, false}, Case{"Stats down", true, false},
+                          Case{"Stats up, line known", false, true}}) {
+        SelectionsWindow s;
+        QVERIFY(s.ready);
+        s.ValidateWith({1, 2, 3});
+        QComboBox* kind = s.Child<QComboBox>(s.comb, "ComboBox1");
+        const QString kindShown = kind->currentText();
+        auto combButtons = [&s] {
+            std::vector<bool> enabled;
+            for (int k = 2; k <= 10; ++k)
+                enabled.push_back(Widget<QPushButton>(s.comb, QStringLiteral("Comb%1Search").arg(k))->isEnabled());
+            return enabled;
+        };
+        const std::vector<bool> buttons = combButtons();
+        const bool optionsShown = s.comb->OptionsShown();
+        const NumberStates states = s.numbers->States();
+        const QImage checkList = s.numbers->CheckList()->grab().toImage();
+        if (c.lineThere) s.list->AddCombination({5, 11, 12});
+        s.StatsButton()->setChecked(c.statsDown);
+        const qsizetype linesBefore = s.list->Lines().size();
+
+        QPushButton* reInit = Widget<QPushButton>(s.tab, "ReInit");
+        QTest::mouseClick(reInit, Qt::LeftButton);
+        for (int n : {5, 11, 12}) QTest::mouseClick(NumberButton(s.tab, n), Qt::LeftButton);
+        QCOMPARE(reInit->text(), T("&Valider"));
+        QTest::mouseClick(reInit, Qt::LeftButton);
+
+        QVERIFY2(s.w.Pages()->currentWidget() == s.tab, c.what);
+        QCOMPARE(kind->currentText(), kindShown);
+        QVERIFY2(combButtons() == buttons, c.what);
+        QCOMPARE(s.comb->OptionsShown(), optionsShown);
+        QVERIFY2(s.numbers->States() == states, c.what);
+        QVERIFY2(s.numbers->CheckList()->grab().toImage() == checkList, c.what);
+        QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 3);
+        // The line, once, current, in statistics mode; the Sélections tab studies it.
+        QVERIFY2(s.StatsButton()->isChecked(), c.what);
+        QCOMPARE(s.list->Lines().size(), linesBefore + (c.lineThere ? 0 : 1));
+        QCOMPARE(s.SelectionsList()->currentItem()->text(), T("05 11 12  (3 N°)"));
+        QVERIFY2(s.RichText().startsWith("3 N:  5 11 12"), qPrintable(s.RichText()));
     }
 }
 
