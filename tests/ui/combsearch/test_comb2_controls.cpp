@@ -444,7 +444,7 @@ private slots:
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         // A second end without a start shows nothing new.
         alert->hide();
-        w.tab->Comb2()->AdaptationEnded();
+        w.tab->Comb2()->AdaptationEnded(true);
         QVERIFY(!alert->isVisible());
     }
 };
