@@ -37,6 +37,9 @@ inline constexpr char SortSimple[] = "Tri simple des combinaisons\nselon le prem
 inline constexpr char SortSimpleOneLine[] = "Tri simple des combinaisons selon le premier rang de gain";
 inline constexpr char SortDepthGainRanks[] = "Tri approfondi des combinaisons\nsur les rangs de gain uniquement";
 inline constexpr char SortDepthAllRanks[] = "Tri approfondi des combinaisons\nsur tous les rangs";
+// The depth texts on one line, as the end of a rank fill writes them.
+inline constexpr char SortDepthGainRanksOneLine[] = "Tri approfondi des combinaisons sur les rangs de gain uniquement";
+inline constexpr char SortDepthAllRanksOneLine[] = "Tri approfondi des combinaisons sur tous les rangs";
 inline constexpr char SortGains[] = "Tri des combinaisons ayant\nle plus ou moins rapporté";
 
 // "&Détails".

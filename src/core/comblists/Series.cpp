@@ -27,6 +27,15 @@ SeriesSwitch SeriesClick(CombLists& lists, CombEngine& engine, bool checked, Int
     series.BornesSeries = engine.Bornes();
     lists.ViderListe();
     if (current.Length() == nbTirages) {
+        // The consecutive pairs' bounds never stand for those of all pairs: unless the cache file
+        // gives them, the pairs' bounds are those left with all combinations on this interval,
+        // or pending.
+        BorneCacheState bornes = engine.Bornes();
+        if (current == series.IntervalleToutes)
+            bornes.Set(2, series.BornesToutes.N(2), series.BornesToutes.Borne(2));
+        else
+            bornes.Set(2, BorneCacheState::BorneAucunN, BornePair{0, 2});
+        engine.SetBornes(bornes);
         const Outcome read = engine.ReloadBorneCacheFile();
         if (!read)
             result.CacheMessage = read.message();

@@ -132,7 +132,29 @@ Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint
     return Outcome::Ok();
 }
 
+SearchEngineState BoundsToSave(const SearchEngineState& state, const std::optional<BoundsCacheContent>& file,
+                               int drawCount) {
+    if (!state.Series) return state;
+    const BorneCacheState kept = file && file->ForTheseDraws ? file->Bornes : BorneCacheState::NoneWith({0, 2});
+    SearchEngineState out = state;
+    out.Set(CombSizes::Min, kept.N(CombSizes::Min), kept.Borne(CombSizes::Min));
+    for (int k = CombSizes::Min + 1; k <= CombSizes::Max; ++k)
+        if (!state.HoldsFor(k, drawCount) && kept.HoldsFor(k, drawCount)) out.Set(k, kept.N(k), kept.Borne(k));
+    return out;
+}
+
 Outcome SaveBoundsCache(const QString& path, const SearchEngineState& state, int drawCount, uint64_t fingerprint) {
-    return SaveFileBytes(path, WriteBoundsCache(state, drawCount, fingerprint),
+    std::optional<BoundsCacheContent> file;
+    if (state.Series) {
+        // What the file holds now, when it is one of these draws' that reads whole.
+        QFile old(path);
+        if (old.exists() && CheckReadableFile(path, path) && old.size() <= kMaxFileSize &&
+            old.open(QIODevice::ReadOnly)) {
+            const OutcomeOf<BoundsCacheContent> read =
+                ParseBoundsCache(old.read(kMaxFileSize + 1), drawCount, fingerprint, QFileInfo(path).fileName());
+            if (read) file = read.value();
+        }
+    }
+    return SaveFileBytes(path, WriteBoundsCache(BoundsToSave(state, file, drawCount), drawCount, fingerprint),
                          Tr(CombSearchTexts::CacheCannotSave).arg(path));
 }

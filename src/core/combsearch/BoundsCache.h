@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The bounds cache file: nine lines "N Inf Sup" for k = 2..10 (BorneCacheN, BorneCache), then a
 // line "T fingerprint" naming the draws they were computed from: their number and the 64-bit
@@ -37,5 +38,12 @@ void ApplyBoundsCache(const BoundsCacheContent& content, SearchEngineState& stat
 // one changes nothing and gives the message; a file of other draws, or one that does not say
 // which, leaves every size pending.
 Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint, SearchEngineState& state);
-// Writes the nine sizes from the state; on failure the old file stays whole and the message says why.
+// What a save writes: the state, except in the Séries mode, where the bounds of size 2 are the
+// consecutive pairs' and never stand for those of all pairs: the file's own line of size 2 stays
+// (pending when the file holds none for these draws), and so do its lines of the sizes that the
+// state holds for no interval of drawCount draws.
+SearchEngineState BoundsToSave(const SearchEngineState& state, const std::optional<BoundsCacheContent>& file,
+                               int drawCount);
+// Writes the nine sizes from the state (BoundsToSave); on failure the old file stays whole and the
+// message says why.
 Outcome SaveBoundsCache(const QString& path, const SearchEngineState& state, int drawCount, uint64_t fingerprint);

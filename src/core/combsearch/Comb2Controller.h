@@ -88,9 +88,10 @@ public:
     virtual void HidePairSortControls() = 0;
     virtual void ShowElapsed(const QString& text) = 0;
     virtual void ShowMessage(const QString& instruction, const QString& content) = 0;
-    // The adaptation of the main list started (ComboBox1 disabled, status text) or ended.
+    // The adaptation of the main list started (ComboBox1 disabled, status text) or ended; whole
+    // when it went through every record, not when a stop left the list as it was.
     virtual void AdaptationStarted() = 0;
-    virtual void AdaptationEnded() = 0;
+    virtual void AdaptationEnded(bool whole) = 0;
 };
 
 // What a press reads from the tab besides the engine and the lists.

@@ -1,5 +1,7 @@
 #include "combsearch/CombBounds.h"
 
+#include "combsearch/SearchKernels.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -604,4 +606,19 @@ std::optional<BornePair> ComputeBounds(int k, const IntervalRows& interval, cons
     if (!sup) return std::nullopt;
     out.Sup = *sup;
     return out;
+}
+
+BornePair ConsecutivePairBounds(const IntervalRows& interval) {
+    BornePair out{INT_MAX, 0};
+    for (int i = 0; i + 1 < kNumbers; ++i) {
+        const int c = PairCount(interval, i, i + 1);
+        out.Inf = std::min(out.Inf, c);
+        out.Sup = std::max(out.Sup, c);
+    }
+    return out;
+}
+
+std::optional<BornePair> ComputeBoundsFor(int k, bool series, const IntervalRows& interval, const ParallelRun& run) {
+    if (series && k == CombSizes::Min) return ConsecutivePairBounds(interval);
+    return ComputeBounds(k, interval, run);
 }

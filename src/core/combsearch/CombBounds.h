@@ -11,6 +11,13 @@
 // included. Nothing when the run was stopped first, or when k is out of range.
 std::optional<BornePair> ComputeBounds(int k, const IntervalRows& interval, const ParallelRun& run = {});
 
+// The bounds the fields of size 2 show in the Séries mode: the fewest and the most draws of the
+// interval that hold one pair of consecutive numbers (n, n + 1).
+BornePair ConsecutivePairBounds(const IntervalRows& interval);
+// The bounds of size k as the mode names them: in the Séries mode those of size 2 are the
+// consecutive pairs'.
+std::optional<BornePair> ComputeBoundsFor(int k, bool series, const IntervalRows& interval, const ParallelRun& run = {});
+
 // The parts ComputeBounds chooses from, each exact on its own (tests check every one).
 namespace BoundsParts {
 

@@ -1,6 +1,7 @@
 #include "combsearch/CombKController.h"
 
 #include "app/Folders.h"
+#include "app/NumberFormat.h"
 #include "combsearch/BoundsCache.h"
 #include "combsearch/Comb2Controller.h"
 #include "combsearch/CombKSearch.h"
@@ -45,12 +46,13 @@ CombKAction CombKController::Press(const CombKPress& press) {
     const CombLayout layout = m_ranks.Layout(mode, k);
     const IntervalRows rows(m_draws.DrawTable, m_draws.TirageInf, m_draws.TirageSup);
     std::unique_ptr<EngineTask> task;
+    // The list held now stays until a search that ends replaces it.
     if (mostLeast) {
         const int length = rows.Count();
         task = std::make_unique<CombKTask<CombKMostLeast>>(
             m_self, [k, rows, layout](const ParallelRun& run) { return CombKMostLeastSearch(k, rows, layout, run); },
-            [k, length](CombKController& c, const CombKMostLeast& r, bool stopped, int64_t ms) {
-                c.MostLeastDone(k, r, length, stopped, ms);
+            [k, length, mode](CombKController& c, const CombKMostLeast& r, bool stopped, int64_t ms) {
+                c.MostLeastDone(k, mode, r, length, stopped, ms);
             });
     } else {
         // Fewer numbers than k: each combination holds them all; as many or more: the combinations
@@ -67,13 +69,14 @@ CombKAction CombKController::Press(const CombKPress& press) {
                 return tea ? CombKEcartsSearch(k, required, inside, rows, layout, low, high, run)
                            : CombKBornesSearch(k, required, inside, rows, layout, low, high, run);
             },
-            [k](CombKController& c, const CombKBornes& r, bool stopped, int64_t ms) { c.BornesDone(k, r, stopped, ms); });
+            [k, mode](CombKController& c, const CombKBornes& r, bool stopped, int64_t ms) {
+                c.BornesDone(k, mode, r, stopped, ms);
+            });
     }
     if (!m_engine.Start(std::move(task))) {
         m_view.ShowMessage(Tr(CombSearchTexts::BusyInstruction), QString());
         return CombKAction::Occupe;
     }
-    ResetMainList(k, mode);
     Started(k);
     return mostLeast ? CombKAction::PlusOuMoins : CombKAction::Bornes;
 }
@@ -95,18 +98,21 @@ void CombKController::ResetMainList(int k, ModeStockage mode) {
     m_view.ResetMainList();
 }
 
-void CombKController::AppendAndShow(int k, const RecordBatch& records, bool cut) {
+void CombKController::ReplaceMainList(int k, ModeStockage mode, const RecordBatch& records, const QString& cutMessage) {
+    ResetMainList(k, mode);
     CombList& list = m_lists.ListeComb;
     records.AppendTo(list);
-    const ModeStockage mode = list.Mode();
     if (mode != ModeStockage::PremierRang) list.SetRangsRemplis(false);
     m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.SortOn, m_ranks, k));
     m_view.ShowSortedCombinationList(k);
-    if (cut) m_view.ShowMessage(Tr(CombSearchTexts::CombKListCut).arg(CombKListCap), QString());
+    if (!cutMessage.isEmpty())
+        m_view.ShowMessage(cutMessage.arg(NumberFormat::FormatFloatPattern(double(CombKListCap), "#,##0")), QString());
 }
 
-void CombKController::MostLeastDone(int k, const CombKMostLeast& result, int length, bool stopped, int64_t elapsedMs) {
+void CombKController::MostLeastDone(int k, ModeStockage mode, const CombKMostLeast& result, int length, bool stopped,
+                                    int64_t elapsedMs) {
     Ended(k, elapsedMs);
+    // A stopped search keeps nothing: the bounds and the list stay as they were.
     if (stopped || !result.Completed) return;
     SearchEngineState& state = m_engine.State();
     state.Set(k, length, result.Bornes);
@@ -118,15 +124,12 @@ void CombKController::MostLeastDone(int k, const CombKMostLeast& result, int len
                                               DrawsFingerprint(m_draws.DrawTable));
         if (!saved) m_view.ShowMessage(saved.message(), QString());
     }
-    AppendAndShow(k, result.Records, result.Cut);
+    ReplaceMainList(k, mode, result.Records, result.Cut ? Tr(CombSearchTexts::CombKMostLeastListCut) : QString());
 }
 
-void CombKController::BornesDone(int k, const CombKBornes& result, bool stopped, int64_t elapsedMs) {
+void CombKController::BornesDone(int k, ModeStockage mode, const CombKBornes& result, bool stopped,
+                                 int64_t elapsedMs) {
     Ended(k, elapsedMs);
-    // A stopped search keeps nothing: its records were not in order of the combinations.
-    if (stopped || !result.Completed) {
-        m_view.ShowSortedCombinationList(k);
-        return;
-    }
-    AppendAndShow(k, result.Records, result.Cut);
+    if (stopped || !result.Completed) return;
+    ReplaceMainList(k, mode, result.Records, result.Cut ? Tr(CombSearchTexts::CombKListCut) : QString());
 }

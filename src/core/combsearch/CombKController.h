@@ -63,15 +63,18 @@ public:
     // The size whose search runs, 0 for none.
     int Running() const { return m_running; }
 
-    // Task completions, on the user-interface thread.
-    void MostLeastDone(int k, const CombKMostLeast& result, int length, bool stopped, int64_t elapsedMs);
-    void BornesDone(int k, const CombKBornes& result, bool stopped, int64_t elapsedMs);
+    // Task completions, on the user-interface thread. A search that ended replaces the main list
+    // with a list of `mode`, the mode chosen when it started; a stopped one changes nothing.
+    void MostLeastDone(int k, ModeStockage mode, const CombKMostLeast& result, int length, bool stopped,
+                       int64_t elapsedMs);
+    void BornesDone(int k, ModeStockage mode, const CombKBornes& result, bool stopped, int64_t elapsedMs);
 
 private:
     void Started(int k);
     void Ended(int k, int64_t elapsedMs);
     void ResetMainList(int k, ModeStockage mode);
-    void AppendAndShow(int k, const struct RecordBatch& records, bool cut);
+    // cutMessage, when not empty, is shown with the cap in place of %1.
+    void ReplaceMainList(int k, ModeStockage mode, const struct RecordBatch& records, const QString& cutMessage);
 
     SearchEngine& m_engine;
     CombLists& m_lists;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -19,17 +21,64 @@ NumberMask IndexesAbove(int x) {
     return m;
 }
 
-// What the lanes of one listing share: its rules, its count against the cap, and whether a cut or
-// a stop ended it.
+// Each lane takes the combinations that start with one prefix: their two smallest numbers (the
+// smallest alone for pairs), so that even the first numbers spread over the lanes.
+struct ItemPrefix {
+    int first;
+    int second;  // -1 for a prefix of one number
+    int Size() const { return second < 0 ? 1 : 2; }
+    int Last() const { return second < 0 ? first : second; }
+};
+
+// The prefixes of the k-combinations, in increasing order of the combinations.
+std::vector<ItemPrefix> Prefixes(int k) {
+    std::vector<ItemPrefix> items;
+    for (int a = 0; a + k <= kNumbers; ++a) {
+        if (k < 3) {
+            items.push_back({a, -1});
+            continue;
+        }
+        for (int b = a + 1; b + k - 1 <= kNumbers; ++b) items.push_back({a, b});
+    }
+    return items;
+}
+
+uint64_t Choose(int n, int k) {
+    if (k < 0 || n < k) return 0;
+    uint64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * uint64_t(n - k + i) / uint64_t(i);
+    return c;
+}
+
+// The steps of the bar each prefix is worth: its share of all the combinations, out of kListSteps.
+constexpr int kListSteps = 10000;
+std::vector<int> PrefixSteps(int k, const std::vector<ItemPrefix>& items) {
+    std::vector<uint64_t> weight(items.size());
+    uint64_t total = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        weight[i] = Choose(kNumbers - 1 - items[i].Last(), k - items[i].Size());
+        total += weight[i];
+    }
+    std::vector<int> steps(items.size());
+    uint64_t before = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const uint64_t from = before * kListSteps / std::max<uint64_t>(total, 1);
+        before += weight[i];
+        steps[i] = int(before * kListSteps / std::max<uint64_t>(total, 1) - from);
+    }
+    return steps;
+}
+
+// What the lanes of one listing share: its rules, its cap, whether a stop ended it, and the last
+// prefix it still needs once the prefixes up to it hold more combinations than the cap.
 struct Listing {
     int K;
     NumberMask Required;  // numbers every combination holds
     NumberMask Allowed;   // numbers a combination may hold
     const ParallelRun& Run;
     std::size_t Cap;
-    std::atomic<std::size_t> Total{0};
-    std::atomic<bool> Cut{false};
     std::atomic<bool> Stopped{false};
+    std::atomic<int> LastNeeded{INT_MAX};
 };
 
 // What both depth-first listers do alike: the prefix in ascending order, the required numbers
@@ -40,15 +89,24 @@ protected:
         for (int i = 0; i < kNumbers; ++i) m_above[std::size_t(i)] = IndexesAbove(i) & listing.Allowed;
     }
 
-    // Starts the combinations whose smallest number has index `first`; false when none can.
-    bool Begin(int first, std::vector<qint8>& out) {
+    // Starts the combinations of prefix number `item`; false when none can hold it.
+    bool Begin(int item, const ItemPrefix& prefix, std::vector<qint8>& out) {
+        m_item = item;
         m_out = &out;
-        if (Missed(-1, first) || !m_listing.Allowed.Has(first + 1)) return false;
-        m_prefix[0] = qint8(first + 1);
+        m_found = 0;
+        m_full = false;
+        if (Missed(-1, prefix.first) || !m_listing.Allowed.Has(prefix.first + 1)) return false;
+        m_prefix[0] = qint8(prefix.first + 1);
+        if (prefix.second < 0) return true;
+        if (Missed(prefix.first, prefix.second) || !m_listing.Allowed.Has(prefix.second + 1)) return false;
+        m_prefix[1] = qint8(prefix.second + 1);
         return true;
     }
+    // This prefix has one combination more than the cap, the earlier ones fill the list, or a
+    // stop came.
     bool Done() const {
-        return m_listing.Cut.load(std::memory_order_relaxed) || m_listing.Stopped.load(std::memory_order_relaxed);
+        return m_full || m_item > m_listing.LastNeeded.load(std::memory_order_relaxed) ||
+               m_listing.Stopped.load(std::memory_order_relaxed);
     }
     // Done, or a stop asked for now (it ends every lane).
     bool Ending() {
@@ -65,41 +123,44 @@ protected:
     }
     // Required numbers above x.
     bool RequiredAbove(int x) const { return (m_listing.Required & m_above[std::size_t(x)]).Size() > 0; }
-    // The prefix completed by number index x.
+    // The prefix completed by number index x. One more than the cap is kept: it tells the list is cut.
     void Emit(int size, int x) {
         m_prefix[std::size_t(size)] = qint8(x + 1);
-        if (m_listing.Total.fetch_add(1, std::memory_order_relaxed) >= m_listing.Cap) {
-            m_listing.Cut.store(true, std::memory_order_relaxed);
-            return;
-        }
         m_out->insert(m_out->end(), m_prefix.begin(), m_prefix.begin() + size + 1);
+        if (++m_found > m_listing.Cap) m_full = true;
     }
 
     Listing& m_listing;
     std::array<NumberMask, kNumbers> m_above{};
     std::array<qint8, 10> m_prefix{};
     std::vector<qint8>* m_out = nullptr;
+    int m_item = 0;
+    std::size_t m_found = 0;
+    bool m_full = false;
 };
 
 // Depth-first over the numbers in ascending order: the draws of a prefix, each reduced to the
 // numbers above its greatest, narrow at every step; a prefix held by fewer than `low` draws ends
-// its branch, and the last number is counted for all candidates at once.
+// its branch, and the last number is counted for all candidates at once. A low of 0 lists the
+// combinations never drawn too.
 class Lister : ListerBase {
 public:
     Lister(Listing& listing, const IntervalRows& interval, int low, int high)
-        : ListerBase(listing), m_interval(interval), m_low(std::max(low, 1)), m_high(high),
+        : ListerBase(listing), m_interval(interval), m_low(std::max(low, 0)), m_high(high),
           m_levels(std::size_t(listing.K) + 1) {}
 
-    // The combinations whose smallest number has index `first`, into out.
-    void Item(int first, std::vector<qint8>& out) {
-        if (!Begin(first, out)) return;
+    // The combinations of prefix number `item`, into out.
+    void Item(int item, const ItemPrefix& prefix, std::vector<qint8>& out) {
+        if (!Begin(item, prefix, out)) return;
         std::vector<NumberMask>& rows = m_levels[0];
         rows.clear();
-        const std::span<const uint64_t> col = m_interval.Column(first);
+        const NumberMask& above = m_above[std::size_t(prefix.Last())];
+        const std::span<const uint64_t> a = m_interval.Column(prefix.first);
+        const std::span<const uint64_t> b = m_interval.Column(prefix.Last());
         for (int w = 0; w < m_interval.Words(); ++w)
-            for (uint64_t bits = col[std::size_t(w)]; bits; bits &= bits - 1)
-                rows.push_back(m_interval.Mask(w * 64 + std::countr_zero(bits)) & m_above[std::size_t(first)]);
-        Extend(1, first, 0);
+            for (uint64_t bits = a[std::size_t(w)] & b[std::size_t(w)]; bits; bits &= bits - 1)
+                rows.push_back(m_interval.Mask(w * 64 + std::countr_zero(bits)) & above);
+        Extend(prefix.Size(), prefix.Last(), 0);
     }
 
 private:
@@ -113,7 +174,7 @@ private:
             for (const NumberMask& row : rows) row.ForEach([&](int index) { ++counts[std::size_t(index)]; });
             for (int x = last + 1; x < kNumbers && !Done(); ++x) {
                 if (Missed(last, x)) break;
-                if (RequiredAbove(x)) continue;
+                if (!m_listing.Allowed.Has(x + 1) || RequiredAbove(x)) continue;
                 const int c = counts[std::size_t(x)];
                 if (c >= m_low && c <= m_high) Emit(size, x);
             }
@@ -147,13 +208,16 @@ public:
     GapLister(Listing& listing, std::span<const NumberMask> window, int b)
         : ListerBase(listing), m_window(window), m_b(b), m_levels(std::size_t(listing.K) + 1) {}
 
-    void Item(int first, std::vector<qint8>& out) {
-        if (!Begin(first, out)) return;
+    void Item(int item, const ItemPrefix& prefix, std::vector<qint8>& out) {
+        if (!Begin(item, prefix, out)) return;
         std::vector<Open>& rows = m_levels[0];
         rows.clear();
-        for (int r = 0; r < int(m_window.size()); ++r)
-            rows.push_back({r, m_window[std::size_t(r)].Has(first + 1) ? 1 : 0});
-        Extend(1, first, 0);
+        for (int r = 0; r < int(m_window.size()); ++r) {
+            const NumberMask& d = m_window[std::size_t(r)];
+            const int hits = (d.Has(prefix.first + 1) ? 1 : 0) + (prefix.second >= 0 && d.Has(prefix.second + 1) ? 1 : 0);
+            rows.push_back({r, hits});
+        }
+        Extend(prefix.Size(), prefix.Last(), 0);
     }
 
 private:
@@ -214,33 +278,52 @@ private:
     std::vector<std::vector<Open>> m_levels;
 };
 
-// Runs one lister per lane over the smallest numbers, then joins their lists in order.
+// Runs one lister per lane over the prefixes, then joins their lists in order: the first `cap`
+// combinations in increasing order, whatever the lanes and their timing. A prefix is dropped
+// once the prefixes before it, all done, hold more than the cap.
 template <class L, class Make>
 CombinationsFound RunListers(int k, NumberMask required, NumberMask allowed, std::size_t cap, const ParallelRun& run,
                              Make&& make) {
     Listing listing{k, required, allowed, run, cap};
-    const int items = kNumbers - k + 1;  // the smallest number
-    run.SetProgressMax(items);
-    std::vector<std::vector<qint8>> parts(static_cast<std::size_t>(items));
+    const std::vector<ItemPrefix> items = Prefixes(k);
+    const int count = int(items.size());
+    const std::vector<int> steps = PrefixSteps(k, items);
+    run.SetProgressMax(kListSteps);
+    std::vector<std::vector<qint8>> parts(static_cast<std::size_t>(count));
+    std::vector<char> finished(static_cast<std::size_t>(count), 0);
+    std::mutex mutex;
+    int joined = 0;             // prefixes 0 .. joined - 1 are done, and all needed so far
+    std::size_t joinedTotal = 0;  // their combinations
     std::vector<std::unique_ptr<L>> lanes(std::size_t(run.Lanes()));
-    const bool all = run.For(items, [&](int item, int lane) {
+    // The bar moves by each prefix's share, not by one step per prefix.
+    const bool all = run.WithoutProgress().For(count, [&](int item, int lane) {
         std::unique_ptr<L>& lister = lanes[std::size_t(lane)];
         if (!lister) lister = make(listing);
-        lister->Item(item, parts[std::size_t(item)]);
+        lister->Item(item, items[std::size_t(item)], parts[std::size_t(item)]);
+        {
+            std::lock_guard lock(mutex);
+            finished[std::size_t(item)] = 1;
+            while (joined < count && finished[std::size_t(joined)] && joinedTotal <= cap) {
+                joinedTotal += parts[std::size_t(joined)].size() / std::size_t(k);
+                if (joinedTotal > cap) listing.LastNeeded.store(joined, std::memory_order_relaxed);
+                ++joined;
+            }
+        }
+        run.AddProgress(steps[std::size_t(item)]);
     });
     CombinationsFound found;
     found.Completed = all && !listing.Stopped.load();
-    found.Cut = listing.Cut.load();
-    for (const std::vector<qint8>& part : parts) found.Numbers.insert(found.Numbers.end(), part.begin(), part.end());
-    // The lanes reach the cap in no set order: a cut list holds `cap` of the combinations.
-    if (found.Cut) found.Numbers.resize(std::min(found.Numbers.size(), cap * std::size_t(k)));
+    const int last = std::min(listing.LastNeeded.load(), count - 1);
+    for (int i = 0; i <= last; ++i)
+        found.Numbers.insert(found.Numbers.end(), parts[std::size_t(i)].begin(), parts[std::size_t(i)].end());
+    found.Cut = found.Count(k) > cap;
+    if (found.Cut) found.Numbers.resize(cap * std::size_t(k));
     return found;
 }
 
 CombinationsFound Find(int k, const IntervalRows& interval, NumberMask required, NumberMask allowed, int low,
                        int high, std::size_t cap, const ParallelRun& run) {
-    if (k < 2 || k > CombSizes::Max || high < std::max(low, 1) || interval.Count() == 0)
-        return CombinationsFound{{}, false, true};
+    if (k < 2 || k > CombSizes::Max || high < std::max(low, 0)) return CombinationsFound{{}, false, true};
     return RunListers<Lister>(k, required, allowed, cap, run, [&](Listing& listing) {
         return std::make_unique<Lister>(listing, interval, low, high);
     });
@@ -256,15 +339,34 @@ CombinationsFound FindByGapRule(int k, const IntervalRows& interval, NumberMask 
     });
 }
 
-// Appends a record for every combination found.
-void AppendRecords(RecordBatch& batch, const CombinationsFound& found, int k, const IntervalRows& interval,
-                   const CombLayout& layout) {
-    std::vector<int> numbers(static_cast<std::size_t>(k));
-    for (std::size_t c = 0; c < found.Count(k); ++c) {
-        for (int i = 0; i < k; ++i) numbers[std::size_t(i)] = found.Numbers[c * std::size_t(k) + std::size_t(i)];
-        const std::vector<int16_t> rows = CombinationRows(interval, numbers);
-        batch.Append(CountRecord(layout, numbers, rows, interval.FirstDraw(), interval.LastDraw()));
+// Appends a record for every combination found, built over the lanes of `run`; false when a stop
+// came first (the batch is then left as it was).
+bool AppendRecords(RecordBatch& batch, const CombinationsFound& found, int k, const IntervalRows& interval,
+                   const CombLayout& layout, const ParallelRun& run) {
+    constexpr std::size_t kPerItem = 256;
+    const std::size_t n = found.Count(k);
+    const std::size_t stride = std::size_t(layout.Size);
+    const std::size_t start = batch.Words.size();
+    const int items = int((n + kPerItem - 1) / kPerItem);
+    // Nothing to build still ends the bar.
+    run.SetProgressMax(std::max(items, 1));
+    if (items == 0) run.AddProgress(1);
+    batch.Words.resize(start + n * stride);
+    const bool all = run.For(items, [&](int item, int) {
+        std::array<int, MaxCombNumbers> numbers{};
+        const std::span<const int> comb(numbers.data(), std::size_t(k));
+        for (std::size_t c = std::size_t(item) * kPerItem; c < std::min(n, std::size_t(item + 1) * kPerItem); ++c) {
+            for (int i = 0; i < k; ++i) numbers[std::size_t(i)] = found.Numbers[c * std::size_t(k) + std::size_t(i)];
+            const std::vector<qint16> record = NewCombRecord(layout, comb, CombinationBlock(interval, comb));
+            std::copy(record.begin(), record.end(), batch.Words.begin() + std::ptrdiff_t(start + c * stride));
+        }
+    });
+    if (!all) {
+        batch.Words.resize(start);
+        return false;
     }
+    batch.Count += int(n);
+    return true;
 }
 
 }  // namespace
@@ -278,19 +380,31 @@ CombKMostLeast CombKMostLeastSearch(int k, const IntervalRows& interval, const C
                                     const ParallelRun& run) {
     CombKMostLeast out;
     out.Records.Stride = layout.Size;
-    const std::optional<BornePair> bornes = ComputeBounds(k, interval, run);
+    // The bounds take the first half of the bar, the lists most of the rest, the records its end.
+    run.SetProgressMax(CombKSearchSteps);
+    TaskProgress phase;
+    constexpr int kListsStep = 500;
+    const std::optional<BornePair> bornes = ComputeBounds(k, interval, run.Slice(phase, 0, kListsStep));
     if (!bornes) return out;
     out.Bornes = *bornes;
-    const ParallelRun quiet = run.WithoutProgress();
+    std::vector<int> targets;
+    for (const int count : {bornes->Sup, bornes->Inf})
+        if (count > 0 && !(count == bornes->Inf && bornes->Inf == bornes->Sup)) targets.push_back(count);
+    const int listSpan = (CombKMostLeastRecordsStep - kListsStep) / std::max<int>(1, int(targets.size()));
+    CombinationsFound listed;
     std::size_t room = CombKListCap;
-    for (const int count : {bornes->Sup, bornes->Inf}) {
-        if (count <= 0 || (count == bornes->Inf && bornes->Inf == bornes->Sup)) continue;
-        const CombinationsFound found = CombinationsCounted(k, interval, count, count, room, quiet);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const int count = targets[i];
+        const CombinationsFound found =
+            CombinationsCounted(k, interval, count, count, room, run.Slice(phase, kListsStep + int(i) * listSpan, listSpan));
         if (!found.Completed) return out;
         out.Cut = out.Cut || found.Cut;
         room -= std::min(room, found.Count(k));
-        AppendRecords(out.Records, found, k, interval, layout);
+        listed.Numbers.insert(listed.Numbers.end(), found.Numbers.begin(), found.Numbers.end());
     }
+    if (!AppendRecords(out.Records, listed, k, interval, layout,
+                       run.Slice(phase, CombKMostLeastRecordsStep, CombKSearchSteps - CombKMostLeastRecordsStep)))
+        return out;
     out.Completed = true;
     return out;
 }
@@ -301,17 +415,23 @@ namespace {
 // (unless empty) the only numbers allowed; `find` lists them under those two masks.
 template <class FindIn>
 CombKBornes SelectionList(int k, const std::vector<int>& required, const std::vector<int>& inside,
-                          const IntervalRows& interval, const CombLayout& layout, FindIn&& find) {
+                          const IntervalRows& interval, const CombLayout& layout, const ParallelRun& run,
+                          FindIn&& find) {
     CombKBornes out;
     out.Records.Stride = layout.Size;
     NumberMask mask;
     for (const int n : required) mask.Set(n);
     NumberMask allowed = inside.empty() ? IndexesAbove(-1) : NumberMask{};
     for (const int n : inside) allowed.Set(n);
-    const CombinationsFound found = find(mask, allowed);
+    // The listing takes most of the bar, the records its end.
+    run.SetProgressMax(CombKSearchSteps);
+    TaskProgress phase;
+    const CombinationsFound found = find(mask, allowed, run.Slice(phase, 0, CombKRecordsStep));
     if (!found.Completed) return out;
     out.Cut = found.Cut;
-    AppendRecords(out.Records, found, k, interval, layout);
+    if (!AppendRecords(out.Records, found, k, interval, layout,
+                       run.Slice(phase, CombKRecordsStep, CombKSearchSteps - CombKRecordsStep)))
+        return out;
     out.Completed = true;
     return out;
 }
@@ -321,15 +441,17 @@ CombKBornes SelectionList(int k, const std::vector<int>& required, const std::ve
 CombKBornes CombKBornesSearch(int k, const std::vector<int>& required, const std::vector<int>& inside,
                               const IntervalRows& interval, const CombLayout& layout, int low, int high,
                               const ParallelRun& run) {
-    return SelectionList(k, required, inside, interval, layout, [&](NumberMask mask, NumberMask allowed) {
-        return Find(k, interval, mask, allowed, low, high, CombKListCap, run);
-    });
+    return SelectionList(k, required, inside, interval, layout, run,
+                         [&](NumberMask mask, NumberMask allowed, const ParallelRun& part) {
+                             return Find(k, interval, mask, allowed, low, high, CombKListCap, part);
+                         });
 }
 
 CombKBornes CombKEcartsSearch(int k, const std::vector<int>& required, const std::vector<int>& inside,
                               const IntervalRows& interval, const CombLayout& layout, int a, int b,
                               const ParallelRun& run) {
-    return SelectionList(k, required, inside, interval, layout, [&](NumberMask mask, NumberMask allowed) {
-        return FindByGapRule(k, interval, mask, allowed, a, b, CombKListCap, run);
-    });
+    return SelectionList(k, required, inside, interval, layout, run,
+                         [&](NumberMask mask, NumberMask allowed, const ParallelRun& part) {
+                             return FindByGapRule(k, interval, mask, allowed, a, b, CombKListCap, part);
+                         });
 }

@@ -13,9 +13,10 @@
 // interval, found from the draws, never by going through all C(70, k) of them.
 
 // The k-combinations counted from low to high times over the interval, numbers 1..70 ascending,
-// k numbers per combination one after the other, in increasing order of the combinations. Only
-// combinations that came out are listed (a low of 0 counts as 1). At most `cap` combinations:
-// Cut tells that more were left out. Completed is false when a stop cut the work short.
+// k numbers per combination one after the other, in increasing order of the combinations; a low
+// of 0 lists the combinations never drawn too. At most `cap` combinations, the first ones in that
+// order whatever the threads: Cut tells that more were left out. Completed is false when a stop
+// cut the work short. Progress: each prefix of two numbers by its share of the combinations.
 struct CombinationsFound {
     std::vector<qint8> Numbers;
     bool Cut = false;
@@ -28,9 +29,17 @@ CombinationsFound CombinationsCounted(int k, const IntervalRows& interval, int l
 // The most combinations a COMB k list takes.
 inline constexpr std::size_t CombKListCap = 200000;
 
+// The bar of a COMB k search goes to CombKSearchSteps; the records of the combinations found are
+// built from CombKRecordsStep on (CombKMostLeastRecordsStep for the most and least search).
+inline constexpr int CombKSearchSteps = 1000;
+inline constexpr int CombKRecordsStep = 850;
+inline constexpr int CombKMostLeastRecordsStep = 900;
+
 // COMB k of "Combinaisons les plus ou moins sorties": the exact bounds of size k, then the
 // k-combinations at the upper bound and, when it is above 0, those at the lower bound, as records
-// of `layout` whose full-match block holds the count and the statistics over the interval.
+// of `layout` whose full-match block holds the count and the statistics over the interval. The
+// list is cut at CombKListCap: the upper bound's first, then the lower bound's, each in increasing
+// order. Every phase tests the stop and moves the bar, which the phases share.
 struct CombKMostLeast {
     BornePair Bornes;
     RecordBatch Records;
@@ -40,9 +49,10 @@ struct CombKMostLeast {
 CombKMostLeast CombKMostLeastSearch(int k, const IntervalRows& interval, const CombLayout& layout,
                                     const ParallelRun& run = {});
 
-// COMB k of "Combinaisons selon les bornes": the k-combinations counted low..high times (at least
-// once) that hold every number of `required` and, unless `inside` is empty, only numbers of
-// `inside`, as records of `layout`.
+// COMB k of "Combinaisons selon les bornes": the k-combinations counted low..high times (a low of
+// 0 takes those never drawn too) that hold every number of `required` and, unless `inside` is
+// empty, only numbers of `inside`, as records of `layout`, the first CombKListCap in increasing
+// order.
 struct CombKBornes {
     RecordBatch Records;
     bool Cut = false;

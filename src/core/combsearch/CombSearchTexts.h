@@ -62,6 +62,8 @@ inline constexpr char AdaptationEnCours[] = "Adaptation de la liste en mémoire 
 // The notice at the end of an adaptation, its two lines, and how long it stays.
 inline constexpr char AdaptationTermineeLigne1[] = "Adaptation de la liste en mémoire";
 inline constexpr char AdaptationTermineeLigne2[] = "pour le nouvel intervalle terminée !";
+// The notice of an adaptation stopped before its end: the list keeps the interval it names.
+inline constexpr char AdaptationArreteeLigne2[] = "arrêtée : la liste reste sur son intervalle.";
 inline constexpr int AdaptationTermineeMs = 5000;
 
 // Bounds cache file.
@@ -94,9 +96,13 @@ inline constexpr char ListFileBadLine[] =
     "comme « 05 17  (08) ».";
 inline constexpr char ListFileCannotSave[] = "Impossible d'enregistrer la liste dans le fichier « %1 »";
 inline constexpr char ListLineNoCount[] = "La ligne « %1 » ne donne pas de nombre de sorties entre parenthèses.";
-// COMB 3 to COMB 10: the list cut at its cap.
+// COMB 3 to COMB 10: the list cut at its cap, and the order it keeps.
 inline constexpr char CombKListCut[] =
-    "Trop de combinaisons répondent : seules les %1 premières sont dans la liste.";
+    "Trop de combinaisons répondent : seules les %1 premières dans l'ordre croissant des numéros sont dans la "
+    "liste.";
+inline constexpr char CombKMostLeastListCut[] =
+    "Trop de combinaisons répondent : seules les %1 premières sont dans la liste, celles de la borne Sup puis "
+    "celles de la borne Inf, dans l'ordre croissant des numéros.";
 // LabelTemps after a search: the lead-in, then the seconds.
 inline constexpr char ElapsedLeadIn[] = "Durée du calcul : ";
 inline constexpr char ElapsedUnit[] = " s";

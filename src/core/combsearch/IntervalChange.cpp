@@ -27,19 +27,24 @@ namespace {
 // The bounds of several sizes over one interval, size after size.
 class MissingBoundsTask final : public EngineTask {
 public:
-    MissingBoundsTask(std::vector<int> sizes, IntervalRows rows, bool global, int drawCount, uint64_t fingerprint,
-                      QString cachePath)
-        : m_sizes(std::move(sizes)), m_rows(std::move(rows)), m_global(global), m_drawCount(drawCount),
-          m_fingerprint(fingerprint), m_cachePath(std::move(cachePath)) {}
+    MissingBoundsTask(std::vector<int> sizes, bool series, IntervalRows rows, bool global, int drawCount,
+                      uint64_t fingerprint, QString cachePath)
+        : m_sizes(std::move(sizes)), m_series(series), m_rows(std::move(rows)), m_global(global),
+          m_drawCount(drawCount), m_fingerprint(fingerprint), m_cachePath(std::move(cachePath)) {}
 
     bool Run(TaskControl& control) override {
-        control.SetProgressMax(int(m_sizes.size()));
+        // Each size moves its own part of the bar.
+        constexpr int kStepsPerSize = 100;
+        const ParallelRun& run = control.Parallel();
+        run.SetProgressMax(int(m_sizes.size()) * kStepsPerSize);
+        TaskProgress phase;
         for (const int k : m_sizes) {
             if (control.StopRequested()) return false;
-            const std::optional<BornePair> b = ComputeBounds(k, m_rows, control.Parallel().WithoutProgress());
+            const int done = int(m_found.size());
+            const std::optional<BornePair> b =
+                ComputeBoundsFor(k, m_series, m_rows, run.Slice(phase, done * kStepsPerSize, kStepsPerSize));
             if (!b) return false;
             m_found.push_back({k, *b});
-            control.SetProgress(int(m_found.size()));
         }
         return true;
     }
@@ -57,6 +62,7 @@ public:
 
 private:
     const std::vector<int> m_sizes;
+    const bool m_series;
     const IntervalRows m_rows;
     const bool m_global;
     const int m_drawCount;
@@ -76,5 +82,6 @@ bool StartComputeMissingBounds(SearchEngine& engine, const std::vector<int>& siz
     const bool global = rows.Count() == table.Count() && rows.Count() > 0;
     const uint64_t fingerprint = global ? DrawsFingerprint(table) : 0;
     return engine.Start(
-        std::make_unique<MissingBoundsTask>(sizes, std::move(rows), global, table.Count(), fingerprint, cachePath));
+        std::make_unique<MissingBoundsTask>(sizes, engine.State().Series, std::move(rows), global, table.Count(),
+                                            fingerprint, cachePath));
 }

@@ -25,8 +25,9 @@ IntervalButtonStep IntervalButtonCheck(bool busy, int intervalLength, int drawCo
 bool SelectionRevalidated(bool global, bool series);
 
 // Computes the bounds of every size of `sizes` over draws tirageInf..tirageSup as one task of the
-// engine. Its completion writes the bounds it found with their length, each size at once, and
-// over the global interval (every draw of the table) saves the cache file unless cachePath is
-// empty. A stop keeps the sizes already computed. False when refused (busy, no size).
+// engine (in the Séries mode, size 2 is the consecutive pairs'). Its completion writes the bounds
+// it found with their length, each size at once, and over the global interval (every draw of the
+// table) saves the cache file unless cachePath is empty. A stop keeps the sizes already computed.
+// False when refused (busy, no size).
 bool StartComputeMissingBounds(SearchEngine& engine, const std::vector<int>& sizes, const DrawTable& table,
                                int tirageInf, int tirageSup, const QString& cachePath);

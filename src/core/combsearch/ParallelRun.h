@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 // How far a task has gone: value out of max, written by the worker, read by a timer of the screen.
@@ -12,6 +13,12 @@ struct TaskProgress {
     std::atomic<int> value{0};
     std::atomic<int> max{0};
 };
+
+// The value a slice base..base + span of a bar shows once `value` of `max` steps of its part are done.
+inline int SliceValue(int base, int span, int value, int max) {
+    if (max <= 0) return base;
+    return base + int(int64_t(std::clamp(value, 0, max)) * span / max);
+}
 
 // The threads, the stop flag and the progress a kernel runs with. Without a pool the calling
 // thread does all the work; without a flag nothing stops it.
@@ -23,13 +30,37 @@ public:
 
     bool StopRequested() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
     void SetProgressMax(int max) const {
-        if (m_progress) m_progress->max.store(max, std::memory_order_relaxed);
+        if (m_slice) {
+            m_slice->max.store(max, std::memory_order_relaxed);
+            Publish();
+        } else if (m_progress) {
+            m_progress->max.store(max, std::memory_order_relaxed);
+        }
     }
     void AddProgress(int n) const {
-        if (m_progress) m_progress->value.fetch_add(n, std::memory_order_relaxed);
+        if (m_slice) {
+            m_slice->value.fetch_add(n, std::memory_order_relaxed);
+            Publish();
+        } else if (m_progress) {
+            m_progress->value.fetch_add(n, std::memory_order_relaxed);
+        }
     }
     // The same threads and stop flag, for a kernel that reports its progress itself.
     ParallelRun WithoutProgress() const { return ParallelRun(m_pool, m_stop, nullptr); }
+    // One phase of a task in several: a kernel given the returned run counts its own steps in
+    // `slice` (its max and value), and this run's bar moves from base to base + span meanwhile,
+    // never back. Base and span are out of the max this run was given; slice outlives the run.
+    ParallelRun Slice(TaskProgress& slice, int base, int span) const {
+        slice.value.store(0, std::memory_order_relaxed);
+        slice.max.store(0, std::memory_order_relaxed);
+        ParallelRun part(m_pool, m_stop, m_progress);
+        if (m_slice) return part.WithoutProgress();  // one level of phases only
+        part.m_slice = &slice;
+        part.m_base = base;
+        part.m_span = span;
+        part.Publish();
+        return part;
+    }
     // Threads that For runs on, the calling one included.
     int Lanes() const { return m_pool ? std::max(1, m_pool->maxThreadCount()) : 1; }
 
@@ -70,6 +101,16 @@ public:
     }
 
 private:
+    // The slice's share of the task's bar; the bar never goes back when threads race.
+    void Publish() const {
+        if (!m_progress) return;
+        const int shown = SliceValue(m_base, m_span, m_slice->value.load(std::memory_order_relaxed),
+                                     m_slice->max.load(std::memory_order_relaxed));
+        int seen = m_progress->value.load(std::memory_order_relaxed);
+        while (shown > seen && !m_progress->value.compare_exchange_weak(seen, shown, std::memory_order_relaxed)) {
+        }
+    }
+
     struct Shared {
         std::atomic<int> next{0};
         std::atomic<bool> stopped{false};
@@ -81,4 +122,7 @@ private:
     QThreadPool* m_pool = nullptr;
     const std::atomic<bool>* m_stop = nullptr;
     TaskProgress* m_progress = nullptr;
+    TaskProgress* m_slice = nullptr;
+    int m_base = 0;
+    int m_span = 0;
 };

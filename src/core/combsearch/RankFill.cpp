@@ -139,15 +139,18 @@ public:
     }
 
     void Complete(SearchEngine& engine, const TaskEnd& end) override {
-        const bool applied = m_plan.Examines && ApplyRankFill(m_list, m_result);
-        const bool whole = applied && m_result.Done == m_result.Count;
-        if (m_kind == RankFillKind::Remplir) {
-            if (m_plan.Examines) m_list.SetRangsRemplis(whole);
-        } else if (whole) {
-            m_list.SetInterval(m_interval);
-        }
         (void)end;
-        emit engine.RangsFinished(m_kind == RankFillKind::Adaptation, whole);
+        const bool through = m_result.Done == m_result.Count;
+        if (m_kind == RankFillKind::Adaptation) {
+            // All or nothing: a list half adapted would mix two intervals under the name of one.
+            const bool whole = m_plan.Examines && through && ApplyRankFill(m_list, m_result);
+            if (whole) m_list.SetInterval(m_interval);
+            emit engine.RangsFinished(true, whole);
+            return;
+        }
+        const bool whole = m_plan.Examines && ApplyRankFill(m_list, m_result) && through;
+        if (m_plan.Examines) m_list.SetRangsRemplis(whole);
+        emit engine.RangsFinished(false, whole);
     }
 
 private:

@@ -77,10 +77,11 @@ bool ApplyRankFill(CombList& list, const RankFillResult& result);
 
 // Starts the fill of the lower ranks (kind Remplir) or the adaptation of every block (kind
 // Adaptation) of `list` over draws tirageInf..tirageSup as a task of the engine. The task works on
-// a copy of the records, so the list can be read meanwhile; its completion writes back the
-// records it went through. The fill then sets the list's RangsRemplis when it went through every
-// record (a stop clears it; in storage mode 0 it is left as it was); the adaptation gives the
-// list the interval when it went through every record. The list must not be changed until the
-// engine is idle. False when the engine refused (busy) or the list has no layout.
+// a copy of the records, so the list can be read meanwhile. The fill's completion writes back the
+// records it went through and sets the list's RangsRemplis when it went through every record (a
+// stop clears it; in storage mode 0 it is left as it was). The adaptation's completion writes
+// every record and gives the list the interval only when it went through every record; a stopped
+// adaptation changes nothing. The list must not be changed until the engine is idle. False when
+// the engine refused (busy) or the list has no layout.
 bool StartRankFill(SearchEngine& engine, CombList& list, RankFillKind kind, const DrawTable& table, int tirageInf,
                    int tirageSup);

@@ -13,6 +13,6 @@ Outcome SearchCombEngine::ReloadBorneCacheFile() {
 void SearchCombEngine::ApplyDrawInterval(int previousInf, int previousSup) {
     if (previousInf == m_draws.TirageInf && previousSup == m_draws.TirageSup) return;
     // A refusal (a computation runs) leaves the bounds as they were; the callers refuse first.
-    (void)m_engine.IntervalChanged(m_draws.DrawTable, m_draws.TirageInf, m_draws.TirageSup, m_series,
+    (void)m_engine.IntervalChanged(m_draws.DrawTable, m_draws.TirageInf, m_draws.TirageSup, m_state.Series,
                                    m_folders.BoundsCacheFile());
 }

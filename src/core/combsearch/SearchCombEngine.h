@@ -23,12 +23,11 @@ public:
     bool RequestStop() override { return m_engine.RequestStop(); }
     void ApplyDrawInterval(int previousInf, int previousSup) override;
 
-    void SetSeries(bool series) override { m_series = series; }
+    void SetSeries(bool series) override { m_state.Series = series; }
 
 private:
     const DrawData& m_draws;
     const Folders& m_folders;
     SearchEngineState m_state;
     SearchEngine m_engine;
-    bool m_series = false;
 };

@@ -30,12 +30,13 @@ int64_t NowMs() {
 // The bounds of one size over one interval; the completion writes them with their length.
 class BoundsTask final : public EngineTask {
 public:
-    BoundsTask(int k, IntervalRows rows, bool global, int drawCount, uint64_t fingerprint, QString cachePath)
-        : m_k(k), m_rows(std::move(rows)), m_global(global), m_drawCount(drawCount), m_fingerprint(fingerprint),
-          m_cachePath(std::move(cachePath)) {}
+    BoundsTask(int k, bool series, IntervalRows rows, bool global, int drawCount, uint64_t fingerprint,
+               QString cachePath)
+        : m_k(k), m_series(series), m_rows(std::move(rows)), m_global(global), m_drawCount(drawCount),
+          m_fingerprint(fingerprint), m_cachePath(std::move(cachePath)) {}
 
     bool Run(TaskControl& control) override {
-        m_result = ComputeBounds(m_k, m_rows, control.Parallel());
+        m_result = ComputeBoundsFor(m_k, m_series, m_rows, control.Parallel());
         return m_result.has_value();
     }
 
@@ -52,6 +53,7 @@ public:
 
 private:
     const int m_k;
+    const bool m_series;
     const IntervalRows m_rows;
     const bool m_global;
     const int m_drawCount;
@@ -160,7 +162,8 @@ bool SearchEngine::StartComputeBounds(int k, const DrawTable& table, int tirageI
     IntervalRows rows(table, tirageInf, tirageSup);
     const bool global = rows.Count() == table.Count() && rows.Count() > 0;
     const uint64_t fingerprint = global ? DrawsFingerprint(table) : 0;
-    return Start(std::make_unique<BoundsTask>(k, std::move(rows), global, table.Count(), fingerprint, cachePath));
+    return Start(std::make_unique<BoundsTask>(k, m_state.Series, std::move(rows), global, table.Count(), fingerprint,
+                                              cachePath));
 }
 
 Outcome SearchEngine::LoadBoundsCache(const QString& cachePath, const DrawTable& table) {

@@ -22,6 +22,8 @@ struct SearchEngineState : BorneCacheState {
     int64_t FinCalcul = 0;
     // Raised by an import into the statistics until its completion.
     bool ImportStatsActif = false;
+    // The Séries mode: the bounds of size 2 are those of the consecutive pairs.
+    bool Series = false;
 
     const BorneCacheState& Bornes() const { return *this; }
     void SetBornes(const BorneCacheState& bornes) { static_cast<BorneCacheState&>(*this) = bornes; }

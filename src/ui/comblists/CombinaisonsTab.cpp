@@ -716,8 +716,8 @@ void CombinaisonsTab::ShowRanksFilled(bool whole) {
         w->setEnabled(true);
     if (!m_depthSortBox->isChecked()) return;
     const ModeStockage mode = m_session.ListesComb().CombMode();
-    if (mode == ModeStockage::RangsDeGain) m_sortInForceLabel->setText(Utf8(SortDepthGainRanks));
-    if (mode == ModeStockage::TousLesRangs) m_sortInForceLabel->setText(Utf8(SortDepthAllRanks));
+    if (mode == ModeStockage::RangsDeGain) m_sortInForceLabel->setText(Utf8(SortDepthGainRanksOneLine));
+    if (mode == ModeStockage::TousLesRangs) m_sortInForceLabel->setText(Utf8(SortDepthAllRanksOneLine));
     for (QWidget* w : {static_cast<QWidget*>(m_rankGroup), static_cast<QWidget*>(m_rankEdit),
                        static_cast<QWidget*>(m_rankUpDown)})
         w->setEnabled(true);

@@ -69,8 +69,8 @@ Comb2Controller* Comb2Controls::Controller() {
                                                              m_session.RangsComb(), m_session.Dossiers(), *this);
             m_combK = std::make_unique<CombKController>(*engine, m_session.ListesComb(), m_session.Draws(),
                                                         m_session.RangsComb(), m_session.Dossiers(), *this);
-            connect(engine, &SearchEngine::RangsFinished, this, [this](bool adaptation, bool) {
-                if (adaptation) AdaptationEnded();
+            connect(engine, &SearchEngine::RangsFinished, this, [this](bool adaptation, bool whole) {
+                if (adaptation) AdaptationEnded(whole);
             });
         }
     }
@@ -239,7 +239,7 @@ void Comb2Controls::BoundsTaskEnded() {
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
 }
 
-void Comb2Controls::AdaptationEnded() {
+void Comb2Controls::AdaptationEnded(bool whole) {
     if (m_tab.StudyKindEnabled()) return;
     m_tab.SetStudyKindEnabled(true);
     m_services.BarreEtat->ShowText(QString());
@@ -247,10 +247,11 @@ void Comb2Controls::AdaptationEnded() {
     SetProgressRange(0, true);
     SetStopLook(m_tab.IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
-    if (!m_alert) {
-        // Tahoma bold, its size following the screen's scale like the other captions.
-        m_alert = new AlertWindow({Tr(CombSearchTexts::AdaptationTermineeLigne1), Tr(CombSearchTexts::AdaptationTermineeLigne2)},
-                                  10 * m_session.Echelles().EchelleEcran, m_tab.window());
-    }
+    // The notice tells a stopped adaptation from a finished one.
+    const QStringList lines{Tr(CombSearchTexts::AdaptationTermineeLigne1),
+                            Tr(whole ? CombSearchTexts::AdaptationTermineeLigne2 : CombSearchTexts::AdaptationArreteeLigne2)};
+    // Tahoma bold, its size following the screen's scale like the other captions.
+    if (!m_alert) m_alert = new AlertWindow(lines, 10 * m_session.Echelles().EchelleEcran, m_tab.window());
+    else m_alert->SetLines(lines);
     m_alert->ShowFor(CombSearchTexts::AdaptationTermineeMs);
 }

@@ -177,15 +177,17 @@ void IntervalControls::StartAdaptation() {
 }
 
 // The adaptation's completion runs while the engine still counts it: the end waits for Finished.
-void IntervalControls::AdaptationEnded(bool adaptation, bool) {
-    if (adaptation && m_adapting) m_adaptationEnded = true;
+void IntervalControls::AdaptationEnded(bool adaptation, bool whole) {
+    if (!adaptation || !m_adapting) return;
+    m_adaptationEnded = true;
+    m_adaptationWhole = whole;
 }
 
 void IntervalControls::FinishAdaptation() {
     m_adaptationEnded = false;
     m_adapting = false;
     // The mode box back, the status text emptied and the notice of the end.
-    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationEnded();
+    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationEnded(m_adaptationWhole);
     // A disabled mode box is what tells that an adaptation (or a computation of bounds) runs.
     m_tab.SetStudyKindEnabled(true);
     SearchEngine* engine = Engine();

@@ -55,6 +55,7 @@ private:
     Then m_then = Then::Nothing;
     bool m_adapting = false;        // an adaptation this class started runs
     bool m_adaptationEnded = false;  // its completion came; the end follows once the engine is idle
+    bool m_adaptationWhole = false;  // it went through every record
     bool m_boundsRunning = false;    // a computation of missing bounds this class started runs
     int m_thenK = 0;
     int m_previousInf = 0;

@@ -54,6 +54,8 @@ AlertWindow::AlertWindow(const QStringList& lines, double points, QWidget* owner
     connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
 }
 
+void AlertWindow::SetLines(const QStringList& lines) { m_text->setText(lines.join(u'\n')); }
+
 void AlertWindow::ShowFor(int milliseconds) {
     adjustSize();
     const QScreen* screen = m_owner && m_owner->screen() ? m_owner->screen() : this->screen();

@@ -14,6 +14,8 @@ public:
     // `lines` are shown one under the other in bold; `points` is the scaled font size.
     AlertWindow(const QStringList& lines, double points, QWidget* owner);
 
+    // Replaces the lines of the notice.
+    void SetLines(const QStringList& lines);
     // Shows the notice (again) for `milliseconds`.
     void ShowFor(int milliseconds);
 

@@ -75,20 +75,32 @@ TEST(Series, EndingOnTheWholeTableReadsTheBoundsCacheFile) {
     EXPECT_EQ(engine.bornes, cached);
     EXPECT_TRUE(end.CacheMessage.isEmpty());
 
-    // No file: the bounds stay, silently. A malformed one: they stay, and its message is given.
+    // No file: the bounds stay, silently, but those of the consecutive pairs never stand for all
+    // pairs': size 2 takes back what all combinations had on this interval. A malformed file:
+    // the same, and its message is given.
     engine.cacheFile.reset();
     SeriesClick(lists, engine, true, whole, kDraws, {});
     engine.bornes = Bornes(100, 1, 2);
     end = SeriesClick(lists, engine, false, whole, kDraws, {});
-    EXPECT_EQ(engine.bornes, Bornes(100, 1, 2));
+    BorneCacheState expected = Bornes(100, 1, 2);
+    expected.Set(2, 100, cached.Borne(2));
+    EXPECT_EQ(engine.bornes, expected);
     EXPECT_TRUE(end.CacheMessage.isEmpty());
 
     SeriesClick(lists, engine, true, whole, kDraws, {});
     engine.bornes = Bornes(100, 1, 2);
     engine.cacheFailure = QStringLiteral("fichier abîmé");
     end = SeriesClick(lists, engine, false, whole, kDraws, {});
-    EXPECT_EQ(engine.bornes, Bornes(100, 1, 2));
+    EXPECT_EQ(engine.bornes, expected);
     EXPECT_EQ(end.CacheMessage, QStringLiteral("fichier abîmé"));
+
+    // Series started on another interval: the pairs' bounds are pending.
+    SeriesClick(lists, engine, true, Intervalle{10, 60}, kDraws, {});
+    engine.bornes = Bornes(100, 1, 2);
+    SeriesClick(lists, engine, false, whole, kDraws, {});
+    EXPECT_EQ(engine.bornes.N(2), BorneCacheState::BorneAucunN);
+    EXPECT_EQ(engine.bornes.Borne(2), (BornePair{0, 2}));
+    EXPECT_EQ(engine.bornes.Borne(3), Bornes(100, 1, 2).Borne(3));
 }
 
 TEST(Series, EndingOnAnotherShortIntervalMarksEveryBoundAsNotComputed) {

@@ -588,7 +588,7 @@ struct FakeView final : Comb2View {
     void ShowElapsed(const QString& t) override { elapsed = t; }
     void ShowMessage(const QString& instruction, const QString&) override { messages.append(instruction); }
     void AdaptationStarted() override { ++adaptations; }
-    void AdaptationEnded() override {}
+    void AdaptationEnded(bool) override {}
 };
 
 struct ControllerFixture {

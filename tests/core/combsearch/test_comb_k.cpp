@@ -17,7 +17,9 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <thread>
 
 using namespace combtest;
 
@@ -71,6 +73,57 @@ struct Case {
     int k;
 };
 
+// The next k-combination of 1..70 in increasing order; false after the last one.
+bool NextCombination(Comb& c) {
+    const int k = int(c.size());
+    int i = k - 1;
+    while (i >= 0 && c[size_t(i)] == 70 - (k - 1 - i)) --i;
+    if (i < 0) return false;
+    ++c[size_t(i)];
+    for (int j = i + 1; j < k; ++j) c[size_t(j)] = c[size_t(j) - 1] + 1;
+    return true;
+}
+
+// The first `cap` k-combinations in increasing order whose count (countOf) lies in low..high,
+// and whether more follow. The combinations never drawn are walked one by one when low is 0.
+struct FirstFound {
+    std::vector<Comb> combs;
+    bool more = false;
+};
+template <class CountOf>
+FirstFound FirstCounted(int k, int low, int high, std::size_t cap, CountOf&& countOf) {
+    FirstFound out;
+    Comb c(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i) c[size_t(i)] = i + 1;
+    do {
+        const int n = countOf(c);
+        if (n < low || n > high) continue;
+        if (out.combs.size() == cap) {
+            out.more = true;
+            break;
+        }
+        out.combs.push_back(c);
+    } while (NextCombination(c));
+    return out;
+}
+FirstFound FirstCounted(const std::map<Comb, int>& counts, int k, int low, int high, std::size_t cap) {
+    if (low == 0)
+        return FirstCounted(k, low, high, cap, [&](const Comb& c) {
+            const auto it = counts.find(c);
+            return it == counts.end() ? 0 : it->second;
+        });
+    FirstFound out;
+    for (const auto& [comb, n] : counts) {
+        if (n < low || n > high) continue;
+        if (out.combs.size() == cap) {
+            out.more = true;
+            break;
+        }
+        out.combs.push_back(comb);
+    }
+    return out;
+}
+
 }  // namespace
 
 // The combinations counted low..high times, and the most and least list, against an enumeration
@@ -100,14 +153,15 @@ TEST(CombK, CombinationsAtCountsMatchTheEnumeration) {
         const bool everyOneOut = counts.size() == Binomial(70, c.k);
         const BornePair bounds{everyOneOut ? fewest : 0, most};
 
-        for (const auto& [low, high] : {std::pair{most, most}, std::pair{1, 1}, std::pair{0, 2}, std::pair{2, most}}) {
-            std::vector<Comb> expected;
-            for (const auto& [comb, n] : counts)
-                if (n >= std::max(low, 1) && n <= high) expected.push_back(comb);
-            const CombinationsFound found = CombinationsCounted(c.k, c.rows, low, high, 10'000'000, run);
+        // A low of 0 takes the combinations never drawn too: those lists are cut short.
+        for (const auto& [low, high] :
+             {std::pair{most, most}, std::pair{1, 1}, std::pair{0, 2}, std::pair{0, 0}, std::pair{2, most}}) {
+            const std::size_t cap = low == 0 ? 3000 : 10'000'000;
+            const FirstFound expected = FirstCounted(counts, c.k, low, high, cap);
+            const CombinationsFound found = CombinationsCounted(c.k, c.rows, low, high, cap, run);
             EXPECT_TRUE(found.Completed);
-            EXPECT_FALSE(found.Cut);
-            EXPECT_EQ(Split(found.Numbers, c.k), expected) << low << ".." << high;
+            EXPECT_EQ(found.Cut, expected.more) << low << ".." << high;
+            EXPECT_EQ(Split(found.Numbers, c.k), expected.combs) << low << ".." << high;
         }
 
         const CombLayout& layout = Ranks().Layout(ModeStockage::TousLesRangs, c.k);
@@ -144,20 +198,96 @@ TEST(CombK, BoundsSearchHoldsOrStaysInsideTheSelection) {
     const std::vector<int> pair{7, 19};
     const std::vector<int> six{3, 7, 19, 30, 41, 66};
     std::vector<Comb> holding, inside;
-    for (const auto& [comb, n] : counts) {
-        if (n < 1 || n > 2) continue;
-        if (std::includes(comb.begin(), comb.end(), pair.begin(), pair.end())) holding.push_back(comb);
-        if (std::includes(six.begin(), six.end(), comb.begin(), comb.end())) inside.push_back(comb);
-    }
+    for (const auto& [comb, n] : counts)
+        if (n >= 1 && n <= 2 && std::includes(comb.begin(), comb.end(), pair.begin(), pair.end())) holding.push_back(comb);
+    // From 0: the triples of the six never drawn are in too.
+    for (size_t a = 0; a < six.size(); ++a)
+        for (size_t b = a + 1; b < six.size(); ++b)
+            for (size_t c = b + 1; c < six.size(); ++c) {
+                const Comb comb{six[a], six[b], six[c]};
+                if (!counts.contains(comb) || counts.at(comb) <= 2) inside.push_back(comb);
+            }
+    ASSERT_LT(std::count_if(inside.begin(), inside.end(), [&](const Comb& t) { return counts.contains(t); }),
+              std::ptrdiff_t(inside.size()));
     const CombKBornes a = CombKBornesSearch(k, pair, {}, rows, layout, 1, 2);
     EXPECT_TRUE(a.Completed);
     EXPECT_EQ(Listed(a, layout), holding);
     const CombKBornes b = CombKBornesSearch(k, {}, six, rows, layout, 0, 2);
     EXPECT_EQ(Listed(b, layout), inside);
-    // A cap cuts the list and says so.
+    // A cap cuts the list and says so: the first combinations in order are kept.
     const CombinationsFound capped = CombinationsCounted(k, rows, 1, 1, 5);
     EXPECT_TRUE(capped.Cut);
-    EXPECT_EQ(capped.Count(k), 5u);
+    EXPECT_EQ(Split(capped.Numbers, k), FirstCounted(counts, k, 1, 1, 5).combs);
+}
+
+// More combinations than the cap: the list is the first CombKListCap in increasing order, the
+// same on every run whatever the threads; the records hold each one's count.
+TEST(CombK, ACutListIsTheFirstInOrderOnEveryRun) {
+    const IntervalRows rows = RealSlice(12000, 300);
+    const int k = 4;
+    // Every 4-subset of every draw counted, by colex rank.
+    std::vector<uint16_t> counts(size_t(Binomial(70, k)), 0);
+    auto rank = [&](const Comb& c) {
+        uint64_t r = 0;
+        for (int i = 0; i < k; ++i) r += Binomial(c[size_t(i)] - 1, i + 1);
+        return size_t(r);
+    };
+    for (const NumberMask& m : rows.Masks()) {
+        Comb numbers;
+        m.ForEach([&](int index) { numbers.push_back(index + 1); });
+        for (size_t a = 0; a < numbers.size(); ++a)
+            for (size_t b = a + 1; b < numbers.size(); ++b)
+                for (size_t c = b + 1; c < numbers.size(); ++c)
+                    for (size_t d = c + 1; d < numbers.size(); ++d) ++counts[rank({numbers[a], numbers[b], numbers[c], numbers[d]})];
+    }
+    const FirstFound expected = FirstCounted(k, 1, 1, CombKListCap, [&](const Comb& c) { return int(counts[rank(c)]); });
+    ASSERT_TRUE(expected.more);
+    const CombLayout& layout = Ranks().Layout(ModeStockage::PremierRang, k);
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    std::atomic<bool> stop{false};
+    for (const ParallelRun& run : {ParallelRun(&pool, &stop), ParallelRun(&pool, &stop), ParallelRun()}) {
+        const CombKBornes r = CombKBornesSearch(k, {}, {}, rows, layout, 1, 1, run);
+        ASSERT_TRUE(r.Completed);
+        EXPECT_TRUE(r.Cut);
+        ASSERT_EQ(Listed(r, layout), expected.combs);
+        for (int i = 0; i < r.Records.Count; i += 9973)
+            EXPECT_EQ(BlockAt(std::span<const qint16>(r.Records.Words.data() + size_t(i) * size_t(layout.Size), size_t(layout.Size)),
+                              layout.BlockOfRank[size_t(k)]).NbFois, 1);
+    }
+}
+
+// Every COMB k search moves its bar through all its phases to the end.
+TEST(CombK, TheBarReachesItsEndWhenASearchEnds) {
+    const IntervalRows rows = RealSlice(16000, 60);
+    QThreadPool pool;
+    pool.setMaxThreadCount(3);
+    std::atomic<bool> stop{false};
+    struct BarCase {
+        const char* name;
+        std::function<bool(const ParallelRun&)> search;
+    };
+    const BarCase cases[] = {
+        {"plus ou moins, k = 4", [&](const ParallelRun& run) {
+             return CombKMostLeastSearch(4, rows, Ranks().Layout(ModeStockage::TousLesRangs, 4), run).Completed;
+         }},
+        {"bornes 0..0, k = 3", [&](const ParallelRun& run) {
+             return CombKBornesSearch(3, {}, {}, rows, Ranks().Layout(ModeStockage::PremierRang, 3), 0, 0, run).Completed;
+         }},
+        {"bornes, nothing found, k = 6", [&](const ParallelRun& run) {
+             return CombKBornesSearch(6, {}, {}, rows, Ranks().Layout(ModeStockage::PremierRang, 6), 50, 60, run).Completed;
+         }},
+        {"écarts, k = 5", [&](const ParallelRun& run) {
+             return CombKEcartsSearch(5, {7}, {}, rows, Ranks().Layout(ModeStockage::PremierRang, 5), 10, 1, run).Completed;
+         }},
+    };
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskProgress progress;
+        EXPECT_TRUE(c.search(ParallelRun(&pool, &stop, &progress)));
+        EXPECT_GT(progress.max.load(), 0);
+        EXPECT_EQ(progress.value.load(), progress.max.load());
+    }
 }
 
 // The gap rule for k numbers, listed without going through every combination, against the rule
@@ -241,15 +371,16 @@ struct KFixture {
     Folders folders{dir.path(), dir.path()};
     CombLists lists;
     SearchEngineState state;
-    SearchEngine engine{state, 2};
+    SearchEngine engine;
     KView view;
     CombKController controller{engine, lists, draws, Ranks(), folders, view};
-    KFixture() {
+    // The first `rows` real draws, all of them the interval.
+    explicit KFixture(int rows = 60, int threads = 2) : engine(state, threads) {
         EnsureApp();
         const DrawTable& real = drawtest::RealDraws();
-        for (int r = 0; r < 60; ++r) draws.DrawTable.Append(real.Row(r));
+        for (int r = 0; r < rows; ++r) draws.DrawTable.Append(real.Row(r));
         draws.TirageInf = 1;
-        draws.TirageSup = 60;
+        draws.TirageSup = rows;
         state.SetBornes(BorneCacheState::NoneWith({0, 2}));
     }
 };
@@ -295,6 +426,9 @@ TEST(CombKController, ComputesSavesListsAndStops) {
     EXPECT_EQ(f.controller.Running(), 0);
     EXPECT_EQ(f.state.N(6), BorneCacheState::BorneAucunN);
     EXPECT_EQ(f.view.running.back(), (std::pair<int, bool>{6, false}));
+    // The list held before the stopped search stays.
+    EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(oracle.Records.Count));
+    EXPECT_EQ(f.lists.ListeComb.NbNumeros(), 4);
 
     // "Combinaisons selon les bornes" with one validated number: the 4-combinations within the
     // bounds that hold it.
@@ -313,4 +447,42 @@ TEST(CombKController, ComputesSavesListsAndStops) {
     }
     // Other kinds do nothing.
     EXPECT_EQ(f.controller.Press(PressK(4, 2)), CombKAction::Rien);
+}
+
+// A stop while the records of the combinations found are built ends the search, which keeps
+// nothing: the list held before stays, and no message comes.
+TEST(CombKController, AStopWhileTheRecordsAreBuiltKeepsTheListHeldBefore) {
+    KFixture f(drawtest::RealDraws().Count(), 1);
+    const CombLayout& before = Ranks().Layout(ModeStockage::PremierRang, 3);
+    auto holdOldList = [&] {
+        f.lists.ListeComb.Reset(before, Intervalle{1, f.draws.TirageSup});
+        f.lists.ListeComb.Append(NewCombRecord(before, std::vector<int>{5, 9, 61}, CombRank{}));
+    };
+    holdOldList();
+    // Every 10-combination is in 0..T: the list reaches its cap, and building its records over
+    // every draw takes far longer than a stop. A machine too busy to send the stop in time lets
+    // the search end first: the test then tries again.
+    CombKPress press = PressK(10, 1);
+    press.Low = 0;
+    press.High = f.draws.TirageSup;
+    bool stoppedThere = false;
+    for (int attempt = 0; attempt < 20 && !stoppedThere; ++attempt) {
+        f.view.messages.clear();
+        ASSERT_EQ(f.controller.Press(press), CombKAction::Bornes);
+        while (f.engine.Progress() < CombKRecordsStep && !f.engine.WaitForWorker(0)) std::this_thread::yield();
+        EXPECT_EQ(f.controller.Press(press), CombKAction::Arret);  // its completion has not come yet
+        ASSERT_TRUE(WaitFinished(f.engine, 120000));
+        EXPECT_EQ(f.controller.Running(), 0);
+        EXPECT_EQ(f.view.running.back(), (std::pair<int, bool>{10, false}));
+        stoppedThere = f.lists.ListeComb.NbNumeros() == 3;
+        if (!stoppedThere) {
+            EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(CombKListCap));
+            holdOldList();
+        }
+    }
+    ASSERT_TRUE(stoppedThere);
+    ASSERT_EQ(f.lists.ListeComb.Count(), 1);
+    const std::span<const qint16> n = f.lists.ListeComb.Numbers(0);
+    EXPECT_EQ((Comb{n[0], n[1], n[2]}), (Comb{5, 9, 61}));
+    EXPECT_TRUE(f.view.messages.isEmpty());
 }

@@ -13,6 +13,7 @@
 #include "grids/GrilleList.h"
 #include "grids/Systeme.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -299,6 +300,63 @@ TEST(IntervalChange, MissingBoundsAreComputedAsOneTaskAndSavedOverTheGlobalInter
     EXPECT_EQ(reread.Bornes(), state.Bornes());
     EXPECT_FALSE(StartComputeMissingBounds(engine, {}, table, 1, 60, path));
     EXPECT_FALSE(StartComputeMissingBounds(engine, {11}, table, 1, 60, path));
+}
+
+// In the Séries mode the bounds of size 2 are the consecutive pairs': the missing-bounds task
+// computes those, and its save keeps the file's own line of all pairs, and its lines of the sizes
+// it holds for no interval.
+TEST(IntervalChange, InTheSeriesModePairBoundsAreTheConsecutivePairsAndNeverSavedAsAllPairs) {
+    EnsureApp();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bornes.dat");
+    const DrawTable& real = drawtest::RealDraws();
+    DrawTable table;
+    for (int i = 0; i < 60; ++i) table.Append(real.Row(i));
+    const IntervalRows rows(table, 1, 60);
+    SearchEngineState saved;
+    saved.Set(2, 60, *ComputeBounds(2, rows));
+    saved.Set(5, 60, {1, 7});
+    ASSERT_TRUE(SaveBoundsCache(path, saved, 60, DrawsFingerprint(table)).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linesBefore = file.readAll().split('\n');
+    file.close();
+
+    SearchEngineState state;
+    state.SetBornes(BorneCacheState::NoneWith({0, 0}));
+    state.Series = true;
+    SearchEngine engine(state, 2);
+    ASSERT_TRUE(StartComputeMissingBounds(engine, {2, 3}, table, 1, 60, path));
+    ASSERT_TRUE(WaitFinished(engine));
+    BornePair consecutive{INT_MAX, 0};
+    for (int n = 1; n < 70; ++n) {
+        int c = 0;
+        for (const NumberMask& m : rows.Masks()) c += m.Has(n) && m.Has(n + 1);
+        consecutive = {std::min(consecutive.Inf, c), std::max(consecutive.Sup, c)};
+    }
+    EXPECT_EQ(state.Borne(2), consecutive);
+    EXPECT_EQ(state.N(2), 60);
+    EXPECT_NE(state.Borne(2), saved.Borne(2));
+    const BornePair three = *ComputeBounds(3, rows);
+    EXPECT_EQ(state.Borne(3), three);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    ASSERT_EQ(lines.size(), linesBefore.size());
+    EXPECT_EQ(lines[0], linesBefore[0]);  // all pairs, as the file held them
+    EXPECT_EQ(lines[1], "60 " + QByteArray::number(three.Inf) + ' ' + QByteArray::number(three.Sup) + '\r');
+    EXPECT_EQ(lines[3], "60 1 7\r");    // pending in the state, kept from the file
+    EXPECT_EQ(lines[4], "-10 0 0\r");
+
+    // No file of these draws: the line of pairs is written pending.
+    QFile::remove(path);
+    state.SetBornes(BorneCacheState::NoneWith({0, 0}));
+    ASSERT_TRUE(StartComputeMissingBounds(engine, {2}, table, 1, 60, path));
+    ASSERT_TRUE(WaitFinished(engine));
+    EXPECT_EQ(state.Borne(2), consecutive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("-10 0 2\r\n-10 0 0\r\n"));
 }
 
 // ---- Imports ------------------------------------------------------------------------------------

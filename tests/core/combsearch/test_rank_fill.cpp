@@ -450,6 +450,44 @@ TEST_F(RankFillEngine, TheAdaptationRecomputesEveryBlockAndTakesTheInterval) {
     for (int i = 0; i < 150; ++i) ASSERT_EQ(c.InList(i), c.Expected(i, RankFillKind::Adaptation, 200, 599)) << i;
 }
 
+// An adaptation stopped midway changes no record: the list stays wholly on the interval it
+// names, and its end says that it did not go through.
+TEST_F(RankFillEngine, AStoppedAdaptationLeavesTheWholeListOnTheIntervalItNames) {
+    ListCase c(29500, ModeStockage::TousLesRangs, 10, 8000, 12);
+    bool whole = false;
+    QObject::connect(&engine, &SearchEngine::RangsFinished, [&](bool adaptation, bool w) {
+        EXPECT_TRUE(adaptation);
+        whole = w;
+    });
+    ASSERT_TRUE(StartRankFill(engine, c.list, RankFillKind::Adaptation, c.table, 1, 29500));
+    ASSERT_TRUE(combtest::WaitFinished(engine, 120000));
+    ASSERT_TRUE(whole);
+    // Then towards other draws, stopped once part of the records went through. A machine too busy
+    // to stop it in time lets it end first: the list then names the new draws, and the test tries
+    // again towards the former ones.
+    bool stoppedMidway = false;
+    for (int attempt = 0; attempt < 20 && !stoppedMidway; ++attempt) {
+        const Intervalle named = c.list.Interval();
+        const Intervalle target = named == Intervalle{1, 29500} ? Intervalle{101, 29000} : Intervalle{1, 29500};
+        std::vector<std::vector<qint16>> before;
+        for (int i = 0; i < 8000; ++i) before.push_back(c.InList(i));
+        ASSERT_TRUE(StartRankFill(engine, c.list, RankFillKind::Adaptation, c.table, target.Inf, target.Sup));
+        while (engine.Progress() < 1 && !engine.WaitForWorker(0)) std::this_thread::yield();
+        engine.RequestStop();
+        ASSERT_TRUE(combtest::WaitFinished(engine, 120000));
+        if (whole) {
+            EXPECT_EQ(c.list.Interval(), target);
+            continue;
+        }
+        stoppedMidway = true;
+        EXPECT_EQ(c.list.Interval(), named);
+        for (int i = 0; i < 8000; ++i) ASSERT_EQ(c.InList(i), before[std::size_t(i)]) << i;
+        for (int i = 0; i < 8000; i += 797)
+            EXPECT_EQ(c.InList(i), c.Expected(i, RankFillKind::Adaptation, named.Inf, named.Sup)) << i;
+    }
+    EXPECT_TRUE(stoppedMidway);
+}
+
 TEST_F(RankFillEngine, TheFillInModeZeroChangesNothing) {
     ListCase c(100, ModeStockage::PremierRang, 4, 30, 8);
     c.list.SetRangsRemplis(false);

@@ -1,4 +1,5 @@
 #include "app/TKenoMainForm.h"
+#include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombinaisonsTab.h"
 #include "combsearch/Comb2Controls.h"
@@ -6,12 +7,14 @@
 #include "combsearch/SearchCombEngine.h"
 #include "comblists/CombListsTexts.h"
 #include "combsearch/Comb2Searches.h"
+#include "combsearch/CombKSearch.h"
 #include "combsearch/SearchKernels.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "widgets/TUpDown.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "app/DialogService.h"
 #include "../../support/CombinaisonsWindow.h"
+#include "../../support/PaintedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +26,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <climits>
 #include <map>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -56,6 +61,71 @@ int PairCount(const DrawTable& t, int inf, int sup, int i, int j) {
     int n = 0;
     for (int r = inf - 1; r < sup; ++r) n += t.Mask(r).Has(i) && t.Mask(r).Has(j);
     return n;
+}
+
+using Comb = std::vector<int>;
+
+// The next k-combination of 1..70 in increasing order; false after the last one.
+bool NextCombination(Comb& c) {
+    const int k = int(c.size());
+    int i = k - 1;
+    while (i >= 0 && c[size_t(i)] == 70 - (k - 1 - i)) --i;
+    if (i < 0) return false;
+    ++c[size_t(i)];
+    for (int j = i + 1; j < k; ++j) c[size_t(j)] = c[size_t(j) - 1] + 1;
+    return true;
+}
+
+// How many draws of inf..sup hold every number of c.
+int CombCount(const DrawTable& t, int inf, int sup, const Comb& c) {
+    int n = 0;
+    for (int r = inf - 1; r < sup; ++r)
+        n += std::all_of(c.begin(), c.end(), [&](int x) { return t.Mask(r).Has(x); });
+    return n;
+}
+
+// The fewest and the most draws of inf..sup holding one k-combination, every one counted.
+std::pair<int, int> BruteBounds(const DrawTable& t, int inf, int sup, int k) {
+    std::map<Comb, int> counts;
+    for (int r = inf - 1; r < sup; ++r) {
+        Comb n;
+        for (int x = 1; x <= 70; ++x)
+            if (t.Mask(r).Has(x)) n.push_back(x);
+        std::vector<bool> pick(n.size(), false);
+        std::fill(pick.begin(), pick.begin() + k, true);
+        do {
+            Comb c;
+            for (size_t i = 0; i < n.size(); ++i)
+                if (pick[i]) c.push_back(n[i]);
+            ++counts[c];
+        } while (std::prev_permutation(pick.begin(), pick.end()));
+    }
+    int most = 0, fewest = INT_MAX;
+    for (const auto& [c, n] : counts) {
+        most = std::max(most, n);
+        fewest = std::min(fewest, n);
+    }
+    uint64_t all = 1;
+    for (int i = 0; i < k; ++i) all = all * uint64_t(70 - i) / uint64_t(i + 1);
+    return {counts.size() == all ? fewest : 0, most};
+}
+
+// The k-combinations of the main list, ascending.
+std::vector<Comb> ListedCombinations(const CombList& list) {
+    std::vector<Comb> out;
+    for (qsizetype r = 0; r < list.Count(); ++r) {
+        const std::span<const qint16> n = list.Numbers(r);
+        out.emplace_back(n.begin(), n.end());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The painted lines of the main list box, the first `count` of them.
+QStringList ShownLines(CombListBox* box, int count) {
+    QStringList lines;
+    for (int i = 0; i < std::min(count, box->Count()); ++i) lines.append(box->Model()->Line(i));
+    return lines;
 }
 }  // namespace
 
@@ -368,6 +438,142 @@ private slots:
         for (qsizetype r = 0; r < list.Count(); ++r) QVERIFY(list.MainRank(r).NbFois >= 2);
     }
 
+    // "Combinaisons selon les bornes" from a lower bound of 0 lists the combinations never drawn
+    // too: over the 100 draws, every triple never drawn; the 4-combinations never drawn are more
+    // than the cap: the first 200 000 in increasing order, and the message says so. Each press
+    // gives the same list. A search of "Combinaisons les plus ou moins sorties" stopped before its
+    // end keeps that list.
+    void combKListsFromZeroTheFirstInOrderOnEveryPress() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        const DrawData& d = w.f.session.Draws();
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        CombListBox* box = w.Child<CombListBox>("ListBox");
+        const QString cut = U(CombSearchTexts::CombKListCut).arg(QStringLiteral("200\u00a0000"));
+        for (const int k : {3, 4}) {
+            // The first combinations never drawn, in increasing order, and whether more follow.
+            std::vector<Comb> expected;
+            bool more = false;
+            Comb c(static_cast<size_t>(k));
+            std::iota(c.begin(), c.end(), 1);
+            do {
+                if (CombCount(d.DrawTable, d.TirageInf, d.TirageSup, c) > 0) continue;
+                if (expected.size() == CombKListCap) {
+                    more = true;
+                    break;
+                }
+                expected.push_back(c);
+            } while (NextCombination(c));
+            QCOMPARE(more, k == 4);
+
+            // The bounds of size k first, as the bounds study asks.
+            w.ChooseKind(0);
+            QPushButton* button = w.Child<QPushButton>(qPrintable(QStringLiteral("Comb%1Search").arg(k)));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
+            w.ChooseKind(1);
+            QVERIFY(button->isEnabled());
+            QStringList firstShown;
+            for (int press = 0; press < 2; ++press) {
+                w.tab->BoundUpDown(k - 2, true)->SetPosition(0);
+                w.tab->BoundUpDown(k - 2, false)->SetPosition(0);
+                const std::size_t messages = w.f.dialogs.calls.size();
+                QTest::mouseClick(button, Qt::LeftButton);
+                QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 120000));
+                QCOMPARE(list.NbNumeros(), k);
+                QVERIFY(ListedCombinations(list) == expected);
+                for (qsizetype r = 0; r < list.Count(); r += 997) QCOMPARE(int(list.MainRank(r).NbFois), 0);
+                QCOMPARE(box->Count(), ShownLineCount(qsizetype(expected.size())));
+                QCOMPARE(w.f.dialogs.calls.size(), messages + (more ? 1 : 0));
+                if (more) QCOMPARE(w.f.dialogs.calls.back().instruction, cut);
+                if (press == 0) firstShown = ShownLines(box, 50);
+                else QCOMPARE(ShownLines(box, 50), firstShown);
+            }
+        }
+
+        // A most and least search of COMB 5 stopped before its end: the 4-combinations stay.
+        const QString inMemory = w.Child<QLabel>("LabelCombEnMemoire")->text();
+        QVERIFY(!inMemory.isEmpty());
+        w.ChooseKind(0);
+        QPushButton* comb5 = w.Child<QPushButton>("Comb5Search");
+        {
+            PoolBlocker hold(w.Engine().Pool());
+            QTest::mouseClick(comb5, Qt::LeftButton);
+            QCOMPARE(comb5->text(), U(CombSearchTexts::TexteArretCalcul));
+            QTest::mouseClick(comb5, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+        QCOMPARE(comb5->text(), QStringLiteral("COMB &5"));
+        QCOMPARE(list.NbNumeros(), 4);
+        QCOMPARE(list.Count(), qsizetype(CombKListCap));
+        QCOMPARE(w.Child<QLabel>("LabelCombEnMemoire")->text(), inMemory);
+    }
+
+    // The "Séries" study keeps the bounds of consecutive pairs to itself: COMB 3 run there writes
+    // the bounds cache file with the line of all pairs as it was (pending when none was known),
+    // and once "Séries" is unticked the fields of pairs show those of all pairs again.
+    void seriesNeverGivesItsPairBoundsToAllPairs() {
+        const struct {
+            const char* name;
+            bool pairsKnown;
+        } cases[] = {{"bounds of all pairs computed first", true}, {"no bounds of all pairs", false}};
+        for (const auto& c : cases) {
+            Comb2Window w;
+            QVERIFY(w.ready);
+            const DrawData& d = w.f.session.Draws();
+            const int t = d.NbTirages();
+            QCOMPARE(d.TirageInf, 1);
+            QCOMPARE(d.TirageSup, t);
+            const QString cacheFile = w.f.session.Dossiers().BoundsCacheFile();
+            QFile::remove(cacheFile);
+            w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
+            w.ChooseKind(0);
+            w.tab->ShowCombBounds();
+            const auto [pairInf, pairSup] = BruteBounds(d.DrawTable, 1, t, 2);
+            if (c.pairsKnown) QVERIFY2(w.RunComb2(), c.name);
+            QLineEdit* low2 = w.Child<QLineEdit>("Edit2");
+            QLineEdit* high2 = w.Child<QLineEdit>("Edit6");
+            const QString pending = U(CombListsTexts::TexteBorneEnAttente);
+            QCOMPARE(low2->text(), c.pairsKnown ? QString::number(pairInf) : pending);
+
+            // Séries: COMB 2 gives the bounds of the consecutive pairs, then COMB 3 runs.
+            QCheckBox* series = w.Child<QCheckBox>("CheckBoxSeries");
+            QTest::mouseClick(series, Qt::LeftButton);
+            QVERIFY2(series->isChecked(), c.name);
+            QVERIFY(w.RunComb2());
+            int consecutiveInf = INT_MAX, consecutiveSup = 0;
+            for (int n = 1; n < 70; ++n) {
+                const int count = PairCount(d.DrawTable, 1, t, n, n + 1);
+                consecutiveInf = std::min(consecutiveInf, count);
+                consecutiveSup = std::max(consecutiveSup, count);
+            }
+            QCOMPARE(low2->text(), QString::number(consecutiveInf));
+            QCOMPARE(high2->text(), QString::number(consecutiveSup));
+            QVERIFY(QPair(consecutiveInf, consecutiveSup) != QPair(pairInf, pairSup));
+            QTest::mouseClick(w.Child<QPushButton>("Comb3Search"), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
+            const auto [tripleInf, tripleSup] = BruteBounds(d.DrawTable, 1, t, 3);
+
+            QFile cache(cacheFile);
+            QVERIFY2(cache.open(QIODevice::ReadOnly), c.name);
+            const QList<QByteArray> lines = cache.readAll().split('\n');
+            const QByteArray pairLine = c.pairsKnown ? QByteArray::number(t) + ' ' + QByteArray::number(pairInf) + ' ' +
+                                                           QByteArray::number(pairSup)
+                                                     : QByteArrayLiteral("-10 0 2");
+            QCOMPARE(lines.at(0), pairLine + '\r');
+            QCOMPARE(lines.at(1), QByteArray::number(t) + ' ' + QByteArray::number(tripleInf) + ' ' +
+                                      QByteArray::number(tripleSup) + '\r');
+
+            // Back to all combinations: the pairs' own bounds, or pending; the triples' stay.
+            QTest::mouseClick(series, Qt::LeftButton);
+            QVERIFY(!series->isChecked());
+            QCOMPARE(low2->text(), c.pairsKnown ? QString::number(pairInf) : pending);
+            QCOMPARE(high2->text(), c.pairsKnown ? QString::number(pairSup) : pending);
+            QCOMPARE(w.Child<QLineEdit>("Edit3")->text(), QString::number(tripleInf));
+            QCOMPARE(w.Child<QLineEdit>("Edit7")->text(), QString::number(tripleSup));
+        }
+    }
+
     // A real adaptation after a change of interval: the mode box disabled, the status text and
     // status panel 1's bar while it runs, the interval button as its stop; at its end the mode
     // box back, the notice (without taking the focus), the elapsed time and the records of the
@@ -442,9 +648,13 @@ private slots:
         QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
         QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
+        // The notice says the adaptation was stopped.
+        QVERIFY(alert->isVisible());
+        QCOMPARE(PaintedTexts(alert).join(u' '),
+                 U(CombSearchTexts::AdaptationTermineeLigne1) + u' ' + U(CombSearchTexts::AdaptationArreteeLigne2));
         // A second end without a start shows nothing new.
         alert->hide();
-        w.tab->Comb2()->AdaptationEnded();
+        w.tab->Comb2()->AdaptationEnded(true);
         QVERIFY(!alert->isVisible());
     }
 };

@@ -4,7 +4,9 @@
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TTriEcartAvanceBox.h"
+#include "widgets/TUpDown.h"
 #include "../../support/CombinaisonsWindow.h"
+#include "../../support/PaintedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +173,69 @@ private slots:
         QVERIFY(!rangs->isVisibleTo(w.tab));
         QVERIFY(w.Child<QCheckBox>("CheckBoxProfondeur")->isEnabled());
         for (qsizetype i = 0; i < list.Count(); ++i) QVERIFY(BlockAt(list.Record(i), 0).Ecart != -1);
+    }
+
+    // A whole fill with the depth sort chosen names it in "Type de tri actif :" as one line that
+    // the box wraps as it wraps the simple sort's, never broken after "combinaisons": in storage
+    // mode 1 and in mode 2.
+    void aWholeFillNamesTheDepthSortOnOneLine() {
+        const struct {
+            const char* mode;
+            const char* text;
+        } cases[] = {{"RadioGroup1Item1", CombListsTexts::SortDepthGainRanksOneLine},
+                     {"RadioGroup1Item2", CombListsTexts::SortDepthAllRanksOneLine}};
+        for (const auto& c : cases) {
+            Window w;
+            QVERIFY(w.ready);
+            w.ChooseKind(0);
+            QPushButton* comb3 = w.Child<QPushButton>("Comb3Search");
+            QTest::mouseClick(comb3, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
+            w.ChooseKind(1);
+            w.Child<QRadioButton>(c.mode)->click();  // in the sliding options panel
+            // The options page, where the sort is switched on.
+            auto ShowOptions = [&] {
+                QCheckBox* options = w.Child<QCheckBox>("CheckBoxOptions");
+                if (!options->isChecked()) options->click();
+                QCheckBox* sortOn = w.Child<QCheckBox>("CheckBoxTri");
+                if (!sortOn->isChecked()) sortOn->click();
+            };
+            QLabel* label = w.Child<QLabel>("Label25");
+            QPushButton* rangs = w.Child<QPushButton>("ButtonTriProfondeur");
+            QCheckBox* depth = w.Child<QCheckBox>("CheckBoxProfondeur");
+            // A list of triples, then its ranks filled.
+            auto search = [&] {
+                w.tab->BoundUpDown(1, true)->SetPosition(1);
+                w.tab->BoundUpDown(1, false)->SetPosition(2);
+                QTest::mouseClick(comb3, Qt::LeftButton);
+                if (!QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000)) return false;
+                ShowOptions();
+                return rangs->isVisible();
+            };
+            auto fill = [&] {
+                QTest::mouseClick(rangs, Qt::LeftButton);
+                return QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000) &&
+                       w.f.session.ListesComb().ListeComb.RangsRemplis();
+            };
+            QVERIFY2(search(), c.mode);
+            const QStringList simple = PaintedTexts(label);
+            QCOMPARE(simple.join(u' '), U(CombListsTexts::SortSimpleOneLine));
+            QVERIFY2(fill(), c.mode);
+            // The depth sort chosen once the ranks are filled, then a new list filled again.
+            if (!depth->isChecked()) {
+                QVERIFY(depth->isEnabled());
+                depth->click();
+                QVERIFY(depth->isChecked());
+                QVERIFY2(search() && fill(), c.mode);
+            }
+
+            const QStringList painted = PaintedTexts(label);
+            QCOMPARE(painted.join(u' '), U(c.text));
+            // Wrapped by the box's width alone: its first line goes on past "combinaisons".
+            QVERIFY2(painted.front().size() > QStringLiteral("Tri approfondi des combinaisons").size(),
+                     qPrintable(painted.join(u'|')));
+            QCOMPARE(painted.size(), simple.size());
+        }
     }
 };
 
