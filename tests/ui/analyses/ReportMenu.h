@@ -18,5 +18,9 @@ inline bool RightClickReport(const QWidget& tab, const QPoint& viewportPos) {
     return shown;
 }
 
-// An item of the view's menu chosen: "mitCopy", "mitSelectAll".
-inline void ChooseReportMenuItem(const QWidget& tab, const char* name) { Widget<QAction>(&tab, name)->trigger(); }
+// An item of the view's menu: "mitCopy", "mitSelectAll", "motclique" (the word clicked).
+inline QAction* ReportMenuItem(const QWidget& tab, const char* name) {
+    return Widget<QAction>(Widget<QMenu>(&tab, "PopupMenu2"), name);
+}
+
+inline void ChooseReportMenuItem(const QWidget& tab, const char* name) { ReportMenuItem(tab, name)->trigger(); }

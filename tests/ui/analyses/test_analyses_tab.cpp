@@ -120,7 +120,7 @@ private slots:
         QTextBrowser* view = Widget<QTextBrowser>(tab, "RichView1");
         const int at = view->document()->find(QRegularExpression(QStringLiteral("\\b17\\b"))).selectionStart();
         QVERIFY(at >= 0);
-        QAction* copier = Widget<QAction>(tab, "mitCopy");
+        QAction* copier = ReportMenuItem(*tab, "mitCopy");
         auto rightClickAt = [view](int position) {
             QTextCursor c(view->document());
             c.setPosition(position);
@@ -144,7 +144,7 @@ private slots:
         const int colon = view->document()->find(QStringLiteral(": ")).selectionStart();
         QVERIFY(colon >= 0);
         QVERIFY(RightClickReport(*tab, rightClickAt(colon)));
-        QCOMPARE(Widget<QAction>(tab, "motclique")->text(), QString());
+        QCOMPARE(ReportMenuItem(*tab, "motclique")->text(), QString());
         copy();
         QVERIFY(!coller->isEnabled());
     }

@@ -156,14 +156,14 @@ void TestReportOutput::clickedWordAndCopy() {
     const int at = f.Find(QRegularExpression(QStringLiteral("\\b17\\b")));
     QVERIFY(at >= 0);
     QVERIFY(RightClickReport(f.tab, f.PointOf(at)));
-    QCOMPARE(Widget<QAction>(&f.tab, "motclique")->text(), QStringLiteral("17"));
+    QCOMPARE(ReportMenuItem(f.tab, "motclique")->text(), QStringLiteral("17"));
     f.View()->setTextCursor(QTextCursor(f.View()->document()));
     ChooseReportMenuItem(f.tab, "mitCopy");
     QCOMPARE(clipboard->text(), QStringLiteral("17"));
     QVERIFY(f.tab.CollerEnabled());
     // The blank before it: an empty word, nothing to paste.
     QVERIFY(RightClickReport(f.tab, f.PointOf(at - 1)));
-    QCOMPARE(Widget<QAction>(&f.tab, "motclique")->text(), QString());
+    QCOMPARE(ReportMenuItem(f.tab, "motclique")->text(), QString());
     f.View()->setTextCursor(QTextCursor(f.View()->document()));
     ChooseReportMenuItem(f.tab, "mitCopy");
     QCOMPARE(clipboard->text(), QString());
