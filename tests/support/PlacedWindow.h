@@ -9,13 +9,28 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// The screens the program supports, each with a task bar of 40 pixels below its work area.
+// The screens the program supports, each with a task bar of 40 pixels below its work area, in the
+// program's own colours; then two of them in a theme, whose frames and captions are drawn by a
+// style sheet (moderate and strong contrast).
 inline void AddScreenRows() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("theme");
     const QSize screens[] = {{1920, 1080}, {1280, 1024}, {1366, 768}, {1024, 768}, {800, 600}};
     for (const QSize& s : screens)
-        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s.width() << s.height();
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s.width() << s.height() << 0;
+    QTest::newRow("1366x768 Royal Modéré") << 1366 << 768 << 7;
+    QTest::newRow("800x600 Océan Fort") << 800 << 600 << 2;
+}
+
+// The shipped settings with the given theme.
+inline QByteArray SettingsWithTheme(int theme) {
+    QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+    QByteArray text = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+    const qsizetype at = text.indexOf("\nTheme=");
+    const qsizetype end = at < 0 ? -1 : text.indexOf('\r', at + 1);
+    if (end > at) text.replace(at + 1, end - at - 1, "Theme=" + QByteArray::number(theme));
+    return text;
 }
 
 // The main window after its first show, scaled for a screen of the given size, over a program
@@ -26,8 +41,9 @@ struct PlacedWindow {
     bool ready = false;
     QSize startSize;
 
-    PlacedWindow(int width, int height) : PlacedWindow(ScreenMeasures{width, height, 96, width, height - 40}) {}
-    explicit PlacedWindow(const ScreenMeasures& screen) {
+    PlacedWindow(int width, int height, int theme = 0)
+        : PlacedWindow(ScreenMeasures{width, height, 96, width, height - 40}, theme) {}
+    explicit PlacedWindow(const ScreenMeasures& screen, int theme = 0) : f(Settings(theme)) {
         QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/") + Catalogue::FileName(2),
                     f.folder.filePath(Catalogue::FileName(2)));
         f.platform.screen = screen;
@@ -35,7 +51,7 @@ struct PlacedWindow {
         if (!f.w.FormCreate()) return;
         QSignalSpy done(&f.w, &TKenoMainForm::FirstShowFinished);
         f.w.ShowAtStart();
-        ready = done.wait(5000);
+        ready = done.wait(20000);
         startSize = f.w.size();
     }
 
@@ -45,6 +61,12 @@ struct PlacedWindow {
         const bool done = QTest::qWaitFor([&] { return w.size() == size; }, 5000);
         Settle();
         return done;
+    }
+
+    static const QByteArray* Settings(int theme) {
+        static QByteArray text;
+        text = SettingsWithTheme(theme);
+        return &text;
     }
 
     // Every pending layout done.

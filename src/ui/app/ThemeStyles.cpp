@@ -49,12 +49,17 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
                                                 : QString());
     }
     // Without a theme the group boxes keep the platform's own frame and caption: a style sheet
-    // would take their frame and ground away.
+    // would take their frame and ground away. The caption, a line of the box's font high, stands
+    // half in the margin above the frame: the contents start below it.
     if (styles.Border)
-        for (QGroupBox* g : window->findChildren<QGroupBox*>())
-            SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: 0.6em; }"
+        for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+            const int line = g->fontMetrics().height();
+            SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: %3px; padding-top: %4px; }"
                                             "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: %2; }")
-                                 .arg(Name(*styles.Border), Name(styles.GroupBoxFont)));
+                                 .arg(Name(*styles.Border), Name(styles.GroupBoxFont))
+                                 .arg(line / 2)
+                                 .arg(line - line / 2 + 2));
+        }
     if (styles.Accent) {
         // The mark of a checked box or radio button takes the accent.
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {

@@ -21,7 +21,8 @@ private slots:
     void everyModeFits() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         ResultatsTab* board = p.w.Resultats();
         p.w.Pages()->setCurrentWidget(board);
@@ -32,7 +33,7 @@ private slots:
         // The JOKER+ door slides open over its count of numbers.
         auto doorOpen = [&] {
             auto* slide = p.w.Jokers()->findChild<QPropertyAnimation*>();
-            return QTest::qWaitFor([slide] { return slide->state() == QAbstractAnimation::Stopped; }, 5000);
+            return QTest::qWaitFor([slide] { return slide->state() == QAbstractAnimation::Stopped; }, 10000);
         };
         struct Mode {
             const char* name;

@@ -33,7 +33,8 @@ private slots:
     void everyDialogFits() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         const ScaleFactors& scale = p.f.session.Echelles();
         const DrawData& draws = p.f.session.Draws();

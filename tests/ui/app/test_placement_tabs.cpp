@@ -51,7 +51,8 @@ private slots:
     void theWindowFitsItsScreen() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         const QSize frame = p.w.frameGeometry().size() - p.w.size();
         const QSize smallest = p.w.minimumSize();
@@ -66,7 +67,8 @@ private slots:
     void numeros() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         NumerosTab* tab = p.w.Numeros();
         auto* modes = Widget<QComboBox>(tab, "ComboBoxMulti");
@@ -80,7 +82,8 @@ private slots:
     void combinaisons() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<CombinaisonsTab*>();
         placement::Options options;
@@ -99,7 +102,8 @@ private slots:
     void selections() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<SelectionsTab*>(), {{"sélection au hasard", [] {}}});
     }
@@ -108,7 +112,8 @@ private slots:
     void analyses() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<AnalysesTab*>(), {{"rapport", [] {}}});
     }
@@ -117,7 +122,8 @@ private slots:
     void graphes() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<GraphesTab*>();
         auto* chart = Widget<QComboBox>(tab, "ComboBoxGraphe");
@@ -131,7 +137,8 @@ private slots:
     void historiques() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         CheckViews(p, p.w.Historiques(), {{"étude d'exemple", [] {}}});
     }
@@ -141,7 +148,8 @@ private slots:
     void etudeEcarts() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<EtudeEcartsTab*>();
         CheckViews(p, tab,
@@ -166,7 +174,8 @@ private slots:
     void bulletins() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<BulletinsTab*>(), {{"bulletins", [] {}}});
     }
@@ -175,7 +184,8 @@ private slots:
     void systemes() {
         QFETCH(int, width);
         QFETCH(int, height);
-        PlacedWindow p(width, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<SystemesTab*>(), {{"catalogue des systèmes de 2 numéros", [] {}}});
     }
