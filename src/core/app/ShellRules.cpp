@@ -61,6 +61,9 @@ int AboutIconSize(int panelLeft) {
     } table[] = {{30, 37, 16}, {38, 45, 24}, {46, 53, 32}, {54, 61, 40}, {62, 77, 48}};
     for (const auto& row : table)
         if (panelLeft >= row.from && panelLeft <= row.to) return row.size;
+    // A margin narrower than the table's first row takes the small icon while it holds it, and no
+    // icon below that: the large one would lie across the box's edge.
+    if (panelLeft < 30) return panelLeft >= 16 ? 16 : 0;
     return 64;
 }
 

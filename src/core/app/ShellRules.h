@@ -48,7 +48,8 @@ ActionEffect EffectOf(FieldKind kind, MenuAction action);
 // in the current file, as 1..10001 (10001 for an empty file).
 int ArchiveProgressPosition(qint64 fileDone, qint64 fileSize, qint64 batchDone, qint64 batchSize);
 
-// The about box: the size of its icon by the scaled left of its credits panel (16 to 64 pixels).
+// The about box: the size of its icon by the scaled left of its credits panel (16 to 64 pixels;
+// 0, no icon, when the margin is narrower than the smallest).
 int AboutIconSize(int panelLeft);
 // Its background: the colour of row y between top and bottom, from c1 to c2 (0xBBGGRR), each
 // component c1 + (c2 - c1) x (y - top) / (bottom - top) truncated; a zero height paints c1.

@@ -2,6 +2,8 @@
 
 #include "app/FontSizes.h"
 
+#include <QComboBox>
+#include <QLayout>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -60,5 +62,11 @@ void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactor
         if (KeepsItsSize(n.Name)) continue;
         for (QWidget* w : window.findChildren<QWidget*>(n.Name))
             if (w->window() == &window) SetFont(*w, nullptr, ControlFontSize(n.Size, scale));
+    }
+    // A combo box keeps the smallest width it measured in its first font: one that a layout places
+    // is given the width of its longest item in the font it now has.
+    for (QComboBox* c : window.findChildren<QComboBox*>()) {
+        const QWidget* parent = c->parentWidget();
+        if (parent && parent->layout()) c->setMinimumWidth(c->sizeHint().width());
     }
 }

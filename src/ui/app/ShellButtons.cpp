@@ -46,28 +46,28 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     // Design units of the board, along its bottom edge.
     m_theme = new QToolButton(surface);
     m_theme->setObjectName(QStringLiteral("Theme"));
-    m_theme->setGeometry(316, 500, 90, 25);
+    m_theme->setGeometry(316, 493, 90, 25);
     m_theme->installEventFilter(this);
     ProgramCursors::Attach(m_theme, CursorIndex::Theme);
     m_moderateTheme = new QToolButton(surface);
     m_moderateTheme->setObjectName(QStringLiteral("SpeedButton1"));
-    m_moderateTheme->setGeometry(410, 500, 70, 25);
+    m_moderateTheme->setGeometry(410, 493, 70, 25);
     m_strongTheme = new QToolButton(surface);
     m_strongTheme->setObjectName(QStringLiteral("SpeedButton2"));
     m_strongTheme->setText(QStringLiteral("Fort"));
-    m_strongTheme->setGeometry(484, 500, 50, 25);
+    m_strongTheme->setGeometry(484, 493, 50, 25);
     for (QToolButton* b : {m_moderateTheme, m_strongTheme}) b->setCheckable(true);
     connect(m_moderateTheme, &QToolButton::clicked, this, [this] { ThemeButtonClick(Themes::Contrast::Modere); });
     connect(m_strongTheme, &QToolButton::clicked, this, [this] { ThemeButtonClick(Themes::Contrast::Fort); });
 
     m_helpButton = new QPushButton(QStringLiteral("&Aide"), surface);
     m_helpButton->setObjectName(QStringLiteral("ButtonAide"));
-    m_helpButton->setGeometry(542, 500, 64, 25);
+    m_helpButton->setGeometry(542, 493, 64, 25);
     SetHint(m_helpButton, QStringLiteral("Aide de l'application (raccourci par la touche F1)"));
     connect(m_helpButton, &QPushButton::clicked, this, &ShellButtons::HelpClick);
     m_aboutButton = new QPushButton(QStringLiteral("&À propos..."), surface);
     m_aboutButton->setObjectName(QStringLiteral("ButtonApropos"));
-    m_aboutButton->setGeometry(610, 500, 84, 25);
+    m_aboutButton->setGeometry(610, 493, 84, 25);
     SetHint(m_aboutButton, QStringLiteral("Informations sur le logiciel"));
     connect(m_aboutButton, &QPushButton::clicked, this, &ShellButtons::AboutClick);
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Design units of the box before its first show.
@@ -108,15 +110,22 @@ void TAboutBox::LayOut() {
     creditsFont.setPointSize(std::max(1, RoundHalfUp(b * a * 8)));
     m_credits->setFont(creditsFont);
     const int icon = AboutIconSize(m_panel->x());
-    m_icon->setGeometry((m_panel->x() - icon) / 2, m_panel->y(), icon, icon);
-    m_icon->setPixmap(Picture({icon, icon}, QString(), false));
-    m_icon->show();
+    if (icon > 0) {
+        m_icon->setGeometry((m_panel->x() - icon) / 2, m_panel->y(), icon, icon);
+        m_icon->setPixmap(Picture({icon, icon}, QString(), false));
+        m_icon->show();
+    }
     m_titlePicture->resize(RoundHalfUp(a * 159), RoundHalfUp(a * 70));
     m_titlePicture->setPixmap(Picture(m_titlePicture->size(), QString::fromUtf8(AppTexts::ApplicationTitle), false));
     m_picture->resize(RoundHalfUp(a * 258), RoundHalfUp(a * 218));
     m_picture->setPixmap(Picture(m_picture->size(), QString(), true));
     m_scroll->setInterval(std::max(1, RoundHalfUp(AppTexts::AboutScrollMs / a)));
-    if (m_ok->height() < 30) m_ok->setGeometry(m_ok->x(), m_ok->y() - 7, m_ok->width(), 30);
+    // A low button grows and moves up, never over the picture panel; the box grows to hold it.
+    if (m_ok->height() < 30) {
+        const int top = std::max(m_ok->y() - 7, m_panel->geometry().bottom() + 3);
+        m_ok->setGeometry(m_ok->x(), top, m_ok->width(), 30);
+        if (m_ok->geometry().bottom() + 4 > height()) resize(width(), m_ok->geometry().bottom() + 4);
+    }
     if (m_ok->width() < 58) m_ok->setGeometry(m_panel->x() + (m_panel->width() - 58) / 2, m_ok->y(), 58, m_ok->height());
     m_credits->setFixedWidth(m_secret->width());
     m_credits->adjustSize();

@@ -162,8 +162,8 @@ void TKenoMainForm::BuildTabs() {
     m_pages->addTab(m_etudeEcarts, EtudeEcartsTab::Caption());
     m_pages->addTab(m_bulletins, BulletinsTab::Caption());
     m_pages->addTab(m_systemes, SystemesTab::Caption());
-    // The window has the scaled design size: no page makes it wider or taller than that.
-    for (int i = 0; i < m_pages->count(); ++i) m_pages->widget(i)->setMinimumSize(1, 1);
+    // Each page asks the room its controls need at the scale in force: the window is never made
+    // smaller than that, so no control comes over another or beyond the window's edge.
     setCentralWidget(m_pages);
     connect(m_resultats, &ResultatsTab::ExitClick, this, &TKenoMainForm::ExitClick);
 

@@ -60,10 +60,16 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
         const uint32_t ground = ToBgr(QApplication::palette().color(QPalette::Window));
         if (pages)
             for (int i = 0; i < pages->count(); ++i) pages->widget(i)->setAutoFillBackground(true);
-        for (QGroupBox* g : window->findChildren<QGroupBox*>())
-            SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: 0.6em; }"
+        // The caption, a line of the box's font high, stands half in the margin above the frame:
+        // the contents start below it.
+        for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+            const int line = g->fontMetrics().height();
+            SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: %3px; padding-top: %4px; }"
                                             "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: %2; }")
-                                 .arg(Name(*styles.Border), Name(ReadableFont(styles.GroupBoxFont, ground))));
+                                 .arg(Name(*styles.Border), Name(ReadableFont(styles.GroupBoxFont, ground)))
+                                 .arg(line / 2)
+                                 .arg(line - line / 2 + 2));
+        }
         // A label given a colour of its own keeps it where it reads on that ground, else takes
         // the nearest shade of it that does.
         if (pages)

@@ -1,4 +1,5 @@
 #include "comblists/CombinaisonsTab.h"
+#include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -42,6 +43,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -96,6 +98,20 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;
+
+QSize CombinaisonsTab::minimumSizeHint() const {
+    const QSize controls = PlacedExtent(this, {m_optionsPanel});
+    // The drawer's title strip lies along the bottom, below the controls in its columns.
+    const QRect drawer = m_optionsPanel->geometry();
+    int above = 0;
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == m_optionsPanel || w->isWindow() || w->x() < 0) continue;
+        if (w->geometry().right() >= drawer.left() && w->geometry().left() <= drawer.right())
+            above = std::max(above, w->geometry().bottom() + 1);
+    }
+    return {std::max(controls.width(), drawer.right() + 1), std::max(controls.height(), above + PanelTitleHeight() + 2)};
+}
 
 void CombinaisonsTab::ShowIntervalCaption() {
     const DrawData& d = m_session.Draws();
@@ -279,11 +295,11 @@ void CombinaisonsTab::BuildListColumn() {
     m_progressGauge->setValue(0);
 
     m_detailsButton = Named(new QPushButton(Utf8(DetailsButton), this), "BitBtnWithColor1");
-    m_detailsButton->setGeometry(298, 496, 96, 24);
+    m_detailsButton->setGeometry(298, 494, 96, 24);
     SetHint(m_detailsButton, Utf8(DetailsHint));
     connect(m_detailsButton, &QPushButton::clicked, this, &CombinaisonsTab::DetailsClicked);
     m_lineIndexLabel = Named(new QLabel(this), "RxLabelIndice");
-    m_lineIndexLabel->setGeometry(400, 500, 118, 18);
+    m_lineIndexLabel->setGeometry(400, 497, 118, 18);
 }
 
 void CombinaisonsTab::BuildNotebook() {
@@ -293,7 +309,7 @@ void CombinaisonsTab::BuildNotebook() {
     connect(m_showOptionsBox, &QCheckBox::clicked, this, &CombinaisonsTab::ShowOptionsClicked);
 
     m_statsNotebook = Named(new QStackedWidget(this), "NotebookStats");
-    m_statsNotebook->setGeometry(526, 26, 266, 498);
+    m_statsNotebook->setGeometry(526, 26, 266, 490);
     QWidget* pages[3];
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget(m_statsNotebook);
@@ -301,7 +317,11 @@ void CombinaisonsTab::BuildNotebook() {
         m_statsNotebook->addWidget(pages[i]);
     }
     m_combCourante = new CurrentCombPanel(m_session, m_services, *m_mainListBox, *m_lineIndexLabel, pages[0]);
-    m_combCourante->setGeometry(0, 0, 266, 498);
+    m_combCourante->setGeometry(0, 0, 266, 490);
+    // It fills its page at every scale.
+    auto* fill = new QVBoxLayout(pages[0]);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_combCourante);
     m_combCourante->SetClickLock([this] {
         return m_dragBox->isChecked() && CurrentKind() == StudyKind::ManipulationDeListes;
     });
@@ -312,7 +332,7 @@ void CombinaisonsTab::BuildNotebook() {
     });
     BuildSortOptions(pages[1]);
     m_numbersGroup = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
-    m_numbersGroup->setGeometry(0, 306, 266, 190);
+    m_numbersGroup->setGeometry(0, 300, 265, 190);
     m_numberSelectionPanel = new NumberSelectionPanel(m_session, m_services, m_numbersGroup);
     m_numberSelectionPanel->SetSeriesBox(m_seriesBox);
     SetNumberSelection(*m_numberSelectionPanel);
@@ -322,7 +342,7 @@ void CombinaisonsTab::BuildNotebook() {
 
 void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_sortGroup = Named(new QGroupBox(Utf8(GroupBoxTriTitle), page), "GroupBoxTri");
-    m_sortGroup->setGeometry(0, 0, 266, 302);
+    m_sortGroup->setGeometry(0, 0, 265, 298);
 
     m_sortOnBox = Named(new QCheckBox(Utf8(CheckBoxTriCaption), m_sortGroup), "CheckBoxTri");
     m_sortOnBox->setGeometry(10, 20, 160, 20);
@@ -378,13 +398,13 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_sortInForceGroup = Named(new QGroupBox(Utf8(SortInForceTitle), m_sortGroup), "GroupBox5");
     m_sortInForceGroup->setGeometry(8, 222, 250, 50);
     m_sortInForceLabel = Named(new QLabel(Utf8(SortSimple), m_sortInForceGroup), "Label25");
-    m_sortInForceLabel->setGeometry(8, 16, 234, 32);
+    m_sortInForceLabel->setGeometry(8, 20, 234, 28);
     m_sortInForceLabel->setWordWrap(true);
     m_sortInForceGroup->setEnabled(false);
     m_sortInForceLabel->setEnabled(false);
 
     m_teaButton = Named(new QPushButton(Utf8(ButtonTeaCaption), m_sortGroup), "ButtonTEA");
-    m_teaButton->setGeometry(8, 274, 160, 24);
+    m_teaButton->setGeometry(8, 272, 160, 24);
     m_teaButton->setEnabled(false);
 
     SetDepthControlsEnabled(false);
@@ -537,11 +557,16 @@ void CombinaisonsTab::resizeEvent(QResizeEvent* e) {
     PlaceOptionsPanel();
 }
 
+// The options drawer's title strip at its scale.
+int CombinaisonsTab::PanelTitleHeight() const {
+    return int(std::lround(m_optionsPanel->height() * double(kPanelTitle) / double(kPanelTitle + kPanelSlide)));
+}
+
 // Slid in, only the panel's title strip shows, at the bottom of the tab, whatever its scale.
 void CombinaisonsTab::PlaceOptionsPanel() {
     if (m_slide->state() == QAbstractAnimation::Running) return;
     const int h = m_optionsPanel->height();
-    const int title = int(std::lround(h * double(kPanelTitle) / double(kPanelTitle + kPanelSlide)));
+    const int title = PanelTitleHeight();
     m_panelClosedY = height() - title - 2;
     m_optionsPanel->move(m_optionsPanel->x(), m_panelOut ? m_panelClosedY - (h - title) : m_panelClosedY);
 }

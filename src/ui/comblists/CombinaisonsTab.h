@@ -41,6 +41,8 @@ class CombinaisonsTab : public QWidget {
 public:
     CombinaisonsTab(Session& session, Services& services, QWidget* parent = nullptr);
     ~CombinaisonsTab() override;
+    // Room for the controls and, below them, the title strip of the options drawer.
+    QSize minimumSizeHint() const override;
     static QString Caption() { return QStringLiteral("Combinaisons"); }
 
     void BindStartup(StartupSequence& seq);
@@ -138,6 +140,7 @@ private:
     void BuildNotebook();
     void BuildSortOptions(QWidget* page);
     void PlaceOptionsPanel();
+    int PanelTitleHeight() const;
     void ClearSelectionsStrip();
 
     int IntervalLength() const;

@@ -218,6 +218,8 @@ void CurrentCombPanel::PlaceTools() {
 
 void CurrentCombPanel::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    // The caption spans the page, whichever way its width was rounded.
+    m_caption->resize(width(), m_caption->height());
     PlaceTools();
 }
 

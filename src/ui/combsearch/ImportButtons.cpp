@@ -20,18 +20,21 @@ ImportButtons::ImportButtons(ResultatsBoard& board, const Session& session, Inte
     QWidget* surface = board.Surface();
     m_sizeGroup = new QGroupBox(Tr(CombSearchTexts::ImportGrillesGroup), surface);
     m_sizeGroup->setObjectName(QStringLiteral("GroupBox12"));
-    m_sizeGroup->setGeometry(626, 92, 150, 62);
+    // Beside the random sizes, above the random grids' button, wide enough for its title; the
+    // button below the counters of the grid and above "Terminer".
+    m_sizeGroup->setGeometry(610, 92, 166, 60);
     for (int k = 2; k <= 10; ++k) {
         auto* r = new QRadioButton(QString::number(k), m_sizeGroup);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(13 + k));
         const int i = k - 2;
-        r->setGeometry(6 + 29 * (i % 5), 18 + 20 * (i / 5), 29, 18);
+        // Below the title; "10", the last of the second row, takes the room left at its end.
+        r->setGeometry(4 + 31 * (i % 5), 20 + 19 * (i / 5), k == 10 ? 60 : 31, 18);
         m_sizeButtons[std::size_t(i)] = r;
     }
     m_sizeButtons[4]->setChecked(true);
     m_importGrillesButton = new QPushButton(Tr(CombSearchTexts::ImportGrillesCaption), surface);
     m_importGrillesButton->setObjectName(QStringLiteral("Button89"));
-    m_importGrillesButton->setGeometry(626, 184, 150, 44);
+    m_importGrillesButton->setGeometry(626, 268, 150, 36);
     m_importGrillesButton->setText(
         Tr(CombSearchTexts::ImportGrillesCaption).replace(QStringLiteral(" vers "), QStringLiteral("\nvers ")));
     SetHint(m_importGrillesButton, Tr(CombSearchTexts::ImportGrillesHint));

@@ -37,7 +37,7 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget* parent) : TFormC(parent) {
     m_sizeBox = new QComboBox(this);
     m_sizeBox->setObjectName(QStringLiteral("ComboBox3"));
     for (int i = 0; i < TriEcartAvanceModel::ItemCount; ++i) m_sizeBox->addItem(TriEcartAvanceModel::ItemText(i));
-    m_sizeBox->setGeometry(180, 56, 120, 26);
+    m_sizeBox->setGeometry(175, 56, 130, 26);
     Title("sur le Rang", 96, this)->setObjectName(QStringLiteral("Label2"));
     m_rang = new QLineEdit(this);
     m_rang->setObjectName(QStringLiteral("RxSpinEditStats"));

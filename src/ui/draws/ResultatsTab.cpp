@@ -1,4 +1,5 @@
 #include "draws/ResultatsTab.h"
+#include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -75,6 +76,8 @@ ResultatsTab::ResultatsTab(Session& session, Services& services, QWidget* parent
 }
 
 ResultatsTab::~ResultatsTab() = default;
+
+QSize ResultatsTab::minimumSizeHint() const { return PlacedExtent(this); }
 
 void ResultatsTab::SetSources(const HistorySelectionSource& history, const CombinationGridSource& grid,
                               const SelectionTextSource& selection) {
@@ -351,10 +354,10 @@ void ResultatsTab::Build() {
     m_labelTirageNum->setGeometry(316, 40, 64, 22);
     m_labelTirageAn = new ShadowLabel(this);
     m_labelTirageAn->setObjectName(QStringLiteral("LabelTirageAn"));
-    m_labelTirageAn->setGeometry(386, 40, 74, 22);
+    m_labelTirageAn->setGeometry(384, 40, 80, 22);
     m_labelDate = new ShadowLabel(this);
     m_labelDate->setObjectName(QStringLiteral("LabelDate"));
-    m_labelDate->setGeometry(466, 40, 120, 22);
+    m_labelDate->setGeometry(468, 40, 118, 22);
     SetHint(m_labelDate, QStringLiteral("Tirages à saisir jusqu'à la date du jour"));
     for (ShadowLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) {
         l->SetShadowColor(Qt::black);
@@ -373,14 +376,14 @@ void ResultatsTab::Build() {
     auto* joker = new QLabel(QStringLiteral("JOKER+"), this);
     // Not "LabelJoker": that is the count of the JOKER+ entry.
     joker->setObjectName(QStringLiteral("LabelJokerTitre"));
-    joker->setGeometry(316, 70, 50, 22);
+    joker->setGeometry(316, 70, 52, 22);
     joker->setFont(BoldFont(9));
     m_labelJoker = joker;
     m_jokerEdit = new QLineEdit(this);
     m_jokerEdit->setObjectName(QStringLiteral("MaskEdit2"));
     // A display, whatever its class: the menu of a masked field.
     m_services.MenuEdition->Attach(m_jokerEdit, FieldKind::MaskEdit);
-    m_jokerEdit->setGeometry(368, 70, 116, 22);
+    m_jokerEdit->setGeometry(370, 70, 122, 22);
     m_jokerEdit->setReadOnly(true);
     m_jokerEdit->setAlignment(Qt::AlignCenter);
     m_jokerEdit->setFont(BoldFont(10));
@@ -388,7 +391,7 @@ void ResultatsTab::Build() {
 
     auto* multiplicateur = new QLabel(QStringLiteral("Multiplicateur"), this);
     multiplicateur->setObjectName(QStringLiteral("LabelMultiplicateur"));
-    multiplicateur->setGeometry(494, 70, 96, 22);
+    multiplicateur->setGeometry(496, 70, 94, 22);
     multiplicateur->setFont(BoldFont(9));
     m_labelMulti = multiplicateur;
     m_multiplierList = new QListWidget(this);
@@ -528,7 +531,7 @@ void ResultatsTab::Build() {
 
     m_exit = new QPushButton(QStringLiteral("&Quitter"), this);
     m_exit->setObjectName(QStringLiteral("Exit"));
-    m_exit->setGeometry(700, 500, 80, 25);
+    m_exit->setGeometry(700, 493, 80, 25);
     connect(m_exit, &QPushButton::clicked, this, &ResultatsTab::ExitClick);
 
     for (int n = 1; n <= 70; ++n) RestyleNumber(n);

@@ -93,6 +93,8 @@ class ResultatsTab : public QWidget, public ResultatsBoard {
 public:
     ResultatsTab(Session& session, Services& services, QWidget* parent = nullptr);
     ~ResultatsTab() override;
+    // Room for every control of every mode of the board.
+    QSize minimumSizeHint() const override;
     static QString Caption() { return QStringLiteral("Résultats"); }
 
     // Where "His", "Grl" and "Sel" copy from; the empty sources until their tabs exist.

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -70,6 +71,19 @@ void ShowChecks(QListWidget* list, const std::array<bool, N>& checks) {
     for (std::size_t i = 0; i < N; ++i) list->item(int(i))->setCheckState(checks[i] ? Qt::Checked : Qt::Unchecked);
 }
 
+// The dates stand six to a row in a narrow list: their check marks follow the size of the text and
+// keep no margin beyond the pixel that parts them from their number.
+class CompactChecks final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_FocusFrameHMargin) return 0;
+        if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
+            return std::max(8, widget->fontMetrics().height() * 2 / 3);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 // Every item of the list takes the given height (a size hint needs a width too, or the list
 // ignores it and sizes its items from the font).
 void FitItems(QListWidget* list, int height, int width = -1) {
@@ -103,16 +117,21 @@ void TMontantJackpotBox::Build() {
     m_mois = CheckList(this, "RxCheckListBox4", Items(DrawTexts::MoisItems), QRect(10, 138, 170, 230));
     m_decocherMois = Button(this, "ButtonDecocher", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(10, 372, 170, 24));
 
-    Label(this, DrawTexts::FiltreDates, QRect(195, 34, 240, 18));
+    // The dates take all the room between the months and the days: six numbers to a row.
+    Label(this, DrawTexts::FiltreDates, QRect(189, 34, 252, 18));
     QStringList dates;
     for (int d = 1; d <= 31; ++d) dates << QString::number(d);
-    m_dates = CheckList(this, "RxCheckListBox2", dates, QRect(195, 52, 240, 186));
+    m_dates = CheckList(this, "RxCheckListBox2", dates, QRect(189, 52, 252, 186));
     // Six columns, filled row by row.
     m_dates->setFlow(QListView::LeftToRight);
     m_dates->setWrapping(true);
     m_dates->setResizeMode(QListView::Adjust);
     m_dates->setUniformItemSizes(true);
-    m_decocherDates = Button(this, "Button1", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(195, 242, 240, 24));
+    // Made after the list, so that the list, deleted first, never outlives its style.
+    auto* compact = new CompactChecks;
+    compact->setParent(this);
+    m_dates->setStyle(compact);
+    m_decocherDates = Button(this, "Button1", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(189, 242, 252, 24));
 
     Label(this, DrawTexts::FiltreJours, QRect(450, 34, 147, 18));
     m_jours = CheckList(this, "RxCheckListBox3", Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));

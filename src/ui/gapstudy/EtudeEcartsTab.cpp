@@ -50,10 +50,10 @@ namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
-// Design widths of the twenty columns; the columns shown share the table's width in these
-// proportions.
-constexpr int DesignWidths[GapColumnCount] = {65, 38, 38, 75, 38, 38, 56, 38, 38, 75,
-                                              38, 38, 38, 38, 38, 56, 38, 38, 38, 38};
+// Design widths of the twenty columns, the start-up's widths of the gap table; the columns shown
+// share the table's width in these proportions, so "Descriptif" takes most of its view.
+constexpr int DesignWidths[GapColumnCount] = {92, 40, 56, 70, 38, 38, 49, 40, 56, 70,
+                                              38, 38, 49, 38, 38, 49, 32, 32, 32, 664};
 // The trio shown after "DateB".
 constexpr int TrioWidths[3] = {38, 38, 49};
 
@@ -184,21 +184,21 @@ void EtudeEcartsTab::BuildControls() {
     m_relatifs->setChecked(state.Relatifs);
     SetHint(m_relatifs, T(GapStudyTexts::HintRelatifsAbsolus));
     bar->addWidget(m_relatifs);
-    auto button = [this, bar](const char* caption, const char* name, const char* hint, int width, const char* colour) {
+    // A caption takes the width its font needs.
+    auto button = [this, bar](const char* caption, const char* name, const char* hint, const char* colour) {
         auto* b = new QPushButton(T(caption), this);
         b->setObjectName(QLatin1String(name));
         SetHint(b, T(hint));
-        b->setFixedSize(width, 26);
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(QLatin1String(colour)));
         bar->addWidget(b);
         return b;
     };
     const char* green = "rgb(192,220,192)";
-    m_tous = button(GapStudyTexts::Tous, "BitBtnWithColor33", GapStudyTexts::HintTousDesign, 121, green);
-    m_speciauxBrises = button(GapStudyTexts::SpeciauxBrises, "BitBtnWithColor35", GapStudyTexts::HintSpeciauxBrisesDesign, 121, green);
-    m_speciaux = button(GapStudyTexts::Speciaux, "BitBtnWithColor32", GapStudyTexts::HintSpeciauxDesign, 95, green);
-    m_brises = button(GapStudyTexts::Brises, "BitBtnWithColor31", GapStudyTexts::HintBrisesDesign, 95, green);
-    m_descriptifButton = button(GapStudyTexts::DescriptifButton, "BitBtnWithColor34", GapStudyTexts::HintDescriptif, 95, green);
+    m_tous = button(GapStudyTexts::Tous, "BitBtnWithColor33", GapStudyTexts::HintTousDesign, green);
+    m_speciauxBrises = button(GapStudyTexts::SpeciauxBrises, "BitBtnWithColor35", GapStudyTexts::HintSpeciauxBrisesDesign, green);
+    m_speciaux = button(GapStudyTexts::Speciaux, "BitBtnWithColor32", GapStudyTexts::HintSpeciauxDesign, green);
+    m_brises = button(GapStudyTexts::Brises, "BitBtnWithColor31", GapStudyTexts::HintBrisesDesign, green);
+    m_descriptifButton = button(GapStudyTexts::DescriptifButton, "BitBtnWithColor34", GapStudyTexts::HintDescriptif, green);
     bar->addStretch(1);
     m_ratio = new QComboBox(this);
     m_ratio->setObjectName(QStringLiteral("ComboBoxRatioE"));
@@ -207,9 +207,11 @@ void EtudeEcartsTab::BuildControls() {
     m_ratio->setCurrentIndex(static_cast<int>(state.Ratio()));
     SetHint(m_ratio, T(GapStudyTexts::HintRatio));
     bar->addWidget(m_ratio);
-    m_save = button("", "BitBtnWithColor29", GapStudyTexts::HintSave, 26, "rgb(210,193,255)");
+    m_save = button("", "BitBtnWithColor29", GapStudyTexts::HintSave, "rgb(210,193,255)");
+    m_save->setFixedSize(26, 26);
     m_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    m_print = button("", "BitBtnWithColor30", GapStudyTexts::HintPrint, 26, "rgb(193,234,255)");
+    m_print = button("", "BitBtnWithColor30", GapStudyTexts::HintPrint, "rgb(193,234,255)");
+    m_print->setFixedSize(26, 26);
     m_print->setIcon(PrintIcon());
     layout->addLayout(bar);
 

@@ -9,6 +9,7 @@
 #include "graphs/StatsReadout.h"
 #include "session/Session.h"
 #include "widgets/ColorComboBox.h"
+#include "widgets/CompactButton.h"
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
@@ -82,13 +83,13 @@ void GraphesTab::BuildControls() {
     m_depthSlider->setEnabled(false);
     SetHint(m_depthSlider, T(GraphsTexts::ProfondeurHint));
     m_depthLabel = new QLabel(T(GraphsTexts::ProfondeurFormat).arg(5), panel);
-    m_zoomInButton = new QPushButton(QStringLiteral("+"), panel);
+    m_zoomInButton = new CompactButton(QStringLiteral("+"), panel);
     m_zoomInButton->setObjectName(QStringLiteral("BitBtn2"));
     SetHint(m_zoomInButton, T(GraphsTexts::AgrandirHint));
-    m_zoomOutButton = new QPushButton(QStringLiteral("−"), panel);
+    m_zoomOutButton = new CompactButton(QStringLiteral("−"), panel);
     m_zoomOutButton->setObjectName(QStringLiteral("BitBtn3"));
     SetHint(m_zoomOutButton, T(GraphsTexts::ReduireHint));
-    m_resetZoomButton = new QPushButton(QStringLiteral("1:1"), panel);
+    m_resetZoomButton = new CompactButton(QStringLiteral("1:1"), panel);
     m_resetZoomButton->setObjectName(QStringLiteral("ButtonResetZoom"));
     SetHint(m_resetZoomButton, T(GraphsTexts::AnnulerZoomHint));
     m_resetZoomButton->setEnabled(false);
@@ -185,10 +186,11 @@ void GraphesTab::BuildControls() {
     common->addWidget(m_animateCheck, 1, 5);
     common->addWidget(m_speedSlider, 1, 6);
     common->addWidget(m_speedLabel, 1, 7);
-    auto* pr = new QHBoxLayout(panel);
-    pr->setContentsMargins(4, 2, 4, 2);
-    pr->addLayout(common);
-    pr->addWidget(m_controlPages, 1);
+    m_panel = panel;
+    m_panelLayout = new QBoxLayout(QBoxLayout::LeftToRight, panel);
+    m_panelLayout->setContentsMargins(4, 2, 4, 2);
+    m_panelLayout->addLayout(common);
+    m_panelLayout->addWidget(m_controlPages, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -306,9 +308,10 @@ void GraphesTab::SetPointagePage(QWidget* page) {
         // Its modes on the panel of both charts (disabled while the statistics chart shows), its
         // other controls on its page of the panel.
         m_pointageModes = pointage->ModesPanel();
-        m_commonGrid->addWidget(m_pointageModes, 2, 0, 1, 8, Qt::AlignLeft);
+        m_commonGrid->addWidget(m_pointageModes, 1, 8, Qt::AlignLeft);
         m_pointageModes->setEnabled(m_chartPages->currentIndex() == 1);
         SetPointagePanel(pointage->ControlsPanel());
+        FitPanel();
         connect(this, &GraphesTab::ChartSwitched, pointage, [this, pointage](int index) {
             if (index == 1) pointage->ChartChosen(isVisible());
         });
@@ -323,6 +326,31 @@ KenoChartView* GraphesTab::CurrentChart() const {
     QWidget* page = m_chartPages->currentWidget();
     if (page == m_statsChart->parentWidget()) return m_statsChart;
     return page ? page->findChild<KenoChartView*>() : nullptr;
+}
+
+void GraphesTab::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    FitPanel();
+}
+
+// Side by side when the tab is wide enough for both blocks of controls, else one above the other.
+void GraphesTab::FitPanel() {
+    // Measured with the controls shown now, whatever the layout last measured.
+    m_commonGrid->invalidate();
+    const QMargins m = m_panelLayout->contentsMargins();
+    const int sideBySide = m_commonGrid->minimumSize().width() + m_panelLayout->spacing() +
+                           m_controlPages->minimumSizeHint().width() + m.left() + m.right();
+    const QBoxLayout::Direction direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_panelLayout->direction() != direction) m_panelLayout->setDirection(direction);
+}
+
+QSize GraphesTab::minimumSizeHint() const {
+    const QMargins m = m_panelLayout->contentsMargins();
+    const QSize common = m_commonGrid->minimumSize();
+    const QSize pages = m_controlPages->minimumSizeHint();
+    const int width = std::max(common.width(), pages.width()) + m.left() + m.right();
+    const int panel = common.height() + m_panelLayout->spacing() + pages.height() + m.top() + m.bottom();
+    return {width, m_chartPages->minimumSizeHint().height() + layout()->spacing() + panel};
 }
 
 void GraphesTab::showEvent(QShowEvent* e) {
@@ -346,6 +374,7 @@ void GraphesTab::ChartChoiceChanged(int index) {
          std::initializer_list<QWidget*>{m_sortLabel, m_sortCombo, m_animateCheck, m_speedSlider, m_speedLabel})
         w->setVisible(stats);
     if (m_pointageModes) m_pointageModes->setEnabled(!stats);
+    FitPanel();
     if (stats) {
         SyncChart3D(m_statsZoomed);
         UpperDrawChanged();

@@ -3,6 +3,8 @@
 #include "graphs/StatsChart.h"
 
 #include <QWidget>
+
+class QBoxLayout;
 #include <array>
 
 class ChartBalloons;
@@ -36,6 +38,8 @@ public:
     // The Pointage chart's page (holding its chart view) and its controls on the panel. A
     // PointagePage shows its balloons in the tab's two.
     void SetPointagePage(QWidget* page);
+    // The room of the charts' controls set one block under the other, as a narrow window shows them.
+    QSize minimumSizeHint() const override;
 
     // The chart of the page shown, or null while the Pointage page holds none.
     KenoChartView* CurrentChart() const;
@@ -61,9 +65,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildControls();
+    void FitPanel();
     void StyleStatsChart();
     void ConnectChart(KenoChartView* chart);
     void ChartChoiceChanged(int index);
@@ -140,5 +146,7 @@ private:
     QTimer* m_leaveTimer;
     ChartBalloons* m_balloons;
     QGridLayout* m_commonGrid = nullptr;
+    QBoxLayout* m_panelLayout = nullptr;  // the common controls beside or above those of the chart shown
+    QWidget* m_panel = nullptr;
     QWidget* m_pointageModes = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "graphs/PointageTexts.h"
 #include "history/HistoryNavigation.h"
 #include "session/Session.h"
+#include "widgets/CompactButton.h"
 #include "widgets/Hints.h"
 
 #include <QPushButton>
@@ -13,13 +14,13 @@ PointageJumps::PointageJumps(ResultatsBoard& board, HistoryNavigation& history, 
     // Design units of the board, scaled with it at start-up.
     m_tversG = new QPushButton(QString::fromUtf8(PointageTexts::CaptionTversG), board.Surface());
     m_tversG->setObjectName(QStringLiteral("TversG"));
-    m_tversG->setGeometry(700, 470, 80, 25);
+    m_tversG->setGeometry(700, 464, 80, 25);
     SetHint(m_tversG, QString::fromUtf8(PointageTexts::HintTversG));
     connect(m_tversG, &QPushButton::clicked, this, &PointageJumps::TversGClicked);
     connect(&session, &Session::BoardModeChanged, this, &PointageJumps::BoardModeChanged);
 
     // Beside "Tirage", in the row of the focused draw.
-    m_hversG = new QPushButton(QString::fromUtf8(PointageTexts::CaptionHversG));
+    m_hversG = new CompactButton(QString::fromUtf8(PointageTexts::CaptionHversG));
     m_hversG->setObjectName(QStringLiteral("HversG"));
     SetHint(m_hversG, QString::fromUtf8(PointageTexts::HintHversG));
     history.AddBesideTirage(m_hversG);

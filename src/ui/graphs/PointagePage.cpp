@@ -7,6 +7,7 @@
 #include "graphs/PointageTexts.h"
 #include "history/BoardHistory.h"
 #include "session/Session.h"
+#include "widgets/CompactButton.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
@@ -42,7 +43,7 @@ namespace {
 QString T(const char* text) { return QString::fromUtf8(text); }
 
 QPushButton* Button(const QString& caption, const char* name, const char* hint, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new CompactButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     SetHint(b, T(hint));
     b->setAutoDefault(false);
@@ -56,7 +57,6 @@ SpinEdit* Spin(const char* name, const char* hint, int maxLength, QWidget* paren
     s->setMaxLength(maxLength);
     s->SetKeyGuard(true);
     s->SetSelectAllOnClick(true);
-    s->setFixedWidth(84);
     return s;
 }
 

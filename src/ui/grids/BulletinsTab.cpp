@@ -1,4 +1,5 @@
 #include "grids/BulletinsTab.h"
+#include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -65,6 +66,8 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& at) {
 }
 
 }  // namespace
+
+QSize BulletinsTab::minimumSizeHint() const { return PlacedExtent(this); }
 
 BulletinsTab::BulletinsTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {

@@ -28,6 +28,7 @@ class BulletinsTab : public QWidget {
     Q_OBJECT
 public:
     BulletinsTab(Session& session, Services& services, QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
     static QString Caption() { return QStringLiteral("Bulletins"); }
 
     // The slip tables start at their start values.

@@ -133,8 +133,8 @@ void GrillesPanel::Build() {
     m_grilleNumberUpDown->setGeometry(412, 304, 17, 24);
     m_grilleNumberUpDown->SetRange(1, 1);
 
-    label(m_numberCountCaption, "LabelNumeros", QString::fromUtf8("Numéros :"), {316, 338, 70, 22});
-    label(m_numberCountLabel, "LabelNumComb", QString(), {388, 338, 30, 22});
+    label(m_numberCountCaption, "LabelNumeros", QString::fromUtf8("Numéros :"), {316, 338, 86, 22});
+    label(m_numberCountLabel, "LabelNumComb", QString(), {404, 338, 30, 22});
     label(m_matchedCaption, "LabelSortis", QStringLiteral("Sortis :"), {440, 338, 56, 22});
     label(m_matchedCountLabel, "LabelNumSortis", QString(), {498, 338, 30, 22});
     label(m_stakeCaption, "LabelMise", QStringLiteral("Mise :"), {316, 368, 50, 22});
@@ -154,7 +154,7 @@ void GrillesPanel::Build() {
     for (int j = 1; j <= 10; ++j) {
         auto* l = new QLabel(m_grilleNumbersPanel);
         l->setObjectName(QStringLiteral("LabelComb%1").arg(j));
-        l->setGeometry(30 * (j - 1), 0, 28, 26);
+        l->setGeometry(30 * (j - 1), 0, 28, 25);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(BoldFont(10));
         l->setStyleSheet(NumberLabelStyle(BoardColors::White));

@@ -52,7 +52,7 @@ void GrillesPanel::BuildSaisie() {
            {480, 304, 130, 28}, &GrillesPanel::SelectGrillesClick);
     button(m_addGrilleButton, "AddGrille", GrilleTexts::AjouterCaption, GrilleTexts::AjouterHint, {640, 238, 136, 28},
            &GrillesPanel::AddGrilleClick);
-    button(m_endEntryButton, "NormalMode", GrilleTexts::TerminerCaption, GrilleTexts::TerminerHint, {640, 304, 136, 28},
+    button(m_endEntryButton, "NormalMode", GrilleTexts::TerminerCaption, GrilleTexts::TerminerHint, {640, 308, 136, 28},
            &GrillesPanel::NormalModeClick);
     button(m_deleteGrilleButton, "SupprGrille", GrilleTexts::SupprGrilleCaption, GrilleTexts::SupprGrilleHint,
            {530, 370, 100, 26}, &GrillesPanel::SupprGrilleClick);
@@ -89,11 +89,12 @@ void GrillesPanel::BuildSaisie() {
 
     m_randomSizeGroup = new QGroupBox(Text(GrilleTexts::AleatoireGroupCaption), tab);
     m_randomSizeGroup->setObjectName(QStringLiteral("GroupBox2"));
-    m_randomSizeGroup->setGeometry(316, 96, 300, 48);
+    m_randomSizeGroup->setGeometry(316, 96, 292, 48);
     for (int size = 2; size <= 10; ++size) {
         auto* r = new QRadioButton(QString::number(size), m_randomSizeGroup);
         r->setObjectName(QStringLiteral("RadioButtonAleatoire%1").arg(size));
-        r->setGeometry(8 + 32 * (size - 2), 22, 32, 20);
+        // "10" takes the room left at the end of the row.
+        r->setGeometry(8 + 30 * (size - 2), 22, size == 10 ? 40 : 30, 20);
         m_randomSizeButtons[static_cast<size_t>(size - 2)] = r;
     }
     // One size is always chosen: a random grid of no number would be no grid.
@@ -101,11 +102,11 @@ void GrillesPanel::BuildSaisie() {
 
     m_randomGenerateCaption = new QLabel(Text(GrilleTexts::RandomGenerateCaption), tab);
     m_randomGenerateCaption->setObjectName(QStringLiteral("Label61"));
-    m_randomGenerateCaption->setGeometry(316, 152, 56, 24);
+    m_randomGenerateCaption->setGeometry(316, 156, 56, 24);
     m_randomGridCountEdit = new QLineEdit(QStringLiteral("1"), tab);
     m_randomGridCountEdit->setObjectName(QStringLiteral("Edit24"));
     m_services.MenuEdition->Attach(m_randomGridCountEdit);
-    m_randomGridCountEdit->setGeometry(374, 152, 50, 24);
+    m_randomGridCountEdit->setGeometry(374, 156, 50, 24);
     m_randomGridCountEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_randomGridCountEdit->setAlignment(Qt::AlignCenter);
     SetHint(m_randomGridCountEdit, Text(GrilleTexts::RandomGridCountHint));
@@ -113,13 +114,13 @@ void GrillesPanel::BuildSaisie() {
     connect(m_randomGridCountEdit, &QLineEdit::textChanged, this, &GrillesPanel::RandomGridCountChanged);
     m_randomGridCountUpDown = new TUpDown(m_randomGridCountEdit, tab);
     m_randomGridCountUpDown->setObjectName(QStringLiteral("UpDown22"));
-    m_randomGridCountUpDown->setGeometry(424, 152, 17, 24);
+    m_randomGridCountUpDown->setGeometry(424, 156, 17, 24);
     m_randomGridCountUpDown->SetRange(1, GrilleList::Capacity);
     m_randomGridsCaption = new QLabel(Text(GrilleTexts::RandomGridsCaption), tab);
     m_randomGridsCaption->setObjectName(QStringLiteral("Label62"));
-    m_randomGridsCaption->setGeometry(446, 152, 64, 24);
+    m_randomGridsCaption->setGeometry(446, 156, 64, 24);
     button(m_randomGridsButton, "ButtonAleatoire", GrilleTexts::AleatoireCaption, GrilleTexts::AleatoireHint,
-           {516, 150, 160, 28}, &GrillesPanel::ButtonAleatoireClick);
+           {516, 154, 160, 28}, &GrillesPanel::ButtonAleatoireClick);
 
     // The arrows move to another grid only once the grid being entered is committed.
     m_grilleNumberUpDown->SetChanging([this](int) { return GrilleNumberStepping(); });

@@ -98,11 +98,11 @@ void JokerPanel::Build() {
 
     m_labelNumero = new QLabel(surface);
     m_labelNumero->setObjectName(QStringLiteral("LabelJokerNumero"));
-    m_labelNumero->setGeometry(316, 100, 82, 24);
+    m_labelNumero->setGeometry(316, 100, 88, 24);
     m_jokerNumberEdit = new QLineEdit(surface);
     m_jokerNumberEdit->setObjectName(QStringLiteral("MaskEdit2Saisie"));
     m_services.MenuEdition->Attach(m_jokerNumberEdit);
-    m_jokerNumberEdit->setGeometry(400, 100, 116, 24);
+    m_jokerNumberEdit->setGeometry(406, 100, 116, 24);
     m_jokerNumberEdit->setInputMask(QStringLiteral("9.9.9.9.9.9.9;_"));
     m_jokerNumberEdit->setAlignment(Qt::AlignCenter);
     SetHint(m_jokerNumberEdit, QStringLiteral("Numéro Joker+"));

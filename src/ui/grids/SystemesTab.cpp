@@ -1,4 +1,5 @@
 #include "grids/SystemesTab.h"
+#include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -106,12 +107,33 @@ void SetTextColour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
+// A message "... « path » : reason" on the label's one line (the hint holds the whole message):
+// without the file's folder, then only the file's name and the reason, shortened at its end last.
+QString OnOneLine(const QString& message, const QLabel& label) {
+    const QFontMetrics fm(label.font());
+    const int width = label.contentsRect().width();
+    const qsizetype open = message.indexOf(QStringLiteral("« "));
+    const qsizetype close = open < 0 ? -1 : message.indexOf(QStringLiteral(" »"), open);
+    QStringList candidates{message};
+    if (close > open) {
+        const QString path = message.mid(open + 2, close - open - 2);
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        candidates << message.left(open + 2) + name + message.mid(close);
+        candidates << name + message.mid(close + 2);
+    }
+    for (const QString& candidate : candidates)
+        if (fm.horizontalAdvance(candidate) <= width) return candidate;
+    return fm.elidedText(candidates.back(), Qt::ElideRight, width);
+}
+
 QString WithoutTrailingBlanks(QString line) {
     while (line.endsWith(u' ')) line.chop(1);
     return line;
 }
 
 }  // namespace
+
+QSize SystemesTab::minimumSizeHint() const { return PlacedExtent(this); }
 
 SystemesTab::SystemesTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent),
@@ -138,12 +160,12 @@ void SystemesTab::Build() {
 void SystemesTab::BuildCatalogue() {
     m_catalogueSizeGroup = new QGroupBox(Tr(SystemeTexts::TypeGroupCaption), this);
     m_catalogueSizeGroup->setObjectName(QStringLiteral("RadioGroup2"));
-    m_catalogueSizeGroup->setGeometry(8, 6, 156, 232);
+    m_catalogueSizeGroup->setGeometry(8, 6, 156, 216);
     m_catalogueSizeButtons = new QButtonGroup(this);
     for (int k = Catalogue::MinK; k <= Catalogue::MaxK; ++k) {
         auto* b = new QRadioButton(Tr(SystemeTexts::TypeItem).arg(k), m_catalogueSizeGroup);
         b->setObjectName(QStringLiteral("RadioGroup2Item%1").arg(k));
-        b->setGeometry(8, 20 + (k - Catalogue::MinK) * 23, 144, 22);
+        b->setGeometry(8, 20 + (k - Catalogue::MinK) * 21, 144, 21);
         m_catalogueSizeButtons->addButton(b, k);
     }
     m_catalogueSizeButtons->button(Catalogue::MinK)->setChecked(true);
@@ -158,7 +180,7 @@ void SystemesTab::BuildCatalogue() {
 
     m_catalogueList = new QListWidget(this);
     m_catalogueList->setObjectName(QStringLiteral("ListBox4"));
-    m_catalogueList->setGeometry(168, 28, 306, 210);
+    m_catalogueList->setGeometry(168, 28, 306, 194);
     m_catalogueList->setStyleSheet(QString::fromLatin1(kListStyle));
     QFont catalogueFont(QStringLiteral("DejaVu Sans Mono"));
     catalogueFont.setPointSizeF(7);
@@ -172,23 +194,23 @@ void SystemesTab::BuildCatalogue() {
 
     m_chosenSystemeLabel = new QLabel(this);
     m_chosenSystemeLabel->setObjectName(QStringLiteral("RxLabel24"));
-    m_chosenSystemeLabel->setGeometry(8, 244, 466, 20);
+    m_chosenSystemeLabel->setGeometry(8, 228, 466, 20);
     m_chosenSystemeLabel->setFont(BoldFont(9));
     m_guaranteeLabel = new QLabel(this);
     m_guaranteeLabel->setObjectName(QStringLiteral("RxLabel23"));
-    m_guaranteeLabel->setGeometry(8, 264, 466, 36);
+    m_guaranteeLabel->setGeometry(8, 248, 466, 36);
     SetTextColour(m_guaranteeLabel, QColor(0x00, 0x00, 0x80));
 }
 
 void SystemesTab::BuildSelection() {
     m_selectionGroup = new QGroupBox(Tr(SystemeTexts::SelectionGroupCaption), this);
     m_selectionGroup->setObjectName(QStringLiteral("GroupBoxSelectionSysteme"));
-    m_selectionGroup->setGeometry(8, 302, 466, 232);
+    m_selectionGroup->setGeometry(8, 286, 466, 226);
 
     m_selectionGrid = new QListWidget(m_selectionGroup);
     m_selectionGrid->setObjectName(QStringLiteral("RxCheckListBox3"));
     ProgramCursors::Attach(m_selectionGrid, CursorIndex::Hand);
-    m_selectionGrid->setGeometry(8, 20, 360, 186);
+    m_selectionGrid->setGeometry(8, 20, 360, 180);
     m_selectionGrid->setFlow(QListView::TopToBottom);
     m_selectionGrid->setWrapping(true);
     m_selectionGrid->setResizeMode(QListView::Adjust);
@@ -209,7 +231,7 @@ void SystemesTab::BuildSelection() {
 
     m_selectionCountersLabel = new QLabel(m_selectionGroup);
     m_selectionCountersLabel->setObjectName(QStringLiteral("Label64"));
-    m_selectionCountersLabel->setGeometry(8, 208, 360, 20);
+    m_selectionCountersLabel->setGeometry(8, 202, 360, 20);
     m_selectionCountersLabel->setFont(BoldFont(9));
 
     struct Tool {
@@ -242,7 +264,7 @@ void SystemesTab::BuildSelection() {
         // The file buttons stand apart from the tools that fill the grid.
         if (t.handler == &SystemesTab::OpenSelectionClick) y += 8;
         t.button->setGeometry(374, y, 84, 24);
-        y += 26;
+        y += 25;
         if (t.hint) SetHint(t.button, Tr(t.hint));
         connect(t.button, &QPushButton::clicked, this, t.handler);
     }
@@ -251,7 +273,7 @@ void SystemesTab::BuildSelection() {
 void SystemesTab::BuildMemoire() {
     m_memoryGroup = new QGroupBox(Tr(SystemeTexts::MemoireGroupCaption), this);
     m_memoryGroup->setObjectName(QStringLiteral("GroupBoxSystemeMemoire"));
-    m_memoryGroup->setGeometry(482, 6, 310, 528);
+    m_memoryGroup->setGeometry(482, 6, 310, 506);
 
     auto button = [this](QPushButton*& b, const char* name, const char* caption, const char* hint, QRect at,
                          void (SystemesTab::*handler)()) {
@@ -275,7 +297,7 @@ void SystemesTab::BuildMemoire() {
 
     m_systemeGridList = new QListView(m_memoryGroup);
     m_systemeGridList->setObjectName(QStringLiteral("ListBox5"));
-    m_systemeGridList->setGeometry(8, 104, 294, 284);
+    m_systemeGridList->setGeometry(8, 104, 294, 270);
     m_systemeGridList->setStyleSheet(QString::fromLatin1(kListStyle));
     m_systemeGridList->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
     m_systemeGridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -289,21 +311,21 @@ void SystemesTab::BuildMemoire() {
 
     auto* finalisation = new QLabel(Tr(SystemeTexts::FinalisationCaption), m_memoryGroup);
     finalisation->setObjectName(QStringLiteral("LabelFinalisation"));
-    finalisation->setGeometry(8, 394, 80, 18);
+    finalisation->setGeometry(8, 380, 80, 18);
     m_finalisationGauge = new QProgressBar(m_memoryGroup);
     m_finalisationGauge->setObjectName(QStringLiteral("CGauge5"));
-    m_finalisationGauge->setGeometry(90, 394, 212, 18);
+    m_finalisationGauge->setGeometry(90, 380, 212, 18);
     m_finalisationGauge->setRange(0, 100);
     m_finalisationGauge->setValue(0);
 
     auto* visualisation = new QLabel(Tr(SystemeTexts::VisualisationCaption), m_memoryGroup);
     visualisation->setObjectName(QStringLiteral("LabelVisualisation"));
-    visualisation->setGeometry(8, 420, 200, 22);
+    visualisation->setGeometry(8, 406, 200, 22);
     visualisation->setFont(BoldFont(9));
     m_shownGridEdit = new QLineEdit(QStringLiteral("1"), m_memoryGroup);
     m_shownGridEdit->setObjectName(QStringLiteral("Edit25"));
     m_services.MenuEdition->Attach(m_shownGridEdit);
-    m_shownGridEdit->setGeometry(210, 420, 54, 22);
+    m_shownGridEdit->setGeometry(210, 406, 54, 22);
     m_shownGridEdit->setMaxLength(5);
     m_shownGridEdit->setAlignment(Qt::AlignCenter);
     m_shownGridEdit->installEventFilter(this);
@@ -312,20 +334,20 @@ void SystemesTab::BuildMemoire() {
     });
     m_shownGridArrows = new TUpDown(m_shownGridEdit, m_memoryGroup);
     m_shownGridArrows->setObjectName(QStringLiteral("UpDown23"));
-    m_shownGridArrows->setGeometry(264, 420, 17, 22);
+    m_shownGridArrows->setGeometry(264, 406, 17, 22);
     m_shownGridArrows->SetRange(1, SystemeLimits::MaxGrilles);
 
     m_shownGridLabel = new QLabel(m_memoryGroup);
     m_shownGridLabel->setObjectName(QStringLiteral("Label79"));
-    m_shownGridLabel->setGeometry(8, 448, 294, 24);
+    m_shownGridLabel->setGeometry(8, 434, 294, 24);
     m_shownGridLabel->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 11, QFont::Bold));
     SetTextColour(m_shownGridLabel, QColor(Qt::blue));
 
     // The two imports of the system share the last row, halved.
     button(m_importToGrillesButton, "Button83", SystemeTexts::ImporterGrillesCaption,
-           SystemeTexts::ImporterGrillesHint, {8, 490, 145, 28}, &SystemesTab::ImportToGrillesClick);
+           SystemeTexts::ImporterGrillesHint, {8, 470, 145, 28}, &SystemesTab::ImportToGrillesClick);
     button(m_importToStatsButton, "Button84", CombSearchTexts::ImportSystemeCaption, CombSearchTexts::ImportSystemeHint,
-           {157, 490, 145, 28}, &SystemesTab::ImportToStatsClick);
+           {157, 470, 145, 28}, &SystemesTab::ImportToStatsClick);
     m_importToStatsButton->installEventFilter(this);
 }
 
@@ -339,7 +361,8 @@ void SystemesTab::BindStartup(StartupSequence& seq) {
         SystemesState& state = m_session.Systemes();
         const Outcome loaded = state.ChargerCatalogue(m_session.Dossiers(), Catalogue::MinK);
         if (!loaded) {
-            m_catalogueCountLabel->setText(loaded.message());
+            // The whole message as the hint; on the tab, what its line holds.
+            m_catalogueCountLabel->setText(OnOneLine(loaded.message(), *m_catalogueCountLabel));
             m_catalogueCountLabel->setToolTip(loaded.message());
             return;
         }
@@ -692,9 +715,10 @@ bool SystemesTab::eventFilter(QObject* watched, QEvent* event) {
         }
         if (type == QEvent::MouseButtonRelease) return true;
         if (type == QEvent::Resize) {
+            // A column that fills the height exactly would already wrap: one pixel is kept below.
             const QSize area = m_selectionGrid->viewport()->size();
             m_selectionGrid->setGridSize(
-                QSize(std::max(1, area.width() / kColumns), std::max(1, area.height() / kRows)));
+                QSize(std::max(1, area.width() / kColumns), std::max(1, (area.height() - 1) / kRows)));
             // Laid out at once, so that the next click finds the number under the mouse.
             m_selectionGrid->doItemsLayout();
         }

@@ -29,6 +29,7 @@ class SystemesTab : public QWidget {
     Q_OBJECT
 public:
     SystemesTab(Session& session, Services& services, QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
     static QString Caption() { return QStringLiteral("Systèmes"); }
 
     // "Sélection" reads the Sélections tab's active selection.

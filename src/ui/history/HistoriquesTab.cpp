@@ -11,6 +11,7 @@
 #include "history/HistoryTexts.h"
 #include "numbers/NumbersTableRules.h"
 #include "session/Session.h"
+#include "widgets/CompactButton.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
 #include "widgets/Fonts.h"
@@ -99,13 +100,10 @@ void HistoriquesTab::BuildControls() {
         m_captions[i]->setText(T(captions[i]));
         m_captions[i]->setObjectName(QLatin1String(captionNames[i]));
         m_captions[i]->setAlignment(Qt::AlignCenter);
-        // Wide enough for the longest caption a view writes.
-        m_captions[i]->setMinimumWidth(m_captions[i]->fontMetrics().horizontalAdvance(QStringLiteral("Actuelle")) + 10);
         m_figures[i] = new QLabel(this);
         m_figures[i]->setObjectName(QLatin1String(names[i]));
         m_figures[i]->setAlignment(Qt::AlignCenter);
         m_figures[i]->setFont(headingFont);
-        m_figures[i]->setMinimumWidth(48);
         m_captions[i]->installEventFilter(this);
         m_figures[i]->installEventFilter(this);
         figures->addWidget(m_captions[i], 0, i);
@@ -134,6 +132,10 @@ void HistoriquesTab::BuildControls() {
     top->addWidget(m_listingGroup);
 
     // The gap to list.
+    // The tools in two rows: the gap to list and its button, the four options, the draw to put in
+    // view with its button, then "Tirage" and the buttons beside it.
+    auto* tools = new QGridLayout;
+    tools->setHorizontalSpacing(6);
     auto* gapBox = new QVBoxLayout;
     m_gapToListEdit = new SpinEdit(this);
     m_gapToListEdit->setObjectName(QStringLiteral("RxSpinEditEcartHisto"));
@@ -143,16 +145,14 @@ void HistoriquesTab::BuildControls() {
     m_gapToListEdit->SetSelectAllOnClick(true);
     m_gapToListEdit->SetRange(0, 1);
     m_gapToListEdit->SetValue(0);
-    m_gapToListEdit->setFixedWidth(70);
     SetHint(m_gapToListEdit, T(HistoryTexts::HintEcartHisto));
     m_gapToListEdit->installEventFilter(this);
-    m_listGapButton = new QPushButton(T(HistoryTexts::ButtonListerEcart), this);
+    m_listGapButton = new CompactButton(T(HistoryTexts::ButtonListerEcart), this);
     m_listGapButton->setObjectName(QStringLiteral("BitBtnWithColor36"));
     SetHint(m_listGapButton, T(HistoryTexts::HintListerEcart));
     m_listGapButton->installEventFilter(this);
     gapBox->addWidget(m_gapToListEdit);
     gapBox->addWidget(m_listGapButton);
-    top->addLayout(gapBox);
 
     auto* options = new QGridLayout;
     auto makeCheck = [this](const char* caption, const char* name, const char* hint) {
@@ -171,10 +171,11 @@ void HistoriquesTab::BuildControls() {
     options->addWidget(m_perfectRunsCheck, 0, 1);
     options->addWidget(m_relativePreviousCheck, 1, 0);
     options->addWidget(m_selectionCheck, 1, 1);
-    top->addLayout(options);
+    tools->addLayout(gapBox, 0, 0, 2, 1);
+    tools->addLayout(options, 0, 1, 2, 1);
 
-    m_focusRow = new QHBoxLayout;
-    m_focusRow->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
+    auto* focus = new QHBoxLayout;
+    focus->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
     m_focusDrawEdit = new SpinEdit(this);
     m_focusDrawEdit->setObjectName(QStringLiteral("RxSpinEditTFocus"));
     m_services.MenuEdition->Attach(m_focusDrawEdit);
@@ -182,21 +183,24 @@ void HistoriquesTab::BuildControls() {
     m_focusDrawEdit->SetKeyGuard(true);
     m_focusDrawEdit->SetSelectAllOnClick(true);
     m_focusDrawEdit->SetRange(0, 0);
-    m_focusDrawEdit->setFixedWidth(90);
     SetHint(m_focusDrawEdit, T(HistoryTexts::HintTFocus));
     m_focusDrawEdit->installEventFilter(this);
-    m_validateFocusButton = new QPushButton(T(HistoryTexts::ButtonValider), this);
+    m_validateFocusButton = new CompactButton(T(HistoryTexts::ButtonValider), this);
     m_validateFocusButton->setObjectName(QStringLiteral("BitBtnWithColor37"));
     SetHint(m_validateFocusButton, T(HistoryTexts::HintValider));
     m_validateFocusButton->installEventFilter(this);
-    m_tirageButton = new QPushButton(T(HistoryTexts::ButtonTirage), this);
+    m_tirageButton = new CompactButton(T(HistoryTexts::ButtonTirage), this);
     m_tirageButton->setObjectName(QStringLiteral("BitBtnWithColor40"));
     SetHint(m_tirageButton, T(HistoryTexts::HintTirage));
-    m_focusRow->addWidget(m_focusDrawEdit);
-    m_focusRow->addWidget(m_validateFocusButton);
-    m_focusRow->addSpacing(12);
+    focus->addWidget(m_focusDrawEdit);
+    focus->addWidget(m_validateFocusButton);
+    focus->addStretch(1);
+    m_focusRow = new QHBoxLayout;
     m_focusRow->addWidget(m_tirageButton);
-    top->addLayout(m_focusRow);
+    m_focusRow->addStretch(1);
+    tools->addLayout(focus, 0, 2);
+    tools->addLayout(m_focusRow, 1, 2);
+    top->addLayout(tools);
     layout->addLayout(top);
 
     const HistoryStudy& study = m_session.Historique();

@@ -131,18 +131,18 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
 NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
     setObjectName(QStringLiteral("NumberSelectionPanel"));
-    resize(266, 190);
+    resize(265, 190);  // its group box, whose title the captions below leave clear
     auto* chosen = new QLabel(Utf8(NumerosChoisis), this);
-    chosen->setGeometry(6, 14, 110, 13);
+    chosen->setGeometry(6, 20, 110, 13);
     auto* absolu = new QLabel(Utf8(Absolu), this);
-    absolu->setGeometry(150, 14, 50, 13);
+    absolu->setGeometry(142, 20, 50, 13);
     absolu->setStyleSheet(LegendStyle(SelectionColors::Absolu));
     auto* secondaire = new QLabel(Utf8(Secondaire), this);
-    secondaire->setGeometry(200, 14, 62, 13);
+    secondaire->setGeometry(194, 20, 68, 13);
     secondaire->setStyleSheet(LegendStyle(SelectionColors::Secondaire));
 
     m_checkList = new NumberCheckList(this);
-    m_checkList->setGeometry(4, 28, 258, 99);
+    m_checkList->setGeometry(4, 34, 258, 94);
     m_checkList->setEnabled(false);
 
     m_buttonSelect = Button(this, "ButtonSelect", CocherCaption, CocherHint, {4, 130, 60, 20});

@@ -70,12 +70,13 @@ QWidget* OnePlace(QWidget* parent, std::initializer_list<QWidget*> widgets) {
     auto* holder = new QWidget(parent);
     auto* grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
-    int width = 0;
+    // The place keeps the size of the largest, whichever shows, in the font in force.
     for (QWidget* w : widgets) {
         grid->addWidget(w, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        width = std::max(width, w->sizeHint().width());
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
     }
-    holder->setMinimumWidth(width);
     return holder;
 }
 
@@ -193,7 +194,6 @@ void NumerosTab::Build() {
     m_label->setAlignment(Qt::AlignCenter);
     m_label->SetShadowColor(QColor(240, 251, 255));
     m_label->setStyleSheet(QStringLiteral("color: black;"));
-    m_label->setMinimumWidth(300);
 
     m_comboMulti = new QComboBox(this);
     m_comboMulti->setObjectName(QStringLiteral("ComboBoxMulti"));
@@ -381,6 +381,8 @@ void NumerosTab::ApplyScale() {
     labelFont.setBold(true);
     m_label->setFont(labelFont);
     m_label->SetShadowScale(e);
+    // Narrower than its lines, it draws them smaller.
+    m_label->setMinimumWidth(RoundHalfUp(170 * e));
     // The spins were given their design width before the window's font was scaled.
     for (SpinEdit* spin : findChildren<SpinEdit*>()) spin->setFixedWidth(std::max(1, RoundHalfUp(64 * e)));
     const int fontPoints = ScaleFontSize(8, e * s.EchelleFonte);

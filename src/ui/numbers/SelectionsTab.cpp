@@ -160,6 +160,16 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
 
 SelectionsTab::~SelectionsTab() = default;
 
+QSize SelectionsTab::minimumSizeHint() const {
+    const int text = 2 * m_selectionText->fontMetrics().lineSpacing() + 12;
+    const int label = m_intervalLabel->fontMetrics().height() + 6;
+    const int bar = std::max(kBottomBar, m_comboBoxRNS->height() + 12);
+    // Every rank of the largest selection and the header, each row as tall as its text.
+    const int rows = (SelectionStats::RankCount + 1) * (m_grid->fontMetrics().height() + 2) + 2 * m_grid->frameWidth() + 4;
+    const int tools = m_listIndexSpin->geometry().right() + 6;
+    return {std::max(tools, m_intervalLabel->minimumSizeHint().width()) + 16, 14 + text + label + rows + bar + 6};
+}
+
 void SelectionsTab::BindFirstShow(StartupSequence& seq) {
     seq.Bind(Phase::SelectionAleatoire, [this] { ShowSelectionStats(RandomSelection(*m_services.Hasard), true); });
 }

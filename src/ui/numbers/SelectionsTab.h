@@ -27,6 +27,8 @@ class SelectionsTab : public QWidget, public SelectionTextSource {
 public:
     SelectionsTab(Session& session, Services& services, QWidget* parent = nullptr);
     ~SelectionsTab() override;
+    // Room for the tools and for every row of the table in a readable height.
+    QSize minimumSizeHint() const override;
     static QString Caption() { return QStringLiteral("Sélections"); }
 
     // The check states that colour the numbers (RxCheckListBox1).

@@ -21,6 +21,7 @@ public:
     int ShadowOffset() const;
     // When set, text that does not fit the label is drawn in the largest smaller size that fits.
     void SetFitText(bool on);
+    bool FitsText() const { return m_fitText; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <algorithm>
@@ -40,6 +41,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QLineEdit(parent) {
     connect(m_up, &QToolButton::clicked, this, [this] { Step(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(this, &QLineEdit::textChanged, this, &SpinEdit::OnTextChanged);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setText(QString::number(m_min));
 }
 
@@ -92,9 +94,24 @@ void SpinEdit::mouseReleaseEvent(QMouseEvent* e) {
     if (m_selectAllOnClick && !hasSelectedText()) selectAll();
 }
 
+// The arrows' width for a field of the given height.
+static int ArrowWidth(int height) { return std::max(12, height * 2 / 3); }
+
+QSize SpinEdit::sizeHint() const {
+    const int height = QLineEdit::sizeHint().height();
+    const int digits = std::clamp(maxLength(), 1, 10);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The field's own side margins (2 pixels each), its text and the cursor, then the arrows.
+    const QMargins inner = contentsMargins();
+    const int text = fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 1 + 4 + inner.left() + inner.right();
+    const QSize field = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fontMetrics().height()), this);
+    return {field.width() + ArrowWidth(height), height};
+}
+
 void SpinEdit::resizeEvent(QResizeEvent* e) {
     QLineEdit::resizeEvent(e);
-    const int w = std::max(12, height() * 2 / 3);
+    const int w = ArrowWidth(height());
     const int h = height() / 2;
     m_up->setGeometry(width() - w, 0, w, h);
     m_down->setGeometry(width() - w, h, w, height() - h);

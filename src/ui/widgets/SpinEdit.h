@@ -29,6 +29,10 @@ public:
     // A click selects the whole text, ready to be typed over.
     void SetSelectAllOnClick(bool on) { m_selectAllOnClick = on; }
 
+    // As wide as its longest number (its length limit in digits) and its arrows, in its own font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     QToolButton* UpButton() const { return m_up; }
     QToolButton* DownButton() const { return m_down; }
 

@@ -83,8 +83,9 @@ TEST(FontSizes, WorkedExamples) {
 }
 
 TEST(AboutBox, IconSizeByThePanelsLeft) {
-    const std::pair<int, int> cases[] = {{29, 64}, {30, 16}, {37, 16}, {38, 24}, {45, 24}, {46, 32}, {53, 32},
-                                         {54, 40}, {61, 40}, {62, 48}, {77, 48}, {78, 64}, {0, 64}};
+    // Below the table, the small icon while the margin holds it, then none.
+    const std::pair<int, int> cases[] = {{29, 16}, {30, 16}, {37, 16}, {38, 24}, {45, 24}, {46, 32}, {53, 32},
+                                         {54, 40}, {61, 40}, {62, 48}, {77, 48}, {78, 64}, {16, 16}, {15, 0}, {0, 0}};
     for (const auto& [left, size] : cases) EXPECT_EQ(AboutIconSize(left), size) << left;
 }
 

@@ -1,4 +1,4 @@
-#include "../../support/ProgramFixture.h"
+#include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
 
 #include "comblists/CombListsTexts.h"
@@ -25,20 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-// The main window after its first show, scaled for the given screen.
-struct PlacedWindow {
-    MainWindowFixture f;
-    bool ready = false;
-    explicit PlacedWindow(const ScreenMeasures& screen) {
-        f.platform.screen = screen;
-        f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);
-        if (!f.w.FormCreate()) return;
-        QSignalSpy done(&f.w, &TKenoMainForm::FirstShowFinished);
-        f.w.ShowAtStart();
-        ready = done.wait(3000);
-    }
-};
 
 // The widget's rectangle in the coordinates of one of its ancestors.
 QRect RectIn(const QWidget* w, const QWidget* ancestor) { return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size()); }

@@ -323,8 +323,8 @@ void TestGapViews::hintsAndCursor() {
     QCoreApplication::processEvents();
     QVERIFY(t.Table()->columnWidth(19) > t.Table()->fontMetrics().horizontalAdvance(text) + 20);
     QVERIFY(over(longest, 19) != text);
-    t.tab.resize(160, 500);
-    QCoreApplication::processEvents();
+    // A column narrower than the text (the tab cannot be narrowed that far: its tools need more).
+    t.Table()->setColumnWidth(19, t.Table()->fontMetrics().horizontalAdvance(text) / 2);
     QVERIFY(t.Table()->columnWidth(19) < t.Table()->fontMetrics().horizontalAdvance(text));
     QCOMPARE(over(longest, 19), text);
     t.tab.resize(900, 500);

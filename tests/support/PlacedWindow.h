@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Placement.h"
+#include "ProgramFixture.h"
+
+#include "grids/Catalogue.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The screens the program supports, each with a task bar of 40 pixels below its work area, in the
+// program's own colours; then two of them in a theme, whose frames and captions are drawn by a
+// style sheet (moderate and strong contrast).
+inline void AddScreenRows() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("theme");
+    const QSize screens[] = {{1920, 1080}, {1280, 1024}, {1366, 768}, {1024, 768}, {800, 600}};
+    for (const QSize& s : screens)
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s.width() << s.height() << 0;
+    QTest::newRow("1366x768 Royal Modéré") << 1366 << 768 << 7;
+    QTest::newRow("800x600 Océan Fort") << 800 << 600 << 2;
+}
+
+// The shipped settings with the given theme.
+inline QByteArray SettingsWithTheme(int theme) {
+    QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
+    QByteArray text = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+    const qsizetype at = text.indexOf("\nTheme=");
+    const qsizetype end = at < 0 ? -1 : text.indexOf('\r', at + 1);
+    if (end > at) text.replace(at + 1, end - at - 1, "Theme=" + QByteArray::number(theme));
+    return text;
+}
+
+// The main window after its first show, scaled for a screen of the given size, over a program
+// folder as shipped (its settings and the catalogue of the systems of 2 numbers).
+struct PlacedWindow {
+    MainWindowFixture f;
+    TKenoMainForm& w = f.w;
+    bool ready = false;
+    QSize startSize;
+
+    PlacedWindow(int width, int height, int theme = 0)
+        : PlacedWindow(ScreenMeasures{width, height, 96, width, height - 40}, theme) {}
+    explicit PlacedWindow(const ScreenMeasures& screen, int theme = 0) : f(Settings(theme)) {
+        QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/") + Catalogue::FileName(2),
+                    f.folder.filePath(Catalogue::FileName(2)));
+        f.platform.screen = screen;
+        f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);
+        if (!f.w.FormCreate()) return;
+        QSignalSpy done(&f.w, &TKenoMainForm::FirstShowFinished);
+        f.w.ShowAtStart();
+        ready = done.wait(20000);
+        startSize = f.w.size();
+    }
+
+    // Laid out again at the given size of the window's inside.
+    bool ResizeTo(QSize size) {
+        w.resize(size);
+        const bool done = QTest::qWaitFor([&] { return w.size() == size; }, 5000);
+        Settle();
+        return done;
+    }
+
+    static const QByteArray* Settings(int theme) {
+        static QByteArray text;
+        text = SettingsWithTheme(theme);
+        return &text;
+    }
+
+    // Every pending layout done.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    // The faults under root at the window's start size, then at its minimum size; the window comes
+    // back to its start size.
+    QStringList Faults(const QWidget* root, const placement::Options& options = {}) {
+        Settle();
+        QStringList faults = placement::Faults(root, options);
+        const QSize smallest = w.minimumSize().expandedTo(w.minimumSizeHint());
+        if (!ResizeTo(smallest)) faults << QStringLiteral("la fenêtre ne prend pas sa taille minimale");
+        for (const QString& fault : placement::Faults(root, options))
+            faults << QStringLiteral("taille minimale %1x%2 : %3").arg(smallest.width()).arg(smallest.height()).arg(fault);
+        if (!ResizeTo(startSize)) faults << QStringLiteral("la fenêtre ne reprend pas sa taille");
+        return faults;
+    }
+};

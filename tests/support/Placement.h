@@ -1,0 +1,418 @@
+#pragma once
+
+#include "widgets/FitTextLabel.h"
+#include "widgets/ShadowLabel.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+// Where the controls of a screen stand, as the user sees them: every caption whole inside the
+// rectangle its control paints it in, measured with the font actually painted; no shown control
+// over a shown sibling; none beyond the edges of its parent.
+namespace placement {
+
+// A control's name and place, for the fault messages.
+inline QString Describe(const QWidget* w) {
+    const QRect r = w->geometry();
+    QString name = w->objectName();
+    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(b->text());
+    else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(l->text().left(40));
+    else if (auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(g->title());
+    const QWidget* parent = w->parentWidget();
+    return QStringLiteral("%1 (%2,%3 %4x%5 dans %6 %7x%8)")
+        .arg(name)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(parent ? parent->objectName() : QString())
+        .arg(parent ? parent->width() : 0)
+        .arg(parent ? parent->height() : 0);
+}
+
+inline QString WithoutMnemonic(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// The extent of a caption of one or more lines.
+inline QSize TextExtent(const QFontMetrics& fm, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
+    return {width, fm.height() * int(lines.size())};
+}
+
+inline QString Cut(const QWidget* w, const QString& text, QSize needed, QSize room) {
+    return QStringLiteral("texte coupé : \"%1\" demande %2x%3, a %4x%5 : %6")
+        .arg(text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(Describe(w));
+}
+
+// Whether the ink of a text whose lines are laid from `top` stays within 0..height: a line box
+// taller than its control cuts nothing as long as the letters themselves are inside. The tight
+// box counts the faint pixel of anti-aliasing around the letters: one is allowed on each side.
+inline bool InkWithin(const QFontMetrics& fm, const QString& text, int top, int lineCount, int height) {
+    const QRect ink = fm.tightBoundingRect(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const int first = top + fm.ascent() + ink.top();
+    const int last = top + (std::max(lineCount, 1) - 1) * fm.lineSpacing() + fm.ascent() + ink.bottom();
+    return first >= -1 && last <= height;
+}
+
+// The same for a block of lines centred in `room`, as buttons draw their captions.
+inline bool CentredInkWithin(const QFontMetrics& fm, const QString& text, const QRect& room, int height) {
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    const int block = fm.height() + (lines - 1) * fm.lineSpacing();
+    return InkWithin(fm, text, room.top() + (room.height() - block) / 2, lines, height);
+}
+
+inline void CheckLabel(const QLabel* label, QStringList& faults) {
+    const QString text = label->text();
+    if (text.isEmpty() || !label->pixmap().isNull()) return;
+    QRect box = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    QFont font = label->font();
+    const int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
+                      (label->wordWrap() ? int(Qt::TextWordWrap) : 0) |
+                      (label->buddy() ? int(Qt::TextShowMnemonic) : 0);
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (auto* shadow = qobject_cast<const ShadowLabel*>(label); shadow && !rich) {
+        const int d = shadow->ShadowOffset();
+        box.adjust(0, 0, -d, -d);
+        if (shadow->FitsText()) font = FittedFont(font, box.size(), flags, text);
+    } else if (auto* fit = qobject_cast<const FitTextLabel*>(label)) {
+        font = fit->DrawnFont(box.size());
+    }
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        if (label->wordWrap()) doc.setTextWidth(box.width());
+        const QSize needed(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
+        if (needed.width() > box.width() || needed.height() > label->height())
+            faults << Cut(label, text, needed, box.size());
+        return;
+    }
+    const QFontMetrics fm(font);
+    const QRect needed = fm.boundingRect(box, flags, text);
+    const int lines = std::max(1, (needed.height() + fm.lineSpacing() - fm.height()) / fm.lineSpacing());
+    // The text is clipped by the label's own rectangle only.
+    if (needed.width() > box.width() || needed.left() < 0 || needed.right() >= label->width() ||
+        !InkWithin(fm, text, needed.top(), lines, label->height()))
+        faults << Cut(label, text, needed.size(), box.size());
+}
+
+inline void CheckPushButton(const QAbstractButton* button, QStringList& faults) {
+    const QString text = WithoutMnemonic(button->text());
+    if (text.isEmpty()) return;
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    if (auto* push = qobject_cast<const QPushButton*>(button)) {
+        if (push->isFlat()) opt.features |= QStyleOptionButton::Flat;
+        if (push->menu()) opt.features |= QStyleOptionButton::HasMenu;
+        if (push->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    }
+    QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    if (!opt.icon.isNull()) room.setLeft(room.left() + opt.iconSize.width() + 4);
+    if (opt.features & QStyleOptionButton::HasMenu)
+        room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button));
+    const QSize needed = TextExtent(button->fontMetrics(), text);
+    if (needed.width() > room.width() || !CentredInkWithin(button->fontMetrics(), text, room, button->height()))
+        faults << Cut(button, text, needed, room.size());
+}
+
+inline void CheckToolButton(const QToolButton* button, QStringList& faults) {
+    const QString text = WithoutMnemonic(button->text());
+    if (text.isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly) return;
+    QStyleOptionToolButton opt;
+    opt.initFrom(button);
+    const QRect room = button->style()->subElementRect(QStyle::SE_ToolButtonLayoutItem, &opt, button);
+    const QSize needed = TextExtent(button->fontMetrics(), text);
+    if (needed.width() > std::min(room.width(), button->width()) ||
+        !CentredInkWithin(button->fontMetrics(), text, button->rect(), button->height()))
+        faults << Cut(button, text, needed, button->size());
+}
+
+inline void CheckCheckOrRadio(const QAbstractButton* button, QStringList& faults) {
+    const QString text = WithoutMnemonic(button->text());
+    if (text.isEmpty()) return;
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+    QRect room = button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                 &opt, button);
+    room &= button->rect();
+    if (!opt.icon.isNull()) room.setLeft(room.left() + opt.iconSize.width() + 4);
+    const QSize needed = TextExtent(button->fontMetrics(), text);
+    if (needed.width() > room.width() || !CentredInkWithin(button->fontMetrics(), text, room, button->height()))
+        faults << Cut(button, text, needed, room.size());
+}
+
+// The rectangle of a group box's title.
+inline QRect GroupTitleRect(const QGroupBox* box) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = box->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame;
+    if (!box->title().isEmpty()) opt.subControls |= QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+}
+
+inline void CheckGroupBox(const QGroupBox* box, QStringList& faults) {
+    if (box->title().isEmpty()) return;
+    const QRect title = GroupTitleRect(box);
+    QFont bold = box->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(WithoutMnemonic(box->title()));
+    if (!box->rect().contains(title) || needed > box->width() - 2)
+        faults << Cut(box, box->title(), QSize(needed, title.height()), box->size());
+}
+
+inline void CheckComboBox(const QComboBox* combo, QStringList& faults) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.currentText = combo->currentText();
+    opt.iconSize = combo->iconSize();
+    const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    // Any item may be the one shown.
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        if (text.isEmpty()) continue;
+        int needed = combo->fontMetrics().horizontalAdvance(text);
+        if (!combo->itemIcon(i).isNull()) needed += opt.iconSize.width() + 4;
+        if (needed > room.width() || combo->fontMetrics().height() > room.height() + 2)
+            faults << Cut(combo, text, QSize(needed, combo->fontMetrics().height()), room.size());
+    }
+}
+
+inline void CheckLineEdit(const QLineEdit* edit, QStringList& faults) {
+    const QString text = edit->displayText();
+    if (text.isEmpty()) return;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    room = room.marginsRemoved(edit->textMargins()).marginsRemoved(edit->contentsMargins());
+    room.adjust(2, 0, -2, 0);  // the edit's own side margins
+    const QSize needed = TextExtent(edit->fontMetrics(), text);
+    if (needed.width() > room.width()) faults << Cut(edit, text, needed, room.size());
+}
+
+inline void CheckTabBar(const QTabBar* bar, QStringList& faults) {
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const int needed = bar->fontMetrics().horizontalAdvance(WithoutMnemonic(bar->tabText(i)));
+        if (!bar->rect().contains(tab) || needed > tab.width())
+            faults << Cut(bar, bar->tabText(i), QSize(needed, tab.height()), tab.size());
+    }
+}
+
+// The items of a list that shows choices (the numbers of a list of checks, the names of months):
+// each text whole in its cell, not elided.
+inline void CheckListItems(const QListView* list, QStringList& faults) {
+    const QAbstractItemModel* model = list->model();
+    if (!model) return;
+    const QRect shown = list->viewport()->rect();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect cell = list->visualRect(index);
+        if (text.isEmpty() || list->isRowHidden(row) || !cell.intersects(shown)) continue;
+        QStyleOptionViewItem opt;
+        opt.initFrom(list->viewport());
+        opt.rect = cell;
+        opt.text = text;
+        opt.font = list->font();
+        const QVariant font = index.data(Qt::FontRole);
+        if (font.canConvert<QFont>()) opt.font = font.value<QFont>().resolve(list->font());
+        opt.fontMetrics = QFontMetrics(opt.font);
+        opt.features = QStyleOptionViewItem::HasDisplay;
+        const QVariant check = index.data(Qt::CheckStateRole);
+        if (check.isValid()) {
+            opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+            opt.checkState = check.value<Qt::CheckState>();
+        }
+        const QRect room = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, list);
+        const int needed = opt.fontMetrics.horizontalAdvance(text) + 2 * margin;
+        if (needed > room.width()) faults << Cut(list, text, QSize(needed, opt.fontMetrics.height()), room.size());
+        // A list that does not scroll shows each of its items whole.
+        if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && !shown.contains(cell))
+            faults << QStringLiteral("élément hors de la liste : \"%1\" %2").arg(text, Describe(list));
+    }
+}
+
+// The caption of one control.
+inline void CheckCaption(const QWidget* w, QStringList& faults) {
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        CheckLabel(l, faults);
+    else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        CheckCheckOrRadio(static_cast<const QAbstractButton*>(w), faults);
+    else if (auto* t = qobject_cast<const QToolButton*>(w))
+        CheckToolButton(t, faults);
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        CheckPushButton(b, faults);
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        CheckGroupBox(g, faults);
+    else if (auto* c = qobject_cast<const QComboBox*>(w))
+        CheckComboBox(c, faults);
+    else if (auto* e = qobject_cast<const QLineEdit*>(w))
+        CheckLineEdit(e, faults);
+    else if (auto* bar = qobject_cast<const QTabBar*>(w))
+        CheckTabBar(bar, faults);
+    else if (auto* list = qobject_cast<const QListView*>(w))
+        CheckListItems(list, faults);
+}
+
+// Controls whose children are their own parts, not controls of the screen.
+inline bool IsWholeControl(const QWidget* w) {
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLabel*>(w) || qobject_cast<const QSlider*>(w);
+}
+
+// The shown children of a container that are controls of the screen.
+inline QList<QWidget*> ShownChildren(const QWidget* parent) {
+    QList<QWidget*> shown;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (w->width() <= 0 || w->height() <= 0) continue;
+        shown << w;
+    }
+    return shown;
+}
+
+// Controls that slide on purpose: a drawer out of its parent's edge leaving a strip to pull it
+// back, a door over what it closes, credits scrolling through their window.
+struct Options {
+    QStringList sliding;
+};
+
+inline void CheckTree(const QWidget* parent, const Options& options, QStringList& faults);
+
+// The shown controls that draw something of their own, under a container that draws nothing (a
+// panel that only holds them): the ones that could come over a group box's title.
+inline void DrawnControls(const QWidget* w, QList<const QWidget*>& out) {
+    if (IsWholeControl(w) || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QFrame*>(w)) {
+        out << w;
+        return;
+    }
+    for (const QWidget* child : ShownChildren(w)) DrawnControls(child, out);
+}
+
+// Controls stacked at one place on purpose (one shows for each state), alike in all but their use.
+inline bool OnePlace(const QWidget* a, const QWidget* b) {
+    if (a->geometry() != b->geometry() || a->metaObject() != b->metaObject()) return false;
+    auto* x = qobject_cast<const QAbstractButton*>(a);
+    auto* y = qobject_cast<const QAbstractButton*>(b);
+    return x && y && x->text() == y->text();
+}
+
+// The children of a container: inside it (under a group box's title), apart from one another.
+inline void CheckContainer(const QWidget* parent, const QList<QWidget*>& children, const Options& options,
+                           QStringList& faults) {
+    QRect inside = parent->rect();
+    QRect title;
+    if (auto* box = qobject_cast<const QGroupBox*>(parent); box && !box->title().isEmpty()) title = GroupTitleRect(box);
+    for (qsizetype a = 0; a < children.size(); ++a) {
+        const QRect r = children[a]->geometry();
+        const bool slides = options.sliding.contains(children[a]->objectName());
+        if (!inside.contains(r) && !slides) faults << QStringLiteral("hors de son parent : %1").arg(Describe(children[a]));
+        if (title.isValid() && !slides) {
+            QList<const QWidget*> drawn;
+            DrawnControls(children[a], drawn);
+            for (const QWidget* control : drawn)
+                if (QRect(control->mapTo(parent, QPoint(0, 0)), control->size()).intersects(title))
+                    faults << QStringLiteral("sur le titre de son cadre : %1").arg(Describe(control));
+        }
+        for (qsizetype b = a + 1; b < children.size(); ++b)
+            if (r.intersects(children[b]->geometry()) && !slides && !OnePlace(children[a], children[b]) &&
+                !options.sliding.contains(children[b]->objectName()))
+                faults << QStringLiteral("l'un sur l'autre : %1 / %2").arg(Describe(children[a]), Describe(children[b]));
+    }
+    for (QWidget* child : children) CheckTree(child, options, faults);
+}
+
+inline void CheckTree(const QWidget* w, const Options& options, QStringList& faults) {
+    CheckCaption(w, faults);
+    if (auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+        CheckTabBar(tabs->tabBar(), faults);
+        if (QWidget* page = tabs->currentWidget()) CheckTree(page, options, faults);
+        return;
+    }
+    if (auto* stack = qobject_cast<const QStackedWidget*>(w)) {
+        if (QWidget* page = stack->currentWidget()) CheckTree(page, options, faults);
+        return;
+    }
+    if (auto* scroll = qobject_cast<const QScrollArea*>(w)) {
+        if (QWidget* content = scroll->widget()) CheckTree(content, options, faults);
+        return;
+    }
+    if (IsWholeControl(w)) return;
+    CheckContainer(w, ShownChildren(w), options, faults);
+}
+
+// Every fault of placement under root (root's own place is not judged).
+inline QStringList Faults(const QWidget* root, const Options& options = {}) {
+    QStringList faults;
+    CheckTree(root, options, faults);
+    faults.removeDuplicates();
+    return faults;
+}
+
+}  // namespace placement

@@ -1,0 +1,95 @@
+#include "../../support/BoardControls.h"
+#include "../../support/PlacedWindow.h"
+#include "../../support/Widgets.h"
+
+#include "draws/ResultatsTab.h"
+#include "grids/JokerPanel.h"
+
+#include <QCheckBox>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <functional>
+
+// The Résultats board in each of its modes, on each screen the program supports, at the window's
+// start size and at its minimum size: every caption whole, no control over another.
+class TestBoardPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void everyModeFits_data() { AddScreenRows(); }
+    void everyModeFits() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        ResultatsTab* board = p.w.Resultats();
+        p.w.Pages()->setCurrentWidget(board);
+        auto click = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+        auto tick = [&] {
+            for (int n : {5, 12, 33, 47, 61}) click(NumberButton(board, n));
+        };
+        // The JOKER+ door slides open over its count of numbers.
+        auto doorOpen = [&] {
+            auto* slide = p.w.Jokers()->findChild<QPropertyAnimation*>();
+            return QTest::qWaitFor([slide] { return slide->state() == QAbstractAnimation::Stopped; }, 10000);
+        };
+        struct Mode {
+            const char* name;
+            std::function<bool()> enter;
+        };
+        // Each mode starts from where the one before left the board.
+        const Mode modes[] = {
+            {"mode normal", [] { return true; }},
+            {"infos de l'historique", [&] {
+                 Widget<QCheckBox>(board, "CheckBoxInfosH")->click();
+                 return true;
+             }},
+            {"choix libre", [&] {
+                 Widget<QCheckBox>(board, "CheckBoxInfosH")->click();
+                 click(Widget<QPushButton>(board, "ReInit"));
+                 tick();
+                 return true;
+             }},
+            {"consultation des gains", [&] {
+                 click(Widget<QPushButton>(board, "ReInit"));
+                 click(Widget<QPushButton>(board, "Consultation"));
+                 return true;
+             }},
+            {"grilles au choix", [&] {
+                 click(Widget<QPushButton>(board, "Consultation"));
+                 p.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+                 click(Widget<QPushButton>(board, "SelectGrilles"));
+                 tick();
+                 return true;
+             }},
+            {"reçu de jeu", [&] {
+                 p.f.dialogs.answers.clear();
+                 click(Widget<QPushButton>(board, "NormalMode"));
+                 click(Widget<QPushButton>(board, "SelectGrilles"));
+                 tick();
+                 return true;
+             }},
+            {"nombre de JOKER+", [&] {
+                 click(Widget<QPushButton>(board, "NormalMode"));
+                 return doorOpen();
+             }},
+            {"saisie des JOKER+", [&] {
+                 click(Widget<QRadioButton>(board, "RBut2"));
+                 click(Widget<QPushButton>(board, "Button87"));
+                 return true;
+             }},
+        };
+        placement::Options options;
+        options.sliding << QStringLiteral("Door");
+        for (const Mode& mode : modes) {
+            QVERIFY2(mode.enter(), mode.name);
+            const QStringList faults = p.Faults(board, options);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 :\n%2").arg(mode.name, faults.join(u'\n'))));
+        }
+    }
+};
+
+QTEST_MAIN(TestBoardPlacement)
+#include "test_placement_board.moc"

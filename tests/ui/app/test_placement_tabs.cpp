@@ -1,0 +1,195 @@
+#include "../../support/PlacedWindow.h"
+#include "../../support/Widgets.h"
+
+#include "analyses/AnalysesTab.h"
+#include "comblists/CombinaisonsTab.h"
+#include "comblists/CurrentCombPanel.h"
+#include "gapstudy/EtudeEcartsTab.h"
+#include "graphs/GraphesTab.h"
+#include "grids/BulletinsTab.h"
+#include "grids/SystemesTab.h"
+#include "history/HistoriquesTab.h"
+#include "numbers/NumerosTab.h"
+#include "numbers/SelectionsTab.h"
+#include "session/Session.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <functional>
+
+namespace {
+
+// One view of a tab: how to reach it from the view before.
+struct View {
+    const char* name;
+    std::function<void()> show;
+};
+
+// Each view of the tab, in turn, checked at the window's start size and at its minimum size.
+void CheckViews(PlacedWindow& p, QWidget* tab, std::initializer_list<View> views, const placement::Options& options = {}) {
+    p.w.Pages()->setCurrentWidget(tab);
+    for (const View& view : views) {
+        view.show();
+        const QStringList faults = p.Faults(p.w.Pages(), options);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 :\n%2").arg(view.name, faults.join(u'\n'))));
+    }
+}
+
+}  // namespace
+
+// Every tab but the board, in each of its views, on each screen the program supports: every
+// caption whole in the font it is painted in, no control over another or beyond its tab, at the
+// window's start size and at its minimum size.
+class TestTabsPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    // The window's minimum, frame included, within the work area of its screen, and no larger than
+    // the window at its start: every tab holds its controls in the room the screen gives.
+    void theWindowFitsItsScreen_data() { AddScreenRows(); }
+    void theWindowFitsItsScreen() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        const QSize frame = p.w.frameGeometry().size() - p.w.size();
+        const QSize smallest = p.w.minimumSize();
+        QVERIFY2(!smallest.isEmpty() && smallest.width() + frame.width() <= width &&
+                     smallest.height() + frame.height() <= height - 40,
+                 qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
+        QVERIFY2(smallest.width() <= p.w.width() && smallest.height() <= p.w.height(),
+                 qPrintable(QStringLiteral("%1x%2 > %3x%4").arg(smallest.width()).arg(smallest.height()).arg(p.w.width()).arg(p.w.height())));
+    }
+
+    void numeros_data() { AddScreenRows(); }
+    void numeros() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        NumerosTab* tab = p.w.Numeros();
+        auto* modes = Widget<QComboBox>(tab, "ComboBoxMulti");
+        auto mode = [modes](int m) { return [modes, m] { modes->setCurrentIndex(m); }; };
+        CheckViews(p, tab,
+                   {{"Numéros", mode(0)}, {"Multiplicateurs", mode(1)}, {"Annonces", mode(2)}, {"Affinités", mode(3)},
+                    {"Écarts/Nums", mode(4)}});
+    }
+
+    void combinaisons_data() { AddScreenRows(); }
+    void combinaisons() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        auto* tab = p.w.findChild<CombinaisonsTab*>();
+        placement::Options options;
+        options.sliding << QStringLiteral("SelectionsPanel") << QStringLiteral("OptionsPanel");
+        CheckViews(p, tab,
+                   {{"statistiques d'une combinaison de dix numéros",
+                     [&] {
+                         p.f.session.CombinaisonCourante().Rangs = true;
+                         tab->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
+                     }},
+                    {"options", [&] { tab->SwitchStatsAndOptions(); }}},
+                   options);
+    }
+
+    void selections_data() { AddScreenRows(); }
+    void selections() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        CheckViews(p, p.w.findChild<SelectionsTab*>(), {{"sélection au hasard", [] {}}});
+    }
+
+    void analyses_data() { AddScreenRows(); }
+    void analyses() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        CheckViews(p, p.w.findChild<AnalysesTab*>(), {{"rapport", [] {}}});
+    }
+
+    void graphes_data() { AddScreenRows(); }
+    void graphes() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        auto* tab = p.w.findChild<GraphesTab*>();
+        auto* chart = Widget<QComboBox>(tab, "ComboBoxGraphe");
+        CheckViews(p, tab,
+                   {{"Pointage", [] {}},
+                    {"Statistiques", [chart] { chart->setCurrentIndex(0); }},
+                    {"Pointage de nouveau", [chart] { chart->setCurrentIndex(1); }}});
+    }
+
+    void historiques_data() { AddScreenRows(); }
+    void historiques() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        CheckViews(p, p.w.Historiques(), {{"étude d'exemple", [] {}}});
+    }
+
+    // Also every text of "Descriptif" whole in its column.
+    void etudeEcarts_data() { AddScreenRows(); }
+    void etudeEcarts() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        auto* tab = p.w.findChild<EtudeEcartsTab*>();
+        CheckViews(p, tab,
+                   {{"vue des écarts", [] {}},
+                    {"Descriptif", [tab] { QTest::mouseClick(Widget<QPushButton>(tab, "BitBtnWithColor34"), Qt::LeftButton); }}});
+        auto* table = Widget<QTableView>(tab, "AdvStringGrid6");
+        const int column = 19;
+        QVERIFY(!table->isColumnHidden(column));
+        int described = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString text = table->model()->index(row, column).data().toString();
+            if (text.isEmpty()) continue;
+            ++described;
+            const int needed = table->fontMetrics().horizontalAdvance(text) + 4;
+            QVERIFY2(needed <= table->columnWidth(column),
+                     qPrintable(QStringLiteral("%1 : %2 > %3").arg(text).arg(needed).arg(table->columnWidth(column))));
+        }
+        QVERIFY(described > 0);
+    }
+
+    void bulletins_data() { AddScreenRows(); }
+    void bulletins() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        CheckViews(p, p.w.findChild<BulletinsTab*>(), {{"bulletins", [] {}}});
+    }
+
+    void systemes_data() { AddScreenRows(); }
+    void systemes() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        CheckViews(p, p.w.findChild<SystemesTab*>(), {{"catalogue des systèmes de 2 numéros", [] {}}});
+    }
+};
+
+QTEST_MAIN(TestTabsPlacement)
+#include "test_placement_tabs.moc"
