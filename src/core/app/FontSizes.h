@@ -2,16 +2,6 @@
 
 #include "app/Scaling.h"
 
-#include <QString>
-#include <vector>
-
-// The design's font sizes in points (nominal N) of the window's controls that do not take the
-// window's own size, by object name.
-struct NominalFont {
-    QString Name;
-    int Size = 8;
-};
-const std::vector<NominalFont>& NominalFontSizes();
 
 // The main window's own font and its status bar, inherited by every control without its own size.
 inline constexpr int WindowFontNominal = 7;

@@ -1,6 +1,8 @@
 #include "app/ControlFonts.h"
 
+#include "app/ControlFontTable.h"
 #include "app/FontSizes.h"
+#include "widgets/ControlLookup.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -60,8 +62,8 @@ void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactor
     // ("Button1" of the draw filter) and keeps its own sizes.
     for (const NominalFont& n : NominalFontSizes()) {
         if (KeepsItsSize(n.Name)) continue;
-        for (QWidget* w : window.findChildren<QWidget*>(n.Name))
-            if (w->window() == &window) SetFont(*w, nullptr, ControlFontSize(n.Size, scale));
+        SetFont(*static_cast<QWidget*>(RequireControl(window, n.Name, QWidget::staticMetaObject)), nullptr,
+                ControlFontSize(n.Size, scale));
     }
     // A combo box keeps the smallest width it measured in its first font: one that a layout places
     // is given the width of its longest item in the font it now has.

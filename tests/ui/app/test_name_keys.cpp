@@ -1,9 +1,11 @@
 #include "app/FieldLists.h"
-#include "app/FontSizes.h"
+#include "app/ControlFontTable.h"
 #include "app/TKenoMainForm.h"
 #include "../../support/ProgramFixture.h"
 
 #include <QtTest>
+
+#include <map>
 
 namespace {
 // How many controls carry the name: the main window's own, or with those of the dialogs it owns.
@@ -39,6 +41,25 @@ private slots:
                 if (const int n = Controls(f.w, name, t.dialogsToo); n != 1)
                     wrong << QStringLiteral("%1 « %2 » : %3").arg(QLatin1String(t.what), name).arg(n);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+    }
+
+    // Each control has one nominal size, and the table holds the design's sizes tab by tab.
+    void everyControlHasOneNominalSize() {
+        std::map<QString, int> sizes;
+        for (const NominalFont& n : NominalFontSizes()) QVERIFY2(sizes.emplace(n.Name, n.Size).second, qPrintable(n.Name));
+        const std::pair<const char*, int> samples[] = {
+            {"Theme", 5},      {"ButtonApropos", 6}, {"RBut7", 10},     {"Button70", 13},   {"Label20", 13},
+            {"LabelDate", 14}, {"CGauge4", 4},       {"Edit19", 9},     {"Label", 13},      {"ComboBoxRNS", 6},
+            {"RxLabel3", 12},  {"LabelC", 5},        {"Label49", 13},   {"RxLabel32", 11},  {"Edit23", 9},
+            {"CGauge5", 4},    {"Label79", 14},      {"MaskEdit2", 12}, {"RadioButton5", 5}, {"EditRang", 9},
+        };
+        for (const auto& [name, size] : samples) {
+            const auto it = sizes.find(QString::fromLatin1(name));
+            QVERIFY2(it != sizes.end(), name);
+            QCOMPARE(it->second, size);
+        }
+        QVERIFY(!sizes.count(QStringLiteral("Button71")));
+        QVERIFY(!sizes.count(QStringLiteral("Label21")));
     }
 };
 
