@@ -26,6 +26,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -122,6 +123,8 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
             texts.push_back({l->text(), l, Inside(l), l->ShadowColor()});
         }
         QVERIFY(Widget<QLabel>(t.tab, "RxBESRHisto")->text().startsWith(T("EA ")));
+        // The mode label blinks for a while after the first show; it is read once it stays.
+        QTRY_VERIFY_WITH_TIMEOUT(!Widget<QTimer>(t.tab, "Timer2")->isActive(), 15000);
         QVERIFY(Widget<QLabel>(t.tab, "RxBRHisto")->text().endsWith(T(" ou 0")));
         {
             const QString bad = unreadable();
