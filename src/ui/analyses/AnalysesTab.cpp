@@ -190,7 +190,8 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
     };
     m_htmlButton = makeButton(AnalysesTexts::BoutonHtml, AnalysesTabNames::HtmlButton, AnalysesTexts::HintHtml);
     m_textButton = makeButton(AnalysesTexts::BoutonTexte, AnalysesTabNames::TextButton, AnalysesTexts::HintTexte);
-    m_printButton = makeButton(AnalysesTexts::BoutonImprimer, AnalysesTabNames::PrintButton, AnalysesTexts::HintImprimer);
+    m_printButton =
+        makeButton(AnalysesTexts::BoutonImprimer, AnalysesTabNames::PrintButton, AnalysesTexts::HintImprimer);
     connect(m_htmlButton, &QPushButton::clicked, this, &AnalysesTab::SaveHtmlClicked);
     connect(m_textButton, &QPushButton::clicked, this, &AnalysesTab::SaveTextClicked);
     connect(m_printButton, &QPushButton::clicked, this, &AnalysesTab::PrintClicked);

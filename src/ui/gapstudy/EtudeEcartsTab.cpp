@@ -196,10 +196,13 @@ void EtudeEcartsTab::BuildControls() {
     };
     const char* green = "rgb(192,220,192)";
     m_tous = button(GapStudyTexts::Tous, EtudeEcartsTabNames::Tous, GapStudyTexts::HintTousDesign, green);
-    m_speciauxBrises = button(GapStudyTexts::SpeciauxBrises, EtudeEcartsTabNames::SpeciauxBrises, GapStudyTexts::HintSpeciauxBrisesDesign, green);
-    m_speciaux = button(GapStudyTexts::Speciaux, EtudeEcartsTabNames::Speciaux, GapStudyTexts::HintSpeciauxDesign, green);
+    m_speciauxBrises = button(GapStudyTexts::SpeciauxBrises, EtudeEcartsTabNames::SpeciauxBrises,
+                              GapStudyTexts::HintSpeciauxBrisesDesign, green);
+    m_speciaux =
+        button(GapStudyTexts::Speciaux, EtudeEcartsTabNames::Speciaux, GapStudyTexts::HintSpeciauxDesign, green);
     m_brises = button(GapStudyTexts::Brises, EtudeEcartsTabNames::Brises, GapStudyTexts::HintBrisesDesign, green);
-    m_descriptifButton = button(GapStudyTexts::DescriptifButton, EtudeEcartsTabNames::DescriptifButton, GapStudyTexts::HintDescriptif, green);
+    m_descriptifButton = button(GapStudyTexts::DescriptifButton, EtudeEcartsTabNames::DescriptifButton,
+                                GapStudyTexts::HintDescriptif, green);
     bar->addStretch(1);
     m_ratio = new QComboBox(this);
     m_ratio->setObjectName(QLatin1String(EtudeEcartsTabNames::Ratio));

@@ -374,12 +374,16 @@ void PointagePage::Build() {
     SetHint(m_numberPageEdit, T(PointageTexts::HintNumberPage) + QLatin1Char('1'));
     m_numberPageEdit->SetRange(1, 1);
     m_numberPageEdit->SetValue(1);
-    m_previousPageButton = Button(QStringLiteral("<"), PointagePageNames::PreviousPageButton, PointageTexts::HintPrevious, this);
+    m_previousPageButton =
+        Button(QStringLiteral("<"), PointagePageNames::PreviousPageButton, PointageTexts::HintPrevious, this);
     m_nextPageButton = Button(QStringLiteral(">"), PointagePageNames::NextPageButton, PointageTexts::HintNext, this);
-    m_firstPageButton = Button(QStringLiteral("|<"), PointagePageNames::FirstPageButton, PointageTexts::HintFirstPage, this);
-    m_lastPageButton = Button(QStringLiteral(">|"), PointagePageNames::LastPageButton, PointageTexts::HintLastPage, this);
+    m_firstPageButton =
+        Button(QStringLiteral("|<"), PointagePageNames::FirstPageButton, PointageTexts::HintFirstPage, this);
+    m_lastPageButton =
+        Button(QStringLiteral(">|"), PointagePageNames::LastPageButton, PointageTexts::HintLastPage, this);
     m_pageOkButton = Button(QStringLiteral("OK"), PointagePageNames::PageOkButton, PointageTexts::HintPageOk, this);
-    m_allNumbersButton = Button(QStringLiteral("70"), PointagePageNames::AllNumbersButton, PointageTexts::HintAllNumbers, this);
+    m_allNumbersButton =
+        Button(QStringLiteral("70"), PointagePageNames::AllNumbersButton, PointageTexts::HintAllNumbers, this);
     for (QPushButton* b :
          {m_previousPageButton, m_nextPageButton, m_firstPageButton, m_lastPageButton, m_allNumbersButton})
         b->setEnabled(false);
@@ -398,17 +402,22 @@ void PointagePage::Build() {
     m_upperDrawLabel = label(PointageTexts::CaptionUpperDraw, PointagePageNames::UpperDrawLabel);
     SetHint(m_upperDrawLabel, T(PointageTexts::HintUpperDrawLabel));
     m_upperDrawEdit = Spin(PointagePageNames::UpperDrawEdit, PointageTexts::HintUpperDraw, 5, this);
-    m_lastDrawButton = Button(T(PointageTexts::CaptionLastDraw), PointagePageNames::LastDrawButton, PointageTexts::HintLastDraw, this);
+    m_lastDrawButton =
+        Button(T(PointageTexts::CaptionLastDraw), PointagePageNames::LastDrawButton, PointageTexts::HintLastDraw, this);
     m_lastDrawButton->setEnabled(false);
     m_rangeEdit = Spin(PointagePageNames::RangeEdit, PointageTexts::HintRange, 5, this);
     for (SpinEdit* spin : {m_numberPageEdit, m_drawCountEdit, m_upperDrawEdit, m_rangeEdit})
         m_services.MenuEdition->Attach(spin);
     m_rangeEdit->SetRange(1, 4);
     m_rangeEdit->SetValue(4);
-    m_previousRangeButton = Button(QStringLiteral("<"), PointagePageNames::PreviousRangeButton, PointageTexts::HintPreviousRange, this);
-    m_nextRangeButton = Button(QStringLiteral(">"), PointagePageNames::NextRangeButton, PointageTexts::HintNextRange, this);
-    m_firstRangeButton = Button(QStringLiteral("|<"), PointagePageNames::FirstRangeButton, PointageTexts::HintFirstRange, this);
-    m_lastRangeButton = Button(QStringLiteral(">|"), PointagePageNames::LastRangeButton, PointageTexts::HintLastRange, this);
+    m_previousRangeButton =
+        Button(QStringLiteral("<"), PointagePageNames::PreviousRangeButton, PointageTexts::HintPreviousRange, this);
+    m_nextRangeButton =
+        Button(QStringLiteral(">"), PointagePageNames::NextRangeButton, PointageTexts::HintNextRange, this);
+    m_firstRangeButton =
+        Button(QStringLiteral("|<"), PointagePageNames::FirstRangeButton, PointageTexts::HintFirstRange, this);
+    m_lastRangeButton =
+        Button(QStringLiteral(">|"), PointagePageNames::LastRangeButton, PointageTexts::HintLastRange, this);
     for (QWidget* wdg : std::initializer_list<QWidget*>{plage, m_drawCountEdit, m_upperDrawLabel, m_upperDrawEdit,
                                                         m_lastDrawButton, m_rangeEdit, m_firstRangeButton,
                                                         m_previousRangeButton, m_nextRangeButton, m_lastRangeButton})
@@ -426,9 +435,12 @@ void PointagePage::Build() {
         });
         return c;
     };
-    m_absoluteColorCombo = colour(g.CouleurAbsolue, PointagePageNames::AbsoluteColorCombo, PointageTexts::HintCouleurAbsolue);
-    m_neutralColorCombo = colour(g.CouleurNeutre, PointagePageNames::NeutralColorCombo, PointageTexts::HintCouleurNeutre);
-    m_secondaryColorCombo = colour(g.CouleurSecondaire, PointagePageNames::SecondaryColorCombo, PointageTexts::HintCouleurSecondaire);
+    m_absoluteColorCombo =
+        colour(g.CouleurAbsolue, PointagePageNames::AbsoluteColorCombo, PointageTexts::HintCouleurAbsolue);
+    m_neutralColorCombo =
+        colour(g.CouleurNeutre, PointagePageNames::NeutralColorCombo, PointageTexts::HintCouleurNeutre);
+    m_secondaryColorCombo =
+        colour(g.CouleurSecondaire, PointagePageNames::SecondaryColorCombo, PointageTexts::HintCouleurSecondaire);
     auto* colours = new QHBoxLayout;
     for (QWidget* wdg :
          std::initializer_list<QWidget*>{m_absoluteColorCombo, m_secondaryColorCombo, m_neutralColorCombo})

@@ -162,7 +162,8 @@ void HistoriquesTab::BuildControls() {
     };
     m_previousGapCheck = makeCheck(HistoryTexts::CheckEP, HistoriquesTabNames::PreviousGapCheck, HistoryTexts::HintEP);
     m_perfectRunsCheck = makeCheck(HistoryTexts::CheckSP, HistoriquesTabNames::PerfectRunsCheck, HistoryTexts::HintSP);
-    m_relativePreviousCheck = makeCheck(HistoryTexts::CheckRP, HistoriquesTabNames::RelativePreviousCheck, HistoryTexts::HintRP);
+    m_relativePreviousCheck =
+        makeCheck(HistoryTexts::CheckRP, HistoriquesTabNames::RelativePreviousCheck, HistoryTexts::HintRP);
     m_selectionCheck = makeCheck(HistoryTexts::CheckNS, HistoriquesTabNames::SelectionCheck, HistoryTexts::HintNS);
     m_relativePreviousCheck->setEnabled(false);
     m_selectionCheck->setEnabled(false);

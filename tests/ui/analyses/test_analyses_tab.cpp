@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(inf->text(), QString::number(last - 29));
         QCOMPARE(sup->text(), QString::number(last));
         QCOMPARE(sup->Maximum(), last);
-        QVERIFY(Widget<QTextBrowser>(&f.w, AnalysesTabNames::ReportView)->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
+        const auto* report = Widget<QTextBrowser>(&f.w, AnalysesTabNames::ReportView);
+        QVERIFY(report->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
     }
 
     // The report's "&Copier" enables "C&oller" of the window's edit menu for a number, and

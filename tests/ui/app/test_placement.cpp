@@ -115,7 +115,8 @@ void TestPlacement::controlsStayApartAndInView() {
     QVERIFY(filter && filter->isVisible());
     QVERIFY2(board->rect().contains(filter->geometry()), qPrintable(Name(filter)));
     using namespace BoardHistoryLabelsNames;
-    for (const char* name : {LabelHisto, EditHisto, UpDown, Infos, TversH, EHisto, BESRHisto, BRHisto, BAPAHisto, SPHisto}) {
+    for (const char* name :
+         {LabelHisto, EditHisto, UpDown, Infos, TversH, EHisto, BESRHisto, BRHisto, BAPAHisto, SPHisto}) {
         auto* control = board->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(control, name);
         QVERIFY2(!RectIn(control, board).intersects(RectIn(filter, board)), name);

@@ -156,7 +156,9 @@ private slots:
         auto* tab = p.w.findChild<EtudeEcartsTab*>();
         CheckViews(p, tab,
                    {{"vue des écarts", [] {}},
-                    {"Descriptif", [tab] { QTest::mouseClick(Widget<QPushButton>(tab, EtudeEcartsTabNames::DescriptifButton), Qt::LeftButton); }}});
+                    {"Descriptif", [tab] {
+                         QTest::mouseClick(Widget<QPushButton>(tab, EtudeEcartsTabNames::DescriptifButton), Qt::LeftButton);
+                     }}});
         auto* table = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
         const int column = 19;
         QVERIFY(!table->isColumnHidden(column));

@@ -245,7 +245,8 @@ void TestEtudeEcartsTab::historyStudyHandsItsItemOver() {
     const GapStudyState& state = g.f.session.EtudeEcarts();
     const HistoryStudy& study = g.f.session.Historique();
     QVERIFY(!state.Table().Rows.empty());
-    QCOMPARE(Widget<QTableView>(tab, EtudeEcartsTabNames::Table)->model()->rowCount(), static_cast<int>(state.Table().Rows.size()));
+    QCOMPARE(Widget<QTableView>(tab, EtudeEcartsTabNames::Table)->model()->rowCount(),
+             static_cast<int>(state.Table().Rows.size()));
     QCOMPARE(Widget<QLabel>(tab, EtudeEcartsTabNames::Title)->text(), state.Title());
     QVERIFY(!Widget<QLabel>(tab, EtudeEcartsTabNames::Title)->text().isEmpty());
     QCOMPARE(Widget<QLabel>(g.w.Historiques(), HistoriquesTabNames::MeanGapFigure)->text(), state.MeanGap());

@@ -43,7 +43,9 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown Look(const GapTab& t) { return {t.Gaps(), t.Shown(), Widget<QComboBox>(&t.tab, EtudeEcartsTabNames::Ratio)->currentIndex() == 1}; }
+Shown Look(const GapTab& t) {
+    return {t.Gaps(), t.Shown(), Widget<QComboBox>(&t.tab, EtudeEcartsTabNames::Ratio)->currentIndex() == 1};
+}
 
 QByteArray Read(const QString& path) {
     QFile f(path);
@@ -94,8 +96,11 @@ void TestGapViews::viewsAfterAHeaderSort() {
         QPushButton* button;
         GapRowView view;
     };
-    for (const Case& c : {Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises), GapRowView::Brises}, Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Speciaux), GapRowView::Speciaux},
-                          Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::SpeciauxBrises), GapRowView::SpeciauxBrises}, Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Tous), GapRowView::Tous}}) {
+    for (const Case& c :
+         {Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises), GapRowView::Brises},
+          Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Speciaux), GapRowView::Speciaux},
+          Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::SpeciauxBrises), GapRowView::SpeciauxBrises},
+          Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Tous), GapRowView::Tous}}) {
         t.ClickHeader(7);
         t.ClickHeader(7);
         c.button->click();
@@ -389,9 +394,11 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     };
     doubleClick(1, 4);  // "Ea" of gap 1: its latest reach
     QCOMPARE(g.w.Pages()->currentWidget(), g.w.Historiques());
-    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value(),
+             static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     doubleClick(0, 4);  // gap 0: the latest output
-    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value(), study.EtudeTirageSup - study.EtudeEcart);
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value(),
+             study.EtudeTirageSup - study.EtudeEcart);
 
     // The reaches of the gap are listed there, and the draws at which a broken gap broke.
     HistoriquesTab* h = g.w.Historiques();
@@ -399,7 +406,8 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     QCOMPARE(study.EcartHisto, 1);
     QVERIFY(h->Listing() == HistoryListing::Sortis);
     QCOMPARE(Widget<QGroupBox>(h, HistoriquesTabNames::ListingGroup)->title(), T("Écart 1 :"));
-    QCOMPARE(Widget<SpinEdit>(h, HistoriquesTabNames::FocusDrawEdit)->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    QCOMPARE(Widget<SpinEdit>(h, HistoriquesTabNames::FocusDrawEdit)->Value(),
+             static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     int broken = -1;
     for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
         if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;

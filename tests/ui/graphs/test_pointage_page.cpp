@@ -78,12 +78,15 @@ struct PageFixture : ProgramFixture {
     }
     QWidget* Viewport() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->viewport(); }
     void Move(const QPoint& at) {
-        QMouseEvent e(QEvent::MouseMove, at, Widget<PointageChartView>(&P(), PointagePageNames::Chart)->viewport()->mapToGlobal(at),
+        QMouseEvent e(QEvent::MouseMove, at,
+                      Widget<PointageChartView>(&P(), PointagePageNames::Chart)->viewport()->mapToGlobal(at),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Viewport(), &e);
     }
     void Click(const QPoint& at, Qt::MouseButton button) { QTest::mouseClick(Viewport(), button, {}, at); }
-    QPoint PointPixel(const PointagePoint& p) { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->PixelOf(p.X, p.Y); }
+    QPoint PointPixel(const PointagePoint& p) {
+        return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->PixelOf(p.X, p.Y);
+    }
     // Under the plot, on the label of number n.
     QPoint NumberLabelPixel(int n) {
         const QRect band = Widget<PointageChartView>(&P(), PointagePageNames::Chart)->NumberBand();
@@ -175,7 +178,8 @@ private slots:
                 Widget<QPushButton>(&p, PointagePageNames::NextRangeButton)->isEnabled());
         QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::NextRangeButton), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 40);
-        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton)->isEnabled() && Widget<QPushButton>(&p, PointagePageNames::NextRangeButton)->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton)->isEnabled() &&
+                Widget<QPushButton>(&p, PointagePageNames::NextRangeButton)->isEnabled());
 
         // Upper draw 85: ranges end at 25, 55 and 85 only.
         f.Type(f.Upper(), QStringLiteral("85"));
@@ -207,8 +211,10 @@ private slots:
         PageFixture f;
         PointagePage& p = f.P();
         QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton)->isEnabled());
-        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton), Widget<QPushButton>(&p, PointagePageNames::NextPageButton),
-                               Widget<QPushButton>(&p, PointagePageNames::FirstPageButton), Widget<QPushButton>(&p, PointagePageNames::LastPageButton)})
+        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::NextPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::FirstPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::LastPageButton)})
             QVERIFY(!b->isEnabled());
         Widget<QSlider>(&p, PointagePageNames::PointsPerPageSlider)->setValue(30);
         QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Maximum(), 3);
@@ -237,11 +243,14 @@ private slots:
         // A page of 70: one page, the four buttons and the reset off.
         QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton), Qt::LeftButton);
         QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Maximum(), 1);
-        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->toolTip(), T(PointageTexts::HintNumberPage) + QStringLiteral("1"));
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->toolTip(),
+                 T(PointageTexts::HintNumberPage) + QStringLiteral("1"));
         QCOMPARE(f.Bottom()->min(), 0.67);
         QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton)->isEnabled());
-        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton), Widget<QPushButton>(&p, PointagePageNames::NextPageButton),
-                               Widget<QPushButton>(&p, PointagePageNames::FirstPageButton), Widget<QPushButton>(&p, PointagePageNames::LastPageButton)})
+        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::NextPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::FirstPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::LastPageButton)})
             QVERIFY(!b->isEnabled());
         QCOMPARE(Widget<PointageChartView>(&p, PointagePageNames::Chart)->Series()->count(), 600);
         QVERIFY(p.Counts().Marks);
@@ -366,8 +375,10 @@ private slots:
         QCOMPARE(Widget<PointageChartView>(&p, PointagePageNames::Chart)->Series()->count(), 0);
         QVERIFY(!f.Upper()->isEnabled());
         QVERIFY(!Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->isEnabled());
-        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton), Widget<QPushButton>(&p, PointagePageNames::NextRangeButton),
-                               Widget<QPushButton>(&p, PointagePageNames::FirstRangeButton), Widget<QPushButton>(&p, PointagePageNames::LastRangeButton),
+        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton),
+                               Widget<QPushButton>(&p, PointagePageNames::NextRangeButton),
+                               Widget<QPushButton>(&p, PointagePageNames::FirstRangeButton),
+                               Widget<QPushButton>(&p, PointagePageNames::LastRangeButton),
                                Widget<QPushButton>(&p, PointagePageNames::LastDrawButton)})
             QVERIFY(!b->isEnabled());
         // Painting and pointing at the empty chart read nothing past the listing.
@@ -493,7 +504,8 @@ private slots:
         QVERIFY(Widget<QCheckBox>(graphes, PointagePageNames::HistorySyncCheck)->isChecked());
         QVERIFY(!Widget<QCheckBox>(graphes, PointagePageNames::BoardSyncCheck)->isChecked());
         QVERIFY(p->ListingMode());
-        QCOMPARE(Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit)->Maximum(), static_cast<int>(p->Listing().size()));
+        QCOMPARE(Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit)->Maximum(),
+                 static_cast<int>(p->Listing().size()));
         const int focused = Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value();
         const int at = ListedDrawIndex(p->Listing(), focused - 1);
         QCOMPARE(Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit)->Value(),
@@ -517,9 +529,12 @@ private slots:
         QCOMPARE(Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit)->Value(), 50);
         const QStackedWidget* chartPages = Widget<QStackedWidget>(&f.tab, GraphesTabNames::ChartPages);
         const QRect charts(chartPages->mapTo(&f.tab, QPoint(0, 0)), chartPages->size());
-        QWidget* modes[] = {Widget<QLabel>(&f.tab, PointagePageNames::HistorySyncLabel),  Widget<QCheckBox>(&f.tab, PointagePageNames::HistorySyncCheck),
-                            Widget<QLabel>(&f.tab, PointagePageNames::BoardSyncLabel), Widget<QCheckBox>(&f.tab, PointagePageNames::BoardSyncCheck),
-                            Widget<QLabel>(&f.tab, PointagePageNames::SelectionColourLabel),  Widget<QCheckBox>(&f.tab, PointagePageNames::SelectionColourCheck)};
+        QWidget* modes[] = {Widget<QLabel>(&f.tab, PointagePageNames::HistorySyncLabel),
+                            Widget<QCheckBox>(&f.tab, PointagePageNames::HistorySyncCheck),
+                            Widget<QLabel>(&f.tab, PointagePageNames::BoardSyncLabel),
+                            Widget<QCheckBox>(&f.tab, PointagePageNames::BoardSyncCheck),
+                            Widget<QLabel>(&f.tab, PointagePageNames::SelectionColourLabel),
+                            Widget<QCheckBox>(&f.tab, PointagePageNames::SelectionColourCheck)};
         for (QWidget* w : modes) {
             QVERIFY(!Widget<QStackedWidget>(&f.tab, GraphesTabNames::ChartPages)->isAncestorOf(w));
             QVERIFY(w->mapTo(&f.tab, QPoint(0, 0)).y() >= charts.bottom());
@@ -527,13 +542,15 @@ private slots:
         Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(0);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && !w->isEnabled());
         for (QWidget* w :
-             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit), Widget<SpinEdit>(&f.tab, PointagePageNames::RangeEdit),
+             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit),
+                                             Widget<SpinEdit>(&f.tab, PointagePageNames::RangeEdit),
                                              Widget<QPushButton>(&f.tab, PointagePageNames::LastDrawButton)})
             QVERIFY(!w->isVisible());
         Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(1);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && w->isEnabled());
         for (QWidget* w :
-             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit), Widget<SpinEdit>(&f.tab, PointagePageNames::RangeEdit),
+             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit),
+                                             Widget<SpinEdit>(&f.tab, PointagePageNames::RangeEdit),
                                              Widget<QPushButton>(&f.tab, PointagePageNames::LastDrawButton)})
             QVERIFY(w->isVisible());
         // Only refreshed: the chart shows the range typed.
@@ -574,15 +591,19 @@ private slots:
         };
         for (const auto& s : steps) {
             switch (s.action) {
-            case Agrandir: Widget<QPushButton>(&f.tab, GraphesTabNames::ZoomInButton)->click(); break;
-            case Reduire: Widget<QPushButton>(&f.tab, GraphesTabNames::ZoomOutButton)->click(); break;
-            case Reset: Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->click(); break;
-            case DoubleClick: QTest::mouseDClick(f.Chart()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
-            case ToStats: Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(0); break;
-            case ToPointage: Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(1); break;
-            case Refresh: QTest::mouseClick(Widget<QPushButton>(&f.tab, PointagePageNames::PreviousRangeButton), Qt::LeftButton); break;
+                case Agrandir: Widget<QPushButton>(&f.tab, GraphesTabNames::ZoomInButton)->click(); break;
+                case Reduire: Widget<QPushButton>(&f.tab, GraphesTabNames::ZoomOutButton)->click(); break;
+                case Reset: Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->click(); break;
+                case DoubleClick: QTest::mouseDClick(f.Chart()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
+                case ToStats: Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(0); break;
+                case ToPointage: Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(1); break;
+                case Refresh:
+                    QTest::mouseClick(Widget<QPushButton>(&f.tab, PointagePageNames::PreviousRangeButton),
+                                      Qt::LeftButton);
+                    break;
             }
-            QVERIFY2(Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->isEnabled() == s.resetEnabled, s.name);
+            QVERIFY2(Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->isEnabled() == s.resetEnabled,
+                     s.name);
             QVERIFY2(f.AtHome() == s.atHome, s.name);
             if (f.tab.CurrentChart() != f.Chart()) continue;
             // Zoomed in, only the numbers and rows of the view are counted, drawn and hit.
@@ -672,9 +693,12 @@ private slots:
             ColorComboBox* box;
             uint32_t GraphsState::*colour;
         } cases[] = {
-            {PointagePageNames::NeutralColorCombo, Widget<ColorComboBox>(&f.tab, PointagePageNames::NeutralColorCombo), &GraphsState::CouleurNeutre},
-            {PointagePageNames::AbsoluteColorCombo, Widget<ColorComboBox>(&f.tab, PointagePageNames::AbsoluteColorCombo), &GraphsState::CouleurAbsolue},
-            {PointagePageNames::SecondaryColorCombo, Widget<ColorComboBox>(&f.tab, PointagePageNames::SecondaryColorCombo), &GraphsState::CouleurSecondaire},
+            {PointagePageNames::NeutralColorCombo, Widget<ColorComboBox>(&f.tab, PointagePageNames::NeutralColorCombo),
+             &GraphsState::CouleurNeutre},
+            {PointagePageNames::AbsoluteColorCombo,
+             Widget<ColorComboBox>(&f.tab, PointagePageNames::AbsoluteColorCombo), &GraphsState::CouleurAbsolue},
+            {PointagePageNames::SecondaryColorCombo,
+             Widget<ColorComboBox>(&f.tab, PointagePageNames::SecondaryColorCombo), &GraphsState::CouleurSecondaire},
         };
         // Numbers 1..3 in the selection with absolute priority, 4..6 with secondary priority.
         SelectionTables tables = f.session.SelectionNumeros().Tables();
@@ -724,7 +748,8 @@ private slots:
             {Widget<QLabel>(graphes, PointagePageNames::UpperDrawLabel), PointageTexts::HintUpperDrawLabel},
             {Widget<ColorComboBox>(graphes, PointagePageNames::AbsoluteColorCombo), PointageTexts::HintCouleurAbsolue},
             {Widget<ColorComboBox>(graphes, PointagePageNames::NeutralColorCombo), PointageTexts::HintCouleurNeutre},
-            {Widget<ColorComboBox>(graphes, PointagePageNames::SecondaryColorCombo), PointageTexts::HintCouleurSecondaire},
+            {Widget<ColorComboBox>(graphes, PointagePageNames::SecondaryColorCombo),
+             PointageTexts::HintCouleurSecondaire},
         };
         for (const auto& c : controls) {
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -794,7 +819,8 @@ private slots:
                 QCOMPARE(f.page->BalloonText(), balloons.VisibleText());
                 emit qGuiApp->applicationStateChanged(cs.state);
                 QCOMPARE(balloons.LeftHalfBalloon()->isVisible() || balloons.RightHalfBalloon()->isVisible(), cs.shown);
-                QCOMPARE(Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::LeftHalfBalloon), balloons.LeftHalfBalloon());
+                QCOMPARE(Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::LeftHalfBalloon),
+                         balloons.LeftHalfBalloon());
             }
         }
         // The statistics chart's balloons are the same two.

@@ -312,7 +312,7 @@ private slots:
         QVERIFY(named("Edit1")->isEnabled());
         QCOMPARE(named(BoardHistoryLabelsNames::EditHisto)->geometry().center().x(), status.center().x());
         const int dx = named(BoardHistoryLabelsNames::EditHisto)->x() - before[BoardHistoryLabelsNames::EditHisto].x();
-        for (const char* name : {BoardHistoryLabelsNames::LabelHisto, BoardHistoryLabelsNames::EditHisto, BoardHistoryLabelsNames::UpDown}) {
+        for (const char* name : {H::LabelHisto, H::EditHisto, H::UpDown}) {
             QWidget* w = named(name);
             QCOMPARE(w->x() - before[name].x(), dx);
             QCOMPARE(w->y(), status.top() - (w->height() - status.height()) / 2);

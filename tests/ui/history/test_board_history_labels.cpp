@@ -96,9 +96,12 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     QWidget* tversG = t.w.findChild<QWidget*>(QLatin1String(PointageJumpsNames::TversG));
     QVERIFY(tversG && tversG->isVisible() && Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH)->isVisible());
     t.Click(Widget<QPushButton>(t.tab, "ReInit"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Widget<QLabel>(t.tab, BoardHistoryLabelsNames::LabelHisto), Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto), Widget<TUpDown>(t.tab, BoardHistoryLabelsNames::UpDown),
-                                                      Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos), t.L(BoardHistoryLabel::RxEHisto),
-                                                      Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH), tversG})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Widget<QLabel>(t.tab, BoardHistoryLabelsNames::LabelHisto),
+             Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto),
+             Widget<TUpDown>(t.tab, BoardHistoryLabelsNames::UpDown),
+             Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos), t.L(BoardHistoryLabel::RxEHisto),
+             Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH), tversG})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     // "His" presses the studied number alone.
     t.Click(Widget<QPushButton>(t.tab, "HistoCL"));
@@ -160,17 +163,20 @@ void TestBoardHistoryLabels::positionField() {
         int position;
     } cases[] = {{false, "3", 3}, {false, "0", 1}, {false, "999", outputs}, {true, "3", 3}, {true, "2", 2}};
     for (const auto& c : cases) {
-        if (Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->isChecked() != c.ep) Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->click();
+        if (Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->isChecked() != c.ep)
+            Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->click();
         t.TypePosition(QString::fromLatin1(c.typed));
         const std::optional<HistoryPositionMove> move = HistoryDrawAtPosition(t.S(), c.position);
         QVERIFY(move);
         QCOMPARE(t.Shown(), move->Draw - 1);
         // The draw shown writes its own position back.
-        QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(), QString::number(HistoryPositionOf(t.S(), t.Shown())));
+        QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
+                 QString::number(HistoryPositionOf(t.S(), t.Shown())));
     }
     // A draw chosen on the board gives its position.
     t.TypeDraw(QStringLiteral("50"));
-    QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(), QString::number(HistoryPositionOf(t.S(), 49)));
+    QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
+             QString::number(HistoryPositionOf(t.S(), 49)));
     // A date without a draw leaves no position; entering the field shows the nearest earlier draw.
     Widget<QDateEdit>(t.tab, "DateTimePicker")->setDate(QDate(2022, 11, 10));
     QCOMPARE(t.Shown(), -1);
@@ -179,7 +185,8 @@ void TestBoardHistoryLabels::positionField() {
     QApplication::sendEvent(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto), &in);
     QCOMPARE(t.Shown(), 99);
     QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString("100"));
-    QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(), QString::number(HistoryPositionOf(t.S(), 99)));
+    QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
+             QString::number(HistoryPositionOf(t.S(), 99)));
 }
 
 QTEST_MAIN(TestBoardHistoryLabels)

@@ -75,8 +75,10 @@ void TestHistoriquesTab::studyFromNumerosFillsTheTable() {
     QVERIFY(!s.Exemple);
     QCOMPARE(s.EtudeItem, number);
     QCOMPARE(s.EtudeFlag, uint8_t{0});
-    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::TitleLabel)->text(), HistoryStudyTitle(t.f.session.Draws().DrawTable, 5, 80));
-    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::HeadingLabel)->text(), T(HistoryTexts::HeadingNumber) + QString::number(number));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::TitleLabel)->text(),
+             HistoryStudyTitle(t.f.session.Draws().DrawTable, 5, 80));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::HeadingLabel)->text(),
+             T(HistoryTexts::HeadingNumber) + QString::number(number));
     const auto gap = handOver.at(0).at(0).value<GapStudyHandOver>();
     QCOMPARE(gap.Title, T(HistoryTexts::GapStudyTitle).arg(5).arg(80));
 
@@ -85,7 +87,8 @@ void TestHistoriquesTab::studyFromNumerosFillsTheTable() {
     for (int r = 79; r >= 4; --r)
         if (t.Has(r, number)) outputs.push_back(r + 1);
     QCOMPARE(t.Rows(), static_cast<int>(outputs.size()));
-    QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->text(), QStringLiteral("Sortis (%1)").arg(outputs.size()));
+    QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->text(),
+             QStringLiteral("Sortis (%1)").arg(outputs.size()));
     QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->text(), QStringLiteral("Tout (76)"));
     for (int i = 0; i < t.Rows(); ++i) {
         QCOMPARE(t.Cell(i, 0).toInt(), outputs[static_cast<size_t>(i)]);
@@ -192,9 +195,11 @@ void TestHistoriquesTab::tableDisplayAndMenu() {
     }
 
     // The study's own wording of the header hints.
-    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentGapFigure)->toolTip(), T("Double-clic = Listing de l'écart actuel"));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentGapFigure)->toolTip(),
+             T("Double-clic = Listing de l'écart actuel"));
     QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentRunFigure)->toolTip(), T("Suite actuelle"));
-    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::MaxRunFigure)->toolTip(), T("Double-clic = Focus sur la dernière suite maximum"));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::MaxRunFigure)->toolTip(),
+             T("Double-clic = Focus sur la dernière suite maximum"));
 
     // A right click on a cell opens the window's edit menu: "Co&pier" copies that cell's text
     // and enables "C&oller", hidden on the table and shown on the edit fields.
@@ -234,14 +239,16 @@ void TestHistoriquesTab::listingsHideRowsAndColumns() {
         QRadioButton* radio;
         size_t hidden;
     };
-    const Case cases[] = {{"Tout", Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio), 0},
-                          {"Brisés", Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio), s.HistoLignesBrises.size()},
-                          {"Sortis", Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio), s.HistoLignesAbsents.size()}};
+    const Case cases[] = {
+        {"Tout", Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio), 0},
+        {"Brisés", Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio), s.HistoLignesBrises.size()},
+        {"Sortis", Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio), s.HistoLignesAbsents.size()}};
     for (const Case& c : cases) {
         c.radio->click();
         QVERIFY2(c.radio->isChecked(), c.name);
         QCOMPARE(t.Rows(), 100 - static_cast<int>(c.hidden));
-        QCOMPARE(t.h->Listing() == HistoryListing::Brises, Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
+        QCOMPARE(t.h->Listing() == HistoryListing::Brises,
+                 Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
     }
     // "B" shows the "Brisés" listing when it has rows.
     QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->isEnabled());

@@ -18,12 +18,14 @@ struct ViewsWindow : HistoriquesWindow {
     const HistoryStudy& S() const { return f.session.Historique(); }
     // The header as the labels show it.
     std::vector<QString> Figures() const {
-        return {Widget<QLabel>(h, HistoriquesTabNames::CurrentGapFigure)->text(), Widget<QLabel>(h, HistoriquesTabNames::MaxGapFigure)->text(), Widget<QLabel>(h, HistoriquesTabNames::MeanGapFigure)->text(), Widget<QLabel>(h, HistoriquesTabNames::CurrentRunFigure)->text(),
-                Widget<QLabel>(h, HistoriquesTabNames::MaxRunFigure)->text()};
+        std::vector<QString> texts;
+        for (const char* name : HistoriquesTabNames::FigureLabels) texts.push_back(Widget<QLabel>(h, name)->text());
+        return texts;
     }
     std::vector<QString> Captions() const {
-        return {Widget<QLabel>(h, HistoriquesTabNames::CurrentGapCaption)->text(), Widget<QLabel>(h, HistoriquesTabNames::MaxGapCaption)->text(), Widget<QLabel>(h, HistoriquesTabNames::MeanGapCaption)->text(), Widget<QLabel>(h, HistoriquesTabNames::CurrentRunCaption)->text(),
-                Widget<QLabel>(h, HistoriquesTabNames::MaxRunCaption)->text()};
+        std::vector<QString> texts;
+        for (const char* name : HistoriquesTabNames::CaptionLabels) texts.push_back(Widget<QLabel>(h, name)->text());
+        return texts;
     }
     static std::vector<QString> Figures(const HistoryHeader& e) {
         return {e.CurrentGap, e.MaxGap, e.MeanGap, e.CurrentRun.value_or(QString()), e.MaxRun};
@@ -85,7 +87,8 @@ void TestHistoryViews::listedGapViewsAndHeaders() {
     const std::vector<int> atOne = t.DrawsAtGap(1);
     QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->isChecked());
     QCOMPARE(t.Draws(), atOne);
-    QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->text(), QStringLiteral("Sortis (%1)").arg(atOne.size()));
+    QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->text(),
+             QStringLiteral("Sortis (%1)").arg(atOne.size()));
     QCOMPARE(Widget<QGroupBox>(t.h, HistoriquesTabNames::ListingGroup)->title(), T("Écart 1 :"));
     const HistoryHeader sortis = BuildHistoryHeader(t.S(), HistoryListing::Sortis);
     QCOMPARE(t.Figures(), ViewsWindow::Figures(sortis));
@@ -115,7 +118,8 @@ void TestHistoryViews::listedGapViewsAndHeaders() {
     Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     QCOMPARE(t.h->CurrentDraw(), current);
     // The gap spin follows the current draw.
-    QCOMPARE(Widget<SpinEdit>(t.h, HistoriquesTabNames::GapToListEdit)->Value(), t.S().HistoEcart.ValueOr(current - 1, -1));
+    QCOMPARE(Widget<SpinEdit>(t.h, HistoriquesTabNames::GapToListEdit)->Value(),
+             t.S().HistoEcart.ValueOr(current - 1, -1));
     // "L" lists it from the table.
     t.Table()->setFocus();
     QTest::keyClick(t.Table(), Qt::Key_L);
