@@ -4,6 +4,7 @@
 #include "PaintedText.h"
 #include "Widgets.h"
 #include "history/HistoriquesTab.h"
+#include "history/HistoriquesTabNames.h"
 #include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
@@ -29,7 +30,7 @@ struct HistoriquesWindow : GrillesWindow {
         n = w.Numeros();
         w.Pages()->setCurrentWidget(h);
     }
-    QTableView* Table() const { return Widget<QTableView>(h, "AdvStringGrid3"); }
+    QTableView* Table() const { return Widget<QTableView>(h, HistoriquesTabNames::Table); }
     int Rows() const { return Table()->model()->rowCount(); }
     QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
     // The text that the table paints in the cell.

@@ -1,6 +1,7 @@
 #include "analyses/AnalysesTab.h"
 
 #include "analyses/AnalysesState.h"
+#include "analyses/AnalysesTabNames.h"
 #include "analyses/AnalysesTexts.h"
 #include "analyses/ReportFiles.h"
 #include "analyses/ReportNavigation.h"
@@ -90,10 +91,10 @@ AnalysesTab::~AnalysesTab() = default;
 
 AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("Keno4"));
+    setObjectName(QLatin1String(AnalysesTabNames::Page));
 
     auto* heading = new QLabel(QStringLiteral("Analyses diverses \nselon l'intervalle\ndes tirages désiré"), this);
-    heading->setObjectName(QStringLiteral("RxLabel3"));
+    heading->setObjectName(QLatin1String(AnalysesTabNames::Heading));
     heading->setAlignment(Qt::AlignHCenter);
     QFont hf = heading->font();
     hf.setBold(true);
@@ -102,7 +103,7 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
 
     const auto makeEdit = [this](const char* name, const char* hint) {
         auto* e = new SpinEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
+        e->setObjectName(QLatin1String(name));
         e->setMaxLength(5);
         e->SetKeyGuard(true);
         e->SetSelectAllOnClick(true);
@@ -111,17 +112,17 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
         SetHint(e, QString::fromUtf8(hint));
         return e;
     };
-    m_lowerDrawEdit = makeEdit("RxSpinEditStats3", "Choisissez le tirage inférieur pour les analyses");
-    m_upperDrawEdit = makeEdit("RxSpinEditStats32", "Choisissez le tirage supérieur pour les analyses");
+    m_lowerDrawEdit = makeEdit(AnalysesTabNames::LowerDrawEdit, "Choisissez le tirage inférieur pour les analyses");
+    m_upperDrawEdit = makeEdit(AnalysesTabNames::UpperDrawEdit, "Choisissez le tirage supérieur pour les analyses");
     m_services.MenuEdition->Attach(m_lowerDrawEdit);
     m_services.MenuEdition->Attach(m_upperDrawEdit);
     auto* labelInf = new QLabel(QStringLiteral("Tirage inf :"), this);
-    labelInf->setObjectName(QStringLiteral("RxLabelInf"));
+    labelInf->setObjectName(QLatin1String(AnalysesTabNames::LowerDrawLabel));
     auto* labelSup = new QLabel(QStringLiteral("Tirage sup :"), this);
-    labelSup->setObjectName(QStringLiteral("RxLabelSup"));
+    labelSup->setObjectName(QLatin1String(AnalysesTabNames::UpperDrawLabel));
 
     m_reportView = new QTextBrowser(this);
-    m_reportView->setObjectName(QStringLiteral("RichView1"));
+    m_reportView->setObjectName(QLatin1String(AnalysesTabNames::ReportView));
     m_reportView->setOpenLinks(false);
     m_reportView->setUndoRedoEnabled(false);
     QPalette pal = m_reportView->palette();
@@ -142,27 +143,27 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
     // The view's menu: the word last right-clicked, copy, select all.
     m_reportView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_viewMenu = new QMenu(m_reportView);
-    m_viewMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    m_viewMenu->setObjectName(QLatin1String(AnalysesTabNames::ViewMenu));
     m_clickedWordAction = m_viewMenu->addAction(T(AnalysesTexts::MotClique));
-    m_clickedWordAction->setObjectName(QStringLiteral("motclique"));
+    m_clickedWordAction->setObjectName(QLatin1String(AnalysesTabNames::ClickedWordAction));
     m_viewMenu->addSeparator();
     QAction* copy = m_viewMenu->addAction(T(AnalysesTexts::Copier), this, &AnalysesTab::CopyClicked);
-    copy->setObjectName(QStringLiteral("mitCopy"));
+    copy->setObjectName(QLatin1String(AnalysesTabNames::CopyAction));
     QAction* all = m_viewMenu->addAction(T(AnalysesTexts::ToutSelectionner), this, &AnalysesTab::SelectAllClicked);
-    all->setObjectName(QStringLiteral("mitSelectAll"));
+    all->setObjectName(QLatin1String(AnalysesTabNames::SelectAllAction));
     connect(m_reportView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (ViewRightClicked(pos)) m_viewMenu->popup(m_reportView->viewport()->mapToGlobal(pos));
     });
 
     // The two looks and the background tile.
     auto* format = new QGroupBox(T(AnalysesTexts::GroupFormat), this);
-    format->setObjectName(QStringLiteral("GroupBox3"));
+    format->setObjectName(QLatin1String(AnalysesTabNames::FormatGroup));
     m_style1Button = new QRadioButton(T(AnalysesTexts::Style1), format);
-    m_style1Button->setObjectName(QStringLiteral("RadioButtonStyle1"));
+    m_style1Button->setObjectName(QLatin1String(AnalysesTabNames::Style1Button));
     m_style2Button = new QRadioButton(T(AnalysesTexts::Style2), format);
-    m_style2Button->setObjectName(QStringLiteral("RadioButtonStyle2"));
+    m_style2Button->setObjectName(QLatin1String(AnalysesTabNames::Style2Button));
     m_backgroundCheck = new QCheckBox(T(AnalysesTexts::FondEcran), format);
-    m_backgroundCheck->setObjectName(QStringLiteral("CheckBox5"));
+    m_backgroundCheck->setObjectName(QLatin1String(AnalysesTabNames::BackgroundCheck));
     m_style1Button->setChecked(true);
     m_backgroundCheck->setChecked(true);
     auto* formatLayout = new QVBoxLayout(format);
@@ -187,9 +188,10 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
         SetHint(b, T(hint));
         return b;
     };
-    m_htmlButton = makeButton(AnalysesTexts::BoutonHtml, "BitBtnHtml", AnalysesTexts::HintHtml);
-    m_textButton = makeButton(AnalysesTexts::BoutonTexte, "BitBtnTexte", AnalysesTexts::HintTexte);
-    m_printButton = makeButton(AnalysesTexts::BoutonImprimer, "BitBtnImprimer", AnalysesTexts::HintImprimer);
+    m_htmlButton = makeButton(AnalysesTexts::BoutonHtml, AnalysesTabNames::HtmlButton, AnalysesTexts::HintHtml);
+    m_textButton = makeButton(AnalysesTexts::BoutonTexte, AnalysesTabNames::TextButton, AnalysesTexts::HintTexte);
+    m_printButton =
+        makeButton(AnalysesTexts::BoutonImprimer, AnalysesTabNames::PrintButton, AnalysesTexts::HintImprimer);
     connect(m_htmlButton, &QPushButton::clicked, this, &AnalysesTab::SaveHtmlClicked);
     connect(m_textButton, &QPushButton::clicked, this, &AnalysesTab::SaveTextClicked);
     connect(m_printButton, &QPushButton::clicked, this, &AnalysesTab::PrintClicked);

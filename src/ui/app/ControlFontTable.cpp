@@ -1,5 +1,12 @@
 #include "app/ControlFontTable.h"
 
+#include "analyses/AnalysesTabNames.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
+#include "graphs/GraphesTabNames.h"
+#include "graphs/PointagePageNames.h"
+#include "history/BoardHistoryLabelsNames.h"
+#include "history/HistoriquesTabNames.h"
+
 namespace {
 
 void Add(std::vector<NominalFont>& out, int size, std::initializer_list<const char*> names) {
@@ -16,18 +23,18 @@ std::vector<NominalFont> Build() {
     Add(t, 5, {"Theme"});
     Add(t, 6, {"ButtonApropos"});
     Add(t, 7, {"LabelJoker", "LabelJokerTitre"});
-    Add(t, 9, {"RxLabelMode", "RxCheckListBox13", "Edit26", "EditTirGlob", "EditHisto"});
+    Add(t, 9, {"RxLabelMode", "RxCheckListBox13", "Edit26", "EditTirGlob", BoardHistoryLabelsNames::EditHisto});
     Add(t, 10, {"LabelGrilles", "LabelNumComb", "LabelNumeros", "LabelMise", "LabelGain", "LabelNumSortis", "LabelMiseF",
-                "LabelGainF", "LabelSortis", "LabelGainFE", "LabelHisto", "CommunsButton", "GroupBox15",
-                "RButNonParticipant", "RButAuChoix"});
+                "LabelGainF", "LabelSortis", "LabelGainFE", BoardHistoryLabelsNames::LabelHisto, "CommunsButton",
+                "GroupBox15", "RButNonParticipant", "RButAuChoix"});
     AddRange(t, 10, "RBut", 1, 10);
     Add(t, 11, {"LabelGrillesVides", "RxLabelNbTirages"});
     Add(t, 12, {"MaskEdit2"});
     AddRange(t, 13, "Button", 1, 70);
     AddRange(t, 13, "Label", 1, 20);
     AddRange(t, 13, "LabelComb", 1, 10);
-    Add(t, 13, {"LabelTirageNum", "LabelTirageAn", "Tcom", "Tsel", "Nsel", "RxEHisto", "RxBESRHisto", "RxBRHisto",
-                "RxBAPAHisto", "RxSPHisto"});
+    Add(t, 13, {"LabelTirageNum", "LabelTirageAn", "Tcom", "Tsel", "Nsel"});
+    for (const char* label : BoardHistoryLabelsNames::Labels) Add(t, 13, {label});
     Add(t, 14, {"LabelDate"});
     // Numéros
     Add(t, 6, {"ComboBoxRatio"});
@@ -47,19 +54,22 @@ std::vector<NominalFont> Build() {
     Add(t, 6, {"ComboBoxRNS"});
     Add(t, 11, {"RxLabel21"});
     // Analyses
-    Add(t, 10, {"RxLabelInf", "RxLabelSup"});
-    Add(t, 12, {"RxLabel3"});
+    Add(t, 10, {AnalysesTabNames::LowerDrawLabel, AnalysesTabNames::UpperDrawLabel});
+    Add(t, 12, {AnalysesTabNames::Heading});
     // Graphes
-    Add(t, 5, {"LabelH", "LabelCL", "LabelG", "LabelC"});
-    Add(t, 10, {"RxLabel8"});
-    Add(t, 11, {"RxLabel1"});
+    Add(t, 5, {PointagePageNames::HistorySyncLabel, PointagePageNames::BoardSyncLabel,
+               PointagePageNames::SelectionColourLabel, PointagePageNames::CrossLabel});
+    Add(t, 10, {GraphesTabNames::SortLabel});
+    Add(t, 11, {PointagePageNames::UpperDrawLabel});
     // Historiques
-    Add(t, 5, {"GroupBox4", "RadioButton3", "RadioButton4", "RadioButton5"});
-    Add(t, 10, {"Label40", "Label42", "Label44", "Label46", "Label48", "Label51"});
-    Add(t, 11, {"RxLabel20"});
-    Add(t, 13, {"Label41", "Label43", "Label45", "Label47", "Label49"});
+    Add(t, 5, {HistoriquesTabNames::ListingGroup, HistoriquesTabNames::SortisRadio, HistoriquesTabNames::ToutRadio,
+               HistoriquesTabNames::BrisesRadio});
+    for (const char* caption : HistoriquesTabNames::CaptionLabels) Add(t, 10, {caption});
+    Add(t, 10, {HistoriquesTabNames::HeadingLabel});
+    Add(t, 11, {HistoriquesTabNames::TitleLabel});
+    for (const char* figure : HistoriquesTabNames::FigureLabels) Add(t, 13, {figure});
     // Étude Écarts
-    Add(t, 11, {"RxLabel32"});
+    Add(t, 11, {EtudeEcartsTabNames::Title});
     // Bulletins
     Add(t, 9, {"Edit23"});
     // Systèmes

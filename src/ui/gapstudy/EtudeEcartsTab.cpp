@@ -6,6 +6,7 @@
 #include "app/HintText.h"
 #include "app/Scaling.h"
 #include "app/Services.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
 #include "gapstudy/GapExport.h"
 #include "gapstudy/GapNavigation.h"
 #include "gapstudy/GapPrinting.h"
@@ -116,7 +117,7 @@ EtudeEcartsTab::EtudeEcartsTab(Session& session, Services& services, QWidget* pa
       m_figureSource(m_ownFigures.get()),
       m_dialogPrintSetup(std::make_unique<DialogPrintSetup>()),
       m_printSetup(m_dialogPrintSetup.get()) {
-    setObjectName(QStringLiteral("Keno10"));
+    setObjectName(QLatin1String(EtudeEcartsTabNames::Page));
     BuildControls();
 }
 
@@ -127,7 +128,7 @@ void EtudeEcartsTab::BuildControls() {
     layout->setContentsMargins(4, 4, 4, 4);
 
     m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("RxLabel32"));
+    m_title->setObjectName(QLatin1String(EtudeEcartsTabNames::Title));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
@@ -139,7 +140,7 @@ void EtudeEcartsTab::BuildControls() {
     layout->addWidget(m_title);
 
     m_note = new QLabel(this);
-    m_note->setObjectName(QStringLiteral("RichEdit3"));
+    m_note->setObjectName(QLatin1String(EtudeEcartsTabNames::Note));
     m_note->setWordWrap(true);
     m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_note);
@@ -149,7 +150,7 @@ void EtudeEcartsTab::BuildControls() {
     m_proxy = new GapTableProxy(*m_model, this);
     m_proxy->setSourceModel(m_model);
     m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("AdvStringGrid6"));
+    m_table->setObjectName(QLatin1String(EtudeEcartsTabNames::Table));
     m_table->setModel(m_proxy);
     m_delegate = new GapCellDelegate(*m_model, m_session.Draws().DrawTable, this);
     m_table->setItemDelegate(m_delegate);
@@ -180,7 +181,7 @@ void EtudeEcartsTab::BuildControls() {
 
     auto* bar = new QHBoxLayout;
     m_relatifs = new QCheckBox(T(GapStudyTexts::RelatifsAbsolus), this);
-    m_relatifs->setObjectName(QStringLiteral("CheckBox10"));
+    m_relatifs->setObjectName(QLatin1String(EtudeEcartsTabNames::Relatifs));
     m_relatifs->setChecked(state.Relatifs);
     SetHint(m_relatifs, T(GapStudyTexts::HintRelatifsAbsolus));
     bar->addWidget(m_relatifs);
@@ -194,23 +195,26 @@ void EtudeEcartsTab::BuildControls() {
         return b;
     };
     const char* green = "rgb(192,220,192)";
-    m_tous = button(GapStudyTexts::Tous, "BitBtnWithColor33", GapStudyTexts::HintTousDesign, green);
-    m_speciauxBrises = button(GapStudyTexts::SpeciauxBrises, "BitBtnWithColor35", GapStudyTexts::HintSpeciauxBrisesDesign, green);
-    m_speciaux = button(GapStudyTexts::Speciaux, "BitBtnWithColor32", GapStudyTexts::HintSpeciauxDesign, green);
-    m_brises = button(GapStudyTexts::Brises, "BitBtnWithColor31", GapStudyTexts::HintBrisesDesign, green);
-    m_descriptifButton = button(GapStudyTexts::DescriptifButton, "BitBtnWithColor34", GapStudyTexts::HintDescriptif, green);
+    m_tous = button(GapStudyTexts::Tous, EtudeEcartsTabNames::Tous, GapStudyTexts::HintTousDesign, green);
+    m_speciauxBrises = button(GapStudyTexts::SpeciauxBrises, EtudeEcartsTabNames::SpeciauxBrises,
+                              GapStudyTexts::HintSpeciauxBrisesDesign, green);
+    m_speciaux =
+        button(GapStudyTexts::Speciaux, EtudeEcartsTabNames::Speciaux, GapStudyTexts::HintSpeciauxDesign, green);
+    m_brises = button(GapStudyTexts::Brises, EtudeEcartsTabNames::Brises, GapStudyTexts::HintBrisesDesign, green);
+    m_descriptifButton = button(GapStudyTexts::DescriptifButton, EtudeEcartsTabNames::DescriptifButton,
+                                GapStudyTexts::HintDescriptif, green);
     bar->addStretch(1);
     m_ratio = new QComboBox(this);
-    m_ratio->setObjectName(QStringLiteral("ComboBoxRatioE"));
+    m_ratio->setObjectName(QLatin1String(EtudeEcartsTabNames::Ratio));
     m_ratio->addItem(T(GapStudyTexts::RatioS));
     m_ratio->addItem(T(GapStudyTexts::RatioG));
     m_ratio->setCurrentIndex(static_cast<int>(state.Ratio()));
     SetHint(m_ratio, T(GapStudyTexts::HintRatio));
     bar->addWidget(m_ratio);
-    m_save = button("", "BitBtnWithColor29", GapStudyTexts::HintSave, "rgb(210,193,255)");
+    m_save = button("", EtudeEcartsTabNames::Save, GapStudyTexts::HintSave, "rgb(210,193,255)");
     m_save->setFixedSize(26, 26);
     m_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    m_print = button("", "BitBtnWithColor30", GapStudyTexts::HintPrint, "rgb(193,234,255)");
+    m_print = button("", EtudeEcartsTabNames::Print, GapStudyTexts::HintPrint, "rgb(193,234,255)");
     m_print->setFixedSize(26, 26);
     m_print->setIcon(PrintIcon());
     layout->addLayout(bar);

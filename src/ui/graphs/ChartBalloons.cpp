@@ -1,5 +1,6 @@
 #include "graphs/ChartBalloons.h"
 
+#include "graphs/ChartBalloonsNames.h"
 #include "widgets/BalloonWidget.h"
 
 #include <QGuiApplication>
@@ -9,8 +10,8 @@ ChartBalloons::ChartBalloons(QWidget* parent)
     : QObject(parent),
       m_leftHalfBalloon(new BalloonWidget(true, parent)),
       m_rightHalfBalloon(new BalloonWidget(false, parent)) {
-    m_leftHalfBalloon->setObjectName(QStringLiteral("Balloon1"));
-    m_rightHalfBalloon->setObjectName(QStringLiteral("Balloon2"));
+    m_leftHalfBalloon->setObjectName(QLatin1String(ChartBalloonsNames::LeftHalfBalloon));
+    m_rightHalfBalloon->setObjectName(QLatin1String(ChartBalloonsNames::RightHalfBalloon));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &ChartBalloons::ApplicationStateChanged);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Scaling.h"
 #include "app/StartupSequence.h"
 #include "graphs/ChartBalloons.h"
+#include "graphs/GraphesTabNames.h"
 #include "graphs/GraphsTexts.h"
 #include "graphs/KenoChartView.h"
 #include "graphs/PointagePage.h"
@@ -43,7 +44,7 @@ const AxisRange kNumberAxis{0.67, 70.33};
 
 GraphesTab::GraphesTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("Keno5"));
+    setObjectName(QLatin1String(GraphesTabNames::Page));
     BuildControls();
     StyleStatsChart();
 }
@@ -52,16 +53,16 @@ QString GraphesTab::Caption() { return T(GraphsTexts::Caption); }
 
 void GraphesTab::BuildControls() {
     m_chartPages = new QStackedWidget(this);
-    m_chartPages->setObjectName(QStringLiteral("Notebook1"));
+    m_chartPages->setObjectName(QLatin1String(GraphesTabNames::ChartPages));
     auto* statsPage = new QWidget(m_chartPages);
-    statsPage->setObjectName(QStringLiteral("Graphe1"));
+    statsPage->setObjectName(QLatin1String(GraphesTabNames::StatsChartPage));
     m_statsChart = new KenoChartView(statsPage);
-    m_statsChart->setObjectName(QStringLiteral("Chart1"));
+    m_statsChart->setObjectName(QLatin1String(GraphesTabNames::StatsChart));
     auto* statsLayout = new QVBoxLayout(statsPage);
     statsLayout->setContentsMargins(0, 0, 0, 0);
     statsLayout->addWidget(m_statsChart);
     m_pointageChartPage = new QWidget(m_chartPages);
-    m_pointageChartPage->setObjectName(QStringLiteral("Graphe2"));
+    m_pointageChartPage->setObjectName(QLatin1String(GraphesTabNames::PointageChartPage));
     auto* pointageLayout = new QVBoxLayout(m_pointageChartPage);
     pointageLayout->setContentsMargins(0, 0, 0, 0);
     m_chartPages->addWidget(statsPage);
@@ -69,69 +70,69 @@ void GraphesTab::BuildControls() {
 
     // The panel below the charts.
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Notebook7"));
+    panel->setObjectName(QLatin1String(GraphesTabNames::Panel));
     m_chartChoice = new QComboBox(panel);
-    m_chartChoice->setObjectName(QStringLiteral("ComboBoxGraphe"));
+    m_chartChoice->setObjectName(QLatin1String(GraphesTabNames::ChartChoice));
     m_chartChoice->addItems({T(GraphsTexts::ChoixStatistiques), T(GraphsTexts::ChoixPointage)});
     m_view3DCheck = new QCheckBox(T(GraphsTexts::Case3D), panel);
-    m_view3DCheck->setObjectName(QStringLiteral("CheckBox1"));
+    m_view3DCheck->setObjectName(QLatin1String(GraphesTabNames::View3DCheck));
     SetHint(m_view3DCheck, T(GraphsTexts::Case3DHint));
     m_depthSlider = new QSlider(Qt::Horizontal, panel);
-    m_depthSlider->setObjectName(QStringLiteral("ScrollBar1"));
+    m_depthSlider->setObjectName(QLatin1String(GraphesTabNames::DepthSlider));
     m_depthSlider->setRange(1, 50);
     m_depthSlider->setValue(5);
     m_depthSlider->setEnabled(false);
     SetHint(m_depthSlider, T(GraphsTexts::ProfondeurHint));
     m_depthLabel = new QLabel(T(GraphsTexts::ProfondeurFormat).arg(5), panel);
     m_zoomInButton = new CompactButton(QStringLiteral("+"), panel);
-    m_zoomInButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_zoomInButton->setObjectName(QLatin1String(GraphesTabNames::ZoomInButton));
     SetHint(m_zoomInButton, T(GraphsTexts::AgrandirHint));
     m_zoomOutButton = new CompactButton(QStringLiteral("−"), panel);
-    m_zoomOutButton->setObjectName(QStringLiteral("BitBtn3"));
+    m_zoomOutButton->setObjectName(QLatin1String(GraphesTabNames::ZoomOutButton));
     SetHint(m_zoomOutButton, T(GraphsTexts::ReduireHint));
     m_resetZoomButton = new CompactButton(QStringLiteral("1:1"), panel);
-    m_resetZoomButton->setObjectName(QStringLiteral("ButtonResetZoom"));
+    m_resetZoomButton->setObjectName(QLatin1String(GraphesTabNames::ResetZoomButton));
     SetHint(m_resetZoomButton, T(GraphsTexts::AnnulerZoomHint));
     m_resetZoomButton->setEnabled(false);
     m_crossCheck = new QCheckBox(QStringLiteral("+"), panel);
-    m_crossCheck->setObjectName(QStringLiteral("CheckBoxC"));
+    m_crossCheck->setObjectName(QLatin1String(GraphesTabNames::CrossCheck));
     m_crossCheck->setChecked(true);
     SetHint(m_crossCheck, T(GraphsTexts::CroixHint));
     m_printButton = new QPushButton(T(GraphsTexts::Imprimer), panel);
-    m_printButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_printButton->setObjectName(QLatin1String(GraphesTabNames::PrintButton));
     SetHint(m_printButton, T(GraphsTexts::ImprimerHint));
     m_sortLabel = new QLabel(T(GraphsTexts::TriLabel), panel);
-    m_sortLabel->setObjectName(QStringLiteral("RxLabel8"));
+    m_sortLabel->setObjectName(QLatin1String(GraphesTabNames::SortLabel));
     m_sortCombo = new QComboBox(panel);
-    m_sortCombo->setObjectName(QStringLiteral("ComboBox2"));
+    m_sortCombo->setObjectName(QLatin1String(GraphesTabNames::SortCombo));
     for (const char* t : GraphsTexts::Tris) m_sortCombo->addItem(T(t));
     m_sortCombo->setCurrentIndex(-1);
     m_animateCheck = new QCheckBox(T(GraphsTexts::Animer), panel);
-    m_animateCheck->setObjectName(QStringLiteral("CheckBox2"));
+    m_animateCheck->setObjectName(QLatin1String(GraphesTabNames::AnimateCheck));
     SetHint(m_animateCheck, T(GraphsTexts::AnimerHint));
     m_speedSlider = new QSlider(Qt::Horizontal, panel);
-    m_speedSlider->setObjectName(QStringLiteral("ScrollBar2"));
+    m_speedSlider->setObjectName(QLatin1String(GraphesTabNames::SpeedSlider));
     m_speedSlider->setRange(1, 20);
     m_speedSlider->setValue(15);
     m_speedSlider->setEnabled(false);
     SetHint(m_speedSlider, T(GraphsTexts::VitesseHint));
     m_speedLabel = new QLabel(T(GraphsTexts::VitesseFormat).arg(15), panel);
     m_animationTimer = new QTimer(this);
-    m_animationTimer->setObjectName(QStringLiteral("Timer3"));
+    m_animationTimer->setObjectName(QLatin1String(GraphesTabNames::AnimationTimer));
     m_leaveTimer = new QTimer(this);
-    m_leaveTimer->setObjectName(QStringLiteral("LeaveTimer"));
+    m_leaveTimer->setObjectName(QLatin1String(GraphesTabNames::LeaveTimer));
     m_leaveTimer->setInterval(250);
     m_animationTimer->setInterval(AnimationStepper::Interval(15));
 
     // Notebook2: the controls of each chart.
     m_controlPages = new QStackedWidget(panel);
-    m_controlPages->setObjectName(QStringLiteral("Notebook2"));
+    m_controlPages->setObjectName(QLatin1String(GraphesTabNames::ControlPages));
     auto* stats = new QWidget(m_controlPages);
-    stats->setObjectName(T(GraphsTexts::ChoixStatistiques));
+    stats->setObjectName(QLatin1String(GraphesTabNames::StatsControlsPage));
     m_upperDrawEdit = new SpinEdit(stats);
-    m_upperDrawEdit->setObjectName(QStringLiteral("RxSpinEditGraphe"));
+    m_upperDrawEdit->setObjectName(QLatin1String(GraphesTabNames::UpperDrawEdit));
     m_lowerDrawEdit = new SpinEdit(stats);
-    m_lowerDrawEdit->setObjectName(QStringLiteral("RxSpinEditGraphe0"));
+    m_lowerDrawEdit->setObjectName(QLatin1String(GraphesTabNames::LowerDrawEdit));
     m_services.MenuEdition->Attach(m_upperDrawEdit);
     m_services.MenuEdition->Attach(m_lowerDrawEdit);
     for (SpinEdit* e : {m_upperDrawEdit, m_lowerDrawEdit}) {
@@ -145,13 +146,13 @@ void GraphesTab::BuildControls() {
     m_lowerDrawEdit->SetValue(1);
     const GraphsState& g = m_session.Graphes();
     m_notDrawnColorCombo = new ColorComboBox(g.CouleurNonSortis, stats);
-    m_notDrawnColorCombo->setObjectName(QStringLiteral("ColorComboBox2"));
+    m_notDrawnColorCombo->setObjectName(QLatin1String(GraphesTabNames::NotDrawnColorCombo));
     SetHint(m_notDrawnColorCombo, T(GraphsTexts::CouleurNonSortisHint));
     m_drawnColorCombo = new ColorComboBox(g.CouleurSortis, stats);
-    m_drawnColorCombo->setObjectName(QStringLiteral("ColorComboBox3"));
+    m_drawnColorCombo->setObjectName(QLatin1String(GraphesTabNames::DrawnColorCombo));
     SetHint(m_drawnColorCombo, T(GraphsTexts::CouleurSortisHint));
     m_marksCheck = new QCheckBox(T(GraphsTexts::Etiquettes), stats);
-    m_marksCheck->setObjectName(QStringLiteral("CheckBox4"));
+    m_marksCheck->setObjectName(QLatin1String(GraphesTabNames::MarksCheck));
     m_marksCheck->setChecked(true);
     SetHint(m_marksCheck, T(GraphsTexts::EtiquettesHint));
     auto* sl = new QGridLayout(stats);
@@ -165,7 +166,7 @@ void GraphesTab::BuildControls() {
     sl->addWidget(m_marksCheck, 0, 3, 2, 1);
     sl->setColumnStretch(4, 1);
     m_pointageControlsPage = new QWidget(m_controlPages);
-    m_pointageControlsPage->setObjectName(T(GraphsTexts::ChoixPointage));
+    m_pointageControlsPage->setObjectName(QLatin1String(GraphesTabNames::PointageControlsPage));
     auto* pl = new QVBoxLayout(m_pointageControlsPage);
     pl->setContentsMargins(0, 0, 0, 0);
     m_controlPages->addWidget(stats);
@@ -299,23 +300,26 @@ void GraphesTab::BindStartup(StartupSequence& seq) {
     });
 }
 
-void GraphesTab::SetPointagePage(QWidget* page) {
+void GraphesTab::SetPointageChart(QWidget* page, KenoChartView& chart) {
     m_pointageChartPage->layout()->addWidget(page);
-    if (auto* chart = page->findChild<KenoChartView*>()) ConnectChart(chart);
-    if (auto* pointage = qobject_cast<PointagePage*>(page)) {
-        pointage->SetBalloons(*m_balloons);
-        pointage->SetCrossOption(*m_crossCheck);
-        // Its modes on the panel of both charts (disabled while the statistics chart shows), its
-        // other controls on its page of the panel.
-        m_pointageModes = pointage->ModesPanel();
-        m_commonGrid->addWidget(m_pointageModes, 1, 8, Qt::AlignLeft);
-        m_pointageModes->setEnabled(m_chartPages->currentIndex() == 1);
-        SetPointagePanel(pointage->ControlsPanel());
-        FitPanel();
-        connect(this, &GraphesTab::ChartSwitched, pointage, [this, pointage](int index) {
-            if (index == 1) pointage->ChartChosen(isVisible());
-        });
-    }
+    m_pointageChart = &chart;
+    ConnectChart(m_pointageChart);
+}
+
+void GraphesTab::SetPointagePage(PointagePage* pointage) {
+    SetPointageChart(pointage, pointage->Chart());
+    pointage->SetBalloons(*m_balloons);
+    pointage->SetCrossOption(*m_crossCheck);
+    // Its modes on the panel of both charts (disabled while the statistics chart shows), its
+    // other controls on its page of the panel.
+    m_pointageModes = pointage->ModesPanel();
+    m_commonGrid->addWidget(m_pointageModes, 1, 8, Qt::AlignLeft);
+    m_pointageModes->setEnabled(m_chartPages->currentIndex() == 1);
+    SetPointagePanel(pointage->ControlsPanel());
+    FitPanel();
+    connect(this, &GraphesTab::ChartSwitched, pointage, [this, pointage](int index) {
+        if (index == 1) pointage->ChartChosen(isVisible());
+    });
 }
 
 void GraphesTab::ShowPointageChart() { m_chartChoice->setCurrentIndex(1); }
@@ -325,7 +329,7 @@ void GraphesTab::SetPointagePanel(QWidget* panel) { m_pointageControlsPage->layo
 KenoChartView* GraphesTab::CurrentChart() const {
     QWidget* page = m_chartPages->currentWidget();
     if (page == m_statsChart->parentWidget()) return m_statsChart;
-    return page ? page->findChild<KenoChartView*>() : nullptr;
+    return page == m_pointageChartPage ? m_pointageChart : nullptr;
 }
 
 void GraphesTab::resizeEvent(QResizeEvent* e) {

@@ -10,6 +10,7 @@ class QBoxLayout;
 class ChartBalloons;
 class ColorComboBox;
 class KenoChartView;
+class PointagePage;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -35,9 +36,10 @@ public:
 
     // The start-up gives the interval edits their maximum and values and fills the chart.
     void BindStartup(StartupSequence& seq);
-    // The Pointage chart's page (holding its chart view) and its controls on the panel. A
-    // PointagePage shows its balloons in the tab's two.
-    void SetPointagePage(QWidget* page);
+    // The Pointage page, its chart and its controls on the panel; it shows its balloons in the tab's two.
+    void SetPointagePage(PointagePage* page);
+    // A page holding the Pointage chart view, without the Pointage page's controls.
+    void SetPointageChart(QWidget* page, KenoChartView& chart);
     // The room of the charts' controls set one block under the other, as a narrow window shows them.
     QSize minimumSizeHint() const override;
 
@@ -123,6 +125,7 @@ private:
     QWidget* m_pointageChartPage;
     QWidget* m_pointageControlsPage;
     KenoChartView* m_statsChart;
+    KenoChartView* m_pointageChart = nullptr;  // none until the Pointage page is set
     QComboBox* m_chartChoice;
     QCheckBox* m_view3DCheck;
     QSlider* m_depthSlider;

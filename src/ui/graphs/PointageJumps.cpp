@@ -1,6 +1,7 @@
 #include "graphs/PointageJumps.h"
 
 #include "draws/ResultatsTab.h"
+#include "graphs/PointageJumpsNames.h"
 #include "graphs/PointageTexts.h"
 #include "history/HistoryNavigation.h"
 #include "session/Session.h"
@@ -13,7 +14,7 @@ PointageJumps::PointageJumps(ResultatsBoard& board, HistoryNavigation& history, 
     : QObject(parent), m_board(board), m_history(history) {
     // Design units of the board, scaled with it at start-up.
     m_tversG = new QPushButton(QString::fromUtf8(PointageTexts::CaptionTversG), board.Surface());
-    m_tversG->setObjectName(QStringLiteral("TversG"));
+    m_tversG->setObjectName(QLatin1String(PointageJumpsNames::TversG));
     m_tversG->setGeometry(700, 464, 80, 25);
     SetHint(m_tversG, QString::fromUtf8(PointageTexts::HintTversG));
     connect(m_tversG, &QPushButton::clicked, this, &PointageJumps::TversGClicked);
@@ -21,7 +22,7 @@ PointageJumps::PointageJumps(ResultatsBoard& board, HistoryNavigation& history, 
 
     // Beside "Tirage", in the row of the focused draw.
     m_hversG = new CompactButton(QString::fromUtf8(PointageTexts::CaptionHversG));
-    m_hversG->setObjectName(QStringLiteral("HversG"));
+    m_hversG->setObjectName(QLatin1String(PointageJumpsNames::HversG));
     SetHint(m_hversG, QString::fromUtf8(PointageTexts::HintHversG));
     history.AddBesideTirage(m_hversG);
     connect(m_hversG, &QPushButton::clicked, this, &PointageJumps::HversGClicked);

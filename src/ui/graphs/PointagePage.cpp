@@ -4,6 +4,7 @@
 #include "app/Scaling.h"
 #include "draws/BoardModel.h"
 #include "graphs/ChartBalloons.h"
+#include "graphs/PointagePageNames.h"
 #include "graphs/PointageTexts.h"
 #include "history/BoardHistory.h"
 #include "session/Session.h"
@@ -72,13 +73,13 @@ void WriteBackClamped(SpinEdit* spin) {
 // The chart.
 
 PointageChartView::PointageChartView(PointagePage& page, QWidget* parent) : KenoChartView(parent), m_page(page) {
-    setObjectName(QStringLiteral("Chart2"));
+    setObjectName(QLatin1String(PointagePageNames::Chart));
     QChart* c = chart();
     c->setMargins(QMargins(0, 3, 2, 2));
     c->setBackgroundRoundness(0);
     QScatterSeries* series = Series();
     series->setName(QStringLiteral("Point"));
-    series->setObjectName(QStringLiteral("Pointage1"));
+    series->setObjectName(QLatin1String(PointagePageNames::Series));
     series->setColor(FromBgr(16766378));
     for (QValueAxis* a : {AxisX(), AxisY()}) {
         a->setLabelsVisible(false);
@@ -279,7 +280,7 @@ PointagePage::PointagePage(Session& session, Services& services, QWidget* parent
     : QWidget(parent), m_session(session), m_services(services) {
     static const NoPointageHistory noHistory;
     m_history = &noHistory;
-    setObjectName(QStringLiteral("Graphe2"));
+    setObjectName(QLatin1String(PointagePageNames::Page));
     Build();
     SyncDrawCount();
     UpdateRule();
@@ -314,9 +315,9 @@ void PointagePage::Build() {
     // The controls: the modes H, R and G, which the frame puts on its panel beside the controls
     // of both charts, and the rest, on the frame's page of this chart.
     m_modes = new QWidget(this);
-    m_modes->setObjectName(QStringLiteral("PointageModes"));
+    m_modes->setObjectName(QLatin1String(PointagePageNames::Modes));
     m_controls = new QWidget(this);
-    m_controls->setObjectName(QStringLiteral("PointageControls"));
+    m_controls->setObjectName(QLatin1String(PointagePageNames::Controls));
     auto* grid = new QGridLayout(m_controls);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(4);
@@ -336,18 +337,18 @@ void PointagePage::Build() {
         l->installEventFilter(this);
         return l;
     };
-    m_historySyncLabel = label(PointageTexts::CaptionHistorySync, "LabelH");
-    m_historySyncCheck = check("CheckBoxH", PointageTexts::HintHistorySync);
-    m_boardSyncLabel = label(PointageTexts::CaptionBoardSync, "LabelCL");
-    m_boardSyncCheck = check("CheckBoxCL", PointageTexts::HintBoardSync);
+    m_historySyncLabel = label(PointageTexts::CaptionHistorySync, PointagePageNames::HistorySyncLabel);
+    m_historySyncCheck = check(PointagePageNames::HistorySyncCheck, PointageTexts::HintHistorySync);
+    m_boardSyncLabel = label(PointageTexts::CaptionBoardSync, PointagePageNames::BoardSyncLabel);
+    m_boardSyncCheck = check(PointagePageNames::BoardSyncCheck, PointageTexts::HintBoardSync);
     m_boardSyncCheck->setChecked(true);
-    m_selectionColourLabel = label(PointageTexts::CaptionSelectionColour, "LabelG");
-    m_selectionColourCheck = check("CheckBoxG", PointageTexts::HintSelectionColour);
+    m_selectionColourLabel = label(PointageTexts::CaptionSelectionColour, PointagePageNames::SelectionColourLabel);
+    m_selectionColourCheck = check(PointagePageNames::SelectionColourCheck, PointageTexts::HintSelectionColour);
     m_selectionColourCheck->setChecked(true);
-    m_marksCheck = check("CheckBoxE", PointageTexts::HintMarks, T(PointageTexts::CaptionEtiquettes));
+    m_marksCheck = check(PointagePageNames::MarksCheck, PointageTexts::HintMarks, T(PointageTexts::CaptionEtiquettes));
     m_marksCheck->setChecked(true);
-    m_crossLabel = label(PointageTexts::CaptionCross, "LabelC");
-    m_crossCheck = check("CheckBoxC", PointageTexts::HintCross);
+    m_crossLabel = label(PointageTexts::CaptionCross, PointagePageNames::CrossLabel);
+    m_crossCheck = check(PointagePageNames::CrossCheck, PointageTexts::HintCross);
     m_crossCheck->setChecked(true);
     auto* modes = new QHBoxLayout(m_modes);
     modes->setContentsMargins(0, 0, 0, 0);
@@ -363,22 +364,26 @@ void PointagePage::Build() {
 
     auto* pages = new QHBoxLayout;
     m_pointsPerPageSlider = new QSlider(Qt::Horizontal, this);
-    m_pointsPerPageSlider->setObjectName(QStringLiteral("ScrollBarPointsPerPage"));
+    m_pointsPerPageSlider->setObjectName(QLatin1String(PointagePageNames::PointsPerPageSlider));
     SetHint(m_pointsPerPageSlider, T(PointageTexts::HintPointsPerPage));
     m_pointsPerPageSlider->setRange(1, 70);
     m_pointsPerPageSlider->setPageStep(5);
     m_pointsPerPageSlider->setValue(70);
     m_pointsPerPageLabel = new QLabel(T(PointageTexts::PointsPerPageFormat).arg(70), this);
-    m_numberPageEdit = Spin("RxNP", PointageTexts::HintNumberPage, 2, this);
+    m_numberPageEdit = Spin(PointagePageNames::NumberPageEdit, PointageTexts::HintNumberPage, 2, this);
     SetHint(m_numberPageEdit, T(PointageTexts::HintNumberPage) + QLatin1Char('1'));
     m_numberPageEdit->SetRange(1, 1);
     m_numberPageEdit->SetValue(1);
-    m_previousPageButton = Button(QStringLiteral("<"), "ButtonPrevious", PointageTexts::HintPrevious, this);
-    m_nextPageButton = Button(QStringLiteral(">"), "ButtonNext", PointageTexts::HintNext, this);
-    m_firstPageButton = Button(QStringLiteral("|<"), "BFirstPage", PointageTexts::HintFirstPage, this);
-    m_lastPageButton = Button(QStringLiteral(">|"), "BLastPage", PointageTexts::HintLastPage, this);
-    m_pageOkButton = Button(QStringLiteral("OK"), "PageOK", PointageTexts::HintPageOk, this);
-    m_allNumbersButton = Button(QStringLiteral("70"), "ResetPage70", PointageTexts::HintAllNumbers, this);
+    m_previousPageButton =
+        Button(QStringLiteral("<"), PointagePageNames::PreviousPageButton, PointageTexts::HintPrevious, this);
+    m_nextPageButton = Button(QStringLiteral(">"), PointagePageNames::NextPageButton, PointageTexts::HintNext, this);
+    m_firstPageButton =
+        Button(QStringLiteral("|<"), PointagePageNames::FirstPageButton, PointageTexts::HintFirstPage, this);
+    m_lastPageButton =
+        Button(QStringLiteral(">|"), PointagePageNames::LastPageButton, PointageTexts::HintLastPage, this);
+    m_pageOkButton = Button(QStringLiteral("OK"), PointagePageNames::PageOkButton, PointageTexts::HintPageOk, this);
+    m_allNumbersButton =
+        Button(QStringLiteral("70"), PointagePageNames::AllNumbersButton, PointageTexts::HintAllNumbers, this);
     for (QPushButton* b :
          {m_previousPageButton, m_nextPageButton, m_firstPageButton, m_lastPageButton, m_allNumbersButton})
         b->setEnabled(false);
@@ -390,24 +395,29 @@ void PointagePage::Build() {
 
     auto* draws = new QHBoxLayout;
     auto* plage = new QLabel(T(PointageTexts::CaptionRange), this);
-    plage->setObjectName(QStringLiteral("Label23"));
-    m_drawCountEdit = Spin("RxNT", PointageTexts::HintDrawCount, 2, this);
+    plage->setObjectName(QLatin1String(PointagePageNames::RangeLabel));
+    m_drawCountEdit = Spin(PointagePageNames::DrawCountEdit, PointageTexts::HintDrawCount, 2, this);
     m_drawCountEdit->SetRange(1, 56);
     m_drawCountEdit->SetValue(30);
-    m_upperDrawLabel = label(PointageTexts::CaptionUpperDraw, "RxLabel1");
+    m_upperDrawLabel = label(PointageTexts::CaptionUpperDraw, PointagePageNames::UpperDrawLabel);
     SetHint(m_upperDrawLabel, T(PointageTexts::HintUpperDrawLabel));
-    m_upperDrawEdit = Spin("RxSpinEdit7", PointageTexts::HintUpperDraw, 5, this);
-    m_lastDrawButton = Button(T(PointageTexts::CaptionLastDraw), "BitBtnReset", PointageTexts::HintLastDraw, this);
+    m_upperDrawEdit = Spin(PointagePageNames::UpperDrawEdit, PointageTexts::HintUpperDraw, 5, this);
+    m_lastDrawButton =
+        Button(T(PointageTexts::CaptionLastDraw), PointagePageNames::LastDrawButton, PointageTexts::HintLastDraw, this);
     m_lastDrawButton->setEnabled(false);
-    m_rangeEdit = Spin("RxPL", PointageTexts::HintRange, 5, this);
+    m_rangeEdit = Spin(PointagePageNames::RangeEdit, PointageTexts::HintRange, 5, this);
     for (SpinEdit* spin : {m_numberPageEdit, m_drawCountEdit, m_upperDrawEdit, m_rangeEdit})
         m_services.MenuEdition->Attach(spin);
     m_rangeEdit->SetRange(1, 4);
     m_rangeEdit->SetValue(4);
-    m_previousRangeButton = Button(QStringLiteral("<"), "PlagePrev", PointageTexts::HintPreviousRange, this);
-    m_nextRangeButton = Button(QStringLiteral(">"), "PlageNext", PointageTexts::HintNextRange, this);
-    m_firstRangeButton = Button(QStringLiteral("|<"), "FirstPlage", PointageTexts::HintFirstRange, this);
-    m_lastRangeButton = Button(QStringLiteral(">|"), "LastPlage", PointageTexts::HintLastRange, this);
+    m_previousRangeButton =
+        Button(QStringLiteral("<"), PointagePageNames::PreviousRangeButton, PointageTexts::HintPreviousRange, this);
+    m_nextRangeButton =
+        Button(QStringLiteral(">"), PointagePageNames::NextRangeButton, PointageTexts::HintNextRange, this);
+    m_firstRangeButton =
+        Button(QStringLiteral("|<"), PointagePageNames::FirstRangeButton, PointageTexts::HintFirstRange, this);
+    m_lastRangeButton =
+        Button(QStringLiteral(">|"), PointagePageNames::LastRangeButton, PointageTexts::HintLastRange, this);
     for (QWidget* wdg : std::initializer_list<QWidget*>{plage, m_drawCountEdit, m_upperDrawLabel, m_upperDrawEdit,
                                                         m_lastDrawButton, m_rangeEdit, m_firstRangeButton,
                                                         m_previousRangeButton, m_nextRangeButton, m_lastRangeButton})
@@ -425,9 +435,12 @@ void PointagePage::Build() {
         });
         return c;
     };
-    m_absoluteColorCombo = colour(g.CouleurAbsolue, "ColorComboBox1", PointageTexts::HintCouleurAbsolue);
-    m_neutralColorCombo = colour(g.CouleurNeutre, "ColorComboBox4", PointageTexts::HintCouleurNeutre);
-    m_secondaryColorCombo = colour(g.CouleurSecondaire, "ColorComboBox5", PointageTexts::HintCouleurSecondaire);
+    m_absoluteColorCombo =
+        colour(g.CouleurAbsolue, PointagePageNames::AbsoluteColorCombo, PointageTexts::HintCouleurAbsolue);
+    m_neutralColorCombo =
+        colour(g.CouleurNeutre, PointagePageNames::NeutralColorCombo, PointageTexts::HintCouleurNeutre);
+    m_secondaryColorCombo =
+        colour(g.CouleurSecondaire, PointagePageNames::SecondaryColorCombo, PointageTexts::HintCouleurSecondaire);
     auto* colours = new QHBoxLayout;
     for (QWidget* wdg :
          std::initializer_list<QWidget*>{m_absoluteColorCombo, m_secondaryColorCombo, m_neutralColorCombo})
@@ -438,7 +451,7 @@ void PointagePage::Build() {
     m_pageOkButton->installEventFilter(this);
 
     m_leaveTimer = new QTimer(this);
-    m_leaveTimer->setObjectName(QStringLiteral("TimerC"));
+    m_leaveTimer->setObjectName(QLatin1String(PointagePageNames::LeaveTimer));
     m_leaveTimer->setInterval(250);
     connect(m_leaveTimer, &QTimer::timeout, this, &PointagePage::LeaveTimerTick);
 

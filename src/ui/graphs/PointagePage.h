@@ -83,6 +83,8 @@ public:
     // The controls of the modes H, R and G, and the others, for the frame's panel.
     QWidget* ModesPanel() const { return m_modes; }
     QWidget* ControlsPanel() const { return m_controls; }
+    // The chart view, for the frame's zoom, scroll and printing.
+    PointageChartView& Chart() const { return *m_chart; }
     // The frame chose this chart; frameShown: the frame is on screen (the page shows next).
     void ChartChosen(bool frameShown);
 

@@ -6,6 +6,7 @@
 #include "draws/BoardColors.h"
 #include "draws/Contrast.h"
 #include "draws/ResultatsTab.h"
+#include "history/BoardHistoryLabelsNames.h"
 #include "history/HistoryTexts.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
@@ -55,7 +56,7 @@ void SetFontColor(QLabel* label, const QColor& color) {
 
 BoardHistoryLabels::BoardHistoryLabels(ResultatsBoard& board, Session& session, Services& services)
     : QObject(board.Surface()), m_board(board), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("BoardHistoryLabels"));
+    setObjectName(QLatin1String(BoardHistoryLabelsNames::Helper));
     Build();
     connect(&m_session, &Session::BoardModeChanged, this, &BoardHistoryLabels::BoardModeChanged);
     m_board.Surface()->installEventFilter(this);
@@ -65,13 +66,13 @@ void BoardHistoryLabels::Build() {
     QWidget* tab = m_board.Surface();
     // Design units of the 800 x 577 window, below the number buttons; the start-up scales them.
     m_labelHisto = new QLabel(T(HistoryTexts::LabelHisto), tab);
-    m_labelHisto->setObjectName(QStringLiteral("LabelHisto"));
+    m_labelHisto->setObjectName(QLatin1String(BoardHistoryLabelsNames::LabelHisto));
     m_labelHisto->setGeometry(8, 430, 44, 24);
     m_labelHisto->setFont(BoldFont(10));
     SetFontColor(m_labelHisto, ColorOf(HistoryLabelColor::Yellow, false));
 
     m_editHisto = new QLineEdit(QStringLiteral("1"), tab);
-    m_editHisto->setObjectName(QStringLiteral("EditHisto"));
+    m_editHisto->setObjectName(QLatin1String(BoardHistoryLabelsNames::EditHisto));
     m_services.MenuEdition->Attach(m_editHisto);
     m_editHisto->setGeometry(54, 430, 44, 24);
     m_editHisto->setMaxLength(5);
@@ -82,19 +83,19 @@ void BoardHistoryLabels::Build() {
     m_editHisto->installEventFilter(this);
     connect(m_editHisto, &QLineEdit::textChanged, this, &BoardHistoryLabels::PositionEdited);
     m_upDown = new TUpDown(m_editHisto, tab);
-    m_upDown->setObjectName(QStringLiteral("UpDownHisto"));
+    m_upDown->setObjectName(QLatin1String(BoardHistoryLabelsNames::UpDown));
     m_upDown->setGeometry(98, 430, 17, 24);
     m_upDown->SetRange(1, 1);
     m_upDown->SetPosition(1);
 
     m_infos = new QCheckBox(T(HistoryTexts::CheckInfosH), tab);
-    m_infos->setObjectName(QStringLiteral("CheckBoxInfosH"));
+    m_infos->setObjectName(QLatin1String(BoardHistoryLabelsNames::Infos));
     m_infos->setGeometry(122, 430, 104, 24);
     SetHint(m_infos, T(HistoryTexts::HintInfosH));
     connect(m_infos, &QCheckBox::clicked, this, &BoardHistoryLabels::InfosHistoClicked);
 
     m_tversH = new QPushButton(T(HistoryTexts::ButtonTversH), tab);
-    m_tversH->setObjectName(QStringLiteral("TversH"));
+    m_tversH->setObjectName(QLatin1String(BoardHistoryLabelsNames::TversH));
     m_tversH->setGeometry(230, 430, 70, 24);
     SetHint(m_tversH, T(HistoryTexts::HintTversH));
     connect(m_tversH, &QPushButton::clicked, this, [this] {
@@ -108,11 +109,11 @@ void BoardHistoryLabels::Build() {
         HistoryLabelColor font;
         QRect at;
     } labels[BoardHistoryLabelCount] = {
-        {"RxEHisto", HistoryTexts::HintRxEHisto, HistoryLabelColor::Black, {8, 462, 52, 24}},
-        {"RxBESRHisto", HistoryTexts::HintRxBESRHisto, HistoryLabelColor::Blue, {62, 462, 64, 24}},
-        {"RxBRHisto", HistoryTexts::HintRxBRHisto, HistoryLabelColor::Black, {128, 462, 72, 24}},
-        {"RxBAPAHisto", HistoryTexts::HintRxBAPAHisto, HistoryLabelColor::Blue, {202, 462, 56, 24}},
-        {"RxSPHisto", HistoryTexts::HintRxSPHisto, HistoryLabelColor::Yellow, {262, 456, 38, 40}},
+        {BoardHistoryLabelsNames::EHisto, HistoryTexts::HintRxEHisto, HistoryLabelColor::Black, {8, 462, 52, 24}},
+        {BoardHistoryLabelsNames::BESRHisto, HistoryTexts::HintRxBESRHisto, HistoryLabelColor::Blue, {62, 462, 64, 24}},
+        {BoardHistoryLabelsNames::BRHisto, HistoryTexts::HintRxBRHisto, HistoryLabelColor::Black, {128, 462, 72, 24}},
+        {BoardHistoryLabelsNames::BAPAHisto, HistoryTexts::HintRxBAPAHisto, HistoryLabelColor::Blue, {202, 462, 56, 24}},
+        {BoardHistoryLabelsNames::SPHisto, HistoryTexts::HintRxSPHisto, HistoryLabelColor::Yellow, {262, 456, 38, 40}},
     };
     for (int i = 0; i < BoardHistoryLabelCount; ++i) {
         auto* l = new ShadowLabel(tab);

@@ -7,6 +7,7 @@
 #include "app/Scaling.h"
 #include "app/Services.h"
 #include "draws/BoardState.h"
+#include "history/HistoriquesTabNames.h"
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
 #include "numbers/NumbersTableRules.h"
@@ -54,7 +55,7 @@ void ShowHintText(const QString& hint, const QPoint& globalPos, QWidget* over) {
 
 HistoriquesTab::HistoriquesTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("Keno6"));
+    setObjectName(QLatin1String(HistoriquesTabNames::Page));
     BuildControls();
 }
 
@@ -65,7 +66,7 @@ void HistoriquesTab::BuildControls() {
     layout->setContentsMargins(4, 4, 4, 4);
 
     m_titleLabel = new QLabel(this);
-    m_titleLabel->setObjectName(QStringLiteral("RxLabel20"));
+    m_titleLabel->setObjectName(QLatin1String(HistoriquesTabNames::TitleLabel));
     QFont titleFont = m_titleLabel->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
@@ -75,12 +76,12 @@ void HistoriquesTab::BuildControls() {
     auto* top = new QHBoxLayout;
     auto* headingBox = new QVBoxLayout;
     m_headingLabel = new QLabel(this);
-    m_headingLabel->setObjectName(QStringLiteral("Label51"));
+    m_headingLabel->setObjectName(QLatin1String(HistoriquesTabNames::HeadingLabel));
     QFont headingFont = m_headingLabel->font();
     headingFont.setBold(true);
     m_headingLabel->setFont(headingFont);
     m_descriptionLabel = new QLabel(this);
-    m_descriptionLabel->setObjectName(QStringLiteral("RichEdit2"));
+    m_descriptionLabel->setObjectName(QLatin1String(HistoriquesTabNames::DescriptionLabel));
     m_descriptionLabel->setWordWrap(true);
     m_descriptionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     headingBox->addWidget(m_headingLabel);
@@ -92,16 +93,14 @@ void HistoriquesTab::BuildControls() {
     // gap or put the draw of a maximum in relief.
     const char* captions[5] = {HistoryTexts::CaptionCurrentGap, HistoryTexts::CaptionMaxGap, HistoryTexts::CaptionMeanGap,
                                HistoryTexts::CaptionCurrentRun, HistoryTexts::CaptionMaxRun};
-    const char* captionNames[5] = {"Label40", "Label42", "Label44", "Label46", "Label48"};
-    const char* names[5] = {"Label41", "Label43", "Label45", "Label47", "Label49"};
     auto* figures = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         m_captions[i] = new FitTextLabel(this);
         m_captions[i]->setText(T(captions[i]));
-        m_captions[i]->setObjectName(QLatin1String(captionNames[i]));
+        m_captions[i]->setObjectName(QLatin1String(HistoriquesTabNames::CaptionLabels[i]));
         m_captions[i]->setAlignment(Qt::AlignCenter);
         m_figures[i] = new QLabel(this);
-        m_figures[i]->setObjectName(QLatin1String(names[i]));
+        m_figures[i]->setObjectName(QLatin1String(HistoriquesTabNames::FigureLabels[i]));
         m_figures[i]->setAlignment(Qt::AlignCenter);
         m_figures[i]->setFont(headingFont);
         m_captions[i]->installEventFilter(this);
@@ -115,16 +114,16 @@ void HistoriquesTab::BuildControls() {
     top->addLayout(figures);
 
     m_listingGroup = new QGroupBox(T(HistoryTexts::GroupGapZero), this);
-    m_listingGroup->setObjectName(QStringLiteral("GroupBox4"));
+    m_listingGroup->setObjectName(QLatin1String(HistoriquesTabNames::ListingGroup));
     SetHint(m_listingGroup, T(HistoryTexts::GroupHintGapZero));
     auto* listing = new QVBoxLayout(m_listingGroup);
     listing->setContentsMargins(6, 2, 6, 2);
     m_sortisRadio = new QRadioButton(T(HistoryTexts::RadioSortis), m_listingGroup);
-    m_sortisRadio->setObjectName(QStringLiteral("RadioButton3"));
+    m_sortisRadio->setObjectName(QLatin1String(HistoriquesTabNames::SortisRadio));
     m_toutRadio = new QRadioButton(T(HistoryTexts::RadioTout), m_listingGroup);
-    m_toutRadio->setObjectName(QStringLiteral("RadioButton4"));
+    m_toutRadio->setObjectName(QLatin1String(HistoriquesTabNames::ToutRadio));
     m_brisesRadio = new QRadioButton(T(HistoryTexts::RadioBrises), m_listingGroup);
-    m_brisesRadio->setObjectName(QStringLiteral("RadioButton5"));
+    m_brisesRadio->setObjectName(QLatin1String(HistoriquesTabNames::BrisesRadio));
     m_sortisRadio->setChecked(true);
     listing->addWidget(m_sortisRadio);
     listing->addWidget(m_toutRadio);
@@ -138,7 +137,7 @@ void HistoriquesTab::BuildControls() {
     tools->setHorizontalSpacing(6);
     auto* gapBox = new QVBoxLayout;
     m_gapToListEdit = new SpinEdit(this);
-    m_gapToListEdit->setObjectName(QStringLiteral("RxSpinEditEcartHisto"));
+    m_gapToListEdit->setObjectName(QLatin1String(HistoriquesTabNames::GapToListEdit));
     m_services.MenuEdition->Attach(m_gapToListEdit);
     m_gapToListEdit->setMaxLength(5);
     m_gapToListEdit->SetKeyGuard(true);
@@ -148,7 +147,7 @@ void HistoriquesTab::BuildControls() {
     SetHint(m_gapToListEdit, T(HistoryTexts::HintEcartHisto));
     m_gapToListEdit->installEventFilter(this);
     m_listGapButton = new CompactButton(T(HistoryTexts::ButtonListerEcart), this);
-    m_listGapButton->setObjectName(QStringLiteral("BitBtnWithColor36"));
+    m_listGapButton->setObjectName(QLatin1String(HistoriquesTabNames::ListGapButton));
     SetHint(m_listGapButton, T(HistoryTexts::HintListerEcart));
     m_listGapButton->installEventFilter(this);
     gapBox->addWidget(m_gapToListEdit);
@@ -161,10 +160,11 @@ void HistoriquesTab::BuildControls() {
         SetHint(box, T(hint));
         return box;
     };
-    m_previousGapCheck = makeCheck(HistoryTexts::CheckEP, "CheckBox8", HistoryTexts::HintEP);
-    m_perfectRunsCheck = makeCheck(HistoryTexts::CheckSP, "CheckBoxSP", HistoryTexts::HintSP);
-    m_relativePreviousCheck = makeCheck(HistoryTexts::CheckRP, "CheckBoxBP", HistoryTexts::HintRP);
-    m_selectionCheck = makeCheck(HistoryTexts::CheckNS, "CheckBoxNS", HistoryTexts::HintNS);
+    m_previousGapCheck = makeCheck(HistoryTexts::CheckEP, HistoriquesTabNames::PreviousGapCheck, HistoryTexts::HintEP);
+    m_perfectRunsCheck = makeCheck(HistoryTexts::CheckSP, HistoriquesTabNames::PerfectRunsCheck, HistoryTexts::HintSP);
+    m_relativePreviousCheck =
+        makeCheck(HistoryTexts::CheckRP, HistoriquesTabNames::RelativePreviousCheck, HistoryTexts::HintRP);
+    m_selectionCheck = makeCheck(HistoryTexts::CheckNS, HistoriquesTabNames::SelectionCheck, HistoryTexts::HintNS);
     m_relativePreviousCheck->setEnabled(false);
     m_selectionCheck->setEnabled(false);
     options->addWidget(m_previousGapCheck, 0, 0);
@@ -177,7 +177,7 @@ void HistoriquesTab::BuildControls() {
     auto* focus = new QHBoxLayout;
     focus->addWidget(new QLabel(T(HistoryTexts::LabelTFocus), this));
     m_focusDrawEdit = new SpinEdit(this);
-    m_focusDrawEdit->setObjectName(QStringLiteral("RxSpinEditTFocus"));
+    m_focusDrawEdit->setObjectName(QLatin1String(HistoriquesTabNames::FocusDrawEdit));
     m_services.MenuEdition->Attach(m_focusDrawEdit);
     m_focusDrawEdit->setMaxLength(5);
     m_focusDrawEdit->SetKeyGuard(true);
@@ -186,11 +186,11 @@ void HistoriquesTab::BuildControls() {
     SetHint(m_focusDrawEdit, T(HistoryTexts::HintTFocus));
     m_focusDrawEdit->installEventFilter(this);
     m_validateFocusButton = new CompactButton(T(HistoryTexts::ButtonValider), this);
-    m_validateFocusButton->setObjectName(QStringLiteral("BitBtnWithColor37"));
+    m_validateFocusButton->setObjectName(QLatin1String(HistoriquesTabNames::ValidateFocusButton));
     SetHint(m_validateFocusButton, T(HistoryTexts::HintValider));
     m_validateFocusButton->installEventFilter(this);
     m_tirageButton = new CompactButton(T(HistoryTexts::ButtonTirage), this);
-    m_tirageButton->setObjectName(QStringLiteral("BitBtnWithColor40"));
+    m_tirageButton->setObjectName(QLatin1String(HistoriquesTabNames::TirageButton));
     SetHint(m_tirageButton, T(HistoryTexts::HintTirage));
     focus->addWidget(m_focusDrawEdit);
     focus->addWidget(m_validateFocusButton);
@@ -208,7 +208,7 @@ void HistoriquesTab::BuildControls() {
     m_proxy = new HistoryTableProxy(this);
     m_proxy->setSourceModel(m_model);
     m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("AdvStringGrid3"));
+    m_table->setObjectName(QLatin1String(HistoriquesTabNames::Table));
     m_services.MenuEdition->Attach(m_table);
     m_table->setModel(m_proxy);
     m_delegate = new HistoryCellDelegate(study, m_options, m_borders, this);

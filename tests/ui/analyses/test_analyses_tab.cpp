@@ -1,4 +1,5 @@
 #include "analyses/AnalysesTab.h"
+#include "analyses/AnalysesTabNames.h"
 #include "analyses/ReportNavigation.h"
 #include "analyses/ReportRenderer.h"
 #include "app/ShellButtons.h"
@@ -61,8 +62,8 @@ struct TabFixture : ProgramFixture {
         const auto doc = session.Analyses().Rapport();
         return doc ? std::pair{doc->LowerRow + 1, doc->UpperRow + 1} : std::pair{0, 0};
     }
-    SpinEdit* Lower() const { return Widget<SpinEdit>(&tab, "RxSpinEditStats3"); }
-    SpinEdit* Upper() const { return Widget<SpinEdit>(&tab, "RxSpinEditStats32"); }
+    SpinEdit* Lower() const { return Widget<SpinEdit>(&tab, AnalysesTabNames::LowerDrawEdit); }
+    SpinEdit* Upper() const { return Widget<SpinEdit>(&tab, AnalysesTabNames::UpperDrawEdit); }
 };
 
 // A mouse click on the link as the report shows it (the view scrolled to it first).
@@ -99,12 +100,13 @@ private slots:
         QCOMPARE(doc->UpperRow, last - 1);
         QCOMPARE(doc->LowerRow, last - 30);
         QCOMPARE(doc->SummaryEntries, 10);
-        auto* inf = Widget<SpinEdit>(&f.w, "RxSpinEditStats3");
-        auto* sup = Widget<SpinEdit>(&f.w, "RxSpinEditStats32");
+        auto* inf = Widget<SpinEdit>(&f.w, AnalysesTabNames::LowerDrawEdit);
+        auto* sup = Widget<SpinEdit>(&f.w, AnalysesTabNames::UpperDrawEdit);
         QCOMPARE(inf->text(), QString::number(last - 29));
         QCOMPARE(sup->text(), QString::number(last));
         QCOMPARE(sup->Maximum(), last);
-        QVERIFY(Widget<QTextBrowser>(&f.w, "RichView1")->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
+        const auto* report = Widget<QTextBrowser>(&f.w, AnalysesTabNames::ReportView);
+        QVERIFY(report->toPlainText().startsWith("ANALYSES SUR 30 TIRAGES"));
     }
 
     // The report's "&Copier" enables "C&oller" of the window's edit menu for a number, and
@@ -117,10 +119,10 @@ private slots:
         f.w.Pages()->setCurrentWidget(tab);
         QAction* coller = f.w.EditMenu()->PasteAction();
         QVERIFY(!coller->isEnabled());
-        QTextBrowser* view = Widget<QTextBrowser>(tab, "RichView1");
+        QTextBrowser* view = Widget<QTextBrowser>(tab, AnalysesTabNames::ReportView);
         const int at = view->document()->find(QRegularExpression(QStringLiteral("\\b17\\b"))).selectionStart();
         QVERIFY(at >= 0);
-        QAction* copier = ReportMenuItem(*tab, "mitCopy");
+        QAction* copier = ReportMenuItem(*tab, AnalysesTabNames::CopyAction);
         auto rightClickAt = [view](int position) {
             QTextCursor c(view->document());
             c.setPosition(position);
@@ -144,7 +146,7 @@ private slots:
         const int colon = view->document()->find(QStringLiteral(": ")).selectionStart();
         QVERIFY(colon >= 0);
         QVERIFY(RightClickReport(*tab, rightClickAt(colon)));
-        QCOMPARE(ReportMenuItem(*tab, "motclique")->text(), QString());
+        QCOMPARE(ReportMenuItem(*tab, AnalysesTabNames::ClickedWordAction)->text(), QString());
         copy();
         QVERIFY(!coller->isEnabled());
     }
@@ -211,7 +213,7 @@ private slots:
         f.tab.resize(1000, 700);
         f.tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.tab));
-        QTextBrowser* view = Widget<QTextBrowser>(&f.tab, "RichView1");
+        QTextBrowser* view = Widget<QTextBrowser>(&f.tab, AnalysesTabNames::ReportView);
         const auto doc = f.session.Analyses().Rapport();
         // Link 57 is number 2 of the number grid.
         QCOMPARE(doc->LinkTargets[57], 31);

@@ -1,4 +1,5 @@
 #include "analyses/AnalysesTab.h"
+#include "analyses/AnalysesTabNames.h"
 #include "analyses/AnalysesTexts.h"
 #include "analyses/ReportNavigation.h"
 #include "analyses/ReportRenderer.h"
@@ -41,9 +42,9 @@ struct OutputFixture : ProgramFixture {
         tab.show();
         tab.ShowFirstReport();
     }
-    QTextBrowser* View() const { return Widget<QTextBrowser>(&tab, "RichView1"); }
-    QRadioButton* Style1() const { return Widget<QRadioButton>(&tab, "RadioButtonStyle1"); }
-    QRadioButton* Style2() const { return Widget<QRadioButton>(&tab, "RadioButtonStyle2"); }
+    QTextBrowser* View() const { return Widget<QTextBrowser>(&tab, AnalysesTabNames::ReportView); }
+    QRadioButton* Style1() const { return Widget<QRadioButton>(&tab, AnalysesTabNames::Style1Button); }
+    QRadioButton* Style2() const { return Widget<QRadioButton>(&tab, AnalysesTabNames::Style2Button); }
     int Top() const { return View()->verticalScrollBar()->value(); }
     // Where the anchor of a checkpoint brings the view.
     int TopOf(const QString& anchor) {
@@ -110,7 +111,7 @@ void TestReportOutput::linksJumpAndTellWhereTheyLead() {
     emit f.View()->highlighted(QUrl(ReportLinkHref(500)));
     QCOMPARE(status.count(), count);
     // An edit left empty builds nothing: the links keep the variant of the report shown.
-    Widget<SpinEdit>(&f.tab, "RxSpinEditStats3")->setText(QString());
+    Widget<SpinEdit>(&f.tab, AnalysesTabNames::LowerDrawEdit)->setText(QString());
     QCOMPARE(f.session.Analyses().Rapport(), doc);
     emit f.View()->highlighted(QUrl(ReportLinkHref(9)));
     QCOMPARE(status.last().at(0).toString(), T("Rayonnement des numéros selon les cases de sortie"));
@@ -140,12 +141,12 @@ void TestReportOutput::stylesAndBackground() {
     QCOMPARE(f.tab.AppliedLook(), ReportLook::Style1);
     QCOMPARE(firstColour(), titleStyle2);  // the title is red in both
     // Without the tile: the style's plain colour, the tile back with the box.
-    Widget<QCheckBox>(&f.tab, "CheckBox5")->click();
+    Widget<QCheckBox>(&f.tab, AnalysesTabNames::BackgroundCheck)->click();
     QCOMPARE(base().color(), QColor(0x00, 0x0E, 0x00));
     QVERIFY(base().textureImage().isNull());
     QTest::mouseClick(f.Style2(), Qt::LeftButton, {}, QPoint(8, f.Style2()->height() / 2));
     QCOMPARE(base().color(), QColor(Qt::white));
-    Widget<QCheckBox>(&f.tab, "CheckBox5")->click();
+    Widget<QCheckBox>(&f.tab, AnalysesTabNames::BackgroundCheck)->click();
     QCOMPARE(base().textureImage().size(), QSize(100, 100));
 }
 
@@ -156,16 +157,16 @@ void TestReportOutput::clickedWordAndCopy() {
     const int at = f.Find(QRegularExpression(QStringLiteral("\\b17\\b")));
     QVERIFY(at >= 0);
     QVERIFY(RightClickReport(f.tab, f.PointOf(at)));
-    QCOMPARE(ReportMenuItem(f.tab, "motclique")->text(), QStringLiteral("17"));
+    QCOMPARE(ReportMenuItem(f.tab, AnalysesTabNames::ClickedWordAction)->text(), QStringLiteral("17"));
     f.View()->setTextCursor(QTextCursor(f.View()->document()));
-    ChooseReportMenuItem(f.tab, "mitCopy");
+    ChooseReportMenuItem(f.tab, AnalysesTabNames::CopyAction);
     QCOMPARE(clipboard->text(), QStringLiteral("17"));
     QVERIFY(f.tab.CollerEnabled());
     // The blank before it: an empty word, nothing to paste.
     QVERIFY(RightClickReport(f.tab, f.PointOf(at - 1)));
-    QCOMPARE(ReportMenuItem(f.tab, "motclique")->text(), QString());
+    QCOMPARE(ReportMenuItem(f.tab, AnalysesTabNames::ClickedWordAction)->text(), QString());
     f.View()->setTextCursor(QTextCursor(f.View()->document()));
-    ChooseReportMenuItem(f.tab, "mitCopy");
+    ChooseReportMenuItem(f.tab, AnalysesTabNames::CopyAction);
     QCOMPARE(clipboard->text(), QString());
     QVERIFY(!f.tab.CollerEnabled());
     // Beyond the end of a line: no menu.
@@ -174,8 +175,8 @@ void TestReportOutput::clickedWordAndCopy() {
     QVERIFY(!RightClickReport(f.tab, QPoint(f.View()->viewport()->width() - 4, end.y())));
     // With a selection, the selection whatever the word.
     QVERIFY(RightClickReport(f.tab, f.PointOf(at)));
-    ChooseReportMenuItem(f.tab, "mitSelectAll");
-    ChooseReportMenuItem(f.tab, "mitCopy");
+    ChooseReportMenuItem(f.tab, AnalysesTabNames::SelectAllAction);
+    ChooseReportMenuItem(f.tab, AnalysesTabNames::CopyAction);
     // The text without the pictures' placeholders.
     QString all = f.View()->document()->toPlainText();
     QVERIFY(all.contains(QChar::ObjectReplacementCharacter));
@@ -268,8 +269,8 @@ void TestReportOutput::htmlAndTextFiles() {
     const QString html = f.folder.filePath(QStringLiteral("Mes analyses.htm"));
     const QString text = f.folder.filePath(QStringLiteral("Mes analyses.txt"));
     f.fileDialogs.answers = {html, text};
-    Widget<QPushButton>(&f.tab, "BitBtnHtml")->click();
-    Widget<QPushButton>(&f.tab, "BitBtnTexte")->click();
+    Widget<QPushButton>(&f.tab, AnalysesTabNames::HtmlButton)->click();
+    Widget<QPushButton>(&f.tab, AnalysesTabNames::TextButton)->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{0});
     QCOMPARE(f.fileDialogs.calls.at(0).title, T(AnalysesTexts::TitreHtml));
     QCOMPARE(f.fileDialogs.calls.at(1).title, T(AnalysesTexts::TitreTexte));
@@ -295,17 +296,17 @@ void TestReportOutput::aFailedWriteIsReported() {
     OutputFixture f;
     const QString missing = f.folder.filePath(QStringLiteral("absent/Analyses.txt"));
     f.fileDialogs.answers = {missing, f.folder.filePath(QStringLiteral("absent/Analyses.htm"))};
-    Widget<QPushButton>(&f.tab, "BitBtnTexte")->click();
+    Widget<QPushButton>(&f.tab, AnalysesTabNames::TextButton)->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{1});
     QCOMPARE(f.dialogs.calls.back().instruction, T(AnalysesTexts::TitreErreur));
     QVERIFY(f.dialogs.calls.back().content.contains(missing));
     QVERIFY(!QFile::exists(missing));
     // The page's pictures cannot be written either: the page is not written.
-    Widget<QPushButton>(&f.tab, "BitBtnHtml")->click();
+    Widget<QPushButton>(&f.tab, AnalysesTabNames::HtmlButton)->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{2});
     QVERIFY(!QDir(f.folder.filePath(QStringLiteral("absent"))).exists());
     // A cancelled dialog writes nothing and says nothing.
-    Widget<QPushButton>(&f.tab, "BitBtnTexte")->click();
+    Widget<QPushButton>(&f.tab, AnalysesTabNames::TextButton)->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{2});
 }
 
@@ -371,7 +372,7 @@ void TestReportOutput::printedPagesAreReadableInEachStyle() {
 // plain ground, the tile being off); pressing the style applied changes nothing.
 void TestReportOutput::anyMouseButtonAppliesAStyle() {
     OutputFixture f;
-    Widget<QCheckBox>(&f.tab, "CheckBox5")->click();
+    Widget<QCheckBox>(&f.tab, AnalysesTabNames::BackgroundCheck)->click();
     const QRgb one = qRgb(0x00, 0x0E, 0x00), two = qRgb(0xFF, 0xFF, 0xFF);
     const struct {
         Qt::MouseButton button;

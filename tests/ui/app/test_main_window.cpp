@@ -1,4 +1,6 @@
 #include "app/AppTexts.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
+#include "history/HistoriquesTabNames.h"
 #include "widgets/Hints.h"
 #include "app/InstanceLock.h"
 #include "app/KenoApplication.h"
@@ -271,8 +273,8 @@ private slots:
         };
         const Sizes controls[] = {
             {"Button1", 29, 16},   {"LabelDate", 32, 17}, {"Theme", 11, 6},     {"Edit2", 20, 11},
-            {"RxLabel21", 25, 13}, {"Label51", 23, 12},   {"RxLabel32", 25, 13}, {"Edit23", 20, 11},
-            {"CGauge5", 9, 5},     {"PageControl1", 18, 10}, {"StatusBar1", 16, 9},
+            {"RxLabel21", 25, 13}, {HistoriquesTabNames::HeadingLabel, 23, 12}, {EtudeEcartsTabNames::Title, 25, 13},
+            {"Edit23", 20, 11},    {"CGauge5", 9, 5},     {"PageControl1", 18, 10}, {"StatusBar1", 16, 9},
         };
         struct Screen {
             ScreenMeasures measures;

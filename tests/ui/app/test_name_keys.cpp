@@ -1,6 +1,10 @@
+#include "analyses/AnalysesTabNames.h"
 #include "app/FieldLists.h"
 #include "app/ControlFontTable.h"
 #include "app/TKenoMainForm.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
+#include "graphs/PointagePageNames.h"
+#include "history/HistoriquesTabNames.h"
 #include "../../support/ProgramFixture.h"
 
 #include <QtTest>
@@ -50,8 +54,10 @@ private slots:
         const std::pair<const char*, int> samples[] = {
             {"Theme", 5},      {"ButtonApropos", 6}, {"RBut7", 10},     {"Button70", 13},   {"Label20", 13},
             {"LabelDate", 14}, {"CGauge4", 4},       {"Edit19", 9},     {"Label", 13},      {"ComboBoxRNS", 6},
-            {"RxLabel3", 12},  {"LabelC", 5},        {"Label49", 13},   {"RxLabel32", 11},  {"Edit23", 9},
-            {"CGauge5", 4},    {"Label79", 14},      {"MaskEdit2", 12}, {"RadioButton5", 5}, {"EditRang", 9},
+            {AnalysesTabNames::Heading, 12},  {PointagePageNames::CrossLabel, 5},
+            {HistoriquesTabNames::MaxRunFigure, 13},  {EtudeEcartsTabNames::Title, 11},  {"Edit23", 9},
+            {"CGauge5", 4},    {"Label79", 14},      {"MaskEdit2", 12}, {HistoriquesTabNames::BrisesRadio, 5},
+            {"EditRang", 9},
         };
         for (const auto& [name, size] : samples) {
             const auto it = sizes.find(QString::fromLatin1(name));

@@ -8,7 +8,10 @@
 #include "app/Themes.h"
 #include "comblists/CombinaisonsTab.h"
 #include "gapstudy/EtudeEcartsTab.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
 #include "grids/SystemesTab.h"
+#include "history/BoardHistoryLabelsNames.h"
+#include "history/HistoriquesTabNames.h"
 #include "numbers/NumbersModes.h"
 #include "numbers/SelectionStats.h"
 #include "numbers/SelectionsListPanel.h"
@@ -115,24 +118,25 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
         QTabBar* bar = t.w.Pages()->tabBar();
         for (int i = 0; i < bar->count(); ++i)
             texts.push_back({T("onglet ") + bar->tabText(i), bar, bar->tabRect(i).adjusted(3, 3, -3, -3)});
-        Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+        Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
         t.TypeDraw(QStringLiteral("100"));
-        for (const char* label : {"RxLabelMode", "RxEHisto", "RxBESRHisto", "RxBRHisto", "RxBAPAHisto"}) {
+        for (const char* label : {"RxLabelMode", BoardHistoryLabelsNames::EHisto, BoardHistoryLabelsNames::BESRHisto,
+                                  BoardHistoryLabelsNames::BRHisto, BoardHistoryLabelsNames::BAPAHisto}) {
             auto* l = Widget<ShadowLabel>(t.tab, label);
             QVERIFY2(l->isVisible(), label);
             texts.push_back({l->text(), l, Inside(l), l->ShadowColor()});
         }
-        QVERIFY(Widget<QLabel>(t.tab, "RxBESRHisto")->text().startsWith(T("EA ")));
+        QVERIFY(Widget<QLabel>(t.tab, BoardHistoryLabelsNames::BESRHisto)->text().startsWith(T("EA ")));
+        QVERIFY(Widget<QLabel>(t.tab, BoardHistoryLabelsNames::BRHisto)->text().endsWith(T(" ou 0")));
         // The mode label blinks for a while after the first show; it is read once it stays.
         QTRY_VERIFY_WITH_TIMEOUT(!Widget<QTimer>(t.tab, "Timer2")->isActive(), 15000);
-        QVERIFY(Widget<QLabel>(t.tab, "RxBRHisto")->text().endsWith(T(" ou 0")));
         {
             const QString bad = unreadable();
             QVERIFY2(bad.isEmpty(), qPrintable(bad));
         }
 
         // Grid entry of free-choice grids, three numbers ticked.
-        Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+        Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
         t.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
         t.Click(t.Child<QPushButton>("SelectGrilles"));
         for (int n : {5, 12, 33}) t.Click(NumberButton(t.tab, n));
@@ -166,7 +170,7 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
 
         // The gap study's title.
         t.ShowPage(t.w.EtudeEcarts());
-        auto* title = Widget<QLabel>(t.w.EtudeEcarts(), "RxLabel32");
+        auto* title = Widget<QLabel>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Title);
         texts.push_back({title->text(), title, {}});
         {
             const QString bad = unreadable();
@@ -208,8 +212,8 @@ void TestPaintedTexts::tableHeadersAndSelectionsPaintTheirScaledFonts() {
             const char* table;
             QString caption;
         };
-        for (const Header& h : {Header{t.h, "AdvStringGrid3", QStringLiteral("01")},
-                                Header{t.w.EtudeEcarts(), "AdvStringGrid6", QStringLiteral("Ecarts")}}) {
+        for (const Header& h : {Header{t.h, HistoriquesTabNames::Table, QStringLiteral("01")},
+                                Header{t.w.EtudeEcarts(), EtudeEcartsTabNames::Table, QStringLiteral("Ecarts")}}) {
             t.ShowPage(h.page);
             QHeaderView* view = Widget<QTableView>(h.page, h.table)->horizontalHeader();
             const std::optional<QFont> painted = fontOf(view->viewport(), h.caption);
@@ -220,7 +224,7 @@ void TestPaintedTexts::tableHeadersAndSelectionsPaintTheirScaledFonts() {
         }
         // In that font the Historiques captions stay whole, each within its column, after a
         // study asked while the tab shows as well.
-        QHeaderView* history = Widget<QTableView>(t.h, "AdvStringGrid3")->horizontalHeader();
+        QHeaderView* history = Widget<QTableView>(t.h, HistoriquesTabNames::Table)->horizontalHeader();
         t.ShowPage(t.h);
         QTest::keyClick(Widget<StatsTable>(t.n, "AdvStringGrid1"), Qt::Key_H);
         QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "comblists/CurrentCombPanel.h"
 #include "combsearch/CombSearchTexts.h"
 #include "draws/ResultatsTab.h"
+#include "history/BoardHistoryLabelsNames.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "numbers/NumbersModes.h"
 #include "numbers/NumbersTableRules.h"
@@ -113,8 +114,9 @@ void TestPlacement::controlsStayApartAndInView() {
     auto* filter = board->findChild<QWidget*>(QStringLiteral("Button75"));
     QVERIFY(filter && filter->isVisible());
     QVERIFY2(board->rect().contains(filter->geometry()), qPrintable(Name(filter)));
-    for (const char* name : {"LabelHisto", "EditHisto", "UpDownHisto", "CheckBoxInfosH", "TversH", "RxEHisto",
-                             "RxBESRHisto", "RxBRHisto", "RxBAPAHisto", "RxSPHisto"}) {
+    using namespace BoardHistoryLabelsNames;
+    for (const char* name :
+         {LabelHisto, EditHisto, UpDown, Infos, TversH, EHisto, BESRHisto, BRHisto, BAPAHisto, SPHisto}) {
         auto* control = board->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(control, name);
         QVERIFY2(!RectIn(control, board).intersects(RectIn(filter, board)), name);

@@ -4,6 +4,7 @@
 
 #include "draws/ResultatsTab.h"
 #include "grids/JokerPanel.h"
+#include "history/BoardHistoryLabelsNames.h"
 
 #include <QCheckBox>
 #include <QPropertyAnimation>
@@ -43,11 +44,11 @@ private slots:
         const Mode modes[] = {
             {"mode normal", [] { return true; }},
             {"infos de l'historique", [&] {
-                 Widget<QCheckBox>(board, "CheckBoxInfosH")->click();
+                 Widget<QCheckBox>(board, BoardHistoryLabelsNames::Infos)->click();
                  return true;
              }},
             {"choix libre", [&] {
-                 Widget<QCheckBox>(board, "CheckBoxInfosH")->click();
+                 Widget<QCheckBox>(board, BoardHistoryLabelsNames::Infos)->click();
                  click(Widget<QPushButton>(board, "ReInit"));
                  tick();
                  return true;

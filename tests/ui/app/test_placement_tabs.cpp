@@ -5,7 +5,9 @@
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CurrentCombPanel.h"
 #include "gapstudy/EtudeEcartsTab.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/GraphesTab.h"
+#include "graphs/GraphesTabNames.h"
 #include "grids/BulletinsTab.h"
 #include "grids/SystemesTab.h"
 #include "history/HistoriquesTab.h"
@@ -126,7 +128,7 @@ private slots:
         PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<GraphesTab*>();
-        auto* chart = Widget<QComboBox>(tab, "ComboBoxGraphe");
+        auto* chart = Widget<QComboBox>(tab, GraphesTabNames::ChartChoice);
         CheckViews(p, tab,
                    {{"Pointage", [] {}},
                     {"Statistiques", [chart] { chart->setCurrentIndex(0); }},
@@ -154,8 +156,10 @@ private slots:
         auto* tab = p.w.findChild<EtudeEcartsTab*>();
         CheckViews(p, tab,
                    {{"vue des écarts", [] {}},
-                    {"Descriptif", [tab] { QTest::mouseClick(Widget<QPushButton>(tab, "BitBtnWithColor34"), Qt::LeftButton); }}});
-        auto* table = Widget<QTableView>(tab, "AdvStringGrid6");
+                    {"Descriptif", [tab] {
+                         QTest::mouseClick(Widget<QPushButton>(tab, EtudeEcartsTabNames::DescriptifButton), Qt::LeftButton);
+                     }}});
+        auto* table = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
         const int column = 19;
         QVERIFY(!table->isColumnHidden(column));
         int described = 0;

@@ -1,4 +1,5 @@
 #include "analyses/AnalysesTab.h"
+#include "analyses/AnalysesTabNames.h"
 #include "app/CursorSizes.h"
 #include "app/KenoApplication.h"
 #include "app/Scaling.h"
@@ -8,8 +9,12 @@
 #include "app/ThemePalette.h"
 #include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
+#include "graphs/GraphesTabNames.h"
+#include "graphs/PointagePageNames.h"
 #include "grids/BulletinsTab.h"
 #include "grids/SlipPicture.h"
+#include "history/BoardHistoryLabelsNames.h"
+#include "history/HistoriquesTabNames.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/ProgramCursors.h"
 #include "../../support/ProgramFixture.h"
@@ -172,7 +177,7 @@ private slots:
             // The report's style, the notebook's borders, the light window text of a strong theme.
             auto* analyses = s.f.w.findChild<AnalysesTab*>();
             QVERIFY(analyses);
-            QCOMPARE(Widget<QRadioButton>(analyses, "RadioButtonStyle1")->isChecked(), c.style1);
+            QCOMPARE(Widget<QRadioButton>(analyses, AnalysesTabNames::Style1Button)->isChecked(), c.style1);
             QVERIFY(s.f.w.Pages()->tabBar()->styleSheet().contains(QLatin1String(c.tabBorder)));
             QCOMPARE(QApplication::palette().color(QPalette::WindowText) == QColor(0xF0, 0xFB, 0xFF), c.strongPressed);
         }
@@ -488,11 +493,14 @@ private slots:
         QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
         f.w.ShowAtStart();
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
-        QStringList fields = {"Edit26", "Edit1", "EditTirGlob", "Edit24", "EditHisto", "EditCL", "RxSpinEditStats",
-                              "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3", "RxSpinEdit4",
-                              "RxSpinEdit5", "RxSpinEditDivListMem", "RxSpinEdit6", "RxSpinEditStats3",
-                              "RxSpinEditStats32", "RxSpinEditGraphe", "RxSpinEditGraphe0", "RxNP", "RxNT",
-                              "RxSpinEdit7", "RxPL", "AdvStringGrid3", "RxSpinEditEcartHisto", "RxSpinEditTFocus",
+        QStringList fields = {"Edit26", "Edit1", "EditTirGlob", "Edit24", BoardHistoryLabelsNames::EditHisto, "EditCL",
+                              "RxSpinEditStats", "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3",
+                              "RxSpinEdit4", "RxSpinEdit5", "RxSpinEditDivListMem", "RxSpinEdit6",
+                              AnalysesTabNames::LowerDrawEdit, AnalysesTabNames::UpperDrawEdit,
+                              GraphesTabNames::UpperDrawEdit, GraphesTabNames::LowerDrawEdit,
+                              PointagePageNames::NumberPageEdit, PointagePageNames::DrawCountEdit,
+                              PointagePageNames::UpperDrawEdit, PointagePageNames::RangeEdit, HistoriquesTabNames::Table,
+                              HistoriquesTabNames::GapToListEdit, HistoriquesTabNames::FocusDrawEdit,
                               "Edit23", "RxSpinEditDecalageHaut", "RxSpinEditDecalageGauche", "Edit25"};
         for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
         struct Case {

@@ -2,6 +2,7 @@
 #include "app/AppTexts.h"
 #include "comblists/CurrentCombPanel.h"
 #include "gapstudy/EtudeEcartsTab.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
 #include "gapstudy/GapPrinting.h"
 #include "grids/BulletinsTab.h"
 #include "grids/SlipPicture.h"
@@ -100,7 +101,7 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
          },
          {T("Pagination..."), T("Impression en cours..."), T("Impression page 1..."), T("Impression page 2...")},
          QString()},
-        {"table des écarts", [&] { Widget<QPushButton>(t.w.EtudeEcarts(), "BitBtnWithColor30")->click(); },
+        {"table des écarts", [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); },
          {T("Impression en cours...")}, done},
         {"statistiques de la combinaison",
          [&] {

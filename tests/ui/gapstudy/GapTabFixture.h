@@ -6,6 +6,7 @@
 #include "../../support/Widgets.h"
 
 #include "gapstudy/EtudeEcartsTab.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
 #include "gapstudy/GapCellStyle.h"
 #include "gapstudy/GapStudyState.h"
 #include "history/HistoriquesTab.h"
@@ -40,7 +41,7 @@ struct GapTab {
         tab.show();
     }
     GapStudyState& State() { return f.session.EtudeEcarts(); }
-    QTableView* Table() const { return Widget<QTableView>(&tab, "AdvStringGrid6"); }
+    QTableView* Table() const { return Widget<QTableView>(&tab, EtudeEcartsTabNames::Table); }
     int Rows() const { return Table()->model()->rowCount(); }
     QString Cell(int row, int column) const { return Table()->model()->index(row, column).data().toString(); }
     std::vector<int> Gaps() const {

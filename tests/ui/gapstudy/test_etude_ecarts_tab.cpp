@@ -1,4 +1,6 @@
 #include "GapTabFixture.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
+#include "history/HistoriquesTabNames.h"
 
 using namespace gaptab;
 
@@ -24,8 +26,8 @@ void TestEtudeEcartsTab::fillShowsTheTableOfTheStudy() {
     QCOMPARE(t.Rows(), static_cast<int>(table.Rows.size()));
     for (int r = 0; r < t.Rows(); ++r)
         for (int c = 0; c < 20; ++c) QCOMPARE(t.Cell(r, c), table.Rows[static_cast<size_t>(r)].Cells[static_cast<size_t>(c)]);
-    QCOMPARE(Widget<QLabel>(&t.tab, "RxLabel32")->text(), T("Étude"));
-    QCOMPARE(Widget<QLabel>(&t.tab, "RichEdit3")->text(), T("Une note"));
+    QCOMPARE(Widget<QLabel>(&t.tab, EtudeEcartsTabNames::Title)->text(), T("Étude"));
+    QCOMPARE(Widget<QLabel>(&t.tab, EtudeEcartsTabNames::Note)->text(), T("Une note"));
     QCOMPARE(mean.count(), 1);
     QCOMPARE(mean.at(0).at(0).toString(), table.MeanGap());
     QVERIFY(!table.MeanGap().isEmpty());
@@ -36,8 +38,8 @@ void TestEtudeEcartsTab::fillShowsTheTableOfTheStudy() {
 
     // A study of the start-up example keeps the note.
     t.tab.FillGapStudyTable(GapStudyHandOver{T("Exemple"), std::nullopt, t.study.Input});
-    QCOMPARE(Widget<QLabel>(&t.tab, "RxLabel32")->text(), T("Exemple"));
-    QCOMPARE(Widget<QLabel>(&t.tab, "RichEdit3")->text(), T("Une note"));
+    QCOMPARE(Widget<QLabel>(&t.tab, EtudeEcartsTabNames::Title)->text(), T("Exemple"));
+    QCOMPARE(Widget<QLabel>(&t.tab, EtudeEcartsTabNames::Note)->text(), T("Une note"));
 }
 
 // Nothing of the previous item stays: rows, marks, lists, hints and the mean.
@@ -55,7 +57,7 @@ void TestEtudeEcartsTab::emptyStudyClearsEverything() {
     QCOMPARE(mean.count(), 1);
     QVERIFY(mean.at(0).at(0).toString().isEmpty());
     QCOMPARE(table.HintAll, T("Afficher tous les écarts (0)"));
-    QCOMPARE(Widget<QLabel>(&t.tab, "RxLabel32")->text(), T("Rien"));
+    QCOMPARE(Widget<QLabel>(&t.tab, EtudeEcartsTabNames::Title)->text(), T("Rien"));
     QCOMPARE(t.tab.CurrentGap(), -1);
     // Keys and sorts on the empty table do nothing.
     t.ClickHeader(1);
@@ -69,15 +71,15 @@ void TestEtudeEcartsTab::trioFollowsTheCheckBox() {
     t.Fill(Pattern);
     const std::vector<int> relative{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18};
     const std::vector<int> absolute{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18};
-    QVERIFY(Widget<QCheckBox>(&t.tab, "CheckBox10")->isChecked());
+    QVERIFY(Widget<QCheckBox>(&t.tab, EtudeEcartsTabNames::Relatifs)->isChecked());
     QCOMPARE(t.Shown(), relative);
-    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
+    Widget<QCheckBox>(&t.tab, EtudeEcartsTabNames::Relatifs)->click();
     QCOMPARE(t.Shown(), absolute);
     QVERIFY(!t.State().Relatifs);
     // The next study keeps the choice.
     t.Fill(Pattern);
     QCOMPARE(t.Shown(), absolute);
-    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
+    Widget<QCheckBox>(&t.tab, EtudeEcartsTabNames::Relatifs)->click();
     QCOMPARE(t.Shown(), relative);
     // The shown columns fill the table's width.
     int width = 0;
@@ -88,7 +90,7 @@ void TestEtudeEcartsTab::trioFollowsTheCheckBox() {
 void TestEtudeEcartsTab::ratioFormsAndBalloon() {
     GapTab t;
     t.Fill(Pattern);
-    QCOMPARE(Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->currentText(), T("G"));
+    QCOMPARE(Widget<QComboBox>(&t.tab, EtudeEcartsTabNames::Ratio)->currentText(), T("G"));
     const GapTableRow row0 = t.State().Table().Rows[0];
     QVERIFY(row0.BarE && row0.BarB);
     const QString barE = t.Cell(0, 2);
@@ -104,7 +106,7 @@ void TestEtudeEcartsTab::ratioFormsAndBalloon() {
     };
     // "S" twice leaves the texts, "G" twice writes the same bars.
     for (const Step& step : {Step{0, false}, Step{0, false}, Step{1, true}, Step{1, true}, Step{0, false}}) {
-        Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->setCurrentIndex(step.index);
+        Widget<QComboBox>(&t.tab, EtudeEcartsTabNames::Ratio)->setCurrentIndex(step.index);
         t.tab.RatioModeChanged();
         const GapTableRow& r = t.State().Table().Rows[0];
         QCOMPARE(r.BarE, step.bars);
@@ -243,10 +245,11 @@ void TestEtudeEcartsTab::historyStudyHandsItsItemOver() {
     const GapStudyState& state = g.f.session.EtudeEcarts();
     const HistoryStudy& study = g.f.session.Historique();
     QVERIFY(!state.Table().Rows.empty());
-    QCOMPARE(Widget<QTableView>(tab, "AdvStringGrid6")->model()->rowCount(), static_cast<int>(state.Table().Rows.size()));
-    QCOMPARE(Widget<QLabel>(tab, "RxLabel32")->text(), state.Title());
-    QVERIFY(!Widget<QLabel>(tab, "RxLabel32")->text().isEmpty());
-    QCOMPARE(Widget<QLabel>(g.w.Historiques(), "Label45")->text(), state.MeanGap());
+    QCOMPARE(Widget<QTableView>(tab, EtudeEcartsTabNames::Table)->model()->rowCount(),
+             static_cast<int>(state.Table().Rows.size()));
+    QCOMPARE(Widget<QLabel>(tab, EtudeEcartsTabNames::Title)->text(), state.Title());
+    QVERIFY(!Widget<QLabel>(tab, EtudeEcartsTabNames::Title)->text().isEmpty());
+    QCOMPARE(Widget<QLabel>(g.w.Historiques(), HistoriquesTabNames::MeanGapFigure)->text(), state.MeanGap());
     QCOMPARE(study.EcartsSpeciaux, state.Table().EcartsSpeciaux);
     QCOMPARE(state.Table().TirageSup, study.EtudeTirageSup);
     // The rows of the gaps run to the larger of the current gap and the largest broken gap.

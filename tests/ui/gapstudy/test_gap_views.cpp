@@ -1,10 +1,12 @@
 #include "GapTabFixture.h"
 
 #include "app/HintText.h"
+#include "gapstudy/EtudeEcartsTabNames.h"
 #include "gapstudy/GapExport.h"
 #include "gapstudy/GapNavigation.h"
 #include "gapstudy/GapPrinting.h"
 #include "gapstudy/GapTableView.h"
+#include "history/HistoriquesTabNames.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
 
@@ -41,7 +43,9 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown Look(const GapTab& t) { return {t.Gaps(), t.Shown(), Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->currentIndex() == 1}; }
+Shown Look(const GapTab& t) {
+    return {t.Gaps(), t.Shown(), Widget<QComboBox>(&t.tab, EtudeEcartsTabNames::Ratio)->currentIndex() == 1};
+}
 
 QByteArray Read(const QString& path) {
     QFile f(path);
@@ -92,8 +96,11 @@ void TestGapViews::viewsAfterAHeaderSort() {
         QPushButton* button;
         GapRowView view;
     };
-    for (const Case& c : {Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor31"), GapRowView::Brises}, Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor32"), GapRowView::Speciaux},
-                          Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor35"), GapRowView::SpeciauxBrises}, Case{Widget<QPushButton>(&t.tab, "BitBtnWithColor33"), GapRowView::Tous}}) {
+    for (const Case& c :
+         {Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises), GapRowView::Brises},
+          Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Speciaux), GapRowView::Speciaux},
+          Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::SpeciauxBrises), GapRowView::SpeciauxBrises},
+          Case{Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Tous), GapRowView::Tous}}) {
         t.ClickHeader(7);
         t.ClickHeader(7);
         c.button->click();
@@ -107,18 +114,18 @@ void TestGapViews::viewsAfterAHeaderSort() {
         QCOMPARE(t.Shown(), GapShownColumns(false, true));
     }
     QVERIFY(!table.FiltreSpeciaux.empty());
-    QCOMPARE(Widget<QPushButton>(&t.tab, "BitBtnWithColor32")->toolTip(), table.HintSpecial);
-    QCOMPARE(Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->toolTip(), table.HintBroken);
+    QCOMPARE(Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Speciaux)->toolTip(), table.HintSpecial);
+    QCOMPARE(Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises)->toolTip(), table.HintBroken);
     QVERIFY(table.HintAll.endsWith(QStringLiteral("(%1)").arg(table.Rows.size())));
     // The ratio form changed while a view hides rows: the rows that come back have it too.
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
-    Widget<QComboBox>(&t.tab, "ComboBoxRatioE")->setCurrentIndex(0);
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor33")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises)->click();
+    Widget<QComboBox>(&t.tab, EtudeEcartsTabNames::Ratio)->setCurrentIndex(0);
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Tous)->click();
     for (int r = 0; r < t.Rows(); ++r) QVERIFY(t.Cell(r, 2).endsWith(T("% ")));
     // "Spéciaux" keeps gap 0 when it is no special gap: gaps 2, 2, 3 broken, the current gap 1.
     t.Fill("..x..x...x.");
     QCOMPARE(t.State().Table().Rows[0].Marks, uint8_t(0));
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor32")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Speciaux)->click();
     QCOMPARE(t.Gaps().front(), 0);
 }
 
@@ -126,20 +133,20 @@ void TestGapViews::descriptifTwiceAndTheTrioMeanwhile() {
     GapTab t;
     t.Fill(Pattern);
     const std::vector<int> descriptif{0, 19};
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises)->click();
     const std::vector<int> gaps = t.Gaps();
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
     QCOMPARE(t.Shown(), descriptif);
     QCOMPARE(t.Gaps(), gaps);
     // The trio changes nothing on screen now; the plain view brings the one chosen.
-    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
+    Widget<QCheckBox>(&t.tab, EtudeEcartsTabNames::Relatifs)->click();
     QCOMPARE(t.Shown(), descriptif);
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
     QCOMPARE(t.Shown(), GapShownColumns(false, false));
     QCOMPARE(t.Gaps(), gaps);
     // A view button while "Descriptif" is on: the plain view.
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor33")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Tous)->click();
     QCOMPARE(t.Shown(), GapShownColumns(false, false));
 }
 
@@ -148,10 +155,10 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
     t.Fill(Pattern, "Titre <1>", "Note & suite");
     QTemporaryDir dir;
     // "Brisés", sorted by "TE" descending, in the "Descriptif" view, ratios as bars.
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises)->click();
     t.ClickHeader(1);
     t.ClickHeader(1);
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
     const std::vector<int> gaps = t.Gaps();
     QVERIFY(gaps.size() > 1);
     const GapExportRows rows = GapExportCells(t.State().Table(), gaps, true);
@@ -178,11 +185,11 @@ void TestGapViews::saveWritesTheRowsOnScreenInEachFormat() {
                           Case{"sans", 5, "sans.csv", GapCsvFile(rows)},
                           Case{"autre.dat", 1, "autre.dat", GapTextFile(header, rows)}}) {
         if (c.filter == 4 && !GapWorkbookAvailable()) continue;  // a sanitizer build
-        if (!t.tab.DescriptifShown()) Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+        if (!t.tab.DescriptifShown()) Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
         const QString path = dir.filePath(QLatin1String(c.name));
         t.f.fileDialogs.answers.push_back(dir.filePath(QLatin1String(c.typed)));
         t.f.fileDialogs.filterAnswers.push_back(c.filter);
-        Widget<QPushButton>(&t.tab, "BitBtnWithColor29")->click();
+        Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Save)->click();
         QVERIFY2(QFileInfo::exists(path), c.name);
         if (!c.expected.isEmpty()) QCOMPARE(Read(path), c.expected);
         // The rows stay as they were, in the plain view, their ratios as bars.
@@ -213,9 +220,9 @@ void TestGapViews::failedOrCancelledSaveLeavesTheTable() {
     GapTab t;
     t.Fill(Pattern);
     QTemporaryDir dir;
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor35")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::SpeciauxBrises)->click();
     t.ClickHeader(3);
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
     const Shown before = Look(t);
     const QString absent = dir.filePath(QStringLiteral("absent/e.htm"));
     const std::pair<QString, int> answers[] = {{QString(), 2},
@@ -225,7 +232,7 @@ void TestGapViews::failedOrCancelledSaveLeavesTheTable() {
     for (const auto& [answer, filter] : answers) {
         t.f.fileDialogs.answers.push_back(answer);
         t.f.fileDialogs.filterAnswers.push_back(filter);
-        Widget<QPushButton>(&t.tab, "BitBtnWithColor29")->click();
+        Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Save)->click();
         QCOMPARE(Look(t), before);
     }
     QCOMPARE(t.f.Count(QStringLiteral("info")), 3);
@@ -241,15 +248,15 @@ void TestGapViews::printToPdf() {
     t.tab.SetPrintSetup(setup);
     QStringList status;
     QObject::connect(&t.tab, &EtudeEcartsTab::PrintStatus, [&status](const QString& s) { status << s; });
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
     // Cancelled: nothing printed, nothing changed.
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor30")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Print)->click();
     QCOMPARE(setup.asked, 1);
     QVERIFY(status.isEmpty());
     QVERIFY(t.tab.DescriptifShown());
     setup.file = dir.filePath(QStringLiteral("e.pdf"));
     const std::vector<int> gaps = t.Gaps();
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor30")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Print)->click();
     QCOMPARE(status, (QStringList{T("Impression en cours..."), T("Impression terminée")}));
     QVERIFY(Read(setup.file).startsWith("%PDF"));
     QCOMPARE(t.Gaps(), gaps);
@@ -309,9 +316,9 @@ void TestGapViews::hintsAndCursor() {
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     QCOMPARE(overHeader(10), T("Écart relatif actuel de l'écart brisé"));
-    Widget<QCheckBox>(&t.tab, "CheckBox10")->click();
+    Widget<QCheckBox>(&t.tab, EtudeEcartsTabNames::Relatifs)->click();
     QCOMPARE(overHeader(13), T("Écart absolu actuel de l'écart brisé"));
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor34")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::DescriptifButton)->click();
     QCOMPARE(overHeader(19), T("Descriptif des écarts spéciaux"));
     // A "Descriptif" cut by its cell shows whole in its hint; one that fits has none of its own.
     int longest = -1;
@@ -356,7 +363,7 @@ void TestGapViews::doubleClicks() {
     doubleClick(2, 6);
     QCOMPARE(asked.size(), size_t(1));
     // The zoom after a sort and while "Brisés" hides rows: the row of the gap, in the table of all gaps.
-    Widget<QPushButton>(&t.tab, "BitBtnWithColor31")->click();
+    Widget<QPushButton>(&t.tab, EtudeEcartsTabNames::Brises)->click();
     t.ClickHeader(1);
     const int row = 1;
     const int gap = t.tab.GapAtRow(row);
@@ -378,7 +385,7 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     // A double-click on a cell of the gap table, brought in front and scrolled to the cell.
     auto doubleClick = [&](int row, int column) {
         g.w.Pages()->setCurrentWidget(tab);
-        auto* view = Widget<QTableView>(tab, "AdvStringGrid6");
+        auto* view = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
         const QModelIndex index = view->model()->index(row, column);
         view->scrollTo(index);
         const QPoint at = view->visualRect(index).center();
@@ -387,17 +394,20 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     };
     doubleClick(1, 4);  // "Ea" of gap 1: its latest reach
     QCOMPARE(g.w.Pages()->currentWidget(), g.w.Historiques());
-    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value(),
+             static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     doubleClick(0, 4);  // gap 0: the latest output
-    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value(), study.EtudeTirageSup - study.EtudeEcart);
+    QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value(),
+             study.EtudeTirageSup - study.EtudeEcart);
 
     // The reaches of the gap are listed there, and the draws at which a broken gap broke.
     HistoriquesTab* h = g.w.Historiques();
     doubleClick(1, GapColumn::TE);
     QCOMPARE(study.EcartHisto, 1);
     QVERIFY(h->Listing() == HistoryListing::Sortis);
-    QCOMPARE(Widget<QGroupBox>(h, "GroupBox4")->title(), T("Écart 1 :"));
-    QCOMPARE(Widget<SpinEdit>(h, "RxSpinEditTFocus")->Value(), static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
+    QCOMPARE(Widget<QGroupBox>(h, HistoriquesTabNames::ListingGroup)->title(), T("Écart 1 :"));
+    QCOMPARE(Widget<SpinEdit>(h, HistoriquesTabNames::FocusDrawEdit)->Value(),
+             static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
     int broken = -1;
     for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
         if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
@@ -406,11 +416,11 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     QCOMPARE(g.w.Pages()->currentWidget(), h);
     QCOMPARE(study.EcartHisto, broken);
     QVERIFY(h->Listing() == HistoryListing::Brises);
-    QVERIFY(Widget<QRadioButton>(h, "RadioButton5")->isChecked());
-    QVERIFY(Widget<QCheckBox>(h, "CheckBoxBP")->isEnabled());
-    QCOMPARE(Widget<QGroupBox>(h, "GroupBox4")->title(), T("Écart %1 :").arg(broken));
+    QVERIFY(Widget<QRadioButton>(h, HistoriquesTabNames::BrisesRadio)->isChecked());
+    QVERIFY(Widget<QCheckBox>(h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
+    QCOMPARE(Widget<QGroupBox>(h, HistoriquesTabNames::ListingGroup)->title(), T("Écart %1 :").arg(broken));
     const int listed = study.DrawCount() - static_cast<int>(study.HistoLignesBrises.size());
-    QCOMPARE(Widget<QTableView>(h, "AdvStringGrid3")->model()->rowCount(), listed);
+    QCOMPARE(Widget<QTableView>(h, HistoriquesTabNames::Table)->model()->rowCount(), listed);
     QCOMPARE(listed, table.Rows[static_cast<size_t>(broken)].TB);
 }
 
@@ -429,7 +439,7 @@ void TestGapViews::savedLabelsFollowTheHistoriquesHeader() {
     QVERIFY(broken > 0);
     auto doubleClick = [&](int row, int column) {
         g.w.Pages()->setCurrentWidget(tab);
-        auto* view = Widget<QTableView>(tab, "AdvStringGrid6");
+        auto* view = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
         const QModelIndex index = view->model()->index(row, column);
         view->scrollTo(index);
         const QPoint at = view->visualRect(index).center();
@@ -437,7 +447,7 @@ void TestGapViews::savedLabelsFollowTheHistoriquesHeader() {
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     };
     // The figure shown under the header's caption i (0..4).
-    auto figure = [h](int i) { return Widget<QLabel>(h, QStringLiteral("Label%1").arg(41 + 2 * i))->text(); };
+    auto figure = [h](int i) { return Widget<QLabel>(h, HistoriquesTabNames::FigureLabels[i])->text(); };
     QTemporaryDir dir;
     struct Case {
         const char* what;
@@ -464,7 +474,7 @@ void TestGapViews::savedLabelsFollowTheHistoriquesHeader() {
         g.f.fileDialogs.answers.push_back(path);
         g.f.fileDialogs.filterAnswers.push_back(1);
         g.w.Pages()->setCurrentWidget(tab);
-        Widget<QPushButton>(tab, "BitBtnWithColor29")->click();
+        Widget<QPushButton>(tab, EtudeEcartsTabNames::Save)->click();
         // Title, blank, note (its lines), blank, labels line.
         const QStringList lines = QString::fromUtf8(Read(path)).split(QStringLiteral("\r\n"));
         QVERIFY2(lines.contains(pairs.join(QStringLiteral(", "))), c.what);

@@ -1,5 +1,7 @@
 #include "app/StartupSequence.h"
+#include "graphs/ChartBalloonsNames.h"
 #include "graphs/GraphesTab.h"
+#include "graphs/GraphesTabNames.h"
 #include "graphs/KenoChartView.h"
 #include "graphs/StatsReadout.h"
 #include "widgets/BalloonWidget.h"
@@ -45,7 +47,7 @@ struct TabFixture : ProgramFixture {
         pointage = new KenoChartView(page);
         auto* l = new QVBoxLayout(page);
         l->addWidget(pointage);
-        tab.SetPointagePage(page);
+        tab.SetPointageChart(page, *pointage);
         tab.resize(1100, 700);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
@@ -53,28 +55,28 @@ struct TabFixture : ProgramFixture {
     void ShowStats() { ChartChoice()->setCurrentIndex(0); }
     QString Title() const { return Chart()->chart()->title(); }
     // The controls, by their names.
-    KenoChartView* Chart() const { return Widget<KenoChartView>(&tab, "Chart1"); }
-    QStackedWidget* ChartPages() const { return Widget<QStackedWidget>(&tab, "Notebook1"); }
-    QStackedWidget* ControlPages() const { return Widget<QStackedWidget>(&tab, "Notebook2"); }
-    QComboBox* ChartChoice() const { return Widget<QComboBox>(&tab, "ComboBoxGraphe"); }
-    QCheckBox* View3D() const { return Widget<QCheckBox>(&tab, "CheckBox1"); }
-    QSlider* Depth() const { return Widget<QSlider>(&tab, "ScrollBar1"); }
-    QPushButton* ZoomIn() const { return Widget<QPushButton>(&tab, "BitBtn2"); }
-    QPushButton* ZoomOut() const { return Widget<QPushButton>(&tab, "BitBtn3"); }
-    QPushButton* ResetZoom() const { return Widget<QPushButton>(&tab, "ButtonResetZoom"); }
-    QCheckBox* Cross() const { return Widget<QCheckBox>(&tab, "CheckBoxC"); }
-    QComboBox* Sort() const { return Widget<QComboBox>(&tab, "ComboBox2"); }
-    QLabel* SortLabel() const { return Widget<QLabel>(&tab, "RxLabel8"); }
-    QCheckBox* Animate() const { return Widget<QCheckBox>(&tab, "CheckBox2"); }
-    QSlider* Speed() const { return Widget<QSlider>(&tab, "ScrollBar2"); }
-    SpinEdit* Upper() const { return Widget<SpinEdit>(&tab, "RxSpinEditGraphe"); }
-    SpinEdit* Lower() const { return Widget<SpinEdit>(&tab, "RxSpinEditGraphe0"); }
-    ColorComboBox* NotDrawnColour() const { return Widget<ColorComboBox>(&tab, "ColorComboBox2"); }
-    ColorComboBox* DrawnColour() const { return Widget<ColorComboBox>(&tab, "ColorComboBox3"); }
-    QTimer* AnimationTimer() const { return Widget<QTimer>(&tab, "Timer3"); }
-    QTimer* LeaveTimer() const { return Widget<QTimer>(&tab, "LeaveTimer"); }
-    BalloonWidget* LeftBalloon() const { return Widget<BalloonWidget>(&tab, "Balloon1"); }
-    BalloonWidget* RightBalloon() const { return Widget<BalloonWidget>(&tab, "Balloon2"); }
+    KenoChartView* Chart() const { return Widget<KenoChartView>(&tab, GraphesTabNames::StatsChart); }
+    QStackedWidget* ChartPages() const { return Widget<QStackedWidget>(&tab, GraphesTabNames::ChartPages); }
+    QStackedWidget* ControlPages() const { return Widget<QStackedWidget>(&tab, GraphesTabNames::ControlPages); }
+    QComboBox* ChartChoice() const { return Widget<QComboBox>(&tab, GraphesTabNames::ChartChoice); }
+    QCheckBox* View3D() const { return Widget<QCheckBox>(&tab, GraphesTabNames::View3DCheck); }
+    QSlider* Depth() const { return Widget<QSlider>(&tab, GraphesTabNames::DepthSlider); }
+    QPushButton* ZoomIn() const { return Widget<QPushButton>(&tab, GraphesTabNames::ZoomInButton); }
+    QPushButton* ZoomOut() const { return Widget<QPushButton>(&tab, GraphesTabNames::ZoomOutButton); }
+    QPushButton* ResetZoom() const { return Widget<QPushButton>(&tab, GraphesTabNames::ResetZoomButton); }
+    QCheckBox* Cross() const { return Widget<QCheckBox>(&tab, GraphesTabNames::CrossCheck); }
+    QComboBox* Sort() const { return Widget<QComboBox>(&tab, GraphesTabNames::SortCombo); }
+    QLabel* SortLabel() const { return Widget<QLabel>(&tab, GraphesTabNames::SortLabel); }
+    QCheckBox* Animate() const { return Widget<QCheckBox>(&tab, GraphesTabNames::AnimateCheck); }
+    QSlider* Speed() const { return Widget<QSlider>(&tab, GraphesTabNames::SpeedSlider); }
+    SpinEdit* Upper() const { return Widget<SpinEdit>(&tab, GraphesTabNames::UpperDrawEdit); }
+    SpinEdit* Lower() const { return Widget<SpinEdit>(&tab, GraphesTabNames::LowerDrawEdit); }
+    ColorComboBox* NotDrawnColour() const { return Widget<ColorComboBox>(&tab, GraphesTabNames::NotDrawnColorCombo); }
+    ColorComboBox* DrawnColour() const { return Widget<ColorComboBox>(&tab, GraphesTabNames::DrawnColorCombo); }
+    QTimer* AnimationTimer() const { return Widget<QTimer>(&tab, GraphesTabNames::AnimationTimer); }
+    QTimer* LeaveTimer() const { return Widget<QTimer>(&tab, GraphesTabNames::LeaveTimer); }
+    BalloonWidget* LeftBalloon() const { return Widget<BalloonWidget>(&tab, ChartBalloonsNames::LeftHalfBalloon); }
+    BalloonWidget* RightBalloon() const { return Widget<BalloonWidget>(&tab, ChartBalloonsNames::RightHalfBalloon); }
 };
 
 }  // namespace
@@ -516,9 +518,9 @@ void TestGraphesTab::extremePointsShowWhole() {
         // As painted (marks hidden): from the middle of the points at the first and the last
         // positions, the fill ends on its dark outline on all four sides, none cut by the plot's
         // edge.
-        Widget<QCheckBox>(&f.tab, "CheckBox4")->setChecked(false);
+        Widget<QCheckBox>(&f.tab, GraphesTabNames::MarksCheck)->setChecked(false);
         const QImage shot = c->viewport()->grab().toImage();
-        Widget<QCheckBox>(&f.tab, "CheckBox4")->setChecked(true);
+        Widget<QCheckBox>(&f.tab, GraphesTabNames::MarksCheck)->setChecked(true);
         const int half = c->PointSize();
         for (const int i : {0, 69}) {
             const QPoint at = c->PointPosition(i).toPoint();

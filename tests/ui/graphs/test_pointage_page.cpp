@@ -5,12 +5,17 @@
 #include "app/StartupSequence.h"
 #include "comblists/SelectionTables.h"
 #include "graphs/ChartBalloons.h"
+#include "graphs/ChartBalloonsNames.h"
 #include "graphs/GraphesTab.h"
+#include "graphs/GraphesTabNames.h"
 #include "graphs/KenoChartView.h"
+#include "graphs/PointageJumpsNames.h"
 #include "graphs/PointagePage.h"
+#include "graphs/PointagePageNames.h"
 #include "graphs/PointageTexts.h"
 #include "graphs/StatsReadout.h"
 #include "history/HistoriquesTab.h"
+#include "history/HistoriquesTabNames.h"
 #include "history/HistoryStudy.h"
 #include "widgets/BalloonWidget.h"
 #include "widgets/ColorComboBox.h"
@@ -62,27 +67,30 @@ struct PageFixture : ProgramFixture {
         }
     }
     PointagePage& P() { return *page; }
-    SpinEdit* Upper() { return Widget<SpinEdit>(&P(), "RxSpinEdit7"); }
-    QValueAxis* Left() { return Widget<PointageChartView>(&P(), "Chart2")->LeftAxis(); }
-    QValueAxis* Bottom() { return Widget<PointageChartView>(&P(), "Chart2")->BottomAxis(); }
+    SpinEdit* Upper() { return Widget<SpinEdit>(&P(), PointagePageNames::UpperDrawEdit); }
+    QValueAxis* Left() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->LeftAxis(); }
+    QValueAxis* Bottom() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->BottomAxis(); }
     void Type(SpinEdit* spin, const QString& keys, bool enter = true) {
         spin->setFocus();
         spin->selectAll();
         QTest::keyClicks(spin, keys);
         if (enter) QTest::keyClick(spin, Qt::Key_Return);
     }
-    QWidget* Viewport() { return Widget<PointageChartView>(&P(), "Chart2")->viewport(); }
+    QWidget* Viewport() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->viewport(); }
     void Move(const QPoint& at) {
-        QMouseEvent e(QEvent::MouseMove, at, Widget<PointageChartView>(&P(), "Chart2")->viewport()->mapToGlobal(at),
+        QMouseEvent e(QEvent::MouseMove, at,
+                      Widget<PointageChartView>(&P(), PointagePageNames::Chart)->viewport()->mapToGlobal(at),
                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Viewport(), &e);
     }
     void Click(const QPoint& at, Qt::MouseButton button) { QTest::mouseClick(Viewport(), button, {}, at); }
-    QPoint PointPixel(const PointagePoint& p) { return Widget<PointageChartView>(&P(), "Chart2")->PixelOf(p.X, p.Y); }
+    QPoint PointPixel(const PointagePoint& p) {
+        return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->PixelOf(p.X, p.Y);
+    }
     // Under the plot, on the label of number n.
     QPoint NumberLabelPixel(int n) {
-        const QRect band = Widget<PointageChartView>(&P(), "Chart2")->NumberBand();
-        return QPoint(Widget<PointageChartView>(&P(), "Chart2")->PixelOf(n, 1).x(), band.center().y());
+        const QRect band = Widget<PointageChartView>(&P(), PointagePageNames::Chart)->NumberBand();
+        return QPoint(Widget<PointageChartView>(&P(), PointagePageNames::Chart)->PixelOf(n, 1).x(), band.center().y());
     }
     // Study of number `item` whose listing holds the given rows (the "Sortis" view of a gap).
     void Listing(int item, const std::vector<int>& rows) {
@@ -118,7 +126,7 @@ struct FrameFixture : ProgramFixture {
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
     }
-    PointageChartView* Chart() const { return Widget<PointageChartView>(page, "Chart2"); }
+    PointageChartView* Chart() const { return Widget<PointageChartView>(page, PointagePageNames::Chart); }
     // The chart shown has its first view.
     bool AtHome() const {
         const KenoChartView* c = tab.CurrentChart();
@@ -149,96 +157,102 @@ private slots:
         PageFixture f;
         PointagePage& p = f.P();
         QCOMPARE(f.Upper()->Value(), 100);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Value(), 4);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Maximum(), 4);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->Value(), 4);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->Maximum(), 4);
         QCOMPARE(p.Fill().FirstRow, 71);
         QCOMPARE(p.Fill().LastRow, 100);
         QCOMPARE(f.Left()->min(), 70.67);
         QCOMPARE(f.Left()->max(), 100.33);
-        QVERIFY(!Widget<QPushButton>(&p, "BitBtnReset")->isEnabled());
-        QVERIFY(Widget<QPushButton>(&p, "PlagePrev")->isEnabled() &&
-                Widget<QPushButton>(&p, "FirstPlage")->isEnabled());
-        QVERIFY(!Widget<QPushButton>(&p, "PlageNext")->isEnabled() &&
-                !Widget<QPushButton>(&p, "LastPlage")->isEnabled());
-        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), 600);
+        QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::LastDrawButton)->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton)->isEnabled() &&
+                Widget<QPushButton>(&p, PointagePageNames::FirstRangeButton)->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::NextRangeButton)->isEnabled() &&
+                !Widget<QPushButton>(&p, PointagePageNames::LastRangeButton)->isEnabled());
+        QCOMPARE(Widget<PointageChartView>(&p, PointagePageNames::Chart)->Series()->count(), 600);
 
-        QTest::mouseClick(Widget<QPushButton>(&p, "FirstPlage"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::FirstRangeButton), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 10);
         QCOMPARE(p.Fill().FirstRow, 1);
-        QVERIFY(Widget<QPushButton>(&p, "BitBtnReset")->isEnabled());
-        QVERIFY(!Widget<QPushButton>(&p, "PlagePrev")->isEnabled() &&
-                Widget<QPushButton>(&p, "PlageNext")->isEnabled());
-        QTest::mouseClick(Widget<QPushButton>(&p, "PlageNext"), Qt::LeftButton);
+        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::LastDrawButton)->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton)->isEnabled() &&
+                Widget<QPushButton>(&p, PointagePageNames::NextRangeButton)->isEnabled());
+        QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::NextRangeButton), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 40);
-        QVERIFY(Widget<QPushButton>(&p, "PlagePrev")->isEnabled() && Widget<QPushButton>(&p, "PlageNext")->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton)->isEnabled() &&
+                Widget<QPushButton>(&p, PointagePageNames::NextRangeButton)->isEnabled());
 
         // Upper draw 85: ranges end at 25, 55 and 85 only.
         f.Type(f.Upper(), QStringLiteral("85"));
-        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Maximum(), 3);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxPL")->Value(), 3);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->Maximum(), 3);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->Value(), 3);
         QCOMPARE(p.Fill().LastRow, 85);
-        QVERIFY(Widget<SpinEdit>(&p, "RxPL")->toolTip().endsWith(QStringLiteral("3")));
+        QVERIFY(Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->toolTip().endsWith(QStringLiteral("3")));
         // Left of "Ts:" goes one range down, right one range up.
-        QTest::mouseClick(Widget<QLabel>(&p, "RxLabel1"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QLabel>(&p, PointagePageNames::UpperDrawLabel), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 55);
-        QTest::mouseClick(Widget<QLabel>(&p, "RxLabel1"), Qt::RightButton);
+        QTest::mouseClick(Widget<QLabel>(&p, PointagePageNames::UpperDrawLabel), Qt::RightButton);
         QCOMPARE(f.Upper()->Value(), 85);
 
         // 99 draws a range are cut to 56; an empty edit changes nothing.
-        f.Type(Widget<SpinEdit>(&p, "RxNT"), QStringLiteral("99"));
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->text(), QStringLiteral("56"));
+        f.Type(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit), QStringLiteral("99"));
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit)->text(), QStringLiteral("56"));
         QCOMPARE(p.Fill().FirstRow, 30);
-        Widget<SpinEdit>(&p, "RxNT")->selectAll();
-        QTest::keyClick(Widget<SpinEdit>(&p, "RxNT"), Qt::Key_Delete);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->text(), QStringLiteral("56"));
-        QTest::mouseDClick(Widget<SpinEdit>(&p, "RxNT"), Qt::LeftButton);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->Value(), 30);
+        Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit)->selectAll();
+        QTest::keyClick(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit), Qt::Key_Delete);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit)->text(), QStringLiteral("56"));
+        QTest::mouseDClick(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit), Qt::LeftButton);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit)->Value(), 30);
         QTest::mouseDClick(f.Upper(), Qt::LeftButton);
         QCOMPARE(f.Upper()->Value(), 100);
-        QVERIFY(!Widget<QPushButton>(&p, "BitBtnReset")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::LastDrawButton)->isEnabled());
     }
 
     void pagesOfNumbers() {
         PageFixture f;
         PointagePage& p = f.P();
-        QVERIFY(!Widget<QPushButton>(&p, "ResetPage70")->isEnabled());
-        for (QPushButton* b : {Widget<QPushButton>(&p, "ButtonPrevious"), Widget<QPushButton>(&p, "ButtonNext"),
-                               Widget<QPushButton>(&p, "BFirstPage"), Widget<QPushButton>(&p, "BLastPage")})
+        QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton)->isEnabled());
+        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::NextPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::FirstPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::LastPageButton)})
             QVERIFY(!b->isEnabled());
-        Widget<QSlider>(&p, "ScrollBarPointsPerPage")->setValue(30);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->Maximum(), 3);
-        QVERIFY(Widget<SpinEdit>(&p, "RxNP")->toolTip().endsWith(QStringLiteral("3")));
+        Widget<QSlider>(&p, PointagePageNames::PointsPerPageSlider)->setValue(30);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Maximum(), 3);
+        QVERIFY(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->toolTip().endsWith(QStringLiteral("3")));
         QCOMPARE(f.Bottom()->max(), 30.33);
-        QVERIFY(Widget<QPushButton>(&p, "ButtonNext")->isEnabled() &&
-                !Widget<QPushButton>(&p, "ButtonPrevious")->isEnabled());
-        QVERIFY(Widget<QPushButton>(&p, "ResetPage70")->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::NextPageButton)->isEnabled() &&
+                !Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton)->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton)->isEnabled());
         QCOMPARE(p.Counts().Window.NLast, 30);
-        QTest::mouseClick(Widget<QPushButton>(&p, "ButtonNext"), Qt::LeftButton);
-        QTest::mouseClick(Widget<QPushButton>(&p, "ButtonNext"), Qt::LeftButton);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->Value(), 3);
+        QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::NextPageButton), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::NextPageButton), Qt::LeftButton);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Value(), 3);
         QCOMPARE(f.Bottom()->min(), 60.67);
         QCOMPARE(f.Bottom()->max(), 70.33);
-        QVERIFY(!Widget<QPushButton>(&p, "ButtonNext")->isEnabled() &&
-                !Widget<QPushButton>(&p, "BLastPage")->isEnabled());
-        QVERIFY(Widget<QPushButton>(&p, "ButtonPrevious")->isEnabled() &&
-                Widget<QPushButton>(&p, "BFirstPage")->isEnabled());
+        QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::NextPageButton)->isEnabled() &&
+                !Widget<QPushButton>(&p, PointagePageNames::LastPageButton)->isEnabled());
+        QVERIFY(Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton)->isEnabled() &&
+                Widget<QPushButton>(&p, PointagePageNames::FirstPageButton)->isEnabled());
         QCOMPARE(p.Counts().Window.NFirst, 61);
         // Only the points of the page are drawn; no "en forme" marks on a page.
         int onPage = 0;
         for (const PointagePoint& pt : p.Fill().Points) onPage += pt.X >= 61;
-        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), onPage);
+        QCOMPARE(Widget<PointageChartView>(&p, PointagePageNames::Chart)->Series()->count(), onPage);
         QVERIFY(!p.Counts().Marks);
 
         // A page of 70: one page, the four buttons and the reset off.
-        QTest::mouseClick(Widget<QPushButton>(&p, "ResetPage70"), Qt::LeftButton);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->Maximum(), 1);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNP")->toolTip(), T(PointageTexts::HintNumberPage) + QStringLiteral("1"));
+        QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton), Qt::LeftButton);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Maximum(), 1);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->toolTip(),
+                 T(PointageTexts::HintNumberPage) + QStringLiteral("1"));
         QCOMPARE(f.Bottom()->min(), 0.67);
-        QVERIFY(!Widget<QPushButton>(&p, "ResetPage70")->isEnabled());
-        for (QPushButton* b : {Widget<QPushButton>(&p, "ButtonPrevious"), Widget<QPushButton>(&p, "ButtonNext"),
-                               Widget<QPushButton>(&p, "BFirstPage"), Widget<QPushButton>(&p, "BLastPage")})
+        QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton)->isEnabled());
+        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::NextPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::FirstPageButton),
+                               Widget<QPushButton>(&p, PointagePageNames::LastPageButton)})
             QVERIFY(!b->isEnabled());
-        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), 600);
+        QCOMPARE(Widget<PointageChartView>(&p, PointagePageNames::Chart)->Series()->count(), 600);
         QVERIFY(p.Counts().Marks);
     }
 
@@ -248,15 +262,15 @@ private slots:
     void edgePointsShowWhole() {
         PageFixture f;
         PointagePage& p = f.P();
-        auto* chart = Widget<PointageChartView>(&p, "Chart2");
-        Widget<QCheckBox>(&p, "CheckBoxE")->setChecked(false);
+        auto* chart = Widget<PointageChartView>(&p, PointagePageNames::Chart);
+        Widget<QCheckBox>(&p, PointagePageNames::MarksCheck)->setChecked(false);
         const struct {
             int perPage;
             const char* draws;
         } cases[] = {{70, "30"}, {5, "30"}, {5, "3"}, {2, "2"}, {70, "1"}};
         for (const auto& c : cases) {
-            Widget<QSlider>(&p, "ScrollBarPointsPerPage")->setValue(c.perPage);
-            f.Type(Widget<SpinEdit>(&p, "RxNT"), QString::fromLatin1(c.draws));
+            Widget<QSlider>(&p, PointagePageNames::PointsPerPageSlider)->setValue(c.perPage);
+            f.Type(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit), QString::fromLatin1(c.draws));
             QCoreApplication::processEvents();
             const CountWindow& w = p.Counts().Window;
             const QImage shot = f.Viewport()->grab().toImage();
@@ -312,7 +326,7 @@ private slots:
         QCOMPARE(last.Brush, PointageColors::JaunePale);
         QCOMPARE(c.Total.Text, QStringLiteral("2"));
         // Leaving board mode for none and back keeps the range.
-        Widget<QCheckBox>(&p, "CheckBoxCL")->setChecked(false);
+        Widget<QCheckBox>(&p, PointagePageNames::BoardSyncCheck)->setChecked(false);
         QCOMPARE(f.Upper()->Value(), 50);
         for (const PointagePoint& pt : p.Fill().Points) QVERIFY(!pt.Bold);
     }
@@ -328,8 +342,8 @@ private slots:
         QSignalSpy shown(&p, &PointagePage::ShowRequested);
         p.HversGClick();  // after the first show: history mode goes on at once
         QCOMPARE(shown.count(), 1);
-        QVERIFY(Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
-        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
+        QVERIFY(Widget<QCheckBox>(&p, PointagePageNames::HistorySyncCheck)->isChecked());
+        QVERIFY(!Widget<QCheckBox>(&p, PointagePageNames::BoardSyncCheck)->isChecked());
         // The tab shown again: the history mode in force.
         p.hide();
         p.show();
@@ -345,8 +359,8 @@ private slots:
         for (const PointagePoint& pt : p.Fill().Points)
             if (pt.X == 7) QVERIFY(pt.Bold);
         // Back to the board: history off, the listing copy emptied, the draws of the table.
-        Widget<QCheckBox>(&p, "CheckBoxCL")->setChecked(true);
-        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
+        Widget<QCheckBox>(&p, PointagePageNames::BoardSyncCheck)->setChecked(true);
+        QVERIFY(!Widget<QCheckBox>(&p, PointagePageNames::HistorySyncCheck)->isChecked());
         QVERIFY(f.session.Historique().HistoMap5.IsEmpty());
         QCOMPARE(f.Upper()->Maximum(), 100);
         QVERIFY(!p.ListingMode());
@@ -356,19 +370,21 @@ private slots:
         PageFixture f;
         PointagePage& p = f.P();
         f.Listing(7, {});
-        Widget<QCheckBox>(&p, "CheckBoxH")->setChecked(true);
+        Widget<QCheckBox>(&p, PointagePageNames::HistorySyncCheck)->setChecked(true);
         QVERIFY(p.Fill().Points.empty());
-        QCOMPARE(Widget<PointageChartView>(&p, "Chart2")->Series()->count(), 0);
+        QCOMPARE(Widget<PointageChartView>(&p, PointagePageNames::Chart)->Series()->count(), 0);
         QVERIFY(!f.Upper()->isEnabled());
-        QVERIFY(!Widget<SpinEdit>(&p, "RxPL")->isEnabled());
-        for (QPushButton* b : {Widget<QPushButton>(&p, "PlagePrev"), Widget<QPushButton>(&p, "PlageNext"),
-                               Widget<QPushButton>(&p, "FirstPlage"), Widget<QPushButton>(&p, "LastPlage"),
-                               Widget<QPushButton>(&p, "BitBtnReset")})
+        QVERIFY(!Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->isEnabled());
+        for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton),
+                               Widget<QPushButton>(&p, PointagePageNames::NextRangeButton),
+                               Widget<QPushButton>(&p, PointagePageNames::FirstRangeButton),
+                               Widget<QPushButton>(&p, PointagePageNames::LastRangeButton),
+                               Widget<QPushButton>(&p, PointagePageNames::LastDrawButton)})
             QVERIFY(!b->isEnabled());
         // Painting and pointing at the empty chart read nothing past the listing.
         QVERIFY(!p.grab().isNull());
-        f.Move(Widget<PointageChartView>(&p, "Chart2")->RowLabelBand().center());
-        f.Click(Widget<PointageChartView>(&p, "Chart2")->Plot().center(), Qt::LeftButton);
+        f.Move(Widget<PointageChartView>(&p, PointagePageNames::Chart)->RowLabelBand().center());
+        f.Click(Widget<PointageChartView>(&p, PointagePageNames::Chart)->Plot().center(), Qt::LeftButton);
         QVERIFY(p.BalloonText().isEmpty());
     }
 
@@ -386,8 +402,8 @@ private slots:
         QCOMPARE(p.ReadoutPoint(), QPoint(pt.X - 1, pt.Y - 1));
 
         // A row label tells its draw's date.
-        const QPoint rowLabel(Widget<PointageChartView>(&p, "Chart2")->RowLabelBand().center().x(),
-                              Widget<PointageChartView>(&p, "Chart2")->PixelOf(1, 90).y());
+        const QPoint rowLabel(Widget<PointageChartView>(&p, PointagePageNames::Chart)->RowLabelBand().center().x(),
+                              Widget<PointageChartView>(&p, PointagePageNames::Chart)->PixelOf(1, 90).y());
         f.Move(rowLabel);
         QCOMPARE(status.last().at(0).toString(),
                  DrawDateText(f.session.Draws().DrawTable, f.session.Draws().NbTirages(), 90));
@@ -404,7 +420,7 @@ private slots:
 
         // Left click on a point in the top tenth of the chart: the wide balloon; lower: the narrow
         // one; on a number label: the number's balloon.
-        QVERIFY(f.PointPixel(pt).y() < 0.1 * Widget<PointageChartView>(&p, "Chart2")->height());
+        QVERIFY(f.PointPixel(pt).y() < 0.1 * Widget<PointageChartView>(&p, PointagePageNames::Chart)->height());
         f.Click(f.PointPixel(pt), Qt::LeftButton);
         QVERIFY(p.BalloonText().startsWith(CenterText(QStringLiteral("Numéro %1 !").arg(pt.X), 71)));
         QCOMPARE(p.BalloonText(), PointBalloonText(pt.X, s, true));
@@ -417,13 +433,13 @@ private slots:
 
         // Right on number 60: nothing (more than 56 draws a range); middle: 60 points a page.
         f.Click(f.NumberLabelPixel(60), Qt::RightButton);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->Value(), 30);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit)->Value(), 30);
         f.Click(f.NumberLabelPixel(20), Qt::RightButton);
-        QCOMPARE(Widget<SpinEdit>(&p, "RxNT")->Value(), 20);
+        QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::DrawCountEdit)->Value(), 20);
         QCOMPARE(p.Fill().FirstRow, 81);
         f.Click(f.NumberLabelPixel(60), Qt::MiddleButton);
-        QCOMPARE(Widget<QSlider>(&p, "ScrollBarPointsPerPage")->value(), 60);
-        QTest::mouseClick(Widget<QPushButton>(&p, "ResetPage70"), Qt::LeftButton);
+        QCOMPARE(Widget<QSlider>(&p, PointagePageNames::PointsPerPageSlider)->value(), 60);
+        QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton), Qt::LeftButton);
 
         // Right on a point: its row becomes the last of the range; middle: the first.
         const PointagePoint q = p.Fill().Points[100];  // draw 86
@@ -434,8 +450,8 @@ private slots:
         QCOMPARE(f.Upper()->Value(), std::min(100, r.Y + 20 - 1));
 
         // Without the cross option the read-out is the chart's hint and the status stays.
-        QTest::mouseClick(Widget<QLabel>(&p, "LabelC"), Qt::LeftButton);
-        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxC")->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, PointagePageNames::CrossLabel), Qt::LeftButton);
+        QVERIFY(!Widget<QCheckBox>(&p, PointagePageNames::CrossCheck)->isChecked());
         // The read-outs come back 200 ms after a click.
         QTest::qWait(300);
         const int before = status.count();
@@ -450,17 +466,17 @@ private slots:
     void modeLetters() {
         PageFixture f;
         PointagePage& p = f.P();
-        QTest::mouseClick(Widget<QLabel>(&p, "LabelG"), Qt::LeftButton);
-        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxG")->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, PointagePageNames::SelectionColourLabel), Qt::LeftButton);
+        QVERIFY(!Widget<QCheckBox>(&p, PointagePageNames::SelectionColourCheck)->isChecked());
         QVERIFY(!p.Rule().Selection);
-        QTest::mouseClick(Widget<QLabel>(&p, "LabelCL"), Qt::LeftButton);
-        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
-        QTest::mouseClick(Widget<QLabel>(&p, "LabelH"), Qt::LeftButton);
-        QVERIFY(Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
-        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
-        QTest::mouseClick(Widget<QLabel>(&p, "LabelCL"), Qt::LeftButton);
-        QVERIFY(Widget<QCheckBox>(&p, "CheckBoxCL")->isChecked());
-        QVERIFY(!Widget<QCheckBox>(&p, "CheckBoxH")->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, PointagePageNames::BoardSyncLabel), Qt::LeftButton);
+        QVERIFY(!Widget<QCheckBox>(&p, PointagePageNames::BoardSyncCheck)->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, PointagePageNames::HistorySyncLabel), Qt::LeftButton);
+        QVERIFY(Widget<QCheckBox>(&p, PointagePageNames::HistorySyncCheck)->isChecked());
+        QVERIFY(!Widget<QCheckBox>(&p, PointagePageNames::BoardSyncCheck)->isChecked());
+        QTest::mouseClick(Widget<QLabel>(&p, PointagePageNames::BoardSyncLabel), Qt::LeftButton);
+        QVERIFY(Widget<QCheckBox>(&p, PointagePageNames::BoardSyncCheck)->isChecked());
+        QVERIFY(!Widget<QCheckBox>(&p, PointagePageNames::HistorySyncCheck)->isChecked());
     }
 
     // In the program: "&Graphe" of the board shows the chart on the board's draw; "Graphe" of the
@@ -472,12 +488,12 @@ private slots:
         QVERIFY(p);
         // The page's controls sit on the tab's panel.
         auto* graphes = g.w.findChild<GraphesTab*>();
-        auto* tversG = Widget<QPushButton>(&g.w, "TversG");
-        auto* hversG = Widget<QPushButton>(&g.w, "HversG");
+        auto* tversG = Widget<QPushButton>(&g.w, PointageJumpsNames::TversG);
+        auto* hversG = Widget<QPushButton>(&g.w, PointageJumpsNames::HversG);
         g.tab->ShowDraw(60);
         QTest::mouseClick(tversG, Qt::LeftButton);
         QVERIFY(qobject_cast<GraphesTab*>(g.w.Pages()->currentWidget()));
-        QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Value(), 60);
+        QCOMPARE(Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit)->Value(), 60);
         QCOMPARE(p->Fill().LastRow, 60);
 
         g.w.Pages()->setCurrentWidget(g.w.Historiques());
@@ -485,14 +501,15 @@ private slots:
         QVERIFY(study.DrawCount() > 0);
         QTest::mouseClick(hversG, Qt::LeftButton);
         QVERIFY(qobject_cast<GraphesTab*>(g.w.Pages()->currentWidget()));
-        QVERIFY(Widget<QCheckBox>(graphes, "CheckBoxH")->isChecked());
-        QVERIFY(!Widget<QCheckBox>(graphes, "CheckBoxCL")->isChecked());
+        QVERIFY(Widget<QCheckBox>(graphes, PointagePageNames::HistorySyncCheck)->isChecked());
+        QVERIFY(!Widget<QCheckBox>(graphes, PointagePageNames::BoardSyncCheck)->isChecked());
         QVERIFY(p->ListingMode());
-        QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Maximum(), static_cast<int>(p->Listing().size()));
-        const int focused = Widget<SpinEdit>(g.w.Historiques(), "RxSpinEditTFocus")->Value();
+        QCOMPARE(Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit)->Maximum(),
+                 static_cast<int>(p->Listing().size()));
+        const int focused = Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value();
         const int at = ListedDrawIndex(p->Listing(), focused - 1);
-        QCOMPARE(Widget<SpinEdit>(graphes, "RxSpinEdit7")->Value(),
-                 at != -1 ? at + 1 : Widget<SpinEdit>(graphes, "RxSpinEdit7")->Maximum());
+        QCOMPARE(Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit)->Value(),
+                 at != -1 ? at + 1 : Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit)->Maximum());
     }
 
     // Back from the statistics chart, the Pointage chart is refreshed on the range it had; its
@@ -504,35 +521,40 @@ private slots:
         // The board's jump leaves no draw in relief: a showing of the tab would take the board's.
         f.session.Board().LigneAffichee = 79;
         p.TversGClick();
-        QVERIFY(Widget<QCheckBox>(&f.tab, "CheckBoxCL")->isChecked());
+        QVERIFY(Widget<QCheckBox>(&f.tab, PointagePageNames::BoardSyncCheck)->isChecked());
         // An upper draw typed (the chart not refilled yet).
-        Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->setFocus();
-        Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->selectAll();
-        QTest::keyClicks(Widget<SpinEdit>(&f.tab, "RxSpinEdit7"), QStringLiteral("50"));
-        QCOMPARE(Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->Value(), 50);
-        const QStackedWidget* chartPages = Widget<QStackedWidget>(&f.tab, "Notebook1");
+        Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit)->setFocus();
+        Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit)->selectAll();
+        QTest::keyClicks(Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit), QStringLiteral("50"));
+        QCOMPARE(Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit)->Value(), 50);
+        const QStackedWidget* chartPages = Widget<QStackedWidget>(&f.tab, GraphesTabNames::ChartPages);
         const QRect charts(chartPages->mapTo(&f.tab, QPoint(0, 0)), chartPages->size());
-        QWidget* modes[] = {Widget<QLabel>(&f.tab, "LabelH"),  Widget<QCheckBox>(&f.tab, "CheckBoxH"),
-                            Widget<QLabel>(&f.tab, "LabelCL"), Widget<QCheckBox>(&f.tab, "CheckBoxCL"),
-                            Widget<QLabel>(&f.tab, "LabelG"),  Widget<QCheckBox>(&f.tab, "CheckBoxG")};
+        QWidget* modes[] = {Widget<QLabel>(&f.tab, PointagePageNames::HistorySyncLabel),
+                            Widget<QCheckBox>(&f.tab, PointagePageNames::HistorySyncCheck),
+                            Widget<QLabel>(&f.tab, PointagePageNames::BoardSyncLabel),
+                            Widget<QCheckBox>(&f.tab, PointagePageNames::BoardSyncCheck),
+                            Widget<QLabel>(&f.tab, PointagePageNames::SelectionColourLabel),
+                            Widget<QCheckBox>(&f.tab, PointagePageNames::SelectionColourCheck)};
         for (QWidget* w : modes) {
-            QVERIFY(!Widget<QStackedWidget>(&f.tab, "Notebook1")->isAncestorOf(w));
+            QVERIFY(!Widget<QStackedWidget>(&f.tab, GraphesTabNames::ChartPages)->isAncestorOf(w));
             QVERIFY(w->mapTo(&f.tab, QPoint(0, 0)).y() >= charts.bottom());
         }
-        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0);
+        Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(0);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && !w->isEnabled());
         for (QWidget* w :
-             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, "RxSpinEdit7"), Widget<SpinEdit>(&f.tab, "RxPL"),
-                                             Widget<QPushButton>(&f.tab, "BitBtnReset")})
+             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit),
+                                             Widget<SpinEdit>(&f.tab, PointagePageNames::RangeEdit),
+                                             Widget<QPushButton>(&f.tab, PointagePageNames::LastDrawButton)})
             QVERIFY(!w->isVisible());
-        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1);
+        Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(1);
         for (QWidget* w : modes) QVERIFY(w->isVisible() && w->isEnabled());
         for (QWidget* w :
-             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, "RxSpinEdit7"), Widget<SpinEdit>(&f.tab, "RxPL"),
-                                             Widget<QPushButton>(&f.tab, "BitBtnReset")})
+             std::initializer_list<QWidget*>{Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit),
+                                             Widget<SpinEdit>(&f.tab, PointagePageNames::RangeEdit),
+                                             Widget<QPushButton>(&f.tab, PointagePageNames::LastDrawButton)})
             QVERIFY(w->isVisible());
         // Only refreshed: the chart shows the range typed.
-        QCOMPARE(Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->Value(), 50);
+        QCOMPARE(Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit)->Value(), 50);
         QCOMPARE(p.Fill().LastRow, 50);
     }
 
@@ -569,15 +591,19 @@ private slots:
         };
         for (const auto& s : steps) {
             switch (s.action) {
-            case Agrandir: Widget<QPushButton>(&f.tab, "BitBtn2")->click(); break;
-            case Reduire: Widget<QPushButton>(&f.tab, "BitBtn3")->click(); break;
-            case Reset: Widget<QPushButton>(&f.tab, "ButtonResetZoom")->click(); break;
-            case DoubleClick: QTest::mouseDClick(f.Chart()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
-            case ToStats: Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0); break;
-            case ToPointage: Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1); break;
-            case Refresh: QTest::mouseClick(Widget<QPushButton>(&f.tab, "PlagePrev"), Qt::LeftButton); break;
+                case Agrandir: Widget<QPushButton>(&f.tab, GraphesTabNames::ZoomInButton)->click(); break;
+                case Reduire: Widget<QPushButton>(&f.tab, GraphesTabNames::ZoomOutButton)->click(); break;
+                case Reset: Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->click(); break;
+                case DoubleClick: QTest::mouseDClick(f.Chart()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); break;
+                case ToStats: Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(0); break;
+                case ToPointage: Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(1); break;
+                case Refresh:
+                    QTest::mouseClick(Widget<QPushButton>(&f.tab, PointagePageNames::PreviousRangeButton),
+                                      Qt::LeftButton);
+                    break;
             }
-            QVERIFY2(Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled() == s.resetEnabled, s.name);
+            QVERIFY2(Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->isEnabled() == s.resetEnabled,
+                     s.name);
             QVERIFY2(f.AtHome() == s.atHome, s.name);
             if (f.tab.CurrentChart() != f.Chart()) continue;
             // Zoomed in, only the numbers and rows of the view are counted, drawn and hit.
@@ -588,14 +614,14 @@ private slots:
         }
 
         // The 3D box and the depth bar act on this chart alone.
-        Widget<QCheckBox>(&f.tab, "CheckBox1")->setChecked(true);
+        Widget<QCheckBox>(&f.tab, GraphesTabNames::View3DCheck)->setChecked(true);
         QVERIFY(f.Chart()->View3D());
-        Widget<QSlider>(&f.tab, "ScrollBar1")->setValue(20);
+        Widget<QSlider>(&f.tab, GraphesTabNames::DepthSlider)->setValue(20);
         QCOMPARE(f.Chart()->Chart3DPercent(), 20);
-        QVERIFY(!Widget<KenoChartView>(&f.tab, "Chart1")->View3D());
+        QVERIFY(!Widget<KenoChartView>(&f.tab, GraphesTabNames::StatsChart)->View3D());
         // "Etiquettes" shows or hides the marks of the points.
         QVERIFY(f.Chart()->MarksVisible());
-        Widget<QCheckBox>(&f.tab, "CheckBoxE")->setChecked(false);
+        Widget<QCheckBox>(&f.tab, PointagePageNames::MarksCheck)->setChecked(false);
         QVERIFY(!f.Chart()->MarksVisible());
     }
 
@@ -609,7 +635,7 @@ private slots:
         QTest::mouseMove(c->viewport(), (from + to) / 2);
         QTest::mouseMove(c->viewport(), to);
         QTest::mouseRelease(c->viewport(), Qt::LeftButton, {}, to);
-        QVERIFY(Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled());
+        QVERIFY(Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->isEnabled());
         QVERIFY(qAbs(c->Bottom().Min - 9.5) < 0.2 && qAbs(c->Bottom().Max - 20.5) < 0.2);
         QVERIFY(qAbs(c->Left().Min - 74.5) < 0.2 && qAbs(c->Left().Max - 85.5) < 0.2);
         QCOMPARE(f.page->Counts().Window.NFirst, 10);
@@ -631,11 +657,11 @@ private slots:
         QVERIFY(c->Left().Min >= 71 - 0.33 - 1e-9);
         QVERIFY(c->Left().Min < 72 - 0.33);
         // A right click without a drag is still the page's own: the range ends at the row clicked.
-        Widget<QPushButton>(&f.tab, "ButtonResetZoom")->click();
+        Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->click();
         const PointagePoint q = f.page->Fill().Points[100];
         QTest::mouseClick(c->viewport(), Qt::RightButton, {}, c->PixelOf(q.X, q.Y));
-        QCOMPARE(Widget<SpinEdit>(&f.tab, "RxSpinEdit7")->Value(), q.Y);
-        QVERIFY(!Widget<QPushButton>(&f.tab, "ButtonResetZoom")->isEnabled());
+        QCOMPARE(Widget<SpinEdit>(&f.tab, PointagePageNames::UpperDrawEdit)->Value(), q.Y);
+        QVERIFY(!Widget<QPushButton>(&f.tab, GraphesTabNames::ResetZoomButton)->isEnabled());
     }
 
     // "Im&primer" prints the Pointage chart when it is shown: one page with the chart on it.
@@ -667,9 +693,12 @@ private slots:
             ColorComboBox* box;
             uint32_t GraphsState::*colour;
         } cases[] = {
-            {"ColorComboBox4", Widget<ColorComboBox>(&f.tab, "ColorComboBox4"), &GraphsState::CouleurNeutre},
-            {"ColorComboBox1", Widget<ColorComboBox>(&f.tab, "ColorComboBox1"), &GraphsState::CouleurAbsolue},
-            {"ColorComboBox5", Widget<ColorComboBox>(&f.tab, "ColorComboBox5"), &GraphsState::CouleurSecondaire},
+            {PointagePageNames::NeutralColorCombo, Widget<ColorComboBox>(&f.tab, PointagePageNames::NeutralColorCombo),
+             &GraphsState::CouleurNeutre},
+            {PointagePageNames::AbsoluteColorCombo,
+             Widget<ColorComboBox>(&f.tab, PointagePageNames::AbsoluteColorCombo), &GraphsState::CouleurAbsolue},
+            {PointagePageNames::SecondaryColorCombo,
+             Widget<ColorComboBox>(&f.tab, PointagePageNames::SecondaryColorCombo), &GraphsState::CouleurSecondaire},
         };
         // Numbers 1..3 in the selection with absolute priority, 4..6 with secondary priority.
         SelectionTables tables = f.session.SelectionNumeros().Tables();
@@ -712,14 +741,15 @@ private slots:
             QWidget* control;
             const char* hint;
         } controls[] = {
-            {Widget<QCheckBox>(graphes, "CheckBoxCL"), PointageTexts::HintBoardSync},
-            {Widget<QCheckBox>(graphes, "CheckBoxG"), PointageTexts::HintSelectionColour},
-            {Widget<SpinEdit>(graphes, "RxSpinEdit7"), PointageTexts::HintUpperDraw},
-            {Widget<QPushButton>(graphes, "BitBtnReset"), PointageTexts::HintLastDraw},
-            {Widget<QLabel>(graphes, "RxLabel1"), PointageTexts::HintUpperDrawLabel},
-            {Widget<ColorComboBox>(graphes, "ColorComboBox1"), PointageTexts::HintCouleurAbsolue},
-            {Widget<ColorComboBox>(graphes, "ColorComboBox4"), PointageTexts::HintCouleurNeutre},
-            {Widget<ColorComboBox>(graphes, "ColorComboBox5"), PointageTexts::HintCouleurSecondaire},
+            {Widget<QCheckBox>(graphes, PointagePageNames::BoardSyncCheck), PointageTexts::HintBoardSync},
+            {Widget<QCheckBox>(graphes, PointagePageNames::SelectionColourCheck), PointageTexts::HintSelectionColour},
+            {Widget<SpinEdit>(graphes, PointagePageNames::UpperDrawEdit), PointageTexts::HintUpperDraw},
+            {Widget<QPushButton>(graphes, PointagePageNames::LastDrawButton), PointageTexts::HintLastDraw},
+            {Widget<QLabel>(graphes, PointagePageNames::UpperDrawLabel), PointageTexts::HintUpperDrawLabel},
+            {Widget<ColorComboBox>(graphes, PointagePageNames::AbsoluteColorCombo), PointageTexts::HintCouleurAbsolue},
+            {Widget<ColorComboBox>(graphes, PointagePageNames::NeutralColorCombo), PointageTexts::HintCouleurNeutre},
+            {Widget<ColorComboBox>(graphes, PointagePageNames::SecondaryColorCombo),
+             PointageTexts::HintCouleurSecondaire},
         };
         for (const auto& c : controls) {
             QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -731,10 +761,10 @@ private slots:
 
         // Without the cross option (the panel's, which serves both charts), pointing at a point, at
         // the row counts, at the total box or at the "Fo." heading.
-        QVERIFY(!p->findChild<QCheckBox*>(QStringLiteral("CheckBoxC")));  // the page's own box is gone
-        QCOMPARE(g.w.findChildren<QCheckBox*>(QStringLiteral("CheckBoxC")).size(), 1);
-        Widget<QCheckBox>(graphes, "CheckBoxC")->setChecked(false);
-        PointageChartView* c = Widget<PointageChartView>(p, "Chart2");
+        QVERIFY(!p->findChild<QCheckBox*>(QLatin1String(PointagePageNames::CrossCheck)));  // the page's own box is gone
+        QCOMPARE(g.w.findChildren<QCheckBox*>(QLatin1String(GraphesTabNames::CrossCheck)).size(), 1);
+        Widget<QCheckBox>(graphes, GraphesTabNames::CrossCheck)->setChecked(false);
+        PointageChartView* c = Widget<PointageChartView>(p, PointagePageNames::Chart);
         const auto move = [&](const QPoint& at) {
             QMouseEvent e(QEvent::MouseMove, at, c->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(c->viewport(), &e);
@@ -789,24 +819,25 @@ private slots:
                 QCOMPARE(f.page->BalloonText(), balloons.VisibleText());
                 emit qGuiApp->applicationStateChanged(cs.state);
                 QCOMPARE(balloons.LeftHalfBalloon()->isVisible() || balloons.RightHalfBalloon()->isVisible(), cs.shown);
-                QCOMPARE(Widget<BalloonWidget>(&f.tab, "Balloon1"), balloons.LeftHalfBalloon());
+                QCOMPARE(Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::LeftHalfBalloon),
+                         balloons.LeftHalfBalloon());
             }
         }
         // The statistics chart's balloons are the same two.
-        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(0);
-        KenoChartView* stats = Widget<KenoChartView>(&f.tab, "Chart1");
+        Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(0);
+        KenoChartView* stats = Widget<KenoChartView>(&f.tab, GraphesTabNames::StatsChart);
         emit stats->PointClicked(3, QPoint(10, stats->height() / 2), Qt::LeftButton);
-        QVERIFY(Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
+        QVERIFY(Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::LeftHalfBalloon)->isVisible());
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
-        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon2")->isVisible());
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::LeftHalfBalloon)->isVisible());
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::RightHalfBalloon)->isVisible());
         // A zoom without the cross option hides them too, whichever chart showed them.
-        Widget<QComboBox>(&f.tab, "ComboBoxGraphe")->setCurrentIndex(1);
+        Widget<QComboBox>(&f.tab, GraphesTabNames::ChartChoice)->setCurrentIndex(1);
         QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, c->PixelOf(left.X, left.Y));
-        QVERIFY(Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
-        Widget<QCheckBox>(&f.tab, "CheckBoxC")->setChecked(false);
-        Widget<QPushButton>(&f.tab, "BitBtn2")->click();
-        QVERIFY(!Widget<BalloonWidget>(&f.tab, "Balloon1")->isVisible());
+        QVERIFY(Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::LeftHalfBalloon)->isVisible());
+        Widget<QCheckBox>(&f.tab, GraphesTabNames::CrossCheck)->setChecked(false);
+        Widget<QPushButton>(&f.tab, GraphesTabNames::ZoomInButton)->click();
+        QVERIFY(!Widget<BalloonWidget>(&f.tab, ChartBalloonsNames::LeftHalfBalloon)->isVisible());
     }
 };
 

@@ -1,4 +1,6 @@
 #include "app/KenoApplication.h"
+#include "graphs/PointageJumpsNames.h"
+#include "history/BoardHistoryLabelsNames.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/Widgets.h"
 #include "../../support/BoardControls.h"
@@ -283,20 +285,21 @@ private slots:
             if (!w) qWarning("absent : %s", name);
             return w;
         };
-        QWidget* infos = named("CheckBoxInfosH");
+        QWidget* infos = named(BoardHistoryLabelsNames::Infos);
         QVERIFY(infos);
         static_cast<QAbstractButton*>(infos)->click();
-        const char* const hidden[] = {"RxLabelNbTirages", "ReInit",      "SelectGrilles", "Button75",
-                                      "TversH",           "ButtonApropos", "SpeedButton1", "SpeedButton2",
-                                      "Theme",            "ButtonAide",  "Exit",          "CheckBoxInfosH",
-                                      "RxEHisto",         "RxBESRHisto", "RxBRHisto",     "RxBAPAHisto",
-                                      "RxSPHisto"};
+        namespace H = BoardHistoryLabelsNames;
+        const char* const hidden[] = {"RxLabelNbTirages", "ReInit",       "SelectGrilles", "Button75",
+                                      H::TversH,          "ButtonApropos", "SpeedButton1", "SpeedButton2",
+                                      "Theme",            "ButtonAide",   "Exit",          H::Infos,
+                                      H::EHisto,          H::BESRHisto,   H::BRHisto,      H::BAPAHisto,
+                                      H::SPHisto};
         const char* const shownInMode[] = {"LabelGrilles", "Edit1",          "UpDown1",   "LabelNumeros",
                                            "LabelNumComb", "LabelSortis",    "LabelNumSortis", "LabelMise",
                                            "LabelMiseF",   "LabelGain",      "LabelGainF",     "LabelGainFE",
-                                           "GroupBoxConsultation", "LabelHisto", "EditHisto", "UpDownHisto",
-                                           "TversG"};
-        const char* const moved[] = {"LabelHisto", "EditHisto", "UpDownHisto", "TversG"};
+                                           "GroupBoxConsultation", H::LabelHisto, H::EditHisto, H::UpDown,
+                                           PointageJumpsNames::TversG};
+        const char* const moved[] = {H::LabelHisto, H::EditHisto, H::UpDown, PointageJumpsNames::TversG};
         std::map<QString, QRect> before;
         for (const char* name : moved) before[name] = named(name)->geometry();
         const QRect status = named("RxLabelNbTirages")->geometry();
@@ -307,14 +310,14 @@ private slots:
         for (const char* name : hidden) QVERIFY2(named(name) && !named(name)->isVisible(), name);
         for (const char* name : shownInMode) QVERIFY2(named(name) && named(name)->isVisible(), name);
         QVERIFY(named("Edit1")->isEnabled());
-        QCOMPARE(named("EditHisto")->geometry().center().x(), status.center().x());
-        const int dx = named("EditHisto")->x() - before["EditHisto"].x();
-        for (const char* name : {"LabelHisto", "EditHisto", "UpDownHisto"}) {
+        QCOMPARE(named(BoardHistoryLabelsNames::EditHisto)->geometry().center().x(), status.center().x());
+        const int dx = named(BoardHistoryLabelsNames::EditHisto)->x() - before[BoardHistoryLabelsNames::EditHisto].x();
+        for (const char* name : {H::LabelHisto, H::EditHisto, H::UpDown}) {
             QWidget* w = named(name);
             QCOMPARE(w->x() - before[name].x(), dx);
             QCOMPARE(w->y(), status.top() - (w->height() - status.height()) / 2);
         }
-        QCOMPARE(named("TversG")->pos(), exit.topLeft());
+        QCOMPARE(named(PointageJumpsNames::TversG)->pos(), exit.topLeft());
         // Nothing else visible on the board is covered by the controls that moved.
         std::vector<QWidget*> movers;
         for (const char* name : moved) movers.push_back(named(name));

@@ -1,8 +1,11 @@
 #include "../../support/HistoriquesWindow.h"
 #include "../../support/Widgets.h"
 
+#include "graphs/PointageJumpsNames.h"
 #include "history/BoardHistory.h"
 #include "history/BoardHistoryLabels.h"
+#include "history/BoardHistoryLabelsNames.h"
+#include "history/HistoriquesTabNames.h"
 #include "history/HistoryTexts.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TUpDown.h"
@@ -28,13 +31,11 @@ struct BoardWindow : HistoriquesWindow {
     const HistoryStudy& S() const { return f.session.Historique(); }
     int Shown() const { return f.session.Board().LigneAffichee; }
     ShadowLabel* L(BoardHistoryLabel l) const {
-        static const char* const names[BoardHistoryLabelCount] = {"RxEHisto", "RxBESRHisto", "RxBRHisto", "RxBAPAHisto",
-                                                                  "RxSPHisto"};
-        return Widget<ShadowLabel>(tab, names[static_cast<int>(l)]);
+        return Widget<ShadowLabel>(tab, BoardHistoryLabelsNames::Labels[static_cast<int>(l)]);
     }
     void TypePosition(const QString& text) {
-        Widget<QLineEdit>(tab, "EditHisto")->selectAll();
-        QTest::keyClicks(Widget<QLineEdit>(tab, "EditHisto"), text);
+        Widget<QLineEdit>(tab, BoardHistoryLabelsNames::EditHisto)->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(tab, BoardHistoryLabelsNames::EditHisto), text);
     }
     void Release(BoardHistoryLabel l, Qt::MouseButton button) { QTest::mouseClick(L(l), button); }
 };
@@ -54,7 +55,7 @@ void TestBoardHistoryLabels::labelsFollowTheDrawShown() {
     BoardWindow t;
     QVERIFY(t.ready);
     for (int i = 0; i < BoardHistoryLabelCount; ++i) QVERIFY(t.L(static_cast<BoardHistoryLabel>(i))->isHidden());
-    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+    Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
     for (int draw : {1, 2, 37, 64, 99, 100}) {
         t.TypeDraw(QString::number(draw));
         const HistoryLabels expected = ShowGapHistoryLabels(t.S(), draw - 1);
@@ -74,9 +75,9 @@ void TestBoardHistoryLabels::labelsFollowTheDrawShown() {
     QApplication::sendEvent(t.L(BoardHistoryLabel::RxEHisto), &leave);
     QCOMPARE(t.L(BoardHistoryLabel::RxEHisto)->ShadowSize(), 1);
     // Unchecked: hidden; checked again: set for the draw shown.
-    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+    Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isHidden());
-    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+    Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
     QCOMPARE(t.L(BoardHistoryLabel::RxEHisto)->text(), ShowGapHistoryLabels(t.S(), 99)[BoardHistoryLabel::RxEHisto].Caption);
     // A draw outside the study hides them.
     t.Study(t.number, 10, 60);
@@ -90,14 +91,17 @@ void TestBoardHistoryLabels::labelsFollowTheDrawShown() {
 void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     BoardWindow t;
     QVERIFY(t.ready);
-    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+    Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
-    QWidget* tversG = t.w.findChild<QWidget*>(QStringLiteral("TversG"));
-    QVERIFY(tversG && tversG->isVisible() && Widget<QPushButton>(t.tab, "TversH")->isVisible());
+    QWidget* tversG = t.w.findChild<QWidget*>(QLatin1String(PointageJumpsNames::TversG));
+    QVERIFY(tversG && tversG->isVisible() && Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH)->isVisible());
     t.Click(Widget<QPushButton>(t.tab, "ReInit"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Widget<QLabel>(t.tab, "LabelHisto"), Widget<QLineEdit>(t.tab, "EditHisto"), Widget<TUpDown>(t.tab, "UpDownHisto"),
-                                                      Widget<QCheckBox>(t.tab, "CheckBoxInfosH"), t.L(BoardHistoryLabel::RxEHisto),
-                                                      Widget<QPushButton>(t.tab, "TversH"), tversG})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Widget<QLabel>(t.tab, BoardHistoryLabelsNames::LabelHisto),
+             Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto),
+             Widget<TUpDown>(t.tab, BoardHistoryLabelsNames::UpDown),
+             Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos), t.L(BoardHistoryLabel::RxEHisto),
+             Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH), tversG})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     // "His" presses the studied number alone.
     t.Click(Widget<QPushButton>(t.tab, "HistoCL"));
@@ -105,15 +109,15 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     only.Set(t.number);
     QCOMPARE(t.Pressed(), only);
     t.Click(Widget<QPushButton>(t.tab, "ReInit"));
-    QVERIFY(Widget<QLineEdit>(t.tab, "EditHisto")->isVisible());
+    QVERIFY(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->isVisible());
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
-    QVERIFY(tversG->isVisible() && Widget<QPushButton>(t.tab, "TversH")->isVisible());
+    QVERIFY(tversG->isVisible() && Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH)->isVisible());
 }
 
 void TestBoardHistoryLabels::clicksMoveTheBoard() {
     BoardWindow t;
     QVERIFY(t.ready);
-    Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
+    Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
     // The first break row of the study: nothing broke before it.
     const int first = t.S().HistoSuiteRelative.FirstKey();
     t.TypeDraw(QString::number(first + 1));
@@ -151,7 +155,7 @@ void TestBoardHistoryLabels::positionField() {
     BoardWindow t;
     QVERIFY(t.ready);
     const int outputs = t.S().HistoMap1.Count();
-    QCOMPARE(Widget<TUpDown>(t.tab, "UpDownHisto")->Max(), outputs);
+    QCOMPARE(Widget<TUpDown>(t.tab, BoardHistoryLabelsNames::UpDown)->Max(), outputs);
     // Typed positions show the listed draw; 0 becomes 1 and too much the last position.
     const struct {
         bool ep;
@@ -159,26 +163,30 @@ void TestBoardHistoryLabels::positionField() {
         int position;
     } cases[] = {{false, "3", 3}, {false, "0", 1}, {false, "999", outputs}, {true, "3", 3}, {true, "2", 2}};
     for (const auto& c : cases) {
-        if (Widget<QCheckBox>(t.h, "CheckBox8")->isChecked() != c.ep) Widget<QCheckBox>(t.h, "CheckBox8")->click();
+        if (Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->isChecked() != c.ep)
+            Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->click();
         t.TypePosition(QString::fromLatin1(c.typed));
         const std::optional<HistoryPositionMove> move = HistoryDrawAtPosition(t.S(), c.position);
         QVERIFY(move);
         QCOMPARE(t.Shown(), move->Draw - 1);
         // The draw shown writes its own position back.
-        QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), t.Shown())));
+        QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
+                 QString::number(HistoryPositionOf(t.S(), t.Shown())));
     }
     // A draw chosen on the board gives its position.
     t.TypeDraw(QStringLiteral("50"));
-    QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), 49)));
+    QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
+             QString::number(HistoryPositionOf(t.S(), 49)));
     // A date without a draw leaves no position; entering the field shows the nearest earlier draw.
     Widget<QDateEdit>(t.tab, "DateTimePicker")->setDate(QDate(2022, 11, 10));
     QCOMPARE(t.Shown(), -1);
-    QVERIFY(Widget<QLineEdit>(t.tab, "EditHisto")->text().isEmpty());
+    QVERIFY(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text().isEmpty());
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(Widget<QLineEdit>(t.tab, "EditHisto"), &in);
+    QApplication::sendEvent(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto), &in);
     QCOMPARE(t.Shown(), 99);
     QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString("100"));
-    QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), 99)));
+    QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
+             QString::number(HistoryPositionOf(t.S(), 99)));
 }
 
 QTEST_MAIN(TestBoardHistoryLabels)

@@ -1,9 +1,12 @@
 #include "../../support/HistoriquesWindow.h"
 
 #include "graphs/GraphesTab.h"
+#include "graphs/PointageJumpsNames.h"
 #include "graphs/PointagePage.h"
 #include "history/BoardHistoryLabels.h"
+#include "history/BoardHistoryLabelsNames.h"
 #include "history/HistoriquesTab.h"
+#include "history/HistoriquesTabNames.h"
 #include "history/HistoryTexts.h"
 #include "history/HistoryTitles.h"
 #include "numbers/NumerosTab.h"
@@ -50,7 +53,7 @@ void TestHistoriquesTab::firstShowStudiesTheExample() {
     const HistoryStudy& s = t.f.session.Historique();
     QVERIFY(s.Exemple);
     QVERIFY(s.EtudeItem >= 1 && s.EtudeItem <= 70);
-    QCOMPARE(Widget<QLabel>(t.h, "RxLabel20")->text(), HistoryExampleTitle(s.EtudeItem));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::TitleLabel)->text(), HistoryExampleTitle(s.EtudeItem));
     QCOMPARE(s.EtudeTirageInf, t.n->Interval().L());
     QCOMPARE(s.EtudeTirageSup, t.n->Interval().U());
     // "Sortis": one row per output of the item.
@@ -72,8 +75,10 @@ void TestHistoriquesTab::studyFromNumerosFillsTheTable() {
     QVERIFY(!s.Exemple);
     QCOMPARE(s.EtudeItem, number);
     QCOMPARE(s.EtudeFlag, uint8_t{0});
-    QCOMPARE(Widget<QLabel>(t.h, "RxLabel20")->text(), HistoryStudyTitle(t.f.session.Draws().DrawTable, 5, 80));
-    QCOMPARE(Widget<QLabel>(t.h, "Label51")->text(), T(HistoryTexts::HeadingNumber) + QString::number(number));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::TitleLabel)->text(),
+             HistoryStudyTitle(t.f.session.Draws().DrawTable, 5, 80));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::HeadingLabel)->text(),
+             T(HistoryTexts::HeadingNumber) + QString::number(number));
     const auto gap = handOver.at(0).at(0).value<GapStudyHandOver>();
     QCOMPARE(gap.Title, T(HistoryTexts::GapStudyTitle).arg(5).arg(80));
 
@@ -82,18 +87,19 @@ void TestHistoriquesTab::studyFromNumerosFillsTheTable() {
     for (int r = 79; r >= 4; --r)
         if (t.Has(r, number)) outputs.push_back(r + 1);
     QCOMPARE(t.Rows(), static_cast<int>(outputs.size()));
-    QCOMPARE(Widget<QRadioButton>(t.h, "RadioButton3")->text(), QStringLiteral("Sortis (%1)").arg(outputs.size()));
-    QCOMPARE(Widget<QRadioButton>(t.h, "RadioButton4")->text(), QStringLiteral("Tout (76)"));
+    QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->text(),
+             QStringLiteral("Sortis (%1)").arg(outputs.size()));
+    QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->text(), QStringLiteral("Tout (76)"));
     for (int i = 0; i < t.Rows(); ++i) {
         QCOMPARE(t.Cell(i, 0).toInt(), outputs[static_cast<size_t>(i)]);
         QCOMPARE(t.Cell(i, 24), QStringLiteral("0"));
         QCOMPARE(t.Cell(i, 26), QString::number(number));
     }
     QCOMPARE(t.h->CurrentDraw(), outputs.front());
-    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditTFocus")->Value(), outputs.front());
+    QCOMPARE(Widget<SpinEdit>(t.h, HistoriquesTabNames::FocusDrawEdit)->Value(), outputs.front());
 
     // "Tout": every draw, its gap counted from the draw before the interval.
-    Widget<QRadioButton>(t.h, "RadioButton4")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     QCOMPARE(t.Rows(), 76);
     std::vector<int> gaps(81, 0);
     for (int d = 5; d <= 80; ++d) gaps[static_cast<size_t>(d)] = t.Has(d - 1, number) ? 0 : gaps[static_cast<size_t>(d - 1)] + 1;
@@ -122,7 +128,7 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
         t.Board().ModeGains = c.gains;
         t.Board().ModeNormal = c.normal;
         const int shown = t.Board().LigneAffichee;
-        Widget<QPushButton>(t.h, "BitBtnWithColor40")->click();
+        Widget<QPushButton>(t.h, HistoriquesTabNames::TirageButton)->click();
         QVERIFY2(asked.isEmpty(), c.name);
         QCOMPARE(t.LastInfo(), T(HistoryTexts::NotNormalMode));
         QCOMPARE(t.Board().LigneAffichee, shown);
@@ -131,12 +137,12 @@ void TestHistoriquesTab::tirageOnlyInNormalMode() {
     t.Board().ModeGains = false;
     t.Board().ModeNormal = true;
     const int infos = t.f.Count("info");
-    const int draw = Widget<SpinEdit>(t.h, "RxSpinEditTFocus")->Value();
-    QVERIFY(!Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->isChecked());
+    const int draw = Widget<SpinEdit>(t.h, HistoriquesTabNames::FocusDrawEdit)->Value();
+    QVERIFY(!Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->isChecked());
     QTest::keyClick(t.Table(), Qt::Key_Asterisk, Qt::KeypadModifier);
     // The jump ticks "Infos His&to": the history labels show on the board with the draw.
-    QVERIFY(Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->isChecked());
-    QVERIFY(Widget<ShadowLabel>(t.tab, "RxEHisto")->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->isChecked());
+    QVERIFY(Widget<ShadowLabel>(t.tab, BoardHistoryLabelsNames::EHisto)->isVisible());
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.at(0).at(0).toInt(), draw);
     QCOMPARE(asked.at(0).at(1).toInt(), number);
@@ -149,7 +155,7 @@ void TestHistoriquesTab::headerSortKeepsTheCurrentRow() {
     HistoriquesWindow t;
     QVERIFY(t.ready);
     t.Study(t.Number(1, 100), 1, 100);
-    Widget<QRadioButton>(t.h, "RadioButton4")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     t.Table()->selectRow(7);
     const int draw = t.h->CurrentDraw();
     t.ClickHeader(28);
@@ -189,9 +195,11 @@ void TestHistoriquesTab::tableDisplayAndMenu() {
     }
 
     // The study's own wording of the header hints.
-    QCOMPARE(Widget<QLabel>(t.h, "Label41")->toolTip(), T("Double-clic = Listing de l'écart actuel"));
-    QCOMPARE(Widget<QLabel>(t.h, "Label47")->toolTip(), T("Suite actuelle"));
-    QCOMPARE(Widget<QLabel>(t.h, "Label49")->toolTip(), T("Double-clic = Focus sur la dernière suite maximum"));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentGapFigure)->toolTip(),
+             T("Double-clic = Listing de l'écart actuel"));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentRunFigure)->toolTip(), T("Suite actuelle"));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::MaxRunFigure)->toolTip(),
+             T("Double-clic = Focus sur la dernière suite maximum"));
 
     // A right click on a cell opens the window's edit menu: "Co&pier" copies that cell's text
     // and enables "C&oller", hidden on the table and shown on the edit fields.
@@ -209,7 +217,7 @@ void TestHistoriquesTab::tableDisplayAndMenu() {
     menu->Popup()->close();
     menu->CopyAction()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), t.Cell(2, 28));
-    menu->Prepare(Widget<SpinEdit>(t.h, "RxSpinEditEcartHisto"));
+    menu->Prepare(Widget<SpinEdit>(t.h, HistoriquesTabNames::GapToListEdit));
     QVERIFY(menu->PasteAction()->isVisible() && menu->PasteAction()->isEnabled());
 }
 
@@ -222,39 +230,41 @@ void TestHistoriquesTab::listingsHideRowsAndColumns() {
     // "EctP" hidden, "Ecart" shown; "EP" swaps them.
     QVERIFY(table->isColumnHidden(23));
     QVERIFY(!table->isColumnHidden(24));
-    Widget<QCheckBox>(t.h, "CheckBox8")->click();
+    Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->click();
     QVERIFY(!table->isColumnHidden(23));
     QVERIFY(table->isColumnHidden(24));
-    Widget<QCheckBox>(t.h, "CheckBox8")->click();
+    Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->click();
     struct Case {
         const char* name;
         QRadioButton* radio;
         size_t hidden;
     };
-    const Case cases[] = {{"Tout", Widget<QRadioButton>(t.h, "RadioButton4"), 0},
-                          {"Brisés", Widget<QRadioButton>(t.h, "RadioButton5"), s.HistoLignesBrises.size()},
-                          {"Sortis", Widget<QRadioButton>(t.h, "RadioButton3"), s.HistoLignesAbsents.size()}};
+    const Case cases[] = {
+        {"Tout", Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio), 0},
+        {"Brisés", Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio), s.HistoLignesBrises.size()},
+        {"Sortis", Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio), s.HistoLignesAbsents.size()}};
     for (const Case& c : cases) {
         c.radio->click();
         QVERIFY2(c.radio->isChecked(), c.name);
         QCOMPARE(t.Rows(), 100 - static_cast<int>(c.hidden));
-        QCOMPARE(t.h->Listing() == HistoryListing::Brises, Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
+        QCOMPARE(t.h->Listing() == HistoryListing::Brises,
+                 Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
     }
     // "B" shows the "Brisés" listing when it has rows.
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->isEnabled());
     table->setFocus();
     QTest::keyClick(table, Qt::Key_B);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton5")->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->isChecked());
     // "Z" shows every draw, on the current one.
     const int draw = t.h->CurrentDraw();
     QTest::keyClick(table, Qt::Key_Z);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->isChecked());
     QCOMPARE(t.h->CurrentDraw(), draw);
     // A new study comes back to "Sortis" with "EctP" hidden.
-    Widget<QCheckBox>(t.h, "CheckBox8")->click();
+    Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->click();
     t.Study(t.Number(10, 60), 10, 60);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
-    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBox8")->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->isChecked());
+    QVERIFY(!Widget<QCheckBox>(t.h, HistoriquesTabNames::PreviousGapCheck)->isChecked());
     QVERIFY(table->isColumnHidden(23));
     QCOMPARE(t.Rows(), 51 - static_cast<int>(s.HistoLignesAbsents.size()));
 }
@@ -264,7 +274,7 @@ void TestHistoriquesTab::drawToHighlight() {
     QVERIFY(t.ready);
     const int number = t.Number(10, 90);
     t.Study(number, 10, 90);
-    SpinEdit* focus = Widget<SpinEdit>(t.h, "RxSpinEditTFocus");
+    SpinEdit* focus = Widget<SpinEdit>(t.h, HistoriquesTabNames::FocusDrawEdit);
     // Too high becomes the maximum at once; too low waits for as many digits as the minimum.
     t.Type(focus, QStringLiteral("95"));
     QCOMPARE(focus->text(), QStringLiteral("90"));
@@ -276,7 +286,7 @@ void TestHistoriquesTab::drawToHighlight() {
         if (!t.Has(d - 1, number)) absent = d;
     t.Type(focus, QString::number(absent));
     QTest::keyClick(focus, Qt::Key_Return);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->isChecked());
     QCOMPARE(t.h->CurrentDraw(), absent);
 }
 
@@ -286,8 +296,8 @@ void TestHistoriquesTab::waysToThePointageChart() {
     HistoriquesWindow t;
     QVERIFY(t.ready);
     t.Study(t.Number(10, 90), 10, 90);
-    auto* tirage = Widget<QPushButton>(t.h, "BitBtnWithColor40");
-    auto* graphe = Widget<QPushButton>(t.h, "HversG");
+    auto* tirage = Widget<QPushButton>(t.h, HistoriquesTabNames::TirageButton);
+    auto* graphe = Widget<QPushButton>(t.h, PointageJumpsNames::HversG);
     QVERIFY(graphe->isVisible());
     QCOMPARE(graphe->geometry().center().y(), tirage->geometry().center().y());
     QVERIFY(graphe->x() > tirage->geometry().right());

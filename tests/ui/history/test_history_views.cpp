@@ -1,6 +1,8 @@
 #include "../../support/HistoriquesWindow.h"
 
 #include "history/BoardHistoryLabels.h"
+#include "history/BoardHistoryLabelsNames.h"
+#include "history/HistoriquesTabNames.h"
 #include "history/HistoryTexts.h"
 #include "history/HistoryViews.h"
 #include "widgets/TUpDown.h"
@@ -16,12 +18,14 @@ struct ViewsWindow : HistoriquesWindow {
     const HistoryStudy& S() const { return f.session.Historique(); }
     // The header as the labels show it.
     std::vector<QString> Figures() const {
-        return {Widget<QLabel>(h, "Label41")->text(), Widget<QLabel>(h, "Label43")->text(), Widget<QLabel>(h, "Label45")->text(), Widget<QLabel>(h, "Label47")->text(),
-                Widget<QLabel>(h, "Label49")->text()};
+        std::vector<QString> texts;
+        for (const char* name : HistoriquesTabNames::FigureLabels) texts.push_back(Widget<QLabel>(h, name)->text());
+        return texts;
     }
     std::vector<QString> Captions() const {
-        return {Widget<QLabel>(h, "Label40")->text(), Widget<QLabel>(h, "Label42")->text(), Widget<QLabel>(h, "Label44")->text(), Widget<QLabel>(h, "Label46")->text(),
-                Widget<QLabel>(h, "Label48")->text()};
+        std::vector<QString> texts;
+        for (const char* name : HistoriquesTabNames::CaptionLabels) texts.push_back(Widget<QLabel>(h, name)->text());
+        return texts;
     }
     static std::vector<QString> Figures(const HistoryHeader& e) {
         return {e.CurrentGap, e.MaxGap, e.MeanGap, e.CurrentRun.value_or(QString()), e.MaxRun};
@@ -34,8 +38,8 @@ struct ViewsWindow : HistoriquesWindow {
         return d;
     }
     void ListGap(int gap) {
-        Type(Widget<SpinEdit>(h, "RxSpinEditEcartHisto"), QString::number(gap));
-        QTest::keyClick(Widget<SpinEdit>(h, "RxSpinEditEcartHisto"), Qt::Key_Return);
+        Type(Widget<SpinEdit>(h, HistoriquesTabNames::GapToListEdit), QString::number(gap));
+        QTest::keyClick(Widget<SpinEdit>(h, HistoriquesTabNames::GapToListEdit), Qt::Key_Return);
     }
     // A number out on two draws in a row of 1..100 and not on draw 100.
     int Consecutive() {
@@ -75,49 +79,51 @@ void TestHistoryViews::listedGapViewsAndHeaders() {
     t.Study(t.Number(1, 100), 1, 100);
     QVERIFY(t.S().EtudeEcartMax >= 1);
     // After the study: "Sortis" of gap 0 with the study's figures.
-    QCOMPARE(Widget<QGroupBox>(t.h, "GroupBox4")->title(), T("Écart 0 :"));
+    QCOMPARE(Widget<QGroupBox>(t.h, HistoriquesTabNames::ListingGroup)->title(), T("Écart 0 :"));
     QCOMPARE(t.Captions(), ViewsWindow::Captions(BuildHistoryHeader(t.S(), HistoryListing::Sortis)));
-    QVERIFY(!Widget<QLabel>(t.h, "Label45")->text().isEmpty());
+    QVERIFY(!Widget<QLabel>(t.h, HistoriquesTabNames::MeanGapFigure)->text().isEmpty());
 
     t.ListGap(1);
     const std::vector<int> atOne = t.DrawsAtGap(1);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->isChecked());
     QCOMPARE(t.Draws(), atOne);
-    QCOMPARE(Widget<QRadioButton>(t.h, "RadioButton3")->text(), QStringLiteral("Sortis (%1)").arg(atOne.size()));
-    QCOMPARE(Widget<QGroupBox>(t.h, "GroupBox4")->title(), T("Écart 1 :"));
+    QCOMPARE(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->text(),
+             QStringLiteral("Sortis (%1)").arg(atOne.size()));
+    QCOMPARE(Widget<QGroupBox>(t.h, HistoriquesTabNames::ListingGroup)->title(), T("Écart 1 :"));
     const HistoryHeader sortis = BuildHistoryHeader(t.S(), HistoryListing::Sortis);
     QCOMPARE(t.Figures(), ViewsWindow::Figures(sortis));
-    QCOMPARE(Widget<QLabel>(t.h, "Label46")->text(), QStringLiteral("Suite R\nActuelle"));
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentRunCaption)->text(), QStringLiteral("Suite R\nActuelle"));
     // The board's position field counts the listed draws.
-    QCOMPARE(Widget<TUpDown>(t.tab, "UpDownHisto")->Max(), static_cast<int>(atOne.size()));
-    QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(atOne.size()));
+    QCOMPARE(Widget<TUpDown>(t.tab, BoardHistoryLabelsNames::UpDown)->Max(), static_cast<int>(atOne.size()));
+    QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(), QString::number(atOne.size()));
 
     // "Brisés": the draws where gap 1 stood before the item came out.
-    if (Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled()) {
-        Widget<QRadioButton>(t.h, "RadioButton5")->click();
-        QVERIFY(Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
+    if (Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->isEnabled()) {
+        Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->click();
+        QVERIFY(Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
         QCOMPARE(t.Rows(), t.S().HistoMap4.Count());
         for (int d : t.Draws()) QVERIFY(t.S().HistoSuiteRelative.Contains(d - 1));
-        QCOMPARE(Widget<QLabel>(t.h, "Label40")->text(), QStringLiteral("Brisé\nActuel"));
+        QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentGapCaption)->text(), QStringLiteral("Brisé\nActuel"));
         QCOMPARE(t.Figures(), ViewsWindow::Figures(BuildHistoryHeader(t.S(), HistoryListing::Brises)));
-        QCOMPARE(Widget<QGroupBox>(t.h, "GroupBox4")->title(), T("Écart 1 :"));
+        QCOMPARE(Widget<QGroupBox>(t.h, HistoriquesTabNames::ListingGroup)->title(), T("Écart 1 :"));
     }
     // "Tout" keeps the header of the view before it; a click on the view shown changes nothing.
     const std::vector<QString> before = t.Figures();
-    Widget<QRadioButton>(t.h, "RadioButton4")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     QCOMPARE(t.Rows(), 100);
     QCOMPARE(t.Figures(), before);
-    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
+    QVERIFY(!Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
     t.Table()->selectRow(5);
     const int current = t.h->CurrentDraw();
-    Widget<QRadioButton>(t.h, "RadioButton4")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     QCOMPARE(t.h->CurrentDraw(), current);
     // The gap spin follows the current draw.
-    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditEcartHisto")->Value(), t.S().HistoEcart.ValueOr(current - 1, -1));
+    QCOMPARE(Widget<SpinEdit>(t.h, HistoriquesTabNames::GapToListEdit)->Value(),
+             t.S().HistoEcart.ValueOr(current - 1, -1));
     // "L" lists it from the table.
     t.Table()->setFocus();
     QTest::keyClick(t.Table(), Qt::Key_L);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->isChecked());
     const int g = t.S().HistoEcart.ValueOr(current - 1, -1);
     QCOMPARE(t.Draws(), t.DrawsAtGap(g));
     QCOMPARE(t.h->CurrentDraw(), current);  // keep: still listed
@@ -127,10 +133,10 @@ void TestHistoryViews::relatifPrecedentColumn() {
     ViewsWindow t;
     QVERIFY(t.ready);
     t.Study(t.Consecutive(), 1, 100);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled());
-    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
-    Widget<QRadioButton>(t.h, "RadioButton5")->click();
-    Widget<QCheckBox>(t.h, "CheckBoxBP")->click();
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->isEnabled());
+    QVERIFY(!Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->click();
+    Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->click();
     auto header = [&t] { return t.Table()->model()->headerData(25, Qt::Horizontal).toString(); };
     QCOMPARE(header(), QStringLiteral("RP"));
     // The cells paint the relative gaps of the breaks (some of them not 0).
@@ -142,22 +148,22 @@ void TestHistoryViews::relatifPrecedentColumn() {
     }
     QVERIFY(nonZero);
     // Leaving the view gives the column back.
-    Widget<QRadioButton>(t.h, "RadioButton3")->click();
-    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isChecked());
-    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isEnabled());
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->click();
+    QVERIFY(!Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isChecked());
+    QVERIFY(!Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isEnabled());
     QCOMPARE(header(), QStringLiteral("R"));
-    Widget<QRadioButton>(t.h, "RadioButton5")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->click();
     for (int i = 0; i < t.Rows(); ++i) {
         QVERIFY(t.Cell(i, 25) == QStringLiteral("0") || t.Cell(i, 25).endsWith("/0"));
         QCOMPARE(t.Painted(i, 25), t.Cell(i, 25));
     }
     // A new study while "RP" is on gives the column back too.
-    Widget<QCheckBox>(t.h, "CheckBoxBP")->click();
+    Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->click();
     QCOMPARE(header(), QStringLiteral("RP"));
     t.Study(t.Consecutive(), 1, 90);
-    QVERIFY(!Widget<QCheckBox>(t.h, "CheckBoxBP")->isChecked());
+    QVERIFY(!Widget<QCheckBox>(t.h, HistoriquesTabNames::RelativePreviousCheck)->isChecked());
     QCOMPARE(header(), QStringLiteral("R"));
-    Widget<QRadioButton>(t.h, "RadioButton4")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     for (int i = 0; i < t.Rows(); ++i) {
         const int d = t.Cell(i, 0).toInt();
         QCOMPARE(t.Cell(i, 25), HistoryCellText(*t.S().RowOfDraw(d), 25));
@@ -170,7 +176,7 @@ void TestHistoryViews::keepDropsAHiddenDraw() {
     QVERIFY(t.ready);
     const int number = t.Number(1, 100);
     t.Study(number, 1, 100);
-    Widget<QRadioButton>(t.h, "RadioButton4")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     int absent = 0;
     for (int i = 0; i < t.Rows() && !absent; ++i)
         if (!t.Has(t.Cell(i, 0).toInt() - 1, number)) {
@@ -178,10 +184,10 @@ void TestHistoryViews::keepDropsAHiddenDraw() {
             absent = t.Cell(i, 0).toInt();
         }
     QVERIFY(absent > 0);
-    Widget<QRadioButton>(t.h, "RadioButton3")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->click();
     QVERIFY(t.h->CurrentDraw() != absent);
     QCOMPARE(t.h->CurrentDraw(), t.Cell(0, 0).toInt());
-    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditTFocus")->Value(), t.Cell(0, 0).toInt());
+    QCOMPARE(Widget<SpinEdit>(t.h, HistoriquesTabNames::FocusDrawEdit)->Value(), t.Cell(0, 0).toInt());
 }
 
 void TestHistoryViews::headerDoubleClicks() {
@@ -193,27 +199,27 @@ void TestHistoryViews::headerDoubleClicks() {
     // The maximum of gap 0: its draw in relief.
     const std::optional<int> maxDraw = MaxGapJumpTarget(t.S());
     QVERIFY(maxDraw);
-    t.DoubleClick(Widget<QLabel>(t.h, "Label43"));
+    t.DoubleClick(Widget<QLabel>(t.h, HistoriquesTabNames::MaxGapFigure));
     QCOMPARE(t.h->CurrentDraw(), *maxDraw);
     // The current gap: the draws where the gap is E.
-    t.DoubleClick(Widget<QLabel>(t.h, "Label40"));
-    QCOMPARE(Widget<SpinEdit>(t.h, "RxSpinEditEcartHisto")->Value(), e);
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton3")->isChecked());
+    t.DoubleClick(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentGapCaption));
+    QCOMPARE(Widget<SpinEdit>(t.h, HistoriquesTabNames::GapToListEdit)->Value(), e);
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::SortisRadio)->isChecked());
     QCOMPARE(t.Draws(), t.DrawsAtGap(e));
     QCOMPARE(t.S().EcartHisto, e);
     // Listed gap E: a second double click lists nothing else.
     t.ListGap(0);
-    Widget<QRadioButton>(t.h, "RadioButton4")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->click();
     const std::vector<int> all = t.Draws();
-    Widget<QRadioButton>(t.h, "RadioButton5")->click();
+    Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->click();
     const std::vector<int> brises = t.Draws();
-    t.DoubleClick(Widget<QLabel>(t.h, "Label41"));
+    t.DoubleClick(Widget<QLabel>(t.h, HistoriquesTabNames::CurrentGapFigure));
     QCOMPARE(t.Draws(), brises);
     QCOMPARE(t.S().EcartHisto, 0);
     QVERIFY(all.size() > brises.size());
     // The maximum run of gap 0 in "Brisés": the draw where gap 0 stood at its latest longest run.
     const HistoryJump run = MaxRunJumpTarget(t.S());
-    t.DoubleClick(Widget<QLabel>(t.h, "Label49"));
+    t.DoubleClick(Widget<QLabel>(t.h, HistoriquesTabNames::MaxRunFigure));
     QCOMPARE(t.h->CurrentDraw(), run.Draw);
 }
 
@@ -229,11 +235,11 @@ void TestHistoryViews::neverBrokenRun() {
     const int e = t.S().EtudeEcart;
     QVERIFY(e >= 1 && !t.S().SuiteRelativeMax.Contains(e));
     t.ListGap(e);
-    QCOMPARE(Widget<QLabel>(t.h, "Label49")->text(), T("Ø"));
-    QVERIFY(!Widget<QRadioButton>(t.h, "RadioButton5")->isEnabled());
+    QCOMPARE(Widget<QLabel>(t.h, HistoriquesTabNames::MaxRunFigure)->text(), T("Ø"));
+    QVERIFY(!Widget<QRadioButton>(t.h, HistoriquesTabNames::BrisesRadio)->isEnabled());
     const int infos = t.Infos();
     const int current = t.h->CurrentDraw();
-    t.DoubleClick(Widget<QLabel>(t.h, "Label48"));
+    t.DoubleClick(Widget<QLabel>(t.h, HistoriquesTabNames::MaxRunCaption));
     QCOMPARE(t.Infos(), infos + 1);
     QCOMPARE(t.LastInfo(), T(HistoryTexts::NeverBroken));
     QCOMPARE(t.h->CurrentDraw(), current);
@@ -250,15 +256,15 @@ void TestHistoryViews::histoShowsTheBoardDraw() {
         if (!t.Has(d - 1, number)) absent = d;
     t.w.Pages()->setCurrentWidget(t.tab);
     t.TypeDraw(QString::number(absent));
-    Widget<QPushButton>(t.tab, "TversH")->click();
+    Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH)->click();
     QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.h));
-    QVERIFY(Widget<QRadioButton>(t.h, "RadioButton4")->isChecked());
+    QVERIFY(Widget<QRadioButton>(t.h, HistoriquesTabNames::ToutRadio)->isChecked());
     QCOMPARE(t.h->CurrentDraw(), absent);
     // No draw on the board: nothing happens.
     t.w.Pages()->setCurrentWidget(t.tab);
     t.Board().AffichageInitial = true;
     t.Board().LigneAffichee = -1;
-    Widget<QPushButton>(t.tab, "TversH")->click();
+    Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH)->click();
     QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.tab));
 }
 
