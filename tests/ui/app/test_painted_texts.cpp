@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "../../support/HistoriquesWindow.h"
 #include "../../support/PaintedContrast.h"
 #include "../../support/PaintedText.h"
@@ -116,7 +117,7 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
             texts.push_back({T("onglet ") + bar->tabText(i), bar, bar->tabRect(i).adjusted(3, 3, -3, -3)});
         Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
         t.TypeDraw(QStringLiteral("100"));
-        for (const char* label : {"RxLabelMode", "RxEHisto", "RxBESRHisto", "RxBRHisto", "RxBAPAHisto"}) {
+        for (const char* label : {ResultatsTabNames::LabelMode, "RxEHisto", "RxBESRHisto", "RxBRHisto", "RxBAPAHisto"}) {
             auto* l = Widget<ShadowLabel>(t.tab, label);
             QVERIFY2(l->isVisible(), label);
             texts.push_back({l->text(), l, Inside(l), l->ShadowColor()});

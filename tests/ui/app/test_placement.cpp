@@ -1,3 +1,4 @@
+#include "draws/FiltrePanelNames.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
 
@@ -110,7 +111,7 @@ void TestPlacement::controlsStayApartAndInView() {
     ResultatsTab* board = w.Resultats();
     w.Pages()->setCurrentWidget(board);
     QCoreApplication::processEvents();
-    auto* filter = board->findChild<QWidget*>(QStringLiteral("Button75"));
+    auto* filter = board->findChild<QWidget*>(QLatin1String(FiltrePanelNames::FilterButton));
     QVERIFY(filter && filter->isVisible());
     QVERIFY2(board->rect().contains(filter->geometry()), qPrintable(Name(filter)));
     for (const char* name : {"LabelHisto", "EditHisto", "UpDownHisto", "CheckBoxInfosH", "TversH", "RxEHisto",

@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "../../support/HistoriquesWindow.h"
 #include "../../support/Widgets.h"
 
@@ -94,17 +95,17 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
     QWidget* tversG = t.w.findChild<QWidget*>(QStringLiteral("TversG"));
     QVERIFY(tversG && tversG->isVisible() && Widget<QPushButton>(t.tab, "TversH")->isVisible());
-    t.Click(Widget<QPushButton>(t.tab, "ReInit"));
+    t.Click(Widget<QPushButton>(t.tab, ResultatsTabNames::ReInit));
     for (QWidget* w : std::initializer_list<QWidget*>{Widget<QLabel>(t.tab, "LabelHisto"), Widget<QLineEdit>(t.tab, "EditHisto"), Widget<TUpDown>(t.tab, "UpDownHisto"),
                                                       Widget<QCheckBox>(t.tab, "CheckBoxInfosH"), t.L(BoardHistoryLabel::RxEHisto),
                                                       Widget<QPushButton>(t.tab, "TversH"), tversG})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     // "His" presses the studied number alone.
-    t.Click(Widget<QPushButton>(t.tab, "HistoCL"));
+    t.Click(Widget<QPushButton>(t.tab, ResultatsTabNames::HistoCL));
     NumberMask only;
     only.Set(t.number);
     QCOMPARE(t.Pressed(), only);
-    t.Click(Widget<QPushButton>(t.tab, "ReInit"));
+    t.Click(Widget<QPushButton>(t.tab, ResultatsTabNames::ReInit));
     QVERIFY(Widget<QLineEdit>(t.tab, "EditHisto")->isVisible());
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
     QVERIFY(tversG->isVisible() && Widget<QPushButton>(t.tab, "TversH")->isVisible());
@@ -171,13 +172,13 @@ void TestBoardHistoryLabels::positionField() {
     t.TypeDraw(QStringLiteral("50"));
     QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), 49)));
     // A date without a draw leaves no position; entering the field shows the nearest earlier draw.
-    Widget<QDateEdit>(t.tab, "DateTimePicker")->setDate(QDate(2022, 11, 10));
+    Widget<QDateEdit>(t.tab, ResultatsTabNames::Picker)->setDate(QDate(2022, 11, 10));
     QCOMPARE(t.Shown(), -1);
     QVERIFY(Widget<QLineEdit>(t.tab, "EditHisto")->text().isEmpty());
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(Widget<QLineEdit>(t.tab, "EditHisto"), &in);
     QCOMPARE(t.Shown(), 99);
-    QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString("100"));
+    QCOMPARE(Widget<QLineEdit>(t.tab, ResultatsTabNames::EditTirGlob)->text(), QString("100"));
     QCOMPARE(Widget<QLineEdit>(t.tab, "EditHisto")->text(), QString::number(HistoryPositionOf(t.S(), 99)));
 }
 
