@@ -117,6 +117,14 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
             texts.push_back({T("onglet ") + bar->tabText(i), bar, bar->tabRect(i).adjusted(3, 3, -3, -3)});
         Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
         t.TypeDraw(QStringLiteral("100"));
+        // The mode label blinks by taking the ground's colour: it is measured while it shows, its
+        // blinking held until then.
+        auto* blink = Widget<QTimer>(t.tab, ResultatsTabNames::BlinkTimer);
+        const bool blinking = blink->isActive();
+        auto* mode = Widget<ShadowLabel>(t.tab, ResultatsTabNames::LabelMode);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mode->palette().color(QPalette::WindowText) != mode->palette().color(QPalette::Window), 20000);
+        blink->stop();
         for (const char* label : {ResultatsTabNames::LabelMode, "RxEHisto", "RxBESRHisto", "RxBRHisto", "RxBAPAHisto"}) {
             auto* l = Widget<ShadowLabel>(t.tab, label);
             QVERIFY2(l->isVisible(), label);
@@ -128,6 +136,7 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
             const QString bad = unreadable();
             QVERIFY2(bad.isEmpty(), qPrintable(bad));
         }
+        if (blinking) blink->start();
 
         // Grid entry of free-choice grids, three numbers ticked.
         Widget<QCheckBox>(t.tab, "CheckBoxInfosH")->click();
