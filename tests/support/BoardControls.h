@@ -1,16 +1,17 @@
 #pragma once
 
+#include "draws/ResultatsTabNames.h"
 #include "draws/BoardWidgets.h"
 #include "Widgets.h"
 
 #include <QString>
 
-// The Résultats board's number button n (1..70) and the box p (1..20) of the draw shown, found by
-// their objectNames inside their own panels.
+// The Résultats board's number button n (1..70) and the box p (1..20) of the draw shown, found
+// inside their own panels.
 inline BoardButton* NumberButton(const QObject* board, int n) {
-    return Widget<BoardButton>(Widget<QWidget>(board, "Panel1"), QStringLiteral("Button%1").arg(n));
+    return Widget<BoardButton>(Widget<QWidget>(board, ResultatsTabNames::NumbersPanel), ResultatsTabNames::NumberButton(n));
 }
 
 inline BoardButton* DrawnBox(const QObject* board, int p) {
-    return Widget<BoardButton>(Widget<QWidget>(board, "Panel2"), QStringLiteral("Label%1").arg(p));
+    return Widget<BoardButton>(Widget<QWidget>(board, ResultatsTabNames::DrawnPanel), ResultatsTabNames::Box(p));
 }

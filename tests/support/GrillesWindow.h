@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draws/ResultatsTabNames.h"
 #include "app/TKenoMainForm.h"
 #include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
@@ -83,8 +84,8 @@ struct GrillesWindow {
     }
     void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void TypeDraw(const QString& number) {
-        Widget<QLineEdit>(tab, "EditTirGlob")->selectAll();
-        QTest::keyClicks(Widget<QLineEdit>(tab, "EditTirGlob"), number);
+        Widget<QLineEdit>(tab, ResultatsTabNames::EditTirGlob)->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(tab, ResultatsTabNames::EditTirGlob), number);
     }
     void TypeGrille(const QString& number) {
         QLineEdit* edit = Child<QLineEdit>("Edit1");

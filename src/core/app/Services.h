@@ -131,6 +131,7 @@ public:
     void ShowTab(MainTab) override {}
 };
 
+class DeleteGuardedFields;
 class DialogService;
 class EditFieldMenu;
 class FileDialogService;
@@ -152,4 +153,7 @@ struct Services {
     // The main window's copy and paste menu, to which each screen hands the edit fields it makes;
     // set before the screens are made, and silent for a screen tested alone.
     EditFieldMenu* MenuEdition = nullptr;
+    // The main window's Delete guard, to which each screen hands its number fields that Delete
+    // leaves as they are; set and silent as the edit menu is.
+    DeleteGuardedFields* GardeSuppr = nullptr;
 };

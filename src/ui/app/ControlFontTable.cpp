@@ -1,6 +1,8 @@
 #include "app/ControlFontTable.h"
 
 #include "analyses/AnalysesTabNames.h"
+#include "app/ShellButtonsNames.h"
+#include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/GraphesTabNames.h"
 #include "graphs/PointagePageNames.h"
@@ -17,25 +19,31 @@ void AddRange(std::vector<NominalFont>& out, int size, const char* prefix, int f
     for (int i = from; i <= to; ++i) out.push_back({QString::fromLatin1(prefix) + QString::number(i), size});
 }
 
+void AddSeries(std::vector<NominalFont>& out, int size, QString (*name)(int), int from, int to) {
+    for (int i = from; i <= to; ++i) out.push_back({name(i), size});
+}
+
 std::vector<NominalFont> Build() {
     std::vector<NominalFont> t;
     // Résultats
-    Add(t, 5, {"Theme"});
-    Add(t, 6, {"ButtonApropos"});
-    Add(t, 7, {"LabelJoker", "LabelJokerTitre"});
-    Add(t, 9, {"RxLabelMode", "RxCheckListBox13", "Edit26", "EditTirGlob", BoardHistoryLabelsNames::EditHisto});
+    Add(t, 5, {ShellButtonsNames::Theme});
+    Add(t, 6, {ShellButtonsNames::AboutButton});
+    Add(t, 7, {"LabelJoker", ResultatsTabNames::LabelJoker});
+    Add(t, 9, {ResultatsTabNames::LabelMode, ResultatsTabNames::MultiplierList, "Edit26",
+                ResultatsTabNames::EditTirGlob, BoardHistoryLabelsNames::EditHisto});
     Add(t, 10, {"LabelGrilles", "LabelNumComb", "LabelNumeros", "LabelMise", "LabelGain", "LabelNumSortis", "LabelMiseF",
-                "LabelGainF", "LabelSortis", "LabelGainFE", BoardHistoryLabelsNames::LabelHisto, "CommunsButton",
-                "GroupBox15", "RButNonParticipant", "RButAuChoix"});
+                "LabelGainF", "LabelSortis", "LabelGainFE", BoardHistoryLabelsNames::LabelHisto,
+                ResultatsTabNames::Communs, "GroupBox15", "RButNonParticipant", "RButAuChoix"});
     AddRange(t, 10, "RBut", 1, 10);
-    Add(t, 11, {"LabelGrillesVides", "RxLabelNbTirages"});
-    Add(t, 12, {"MaskEdit2"});
-    AddRange(t, 13, "Button", 1, 70);
-    AddRange(t, 13, "Label", 1, 20);
+    Add(t, 11, {ResultatsTabNames::LabelGrillesVides, ResultatsTabNames::NbTirages});
+    Add(t, 12, {ResultatsTabNames::JokerEdit});
+    AddSeries(t, 13, ResultatsTabNames::NumberButton, 1, 70);
+    AddSeries(t, 13, ResultatsTabNames::Box, 1, 20);
     AddRange(t, 13, "LabelComb", 1, 10);
-    Add(t, 13, {"LabelTirageNum", "LabelTirageAn", "Tcom", "Tsel", "Nsel"});
+    Add(t, 13, {ResultatsTabNames::LabelTirageNum, ResultatsTabNames::LabelTirageAn, ResultatsTabNames::Tcom,
+                ResultatsTabNames::Tsel, ResultatsTabNames::Nsel});
     for (const char* label : BoardHistoryLabelsNames::Labels) Add(t, 13, {label});
-    Add(t, 14, {"LabelDate"});
+    Add(t, 14, {ResultatsTabNames::LabelDate});
     // Numéros
     Add(t, 6, {"ComboBoxRatio"});
     Add(t, 7, {"ComboBoxMulti"});

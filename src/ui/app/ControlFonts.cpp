@@ -60,7 +60,7 @@ void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactor
     SetFont(pages, ControlFontFamily, ControlFontSize(PageControlFontNominal, scale));
     FollowFamily(window);
     // The table names the main window's own controls: a dialog it owns may reuse a name
-    // ("Button1" of the draw filter) and keeps its own sizes.
+    // (the draw filter's "Décocher" of the dates shares a number button's) and keeps its own sizes.
     for (const NominalFont& n : NominalFontSizes()) {
         if (KeepsItsSize(n.Name)) continue;
         SetFont(*static_cast<QWidget*>(RequireControl(window, n.Name, QWidget::staticMetaObject)), nullptr,

@@ -1,4 +1,5 @@
 #include "app/MainStatusBar.h"
+#include "app/MainStatusBarNames.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -7,10 +8,10 @@
 
 MainStatusBar::MainStatusBar(QStatusBar& bar)
     : m_work(new QLabel(&bar)), m_processors(new QLabel(&bar)), m_progress(new QProgressBar(&bar)) {
-    bar.setObjectName(QStringLiteral("StatusBar1"));
-    m_work->setObjectName(QStringLiteral("StatusBar1Panel1"));
-    m_processors->setObjectName(QStringLiteral("StatusBar1Panel2"));
-    m_progress->setObjectName(QStringLiteral("StatusBar1Progress"));
+    bar.setObjectName(QLatin1String(MainStatusBarNames::StatusBar));
+    m_work->setObjectName(QLatin1String(MainStatusBarNames::Work));
+    m_processors->setObjectName(QLatin1String(MainStatusBarNames::Processors));
+    m_progress->setObjectName(QLatin1String(MainStatusBarNames::Progress));
     m_progress->setTextVisible(false);
     m_progress->setMaximumWidth(200);
     m_progress->setRange(0, 1);

@@ -6,6 +6,7 @@
 #include "app/QtSoundPlayer.h"
 #include "app/WidgetScaling.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/KeyFilters.h"
 
 struct ProgramServices::Owned {
     std::unique_ptr<QtDialogService> dialogs;
@@ -19,6 +20,7 @@ struct ProgramServices::Owned {
     NoStatusBar noStatusBar;
     NoTabSwitcher noTabs;
     NoEditFieldMenu noEditMenu;
+    NoDeleteGuard noDeleteGuard;
 };
 
 namespace {
@@ -51,6 +53,7 @@ ProgramServices::ProgramServices(const Overrides& o) : m_owned(std::make_unique<
     m_services.Splash = OrOwn<SplashScreen>(o.Splash, m_owned->splash);
     SetShell(nullptr, nullptr);
     SetEditMenu(nullptr);
+    SetDeleteGuard(nullptr);
 }
 
 void ProgramServices::SetShell(StatusBar* statusBar, TabSwitcher* tabs) {
@@ -59,6 +62,10 @@ void ProgramServices::SetShell(StatusBar* statusBar, TabSwitcher* tabs) {
 }
 
 void ProgramServices::SetEditMenu(EditFieldMenu* menu) { m_services.MenuEdition = menu ? menu : &m_owned->noEditMenu; }
+
+void ProgramServices::SetDeleteGuard(DeleteGuardedFields* guard) {
+    m_services.GardeSuppr = guard ? guard : &m_owned->noDeleteGuard;
+}
 
 ProgramServices::~ProgramServices() = default;
 

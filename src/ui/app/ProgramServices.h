@@ -38,6 +38,8 @@ public:
     void SetShell(StatusBar* statusBar, TabSwitcher* tabs);
     // The main window's edit menu, set before its screens are made; null puts the no-op one back.
     void SetEditMenu(EditFieldMenu* menu);
+    // The main window's Delete guard, likewise.
+    void SetDeleteGuard(DeleteGuardedFields* guard);
 
 private:
     struct Owned;

@@ -1,4 +1,5 @@
 #include "app/QtDialogService.h"
+#include "app/TaskDialogNames.h"
 
 #include "app/FormBases.h"
 #include "app/WindowPlacement.h"
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_allowCancel(setup.AllowCancel) {
-    setObjectName(QStringLiteral("AdvTaskDialogEx1"));
+    setObjectName(QLatin1String(TaskDialogNames::TaskDialog));
     setWindowTitle(setup.Title);
     setModal(true);
     if (setup.FontPointSize > 0) {
@@ -26,7 +27,7 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
 
     auto* layout = new QVBoxLayout(this);
     auto* instruction = new QLabel(setup.Instruction, this);
-    instruction->setObjectName(QStringLiteral("instruction"));
+    instruction->setObjectName(QLatin1String(TaskDialogNames::Instruction));
     QFont f = instruction->font();
     f.setPointSizeF(f.pointSizeF() * 1.25);
     f.setBold(true);
@@ -35,7 +36,7 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     layout->addWidget(instruction);
     if (!setup.Content.isEmpty()) {
         auto* content = new QLabel(setup.Content, this);
-        content->setObjectName(QStringLiteral("content"));
+        content->setObjectName(QLatin1String(TaskDialogNames::Content));
         content->setWordWrap(true);
         layout->addWidget(content);
     }
@@ -46,7 +47,7 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     for (int i = 0; i < setup.Buttons.size(); ++i) {
         QPushButton* b = setup.CommandLinks ? new QCommandLinkButton(setup.Buttons[i], this)
                                             : new QPushButton(setup.Buttons[i], this);
-        b->setObjectName(QStringLiteral("bouton%1").arg(DialogResult::Premier + i));
+        b->setObjectName(TaskDialogNames::Button(DialogResult::Premier + i));
         b->setAutoDefault(false);
         const int result = DialogResult::Premier + i;
         connect(b, &QPushButton::clicked, this, [this, result] {

@@ -1,6 +1,5 @@
 #include "app/ShellButtons.h"
-
-#include "app/FieldLists.h"
+#include "app/ShellButtonsNames.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -11,7 +10,6 @@
 #include "session/Session.h"
 #include "widgets/Colors.h"
 #include "widgets/Hints.h"
-#include "widgets/KeyFilters.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
 
@@ -41,19 +39,19 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
       m_services(services),
       m_mainWindow(mainWindow),
       m_helpKey(AppTexts::HelpRearmMs) {
-    setObjectName(QStringLiteral("ShellButtons"));
+    setObjectName(QLatin1String(ShellButtonsNames::ShellButtons));
     QWidget* surface = board.Surface();
     // Design units of the board, along its bottom edge.
     m_theme = new QToolButton(surface);
-    m_theme->setObjectName(QStringLiteral("Theme"));
+    m_theme->setObjectName(QLatin1String(ShellButtonsNames::Theme));
     m_theme->setGeometry(316, 493, 90, 25);
     m_theme->installEventFilter(this);
     ProgramCursors::Attach(m_theme, CursorIndex::Theme);
     m_moderateTheme = new QToolButton(surface);
-    m_moderateTheme->setObjectName(QStringLiteral("SpeedButton1"));
+    m_moderateTheme->setObjectName(QLatin1String(ShellButtonsNames::ModerateTheme));
     m_moderateTheme->setGeometry(410, 493, 70, 25);
     m_strongTheme = new QToolButton(surface);
-    m_strongTheme->setObjectName(QStringLiteral("SpeedButton2"));
+    m_strongTheme->setObjectName(QLatin1String(ShellButtonsNames::StrongTheme));
     m_strongTheme->setText(QStringLiteral("Fort"));
     m_strongTheme->setGeometry(484, 493, 50, 25);
     for (QToolButton* b : {m_moderateTheme, m_strongTheme}) b->setCheckable(true);
@@ -61,25 +59,22 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     connect(m_strongTheme, &QToolButton::clicked, this, [this] { ThemeButtonClick(Themes::Contrast::Fort); });
 
     m_helpButton = new QPushButton(QStringLiteral("&Aide"), surface);
-    m_helpButton->setObjectName(QStringLiteral("ButtonAide"));
+    m_helpButton->setObjectName(QLatin1String(ShellButtonsNames::HelpButton));
     m_helpButton->setGeometry(542, 493, 64, 25);
     SetHint(m_helpButton, QStringLiteral("Aide de l'application (raccourci par la touche F1)"));
     connect(m_helpButton, &QPushButton::clicked, this, &ShellButtons::HelpClick);
     m_aboutButton = new QPushButton(QStringLiteral("&À propos..."), surface);
-    m_aboutButton->setObjectName(QStringLiteral("ButtonApropos"));
+    m_aboutButton->setObjectName(QLatin1String(ShellButtonsNames::AboutButton));
     m_aboutButton->setGeometry(610, 493, 84, 25);
     SetHint(m_aboutButton, QStringLiteral("Informations sur le logiciel"));
     connect(m_aboutButton, &QPushButton::clicked, this, &ShellButtons::AboutClick);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
-    f1->setObjectName(QStringLiteral("RaccourciF1"));
+    f1->setObjectName(QLatin1String(ShellButtonsNames::HelpShortcut));
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, &ShellButtons::HelpKeyPressed);
     connect(&m_session, &Session::BoardModeChanged, this, &ShellButtons::BoardModeChanged);
 
-    // Delete leaves these fields' text as it is.
-    auto* deleteGuard = new DeleteKeyGuard(this);
-    deleteGuard->AttachNamed(mainWindow, DeleteGuardedFieldNames());
     ShowTheme();
 }
 
@@ -202,9 +197,8 @@ void ShellButtons::HelpKeyPressed() {
 }
 
 void ShellButtons::AboutClick() {
-    auto* box = m_mainWindow->findChild<TAboutBox*>();
-    if (!box)
-        box = new TAboutBox(m_mainWindow, m_session.Echelles().WindowHeight,
-                            m_services.Plateforme->Screen().PixelsPerInch);
-    box->open();
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(m_mainWindow, m_session.Echelles().WindowHeight,
+                                   m_services.Plateforme->Screen().PixelsPerInch);
+    m_aboutBox->open();
 }

@@ -5,8 +5,10 @@
 #include "draws/BoardState.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QPushButton;
+class TAboutBox;
 class QToolButton;
 class QWidget;
 class ResultatsBoard;
@@ -46,6 +48,8 @@ private:
     Services& m_services;
     QWidget* m_mainWindow;
     HelpKeyGuard m_helpKey;
+    // Made at the first click, then shown again where the user left it.
+    QPointer<TAboutBox> m_aboutBox;
     int m_family = Themes::FamilyWindows;
 
     QToolButton* m_theme = nullptr;

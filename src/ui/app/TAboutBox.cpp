@@ -1,4 +1,5 @@
 #include "app/TAboutBox.h"
+#include "app/TAboutBoxNames.h"
 
 #include "app/AppTexts.h"
 #include "app/Scaling.h"
@@ -51,11 +52,11 @@ QPixmap Picture(QSize size, const QString& text, bool balls) {
 
 TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     : TFormC(parent), m_mainHeight(mainHeight), m_ppi(pixelsPerInch > 0 ? pixelsPerInch : 96) {
-    setObjectName(QStringLiteral("TAboutBox"));
+    setObjectName(QLatin1String(TAboutBoxNames::AboutBox));
     setWindowTitle(QString::fromUtf8(AppTexts::AboutCaption));
     resize(kBox);
     m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("AdvPanel1"));
+    m_panel->setObjectName(QLatin1String(TAboutBoxNames::Panel));
     m_panel->setGeometry(kPanel);
     m_panel->setAutoFillBackground(true);
     QPalette black = m_panel->palette();
@@ -63,25 +64,25 @@ TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     black.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
     m_panel->setPalette(black);
     m_titlePicture = new QLabel(m_panel);
-    m_titlePicture->setObjectName(QStringLiteral("Image3"));
+    m_titlePicture->setObjectName(QLatin1String(TAboutBoxNames::TitlePicture));
     m_titlePicture->setGeometry(kTitlePicture);
     m_titlePicture->setScaledContents(true);
     m_secret = new QWidget(m_panel);
-    m_secret->setObjectName(QStringLiteral("SecretPanel1"));
+    m_secret->setObjectName(QLatin1String(TAboutBoxNames::Secret));
     m_secret->setGeometry(kSecret);
     m_credits = new QLabel(QString::fromUtf8(AppTexts::AboutCredits), m_secret);
-    m_credits->setObjectName(QStringLiteral("Credits"));
+    m_credits->setObjectName(QLatin1String(TAboutBoxNames::Credits));
     m_credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_credits->setWordWrap(true);
     m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("Image2"));
+    m_picture->setObjectName(QLatin1String(TAboutBoxNames::Picture));
     m_picture->setGeometry(kPicture);
     m_picture->setScaledContents(true);
     m_icon = new QLabel(this);
-    m_icon->setObjectName(QStringLiteral("Img"));
+    m_icon->setObjectName(QLatin1String(TAboutBoxNames::Icon));
     m_icon->hide();
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtnOK"));
+    m_ok->setObjectName(QLatin1String(TAboutBoxNames::Ok));
     m_ok->setGeometry(kOk);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

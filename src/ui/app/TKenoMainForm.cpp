@@ -1,6 +1,7 @@
 #include "app/TKenoMainForm.h"
 
 #include "app/MainStatusBar.h"
+#include "app/TKenoMainFormNames.h"
 
 #include "analyses/AnalysesTab.h"
 #include "app/AppTexts.h"
@@ -16,6 +17,7 @@
 #include "app/WidgetScaling.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
+#include "widgets/KeyFilters.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
 #include "comblists/CombinaisonsTab.h"
@@ -67,11 +69,13 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
       m_programServices(services),
       m_services(services.Get()),
       m_options(std::move(options)) {
-    setObjectName(QStringLiteral("KenoMainForm"));
+    setObjectName(QLatin1String(TKenoMainFormNames::MainForm));
     resize(DesignWidth, DesignHeight);
-    // The copy and paste menu exists before the screens, which hand it their edit fields.
+    // The copy and paste menu and the Delete guard exist before the screens, which hand them their
+    // edit fields.
     m_editMenu = new EditContextMenu(this);
     m_programServices.SetEditMenu(m_editMenu);
+    m_programServices.SetDeleteGuard(new DeleteKeyGuard(this));
     BuildTabs();
     BuildStatusBar();
     // The report's links and its printing tell their texts in the status bar. A printing or a
@@ -126,6 +130,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
 TKenoMainForm::~TKenoMainForm() {
     m_programServices.SetShell(nullptr, nullptr);
     m_programServices.SetEditMenu(nullptr);
+    m_programServices.SetDeleteGuard(nullptr);
 }
 
 void TKenoMainForm::ShowTab(MainTab tab) {
@@ -136,7 +141,7 @@ void TKenoMainForm::ShowTab(MainTab tab) {
 
 void TKenoMainForm::BuildTabs() {
     m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setObjectName(QLatin1String(TKenoMainFormNames::Pages));
     // Every caption stays readable at the design size: no scroll arrows, no eliding.
     m_pages->tabBar()->setUsesScrollButtons(false);
     m_pages->tabBar()->setElideMode(Qt::ElideNone);

@@ -1,4 +1,5 @@
 #include "app/TSplash.h"
+#include "app/TSplashNames.h"
 
 #include "app/AppTexts.h"
 
@@ -9,7 +10,7 @@
 
 TSplash::TSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("Splash"));
+    setObjectName(QLatin1String(TSplashNames::Splash));
     setFixedSize(526, 316);
     setEnabled(false);
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());

@@ -155,6 +155,9 @@ void CombinaisonsTab::Build() {
             &CurrentCombPanel::CopyToBulletins);
     m_intervalControls = new IntervalControls(*this, m_session, m_services);
     new BoundEditsControls(*this);
+    // The Delete guard sees a key before the bounds' own key handling.
+    for (int i = 0; i < 9; ++i)
+        for (QLineEdit* e : {m_lowerBoundEdits[i], m_upperBoundEdits[i]}) m_services.GardeSuppr->Attach(e);
     ClearSelectionsStrip();
 }
 
@@ -385,6 +388,7 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_rankEdit->setGeometry(8, 22, 36, 22);
     m_rankEdit->setMaxLength(4);
     m_rankEdit->installEventFilter(this);
+    m_services.GardeSuppr->Attach(m_rankEdit);
     m_rankUpDown = Named(new TUpDown(m_rankEdit, m_rankGroup), "UpDownRang");
     m_rankUpDown->setGeometry(44, 22, 16, 22);
     m_rankUpDown->SetRange(0, 10);

@@ -1,4 +1,5 @@
 #include "draws/FiltrePanel.h"
+#include "draws/FiltrePanelNames.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -15,7 +16,7 @@ FiltrePanel::FiltrePanel(ResultatsBoard& board, Session& session, Services& serv
                          QWidget* window)
     : QObject(window), m_services(services) {
     m_filterButton = new QPushButton(QString::fromUtf8(DrawTexts::FiltrerCaption), board.Surface());
-    m_filterButton->setObjectName(QStringLiteral("Button75"));
+    m_filterButton->setObjectName(QLatin1String(FiltrePanelNames::FilterButton));
     // Under "Disposition": the left column's foot holds the history controls of the board.
     m_filterButton->setGeometry(316, 436, 292, 26);
     SetHint(m_filterButton, QString::fromUtf8(DrawTexts::FiltrerHint));

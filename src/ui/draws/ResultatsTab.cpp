@@ -1,4 +1,5 @@
 #include "draws/ResultatsTab.h"
+#include "draws/ResultatsTabNames.h"
 #include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
@@ -70,7 +71,7 @@ ResultatsTab::ResultatsTab(Session& session, Services& services, QWidget* parent
       m_historySource(&kNoSources),
       m_gridSource(&kNoSources),
       m_selectionSource(&kNoSources) {
-    setObjectName(QStringLiteral("Keno1"));
+    setObjectName(QLatin1String(ResultatsTabNames::Page));
     Build();
     connect(&m_session, &Session::BoardModeChanged, this, &ResultatsTab::BoardModeChanged);
 }
@@ -291,12 +292,12 @@ void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselH
 void ResultatsTab::Build() {
     // Design units of the 800 x 577 window; the start-up scales them to the screen.
     m_numbersPanel = new QWidget(this);
-    m_numbersPanel->setObjectName(QStringLiteral("Panel1"));
+    m_numbersPanel->setObjectName(QLatin1String(ResultatsTabNames::NumbersPanel));
     m_numbersPanel->setGeometry(8, 8, 292, 412);
     m_numbersPanel->setAutoFillBackground(true);
     for (int n = 1; n <= 70; ++n) {
         auto* b = new BoardButton(m_numbersPanel);
-        b->setObjectName(QStringLiteral("Button%1").arg(n));
+        b->setObjectName(ResultatsTabNames::NumberButton(n));
         b->setText(QString::number(n));
         b->setCheckable(true);
         b->SetHandCursor(true);
@@ -308,7 +309,7 @@ void ResultatsTab::Build() {
     }
 
     m_picker = new QDateEdit(this);
-    m_picker->setObjectName(QStringLiteral("DateTimePicker"));
+    m_picker->setObjectName(QLatin1String(ResultatsTabNames::Picker));
     m_picker->setGeometry(316, 8, 208, 24);
     m_picker->setLocale(QLocale(QLocale::French, QLocale::France));
     m_picker->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
@@ -318,29 +319,30 @@ void ResultatsTab::Build() {
     m_pickerChange = connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(m_picker); });
 
     m_editTirGlob = new QLineEdit(this);
-    m_editTirGlob->setObjectName(QStringLiteral("EditTirGlob"));
+    m_editTirGlob->setObjectName(QLatin1String(ResultatsTabNames::EditTirGlob));
     m_services.MenuEdition->Attach(m_editTirGlob);
     m_editTirGlob->setGeometry(530, 8, 42, 24);
     m_editTirGlob->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_editTirGlob->setAlignment(Qt::AlignCenter);
     SetHint(m_editTirGlob, QStringLiteral("Sélection de tirages par numéro"));
     m_editTirGlob->installEventFilter(this);
+    m_services.GardeSuppr->Attach(m_editTirGlob);
     connect(m_editTirGlob, &QLineEdit::textChanged, this, [this] { EditTirGlobChange(m_editTirGlob); });
     m_drawNumberUpDown = new TUpDown(m_editTirGlob, this);
-    m_drawNumberUpDown->setObjectName(QStringLiteral("UpDown2"));
+    m_drawNumberUpDown->setObjectName(QLatin1String(ResultatsTabNames::DrawNumberUpDown));
     m_drawNumberUpDown->setGeometry(572, 8, 17, 24);
     m_drawNumberUpDown->SetRange(1, 100);
     m_drawNumberUpDown->SetPosition(100);
 
     m_drawOfDayCombo = new QComboBox(this);
-    m_drawOfDayCombo->setObjectName(QStringLiteral("ComboBox3"));
+    m_drawOfDayCombo->setObjectName(QLatin1String(ResultatsTabNames::DrawOfDayCombo));
     m_drawOfDayCombo->setGeometry(594, 8, 84, 24);
     m_drawOfDayCombo->addItems({QStringLiteral("Premier"), QStringLiteral("Second")});
     SetHint(m_drawOfDayCombo, QStringLiteral("Sélection du 1er ou 2ème Tirage"));
     connect(m_drawOfDayCombo, &QComboBox::currentIndexChanged, this, [this] { DrawOfDayChange(); });
 
     m_communs = new QToolButton(this);
-    m_communs->setObjectName(QStringLiteral("CommunsButton"));
+    m_communs->setObjectName(QLatin1String(ResultatsTabNames::Communs));
     m_communs->setText(QStringLiteral("Communs"));
     m_communs->setCheckable(true);
     m_communs->setGeometry(686, 8, 90, 24);
@@ -350,13 +352,13 @@ void ResultatsTab::Build() {
     connect(m_communs, &QToolButton::clicked, this, [this] { CommunsButtonClick(m_communs); });
 
     m_labelTirageNum = new ShadowLabel(this);
-    m_labelTirageNum->setObjectName(QStringLiteral("LabelTirageNum"));
+    m_labelTirageNum->setObjectName(QLatin1String(ResultatsTabNames::LabelTirageNum));
     m_labelTirageNum->setGeometry(316, 40, 64, 22);
     m_labelTirageAn = new ShadowLabel(this);
-    m_labelTirageAn->setObjectName(QStringLiteral("LabelTirageAn"));
+    m_labelTirageAn->setObjectName(QLatin1String(ResultatsTabNames::LabelTirageAn));
     m_labelTirageAn->setGeometry(384, 40, 80, 22);
     m_labelDate = new ShadowLabel(this);
-    m_labelDate->setObjectName(QStringLiteral("LabelDate"));
+    m_labelDate->setObjectName(QLatin1String(ResultatsTabNames::LabelDate));
     m_labelDate->setGeometry(468, 40, 118, 22);
     SetHint(m_labelDate, QStringLiteral("Tirages à saisir jusqu'à la date du jour"));
     for (ShadowLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate}) {
@@ -368,19 +370,18 @@ void ResultatsTab::Build() {
     }
 
     m_nbTirages = new QLabel(this);
-    m_nbTirages->setObjectName(QStringLiteral("RxLabelNbTirages"));
+    m_nbTirages->setObjectName(QLatin1String(ResultatsTabNames::NbTirages));
     m_nbTirages->setGeometry(686, 38, 90, 26);
     m_nbTirages->setAlignment(Qt::AlignCenter);
     m_nbTirages->setStyleSheet(LabelStyle(BoardColors::NbTirages));
 
     auto* joker = new QLabel(QStringLiteral("JOKER+"), this);
-    // Not "LabelJoker": that is the count of the JOKER+ entry.
-    joker->setObjectName(QStringLiteral("LabelJokerTitre"));
+    joker->setObjectName(QLatin1String(ResultatsTabNames::LabelJoker));
     joker->setGeometry(316, 70, 52, 22);
     joker->setFont(BoldFont(9));
     m_labelJoker = joker;
     m_jokerEdit = new QLineEdit(this);
-    m_jokerEdit->setObjectName(QStringLiteral("MaskEdit2"));
+    m_jokerEdit->setObjectName(QLatin1String(ResultatsTabNames::JokerEdit));
     // A display, whatever its class: the menu of a masked field.
     m_services.MenuEdition->Attach(m_jokerEdit, FieldKind::MaskEdit);
     m_jokerEdit->setGeometry(370, 70, 122, 22);
@@ -390,12 +391,12 @@ void ResultatsTab::Build() {
     SetHint(m_jokerEdit, QStringLiteral("Numéro Joker+"));
 
     auto* multiplicateur = new QLabel(QStringLiteral("Multiplicateur"), this);
-    multiplicateur->setObjectName(QStringLiteral("LabelMultiplicateur"));
+    multiplicateur->setObjectName(QLatin1String(ResultatsTabNames::LabelMulti));
     multiplicateur->setGeometry(496, 70, 94, 22);
     multiplicateur->setFont(BoldFont(9));
     m_labelMulti = multiplicateur;
     m_multiplierList = new QListWidget(this);
-    m_multiplierList->setObjectName(QStringLiteral("RxCheckListBox13"));
+    m_multiplierList->setObjectName(QLatin1String(ResultatsTabNames::MultiplierList));
     ProgramCursors::Attach(m_multiplierList, CursorIndex::Hand);
     m_multiplierList->setGeometry(592, 68, 184, 26);
     m_multiplierList->setFlow(QListView::LeftToRight);
@@ -416,28 +417,28 @@ void ResultatsTab::Build() {
     ShowMultiplier(none);
 
     m_drawnPanel = new QWidget(this);
-    m_drawnPanel->setObjectName(QStringLiteral("Panel2"));
+    m_drawnPanel->setObjectName(QLatin1String(ResultatsTabNames::DrawnPanel));
     m_drawnPanel->setGeometry(316, 102, 412, 92);
     for (int p = 1; p <= 20; ++p) {
         auto* box = new BoardButton(m_drawnPanel);
-        box->setObjectName(QStringLiteral("Label%1").arg(p));
+        box->setObjectName(ResultatsTabNames::Box(p));
         box->setFont(BoldFont(11));
         box->setGeometry(9 + 40 * ((p - 1) % 10), 9 + 40 * ((p - 1) / 10), 34, 34);
         m_boxes[static_cast<size_t>(p - 1)] = box;
     }
 
     m_nsel = new ShadowLabel(QStringLiteral("0"), this);
-    m_nsel->setObjectName(QStringLiteral("Nsel"));
+    m_nsel->setObjectName(QLatin1String(ResultatsTabNames::Nsel));
     m_nsel->setGeometry(640, 202, 40, 26);
     SetHint(m_nsel, QStringLiteral("|Total des numéros du choix libre"));
     m_nsel->setStyleSheet(LabelStyle(BoardColors::CouleurTirage));
     m_tsel = new ShadowLabel(QStringLiteral("0"), this);
-    m_tsel->setObjectName(QStringLiteral("Tsel"));
+    m_tsel->setObjectName(QLatin1String(ResultatsTabNames::Tsel));
     m_tsel->setGeometry(686, 202, 40, 26);
     SetHint(m_tsel, QStringLiteral("|Numéros sortis parmi votre choix libre"));
     m_tsel->setStyleSheet(LabelStyle(BoardColors::Tsel));
     m_tcom = new ShadowLabel(QStringLiteral("0"), this);
-    m_tcom->setObjectName(QStringLiteral("Tcom"));
+    m_tcom->setObjectName(QLatin1String(ResultatsTabNames::Tcom));
     m_tcom->setGeometry(732, 202, 40, 26);
     SetHint(m_tcom, QStringLiteral("|Total des numéros communs"));
     m_tcom->setStyleSheet(LabelStyle(BoardColors::Fuchsia));
@@ -450,79 +451,81 @@ void ResultatsTab::Build() {
     }
 
     m_labelMode = new ShadowLabel(QStringLiteral("Mode Mise à jour"), this);
-    m_labelMode->setObjectName(QStringLiteral("RxLabelMode"));
+    m_labelMode->setObjectName(QLatin1String(ResultatsTabNames::LabelMode));
     m_labelMode->setGeometry(316, 238, 300, 32);
     m_labelMode->setFont(BoldFont(16));
     m_labelGrillesVides = new ShadowLabel(QStringLiteral("Plus de Grilles en mémoire..."), this);
-    m_labelGrillesVides->setObjectName(QStringLiteral("LabelGrillesVides"));
+    m_labelGrillesVides->setObjectName(QLatin1String(ResultatsTabNames::LabelGrillesVides));
     m_labelGrillesVides->setGeometry(316, 272, 300, 24);
     m_labelGrillesVides->setFont(BoldFont(11));
     m_labelGrillesVides->hide();
     SetModeLabelShown(m_labelMode, true);
     SetModeLabelShown(m_labelGrillesVides, true);
     m_blinkTimer = new QTimer(this);
-    m_blinkTimer->setObjectName(QStringLiteral("Timer2"));
+    m_blinkTimer->setObjectName(QLatin1String(ResultatsTabNames::BlinkTimer));
     m_blinkTimer->setInterval(BoardRules::IntervalleClignotementMs);
     connect(m_blinkTimer, &QTimer::timeout, this, &ResultatsTab::BlinkTimerTick);
 
     m_reInit = new QPushButton(QStringLiteral("&Choix libre"), this);
-    m_reInit->setObjectName(QStringLiteral("ReInit"));
+    m_reInit->setObjectName(QLatin1String(ResultatsTabNames::ReInit));
     m_reInit->setGeometry(316, 304, 120, 28);
     SetHint(m_reInit, QStringLiteral("Sélection libre de numéros à vérifier"));
     connect(m_reInit, &QPushButton::clicked, this, [this] { ReInitClick(m_reInit); });
 
     m_deSelect = new QPushButton(QStringLiteral("Désélectionner les &boutons"), this);
-    m_deSelect->setObjectName(QStringLiteral("DeSelect"));
+    m_deSelect->setObjectName(QLatin1String(ResultatsTabNames::DeSelect));
     m_deSelect->setGeometry(316 + (412 - 170) / 2, 202, 170, 26);
     connect(m_deSelect, &QPushButton::clicked, this, [this] { DeSelectClick(m_deSelect); });
 
     auto tool = [this](QPushButton*& b, const char* name, const QString& caption, const QString& hint, QRect at,
                        void (ResultatsTab::*handler)()) {
         b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
+        b->setObjectName(QLatin1String(name));
         b->setGeometry(at);
         SetHint(b, hint);
         connect(b, &QPushButton::clicked, this, handler);
         m_freeChoiceTools.push_back(b);
     };
-    tool(m_histoCL, "HistoCL", QStringLiteral("His"), QStringLiteral("Copier la sélection de l'historique vers Choix Libre"),
-         {316, 340, 40, 24}, &ResultatsTab::HistoCLClick);
-    tool(m_grilleCL, "GrilleCL", QStringLiteral("Grl"),
+    tool(m_histoCL, ResultatsTabNames::HistoCL, QStringLiteral("His"),
+         QStringLiteral("Copier la sélection de l'historique vers Choix Libre"), {316, 340, 40, 24},
+         &ResultatsTab::HistoCLClick);
+    tool(m_grilleCL, ResultatsTabNames::GrilleCL, QStringLiteral("Grl"),
          QStringLiteral("Sélection Grille Combinaisons vers Choix Libre|Copier la sélection de la Grille de l'onglet "
                         "Combinaisons vers Choix Libre"),
          {360, 340, 40, 24}, &ResultatsTab::GrilleCLClick);
-    tool(m_selCL, "SelCL", QStringLiteral("Sel"),
+    tool(m_selCL, ResultatsTabNames::SelCL, QStringLiteral("Sel"),
          QStringLiteral("Sélection active de l'onglet Sélections vers Choix Libre|Copier la sélection active de l'onglet "
                         "Sélections vers Choix Libre"),
          {404, 340, 40, 24}, &ResultatsTab::SelCLClick);
-    tool(m_clGrille, "CLGrille", QStringLiteral("Grl"),
+    tool(m_clGrille, ResultatsTabNames::ClGrille, QStringLiteral("Grl"),
          QStringLiteral("Sélection Choix Libre vers Grille Combinaisons|Copier le Choix Libre vers la sélection de la "
                         "Grille de l'onglet Combinaisons"),
          {456, 340, 40, 24}, &ResultatsTab::CLGrilleClick);
-    tool(m_clSel, "CLSel", QStringLiteral("Sel"), QStringLiteral("Copie du Choix Libre vers l'onglet Sélections"),
-         {500, 340, 40, 24}, &ResultatsTab::CLSelClick);
-    tool(m_aleatoireCL, "AleatoireCL", QStringLiteral("Aléatoire"),
+    tool(m_clSel, ResultatsTabNames::ClSel, QStringLiteral("Sel"),
+         QStringLiteral("Copie du Choix Libre vers l'onglet Sélections"), {500, 340, 40, 24}, &ResultatsTab::CLSelClick);
+    tool(m_aleatoireCL, ResultatsTabNames::AleatoireCL, QStringLiteral("Aléatoire"),
          QStringLiteral("Générer aléatoirement votre choix libre"), {552, 340, 80, 24}, &ResultatsTab::AleatoireCLClick);
     m_editCL = new QLineEdit(QStringLiteral("10"), this);
-    m_editCL->setObjectName(QStringLiteral("EditCL"));
+    m_editCL->setObjectName(QLatin1String(ResultatsTabNames::EditCL));
     m_services.MenuEdition->Attach(m_editCL);
     m_editCL->setGeometry(638, 340, 34, 24);
     m_editCL->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_editCL->installEventFilter(this);
+    m_services.GardeSuppr->Attach(m_editCL);
     connect(m_editCL, &QLineEdit::textChanged, this, &ResultatsTab::EditCLChange);
     m_upDownCL = new TUpDown(m_editCL, this);
-    m_upDownCL->setObjectName(QStringLiteral("UpDownCL"));
+    m_upDownCL->setObjectName(QLatin1String(ResultatsTabNames::UpDownCL));
     m_upDownCL->setGeometry(672, 340, 17, 24);
     m_upDownCL->SetRange(1, DrawRules::NumberCount);
     m_upDownCL->SetPosition(10);
     m_labelNCL = new QLabel(QStringLiteral("Numéro(s)"), this);
-    m_labelNCL->setObjectName(QStringLiteral("LabelNCL"));
+    m_labelNCL->setObjectName(QLatin1String(ResultatsTabNames::LabelNCL));
     m_labelNCL->setGeometry(694, 340, 80, 24);
     m_freeChoiceTools.insert(m_freeChoiceTools.end(), {m_editCL, m_upDownCL, m_labelNCL, m_deSelect});
     for (QWidget* w : m_freeChoiceTools) w->hide();
 
     m_disposition = new QCheckBox(QStringLiteral("&Disposition"), this);
-    m_disposition->setObjectName(QStringLiteral("CheckBoxDisposition"));
+    m_disposition->setObjectName(QLatin1String(ResultatsTabNames::Disposition));
     m_disposition->setGeometry(316, 404, 120, 22);
     SetHint(m_disposition, QStringLiteral("Changer la disposition des numéros sur la grille|Changer la disposition des "
                                           "numéros (nouvelle et ancienne grille)"));
@@ -530,7 +533,7 @@ void ResultatsTab::Build() {
     connect(m_disposition, &QCheckBox::clicked, this, [this] { CheckBoxDispositionClick(m_disposition); });
 
     m_exit = new QPushButton(QStringLiteral("&Quitter"), this);
-    m_exit->setObjectName(QStringLiteral("Exit"));
+    m_exit->setObjectName(QLatin1String(ResultatsTabNames::Exit));
     m_exit->setGeometry(700, 493, 80, 25);
     connect(m_exit, &QPushButton::clicked, this, &ResultatsTab::ExitClick);
 

@@ -1,4 +1,5 @@
 #include "draws/TMontantJackpotBox.h"
+#include "draws/TMontantJackpotBoxNames.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -96,7 +97,7 @@ void FitItems(QListWidget* list, int height, int width = -1) {
 TMontantJackpotBox::TMontantJackpotBox(Session& session, Services& services, const IntervalSource& numeros,
                                        QWidget* parent)
     : TFormC(parent), m_session(session), m_services(services), m_numerosInterval(numeros) {
-    setObjectName(QStringLiteral("TMontantJackpotBox"));
+    setObjectName(QLatin1String(TMontantJackpotBoxNames::FilterBox));
     setWindowTitle(Tr(DrawTexts::FiltreCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Build();
@@ -112,16 +113,18 @@ void TMontantJackpotBox::Build() {
     Label(this, DrawTexts::FiltreEntete, QRect(10, 8, 587, 20));
 
     Label(this, DrawTexts::FiltreTirages, QRect(10, 34, 170, 18));
-    m_tirages = CheckList(this, "RxCheckListBox1", Items(DrawTexts::TirageItems), QRect(10, 52, 170, 62));
+    m_tirages =
+        CheckList(this, TMontantJackpotBoxNames::Tirages, Items(DrawTexts::TirageItems), QRect(10, 52, 170, 62));
     Label(this, DrawTexts::FiltreMois, QRect(10, 120, 170, 18));
-    m_mois = CheckList(this, "RxCheckListBox4", Items(DrawTexts::MoisItems), QRect(10, 138, 170, 230));
-    m_decocherMois = Button(this, "ButtonDecocher", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(10, 372, 170, 24));
+    m_mois = CheckList(this, TMontantJackpotBoxNames::Mois, Items(DrawTexts::MoisItems), QRect(10, 138, 170, 230));
+    m_decocherMois = Button(this, TMontantJackpotBoxNames::DecocherMois, DrawTexts::Decocher, DrawTexts::DecocherHint,
+                            QRect(10, 372, 170, 24));
 
     // The dates take all the room between the months and the days: six numbers to a row.
     Label(this, DrawTexts::FiltreDates, QRect(189, 34, 252, 18));
     QStringList dates;
     for (int d = 1; d <= 31; ++d) dates << QString::number(d);
-    m_dates = CheckList(this, "RxCheckListBox2", dates, QRect(189, 52, 252, 186));
+    m_dates = CheckList(this, TMontantJackpotBoxNames::Dates, dates, QRect(189, 52, 252, 186));
     // Six columns, filled row by row.
     m_dates->setFlow(QListView::LeftToRight);
     m_dates->setWrapping(true);
@@ -131,11 +134,14 @@ void TMontantJackpotBox::Build() {
     auto* compact = new CompactChecks;
     compact->setParent(this);
     m_dates->setStyle(compact);
-    m_decocherDates = Button(this, "Button1", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(189, 242, 252, 24));
+    m_decocherDates = Button(this, TMontantJackpotBoxNames::DecocherDates, DrawTexts::Decocher, DrawTexts::DecocherHint,
+                             QRect(189, 242, 252, 24));
 
     Label(this, DrawTexts::FiltreJours, QRect(450, 34, 147, 18));
-    m_jours = CheckList(this, "RxCheckListBox3", Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));
-    m_decocherJours = Button(this, "Button2", DrawTexts::Decocher, DrawTexts::DecocherHint, QRect(450, 196, 147, 24));
+    m_jours =
+        CheckList(this, TMontantJackpotBoxNames::Jours, Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));
+    m_decocherJours = Button(this, TMontantJackpotBoxNames::DecocherJours, DrawTexts::Decocher, DrawTexts::DecocherHint,
+                             QRect(450, 196, 147, 24));
 
     auto* intervalle = new QGroupBox(Tr(DrawTexts::FiltreIntervalle), this);
     intervalle->setGeometry(195, 276, 402, 122);
@@ -145,7 +151,7 @@ void TMontantJackpotBox::Build() {
     SetHint(ts, Tr(DrawTexts::TsHint));
     for (int i = 0; i < 2; ++i) {
         auto* edit = new SpinEdit(intervalle);
-        edit->setObjectName(i == 0 ? QStringLiteral("RxSpinEditStats") : QStringLiteral("RxSpinEditStats2"));
+        edit->setObjectName(QLatin1String(i == 0 ? TMontantJackpotBoxNames::Inf : TMontantJackpotBoxNames::Sup));
         edit->setGeometry(44, 28 + 32 * i, 90, 22);
         edit->setMaxLength(5);
         edit->SetRange(1, 1);
@@ -157,17 +163,24 @@ void TMontantJackpotBox::Build() {
     }
     connect(m_inf, &SpinEdit::Changed, this, &TMontantJackpotBox::LowerDrawChanged);
     connect(m_sup, &SpinEdit::Changed, this, &TMontantJackpotBox::UpperDrawChanged);
-    m_entier = Button(intervalle, "Button5", DrawTexts::Entier, DrawTexts::EntierHint, QRect(150, 26, 110, 26));
-    m_numeros = Button(intervalle, "Button3", DrawTexts::Numeros, DrawTexts::NumerosHint, QRect(270, 26, 120, 26));
-    m_combinaisons =
-        Button(intervalle, "Button4", DrawTexts::Combinaisons, DrawTexts::CombinaisonsHint, QRect(150, 58, 240, 26));
+    m_entier = Button(intervalle, TMontantJackpotBoxNames::Entier, DrawTexts::Entier, DrawTexts::EntierHint,
+                      QRect(150, 26, 110, 26));
+    m_numeros = Button(intervalle, TMontantJackpotBoxNames::Numeros, DrawTexts::Numeros, DrawTexts::NumerosHint,
+                       QRect(270, 26, 120, 26));
+    m_combinaisons = Button(intervalle, TMontantJackpotBoxNames::Combinaisons, DrawTexts::Combinaisons,
+                            DrawTexts::CombinaisonsHint, QRect(150, 58, 240, 26));
 
-    m_reinitialiser = Button(this, "BitBtn3", DrawTexts::Reinitialiser, DrawTexts::ReinitialiserHint, QRect(10, 410, 190, 30));
-    m_ouvrir = Button(this, "ButtonOuvrirSlt", DrawTexts::OuvrirFiltre, DrawTexts::OuvrirFiltreHint, QRect(206, 410, 190, 30));
-    m_sauver = Button(this, "ButtonSauverSlt", DrawTexts::SauverFiltre, DrawTexts::SauverFiltreHint, QRect(402, 410, 195, 30));
-    m_baseTotale = Button(this, "BitBtnOK", DrawTexts::BaseTotale, DrawTexts::BaseTotaleHint, QRect(10, 488, 190, 34));
-    m_historique = Button(this, "BitBtn1", DrawTexts::Historique, DrawTexts::HistoriqueHint, QRect(206, 488, 190, 34));
-    m_annuler = Button(this, "BitBtn2", DrawTexts::Annuler, nullptr, QRect(402, 488, 195, 34));
+    m_reinitialiser = Button(this, TMontantJackpotBoxNames::Reinitialiser, DrawTexts::Reinitialiser,
+                             DrawTexts::ReinitialiserHint, QRect(10, 410, 190, 30));
+    m_ouvrir = Button(this, TMontantJackpotBoxNames::Ouvrir, DrawTexts::OuvrirFiltre, DrawTexts::OuvrirFiltreHint,
+                      QRect(206, 410, 190, 30));
+    m_sauver = Button(this, TMontantJackpotBoxNames::Sauver, DrawTexts::SauverFiltre, DrawTexts::SauverFiltreHint,
+                      QRect(402, 410, 195, 30));
+    m_baseTotale = Button(this, TMontantJackpotBoxNames::BaseTotale, DrawTexts::BaseTotale, DrawTexts::BaseTotaleHint,
+                          QRect(10, 488, 190, 34));
+    m_historique = Button(this, TMontantJackpotBoxNames::Historique, DrawTexts::Historique, DrawTexts::HistoriqueHint,
+                          QRect(206, 488, 190, 34));
+    m_annuler = Button(this, TMontantJackpotBoxNames::Annuler, DrawTexts::Annuler, nullptr, QRect(402, 488, 195, 34));
     m_annuler->setAutoDefault(false);
 
     connect(m_decocherMois, &QPushButton::clicked, this, &TMontantJackpotBox::UncheckMonthsClick);

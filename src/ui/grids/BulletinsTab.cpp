@@ -111,6 +111,7 @@ void BulletinsTab::BuildOptions() {
     m_slipNumberEdit->setMaxLength(4);
     m_slipNumberEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_slipNumberEdit));
     SetHint(m_slipNumberEdit, Tr(BulletinTexts::SlipNumberHint));
+    m_services.GardeSuppr->Attach(m_slipNumberEdit);
     m_slipNumberUpDown = new TUpDown(m_slipNumberEdit, this);
     m_slipNumberUpDown->setObjectName(QStringLiteral("UpDown21"));
     m_slipNumberUpDown->setGeometry(104, 272, 17, 22);

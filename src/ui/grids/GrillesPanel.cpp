@@ -127,6 +127,7 @@ void GrillesPanel::Build() {
     m_grilleNumberEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
     m_grilleNumberEdit->setAlignment(Qt::AlignCenter);
     m_grilleNumberEdit->installEventFilter(this);
+    m_services.GardeSuppr->Attach(m_grilleNumberEdit);
     connect(m_grilleNumberEdit, &QLineEdit::textChanged, this, &GrillesPanel::GrilleNumberChanged);
     m_grilleNumberUpDown = new TUpDown(m_grilleNumberEdit, tab);
     m_grilleNumberUpDown->setObjectName(QStringLiteral("UpDown1"));

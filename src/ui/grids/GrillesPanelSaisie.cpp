@@ -13,6 +13,7 @@
 #include "session/Session.h"
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/KeyFilters.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
@@ -111,6 +112,7 @@ void GrillesPanel::BuildSaisie() {
     m_randomGridCountEdit->setAlignment(Qt::AlignCenter);
     SetHint(m_randomGridCountEdit, Text(GrilleTexts::RandomGridCountHint));
     m_randomGridCountEdit->installEventFilter(this);
+    m_services.GardeSuppr->Attach(m_randomGridCountEdit);
     connect(m_randomGridCountEdit, &QLineEdit::textChanged, this, &GrillesPanel::RandomGridCountChanged);
     m_randomGridCountUpDown = new TUpDown(m_randomGridCountEdit, tab);
     m_randomGridCountUpDown->setObjectName(QStringLiteral("UpDown22"));

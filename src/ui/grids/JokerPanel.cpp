@@ -10,6 +10,7 @@
 #include "grids/RecuTexts.h"
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/KeyFilters.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
@@ -77,6 +78,7 @@ void JokerPanel::Build() {
     m_otherCountEdit->setObjectName(QStringLiteral("Edit26"));
     m_services.MenuEdition->Attach(m_otherCountEdit);
     m_otherCountEdit->setRange(0, RecuTexts::MaxJokers);
+    m_services.GardeSuppr->Attach(m_otherCountEdit);
     m_validateCountButton = new QPushButton(QStringLiteral("&Valider"), m_countGroup);
     m_validateCountButton->setObjectName(QStringLiteral("Button87"));
     grid->addWidget(m_nonParticipant, 2, 0, 1, 3, Qt::AlignLeft);

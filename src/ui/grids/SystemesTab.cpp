@@ -329,6 +329,7 @@ void SystemesTab::BuildMemoire() {
     m_shownGridEdit->setMaxLength(5);
     m_shownGridEdit->setAlignment(Qt::AlignCenter);
     m_shownGridEdit->installEventFilter(this);
+    m_services.GardeSuppr->Attach(m_shownGridEdit);
     connect(m_shownGridEdit, &QLineEdit::textChanged, this, [this] {
         if (m_shownGridEditWired) ShownGridEdited();
     });

@@ -10,6 +10,7 @@
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/KeyFilters.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
 #include "app/CursorSizes.h"
@@ -156,6 +157,7 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     m_services.MenuEdition->Attach(m_randomAbsoluteCountEdit);
     m_randomAbsoluteCountEdit->setGeometry(172, 152, 28, 20);
     SetHint(m_randomAbsoluteCountEdit, Utf8(RandomAbsoluteCountHint));
+    m_services.GardeSuppr->Attach(m_randomAbsoluteCountEdit);
     m_randomAbsoluteCountUpDown = Named(new TUpDown(m_randomAbsoluteCountEdit, this), "UpDown25");
     m_randomAbsoluteCountUpDown->setGeometry(200, 152, 14, 20);
     m_randomAbsoluteCountUpDown->SetRange(1, 70);
@@ -164,6 +166,7 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     m_services.MenuEdition->Attach(m_randomSecondaryCountEdit);
     m_randomSecondaryCountEdit->setGeometry(218, 152, 28, 20);
     SetHint(m_randomSecondaryCountEdit, Utf8(RandomSecondaryCountHint));
+    m_services.GardeSuppr->Attach(m_randomSecondaryCountEdit);
     m_randomSecondaryCountUpDown = Named(new TUpDown(m_randomSecondaryCountEdit, this), "UpDown26");
     m_randomSecondaryCountUpDown->setGeometry(246, 152, 14, 20);
     m_randomSecondaryCountUpDown->SetRange(0, 69);

@@ -1,4 +1,5 @@
 #include "widgets/AlertWindow.h"
+#include "widgets/AlertWindowNames.h"
 
 #include "widgets/Fonts.h"
 
@@ -35,7 +36,7 @@ QPixmap CalculPicture(int size) {
 
 AlertWindow::AlertWindow(const QStringList& lines, double points, QWidget* owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), m_owner(owner) {
-    setObjectName(QStringLiteral("AdvAlertWindow1"));
+    setObjectName(QLatin1String(AlertWindowNames::AlertWindow));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(this);
@@ -46,7 +47,7 @@ AlertWindow::AlertWindow(const QStringList& lines, double points, QWidget* owner
     picture->setPixmap(CalculPicture(QFontMetrics(font).height() * 2));
     layout->addWidget(picture);
     m_text = new QLabel(lines.join(u'\n'), this);
-    m_text->setObjectName(QStringLiteral("AdvAlertWindow1Text"));
+    m_text->setObjectName(QLatin1String(AlertWindowNames::Text));
     m_text->setFont(font);
     layout->addWidget(m_text);
     m_timer = new QTimer(this);

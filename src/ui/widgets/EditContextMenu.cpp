@@ -1,4 +1,5 @@
 #include "widgets/EditContextMenu.h"
+#include "widgets/EditContextMenuNames.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -27,14 +28,14 @@ bool HasSelection(QWidget* field) {
 }  // namespace
 
 EditContextMenu::EditContextMenu(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("EditContextMenu"));
+    setObjectName(QLatin1String(EditContextMenuNames::EditContextMenu));
     m_menu = new QMenu();
-    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_menu->setObjectName(QLatin1String(EditContextMenuNames::Menu));
     connect(this, &QObject::destroyed, m_menu, &QObject::deleteLater);
     m_copier = m_menu->addAction(QStringLiteral("Co&pier"));
-    m_copier->setObjectName(QStringLiteral("Copier1"));
+    m_copier->setObjectName(QLatin1String(EditContextMenuNames::Copier));
     m_coller = m_menu->addAction(QStringLiteral("C&oller"));
-    m_coller->setObjectName(QStringLiteral("Coller1"));
+    m_coller->setObjectName(QLatin1String(EditContextMenuNames::Coller));
     m_coller->setEnabled(false);
     connect(m_copier, &QAction::triggered, this, &EditContextMenu::CopyClicked);
     connect(m_coller, &QAction::triggered, this, &EditContextMenu::PasteClicked);

@@ -33,11 +33,6 @@ void DeleteKeyGuard::Attach(QWidget* field) {
     connect(field, &QObject::destroyed, this, [this, field] { m_madeReadOnly.remove(field); });
 }
 
-void DeleteKeyGuard::AttachNamed(QWidget* root, const QStringList& names) {
-    for (const QString& name : names)
-        for (QWidget* w : root->findChildren<QWidget*>(name)) Attach(w);
-}
-
 bool DeleteKeyGuard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     if (static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Delete) {

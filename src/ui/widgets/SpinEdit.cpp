@@ -1,4 +1,5 @@
 #include "widgets/SpinEdit.h"
+#include "widgets/SpinEditNames.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -28,10 +29,10 @@ std::optional<int> ReadDigits(const QString& text) {
 SpinEdit::SpinEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_up = new QToolButton(this);
-    m_up->setObjectName(QStringLiteral("Haut"));
+    m_up->setObjectName(QLatin1String(SpinEditNames::Up));
     m_up->setArrowType(Qt::UpArrow);
     m_down = new QToolButton(this);
-    m_down->setObjectName(QStringLiteral("Bas"));
+    m_down->setObjectName(QLatin1String(SpinEditNames::Down));
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {m_up, m_down}) {
         b->setFocusPolicy(Qt::NoFocus);

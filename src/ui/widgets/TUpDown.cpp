@@ -1,4 +1,5 @@
 #include "widgets/TUpDown.h"
+#include "widgets/TUpDownNames.h"
 
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -7,10 +8,10 @@
 
 TUpDown::TUpDown(QLineEdit* associate, QWidget* parent) : QWidget(parent), m_associate(associate) {
     m_up = new QToolButton(this);
-    m_up->setObjectName(QStringLiteral("Haut"));
+    m_up->setObjectName(QLatin1String(TUpDownNames::Up));
     m_up->setArrowType(Qt::UpArrow);
     m_down = new QToolButton(this);
-    m_down->setObjectName(QStringLiteral("Bas"));
+    m_down->setObjectName(QLatin1String(TUpDownNames::Down));
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {m_up, m_down}) {
         b->setFocusPolicy(Qt::NoFocus);

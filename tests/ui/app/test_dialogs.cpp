@@ -1,3 +1,4 @@
+#include "app/TaskDialogNames.h"
 #include "app/FormBases.h"
 #include "app/QtDialogService.h"
 #include "app/WindowPlacement.h"
@@ -181,8 +182,8 @@ private slots:
             service.SetScale(f);
             const std::unique_ptr<TaskDialog> d = service.Build(QtDialogService::OkCancelSetup("i", "t", "c"));
             QCOMPARE(d->font().pointSize(), c.fontSize);
-            QCOMPARE(d->findChild<QLabel*>(QStringLiteral("content"))->font().pointSize(), c.fontSize);
-            QVERIFY(d->findChild<QLabel*>(QStringLiteral("instruction"))->font().pointSizeF() > c.fontSize);
+            QCOMPARE(d->findChild<QLabel*>(QLatin1String(TaskDialogNames::Content))->font().pointSize(), c.fontSize);
+            QVERIFY(d->findChild<QLabel*>(QLatin1String(TaskDialogNames::Instruction))->font().pointSizeF() > c.fontSize);
             QCOMPARE(d->minimumWidth(), DialogMinimumWidth(c.fontSize));
             QVERIFY(d->width() >= d->minimumWidth());
         }

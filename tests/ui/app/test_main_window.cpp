@@ -1,3 +1,7 @@
+#include "app/MainStatusBarNames.h"
+#include "app/ShellButtonsNames.h"
+#include "app/TKenoMainFormNames.h"
+#include "draws/ResultatsTabNames.h"
 #include "app/AppTexts.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "history/HistoriquesTabNames.h"
@@ -268,13 +272,14 @@ private slots:
     // Arial's metrics, also those restyled by a style sheet.
     void controlFontsFollowTheDesignSizes() {
         struct Sizes {
-            const char* name;
+            QString name;
             int wide, small;  // points on a 1920 x 1040 and an 800 x 560 work area, 96 pixels per inch
         };
         const Sizes controls[] = {
-            {"Button1", 29, 16},   {"LabelDate", 32, 17}, {"Theme", 11, 6},     {"Edit2", 20, 11},
-            {"RxLabel21", 25, 13}, {HistoriquesTabNames::HeadingLabel, 23, 12}, {EtudeEcartsTabNames::Title, 25, 13},
-            {"Edit23", 20, 11},    {"CGauge5", 9, 5},     {"PageControl1", 18, 10}, {"StatusBar1", 16, 9},
+            {ResultatsTabNames::NumberButton(1), 29, 16}, {ResultatsTabNames::LabelDate, 32, 17},
+            {ShellButtonsNames::Theme, 11, 6}, {"Edit2", 20, 11}, {"RxLabel21", 25, 13},
+            {HistoriquesTabNames::HeadingLabel, 23, 12}, {EtudeEcartsTabNames::Title, 25, 13}, {"Edit23", 20, 11},
+            {"CGauge5", 9, 5}, {TKenoMainFormNames::Pages, 18, 10}, {MainStatusBarNames::StatusBar, 16, 9},
         };
         struct Screen {
             ScreenMeasures measures;
@@ -290,38 +295,38 @@ private slots:
             QVERIFY(done.wait(3000));
             QCOMPARE(f.w.font().pointSize(), s.window);
             for (const Sizes& c : controls) {
-                QWidget* w = OwnControl(f.w, QString::fromLatin1(c.name));
-                QVERIFY2(w, c.name);
+                QWidget* w = OwnControl(f.w, c.name);
+                QVERIFY2(w, qPrintable(c.name));
                 QVERIFY2(w->font().pointSize() == (wide ? c.wide : c.small),
                          qPrintable(QStringLiteral("%1: %2").arg(c.name).arg(w->font().pointSize())));
             }
             const QFont page = f.w.Pages()->font();
-            for (const char* name : {"Exit", "ButtonAide", "Comb2Search"}) {
+            for (const char* name : {ResultatsTabNames::Exit, ShellButtonsNames::HelpButton, "Comb2Search"}) {
                 auto* w = f.w.findChild<QWidget*>(QString::fromLatin1(name));
                 QVERIFY2(w, name);
                 QCOMPARE(w->font().pointSize(), page.pointSize());
                 QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Liberation Sans"));
             }
-            QWidget* styled = OwnControl(f.w, QStringLiteral("Button1"));
+            QWidget* styled = OwnControl(f.w, ResultatsTabNames::NumberButton(1));
             QVERIFY(!styled->styleSheet().isEmpty());
             QCOMPARE(QFontInfo(styled->font()).family(), QStringLiteral("Liberation Sans"));
         }
     }
 
     // The sizes of the window's design reach only its own controls: a second window it owns
-    // keeps its fonts for the names it shares with the board ("Button1", "LabelDate").
+    // keeps its fonts for the names it shares with the board (a number button, the date label).
     void designSizesStayInTheirWindow() {
         MainWindowFixture f;
         f.platform.screen = {1920, 1080, 96, 1920, 1040};
         auto* second = new QDialog(&f.w);
         auto* clash = new QPushButton(QStringLiteral("Décocher"), second);
-        clash->setObjectName(QStringLiteral("Button1"));
+        clash->setObjectName(ResultatsTabNames::NumberButton(1));
         auto* label = new QLabel(QStringLiteral("Dates"), second);
-        label->setObjectName(QStringLiteral("LabelDate"));
+        label->setObjectName(QLatin1String(ResultatsTabNames::LabelDate));
         const int before = clash->font().pointSize();
         QVERIFY(f.w.FormCreate());
-        QCOMPARE(OwnControl(f.w, QStringLiteral("Button1"))->font().pointSize(), 29);
-        QCOMPARE(OwnControl(f.w, QStringLiteral("LabelDate"))->font().pointSize(), 32);
+        QCOMPARE(OwnControl(f.w, ResultatsTabNames::NumberButton(1))->font().pointSize(), 29);
+        QCOMPARE(OwnControl(f.w, QLatin1String(ResultatsTabNames::LabelDate))->font().pointSize(), 32);
         QCOMPARE(clash->font().pointSize(), before);
         QCOMPARE(label->font().pointSize(), before);
         QVERIFY(!(clash->font().resolveMask() & QFont::SizeResolved));
@@ -333,7 +338,7 @@ private slots:
             MainWindowFixture f;
             f.w.show();
             f.dialogs.answers = {c.answer};
-            QTest::mouseClick(Widget<QPushButton>(f.w.Resultats(), "Exit"), Qt::LeftButton);
+            QTest::mouseClick(Widget<QPushButton>(f.w.Resultats(), ResultatsTabNames::Exit), Qt::LeftButton);
             QCOMPARE(f.Count("quitnow"), 1);
             QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::QuitQuestion));
             QCOMPARE(f.dialogs.calls[0].content, QString("Faites votre choix"));
@@ -403,13 +408,13 @@ private slots:
         MainWindowFixture f;
         TKenoMainForm& w = f.w;
         w.show();
-        SetHint(Widget<QPushButton>(w.Resultats(), "Exit"),
+        SetHint(Widget<QPushButton>(w.Resultats(), ResultatsTabNames::Exit),
                 "Aucun thème actif : Paramètres d'affichage actuels du système|Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)");
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(Widget<QPushButton>(w.Resultats(), "Exit"), &enter);
+        QApplication::sendEvent(Widget<QPushButton>(w.Resultats(), ResultatsTabNames::Exit), &enter);
         QCOMPARE(w.statusBar()->currentMessage(),
                  QString("Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)"));
-        QCOMPARE(Widget<QPushButton>(w.Resultats(), "Exit")->toolTip(),
+        QCOMPARE(Widget<QPushButton>(w.Resultats(), ResultatsTabNames::Exit)->toolTip(),
                  QString("Aucun thème actif : Paramètres d'affichage actuels du système"));
     }
 

@@ -1,71 +1,111 @@
 #include "analyses/AnalysesTabNames.h"
-#include "app/FieldLists.h"
 #include "app/ControlFontTable.h"
+#include "app/ShellButtonsNames.h"
 #include "app/TKenoMainForm.h"
+#include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/PointagePageNames.h"
 #include "history/HistoriquesTabNames.h"
 #include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <map>
 
 namespace {
-// How many controls carry the name: the main window's own, or with those of the dialogs it owns.
-int Controls(QWidget& window, const QString& name, bool dialogsToo) {
+// How many of the main window's own controls carry the name.
+int Controls(QWidget& window, const QString& name) {
     int n = 0;
-    for (QWidget* w : window.findChildren<QWidget*>(name)) n += dialogsToo || w->window() == &window;
+    for (QWidget* w : window.findChildren<QWidget*>(name)) n += w->window() == &window;
     return n;
+}
+
+// The line where a field's text is typed: the field itself, or a spin box's own line.
+QLineEdit* TextLine(QWidget* field) {
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) return spin->findChild<QLineEdit*>();
+    return qobject_cast<QLineEdit*>(field);
 }
 }  // namespace
 
-// The names that tables use as keys to reach the window's controls: each must name exactly one
-// control, or a renamed or doubled control would silently lose its font or its field behaviour.
-// The font table reaches the window's own controls only; the Delete guard reaches every control
-// of that name, a dialog's too. (The edit fields are handed to the copy and paste menu by the
-// screens that make them.)
+// The font table uses names as keys to reach the window's controls: each must name exactly one of
+// the window's own controls, or a renamed or doubled control would silently lose its font. The
+// number fields are handed to the copy and paste menu and to the Delete guard by the screens that
+// make them.
 class TestNameKeys : public QObject {
     Q_OBJECT
 private slots:
     void everyKeyNamesExactlyOneControl() {
         MainWindowFixture f;
         QVERIFY(f.w.FormCreate());
-        struct Table {
-            const char* what;
-            QStringList names;
-            bool dialogsToo;
-        };
-        QStringList fonts;
-        for (const NominalFont& n : NominalFontSizes()) fonts << n.Name;
-        const Table tables[] = {{"font size", fonts, false}, {"Delete guard", DeleteGuardedFieldNames(), true}};
         QStringList wrong;
-        for (const Table& t : tables)
-            for (const QString& name : t.names)
-                if (const int n = Controls(f.w, name, t.dialogsToo); n != 1)
-                    wrong << QStringLiteral("%1 « %2 » : %3").arg(QLatin1String(t.what), name).arg(n);
+        for (const NominalFont& n : NominalFontSizes())
+            if (const int count = Controls(f.w, n.Name); count != 1)
+                wrong << QStringLiteral("taille de police « %1 » : %2").arg(n.Name).arg(count);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+    }
+
+    // Delete leaves the text of every guarded number field of the window as it is, and the next
+    // key gives the editing back. (No dialog holds such a field.)
+    void deleteLeavesEveryGuardedFieldAsItIs() {
+        MainWindowFixture f;
+        QVERIFY(f.w.FormCreate());
+        QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
+        f.w.ShowAtStart();
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
+        // Résultats: the draw number and the free choice's count; Grilles: the grid shown and the
+        // random grids' count; the JOKER+ entry's count; Sélections: the random counts; Combinaisons:
+        // the rank and the bounds; Bulletins: the slip shown; Systèmes: the grid shown.
+        QStringList fields = {ResultatsTabNames::EditTirGlob, ResultatsTabNames::EditCL, "Edit1", "Edit24", "Edit26",
+                              "Edit27", "Edit28", "EditRang", "Edit23", "Edit25"};
+        for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
+        for (const QString& name : fields) {
+            QWidget* field = Widget<QWidget>(&f.w, name);
+            QVERIFY2(field, qPrintable(name));
+            QLineEdit* line = TextLine(field);
+            QVERIFY2(line, qPrintable(name));
+            const QSignalBlocker quiet(field);
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) {
+                spin->setReadOnly(false);
+                qobject_cast<QSpinBox*>(spin)->setValue(3);
+            } else {
+                line->setReadOnly(false);
+                line->setText(QStringLiteral("3"));
+            }
+            const QString before = line->text();
+            line->setCursorPosition(0);
+            QTest::keyClick(field, Qt::Key_Delete);
+            QVERIFY2(line->text() == before, qPrintable(name + QStringLiteral(" : ") + line->text()));
+            QTest::keyClick(field, Qt::Key_End);
+            QVERIFY2(!line->isReadOnly(), qPrintable(name));
+        }
     }
 
     // Each control has one nominal size, and the table holds the design's sizes tab by tab.
     void everyControlHasOneNominalSize() {
         std::map<QString, int> sizes;
         for (const NominalFont& n : NominalFontSizes()) QVERIFY2(sizes.emplace(n.Name, n.Size).second, qPrintable(n.Name));
-        const std::pair<const char*, int> samples[] = {
-            {"Theme", 5},      {"ButtonApropos", 6}, {"RBut7", 10},     {"Button70", 13},   {"Label20", 13},
-            {"LabelDate", 14}, {"CGauge4", 4},       {"Edit19", 9},     {"Label", 13},      {"ComboBoxRNS", 6},
-            {AnalysesTabNames::Heading, 12},  {PointagePageNames::CrossLabel, 5},
-            {HistoriquesTabNames::MaxRunFigure, 13},  {EtudeEcartsTabNames::Title, 11},  {"Edit23", 9},
-            {"CGauge5", 4},    {"Label79", 14},      {"MaskEdit2", 12}, {HistoriquesTabNames::BrisesRadio, 5},
-            {"EditRang", 9},
+        namespace R = ResultatsTabNames;
+        const std::pair<QString, int> samples[] = {
+            {ShellButtonsNames::Theme, 5}, {ShellButtonsNames::AboutButton, 6}, {"RBut7", 10},
+            {R::NumberButton(70), 13},     {R::Box(20), 13},                    {R::LabelDate, 14},
+            {"CGauge4", 4},                {"Edit19", 9},                       {"Label", 13},
+            {"ComboBoxRNS", 6},            {AnalysesTabNames::Heading, 12},     {PointagePageNames::CrossLabel, 5},
+            {HistoriquesTabNames::MaxRunFigure, 13}, {EtudeEcartsTabNames::Title, 11}, {"Edit23", 9},
+            {"CGauge5", 4},                {"Label79", 14},                     {R::JokerEdit, 12},
+            {HistoriquesTabNames::BrisesRadio, 5}, {"EditRang", 9},
         };
         for (const auto& [name, size] : samples) {
-            const auto it = sizes.find(QString::fromLatin1(name));
-            QVERIFY2(it != sizes.end(), name);
+            const auto it = sizes.find(name);
+            QVERIFY2(it != sizes.end(), qPrintable(name));
             QCOMPARE(it->second, size);
         }
-        QVERIFY(!sizes.count(QStringLiteral("Button71")));
-        QVERIFY(!sizes.count(QStringLiteral("Label21")));
+        QVERIFY(!sizes.count(ResultatsTabNames::NumberButton(71)));
+        QVERIFY(!sizes.count(ResultatsTabNames::Box(21)));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "app/Scaling.h"
 #include "app/Themes.h"
 #include "comblists/CombinaisonsTab.h"
+#include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "grids/SystemesTab.h"
@@ -120,20 +121,28 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
             texts.push_back({T("onglet ") + bar->tabText(i), bar, bar->tabRect(i).adjusted(3, 3, -3, -3)});
         Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
         t.TypeDraw(QStringLiteral("100"));
-        for (const char* label : {"RxLabelMode", BoardHistoryLabelsNames::EHisto, BoardHistoryLabelsNames::BESRHisto,
-                                  BoardHistoryLabelsNames::BRHisto, BoardHistoryLabelsNames::BAPAHisto}) {
+        // The mode label blinks by taking the ground's colour: it is measured while it shows, its
+        // blinking held until then.
+        auto* blink = Widget<QTimer>(t.tab, ResultatsTabNames::BlinkTimer);
+        const bool blinking = blink->isActive();
+        auto* mode = Widget<ShadowLabel>(t.tab, ResultatsTabNames::LabelMode);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mode->palette().color(QPalette::WindowText) != mode->palette().color(QPalette::Window), 20000);
+        blink->stop();
+        for (const char* label : {ResultatsTabNames::LabelMode, BoardHistoryLabelsNames::EHisto,
+                                  BoardHistoryLabelsNames::BESRHisto, BoardHistoryLabelsNames::BRHisto,
+                                  BoardHistoryLabelsNames::BAPAHisto}) {
             auto* l = Widget<ShadowLabel>(t.tab, label);
             QVERIFY2(l->isVisible(), label);
             texts.push_back({l->text(), l, Inside(l), l->ShadowColor()});
         }
         QVERIFY(Widget<QLabel>(t.tab, BoardHistoryLabelsNames::BESRHisto)->text().startsWith(T("EA ")));
         QVERIFY(Widget<QLabel>(t.tab, BoardHistoryLabelsNames::BRHisto)->text().endsWith(T(" ou 0")));
-        // The mode label blinks for a while after the first show; it is read once it stays.
-        QTRY_VERIFY_WITH_TIMEOUT(!Widget<QTimer>(t.tab, "Timer2")->isActive(), 15000);
         {
             const QString bad = unreadable();
             QVERIFY2(bad.isEmpty(), qPrintable(bad));
         }
+        if (blinking) blink->start();
 
         // Grid entry of free-choice grids, three numbers ticked.
         Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();

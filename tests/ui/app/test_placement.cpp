@@ -1,3 +1,4 @@
+#include "draws/FiltrePanelNames.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
 
@@ -111,7 +112,7 @@ void TestPlacement::controlsStayApartAndInView() {
     ResultatsTab* board = w.Resultats();
     w.Pages()->setCurrentWidget(board);
     QCoreApplication::processEvents();
-    auto* filter = board->findChild<QWidget*>(QStringLiteral("Button75"));
+    auto* filter = board->findChild<QWidget*>(QLatin1String(FiltrePanelNames::FilterButton));
     QVERIFY(filter && filter->isVisible());
     QVERIFY2(board->rect().contains(filter->geometry()), qPrintable(Name(filter)));
     using namespace BoardHistoryLabelsNames;

@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "../../support/BoardControls.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
@@ -49,12 +50,12 @@ private slots:
              }},
             {"choix libre", [&] {
                  Widget<QCheckBox>(board, BoardHistoryLabelsNames::Infos)->click();
-                 click(Widget<QPushButton>(board, "ReInit"));
+                 click(Widget<QPushButton>(board, ResultatsTabNames::ReInit));
                  tick();
                  return true;
              }},
             {"consultation des gains", [&] {
-                 click(Widget<QPushButton>(board, "ReInit"));
+                 click(Widget<QPushButton>(board, ResultatsTabNames::ReInit));
                  click(Widget<QPushButton>(board, "Consultation"));
                  return true;
              }},

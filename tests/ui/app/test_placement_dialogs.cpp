@@ -1,3 +1,4 @@
+#include "app/TAboutBoxNames.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
 
@@ -41,7 +42,7 @@ private slots:
 
         TAboutBox about(&p.w, scale.WindowHeight, p.f.platform.Screen().PixelsPerInch);
         placement::Options scrolling;
-        scrolling.sliding << QStringLiteral("Credits");
+        scrolling.sliding << QLatin1String(TAboutBoxNames::Credits);
         QStringList faults = FaultsOfShown(about, scrolling);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 

@@ -1,3 +1,5 @@
+#include "app/ShellButtonsNames.h"
+#include "draws/ResultatsTabNames.h"
 #include "analyses/AnalysesTab.h"
 #include "analyses/AnalysesTabNames.h"
 #include "app/CursorSizes.h"
@@ -127,7 +129,7 @@ private slots:
     void themeButtonCyclesBothWays() {
         ShellWindow s(2);
         QVERIFY(s.ready);
-        QToolButton* theme = Widget<QToolButton>(&s.f.w, "Theme");
+        QToolButton* theme = Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme);
         QCOMPARE(theme->text(), U("Océan"));
         QStringList right;
         for (int i = 0; i < 5; ++i) {
@@ -138,12 +140,12 @@ private slots:
         s.LeftClick(theme);
         QCOMPARE(theme->text(), U("Système"));
         // "Système" shown with a theme active: "Appliquer" switches the theme off.
-        QCOMPARE(Widget<QToolButton>(&s.f.w, "SpeedButton1")->text(), U("Appliquer"));
-        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isEnabled() && !Widget<QToolButton>(&s.f.w, "SpeedButton2")->isEnabled());
+        QCOMPARE(Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme)->text(), U("Appliquer"));
+        QVERIFY(Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme)->isEnabled() && !Widget<QToolButton>(&s.f.w, ShellButtonsNames::StrongTheme)->isEnabled());
         s.RightClick(theme);
-        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked() && !Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
+        QVERIFY(Widget<QToolButton>(&s.f.w, ShellButtonsNames::StrongTheme)->isChecked() && !Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme)->isChecked());
         s.RightClick(theme);  // Émeraude: not the active family
-        QVERIFY(!Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked() && !Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
+        QVERIFY(!Widget<QToolButton>(&s.f.w, ShellButtonsNames::StrongTheme)->isChecked() && !Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme)->isChecked());
         QCOMPARE(theme->toolTip(), U("Thème Émeraude Fort"));
     }
 
@@ -164,8 +166,8 @@ private slots:
             QVERIFY(s.ready);
             QCOMPARE(s.f.session.ThemeActif().ThemeIndex(), c.index);
             QCOMPARE(ColorsOf(QApplication::palette())[6], c.button);
-            QCOMPARE(Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked(), c.strongPressed);
-            QCOMPARE(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked(), c.moderatePressed);
+            QCOMPARE(Widget<QToolButton>(&s.f.w, ShellButtonsNames::StrongTheme)->isChecked(), c.strongPressed);
+            QCOMPARE(Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme)->isChecked(), c.moderatePressed);
             // A chosen number that is not drawn is marked in the theme's drawn-number colour.
             const BoardState& board = s.f.session.Board();
             QCOMPARE(board.CouleurTirage, c.couleurTirage);
@@ -183,8 +185,8 @@ private slots:
         }
         ShellWindow windows(0);
         QVERIFY(windows.ready);
-        QVERIFY(!Widget<QToolButton>(&windows.f.w, "SpeedButton1")->isEnabled() && !Widget<QToolButton>(&windows.f.w, "SpeedButton2")->isEnabled());
-        QCOMPARE(Widget<QToolButton>(&windows.f.w, "Theme")->text(), U("Système"));
+        QVERIFY(!Widget<QToolButton>(&windows.f.w, ShellButtonsNames::ModerateTheme)->isEnabled() && !Widget<QToolButton>(&windows.f.w, ShellButtonsNames::StrongTheme)->isEnabled());
+        QCOMPARE(Widget<QToolButton>(&windows.f.w, ShellButtonsNames::Theme)->text(), U("Système"));
     }
 
     // Cancel writes nothing and releases the button; OK writes the key and restarts the program's
@@ -195,11 +197,11 @@ private slots:
             QVERIFY(s.ready);
             s.f.w.show();
             const QByteArray before = ReadAll(s.SettingsFile());
-            s.RightClick(Widget<QToolButton>(&s.f.w, "Theme"));  // Océan
+            s.RightClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme));  // Océan
             s.f.dialogs.answers = {101};
-            s.LeftClick(Widget<QToolButton>(&s.f.w, "SpeedButton2"));
+            s.LeftClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::StrongTheme));
             QCOMPARE(s.f.dialogs.calls.back().instruction, U("Changez l'aspect du logiciel pour le thème Océan Fort..."));
-            QVERIFY(!Widget<QToolButton>(&s.f.w, "SpeedButton2")->isChecked());
+            QVERIFY(!Widget<QToolButton>(&s.f.w, ShellButtonsNames::StrongTheme)->isChecked());
             QCOMPARE(ReadAll(s.SettingsFile()), before);
             QVERIFY(s.f.launcher.started.isEmpty());
         }
@@ -212,8 +214,8 @@ private slots:
             ShellWindow s(0);
             QVERIFY(s.ready);
             s.f.w.show();
-            for (int i = 0; i < c.family; ++i) s.RightClick(Widget<QToolButton>(&s.f.w, "Theme"));
-            s.LeftClick(c.strong ? Widget<QToolButton>(&s.f.w, "SpeedButton2") : Widget<QToolButton>(&s.f.w, "SpeedButton1"));
+            for (int i = 0; i < c.family; ++i) s.RightClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme));
+            s.LeftClick(c.strong ? Widget<QToolButton>(&s.f.w, ShellButtonsNames::StrongTheme) : Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme));
             QVERIFY(ReadAll(s.SettingsFile()).contains(c.key));
             QTRY_VERIFY(!s.f.w.isVisible());
             QCOMPARE(s.f.Count("quitnow"), 0);
@@ -225,8 +227,8 @@ private slots:
             QVERIFY(s.ready);
             s.f.w.show();
             s.f.launcher.succeed = false;
-            for (int i = 0; i < 3; ++i) s.RightClick(Widget<QToolButton>(&s.f.w, "Theme"));  // Windows
-            s.LeftClick(Widget<QToolButton>(&s.f.w, "SpeedButton1"));                          // "Appliquer"
+            for (int i = 0; i < 3; ++i) s.RightClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme));  // Windows
+            s.LeftClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme));                          // "Appliquer"
             QCOMPARE(s.f.dialogs.calls[0].instruction, U("Désactiver le thème actuel au profit des réglages du système..."));
             QVERIFY(s.f.dialogs.calls[0].content.contains(U("désactiver le thème Émeraude Fort.")));
             QVERIFY(ReadAll(s.SettingsFile()).contains("Theme=0"));
@@ -241,9 +243,9 @@ private slots:
         ShellWindow s(5);
         QVERIFY(s.ready);
         const QByteArray before = ReadAll(s.SettingsFile());
-        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
-        s.LeftClick(Widget<QToolButton>(&s.f.w, "SpeedButton1"));
-        QVERIFY(Widget<QToolButton>(&s.f.w, "SpeedButton1")->isChecked());
+        QVERIFY(Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme)->isChecked());
+        s.LeftClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme));
+        QVERIFY(Widget<QToolButton>(&s.f.w, ShellButtonsNames::ModerateTheme)->isChecked());
         QCOMPARE(s.f.dialogs.calls.back().kind, QStringLiteral("info"));
         QCOMPARE(s.f.dialogs.calls.back().instruction, U("Le thème Sable Modéré est le thème présentement actif..."));
         QCOMPARE(ReadAll(s.SettingsFile()), before);
@@ -263,12 +265,12 @@ private slots:
             return !present || QFile::copy(from, to);
         };
         QVERIFY(place(shipped + QStringLiteral("keno-aide.html"), help, true));
-        emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
+        emit Widget<QShortcut>(&s.f.w, ShellButtonsNames::HelpShortcut)->activated();
         s.f.clock.now = s.f.clock.now.addMSecs(999);
-        emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
+        emit Widget<QShortcut>(&s.f.w, ShellButtonsNames::HelpShortcut)->activated();
         QCOMPARE(s.f.launcher.opened, QStringList(help));
         s.f.clock.now = s.f.clock.now.addMSecs(1);
-        emit Widget<QShortcut>(&s.f.w, "RaccourciF1")->activated();
+        emit Widget<QShortcut>(&s.f.w, ShellButtonsNames::HelpShortcut)->activated();
         QCOMPARE(s.f.launcher.opened, QStringList({help, help}));
         QCOMPARE(s.f.Count(QStringLiteral("info")), 0);
 
@@ -301,7 +303,7 @@ private slots:
             s.f.launcher.failing = c.failing;
             s.f.launcher.opened.clear();
             s.f.dialogs.calls.clear();
-            s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonAide"));
+            s.LeftClick(Widget<QPushButton>(&s.f.w, ShellButtonsNames::HelpButton));
             QVERIFY2(s.f.launcher.opened == c.opened, c.what);
             std::vector<DialogMessage> told;
             for (const auto& call : s.f.dialogs.calls) told.push_back({call.instruction, call.title, call.content});
@@ -349,7 +351,7 @@ private slots:
     void cursorsReachTheirWidgets() {
         ShellWindow s;
         QVERIFY(s.ready);
-        const QCursor theme = Widget<QToolButton>(&s.f.w, "Theme")->cursor();
+        const QCursor theme = Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme)->cursor();
         QCOMPARE(theme.shape(), Qt::BitmapCursor);
         const ScreenMeasures screen = s.f.platform.Screen();
         const int size = CustomCursorSize(CursorIndex::Theme, screen.ScreenWidth, screen.ScreenHeight);
@@ -425,7 +427,7 @@ private slots:
         ShellWindow s;
         QVERIFY(s.ready);
         s.f.w.show();
-        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonApropos"));
+        s.LeftClick(Widget<QPushButton>(&s.f.w, ShellButtonsNames::AboutButton));
         auto* box = s.f.w.findChild<TAboutBox*>();
         QVERIFY(box);
         QTRY_VERIFY(box->isVisible());
@@ -442,7 +444,7 @@ private slots:
         const QPoint moved = box->pos();
         box->accept();
         QVERIFY(!box->isVisible());
-        s.LeftClick(Widget<QPushButton>(&s.f.w, "ButtonApropos"));
+        s.LeftClick(Widget<QPushButton>(&s.f.w, ShellButtonsNames::AboutButton));
         QTRY_VERIFY(box->isVisible());
         QCOMPARE(box->ShowCount(), 2);
         QCOMPARE(box->size(), laidOut);
@@ -456,7 +458,7 @@ private slots:
     void deleteKeyGuard() {
         ShellWindow s;
         QVERIFY(s.ready);
-        for (const char* name : {"EditTirGlob", "Edit23", "Edit27", "Edit2", "EditRang"}) {
+        for (const char* name : {ResultatsTabNames::EditTirGlob, "Edit23", "Edit27", "Edit2", "EditRang"}) {
             auto* edit = s.f.w.findChild<QLineEdit*>(QLatin1String(name));
             QVERIFY2(edit, name);
             const QSignalBlocker quiet(edit);
@@ -493,7 +495,8 @@ private slots:
         QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
         f.w.ShowAtStart();
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
-        QStringList fields = {"Edit26", "Edit1", "EditTirGlob", "Edit24", BoardHistoryLabelsNames::EditHisto, "EditCL",
+        QStringList fields = {"Edit26", "Edit1", ResultatsTabNames::EditTirGlob, "Edit24",
+                              BoardHistoryLabelsNames::EditHisto, ResultatsTabNames::EditCL,
                               "RxSpinEditStats", "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3",
                               "RxSpinEdit4", "RxSpinEdit5", "RxSpinEditDivListMem", "RxSpinEdit6",
                               AnalysesTabNames::LowerDrawEdit, AnalysesTabNames::UpperDrawEdit,
@@ -510,7 +513,7 @@ private slots:
         std::vector<Case> cases;
         for (const QString& name : fields) cases.push_back({name, MenuShown::Programme});
         // The JOKER+ fields of the board and of its entry are masked: neither item, no menu.
-        for (const char* masked : {"MaskEdit2", "MaskEdit2Saisie"}) cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
+        for (const char* masked : {ResultatsTabNames::JokerEdit, "MaskEdit2Saisie"}) cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
         EditContextMenu* menu = f.w.EditMenu();
         QStringList wrong;
         for (const Case& c : cases) {
@@ -534,7 +537,7 @@ private slots:
         ShellWindow s;
         QVERIFY(s.ready);
         EditContextMenu* menu = s.f.w.EditMenu();
-        QLineEdit* edit = Widget<QLineEdit>(s.f.w.Resultats(), "EditTirGlob");
+        QLineEdit* edit = Widget<QLineEdit>(s.f.w.Resultats(), ResultatsTabNames::EditTirGlob);
         QCOMPARE(edit->contextMenuPolicy(), Qt::CustomContextMenu);
         edit->setText(QStringLiteral("42"));
         edit->deselect();
@@ -548,7 +551,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
         QVERIFY(menu->PasteAction()->isEnabled());
 
-        QWidget* mask = Widget<QWidget>(s.f.w.Resultats(), "MaskEdit2");
+        QWidget* mask = Widget<QWidget>(s.f.w.Resultats(), ResultatsTabNames::JokerEdit);
         menu->Prepare(mask);
         QVERIFY(!menu->CopyAction()->isVisible() && !menu->PasteAction()->isVisible());
 

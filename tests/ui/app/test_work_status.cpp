@@ -1,3 +1,4 @@
+#include "app/MainStatusBarNames.h"
 #include "analyses/AnalysesTab.h"
 #include "app/AppTexts.h"
 #include "comblists/CurrentCombPanel.h"
@@ -79,7 +80,7 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
     t.w.EtudeEcarts()->SetPrintSetup(printers);
     t.w.Bulletins()->SetPrinterChoice(printers);
     QVERIFY(t.p->ImportGrilles(List({Grille(1, {1, 11, 70})})));
-    auto* panel = Widget<QLabel>(t.w.statusBar(), "StatusBar1Panel1");
+    auto* panel = Widget<QLabel>(t.w.statusBar(), MainStatusBarNames::Work);
     auto* analyses = t.w.findChild<AnalysesTab*>();
     auto* comb = t.w.findChild<CurrentCombPanel*>();
     QVERIFY(analyses && comb);

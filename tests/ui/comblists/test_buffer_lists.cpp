@@ -1,3 +1,4 @@
+#include "app/MainStatusBarNames.h"
 #include "app/KenoApplication.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/BufferLists.h"
@@ -285,7 +286,7 @@ private slots:
         QCOMPARE(w.Ids(2), (std::vector<int>{0, 2, 4}));
         QCOMPARE(w.BufferLabels(0), (QStringList{"Liste Tampon I", "liste vide...", "liste vide...", "liste vide..."}));
         QCOMPARE(w.BufferLabels(2)[0], QStringLiteral("Liste Tampon III (2 numéros)"));
-        QCOMPARE(Widget<QLabel>(w.f.w, "StatusBar1Panel1")->text(), QString());
+        QCOMPARE(Widget<QLabel>(w.f.w, MainStatusBarNames::Work)->text(), QString());
 
         // Moving from the main list keeps the order of both; the counts follow.
         w.Select(ListeId::Principale, {1, 5});
@@ -489,8 +490,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         }
-        auto* panel0 = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
-        auto* bar = Widget<QProgressBar>(w.f.w, "StatusBar1Progress");
+        auto* panel0 = Widget<QLabel>(w.f.w, MainStatusBarNames::Work);
+        auto* bar = Widget<QProgressBar>(w.f.w, MainStatusBarNames::Progress);
         QVERIFY(panel0 && bar);
         QStringList shown;  // panel 0 each time the bar moved
         QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { shown << panel0->text(); });

@@ -1,3 +1,5 @@
+#include "app/MainStatusBarNames.h"
+#include "draws/ResultatsTabNames.h"
 #include "app/AppTexts.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/BufferLists.h"
@@ -419,7 +421,7 @@ private slots:
         QPushButton* ajouter = w.Child<QPushButton>("Button71");
 
         w.f.w.Pages()->setCurrentWidget(board);
-        QTest::mouseClick(Widget<QPushButton>(board, "ReInit"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(board, ResultatsTabNames::ReInit), Qt::LeftButton);
         QVERIFY(w.f.session.Board().ChoixLibreOuvert);
         QTest::mouseClick(NumberButton(board, 7), Qt::LeftButton);
         w.f.w.Pages()->setCurrentWidget(w.tab);
@@ -443,7 +445,7 @@ private slots:
 
         // A receipt being entered: its grids stay, the chosen grids grow.
         w.f.w.Pages()->setCurrentWidget(board);
-        QTest::mouseClick(Widget<QPushButton>(board, "ReInit"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(board, ResultatsTabNames::ReInit), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ChoixLibreOuvert);
         w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};  // enter, a receipt
         QTest::mouseClick(Widget<QPushButton>(&w.f.w, "SelectGrilles"), Qt::LeftButton);
@@ -470,7 +472,7 @@ private slots:
         printer.setOutputFileName(dir.filePath(QStringLiteral("stats.pdf")));
         QVERIFY(w.panel->Imprimer(printer));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("stats.pdf"))).size() > 0);
-        auto* panel0 = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
+        auto* panel0 = Widget<QLabel>(w.f.w, MainStatusBarNames::Work);
         QVERIFY(panel0);
         QCOMPARE(panel0->text(), U(AppTexts::PrintingDone));
         QCOMPARE(printer.docName(), U(CombListsTexts::PrintJobTitle));

@@ -1,3 +1,5 @@
+#include "app/MainStatusBarNames.h"
+#include "widgets/AlertWindowNames.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
@@ -589,8 +591,8 @@ private slots:
         const CombList& list = w.f.session.ListesComb().ListeComb;
         QVERIFY(list.Count() > 1);
         QPushButton* interval = w.Child<QPushButton>("BitBtnWithColor4");
-        auto* status = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
-        auto* bar = Widget<QProgressBar>(w.f.w, "StatusBar1Progress");
+        auto* status = Widget<QLabel>(w.f.w, MainStatusBarNames::Work);
+        auto* bar = Widget<QProgressBar>(w.f.w, MainStatusBarNames::Progress);
         QVERIFY(status && bar);
         auto changeInterval = [&](int sup) {
             interval->click();
@@ -626,9 +628,9 @@ private slots:
         QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
         QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
-        auto* alert = Widget<QWidget>(w.f.w, "AdvAlertWindow1");
+        auto* alert = Widget<QWidget>(w.f.w, AlertWindowNames::AlertWindow);
         QVERIFY(alert && alert->isVisible());
-        auto* text = Widget<QLabel>(alert, "AdvAlertWindow1Text");
+        auto* text = Widget<QLabel>(alert, AlertWindowNames::Text);
         QCOMPARE(text->text(), U(CombSearchTexts::AdaptationTermineeLigne1) + u'\n' + U(CombSearchTexts::AdaptationTermineeLigne2));
         QVERIFY(focused);
         QVERIFY(QApplication::focusWidget() != alert && !alert->isAncestorOf(QApplication::focusWidget()));

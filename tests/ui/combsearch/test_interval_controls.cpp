@@ -1,3 +1,5 @@
+#include "app/MainStatusBarNames.h"
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/CombListsTexts.h"
@@ -262,7 +264,7 @@ private slots:
             QVERIFY(grilles.Append(r));
         }
         w.f.w.Pages()->setCurrentIndex(0);
-        auto* status = Widget<QLabel>(w.f.w, "StatusBar1Panel1");
+        auto* status = Widget<QLabel>(w.f.w, MainStatusBarNames::Work);
         QVERIFY(status);
         QVERIFY(QTest::qWaitForWindowExposed(&w.f.w));
         PaintedTexts painted(status);
@@ -336,7 +338,7 @@ private slots:
         auto* group2 = Widget<QWidget>(w.f.w, "GroupBox2");
         auto* button84 = Widget<QPushButton>(w.f.w, "Button84");
         // Its caption is written like the plain buttons of the board around it.
-        for (const char* name : {"ButtonAleatoire", "DeSelect"}) {
+        for (const char* name : {"ButtonAleatoire", ResultatsTabNames::DeSelect}) {
             auto* neighbour = Widget<QPushButton>(w.f.w, name);
             const QFontInfo mine(button89->font()), theirs(neighbour->font());
             QCOMPARE(mine.family(), theirs.family());

@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "app/StartupSequence.h"
 #include "app/TKenoMainForm.h"
@@ -26,23 +27,23 @@ private slots:
         ResultatsTab* tab = w.Resultats();
         // Before the first show: no draw, every number button disabled.
         for (int n = 1; n <= 70; ++n) QVERIFY(!NumberButton(tab, n)->isEnabled());
-        QCOMPARE(Widget<QDateEdit>(tab, "DateTimePicker")->maximumDate(), QDate(2022, 11, 5));
+        QCOMPARE(Widget<QDateEdit>(tab, ResultatsTabNames::Picker)->maximumDate(), QDate(2022, 11, 5));
         QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
         w.ShowAtStart();
         QVERIFY(done.wait(2000));
         QCOMPARE(f.session.Board().LigneAffichee, 99);
-        QCOMPARE(Widget<QLineEdit>(tab, "EditTirGlob")->text(), QString("100"));
-        QCOMPARE(Widget<QComboBox>(tab, "ComboBox3")->currentText(), QString("Second"));  // 4 November 2022, 20h05
-        QCOMPARE(Widget<QDateEdit>(tab, "DateTimePicker")->date(), QDate(2022, 11, 4));
+        QCOMPARE(Widget<QLineEdit>(tab, ResultatsTabNames::EditTirGlob)->text(), QString("100"));
+        QCOMPARE(Widget<QComboBox>(tab, ResultatsTabNames::DrawOfDayCombo)->currentText(), QString("Second"));  // 4 November 2022, 20h05
+        QCOMPARE(Widget<QDateEdit>(tab, ResultatsTabNames::Picker)->date(), QDate(2022, 11, 4));
         const DrawRecord& last = f.session.Draws().DrawTable.Row(99);
         for (int j = 0; j < 20; ++j) QCOMPARE(DrawnBox(tab, j + 1)->text(), QString::number(last.Numeros[j]));
         // The base is up to date the morning after the latest draw.
-        const QLabel* status = Widget<QLabel>(tab, "RxLabelNbTirages");
+        const QLabel* status = Widget<QLabel>(tab, ResultatsTabNames::NbTirages);
         QCOMPARE(status->text(), QString(QChar(kSymbolCheck)));
         QCOMPARE(status->toolTip(), QString::fromUtf8("Votre base de tirages est à jour !"));
         QVERIFY(status->statusTip().startsWith("Prochain tirage vers 13h05"));
-        QCOMPARE(Widget<QLabel>(tab, "RxLabelMode")->text(), QString("Mode Normal"));
-        QVERIFY(Widget<QTimer>(tab, "Timer2")->isActive());
+        QCOMPARE(Widget<QLabel>(tab, ResultatsTabNames::LabelMode)->text(), QString("Mode Normal"));
+        QVERIFY(Widget<QTimer>(tab, ResultatsTabNames::BlinkTimer)->isActive());
         QVERIFY(!NumberButton(tab, last.Numeros[0])->toolTip().isEmpty());
     }
 
@@ -56,7 +57,7 @@ private slots:
         ProgramFixture f(&ini);
         TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
-        QVERIFY(Widget<QCheckBox>(w.Resultats(), "CheckBoxDisposition")->isChecked());
+        QVERIFY(Widget<QCheckBox>(w.Resultats(), ResultatsTabNames::Disposition)->isChecked());
         // Button 11 heads the second column of the new ticket.
         QCOMPARE(NumberButton(w.Resultats(), 11)->pos(), QPoint(ScaleDesign(49, f.session.Echelles().EchelleEcran),
                                                                 ScaleDesign(9, f.session.Echelles().EchelleEcran)));

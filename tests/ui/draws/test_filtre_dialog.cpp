@@ -1,3 +1,6 @@
+#include "draws/FiltrePanelNames.h"
+#include "draws/ResultatsTabNames.h"
+#include "draws/TMontantJackpotBoxNames.h"
 #include "app/KenoApplication.h"
 #include "draws/DrawFilter.h"
 #include "draws/DrawTexts.h"
@@ -22,7 +25,7 @@ struct FiltreWindow : GrillesWindow {
     TMontantJackpotBox* d = nullptr;
     FiltreWindow() {
         if (!ready) return;
-        d = Widget<TMontantJackpotBox>(&w, "TMontantJackpotBox");
+        d = Widget<TMontantJackpotBox>(&w, TMontantJackpotBoxNames::FilterBox);
         d->show();
         ready = d->isVisible();
     }
@@ -30,8 +33,8 @@ struct FiltreWindow : GrillesWindow {
     SpinEdit* Spin(const char* name) const { return Widget<SpinEdit>(d, name); }
     QListWidget* List(const char* name) const { return Widget<QListWidget>(d, name); }
     QPushButton* Button(const char* name) const { return Widget<QPushButton>(d, name); }
-    QString Inf() const { return Spin("RxSpinEditStats")->text(); }
-    QString Sup() const { return Spin("RxSpinEditStats2")->text(); }
+    QString Inf() const { return Spin(TMontantJackpotBoxNames::Inf)->text(); }
+    QString Sup() const { return Spin(TMontantJackpotBoxNames::Sup)->text(); }
     void Type(SpinEdit* edit, const QString& text) {
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -62,12 +65,12 @@ private slots:
     void buttonOnTheBoard() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        QPushButton* b = Widget<QPushButton>(&g.w, "Button75");
+        QPushButton* b = Widget<QPushButton>(&g.w, FiltrePanelNames::FilterButton);
         QCOMPARE(b->text(), QString::fromUtf8("&Filtrer la base des tirages"));
         QVERIFY(b->isVisible());
-        g.Click(Widget<QPushButton>(g.tab, "ReInit"));  // free choice
+        g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));  // free choice
         QVERIFY(!b->isVisible());
-        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+        g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
         QVERIFY(b->isVisible());
     }
 
@@ -77,7 +80,7 @@ private slots:
         QVERIFY(g.ready);
         QCOMPARE(g.Inf(), QString("1"));
         QCOMPARE(g.Sup(), QString("100"));
-        QCOMPARE(g.Spin("RxSpinEditStats2")->Maximum(), g.f.session.Draws().NbTirages());
+        QCOMPARE(g.Spin(TMontantJackpotBoxNames::Sup)->Maximum(), g.f.session.Draws().NbTirages());
         const struct {
             bool upper;
             const char* text;
@@ -87,12 +90,12 @@ private slots:
                      {false, "90", "90", "90"},  {true, "250", "90", "100"}, {false, "250", "100", "100"},
                      {false, "0", "1", "100"}};
         for (const auto& s : steps) {
-            (s.upper ? g.Spin("RxSpinEditStats2") : g.Spin("RxSpinEditStats"))->setText(QString::fromLatin1(s.text));
+            (s.upper ? g.Spin(TMontantJackpotBoxNames::Sup) : g.Spin(TMontantJackpotBoxNames::Inf))->setText(QString::fromLatin1(s.text));
             QCOMPARE(g.Inf(), QString::fromLatin1(s.inf));
             QCOMPARE(g.Sup(), QString::fromLatin1(s.sup));
         }
         // Typed key by key: 250 comes back to 100 at its third digit.
-        g.Type(g.Spin("RxSpinEditStats2"), QStringLiteral("250"));
+        g.Type(g.Spin(TMontantJackpotBoxNames::Sup), QStringLiteral("250"));
         QCOMPARE(g.Sup(), QString("100"));
         // "Entier", "Numéros" (the Numéros tab's spins) and "Combinaisons" (the interval of the
         // combination statistics, whatever the list in memory holds).
@@ -102,14 +105,14 @@ private slots:
         g.f.session.Draws().TirageInf = 30;
         g.f.session.Draws().TirageSup = 70;
         g.f.session.ListesComb().ListeComb.SetInterval({12, 64});
-        g.Button("Button3")->click();
+        g.Button(TMontantJackpotBoxNames::Numeros)->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("20-50"));
-        g.Button("Button4")->click();
+        g.Button(TMontantJackpotBoxNames::Combinaisons)->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("30-70"));
-        g.Button("Button5")->click();
+        g.Button(TMontantJackpotBoxNames::Entier)->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("1-100"));
         g.f.session.Draws().TirageSup = 1;  // an upper draw of 1 stands for the whole range
-        g.Button("Button4")->click();
+        g.Button(TMontantJackpotBoxNames::Combinaisons)->click();
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("30-100"));
     }
 
@@ -128,14 +131,14 @@ private slots:
         const struct {
             QListWidget* list;
             int rows;
-        } lists[] = {{g.List("RxCheckListBox4"), 12}, {g.List("RxCheckListBox3"), 7}, {g.List("RxCheckListBox1"), 3}};
+        } lists[] = {{g.List(TMontantJackpotBoxNames::Mois), 12}, {g.List(TMontantJackpotBoxNames::Jours), 7}, {g.List(TMontantJackpotBoxNames::Tirages), 3}};
         for (const auto& l : lists) {
             const int h = qRound(l.list->contentsRect().height() / double(l.rows)) - 1;
             for (int i = 0; i < l.rows; ++i)
                 QVERIFY2(l.list->visualItemRect(l.list->item(i)).height() == h, qPrintable(l.list->objectName()));
             QVERIFY(l.list->visualItemRect(l.list->item(l.rows - 1)).bottom() < l.list->viewport()->height());
         }
-        QListWidget* dates = g.List("RxCheckListBox2");
+        QListWidget* dates = g.List(TMontantJackpotBoxNames::Dates);
         const int dateHeight = qRound(dates->contentsRect().height() * 0.1) - 1;
         QCOMPARE(dates->visualItemRect(dates->item(0)).height(), dateHeight);
         QCOMPARE(dates->visualItemRect(dates->item(6)).top(), dates->visualItemRect(dates->item(0)).bottom() + 1);
@@ -146,21 +149,21 @@ private slots:
     void closingRules() {
         FiltreWindow g;
         QVERIFY(g.ready);
-        g.Spin("RxSpinEditStats")->setText(QStringLiteral("20"));
-        g.Spin("RxSpinEditStats2")->setText(QString());  // an empty upper edit
+        g.Spin(TMontantJackpotBoxNames::Inf)->setText(QStringLiteral("20"));
+        g.Spin(TMontantJackpotBoxNames::Sup)->setText(QString());  // an empty upper edit
         const int infos = g.Infos();
-        g.Button("BitBtnOK")->click();
+        g.Button(TMontantJackpotBoxNames::BaseTotale)->click();
         QVERIFY(g.d->isVisible());
         QCOMPARE(g.Infos(), infos + 1);
         QCOMPARE(g.LastInfo(), QString::fromUtf8(DrawTexts::IntervalleInexact));
         QCOMPARE(g.f.dialogs.calls.back().title, QString("Attention"));
-        g.Button("BitBtn1")->click();
+        g.Button(TMontantJackpotBoxNames::Historique)->click();
         QVERIFY(g.d->isVisible());
-        g.Button("ButtonSauverSlt")->click();  // nor saved
+        g.Button(TMontantJackpotBoxNames::Sauver)->click();  // nor saved
         QCOMPARE(g.Infos(), infos + 3);
         QVERIFY(g.f.fileDialogs.calls.empty());
 
-        g.Button("BitBtn2")->click();
+        g.Button(TMontantJackpotBoxNames::Annuler)->click();
         QVERIFY(!g.d->isVisible());
         QCOMPARE(g.d->result(), int(TMontantJackpotBox::Annule));
         // The interval left invalid went back to the one of the opening.
@@ -169,33 +172,33 @@ private slots:
 
         // Kept between openings; the applications close with their results.
         g.d->show();
-        g.Spin("RxSpinEditStats")->setText(QStringLiteral("20"));
-        FiltreWindow::Toggle(g.List("RxCheckListBox4"), 7);
-        FiltreWindow::Toggle(g.List("RxCheckListBox1"), 2);  // "Tirage N°2 (soir)" unchecks "Tous les tirages"
-        QVERIFY(!FiltreWindow::Checked(g.List("RxCheckListBox1"), 0));
-        FiltreWindow::Toggle(g.List("RxCheckListBox1"), 2);  // the checked radio item stays checked
-        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox1"), 2));
-        g.Button("BitBtn1")->click();
+        g.Spin(TMontantJackpotBoxNames::Inf)->setText(QStringLiteral("20"));
+        FiltreWindow::Toggle(g.List(TMontantJackpotBoxNames::Mois), 7);
+        FiltreWindow::Toggle(g.List(TMontantJackpotBoxNames::Tirages), 2);  // "Tirage N°2 (soir)" unchecks "Tous les tirages"
+        QVERIFY(!FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Tirages), 0));
+        FiltreWindow::Toggle(g.List(TMontantJackpotBoxNames::Tirages), 2);  // the checked radio item stays checked
+        QVERIFY(FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Tirages), 2));
+        g.Button(TMontantJackpotBoxNames::Historique)->click();
         QVERIFY(!g.d->isVisible());
         QCOMPARE(g.d->result(), int(TMontantJackpotBox::Historique));
         g.d->show();
-        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox4"), 7));
+        QVERIFY(FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Mois), 7));
         QCOMPARE(g.Filter().Tirages, (std::array<bool, 3>{false, false, true}));
         QCOMPARE(g.Inf(), QString("20"));
 
         // The three "Décocher" and the reset.
-        FiltreWindow::Toggle(g.List("RxCheckListBox2"), 30);
-        FiltreWindow::Toggle(g.List("RxCheckListBox3"), 0);
-        g.Button("Button1")->click();
+        FiltreWindow::Toggle(g.List(TMontantJackpotBoxNames::Dates), 30);
+        FiltreWindow::Toggle(g.List(TMontantJackpotBoxNames::Jours), 0);
+        g.Button(TMontantJackpotBoxNames::DecocherDates)->click();
         QVERIFY(!g.Filter().Dates[30]);
         QVERIFY(g.Filter().Jours[0]);
-        g.Button("BitBtn3")->click();
+        g.Button(TMontantJackpotBoxNames::Reinitialiser)->click();
         DrawFilter reset;
         FirstShow(reset, g.f.session.Draws().NbTirages());
         QVERIFY(g.Filter() == reset);
-        QVERIFY(!FiltreWindow::Checked(g.List("RxCheckListBox4"), 7));
-        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox1"), 0));
-        g.Button("BitBtn2")->click();
+        QVERIFY(!FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Mois), 7));
+        QVERIFY(FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Tirages), 0));
+        g.Button(TMontantJackpotBoxNames::Annuler)->click();
     }
 
     // ".flt" in the "Filtres" folder of the data folder, made when missing; a bad file changes nothing.
@@ -206,7 +209,7 @@ private slots:
         QDir(folder).removeRecursively();
         const QString path = QDir(folder).filePath(QStringLiteral("reset.flt"));
         g.f.fileDialogs.answers = {path};
-        g.Button("ButtonSauverSlt")->click();
+        g.Button(TMontantJackpotBoxNames::Sauver)->click();
         QCOMPARE(g.f.fileDialogs.calls.back().folder, folder);
         QCOMPARE(g.f.fileDialogs.calls.back().title, QString("Enregistrer le filtre défini"));
         QCOMPARE(g.f.fileDialogs.calls.back().suffix, QString("flt"));
@@ -219,12 +222,12 @@ private slots:
         file.write("50 60 0 0 1 1 1" + Zeros(48).toLatin1());
         file.close();
         g.f.fileDialogs.answers = {other};
-        g.Button("ButtonOuvrirSlt")->click();
+        g.Button(TMontantJackpotBoxNames::Ouvrir)->click();
         QCOMPARE(g.f.fileDialogs.calls.back().title, QString("Ouvrir vos filtres personnels"));
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("60-60"));
-        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox1"), 2));
-        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox4"), 0));
-        QVERIFY(FiltreWindow::Checked(g.List("RxCheckListBox4"), 1));
+        QVERIFY(FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Tirages), 2));
+        QVERIFY(FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Mois), 0));
+        QVERIFY(FiltreWindow::Checked(g.List(TMontantJackpotBoxNames::Mois), 1));
 
         const DrawFilter before = g.Filter();
         const QString bad = QDir(folder).filePath(QStringLiteral("court.flt"));
@@ -234,25 +237,25 @@ private slots:
         shortFile.close();
         const int infos = g.Infos();
         g.f.fileDialogs.answers = {bad};
-        g.Button("ButtonOuvrirSlt")->click();
+        g.Button(TMontantJackpotBoxNames::Ouvrir)->click();
         QCOMPARE(g.Infos(), infos + 1);
         QVERIFY(g.LastInfo().contains(QStringLiteral("court.flt")));
         QVERIFY(g.Filter() == before);
         QCOMPARE(g.Inf() + u'-' + g.Sup(), QString("60-60"));
-        g.Button("BitBtn2")->click();
+        g.Button(TMontantJackpotBoxNames::Annuler)->click();
     }
 
     // Grown on its first show, the dialog still opens centred on the main window.
     void openedCentredOnTheWindow() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        TMontantJackpotBox* d = Widget<TMontantJackpotBox>(&g.w, "TMontantJackpotBox");
+        TMontantJackpotBox* d = Widget<TMontantJackpotBox>(&g.w, TMontantJackpotBoxNames::FilterBox);
         QRect shown;
         QTimer::singleShot(0, d, [&] {
             shown = d->frameGeometry();
-            Widget<QPushButton>(d, "BitBtn2")->click();
+            Widget<QPushButton>(d, TMontantJackpotBoxNames::Annuler)->click();
         });
-        Widget<QPushButton>(&g.w, "Button75")->click();
+        Widget<QPushButton>(&g.w, FiltrePanelNames::FilterButton)->click();
         QVERIFY(shown.width() > 607);  // scaled for the screen
         const QPoint offset = shown.center() - g.w.frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
@@ -263,14 +266,14 @@ private slots:
     void openedFromTheBoard() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        TMontantJackpotBox* d = Widget<TMontantJackpotBox>(&g.w, "TMontantJackpotBox");
-        QTimer::singleShot(0, d, [d] { Widget<QPushButton>(d, "BitBtnOK")->click(); });
-        Widget<QPushButton>(&g.w, "Button75")->click();
+        TMontantJackpotBox* d = Widget<TMontantJackpotBox>(&g.w, TMontantJackpotBoxNames::FilterBox);
+        QTimer::singleShot(0, d, [d] { Widget<QPushButton>(d, TMontantJackpotBoxNames::BaseTotale)->click(); });
+        Widget<QPushButton>(&g.w, FiltrePanelNames::FilterButton)->click();
         QCOMPARE(d->result(), int(TMontantJackpotBox::BaseTotale));
         QCOMPARE(g.LastInfo(), QString::fromUtf8(DrawTexts::ApplicationIndisponible));
         const int infos = g.Infos();
         QTimer::singleShot(0, d, [d] { d->close(); });  // the close box cancels
-        Widget<QPushButton>(&g.w, "Button75")->click();
+        Widget<QPushButton>(&g.w, FiltrePanelNames::FilterButton)->click();
         QCOMPARE(d->result(), int(TMontantJackpotBox::Annule));
         QCOMPARE(g.Infos(), infos);
     }

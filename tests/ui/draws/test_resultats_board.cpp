@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "app/Settings.h"
 #include "draws/BoardHints.h"
@@ -86,16 +87,16 @@ struct Board {
     }
     const DrawRecord& Row(int r) const { return draws.DrawTable.Row(r); }
     // The board's controls, by their objectNames.
-    QLineEdit* DrawField() const { return Widget<QLineEdit>(&tab, "EditTirGlob"); }
-    QComboBox* DrawOfDay() const { return Widget<QComboBox>(&tab, "ComboBox3"); }
-    QListWidget* Multipliers() const { return Widget<QListWidget>(&tab, "RxCheckListBox13"); }
+    QLineEdit* DrawField() const { return Widget<QLineEdit>(&tab, ResultatsTabNames::EditTirGlob); }
+    QComboBox* DrawOfDay() const { return Widget<QComboBox>(&tab, ResultatsTabNames::DrawOfDayCombo); }
+    QListWidget* Multipliers() const { return Widget<QListWidget>(&tab, ResultatsTabNames::MultiplierList); }
     BoardButton* Number(int n) const { return NumberButton(&tab, n); }
     BoardButton* Box(int p) const { return DrawnBox(&tab, p); }
     void Type(const QString& keys) {
         DrawField()->selectAll();
         QTest::keyClicks(DrawField(), keys);
     }
-    void Pick(int32_t date) { Widget<QDateEdit>(&tab, "DateTimePicker")->setDate(*IntToDate(date)); }
+    void Pick(int32_t date) { Widget<QDateEdit>(&tab, ResultatsTabNames::Picker)->setDate(*IntToDate(date)); }
     // The row the board shows, checked against every control that shows it.
     int Shown() const {
         const int r = state.LigneAffichee;
@@ -117,9 +118,9 @@ private slots:
         QCOMPARE(b.Shown(), 99);
         QCOMPARE(b.DrawField()->text(), QString("100"));
         QCOMPARE(b.DrawOfDay()->currentText(), QString("Second"));
-        QCOMPARE(Widget<QLabel>(&b.tab, "LabelTirageNum")->text(), QString("J 308"));
-        QCOMPARE(Widget<QLabel>(&b.tab, "LabelTirageAn")->text(), QString("A 2022"));
-        QCOMPARE(Widget<QLineEdit>(&b.tab, "MaskEdit2")->text(), JokerText(b.Row(99).Joker));
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::LabelTirageNum)->text(), QString("J 308"));
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::LabelTirageAn)->text(), QString("A 2022"));
+        QCOMPARE(Widget<QLineEdit>(&b.tab, ResultatsTabNames::JokerEdit)->text(), JokerText(b.Row(99).Joker));
     }
 
     void numberFieldRules() {
@@ -130,7 +131,7 @@ private slots:
         b.Type("0");
         QCOMPARE(b.DrawField()->text(), QString("1"));
         QCOMPARE(b.Shown(), 0);
-        QCOMPARE(Widget<QDateEdit>(&b.tab, "DateTimePicker")->date(), QDate(2022, 9, 16));
+        QCOMPARE(Widget<QDateEdit>(&b.tab, ResultatsTabNames::Picker)->date(), QDate(2022, 9, 16));
         QCOMPARE(b.DrawOfDay()->currentText(), QString("Premier"));
         b.Type("42");
         QCOMPARE(b.Shown(), 41);
@@ -147,10 +148,10 @@ private slots:
         b.DrawField()->setText(QString());
         QCOMPARE(b.Shown(), 6);
         // The arrows step through the draws inside 1..100.
-        QTest::mouseClick(Widget<TUpDown>(&b.tab, "UpDown2")->Up(), Qt::LeftButton);
+        QTest::mouseClick(Widget<TUpDown>(&b.tab, ResultatsTabNames::DrawNumberUpDown)->Up(), Qt::LeftButton);
         QCOMPARE(b.Shown(), 7);
         b.Type("1");
-        QTest::mouseClick(Widget<TUpDown>(&b.tab, "UpDown2")->Down(), Qt::LeftButton);
+        QTest::mouseClick(Widget<TUpDown>(&b.tab, ResultatsTabNames::DrawNumberUpDown)->Down(), Qt::LeftButton);
         QCOMPARE(b.DrawField()->text(), QString("1"));
     }
 
@@ -220,17 +221,17 @@ private slots:
             QVERIFY(!b.Number(n)->isEnabled());
             QVERIFY(b.Number(n)->toolTip().isEmpty());
         }
-        for (QLineEdit* e : {b.DrawField(), Widget<QLineEdit>(&b.tab, "MaskEdit2")}) QVERIFY(e->text().isEmpty());
-        QVERIFY(Widget<QLabel>(&b.tab, "LabelTirageNum")->text().isEmpty());
-        QVERIFY(Widget<QLabel>(&b.tab, "Tsel")->isHidden());
-        QVERIFY(Widget<QLabel>(&b.tab, "Tcom")->isHidden());
-        QVERIFY(!Widget<QLabel>(&b.tab, "Nsel")->isHidden());  // the free choice is still there
+        for (QLineEdit* e : {b.DrawField(), Widget<QLineEdit>(&b.tab, ResultatsTabNames::JokerEdit)}) QVERIFY(e->text().isEmpty());
+        QVERIFY(Widget<QLabel>(&b.tab, ResultatsTabNames::LabelTirageNum)->text().isEmpty());
+        QVERIFY(Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->isHidden());
+        QVERIFY(Widget<QLabel>(&b.tab, ResultatsTabNames::Tcom)->isHidden());
+        QVERIFY(!Widget<QLabel>(&b.tab, ResultatsTabNames::Nsel)->isHidden());  // the free choice is still there
         // Entering the number field shows the last draw before that date.
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(b.DrawField(), &in);
         QCOMPARE(b.Shown(), 99);
         QCOMPARE(b.DrawField()->text(), QString("100"));
-        QVERIFY(!Widget<QLabel>(&b.tab, "Tsel")->isHidden());
+        QVERIFY(!Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->isHidden());
     }
 
     void multiplierOfTheRealDraws() {
@@ -268,7 +269,7 @@ private slots:
         Board b;
         // The caption: white while up, fuchsia while down.
         const auto captionPixels = [&b](const QColor& colour) {
-            const QImage image = Widget<QToolButton>(&b.tab, "CommunsButton")->grab().toImage();
+            const QImage image = Widget<QToolButton>(&b.tab, ResultatsTabNames::Communs)->grab().toImage();
             int n = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x) {
@@ -281,14 +282,14 @@ private slots:
         QVERIFY(captionPixels(Qt::white) > 10);
         QCOMPARE(captionPixels(QColor(255, 0, 255)), 0);
         b.Type("1");
-        QTest::mouseClick(Widget<QToolButton>(&b.tab, "CommunsButton"), Qt::LeftButton);
-        QVERIFY(!Widget<QLabel>(&b.tab, "Tcom")->isHidden());
-        QCOMPARE(Widget<QLabel>(&b.tab, "Tcom")->text(), QString("0"));
+        QTest::mouseClick(Widget<QToolButton>(&b.tab, ResultatsTabNames::Communs), Qt::LeftButton);
+        QVERIFY(!Widget<QLabel>(&b.tab, ResultatsTabNames::Tcom)->isHidden());
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::Tcom)->text(), QString("0"));
         for (int n = 1; n <= 70; ++n) QVERIFY(b.Number(n)->Look().Font != BoardColors::Fuchsia);
         b.Type("100");
         const NumberMask common = CommonNumbers(b.draws.DrawTable, 99);
         QVERIFY(common.Size() > 0);
-        QCOMPARE(Widget<QLabel>(&b.tab, "Tcom")->text(), QString::number(common.Size()));
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::Tcom)->text(), QString::number(common.Size()));
         for (int j = 0; j < 20; ++j) {
             const int n = b.Row(99).Numeros[j];
             QCOMPARE(b.Number(n)->Look().Font == BoardColors::Fuchsia, common.Has(n));
@@ -296,16 +297,16 @@ private slots:
         }
         // Hovering Tcom keeps only the common numbers, also for the next draw.
         QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(Widget<QLabel>(&b.tab, "Tcom"), &enter);
+        QApplication::sendEvent(Widget<QLabel>(&b.tab, ResultatsTabNames::Tcom), &enter);
         b.Type("99");
         const NumberMask common98 = CommonNumbers(b.draws.DrawTable, 98);
         for (int n = 1; n <= 70; ++n) QCOMPARE(!b.Number(n)->isHidden(), common98.Has(n));
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(Widget<QLabel>(&b.tab, "Tcom"), &leave);
+        QApplication::sendEvent(Widget<QLabel>(&b.tab, ResultatsTabNames::Tcom), &leave);
         for (int n = 1; n <= 70; ++n) QVERIFY(!b.Number(n)->isHidden());
         QVERIFY(captionPixels(QColor(255, 0, 255)) > 10);
-        QTest::mouseClick(Widget<QToolButton>(&b.tab, "CommunsButton"), Qt::LeftButton);
-        QVERIFY(Widget<QLabel>(&b.tab, "Tcom")->isHidden());
+        QTest::mouseClick(Widget<QToolButton>(&b.tab, ResultatsTabNames::Communs), Qt::LeftButton);
+        QVERIFY(Widget<QLabel>(&b.tab, ResultatsTabNames::Tcom)->isHidden());
         QVERIFY(captionPixels(Qt::white) > 10);
         QCOMPARE(captionPixels(QColor(255, 0, 255)), 0);
         for (int n = 1; n <= 70; ++n) QVERIFY(b.Number(n)->Look().Font != BoardColors::Fuchsia);
@@ -314,8 +315,8 @@ private slots:
     void modeLabelBlinks() {
         Board b;
         b.tab.ShowModeLabel();
-        QCOMPARE(Widget<QLabel>(&b.tab, "RxLabelMode")->text(), QString("Mode Normal"));
-        QTimer* timer = Widget<QTimer>(&b.tab, "Timer2");
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::LabelMode)->text(), QString("Mode Normal"));
+        QTimer* timer = Widget<QTimer>(&b.tab, ResultatsTabNames::BlinkTimer);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 500);
         timer->stop();  // the test drives the ticks
@@ -331,7 +332,7 @@ private slots:
         QVERIFY(!timer->isActive());
         b.state.ModeGains = true;
         b.tab.ShowModeLabel();
-        QCOMPARE(Widget<QLabel>(&b.tab, "RxLabelMode")->text(), QString("Mode Gains"));
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::LabelMode)->text(), QString("Mode Gains"));
     }
 
     void pressingDrawnNumbersOutsideTheMode() {
@@ -339,9 +340,9 @@ private slots:
         const int n = b.Row(99).Numeros[3];
         QSignalSpy pressed(&b.tab, &ResultatsTab::FreeChoicePressed);
         QTest::mouseClick(b.Number(n), Qt::LeftButton);
-        QCOMPARE(Widget<QLabel>(&b.tab, "Nsel")->text(), QString("1"));
-        QCOMPARE(Widget<QLabel>(&b.tab, "Tsel")->text(), QString("1"));
-        QVERIFY(!Widget<QLabel>(&b.tab, "Nsel")->isHidden() && !Widget<QLabel>(&b.tab, "Tsel")->isHidden());
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::Nsel)->text(), QString("1"));
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->text(), QString("1"));
+        QVERIFY(!Widget<QLabel>(&b.tab, ResultatsTabNames::Nsel)->isHidden() && !Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->isHidden());
         // The free choice's reset can serve.
         QCOMPARE(pressed.size(), 1);
         QVERIFY(pressed.last().at(0).toBool());
@@ -349,7 +350,7 @@ private slots:
         QVERIFY(b.Number(n)->statusTip().contains("[Choix Libre, Sorti]"));
         QVERIFY(b.Box(4)->statusTip().contains("[Choix Libre, Sorti]"));
         QTest::mouseClick(b.Number(n), Qt::LeftButton);
-        QVERIFY(Widget<QLabel>(&b.tab, "Nsel")->isHidden() && Widget<QLabel>(&b.tab, "Tsel")->isHidden());
+        QVERIFY(Widget<QLabel>(&b.tab, ResultatsTabNames::Nsel)->isHidden() && Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->isHidden());
         QCOMPARE(pressed.size(), 2);
         QVERIFY(!pressed.last().at(0).toBool());
         QVERIFY(b.Number(n)->statusTip().contains(QString::fromUtf8("N°%1 [Sorti]").arg(n)));
@@ -360,55 +361,55 @@ private slots:
         const int drawn = b.Row(99).Numeros[0];
         int absent = 1;
         while (b.draws.DrawTable.Mask(99).Has(absent)) ++absent;
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
-        QCOMPARE(Widget<QPushButton>(&b.tab, "ReInit")->text(), QString("&Valider"));
-        QVERIFY(!Widget<QDateEdit>(&b.tab, "DateTimePicker")->isEnabled() && !b.DrawField()->isEnabled());
-        for (const char* tool : {"AleatoireCL", "CLSel", "DeSelect"})
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ReInit), Qt::LeftButton);
+        QCOMPARE(Widget<QPushButton>(&b.tab, ResultatsTabNames::ReInit)->text(), QString("&Valider"));
+        QVERIFY(!Widget<QDateEdit>(&b.tab, ResultatsTabNames::Picker)->isEnabled() && !b.DrawField()->isEnabled());
+        for (const char* tool : {ResultatsTabNames::AleatoireCL, ResultatsTabNames::ClSel, ResultatsTabNames::DeSelect})
             QVERIFY(!Widget<QPushButton>(&b.tab, tool)->isHidden());
-        QVERIFY(Widget<QToolButton>(&b.tab, "CommunsButton")->isHidden());
+        QVERIFY(Widget<QToolButton>(&b.tab, ResultatsTabNames::Communs)->isHidden());
         for (int n = 1; n <= 70; ++n) QVERIFY(b.Number(n)->isEnabled());
         QVERIFY(b.Number(drawn)->toolTip().isEmpty());
 
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ClSel), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Aucun numéro choisi..."));
         QTest::mouseClick(b.Number(drawn), Qt::LeftButton);
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ClSel), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Le choix libre actuel contient moins de 2 numéros..."));
         QTest::mouseClick(b.Number(absent), Qt::LeftButton);
-        QCOMPARE(Widget<QLabel>(&b.tab, "Nsel")->text(), QString("2"));
-        QVERIFY(Widget<QLabel>(&b.tab, "Tsel")->isHidden());
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::Nsel)->text(), QString("2"));
+        QVERIFY(Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->isHidden());
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ClSel), Qt::LeftButton);
         const QString line = SelectionLine(b.state.Enfonces);
         QCOMPARE(b.selections, QStringList{line + "+"});
 
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ReInit), Qt::LeftButton);
         QCOMPARE(b.selections.last(), line);
-        QCOMPARE(Widget<QPushButton>(&b.tab, "ReInit")->text(), QString("&Choix libre"));
-        QVERIFY(Widget<QDateEdit>(&b.tab, "DateTimePicker")->isEnabled() &&
-                !Widget<QToolButton>(&b.tab, "CommunsButton")->isHidden());
-        QVERIFY(Widget<QPushButton>(&b.tab, "AleatoireCL")->isHidden());
+        QCOMPARE(Widget<QPushButton>(&b.tab, ResultatsTabNames::ReInit)->text(), QString("&Choix libre"));
+        QVERIFY(Widget<QDateEdit>(&b.tab, ResultatsTabNames::Picker)->isEnabled() &&
+                !Widget<QToolButton>(&b.tab, ResultatsTabNames::Communs)->isHidden());
+        QVERIFY(Widget<QPushButton>(&b.tab, ResultatsTabNames::AleatoireCL)->isHidden());
         QCOMPARE(b.Shown(), 99);
-        QCOMPARE(Widget<QLabel>(&b.tab, "Tsel")->text(), QString("1"));
-        QVERIFY(!Widget<QLabel>(&b.tab, "Tsel")->isHidden());
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->text(), QString("1"));
+        QVERIFY(!Widget<QLabel>(&b.tab, ResultatsTabNames::Tsel)->isHidden());
         // The chosen number that is not drawn stays marked on its disabled button.
         QVERIFY(!b.Number(absent)->isEnabled());
         QCOMPARE(b.Number(absent)->Look().Border, BoardColors::CouleurTirage);
         QVERIFY(b.Number(absent)->statusTip().contains("[Choix Libre, Non Sorti]"));
 
         // Random choice: "0" becomes 1; 70 presses every number.
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
-        Widget<QLineEdit>(&b.tab, "EditCL")->selectAll();
-        QTest::keyClicks(Widget<QLineEdit>(&b.tab, "EditCL"), "0");
-        QCOMPARE(Widget<QLineEdit>(&b.tab, "EditCL")->text(), QString("1"));
-        Widget<QLineEdit>(&b.tab, "EditCL")->selectAll();
-        QTest::keyClicks(Widget<QLineEdit>(&b.tab, "EditCL"), "70");
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ReInit), Qt::LeftButton);
+        Widget<QLineEdit>(&b.tab, ResultatsTabNames::EditCL)->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(&b.tab, ResultatsTabNames::EditCL), "0");
+        QCOMPARE(Widget<QLineEdit>(&b.tab, ResultatsTabNames::EditCL)->text(), QString("1"));
+        Widget<QLineEdit>(&b.tab, ResultatsTabNames::EditCL)->selectAll();
+        QTest::keyClicks(Widget<QLineEdit>(&b.tab, ResultatsTabNames::EditCL), "70");
         b.random.values = {};
         for (int i = 0; i < 70; ++i) b.random.values.push_back(i);
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "AleatoireCL"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::AleatoireCL), Qt::LeftButton);
         QCOMPARE(b.state.Enfonces.Size(), 70);
-        QCOMPARE(Widget<QLabel>(&b.tab, "Nsel")->text(), QString("70"));
+        QCOMPARE(Widget<QLabel>(&b.tab, ResultatsTabNames::Nsel)->text(), QString("70"));
         // Too many numbers for a selection.
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLSel"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ClSel), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Le choix libre actuel contient plus de 55 numéros..."));
 
         QSignalSpy pressed(&b.tab, &ResultatsTab::FreeChoicePressed);
@@ -417,29 +418,29 @@ private slots:
         QVERIFY(!b.state.ChoixLibreOuvert);
         QVERIFY(!pressed.isEmpty());
         QVERIFY(!pressed.last().at(0).toBool());
-        QVERIFY(Widget<QLabel>(&b.tab, "Nsel")->isHidden());
+        QVERIFY(Widget<QLabel>(&b.tab, ResultatsTabNames::Nsel)->isHidden());
         QCOMPARE(b.Shown(), 99);
     }
 
     void copiesRefuseEmptySources() {
         Board b;
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "ReInit"), Qt::LeftButton);
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "GrilleCL"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ReInit), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::GrilleCL), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("La grille de l'onglet Combinaisons est vide..."));
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "CLGrille"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::ClGrille), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction, QString::fromUtf8("Aucun numéro choisi..."));
         b.sources.history = HistorySelection{true, 0, {}};
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "HistoCL"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::HistoCL), Qt::LeftButton);
         QCOMPARE(b.dialogs.calls.back().instruction,
                  QString::fromUtf8("L'historique actuel s'applique au Multiplicateur, pas de copie..."));
         // A filled source replaces the free choice.
         b.sources.selection = QString::fromUtf8("3 N° : 05\r\n12 33");
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "SelCL"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::SelCL), Qt::LeftButton);
         QCOMPARE(SelectionLine(b.state.Enfonces), QString::fromUtf8("05 12 33  (3 N°)"));
         NumberMask grid;
         grid.Set(44);
         b.sources.grid = grid;
-        QTest::mouseClick(Widget<QPushButton>(&b.tab, "GrilleCL"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&b.tab, ResultatsTabNames::GrilleCL), Qt::LeftButton);
         QCOMPARE(SelectionLine(b.state.Enfonces), QString::fromUtf8("44  (1 N°)"));
     }
 
@@ -476,11 +477,11 @@ private slots:
         const QString ini = b.folder.filePath("keno.ini");
         QCOMPARE(Settings::Load(ini).ReadDisposition(), 0);
         QCOMPARE(b.Number(8)->pos(), QPoint(9, 49));
-        QTest::mouseClick(Widget<QCheckBox>(&b.tab, "CheckBoxDisposition"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QCheckBox>(&b.tab, ResultatsTabNames::Disposition), Qt::LeftButton);
         QCOMPARE(b.Number(70)->pos(), QPoint(249, 369));
         QCOMPARE(b.Number(11)->pos(), QPoint(49, 9));
         QCOMPARE(Settings::Load(ini).ReadDisposition(), 1);
-        QTest::mouseClick(Widget<QCheckBox>(&b.tab, "CheckBoxDisposition"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QCheckBox>(&b.tab, ResultatsTabNames::Disposition), Qt::LeftButton);
         QCOMPARE(b.Number(8)->pos(), QPoint(9, 49));
         QCOMPARE(b.Number(70)->pos(), QPoint(249, 369));
         QCOMPARE(b.Number(11)->pos(), QPoint(129, 49));
@@ -491,14 +492,14 @@ private slots:
         Board started;
         QFile::remove(started.folder.filePath("keno.ini"));
         started.tab.ApplyStoredLayout(true);
-        QVERIFY(Widget<QCheckBox>(&started.tab, "CheckBoxDisposition")->isChecked());
+        QVERIFY(Widget<QCheckBox>(&started.tab, ResultatsTabNames::Disposition)->isChecked());
         QCOMPARE(started.Number(11)->pos(), QPoint(49, 9));
         QVERIFY(!QFile::exists(started.folder.filePath("keno.ini")));
 
         // A settings file that cannot be written is reported; the layout still changes.
         Board readOnly;
         readOnly.session.Dossiers() = Folders("/dossier/absent", "/dossier/absent");
-        QTest::mouseClick(Widget<QCheckBox>(&readOnly.tab, "CheckBoxDisposition"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QCheckBox>(&readOnly.tab, ResultatsTabNames::Disposition), Qt::LeftButton);
         QCOMPARE(readOnly.Number(11)->pos(), QPoint(49, 9));
         QCOMPARE(readOnly.dialogs.calls.size(), size_t(1));
         QVERIFY(readOnly.dialogs.calls[0].instruction.contains("disposition"));

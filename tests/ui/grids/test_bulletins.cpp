@@ -1,3 +1,4 @@
+#include "app/MainStatusBarNames.h"
 #include "app/AppTexts.h"
 #include "app/KenoApplication.h"
 #include "app/Settings.h"
@@ -384,7 +385,7 @@ private slots:
         }
         QCOMPARE(choice.maxAsked, 3);
         // The main window's first status panel tells the printing's end, and is emptied on failure.
-        auto* panel0 = Widget<QLabel>(g.w, "StatusBar1Panel1");
+        auto* panel0 = Widget<QLabel>(g.w, MainStatusBarNames::Work);
         QVERIFY(panel0);
         QCOMPARE(panel0->text(), QString::fromUtf8(AppTexts::PrintingDone));
 

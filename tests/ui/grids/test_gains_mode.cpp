@@ -1,3 +1,6 @@
+#include "app/ShellButtonsNames.h"
+#include "draws/FiltrePanelNames.h"
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "graphs/PointageJumpsNames.h"
 #include "history/BoardHistoryLabelsNames.h"
@@ -39,10 +42,10 @@ private slots:
             QVERIFY2(g.ready, c.name);
             for (int i = 0; i < c.recu; ++i) g.Store().GrillesRecu.Append(Grille(1, {i + 1, 40}));
             for (int i = 0; i < c.choix; ++i) g.Store().GrillesChoix.Append(Grille(2, {i + 1, 50, 60}));
-            g.Click(Widget<QPushButton>(g.tab, "ReInit"));  // a free choice of 2 numbers, validated
+            g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));  // a free choice of 2 numbers, validated
             QTest::mouseClick(NumberButton(g.tab, 5), Qt::LeftButton);
             QTest::mouseClick(NumberButton(g.tab, 12), Qt::LeftButton);
-            g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+            g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
             const NumberMask choixLibre = g.Pressed();
 
             g.Click(g.Child<QPushButton>("Consultation"));
@@ -54,7 +57,7 @@ private slots:
                 QCOMPARE(m.content, U("Cliquez sur le bouton Sélection afin de saisir des grilles."));
                 QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
                 QVERIFY(g.Child<QLineEdit>("Edit1")->isHidden() && g.Child<QGroupBox>("GroupBoxConsultation")->isHidden());
-                QVERIFY(Widget<QWidget>(g.tab, "Panel1")->isEnabled() && Widget<QPushButton>(g.tab, "ReInit")->isVisible());
+                QVERIFY(Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled() && Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit)->isVisible());
                 QCOMPARE(g.Pressed(), choixLibre);
                 continue;
             }
@@ -75,18 +78,18 @@ private slots:
             QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible(), c.sauverVisible);
             // The grid replaces the free choice on the board, which the user cannot press meanwhile.
             QCOMPARE(g.Pressed(), MaskOf({last.Numbers.begin(), last.Numbers.begin() + last.Count}));
-            QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled());
-            for (QWidget* hidden : {static_cast<QWidget*>(Widget<QPushButton>(g.tab, "ReInit")), static_cast<QWidget*>(Widget<QPushButton>(g.tab, "Exit")),
-                                    static_cast<QWidget*>(Widget<QLabel>(g.tab, "RxLabelNbTirages"))})
+            QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled());
+            for (QWidget* hidden : {static_cast<QWidget*>(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit)), static_cast<QWidget*>(Widget<QPushButton>(g.tab, ResultatsTabNames::Exit)),
+                                    static_cast<QWidget*>(Widget<QLabel>(g.tab, ResultatsTabNames::NbTirages))})
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
             for (QWidget* shown : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
                                    g.Child<QWidget>("GroupBoxConsultation"), g.Child<QWidget>("Panel3")})
                 QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
             QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString::number(last.Numbers[0]));
             QCOMPARE(g.Child<QLabel>(QStringLiteral("LabelComb%1").arg(last.Count + 1))->text(), QString());
-            QCOMPARE(Widget<QLabel>(g.tab, "RxLabelMode")->text(), QString("Mode Gains"));
-            QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->toolTip(), QString());
-            QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->statusTip(), U("Numéros sortis parmi votre grille"));
+            QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::LabelMode)->text(), QString("Mode Gains"));
+            QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::Tsel)->toolTip(), QString());
+            QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::Tsel)->statusTip(), U("Numéros sortis parmi votre grille"));
         }
     }
 
@@ -164,7 +167,7 @@ private slots:
                          qPrintable(QString("tirage %1, numéro %2").arg(row + 1).arg(numbers[size_t(j)])));
             }
             QCOMPARE(g.Child<QLabel>("LabelNumSortis")->text(), QString::number(matched));
-            QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->text(), QString::number(matched));
+            QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::Tsel)->text(), QString::number(matched));
             const int prizes[] = {1, 0, 0, 0, 2, 5, 20, 300, 10000};  // Gains8 of the shipped settings
             QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("%1 €").arg(prizes[matched]));
             // The grid stays pressed whatever the draw.
@@ -172,7 +175,7 @@ private slots:
         }
         // A date without a draw shows no gain rather than another draw's.
         g.f.sounds.played.clear();
-        Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(QDate(2022, 11, 5));
+        Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->setDate(QDate(2022, 11, 5));
         QVERIFY(g.Board().TirageAbsent);
         QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), QString());
         QCOMPARE(g.Child<QLabel>("LabelNumSortis")->text(), QString("0"));
@@ -187,15 +190,15 @@ private slots:
         g.Click(g.Child<QPushButton>("Consultation"));
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
         g.f.sounds.played.clear();
-        g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
+        g.Click(Widget<QToolButton>(g.tab, ResultatsTabNames::Communs));
         QVERIFY(g.Board().CommunsEnfonce);
-        g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
-        g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
+        g.Click(Widget<QToolButton>(g.tab, ResultatsTabNames::Communs));
+        g.Click(Widget<QToolButton>(g.tab, ResultatsTabNames::Communs));
         QVERIFY(g.f.sounds.played.empty());
         QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), U("6 €"));
         g.TypeDraw("99");
         g.f.sounds.played.clear();
-        g.Click(Widget<TUpDown>(g.tab, "UpDown2")->Up());
+        g.Click(Widget<TUpDown>(g.tab, ResultatsTabNames::DrawNumberUpDown)->Up());
         QVERIFY(g.Board().CommunsEnfonce);
         QCOMPARE(g.f.sounds.played, std::vector<int>{0});
     }
@@ -238,9 +241,9 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         g.Store().GrillesChoix.Append(Grille(1, {2, 4, 8}));
-        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+        g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
         for (int n : {5, 12, 33}) QTest::mouseClick(NumberButton(g.tab, n), Qt::LeftButton);
-        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+        g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
         g.TypeDraw("57");
         const NumberMask choixLibre = MaskOf({5, 12, 33});
         QCOMPARE(g.Pressed(), choixLibre);
@@ -251,14 +254,14 @@ private slots:
         QVERIFY(!g.Board().ModeGains);
         QCOMPARE(g.Pressed(), choixLibre);
         QCOMPARE(g.Board().Enfonces, choixLibre);
-        QCOMPARE(Widget<QLabel>(g.tab, "Nsel")->text(), QString("3"));
+        QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::Nsel)->text(), QString("3"));
         QCOMPARE(g.Board().LigneAffichee, 59);  // the draw stays the one chosen in the mode
         QCOMPARE(g.Board().CouleurNumerosCoches, 0u);
         QCOMPARE(g.Child<QPushButton>("Consultation")->text(), QString("Gai&ns"));
         QCOMPARE(g.Child<QPushButton>("Consultation")->toolTip(), U("Vérification des grilles en mémoire (consultation des gains)"));
-        QVERIFY(Widget<QWidget>(g.tab, "Panel1")->isEnabled());
-        for (QWidget* shown : {static_cast<QWidget*>(Widget<QPushButton>(g.tab, "ReInit")), static_cast<QWidget*>(Widget<QPushButton>(g.tab, "Exit")),
-                               static_cast<QWidget*>(Widget<QLabel>(g.tab, "RxLabelNbTirages"))})
+        QVERIFY(Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled());
+        for (QWidget* shown : {static_cast<QWidget*>(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit)), static_cast<QWidget*>(Widget<QPushButton>(g.tab, ResultatsTabNames::Exit)),
+                               static_cast<QWidget*>(Widget<QLabel>(g.tab, ResultatsTabNames::NbTirages))})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         for (QWidget* hidden : {g.Child<QWidget>("Edit1"), g.Child<QWidget>("LabelGainF"),
                                 g.Child<QWidget>("VerifGains"),
@@ -266,8 +269,8 @@ private slots:
                                 g.Child<QWidget>("ButtonSauverGrilles"), g.Child<QWidget>("Panel3")})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         QCOMPARE(g.Child<QLabel>("LabelComb1")->text(), QString());
-        QCOMPARE(Widget<QLabel>(g.tab, "Tsel")->statusTip(), U("Numéros sortis parmi votre choix libre"));
-        QCOMPARE(Widget<QLabel>(g.tab, "RxLabelMode")->text(), QString("Mode Normal"));
+        QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::Tsel)->statusTip(), U("Numéros sortis parmi votre choix libre"));
+        QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::LabelMode)->text(), QString("Mode Normal"));
         // Entering again shows the grids once more, the list kept from the last entry.
         g.Click(g.Child<QPushButton>("Consultation"));
         QCOMPARE(g.Pressed(), MaskOf({2, 4, 8}));
@@ -289,11 +292,11 @@ private slots:
         QVERIFY(infos);
         static_cast<QAbstractButton*>(infos)->click();
         namespace H = BoardHistoryLabelsNames;
-        const char* const hidden[] = {"RxLabelNbTirages", "ReInit",       "SelectGrilles", "Button75",
-                                      H::TversH,          "ButtonApropos", "SpeedButton1", "SpeedButton2",
-                                      "Theme",            "ButtonAide",   "Exit",          H::Infos,
-                                      H::EHisto,          H::BESRHisto,   H::BRHisto,      H::BAPAHisto,
-                                      H::SPHisto};
+        namespace S = ShellButtonsNames;
+        const char* const hidden[] = {ResultatsTabNames::NbTirages, ResultatsTabNames::ReInit, "SelectGrilles",
+                                      FiltrePanelNames::FilterButton, H::TversH, S::AboutButton, S::ModerateTheme,
+                                      S::StrongTheme, S::Theme, S::HelpButton, ResultatsTabNames::Exit, H::Infos,
+                                      H::EHisto, H::BESRHisto, H::BRHisto, H::BAPAHisto, H::SPHisto};
         const char* const shownInMode[] = {"LabelGrilles", "Edit1",          "UpDown1",   "LabelNumeros",
                                            "LabelNumComb", "LabelSortis",    "LabelNumSortis", "LabelMise",
                                            "LabelMiseF",   "LabelGain",      "LabelGainF",     "LabelGainFE",
@@ -302,8 +305,8 @@ private slots:
         const char* const moved[] = {H::LabelHisto, H::EditHisto, H::UpDown, PointageJumpsNames::TversG};
         std::map<QString, QRect> before;
         for (const char* name : moved) before[name] = named(name)->geometry();
-        const QRect status = named("RxLabelNbTirages")->geometry();
-        const QRect exit = named("Exit")->geometry();
+        const QRect status = named(ResultatsTabNames::NbTirages)->geometry();
+        const QRect exit = named(ResultatsTabNames::Exit)->geometry();
 
         g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(g.Board().ModeGains);
@@ -331,7 +334,7 @@ private slots:
         g.Click(g.Child<QPushButton>("Consultation"));
         QVERIFY(!g.Board().ModeGains);
         for (const char* name : hidden)
-            if (!QByteArray(name).startsWith("Rx") || QByteArray(name) == "RxLabelNbTirages")
+            if (!QByteArray(name).startsWith("Rx") || QByteArray(name) == ResultatsTabNames::NbTirages)
                 QVERIFY2(named(name)->isVisible(), name);
         for (const char* name : moved) QCOMPARE(named(name)->geometry(), before[name]);
     }
@@ -341,9 +344,9 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         QVERIFY(g.Child<QPushButton>("Consultation")->isVisible() && g.Child<QPushButton>("ChargerGrilles")->isVisible());
-        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+        g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
         QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("ChargerGrilles")->isVisible());
-        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+        g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
         QVERIFY(g.Child<QPushButton>("Consultation")->isVisible() && g.Child<QPushButton>("ChargerGrilles")->isVisible());
     }
 };

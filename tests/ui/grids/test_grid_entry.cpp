@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "grids/GrilleFile.h"
 #include "../../support/GrillesWindow.h"
@@ -33,7 +34,7 @@ BoardLook LookOf(GrillesWindow& g) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
             look.controls[w->objectName()] = {w->isVisible(), w->isEnabled()};
     look.pressed = g.Pressed();
-    look.mode = Widget<QLabel>(g.tab, "RxLabelMode")->text();
+    look.mode = Widget<QLabel>(g.tab, ResultatsTabNames::LabelMode)->text();
     return look;
 }
 
@@ -68,7 +69,7 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         QVERIFY(QTest::qWaitForWindowExposed(&g.w));
-        QWidget* boxes = Widget<QWidget>(g.tab, "Panel2");
+        QWidget* boxes = Widget<QWidget>(g.tab, ResultatsTabNames::DrawnPanel);
         const QRect area(boxes->mapTo(&g.w, QPoint(0, 0)), boxes->size());
         const auto onScreen = [&] {
             return g.w.screen()->grabWindow(g.w.winId(), area.x(), area.y(), area.width(), area.height())
@@ -89,7 +90,7 @@ private slots:
             return n;
         };
         QTRY_COMPARE(differing(), 0);
-        g.Click(Widget<QPushButton>(g.tab, "ReInit"));
+        g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
         Tick(g, {5, 12, 33});
         QTRY_COMPARE(differing(), 0);
         Enter(g, true);
@@ -112,21 +113,21 @@ private slots:
         for (const Case& c : cases) {
             GrillesWindow g;
             QVERIFY2(g.ready, c.name);
-            g.Click(Widget<QPushButton>(g.tab, "ReInit"));  // a free choice of 3 numbers, validated
+            g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));  // a free choice of 3 numbers, validated
             Tick(g, {5, 12, 33});
-            g.Click(Widget<QPushButton>(g.tab, "ReInit"));
-            g.Click(Widget<QToolButton>(g.tab, "CommunsButton"));
+            g.Click(Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit));
+            g.Click(Widget<QToolButton>(g.tab, ResultatsTabNames::Communs));
             const BoardLook before = LookOf(g);
             QCOMPARE(before.mode, QString("Mode Normal"));
 
             Enter(g, c.recu);
             QVERIFY2(g.f.session.Saisie().IsOn(), c.name);
-            QCOMPARE(Widget<QLabel>(g.tab, "RxLabelMode")->text(), QString::fromUtf8("Mode Sélection"));
+            QCOMPARE(Widget<QLabel>(g.tab, ResultatsTabNames::LabelMode)->text(), QString::fromUtf8("Mode Sélection"));
             QCOMPARE(g.Pressed(), NumberMask());
-            QVERIFY(!Widget<QWidget>(g.tab, "Panel2")->isVisible() && !Widget<QDateEdit>(g.tab, "DateTimePicker")->isVisible());
-            QVERIFY(!Widget<QToolButton>(g.tab, "CommunsButton")->isVisible() && !Widget<QPushButton>(g.tab, "ReInit")->isVisible());
+            QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::DrawnPanel)->isVisible() && !Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->isVisible());
+            QVERIFY(!Widget<QToolButton>(g.tab, ResultatsTabNames::Communs)->isVisible() && !Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit)->isVisible());
             QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("SelectGrilles")->isVisible());
-            QVERIFY(Widget<QPushButton>(g.tab, "DeSelect")->isVisible() && g.Child<QPushButton>("NormalMode")->isVisible());
+            QVERIFY(Widget<QPushButton>(g.tab, ResultatsTabNames::DeSelect)->isVisible() && g.Child<QPushButton>("NormalMode")->isVisible());
             QCOMPARE(g.Child<QPushButton>("ButtonAleatoire")->isVisible(), !c.recu);
             QCOMPARE(g.Child<QLabel>("LabelSelection")->text(), QString::fromUtf8(c.recu ? "Reçu de Jeu" : "Grilles au choix"));
             for (int n = 1; n <= 70; ++n) QVERIFY(NumberButton(g.tab, n)->isEnabled());
@@ -135,7 +136,7 @@ private slots:
             if (c.recu && c.withGrid) {  // no JOKER+ number, the date of the draw shown
                 g.Click(g.Child<QRadioButton>("RButNonParticipant"));
                 g.Click(g.Child<QPushButton>("Button87"));
-                Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(*IntToDate(g.Draw(99).Date));
+                Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->setDate(*IntToDate(g.Draw(99).Date));
                 g.Click(g.Child<QPushButton>("ButtonValiderJack"));
             }
 
@@ -145,7 +146,7 @@ private slots:
             QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled(), c.withGrid && !c.recu);
             after.controls[QStringLiteral("ButtonSauverGrilles")].second = false;
             QVERIFY2(after == before, qPrintable(QString::fromUtf8(c.name) + QStringLiteral(" : ") + Differences(before, after)));
-            QVERIFY(Widget<QToolButton>(g.tab, "CommunsButton")->isChecked());
+            QVERIFY(Widget<QToolButton>(g.tab, ResultatsTabNames::Communs)->isChecked());
             const GrilleList& kept = c.recu ? g.Store().GrillesRecu : g.Store().GrillesChoix;
             QCOMPARE(kept.Count(), c.withGrid ? 1 : 0);
             if (c.withGrid) QCOMPARE(kept[0], Grille(1, {2, 9, 70}));
@@ -265,8 +266,8 @@ private slots:
         g.Click(g.Child<QPushButton>("SupprAllGrilles"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 0);
-        QVERIFY(Widget<QLabel>(g.tab, "LabelGrillesVides")->isVisible());
-        QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled() && !Widget<QPushButton>(g.tab, "DeSelect")->isEnabled());
+        QVERIFY(Widget<QLabel>(g.tab, ResultatsTabNames::LabelGrillesVides)->isVisible());
+        QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled() && !Widget<QPushButton>(g.tab, ResultatsTabNames::DeSelect)->isEnabled());
         QVERIFY(!g.Child<QLineEdit>("Edit1")->isVisible());
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{0, 1}));
         QFile file(path);
@@ -312,11 +313,11 @@ private slots:
         QCOMPARE(joker.count(), 1);
         QVERIFY(g.f.session.Saisie().IsOn());
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Saisissez à présent le nombre de Numéros Joker+..."));
-        QVERIFY(!Widget<QWidget>(g.tab, "Panel1")->isEnabled() && !g.Child<QPushButton>("NormalMode")->isVisible() && !g.Child<QLineEdit>("Edit1")->isEnabled());
+        QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled() && !g.Child<QPushButton>("NormalMode")->isVisible() && !g.Child<QLineEdit>("Edit1")->isEnabled());
         g.p->RecuTermine();
         QVERIFY(!g.f.session.Saisie().IsOn());
         QCOMPARE(g.Store().GrillesRecu.Count(), 1);
-        QVERIFY(Widget<QWidget>(g.tab, "Panel2")->isVisible() && Widget<QPushButton>(g.tab, "ReInit")->isVisible());
+        QVERIFY(Widget<QWidget>(g.tab, ResultatsTabNames::DrawnPanel)->isVisible() && Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit)->isVisible());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "grids/GrilleFile.h"
 #include "../../support/GrillesWindow.h"
@@ -108,7 +109,7 @@ private slots:
             g.f.fileDialogs.answers = {path};
             g.Click(g.Child<QPushButton>("ChargerGrilles"));
             QCOMPARE(g.f.fileDialogs.calls.back().filterIndex, 2);  // "Reçu de Jeu" is checked at start
-            QCOMPARE(Widget<QDateEdit>(g.tab, "DateTimePicker")->date(), c.date);
+            QCOMPARE(Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->date(), c.date);
             QVERIFY2(g.Board().ModeGains && !g.Board().ModeChoixLibre, c.name);
             QCOMPARE(g.Store().GrillesRecu.Count(), 2);
             QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
@@ -173,7 +174,7 @@ private slots:
                 const GrilleList choix = List({Grille(1, {1, 2}), Grille(2, {4, 5, 6})});
                 g.Store().GrillesChoix = choix;
                 if (inMode) g.Click(g.Child<QPushButton>("Consultation"));
-                const QDate date = Widget<QDateEdit>(g.tab, "DateTimePicker")->date();
+                const QDate date = Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->date();
                 const NumberMask pressed = g.Pressed();
 
                 g.f.fileDialogs.answers = {path};
@@ -184,7 +185,7 @@ private slots:
                 QVERIFY(SameGrilles(g.Store().GrillesChoix, choix));
                 QVERIFY(g.Store().GrillesRecu.IsEmpty());
                 QCOMPARE(g.Board().ModeGains, inMode);
-                QCOMPARE(Widget<QDateEdit>(g.tab, "DateTimePicker")->date(), date);
+                QCOMPARE(Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->date(), date);
                 QCOMPARE(g.Pressed(), pressed);
                 QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), inMode ? QString("2") : QString());
                 if (c.content) QCOMPARE(Read(path), QByteArray(c.content));

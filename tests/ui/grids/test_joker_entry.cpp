@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "app/Scaling.h"
 #include "../../support/GrillesWindow.h"
@@ -57,9 +58,9 @@ private slots:
         g.Click(g.Child<QCheckBox>("CheckBoxPM1"));
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Saisissez à présent la date de participation"));
-        QVERIFY(Widget<QDateEdit>(g.tab, "DateTimePicker")->isVisible());
-        QCOMPARE(Widget<QDateEdit>(g.tab, "DateTimePicker")->maximumDate(), QDate(2022, 12, 5));
-        Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(QDate(2022, 11, 4));
+        QVERIFY(Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->isVisible());
+        QCOMPARE(Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->maximumDate(), QDate(2022, 12, 5));
+        Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->setDate(QDate(2022, 11, 4));
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QVERIFY(!g.f.session.Saisie().IsOn());
         const QString path = QDir(g.f.session.Dossiers().GridsFolder()).filePath("20221104.rdj");
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(EnterRecu(g, {9, 10}));
         g.Click(g.Child<QRadioButton>("RButNonParticipant"));
         g.Click(g.Child<QPushButton>("Button87"));
-        Widget<QDateEdit>(g.tab, "DateTimePicker")->setDate(QDate(2022, 11, 4));
+        Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->setDate(QDate(2022, 11, 4));
         g.f.dialogs.answers = {100};  // append to the stored receipt
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Il existe déjà un Reçu de Jeu enregistré pour la date choisie..."));
@@ -126,7 +127,7 @@ private slots:
     void participationDateOnTheBoardsPicker() {
         GrillesWindow g;
         QVERIFY(g.ready);
-        QDateEdit* picker = Widget<QDateEdit>(g.tab, "DateTimePicker");
+        QDateEdit* picker = Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker);
         const QRect place = picker->geometry();
         const QString hint = picker->toolTip();
         QCOMPARE(hint, U("Sélection de tirages par date"));
@@ -144,9 +145,9 @@ private slots:
         QCOMPARE(picker->x(), field.left() + (field.width() - picker->width()) / 2);
         QCOMPARE(picker->geometry().bottom(), field.bottom());
         // Lent, the picker shows no draw.
-        const QString shown = Widget<QLineEdit>(g.tab, "EditTirGlob")->text();
+        const QString shown = Widget<QLineEdit>(g.tab, ResultatsTabNames::EditTirGlob)->text();
         picker->setDate(QDate(2022, 10, 3));
-        QCOMPARE(Widget<QLineEdit>(g.tab, "EditTirGlob")->text(), shown);
+        QCOMPARE(Widget<QLineEdit>(g.tab, ResultatsTabNames::EditTirGlob)->text(), shown);
         picker->setDate(QDate(2022, 12, 5));
         g.Click(g.Child<QPushButton>("ButtonValiderJack"));
         QVERIFY(!g.f.session.Saisie().IsOn());
@@ -159,7 +160,7 @@ private slots:
         QVERIFY(!g.Child<QPushButton>("ButtonValiderJack")->isVisible());
         // Its handler is back: a date picks its draw again.
         picker->setDate(QDate(2022, 10, 3));
-        QVERIFY(Widget<QLineEdit>(g.tab, "EditTirGlob")->text() != shown);
+        QVERIFY(Widget<QLineEdit>(g.tab, ResultatsTabNames::EditTirGlob)->text() != shown);
     }
 
     // "Annuler " on the count leaves the group to choose again.

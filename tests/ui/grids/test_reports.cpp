@@ -1,3 +1,4 @@
+#include "app/MainStatusBarNames.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/Widgets.h"
 #include "grids/RapportsPanel.h"
@@ -59,13 +60,13 @@ private slots:
         g.Click(g.Child<QPushButton>("VerifGains"));
         QVERIFY(rapports->BilanRunning());
         QVERIFY(!g.Child<QPushButton>("VerifGains")->isEnabled());
-        QCOMPARE(Widget<QLabel>(g.w.statusBar(), "StatusBar1Panel1")->text(),
+        QCOMPARE(Widget<QLabel>(g.w.statusBar(), MainStatusBarNames::Work)->text(),
                  U("Veuillez patienter, le bilan des gain est en cours de traitement..."));
         rapports->VerifGainsClick();  // a second start while it runs
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.count(), 1);
         // The calculation's text goes with it.
-        QVERIFY(Widget<QLabel>(g.w.statusBar(), "StatusBar1Panel1")->text().isEmpty());
+        QVERIFY(Widget<QLabel>(g.w.statusBar(), MainStatusBarNames::Work)->text().isEmpty());
         const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat");
         QCOMPARE(g.f.launcher.opened, QStringList{path});
         QVERIFY(g.Child<QPushButton>("VerifGains")->isEnabled());

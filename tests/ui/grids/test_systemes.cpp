@@ -1,3 +1,5 @@
+#include "app/MainStatusBarNames.h"
+#include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "app/SettingsTexts.h"
 #include "draws/BoardSources.h"
@@ -215,8 +217,8 @@ private slots:
         QVERIFY(g.ready);
         QWidget* board = g.w.Resultats();
         g.w.Pages()->setCurrentWidget(board);
-        Widget<QLineEdit>(g.w.Resultats(), "EditTirGlob")->setFocus();
-        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(Widget<QLineEdit>(g.w.Resultats(), "EditTirGlob")));
+        Widget<QLineEdit>(g.w.Resultats(), ResultatsTabNames::EditTirGlob)->setFocus();
+        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(Widget<QLineEdit>(g.w.Resultats(), ResultatsTabNames::EditTirGlob)));
         g.w.Pages()->setCurrentWidget(g.s);
         QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.Child<QListWidget>("ListBox4")));
 
@@ -279,7 +281,7 @@ private slots:
         for (int32_t n : shown.Numeros) QCOMPARE(g.Shown(n), Qt::PartiallyChecked);
 
         ResultatsTab* board = g.w.Resultats();
-        Widget<QPushButton>(board, "ReInit")->click();  // the free choice opens
+        Widget<QPushButton>(board, ResultatsTabNames::ReInit)->click();  // the free choice opens
         NumberButton(board, 5)->click();
         NumberButton(board, 66)->click();
         g.Child<QPushButton>("BitBtnWithColor19")->click();
@@ -436,7 +438,7 @@ private slots:
         QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {path};
         g.Child<QPushButton>("BitBtn7")->click();
-        Widget<QPushButton>(g.w.Resultats(), "ReInit")->click();
+        Widget<QPushButton>(g.w.Resultats(), ResultatsTabNames::ReInit)->click();
         QVERIFY(g.f.session.Board().ChoixLibreOuvert);
         g.w.Pages()->setCurrentWidget(g.s);
 
@@ -512,8 +514,8 @@ private slots:
     void systemFilesShowTheArchiveProgressInTheStatusBar() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        auto* panel0 = g.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
-        auto* bar = g.w.findChild<QProgressBar*>(QStringLiteral("StatusBar1Progress"));
+        auto* panel0 = g.w.findChild<QLabel*>(QLatin1String(MainStatusBarNames::Work));
+        auto* bar = g.w.findChild<QProgressBar*>(QLatin1String(MainStatusBarNames::Progress));
         QVERIFY(panel0 && bar);
         QStringList shown;  // panel 0 each time the bar moved
         QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { shown << panel0->text(); });

@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "../../support/HistoriquesWindow.h"
 #include "../../support/Widgets.h"
 
@@ -95,7 +96,7 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
     QWidget* tversG = t.w.findChild<QWidget*>(QLatin1String(PointageJumpsNames::TversG));
     QVERIFY(tversG && tversG->isVisible() && Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH)->isVisible());
-    t.Click(Widget<QPushButton>(t.tab, "ReInit"));
+    t.Click(Widget<QPushButton>(t.tab, ResultatsTabNames::ReInit));
     for (QWidget* w : std::initializer_list<QWidget*>{
              Widget<QLabel>(t.tab, BoardHistoryLabelsNames::LabelHisto),
              Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto),
@@ -104,11 +105,11 @@ void TestBoardHistoryLabels::freeChoiceAndHisCopy() {
              Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH), tversG})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     // "His" presses the studied number alone.
-    t.Click(Widget<QPushButton>(t.tab, "HistoCL"));
+    t.Click(Widget<QPushButton>(t.tab, ResultatsTabNames::HistoCL));
     NumberMask only;
     only.Set(t.number);
     QCOMPARE(t.Pressed(), only);
-    t.Click(Widget<QPushButton>(t.tab, "ReInit"));
+    t.Click(Widget<QPushButton>(t.tab, ResultatsTabNames::ReInit));
     QVERIFY(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->isVisible());
     QVERIFY(t.L(BoardHistoryLabel::RxEHisto)->isVisible());
     QVERIFY(tversG->isVisible() && Widget<QPushButton>(t.tab, BoardHistoryLabelsNames::TversH)->isVisible());
@@ -178,13 +179,13 @@ void TestBoardHistoryLabels::positionField() {
     QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
              QString::number(HistoryPositionOf(t.S(), 49)));
     // A date without a draw leaves no position; entering the field shows the nearest earlier draw.
-    Widget<QDateEdit>(t.tab, "DateTimePicker")->setDate(QDate(2022, 11, 10));
+    Widget<QDateEdit>(t.tab, ResultatsTabNames::Picker)->setDate(QDate(2022, 11, 10));
     QCOMPARE(t.Shown(), -1);
     QVERIFY(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text().isEmpty());
     QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
     QApplication::sendEvent(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto), &in);
     QCOMPARE(t.Shown(), 99);
-    QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString("100"));
+    QCOMPARE(Widget<QLineEdit>(t.tab, ResultatsTabNames::EditTirGlob)->text(), QString("100"));
     QCOMPARE(Widget<QLineEdit>(t.tab, BoardHistoryLabelsNames::EditHisto)->text(),
              QString::number(HistoryPositionOf(t.S(), 99)));
 }

@@ -1,3 +1,4 @@
+#include "app/MainStatusBarNames.h"
 #include "../../support/HistoriquesWindow.h"
 
 #include "graphs/GraphesTab.h"
@@ -176,7 +177,7 @@ void TestHistoriquesTab::headerSortKeepsTheCurrentRow() {
 void TestHistoriquesTab::tableDisplayAndMenu() {
     HistoriquesWindow t;
     QVERIFY(t.ready);
-    auto* status = t.w.findChild<QLabel*>(QStringLiteral("StatusBar1Panel1"));
+    auto* status = t.w.findChild<QLabel*>(QLatin1String(MainStatusBarNames::Work));
     QVERIFY(status);
     QString during;
     QObject::connect(t.h, &HistoriquesTab::GapStudyReady, status, [&during, status] { during = status->text(); });

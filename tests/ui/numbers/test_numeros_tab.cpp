@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/PaintedText.h"
 #include "../../support/Widgets.h"
@@ -362,7 +363,7 @@ void TestNumerosTab::dateDoubleClickJumpsToTheBoard() {
     t.DoubleClick(t.NumbersGrid(), number, DateColumn);
     QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.tab));
     QCOMPARE(t.Board().LigneAffichee, draw - 1);
-    QCOMPARE(Widget<QLineEdit>(t.tab, "EditTirGlob")->text(), QString::number(draw));
+    QCOMPARE(Widget<QLineEdit>(t.tab, ResultatsTabNames::EditTirGlob)->text(), QString::number(draw));
     QCOMPARE(t.Pressed(), MaskOf({number}));
     QVERIFY(!t.Board().ChoixLibreOuvert);
     QVERIFY(t.f.session.Draws().DrawTable.Mask(draw - 1).Has(number));
@@ -467,8 +468,8 @@ void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
     QCOMPARE(t.Pressed(), NumberMask());
     QVERIFY(!t.Board().ChoixLibreOuvert);
     QVERIFY(!reset->isEnabled());
-    QVERIFY(Widget<QLabel>(t.tab, "Nsel")->isHidden());
-    QCOMPARE(Widget<QPushButton>(t.tab, "ReInit")->text(), QStringLiteral("&Choix libre"));
+    QVERIFY(Widget<QLabel>(t.tab, ResultatsTabNames::Nsel)->isHidden());
+    QCOMPARE(Widget<QPushButton>(t.tab, ResultatsTabNames::ReInit)->text(), QStringLiteral("&Choix libre"));
     QCOMPARE(t.w.Pages()->currentWidget(), static_cast<QWidget*>(t.n));
 
     // Shown while the board is in gains mode: out of use, and it stays so until a number changes.

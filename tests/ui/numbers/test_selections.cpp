@@ -1,3 +1,4 @@
+#include "draws/ResultatsTabNames.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/BoardControls.h"
 #include "../../support/GrillesWindow.h"
@@ -360,9 +361,9 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
             s.Tick(70, 2);
         }
         QVERIFY(s.numbers->Editing() == editing);
-        QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(s.tab, ResultatsTabNames::ReInit), Qt::LeftButton);
         for (int n : {4, 18, 52}) QTest::mouseClick(NumberButton(s.tab, n), Qt::LeftButton);
-        QTest::mouseClick(Widget<QPushButton>(s.tab, "CLGrille"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(s.tab, ResultatsTabNames::ClGrille), Qt::LeftButton);
         QCOMPARE(s.w.Pages()->currentWidget(), s.comb);
         QVERIFY(s.comb->OptionsShown());
         QVERIFY(s.comb->CurrentKind() == StudyKind::SelonLesBornes);
@@ -405,7 +406,7 @@ void TestSelections::validatingTheFreeChoiceLeavesCombinaisonsAlone() {
         s.StatsButton()->setChecked(c.statsDown);
         const qsizetype linesBefore = s.list->Lines().size();
 
-        QPushButton* reInit = Widget<QPushButton>(s.tab, "ReInit");
+        QPushButton* reInit = Widget<QPushButton>(s.tab, ResultatsTabNames::ReInit);
         QTest::mouseClick(reInit, Qt::LeftButton);
         for (int n : {5, 11, 12}) QTest::mouseClick(NumberButton(s.tab, n), Qt::LeftButton);
         QCOMPARE(reInit->text(), T("&Valider"));
@@ -537,7 +538,7 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     for (const bool freeChoiceOpen : {false, true}) {
         if (freeChoiceOpen) {
             s.w.Pages()->setCurrentWidget(s.tab);
-            QTest::mouseClick(Widget<QPushButton>(s.tab, "ReInit"), Qt::LeftButton);
+            QTest::mouseClick(Widget<QPushButton>(s.tab, ResultatsTabNames::ReInit), Qt::LeftButton);
             QTest::mouseClick(NumberButton(s.tab, 40), Qt::LeftButton);
             s.w.Pages()->setCurrentWidget(s.sel);
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The objectNames of the program's task dialog and its controls, declared once for the dialog and
+// the tests.
+namespace TaskDialogNames {
+inline constexpr char TaskDialog[] = "AdvTaskDialogEx1";
+inline constexpr char Instruction[] = "instruction";
+inline constexpr char Content[] = "content";
+// The button that ends the dialog with this result (100 for the first).
+inline QString Button(int result) { return QStringLiteral("bouton%1").arg(result); }
+}  // namespace TaskDialogNames
