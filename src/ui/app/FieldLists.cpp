@@ -1,8 +1,11 @@
 #include "app/FieldLists.h"
 
+#include "comblists/CombinaisonsTabNames.h"
+
 QStringList DeleteGuardedFieldNames() {
-    QStringList guarded = {"EditTirGlob", "EditRang", "Edit26", "Edit1", "Edit24", "EditCL", "Edit27", "Edit28",
+    QStringList guarded = {"EditTirGlob", CombinaisonsTabNames::RankEdit, "Edit26", "Edit1", "Edit24", "EditCL", "Edit27", "Edit28",
                            "Edit23", "Edit25"};
-    for (int i = 2; i <= 19; ++i) guarded << QStringLiteral("Edit%1").arg(i);
+    for (const char* edit : CombinaisonsTabNames::LowerBoundEdits) guarded << QLatin1String(edit);
+    for (const char* edit : CombinaisonsTabNames::UpperBoundEdits) guarded << QLatin1String(edit);
     return guarded;
 }

@@ -1,4 +1,5 @@
 #include "app/AppTexts.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "widgets/Hints.h"
 #include "app/InstanceLock.h"
 #include "app/KenoApplication.h"
@@ -191,7 +192,7 @@ private slots:
             int outputs = 0;
             for (int i = 0; i < 70; ++i) outputs += draws.SortiesIntervalle.Count(i);
             QCOMPARE(outputs, 2000);
-            auto* label = w.findChild<QLabel*>("LabelTirages");
+            auto* label = w.findChild<QLabel*>(CombinaisonsTabNames::IntervalCaption);
             QVERIFY(label && label->text().contains("100 tirages"));
             // The key "N" was missing from the shipped file: it is written anew.
             QVERIFY(!Settings::Load(f.folder.filePath("keno.ini")).NMissing());
@@ -270,7 +271,8 @@ private slots:
             int wide, small;  // points on a 1920 x 1040 and an 800 x 560 work area, 96 pixels per inch
         };
         const Sizes controls[] = {
-            {"Button1", 29, 16},   {"LabelDate", 32, 17}, {"Theme", 11, 6},     {"Edit2", 20, 11},
+            {"Button1", 29, 16},   {"LabelDate", 32, 17}, {"Theme", 11, 6},
+            {CombinaisonsTabNames::LowerBoundEdits[0], 20, 11},
             {"RxLabel21", 25, 13}, {"Label51", 23, 12},   {"RxLabel32", 25, 13}, {"Edit23", 20, 11},
             {"CGauge5", 9, 5},     {"PageControl1", 18, 10}, {"StatusBar1", 16, 9},
         };
@@ -294,7 +296,7 @@ private slots:
                          qPrintable(QStringLiteral("%1: %2").arg(c.name).arg(w->font().pointSize())));
             }
             const QFont page = f.w.Pages()->font();
-            for (const char* name : {"Exit", "ButtonAide", "Comb2Search"}) {
+            for (const char* name : {"Exit", "ButtonAide", CombinaisonsTabNames::CombSearchButtons[0]}) {
                 auto* w = f.w.findChild<QWidget*>(QString::fromLatin1(name));
                 QVERIFY2(w, name);
                 QCOMPARE(w->font().pointSize(), page.pointSize());

@@ -1,6 +1,9 @@
 #include "app/FieldLists.h"
 #include "app/ControlFontTable.h"
 #include "app/TKenoMainForm.h"
+#include "comblists/BufferListsPanelNames.h"
+#include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "../../support/ProgramFixture.h"
 
 #include <QtTest>
@@ -49,16 +52,18 @@ private slots:
         for (const NominalFont& n : NominalFontSizes()) QVERIFY2(sizes.emplace(n.Name, n.Size).second, qPrintable(n.Name));
         const std::pair<const char*, int> samples[] = {
             {"Theme", 5},      {"ButtonApropos", 6}, {"RBut7", 10},     {"Button70", 13},   {"Label20", 13},
-            {"LabelDate", 14}, {"CGauge4", 4},       {"Edit19", 9},     {"Label", 13},      {"ComboBoxRNS", 6},
+            {"LabelDate", 14}, {BufferListsPanelNames::Gauges[2], 4}, {CombinaisonsTabNames::UpperBoundEdits[7], 9},
+            {CurrentCombPanelNames::Caption, 13}, {"ComboBoxRNS", 6},
             {"RxLabel3", 12},  {"LabelC", 5},        {"Label49", 13},   {"RxLabel32", 11},  {"Edit23", 9},
-            {"CGauge5", 4},    {"Label79", 14},      {"MaskEdit2", 12}, {"RadioButton5", 5}, {"EditRang", 9},
+            {"CGauge5", 4},    {"Label79", 14},      {"MaskEdit2", 12}, {"RadioButton5", 5},
+            {CombinaisonsTabNames::RankEdit, 9},
         };
         for (const auto& [name, size] : samples) {
             const auto it = sizes.find(QString::fromLatin1(name));
             QVERIFY2(it != sizes.end(), name);
             QCOMPARE(it->second, size);
         }
-        QVERIFY(!sizes.count(QStringLiteral("Button71")));
+        QVERIFY(!sizes.count(QLatin1String(CurrentCombPanelNames::AddToGrillesButton)));
         QVERIFY(!sizes.count(QStringLiteral("Label21")));
     }
 };
