@@ -201,7 +201,8 @@ void BufferListsPanel::BuildMainMenu() {
     AddItem(menu, N::Vider, Utf8(MenuVider), [this] { Clear(ListeId::Principale); });
     AddItem(menu, N::TriCroissant, Utf8(MenuTriCroissant), [this] { Sort(ListeId::Principale, true); });
     AddItem(menu, N::TriDecroissant, Utf8(MenuTriDecroissant), [this] { Sort(ListeId::Principale, false); });
-    AddItem(menu, N::RetirerOccurrences, Utf8(MenuRetirerOccurrences), [this] { RemoveOccurrences(ListeId::Principale); });
+    AddItem(menu, N::RetirerOccurrences, Utf8(MenuRetirerOccurrences),
+            [this] { RemoveOccurrences(ListeId::Principale); });
     AddItem(menu, N::SelectionnerTout, Utf8(MenuSelectionnerTout), [this] { SelectAll(ListeId::Principale); });
 }
 
@@ -216,11 +217,13 @@ void BufferListsPanel::BuildBufferMenu(int b) {
     AddItem(menu, N::Separators[b][0], sep);
     AddItem(menu, N::Annuler[b], Utf8(MenuAnnuler));
     AddItem(menu, N::Separators[b][1], sep);
-    AddItem(menu, N::DeplacerPrincipale[b], Utf8(MenuDeplacerPrincipale), [this, self] { Transfer(true, self, ListeId::Principale); });
+    AddItem(menu, N::DeplacerPrincipale[b], Utf8(MenuDeplacerPrincipale),
+            [this, self] { Transfer(true, self, ListeId::Principale); });
     for (int i = 0; i < 2; ++i)
         AddItem(menu, N::DeplacerVersAutres[b][i], Utf8(MenuDeplacerVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
                 [this, self, o = others[std::size_t(i)]] { Transfer(true, self, Tampon(o)); });
-    AddItem(menu, N::CopierPrincipale[b], Utf8(MenuCopierPrincipale), [this, self] { Transfer(false, self, ListeId::Principale); });
+    AddItem(menu, N::CopierPrincipale[b], Utf8(MenuCopierPrincipale),
+            [this, self] { Transfer(false, self, ListeId::Principale); });
     for (int i = 0; i < 2; ++i)
         AddItem(menu, N::CopierVersAutres[b][i], Utf8(MenuCopierVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
                 [this, self, o = others[std::size_t(i)]] { Transfer(false, self, Tampon(o)); });
