@@ -2,6 +2,7 @@
 
 #include "app/TKenoMainForm.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "combsearch/SearchEngine.h"
 #include "ProgramFixture.h"
 #include "WaitingTask.h"
@@ -34,7 +35,7 @@ struct CombinaisonsWindow {
     // The program's search engine; only for a window made without a test engine.
     SearchEngine& Engine() { return *f.session.MoteurRecherche(); }
     void ChooseKind(int index) {
-        QComboBox* combo = Child<QComboBox>("ComboBox1");
+        QComboBox* combo = Child<QComboBox>(CombinaisonsTabNames::StudyKindBox);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }

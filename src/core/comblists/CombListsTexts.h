@@ -251,7 +251,6 @@ inline constexpr char CountInMemoryTitle[] = "Mémoire :";
 inline constexpr char DetailsButton[] = "&Détails";
 inline constexpr char DetailsHint[] =
     "Traitement de la liste en cours|Résumé des paramètres de traitement de la liste actuellement en mémoire";
-inline constexpr const char* NotebookPages[3] = {"Stats", "Options", "Manipulation"};
 inline constexpr char GroupBoxTriTitle[] = "Options de Tri :";
 inline constexpr char GroupBoxNumerosTitle[] = "Sélection de Numéros :";
 inline constexpr char CheckBoxTriCaption[] = "&Activer/Désactiver";

@@ -2,6 +2,9 @@
 
 #include "analyses/AnalysesTabNames.h"
 #include "app/ShellButtonsNames.h"
+#include "comblists/BufferListsPanelNames.h"
+#include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/GraphesTabNames.h"
@@ -12,6 +15,11 @@
 namespace {
 
 void Add(std::vector<NominalFont>& out, int size, std::initializer_list<const char*> names) {
+    for (const char* n : names) out.push_back({QString::fromLatin1(n), size});
+}
+
+template <std::size_t N>
+void Add(std::vector<NominalFont>& out, int size, const char* const (&names)[N]) {
     for (const char* n : names) out.push_back({QString::fromLatin1(n), size});
 }
 
@@ -50,14 +58,23 @@ std::vector<NominalFont> Build() {
     Add(t, 10, {"LabelChoixEcart", "LabelNbAnnonce", "RxLabelStats1", "RxSpinEditAnnonce", "RxSpinEditEcart"});
     Add(t, 11, {"RxLabel4", "RxLabel5"});
     // Combinaisons
-    AddRange(t, 4, "CGauge", 1, 4);
-    Add(t, 6, {"CBAutoR", "CheckBoxSeries", "ComboBoxRN"});
-    AddRange(t, 7, "RxLabel", 13, 19);
-    Add(t, 7, {"RxLabel22", "RxLabel25", "Label25", "RadioGroup1"});
-    Add(t, 9, {"RxLabel10", "RxLabel11", "RxLabel12", "EditRang"});
-    AddRange(t, 9, "Edit", 2, 19);
-    Add(t, 10, {"BitBtnWithColor9", "BitBtnWithColor11", "BitBtnWithColor13", "LabelTemps", "LabelTirages"});
-    Add(t, 13, {"Label"});
+    {
+        namespace Tab = CombinaisonsTabNames;
+        namespace Buffers = BufferListsPanelNames;
+        namespace Current = CurrentCombPanelNames;
+        Add(t, 4, {Tab::ProgressGauge});
+        Add(t, 4, Buffers::Gauges);
+        Add(t, 6, {Current::AutoRankBox, Tab::SeriesBox, Current::RatioDisplayBox});
+        Add(t, 7, Tab::TeaLabels);
+        Add(t, 7, {Tab::SortInForceLabel, Tab::StorageModeBox});
+        Add(t, 9, Buffers::Titles);
+        Add(t, 9, {Tab::RankEdit});
+        Add(t, 9, Tab::LowerBoundEdits);
+        Add(t, 9, Tab::UpperBoundEdits);
+        Add(t, 10, Buffers::LoadButtons);
+        Add(t, 10, {Tab::ElapsedLabel, Tab::IntervalCaption});
+        Add(t, 13, {Current::Caption});
+    }
     // Sélections
     Add(t, 6, {"ComboBoxRNS"});
     Add(t, 11, {"RxLabel21"});

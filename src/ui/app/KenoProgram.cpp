@@ -7,6 +7,8 @@
 #include "app/TAboutBox.h"
 #include "app/TKenoMainForm.h"
 #include "app/TSplash.h"
+#include "comblists/CombinaisonsTab.h"
+#include "combsearch/IntervalControls.h"
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
@@ -57,6 +59,7 @@ int KenoProgram::Run(ProgramServices& programServices, const StartupOptions& opt
         }
         TAboutBox aboutBox(&mainForm, session.Echelles().WindowHeight, services.Plateforme->Screen().PixelsPerInch);
         TChoixIntervalle choixIntervalle(&mainForm);
+        mainForm.Combinaisons()->ChoixIntervalle()->SetDialog(choixIntervalle);
         TTriEcartAvanceBox triEcartAvanceBox(&mainForm);
         mainForm.ShowAtStart();
         QApplication::exec();

@@ -61,6 +61,7 @@ public:
     QTabWidget* Pages() const { return m_pages; }
     ResultatsTab* Resultats() const { return m_resultats; }
     NumerosTab* Numeros() const { return m_numeros; }
+    CombinaisonsTab* Combinaisons() const { return m_combinaisons; }
     HistoriquesTab* Historiques() const { return m_historiques; }
     EtudeEcartsTab* EtudeEcarts() const { return m_etudeEcarts; }
     GrillesPanel* Grilles() const { return m_grillesPanel; }

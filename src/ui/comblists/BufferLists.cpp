@@ -5,6 +5,7 @@
 #include "app/FileDialogService.h"
 #include "app/Services.h"
 #include "comblists/BufferListFile.h"
+#include "comblists/BufferListsPanelNames.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
@@ -28,49 +29,17 @@
 
 namespace {
 using namespace CombListsTexts;
+namespace Names = BufferListsPanelNames;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 template <typename W>
-W* Named(W* w, const QString& name) {
-    w->setObjectName(name);
+W* Named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
     return w;
 }
 
 constexpr int kSpinMaximum = 14000000;
-
-// The controls of the buffers I, II, III.
-constexpr const char* kListBoxes[3] = {"ListBox1", "ListBox2", "ListBox3"};
-constexpr const char* kTitles[3] = {"RxLabel10", "RxLabel11", "RxLabel12"};
-constexpr const char* kCounts[3] = {"LabelNbTamp1", "LabelNbTamp2", "LabelNbTamp3"};
-constexpr const char* kStorage[3] = {"LabelMemTamp1", "LabelMemTamp2", "LabelMemTamp3"};
-constexpr const char* kIntervals[3] = {"LabelIntervalleTamp1", "LabelIntervalleTamp2", "LabelIntervalleTamp3"};
-constexpr const char* kGauges[3] = {"CGauge2", "CGauge3", "CGauge4"};
-constexpr const char* kLoads[3] = {"BitBtnWithColor9", "BitBtnWithColor11", "BitBtnWithColor13"};
-constexpr const char* kCopies[3] = {"Button76", "Button77", "Button78"};
-constexpr const char* kNumbers[3] = {"RxSpinEdit3", "RxSpinEdit4", "RxSpinEdit5"};
-constexpr const char* kMenus[4] = {"PopupMenu3", "PopupMenu4", "PopupMenu5", "PopupMenu6"};
-
-// The items of the buffers' menus, in the menus' order.
-constexpr int kBufferItems = 23;
-constexpr const char* kBufferMenuItems[3][kBufferItems] = {
-    {"SelectMenuTamp1", "N5", "Annuler2", "N6", "Dplacerverslisteprincipale1", "Dplacervers1", "DplacerversListeIII2",
-     "CopierversListePrincipale1", "CopierversListeII2", "CopierversListeIII2", "Supprimer2", "N7", "Viderlaliste2",
-     "TriLexicographiquecroissant1", "TriLexicographiquedcroissant1", "Retirerdoublons1",
-     "Retirerlescombinaisonspaires1", "Retireslescombinaisonsimpaires1", "Retirerlescombinaisonspaireetimpaires1",
-     "Negarderquelescombinaisonspaires1", "Negarderquelescombinaisonsimpaires1",
-     "Negarderquelescombinaisonspairesetimpaires1", "Slectionnertout2"},
-    {"SelectMenuTamp2", "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem6", "MenuItem7", "MenuItem8",
-     "MenuItem9", "MenuItem10", "MenuItem11", "MenuItem12", "MenuItem13", "TriLexicographiquecroissant3",
-     "TriLexicographiquedcroissant3", "Retireroccurencesmultiples2", "Retirerlescombinaisonspaires2",
-     "Retirerlescombinaisonsimpaires1", "Retirerlescombinaisonspairesetimpaires1", "Negarderquelescombinaisonspaires2",
-     "Negarderquelescombinaisonsimpaires2", "Negarderquelescombinaisonspairesetimpaires2", "MenuItem14"},
-    {"SelectMenuTamp3", "MenuItem15", "MenuItem16", "MenuItem17", "MenuItem18", "MenuItem19", "MenuItem20",
-     "MenuItem21", "MenuItem22", "MenuItem23", "MenuItem24", "MenuItem25", "MenuItem26", "TriLexicographiquecroissant4",
-     "TriLexicographiquedcroissant4", "Retireroccurencesmultiples3", "Retirerlescombinaisonspaire1",
-     "Retirerlescombinaisonsimpaires2", "Retirerlescombinaisonspairesetimpaires2", "Negarderquelescombinaisonspaires3",
-     "Negarderquelescombinaisonsimpaires3", "Negarderquelescombinaisonspairesetimpaires3", "MenuItem27"},
-};
 
 ListeId Tampon(int b) { return ListeId(b + 1); }
 
@@ -98,7 +67,7 @@ std::array<int, 2> OtherBuffers(int b) {
 BufferListsPanel::BufferListsPanel(Session& session, Services& services, CombinaisonsTab& tab,
                                    CombListBox* mainListBox, QWidget* page, QWidget* optionsPanel)
     : QObject(&tab), m_session(session), m_services(services), m_tab(tab) {
-    setObjectName(QStringLiteral("BufferLists"));
+    setObjectName(QLatin1String(Names::Panel));
     m_boxes[0] = mainListBox;
     for (int b = 0; b < 3; ++b) BuildBuffer(b, page);
     for (int i = 0; i < 4; ++i) {
@@ -118,63 +87,63 @@ BufferListsPanel::BufferListsPanel(Session& session, Services& services, Combina
 
 void BufferListsPanel::BuildBuffer(int b, QWidget* page) {
     const int y = 166 * b;
-    m_titles[b] = Named(new QLabel(Utf8(TamponTitres[b]), page), kTitles[b]);
+    m_titles[b] = Named(new QLabel(Utf8(TamponTitres[b]), page), Names::Titles[b]);
     m_titles[b]->setGeometry(0, y, 266, 16);
     QFont bold = m_titles[b]->font();
     bold.setBold(true);
     m_titles[b]->setFont(bold);
 
-    auto* box = Named(new CombListBox(m_session, page), kListBoxes[b]);
+    auto* box = Named(new CombListBox(m_session, page), Names::ListBoxes[b]);
     box->setGeometry(0, y + 18, 136, 110);
     box->Delegate()->SetOwnerDrawn(false);
     // Buffer list boxes drag by themselves and take the rows of the others.
     box->setDragDropMode(QAbstractItemView::DragDrop);
     m_boxes[std::size_t(b + 1)] = box;
 
-    m_counts[b] = Named(new QLabel(Utf8(ListeVide), page), kCounts[b]);
+    m_counts[b] = Named(new QLabel(Utf8(ListeVide), page), Names::Counts[b]);
     m_counts[b]->setGeometry(140, y + 18, 126, 16);
-    m_storage[b] = Named(new QLabel(Utf8(ListeVide), page), kStorage[b]);
+    m_storage[b] = Named(new QLabel(Utf8(ListeVide), page), Names::Storage[b]);
     m_storage[b]->setGeometry(140, y + 36, 126, 30);
-    m_intervals[b] = Named(new QLabel(Utf8(ListeVide), page), kIntervals[b]);
+    m_intervals[b] = Named(new QLabel(Utf8(ListeVide), page), Names::Intervals[b]);
     m_intervals[b]->setGeometry(140, y + 68, 126, 30);
     for (QLabel* l : {m_storage[b], m_intervals[b]}) l->setWordWrap(true);
     auto* fin = new QLabel(Utf8(TamponFinProgressif), page);
     fin->setGeometry(140, y + 100, 126, 14);
-    m_gauges[b] = Named(new QProgressBar(page), kGauges[b]);
+    m_gauges[b] = Named(new QProgressBar(page), Names::Gauges[b]);
     m_gauges[b]->setGeometry(140, y + 114, 124, 10);
     m_gauges[b]->setTextVisible(false);
     m_gauges[b]->setRange(0, 100);
     m_gauges[b]->setValue(0);
 
-    m_loads[b] = Named(new QPushButton(Utf8(NumerosTampon[b]), page), kLoads[b]);
-    m_loads[b]->setGeometry(0, y + 132, 30, 24);
-    SetHint(m_loads[b], Utf8(ChargerListeHints[b]));
-    connect(m_loads[b], &QPushButton::clicked, this, [this, b] { LoadFile(b); });
+    m_loadButtons[b] = Named(new QPushButton(Utf8(NumerosTampon[b]), page), Names::LoadButtons[b]);
+    m_loadButtons[b]->setGeometry(0, y + 132, 30, 24);
+    SetHint(m_loadButtons[b], Utf8(ChargerListeHints[b]));
+    connect(m_loadButtons[b], &QPushButton::clicked, this, [this, b] { LoadFile(b); });
 
-    m_copies[b] = Named(new QPushButton(Utf8(AfficherListe), page), kCopies[b]);
-    m_copies[b]->setGeometry(34, y + 132, 136, 24);
-    SetButtonColour(m_copies[b], QColor(192, 220, 192));
-    SetHint(m_copies[b], Utf8(RemplirListeHints[b]));
-    connect(m_copies[b], &QPushButton::clicked, this, [this, b] { CopySubList(b); });
+    m_copyButtons[b] = Named(new QPushButton(Utf8(AfficherListe), page), Names::CopyButtons[b]);
+    m_copyButtons[b]->setGeometry(34, y + 132, 136, 24);
+    SetButtonColour(m_copyButtons[b], QColor(192, 220, 192));
+    SetHint(m_copyButtons[b], Utf8(RemplirListeHints[b]));
+    connect(m_copyButtons[b], &QPushButton::clicked, this, [this, b] { CopySubList(b); });
 
-    m_numbers[b] = Named(new SpinEdit(page), kNumbers[b]);
-    m_services.MenuEdition->Attach(m_numbers[b]);
-    m_numbers[b]->setGeometry(174, y + 132, 90, 24);
-    SetHint(m_numbers[b], Utf8(NumeroSousListeHint));
+    m_subListNumbers[b] = Named(new SpinEdit(page), Names::SubListNumbers[b]);
+    m_services.MenuEdition->Attach(m_subListNumbers[b]);
+    m_subListNumbers[b]->setGeometry(174, y + 132, 90, 24);
+    SetHint(m_subListNumbers[b], Utf8(NumeroSousListeHint));
 }
 
 void BufferListsPanel::BuildSubListTool(QWidget* optionsPanel) {
-    m_divideButton = Named(new QPushButton(Utf8(DiviserCaption), optionsPanel), QStringLiteral("DiviserListeMemoire"));
+    m_divideButton = Named(new QPushButton(Utf8(DiviserCaption), optionsPanel), Names::DivideButton);
     m_divideButton->setGeometry(8, 118, 180, 26);
     SetButtonColour(m_divideButton, QColor(0, 181, 181));
     m_divideButton->setCursor(Qt::ArrowCursor);
     connect(m_divideButton, &QPushButton::clicked, this, &BufferListsPanel::DivideMainListClicked);
-    m_partSizeEdit = Named(new SpinEdit(optionsPanel), QStringLiteral("RxSpinEditDivListMem"));
+    m_partSizeEdit = Named(new SpinEdit(optionsPanel), Names::PartSizeEdit);
     m_services.MenuEdition->Attach(m_partSizeEdit);
     m_partSizeEdit->setGeometry(192, 119, 80, 24);
     m_partSizeEdit->setCursor(Qt::IBeamCursor);
     SetHint(m_partSizeEdit, Utf8(TailleSousListeHint));
-    for (SpinEdit* spin : {m_partSizeEdit, m_numbers[0], m_numbers[1], m_numbers[2]}) {
+    for (SpinEdit* spin : {m_partSizeEdit, m_subListNumbers[0], m_subListNumbers[1], m_subListNumbers[2]}) {
         spin->SetRange(1, kSpinMaximum);
         spin->setMaxLength(10);
         spin->SetKeyGuard(true);
@@ -196,10 +165,6 @@ void BufferListsPanel::SnapSpin(SpinEdit* spin) {
     if (wanted != text) spin->setText(wanted);
 }
 
-QAction* BufferListsPanel::MenuItem(ListeId id, const char* name) const {
-    return m_menus[std::size_t(id)]->findChild<QAction*>(QString::fromLatin1(name));
-}
-
 void BufferListsPanel::BuildMenus() {
     BuildMainMenu();
     for (int b = 0; b < 3; ++b) BuildBufferMenu(b);
@@ -209,68 +174,68 @@ namespace {
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> action = {}) {
     QAction* a = caption == u"-" ? menu->addSeparator() : menu->addAction(caption);
     a->setParent(menu);
-    a->setObjectName(QString::fromLatin1(name));
+    a->setObjectName(QLatin1String(name));
     if (action) QObject::connect(a, &QAction::triggered, menu, std::move(action));
     return a;
 }
 }  // namespace
 
 void BufferListsPanel::BuildMainMenu() {
-    auto* menu = Named(new QMenu(m_boxes[0]), QString::fromLatin1(kMenus[0]));
+    namespace N = Names::MainMenu;
+    auto* menu = Named(new QMenu(m_boxes[0]), N::Menu);
     m_menus[0] = menu;
     const QString sep = QStringLiteral("-");
-    m_heads[0] = AddItem(menu, "SelectMenu1", QString());
-    AddItem(menu, "N4", sep);
-    AddItem(menu, "Annuler1", Utf8(MenuAnnuler));
-    AddItem(menu, "N2", sep);
-    AddItem(menu, "CopierversBulletins1", Utf8(MenuCopierVersBulletins), [this] { emit CopierVersBulletins(); });
-    const char* moves[3] = {"DplacerversListeI1", "DplacerversListeII1", "DplacerversListeIII1"};
-    const char* copies[3] = {"CopierversListeI1", "CopierversListeII1", "CopierversListeIII1"};
+    m_heads[0] = AddItem(menu, N::Head, QString());
+    AddItem(menu, N::Separators[0], sep);
+    AddItem(menu, N::Annuler, Utf8(MenuAnnuler));
+    AddItem(menu, N::Separators[1], sep);
+    AddItem(menu, N::CopierVersBulletins, Utf8(MenuCopierVersBulletins), [this] { emit CopierVersBulletins(); });
     for (int b = 0; b < 3; ++b)
-        AddItem(menu, moves[b], Utf8(MenuDeplacerVers) + Utf8(NumerosTampon[b]),
+        AddItem(menu, N::DeplacerVers[b], Utf8(MenuDeplacerVers) + Utf8(NumerosTampon[b]),
                 [this, b] { Transfer(true, ListeId::Principale, Tampon(b)); });
     for (int b = 0; b < 3; ++b)
-        AddItem(menu, copies[b], Utf8(MenuCopierVers) + Utf8(NumerosTampon[b]),
+        AddItem(menu, N::CopierVers[b], Utf8(MenuCopierVers) + Utf8(NumerosTampon[b]),
                 [this, b] { Transfer(false, ListeId::Principale, Tampon(b)); });
-    AddItem(menu, "Supprimer1", Utf8(MenuSupprimer), [this] { DeleteSelected(ListeId::Principale); });
-    AddItem(menu, "N3", sep);
-    AddItem(menu, "ViderlaListe1", Utf8(MenuVider), [this] { Clear(ListeId::Principale); });
-    AddItem(menu, "TriLexicographiquecroissant2", Utf8(MenuTriCroissant), [this] { Sort(ListeId::Principale, true); });
-    AddItem(menu, "TriLexicographiquedcroissant2", Utf8(MenuTriDecroissant),
-            [this] { Sort(ListeId::Principale, false); });
-    AddItem(menu, "Retireroccurencesmultiples1", Utf8(MenuRetirerOccurrences),
+    AddItem(menu, N::Supprimer, Utf8(MenuSupprimer), [this] { DeleteSelected(ListeId::Principale); });
+    AddItem(menu, N::Separators[2], sep);
+    AddItem(menu, N::Vider, Utf8(MenuVider), [this] { Clear(ListeId::Principale); });
+    AddItem(menu, N::TriCroissant, Utf8(MenuTriCroissant), [this] { Sort(ListeId::Principale, true); });
+    AddItem(menu, N::TriDecroissant, Utf8(MenuTriDecroissant), [this] { Sort(ListeId::Principale, false); });
+    AddItem(menu, N::RetirerOccurrences, Utf8(MenuRetirerOccurrences),
             [this] { RemoveOccurrences(ListeId::Principale); });
-    AddItem(menu, "Slectionnertout1", Utf8(MenuSelectionnerTout), [this] { SelectAll(ListeId::Principale); });
+    AddItem(menu, N::SelectionnerTout, Utf8(MenuSelectionnerTout), [this] { SelectAll(ListeId::Principale); });
 }
 
 void BufferListsPanel::BuildBufferMenu(int b) {
+    namespace N = Names::BufferMenu;
     const ListeId self = Tampon(b);
-    auto* menu = Named(new QMenu(m_boxes[std::size_t(b + 1)]), QString::fromLatin1(kMenus[b + 1]));
+    auto* menu = Named(new QMenu(m_boxes[std::size_t(b + 1)]), N::Menu[b]);
     m_menus[std::size_t(b + 1)] = menu;
-    const char* const* n = kBufferMenuItems[b];
     const QString sep = QStringLiteral("-");
     const std::array<int, 2> others = OtherBuffers(b);
-    m_heads[std::size_t(b + 1)] = AddItem(menu, n[0], QString());
-    AddItem(menu, n[1], sep);
-    AddItem(menu, n[2], Utf8(MenuAnnuler));
-    AddItem(menu, n[3], sep);
-    AddItem(menu, n[4], Utf8(MenuDeplacerPrincipale), [this, self] { Transfer(true, self, ListeId::Principale); });
+    m_heads[std::size_t(b + 1)] = AddItem(menu, N::Head[b], QString());
+    AddItem(menu, N::Separators[b][0], sep);
+    AddItem(menu, N::Annuler[b], Utf8(MenuAnnuler));
+    AddItem(menu, N::Separators[b][1], sep);
+    AddItem(menu, N::DeplacerPrincipale[b], Utf8(MenuDeplacerPrincipale),
+            [this, self] { Transfer(true, self, ListeId::Principale); });
     for (int i = 0; i < 2; ++i)
-        AddItem(menu, n[5 + i], Utf8(MenuDeplacerVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
+        AddItem(menu, N::DeplacerVersAutres[b][i], Utf8(MenuDeplacerVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
                 [this, self, o = others[std::size_t(i)]] { Transfer(true, self, Tampon(o)); });
-    AddItem(menu, n[7], Utf8(MenuCopierPrincipale), [this, self] { Transfer(false, self, ListeId::Principale); });
+    AddItem(menu, N::CopierPrincipale[b], Utf8(MenuCopierPrincipale),
+            [this, self] { Transfer(false, self, ListeId::Principale); });
     for (int i = 0; i < 2; ++i)
-        AddItem(menu, n[8 + i], Utf8(MenuCopierVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
+        AddItem(menu, N::CopierVersAutres[b][i], Utf8(MenuCopierVers) + Utf8(NumerosTampon[others[std::size_t(i)]]),
                 [this, self, o = others[std::size_t(i)]] { Transfer(false, self, Tampon(o)); });
-    AddItem(menu, n[10], Utf8(MenuSupprimer), [this, self] { DeleteSelected(self); });
-    AddItem(menu, n[11], sep);
-    AddItem(menu, n[12], Utf8(MenuVider), [this, self] { Clear(self); });
-    AddItem(menu, n[13], Utf8(MenuTriCroissant), [this, self] { Sort(self, true); });
-    AddItem(menu, n[14], Utf8(MenuTriDecroissant), [this, self] { Sort(self, false); });
-    AddItem(menu, n[15], Utf8(MenuRetirerOccurrences), [this, self] { RemoveOccurrences(self); });
+    AddItem(menu, N::Supprimer[b], Utf8(MenuSupprimer), [this, self] { DeleteSelected(self); });
+    AddItem(menu, N::Separators[b][2], sep);
+    AddItem(menu, N::Vider[b], Utf8(MenuVider), [this, self] { Clear(self); });
+    AddItem(menu, N::TriCroissant[b], Utf8(MenuTriCroissant), [this, self] { Sort(self, true); });
+    AddItem(menu, N::TriDecroissant[b], Utf8(MenuTriDecroissant), [this, self] { Sort(self, false); });
+    AddItem(menu, N::RetirerOccurrences[b], Utf8(MenuRetirerOccurrences), [this, self] { RemoveOccurrences(self); });
     for (int f = 0; f < ParityFilterCount; ++f)
-        AddItem(menu, n[16 + f], Utf8(MenuParite[f]), [this, b, f] { Filter(b, ParityFilter(f)); });
-    AddItem(menu, n[22], Utf8(MenuSelectionnerTout), [this, self] { SelectAll(self); });
+        AddItem(menu, N::Parite[b][f], Utf8(MenuParite[f]), [this, b, f] { Filter(b, ParityFilter(f)); });
+    AddItem(menu, N::SelectionnerTout[b], Utf8(MenuSelectionnerTout), [this, self] { SelectAll(self); });
 }
 
 bool BufferListsPanel::OpenMenu(ListeId id, const QPoint& globalPos) {
@@ -465,13 +430,13 @@ void BufferListsPanel::ApplyToolState() {
     }
     const std::array<int, 3> numbers = m_tool.NumerosInitiaux();
     for (int b = 0; b < 3; ++b) {
-        m_copies[b]->setEnabled(divided);
-        m_numbers[b]->setEnabled(divided);
+        m_copyButtons[b]->setEnabled(divided);
+        m_subListNumbers[b]->setEnabled(divided);
         if (divided) {
-            m_numbers[b]->SetRange(1, m_tool.Nombre());
-            m_numbers[b]->SetValue(numbers[std::size_t(b)]);
+            m_subListNumbers[b]->SetRange(1, m_tool.Nombre());
+            m_subListNumbers[b]->SetValue(numbers[std::size_t(b)]);
         } else if (state == Etat::Repos) {
-            m_numbers[b]->SetValue(1);
+            m_subListNumbers[b]->SetValue(1);
         }
     }
 }
@@ -497,7 +462,7 @@ void BufferListsPanel::CopySubList(int b) {
         m_services.Dialogs->AskYesNo(Utf8(ListeEnCoursPerdue), Utf8(AppTexts::QuestionTitle), QString()) !=
             DialogResult::Premier)
         return;
-    if (!m_tool.CopyTo(lists, m_session.Draws(), b, m_numbers[b]->Value())) return;
+    if (!m_tool.CopyTo(lists, m_session.Draws(), b, m_subListNumbers[b]->Value())) return;
     RefillList(Tampon(b));
     ShowInfo(b);
 }

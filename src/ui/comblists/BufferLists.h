@@ -33,8 +33,6 @@ public:
 
     CombListBox* ListBox(ListeId id) const { return m_boxes[std::size_t(id)]; }
     QMenu* Menu(ListeId id) const { return m_menus[std::size_t(id)]; }
-    // The item of a menu by its name.
-    QAction* MenuItem(ListeId id, const char* name) const;
 
     // A right click on a list box: the head caption set and the menu opened when the rules allow
     // it (a list box with lines; the main list only in "Manipulation de listes"). True when opened.
@@ -101,9 +99,9 @@ private:
     std::array<QLabel*, 3> m_storage{};
     std::array<QLabel*, 3> m_intervals{};
     std::array<QProgressBar*, 3> m_gauges{};
-    std::array<QPushButton*, 3> m_loads{};
-    std::array<QPushButton*, 3> m_copies{};
-    std::array<SpinEdit*, 3> m_numbers{};
+    std::array<QPushButton*, 3> m_loadButtons{};
+    std::array<QPushButton*, 3> m_copyButtons{};
+    std::array<SpinEdit*, 3> m_subListNumbers{};
     QPushButton* m_divideButton = nullptr;
     SpinEdit* m_partSizeEdit = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
+#include "comblists/CombDetailsDialogNames.h"
 #include "comblists/CombLists.h"
 #include "comblists/CombListsTexts.h"
 
@@ -12,19 +13,19 @@
 #include <QVBoxLayout>
 
 CombDetailsDialog::CombDetailsDialog(const CombLists& lists, QWidget* parent) : QDialog(parent), m_lists(lists) {
-    setObjectName(QStringLiteral("AdvTaskDialogEx1"));
+    setObjectName(QLatin1String(CombDetailsDialogNames::Dialog));
     setWindowTitle(QString::fromUtf8(AppTexts::MessageTitle));
     auto* instruction = new QLabel(QString::fromUtf8(CombListsTexts::DetailsInstruction), this);
-    instruction->setObjectName(QStringLiteral("Instruction"));
+    instruction->setObjectName(QLatin1String(CombDetailsDialogNames::Instruction));
     QFont big = instruction->font();
     big.setBold(true);
     instruction->setFont(big);
     m_content = new QLabel(this);
-    m_content->setObjectName(QStringLiteral("Content"));
+    m_content->setObjectName(QLatin1String(CombDetailsDialogNames::Content));
     m_stop = new QPushButton(QString::fromUtf8(CombListsTexts::DetailsStopButton), this);
-    m_stop->setObjectName(QStringLiteral("Stop"));
+    m_stop->setObjectName(QLatin1String(CombDetailsDialogNames::Stop));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OK"));
+    ok->setObjectName(QLatin1String(CombDetailsDialogNames::Ok));
     ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -11,6 +11,7 @@
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/Series.h"
 #include "combsearch/BoundEditsControls.h"
@@ -49,18 +50,10 @@
 
 namespace {
 using namespace CombListsTexts;
+namespace Names = CombinaisonsTabNames;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-// The controls' names, by size k = 2..10 at k - 2.
-constexpr const char* kLowerBoundEditNames[9] = {"Edit2", "Edit3", "Edit4", "Edit5", "Edit12", "Edit14", "Edit16", "Edit18", "Edit10"};
-constexpr const char* kUpperBoundEditNames[9] = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit13", "Edit15", "Edit17", "Edit19", "Edit11"};
-constexpr const char* kLowerBoundUpDownNames[9] = {"UpDown3",  "UpDown4",  "UpDown5",  "UpDown6", "UpDown13",
-                                       "UpDown15", "UpDown17", "UpDown19", "UpDown11"};
-constexpr const char* kUpperBoundUpDownNames[9] = {"UpDown7",  "UpDown8",  "UpDown9",  "UpDown10", "UpDown14",
-                                       "UpDown16", "UpDown18", "UpDown20", "UpDown12"};
-constexpr const char* kTeaLabelNames[9] = {"RxLabel22", "RxLabel25", "RxLabel13", "RxLabel14", "RxLabel15",
-                                       "RxLabel16", "RxLabel17", "RxLabel18", "RxLabel19"};
 // A new interval hides the TEA marks from this size up; those of pairs and triples stay.
 constexpr int kFirstTeaSwitchedOff = 4;
 
@@ -71,15 +64,15 @@ constexpr int kSlideMs = 500;
 
 template <typename W>
 W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(QLatin1String(name));
     return w;
 }
 
-QButtonGroup* RadioGroup(QGroupBox* box, const char* const* items, int count, int top, int step) {
+QButtonGroup* RadioGroup(QGroupBox* box, const char* const* items, const char* const* names, int count, int top,
+                         int step) {
     auto* group = new QButtonGroup(box);
     for (int i = 0; i < count; ++i) {
-        auto* b = new QRadioButton(Utf8(items[i]), box);
-        b->setObjectName(QStringLiteral("%1Item%2").arg(box->objectName()).arg(i));
+        auto* b = Named(new QRadioButton(Utf8(items[i]), box), names[i]);
         b->setGeometry(8, top + step * i, box->width() - 12, 18);
         group->addButton(b, i);
     }
@@ -90,7 +83,7 @@ QButtonGroup* RadioGroup(QGroupBox* box, const char* const* items, int count, in
 
 CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("Keno3"));
+    setObjectName(QLatin1String(Names::Page));
     Build();
     m_comb2 = new Comb2Controls(*this, session, services);
     m_rangs = new RangsControls(*this, session, services);
@@ -120,29 +113,29 @@ void CombinaisonsTab::ShowIntervalCaption() {
 
 void CombinaisonsTab::Build() {
     // Up to three lines naming the interval, drawn smaller when the font would not fit them.
-    m_intervalCaption = Named(new FitTextLabel(this), "LabelTirages");
+    m_intervalCaption = Named(new FitTextLabel(this), Names::IntervalCaption);
     m_intervalCaption->setGeometry(8, 2, 282, 36);
     m_intervalCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_studyKindBox = Named(new QComboBox(this), "ComboBox1");
+    m_studyKindBox = Named(new QComboBox(this), Names::StudyKindBox);
     for (const char* item : StudyKindItems) m_studyKindBox->addItem(Utf8(item));
     m_studyKindBox->setGeometry(8, 40, 282, 22);
     connect(m_studyKindBox, &QComboBox::activated, this, &CombinaisonsTab::StudyKindActivated);
 
-    m_seriesBox = Named(new QCheckBox(Utf8(SeriesCaption), this), "CheckBoxSeries");
+    m_seriesBox = Named(new QCheckBox(Utf8(SeriesCaption), this), Names::SeriesBox);
     m_seriesBox->setGeometry(8, 68, 70, 20);
     SetHint(m_seriesBox, SeriesHint(false));
     m_seriesBox->installEventFilter(this);
     connect(m_seriesBox, &QCheckBox::clicked, this, &CombinaisonsTab::SeriesClicked);
-    m_intervalButton = Named(new QPushButton(Utf8(CombListsTexts::IntervalButton), this), "BitBtnWithColor4");
+    m_intervalButton = Named(new QPushButton(Utf8(CombListsTexts::IntervalButton), this), Names::IntervalButton);
     m_intervalButton->setGeometry(98, 66, 192, 24);
     connect(m_intervalButton, &QPushButton::clicked, this, &CombinaisonsTab::IntervalleDemande);
 
     BuildBoundRows();
-    m_elapsedLabel = Named(new QLabel(this), "LabelTemps");
+    m_elapsedLabel = Named(new QLabel(this), Names::ElapsedLabel);
     m_elapsedLabel->setGeometry(8, 344, 282, 18);
     // Only the list handling drags from the main list: the box shows in that kind alone.
-    m_dragBox = Named(new QCheckBox(Utf8(CheckBoxDragCaption), this), "CheckBoxDrag");
+    m_dragBox = Named(new QCheckBox(Utf8(CheckBoxDragCaption), this), Names::DragBox);
     m_dragBox->setGeometry(8, 370, 282, 20);
     m_dragBox->hide();
     BuildOptionsPanel();
@@ -186,12 +179,10 @@ void CombinaisonsTab::BuildBoundRows() {
     constexpr int kColumnLeft[2] = {8, 158};
     constexpr int kTop = 108;
     constexpr int kPitch = 47;
-    constexpr const char* kInfNames[2] = {"LabelBorneInf", "LabelBorneInf2"};
-    constexpr const char* kSupNames[2] = {"LabelBorneSup", "LabelBorneSup2"};
     for (int c = 0; c < 2; ++c) {
-        auto* inf = Named(new QLabel(Utf8(BorneInfTitle), this), kInfNames[c]);
+        auto* inf = Named(new QLabel(Utf8(BorneInfTitle), this), Names::LowerBoundTitles[c]);
         inf->setGeometry(kColumnLeft[c], kTop - 15, 60, 14);
-        auto* sup = Named(new QLabel(Utf8(BorneSupTitle), this), kSupNames[c]);
+        auto* sup = Named(new QLabel(Utf8(BorneSupTitle), this), Names::UpperBoundTitles[c]);
         sup->setGeometry(kColumnLeft[c] + 62, kTop - 15, 64, 14);
     }
     // Centred under the middle of the two columns' rows.
@@ -200,15 +191,14 @@ void CombinaisonsTab::BuildBoundRows() {
         const int k = i + 2;
         const int x = i == 8 ? middleLeft : kColumnLeft[i / 4];
         const int y = kTop + kPitch * (i == 8 ? 4 : i % 4);
-        m_combSearchButtons[i] = new QPushButton(Utf8(CombSearchCaptions[i]), this);
-        m_combSearchButtons[i]->setObjectName(QStringLiteral("Comb%1Search").arg(k));
+        m_combSearchButtons[i] = Named(new QPushButton(Utf8(CombSearchCaptions[i]), this), Names::CombSearchButtons[i]);
         m_combSearchButtons[i]->setGeometry(x, y, 76, 22);
-        m_lowerBoundEdits[i] = Named(new QLineEdit(this), kLowerBoundEditNames[i]);
-        m_upperBoundEdits[i] = Named(new QLineEdit(this), kUpperBoundEditNames[i]);
+        m_lowerBoundEdits[i] = Named(new QLineEdit(this), Names::LowerBoundEdits[i]);
+        m_upperBoundEdits[i] = Named(new QLineEdit(this), Names::UpperBoundEdits[i]);
         m_services.MenuEdition->Attach(m_lowerBoundEdits[i]);
         m_services.MenuEdition->Attach(m_upperBoundEdits[i]);
-        m_lowerBoundUpDowns[i] = Named(new TUpDown(m_lowerBoundEdits[i], this), kLowerBoundUpDownNames[i]);
-        m_upperBoundUpDowns[i] = Named(new TUpDown(m_upperBoundEdits[i], this), kUpperBoundUpDownNames[i]);
+        m_lowerBoundUpDowns[i] = Named(new TUpDown(m_lowerBoundEdits[i], this), Names::LowerBoundUpDowns[i]);
+        m_upperBoundUpDowns[i] = Named(new TUpDown(m_upperBoundEdits[i], this), Names::UpperBoundUpDowns[i]);
         m_lowerBoundEdits[i]->setGeometry(x, y + 23, 42, 22);
         m_lowerBoundUpDowns[i]->setGeometry(x + 42, y + 23, 14, 22);
         m_upperBoundEdits[i]->setGeometry(x + 62, y + 23, 42, 22);
@@ -227,7 +217,7 @@ void CombinaisonsTab::BuildBoundRows() {
         }
         m_lowerBoundUpDowns[i]->setEnabled(false);
         m_upperBoundUpDowns[i]->setEnabled(false);
-        m_teaLabels[i] = Named(new QLabel(Utf8(TeaCaption), this), kTeaLabelNames[i]);
+        m_teaLabels[i] = Named(new QLabel(Utf8(TeaCaption), this), Names::TeaLabels[i]);
         m_teaLabels[i]->setGeometry(x + 82, y + 3, 34, 16);
         m_teaLabels[i]->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
         SetHint(m_teaLabels[i], Utf8(TeaHintBefore) + QString::number(k) + Utf8(TeaHintAfter));
@@ -236,28 +226,28 @@ void CombinaisonsTab::BuildBoundRows() {
 }
 
 void CombinaisonsTab::BuildOptionsPanel() {
-    m_optionsPanel = Named(new QFrame(this), "OptionsPanel");
+    m_optionsPanel = Named(new QFrame(this), Names::OptionsPanel);
     m_optionsPanel->setFrameShape(QFrame::StyledPanel);
     m_optionsPanel->setAutoFillBackground(true);
     m_optionsPanel->setGeometry(8, 496, 282, kPanelTitle + kPanelSlide);
     m_optionsPanel->setCursor(Qt::PointingHandCursor);
-    m_optionsPanelTitle = Named(new QLabel(Utf8(OptionsPanelTitle), m_optionsPanel), "Label22");
+    m_optionsPanelTitle = Named(new QLabel(Utf8(OptionsPanelTitle), m_optionsPanel), Names::OptionsPanelTitle);
     m_optionsPanelTitle->setGeometry(24, 3, 254, 18);
     QFont bold = m_optionsPanelTitle->font();
     bold.setBold(true);
     m_optionsPanelTitle->setFont(bold);
-    m_slideInArrow = Named(new QLabel(QStringLiteral("\u25BC"), m_optionsPanel), "Image6");
-    m_slideOutArrow = Named(new QLabel(QStringLiteral("\u25B2"), m_optionsPanel), "Image7");
+    m_slideInArrow = Named(new QLabel(QStringLiteral("\u25BC"), m_optionsPanel), Names::SlideInArrow);
+    m_slideOutArrow = Named(new QLabel(QStringLiteral("\u25B2"), m_optionsPanel), Names::SlideOutArrow);
     for (QLabel* image : {m_slideInArrow, m_slideOutArrow}) image->setGeometry(6, 3, 16, 18);
     m_slideInArrow->hide();
     for (QWidget* w : {static_cast<QWidget*>(m_optionsPanel), static_cast<QWidget*>(m_optionsPanelTitle),
                        static_cast<QWidget*>(m_slideInArrow), static_cast<QWidget*>(m_slideOutArrow)})
         w->installEventFilter(this);
 
-    m_storageModeBox = Named(new QGroupBox(Utf8(StorageModeTitle), m_optionsPanel), "RadioGroup1");
+    m_storageModeBox = Named(new QGroupBox(Utf8(StorageModeTitle), m_optionsPanel), Names::StorageModeBox);
     m_storageModeBox->setGeometry(8, kPanelTitle + 6, 264, 84);
     m_storageModeBox->setCursor(Qt::ArrowCursor);
-    m_storageModeGroup = RadioGroup(m_storageModeBox, StorageModeItems, 3, 20, 20);
+    m_storageModeGroup = RadioGroup(m_storageModeBox, StorageModeItems, Names::StorageModeItems, 3, 20, 20);
     connect(m_storageModeGroup, &QButtonGroup::idClicked, this, &CombinaisonsTab::StorageModeClicked);
 
     m_slide = new QPropertyAnimation(m_optionsPanel, "pos", this);
@@ -266,14 +256,14 @@ void CombinaisonsTab::BuildOptionsPanel() {
 }
 
 void CombinaisonsTab::BuildListColumn() {
-    m_mainListBox = Named(new CombListBox(m_session, this), "ListBox");
+    m_mainListBox = Named(new CombListBox(m_session, this), Names::MainListBox);
     m_mainListBox->setGeometry(298, 4, 220, 382);
 
     // The group's title is longer than the column: it wraps on a label of its own.
-    auto* countsTitle = Named(new QLabel(Utf8(CountsGroup), this), "LabelComptes");
+    auto* countsTitle = Named(new QLabel(Utf8(CountsGroup), this), Names::CountsTitle);
     countsTitle->setGeometry(298, 388, 220, 32);
     countsTitle->setWordWrap(true);
-    auto* counts = Named(new QGroupBox(this), "GroupBoxComptes");
+    auto* counts = Named(new QGroupBox(this), Names::CountsGroup);
     counts->setGeometry(298, 420, 220, 58);
     auto* liste = new QLabel(Utf8(CountInListTitle), counts);
     liste->setGeometry(6, 10, 66, 16);
@@ -281,9 +271,9 @@ void CombinaisonsTab::BuildListColumn() {
     auto* memoire = new QLabel(Utf8(CountInMemoryTitle), counts);
     memoire->setGeometry(6, 32, 66, 16);
     memoire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_countInListLabel = Named(new QLabel(counts), "LabelCombEnListe");
+    m_countInListLabel = Named(new QLabel(counts), Names::CountInListLabel);
     m_countInListLabel->setGeometry(78, 10, 136, 16);
-    m_countInMemoryLabel = Named(new QLabel(counts), "LabelCombEnMemoire");
+    m_countInMemoryLabel = Named(new QLabel(counts), Names::CountInMemoryLabel);
     m_countInMemoryLabel->setGeometry(78, 32, 136, 16);
     for (QLabel* l : {m_countInListLabel, m_countInMemoryLabel}) {
         QFont f = l->font();
@@ -291,32 +281,32 @@ void CombinaisonsTab::BuildListColumn() {
         l->setFont(f);
     }
 
-    m_progressGauge = Named(new QProgressBar(this), "CGauge1");
+    m_progressGauge = Named(new QProgressBar(this), Names::ProgressGauge);
     m_progressGauge->setGeometry(298, 482, 220, 10);
     m_progressGauge->setTextVisible(false);
     m_progressGauge->setRange(0, 100);
     m_progressGauge->setValue(0);
 
-    m_detailsButton = Named(new QPushButton(Utf8(DetailsButton), this), "BitBtnWithColor1");
+    m_detailsButton = Named(new QPushButton(Utf8(DetailsButton), this), Names::DetailsButton);
     m_detailsButton->setGeometry(298, 494, 96, 24);
     SetHint(m_detailsButton, Utf8(DetailsHint));
     connect(m_detailsButton, &QPushButton::clicked, this, &CombinaisonsTab::DetailsClicked);
-    m_lineIndexLabel = Named(new QLabel(this), "RxLabelIndice");
+    m_lineIndexLabel = Named(new QLabel(this), Names::LineIndexLabel);
     m_lineIndexLabel->setGeometry(400, 497, 118, 18);
 }
 
 void CombinaisonsTab::BuildNotebook() {
-    m_showOptionsBox = Named(new QCheckBox(this), "CheckBoxOptions");
+    m_showOptionsBox = Named(new QCheckBox(this), Names::ShowOptionsBox);
     m_showOptionsBox->setGeometry(526, 4, 264, 20);
     m_showOptionsBox->hide();
     connect(m_showOptionsBox, &QCheckBox::clicked, this, &CombinaisonsTab::ShowOptionsClicked);
 
-    m_statsNotebook = Named(new QStackedWidget(this), "NotebookStats");
+    m_statsNotebook = Named(new QStackedWidget(this), Names::StatsNotebook);
     m_statsNotebook->setGeometry(526, 26, 266, 490);
     QWidget* pages[3];
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget(m_statsNotebook);
-        pages[i]->setObjectName(Utf8(NotebookPages[i]));
+        pages[i]->setObjectName(QLatin1String(Names::StatsNotebookPages[i]));
         m_statsNotebook->addWidget(pages[i]);
     }
     m_combCourante = new CurrentCombPanel(m_session, m_services, *m_mainListBox, *m_lineIndexLabel, pages[0]);
@@ -334,7 +324,7 @@ void CombinaisonsTab::BuildNotebook() {
         m_showOptionsBox->setChecked(false);
     });
     BuildSortOptions(pages[1]);
-    m_numbersGroup = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), "GroupBoxNumeros");
+    m_numbersGroup = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), Names::NumbersGroup);
     m_numbersGroup->setGeometry(0, 300, 265, 190);
     m_numberSelectionPanel = new NumberSelectionPanel(m_session, m_services, m_numbersGroup);
     m_numberSelectionPanel->SetSeriesBox(m_seriesBox);
@@ -344,70 +334,70 @@ void CombinaisonsTab::BuildNotebook() {
 }
 
 void CombinaisonsTab::BuildSortOptions(QWidget* page) {
-    m_sortGroup = Named(new QGroupBox(Utf8(GroupBoxTriTitle), page), "GroupBoxTri");
+    m_sortGroup = Named(new QGroupBox(Utf8(GroupBoxTriTitle), page), Names::SortGroup);
     m_sortGroup->setGeometry(0, 0, 265, 298);
 
-    m_sortOnBox = Named(new QCheckBox(Utf8(CheckBoxTriCaption), m_sortGroup), "CheckBoxTri");
+    m_sortOnBox = Named(new QCheckBox(Utf8(CheckBoxTriCaption), m_sortGroup), Names::SortOnBox);
     m_sortOnBox->setGeometry(10, 20, 160, 20);
     connect(m_sortOnBox, &QCheckBox::clicked, this, &CombinaisonsTab::SortOnClicked);
 
-    m_sortCriterionBox = Named(new QGroupBox(Utf8(CriterionTitle), m_sortGroup), "RadioGroupTri");
+    m_sortCriterionBox = Named(new QGroupBox(Utf8(CriterionTitle), m_sortGroup), Names::SortCriterionBox);
     m_sortCriterionBox->setGeometry(8, 44, 120, 126);
-    m_sortCriterionGroup = RadioGroup(m_sortCriterionBox, CriterionItems, 5, 20, 20);
+    m_sortCriterionGroup = RadioGroup(m_sortCriterionBox, CriterionItems, Names::SortCriterionItems, 5, 20, 20);
     m_sortCriterionBox->setEnabled(false);
     connect(m_sortCriterionGroup, &QButtonGroup::idClicked, this,
             [this](int id) { m_session.ListesComb().Options.SortCriterion = id; });
 
-    m_sortOrderBox = Named(new QGroupBox(Utf8(OrderTitle), m_sortGroup), "RadioGroupOrdre");
+    m_sortOrderBox = Named(new QGroupBox(Utf8(OrderTitle), m_sortGroup), Names::SortOrderBox);
     m_sortOrderBox->setGeometry(134, 44, 124, 64);
-    m_sortOrderGroup = RadioGroup(m_sortOrderBox, OrderItems, 2, 20, 20);
+    m_sortOrderGroup = RadioGroup(m_sortOrderBox, OrderItems, Names::SortOrderItems, 2, 20, 20);
     m_sortOrderBox->setEnabled(false);
     connect(m_sortOrderGroup, &QButtonGroup::idClicked, this,
             [this](int id) { m_session.ListesComb().Options.SortOrder = id; });
 
-    m_sortButton = Named(new QPushButton(Utf8(ButtonTriCaption), m_sortGroup), "ButtonTri");
+    m_sortButton = Named(new QPushButton(Utf8(ButtonTriCaption), m_sortGroup), Names::SortButton);
     m_sortButton->setGeometry(134, 114, 124, 26);
     SetHint(m_sortButton, Utf8(ButtonTriHint));
     m_sortButton->hide();
     connect(m_sortButton, &QPushButton::clicked, this, &CombinaisonsTab::SortClicked);
 
-    m_sortKindLabel = Named(new QLabel(Utf8(SortKindCaption), m_sortGroup), "Label39");
+    m_sortKindLabel = Named(new QLabel(Utf8(SortKindCaption), m_sortGroup), Names::SortKindLabel);
     m_sortKindLabel->setGeometry(8, 180, 36, 18);
-    m_depthSortBox = Named(new QCheckBox(Utf8(ProfondeurCaption), m_sortGroup), "CheckBoxProfondeur");
+    m_depthSortBox = Named(new QCheckBox(Utf8(ProfondeurCaption), m_sortGroup), Names::DepthSortBox);
     m_depthSortBox->setGeometry(44, 178, 88, 20);
     m_depthSortBox->setChecked(true);
-    m_gainsSortBox = Named(new QCheckBox(Utf8(GainsCaption), m_sortGroup), "CheckBoxGains");
+    m_gainsSortBox = Named(new QCheckBox(Utf8(GainsCaption), m_sortGroup), Names::GainsSortBox);
     m_gainsSortBox->setGeometry(44, 198, 88, 20);
     connect(m_depthSortBox, &QCheckBox::clicked, this, &CombinaisonsTab::DepthSortClicked);
     connect(m_gainsSortBox, &QCheckBox::clicked, this, &CombinaisonsTab::GainsSortClicked);
 
-    m_rankGroup = Named(new QGroupBox(Utf8(GroupBoxRangTitle), m_sortGroup), "GroupBoxRang");
+    m_rankGroup = Named(new QGroupBox(Utf8(GroupBoxRangTitle), m_sortGroup), Names::RankGroup);
     m_rankGroup->setGeometry(134, 148, 62, 54);
-    m_rankEdit = Named(new QLineEdit(QStringLiteral("2"), m_rankGroup), "EditRang");
+    m_rankEdit = Named(new QLineEdit(QStringLiteral("2"), m_rankGroup), Names::RankEdit);
     m_services.MenuEdition->Attach(m_rankEdit);
     m_rankEdit->setGeometry(8, 22, 36, 22);
     m_rankEdit->setMaxLength(4);
     m_rankEdit->installEventFilter(this);
     m_services.GardeSuppr->Attach(m_rankEdit);
-    m_rankUpDown = Named(new TUpDown(m_rankEdit, m_rankGroup), "UpDownRang");
+    m_rankUpDown = Named(new TUpDown(m_rankEdit, m_rankGroup), Names::RankUpDown);
     m_rankUpDown->setGeometry(44, 22, 16, 22);
     m_rankUpDown->SetRange(0, 10);
     m_rankUpDown->SetPosition(2);
     connect(m_rankEdit, &QLineEdit::textChanged, this, &CombinaisonsTab::RankEdited);
 
-    m_rangsButton = Named(new QPushButton(Utf8(ButtonTriProfondeurCaption), m_sortGroup), "ButtonTriProfondeur");
+    m_rangsButton = Named(new QPushButton(Utf8(ButtonTriProfondeurCaption), m_sortGroup), Names::RangsButton);
     m_rangsButton->setGeometry(200, 162, 58, 26);
     SetHint(m_rangsButton, Utf8(ButtonTriProfondeurHint));
 
-    m_sortInForceGroup = Named(new QGroupBox(Utf8(SortInForceTitle), m_sortGroup), "GroupBox5");
+    m_sortInForceGroup = Named(new QGroupBox(Utf8(SortInForceTitle), m_sortGroup), Names::SortInForceGroup);
     m_sortInForceGroup->setGeometry(8, 222, 250, 50);
-    m_sortInForceLabel = Named(new QLabel(Utf8(SortSimple), m_sortInForceGroup), "Label25");
+    m_sortInForceLabel = Named(new QLabel(Utf8(SortSimple), m_sortInForceGroup), Names::SortInForceLabel);
     m_sortInForceLabel->setGeometry(8, 20, 234, 28);
     m_sortInForceLabel->setWordWrap(true);
     m_sortInForceGroup->setEnabled(false);
     m_sortInForceLabel->setEnabled(false);
 
-    m_teaButton = Named(new QPushButton(Utf8(ButtonTeaCaption), m_sortGroup), "ButtonTEA");
+    m_teaButton = Named(new QPushButton(Utf8(ButtonTeaCaption), m_sortGroup), Names::TeaButton);
     m_teaButton->setGeometry(8, 272, 160, 24);
     m_teaButton->setEnabled(false);
 

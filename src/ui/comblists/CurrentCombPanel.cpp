@@ -8,6 +8,7 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombStatsPrint.h"
 #include "comblists/CombStatsPrinter.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "comblists/GrillesFromComb.h"
 #include "combsearch/IntervalDialog.h"
 #include "grids/GrillesPanel.h"
@@ -35,12 +36,13 @@
 
 namespace {
 using namespace CombListsTexts;
+namespace Names = CurrentCombPanelNames;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 template <typename W>
 W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(QLatin1String(name));
     return w;
 }
 
@@ -101,21 +103,21 @@ constexpr int kToolsHeight = 24;
 CurrentCombPanel::CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& lineIndexLabel,
                                    QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services), m_listBox(listBox), m_lineIndexLabel(lineIndexLabel) {
-    setObjectName(QStringLiteral("CurrentCombPanel"));
+    setObjectName(QLatin1String(Names::Panel));
     Build();
 }
 
 CurrentCombPanel::~CurrentCombPanel() = default;
 
 void CurrentCombPanel::Build() {
-    m_caption = Named(new ShadowLabel(this), "Label");
+    m_caption = Named(new ShadowLabel(this), Names::Caption);
     m_caption->setGeometry(0, 0, 266, 20);
     m_caption->SetFitText(true);  // ten numbers fill more than the page's width
     QFont bold = m_caption->font();
     bold.setBold(true);
     m_caption->setFont(bold);
 
-    m_grid = Named(new StatsTable(this), "AdvStringGrid2");
+    m_grid = Named(new StatsTable(this), Names::Grid);
     QStringList headers;
     for (const char* h : CombGridHeaders) headers << Utf8(h);
     m_grid->SetHeaders(headers);
@@ -145,37 +147,37 @@ void CurrentCombPanel::Build() {
     connect(m_grid, &StatsTable::CellDoubleClicked, this, &CurrentCombPanel::GridDoubleClick);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &CurrentCombPanel::HeaderDoubleClick);
 
-    m_allRanksBox = Named(new QCheckBox(Utf8(CheckBoxRangsCaption), this), "CheckBoxRangs");
+    m_allRanksBox = Named(new QCheckBox(Utf8(CheckBoxRangsCaption), this), Names::AllRanksBox);
     m_allRanksBox->setChecked(m_session.CombinaisonCourante().Rangs);
     SetHint(m_allRanksBox, Utf8(RangsHintUnchecked));
     connect(m_allRanksBox, &QCheckBox::clicked, this, &CurrentCombPanel::AllRanksClicked);
 
-    m_ratioDisplayBox = Named(new QComboBox(this), "ComboBoxRN");
+    m_ratioDisplayBox = Named(new QComboBox(this), Names::RatioDisplayBox);
     for (const char* item : ComboBoxRNItems) m_ratioDisplayBox->addItem(Utf8(item));
     m_ratioDisplayBox->setCurrentIndex(int(m_session.CombinaisonCourante().Ratio));
     SetHint(m_ratioDisplayBox, Utf8(ComboBoxRNHint));
     connect(m_ratioDisplayBox, &QComboBox::activated, this, &CurrentCombPanel::RatioDisplayChanged);
 
-    m_positionButton = Named(new QPushButton(Utf8(ButtonPositionCaption), this), "ButtonPosition");
+    m_positionButton = Named(new QPushButton(Utf8(ButtonPositionCaption), this), Names::PositionButton);
     SetHint(m_positionButton, Utf8(ButtonPositionHint));
     connect(m_positionButton, &QPushButton::clicked, this, &CurrentCombPanel::PositionClicked);
 
-    m_addToGrillesButton = Named(new QPushButton(Utf8(AddToGrillesCaption), this), "Button71");
+    m_addToGrillesButton = Named(new QPushButton(Utf8(AddToGrillesCaption), this), Names::AddToGrillesButton);
     SetHint(m_addToGrillesButton, Utf8(AddToGrillesHint));
     connect(m_addToGrillesButton, &QPushButton::clicked, this, &CurrentCombPanel::AddToGrillesClicked);
 
-    m_printButton = Named(new QToolButton(this), "ImprimerStatsCombinaison");
+    m_printButton = Named(new QToolButton(this), Names::PrintButton);
     m_printButton->setIcon(PrinterGlyph());
     SetHint(m_printButton, Utf8(ImprimerHint));
     connect(m_printButton, &QToolButton::clicked, this, &CurrentCombPanel::PrintClicked);
 
-    m_addCombiButton = Named(new QToolButton(this), "AddCombi");
+    m_addCombiButton = Named(new QToolButton(this), Names::AddCombiButton);
     m_addCombiButton->setIcon(AddToListGlyph());
     SetHint(m_addCombiButton, Utf8(AddCombiHint));
     connect(m_addCombiButton, &QToolButton::clicked, this,
             [this] { emit AddCombiRequested(m_session.CombinaisonCourante().Numbers); });
 
-    m_autoRankBox = Named(new QCheckBox(Utf8(CBAutoRCaption), this), "CBAutoR");
+    m_autoRankBox = Named(new QCheckBox(Utf8(CBAutoRCaption), this), Names::AutoRankBox);
     m_autoRankBox->setChecked(m_session.CombinaisonCourante().AutoR);
     SetHint(m_autoRankBox, Utf8(CBAutoRHint));
     connect(m_autoRankBox, &QCheckBox::toggled, this, [this](bool on) { m_session.CombinaisonCourante().AutoR = on; });
@@ -547,7 +549,7 @@ bool CurrentCombPanel::SaisieChoixLibre() const {
 void CurrentCombPanel::PrintClicked() {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     auto* dialog = new QPrintDialog(printer, this);
-    dialog->setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog->setObjectName(QLatin1String(Names::PrinterSetupDialog));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, printer] { Imprimer(*printer); });
     connect(dialog, &QObject::destroyed, this, [printer] { delete printer; });

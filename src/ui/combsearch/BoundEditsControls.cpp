@@ -3,6 +3,7 @@
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CombLists.h"
 #include "combsearch/BoundEdits.h"
+#include "combsearch/BoundEditsControlsNames.h"
 #include "widgets/TUpDown.h"
 
 #include <QFocusEvent>
@@ -16,7 +17,7 @@ BoundPairModel::UpDown State(const TUpDown* u) { return {u->Min(), u->Max(), u->
 
 BoundEditsControls::BoundEditsControls(CombinaisonsTab& tab)
     : QObject(&tab), m_tab(tab) {
-    setObjectName(QStringLiteral("BoundEditsControls"));
+    setObjectName(QLatin1String(BoundEditsControlsNames::Controls));
     for (int i = 0; i < 9; ++i) {
         Row& r = m_rows[std::size_t(i)];
         r.lo = tab.BoundEdit(i, true);

@@ -8,6 +8,7 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/SelectionTables.h"
+#include "combsearch/Comb2ControlsNames.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchEngine.h"
@@ -39,7 +40,7 @@ void SetButtonColour(QPushButton* b, uint32_t bgr) {
 Comb2Controls::Comb2Controls(CombinaisonsTab& tab, Session& session, Services& services)
     : QObject(&tab), m_tab(tab), m_session(session), m_services(services),
       m_button(tab.CombSearchButton(2)), m_gauge(tab.ProgressGauge()), m_timer(new QTimer(this)) {
-    setObjectName(QStringLiteral("Comb2Controls"));
+    setObjectName(QLatin1String(Comb2ControlsNames::Controls));
     SetButtonColour(m_button, kIdleColour);
     SetHint(m_button, Tr(CombSearchTexts::Comb2Hint));
     connect(m_button, &QPushButton::clicked, this, &Comb2Controls::Comb2Clicked);

@@ -1,6 +1,7 @@
 #include "combsearch/ImportButtons.h"
 
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/ImportButtonsNames.h"
 #include "combsearch/IntervalControls.h"
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
@@ -16,24 +17,24 @@ QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 ImportButtons::ImportButtons(ResultatsBoard& board, const Session& session, IntervalControls& controls)
     : QObject(&controls), m_session(session), m_controls(controls) {
-    setObjectName(QStringLiteral("ImportButtons"));
+    setObjectName(QLatin1String(ImportButtonsNames::Controls));
     QWidget* surface = board.Surface();
     m_sizeGroup = new QGroupBox(Tr(CombSearchTexts::ImportGrillesGroup), surface);
-    m_sizeGroup->setObjectName(QStringLiteral("GroupBox12"));
+    m_sizeGroup->setObjectName(QLatin1String(ImportButtonsNames::SizeGroup));
     // Beside the random sizes, above the random grids' button, wide enough for its title; the
     // button below the counters of the grid and above "Terminer".
     m_sizeGroup->setGeometry(610, 92, 166, 60);
     for (int k = 2; k <= 10; ++k) {
-        auto* r = new QRadioButton(QString::number(k), m_sizeGroup);
-        r->setObjectName(QStringLiteral("RadioButton%1").arg(13 + k));
         const int i = k - 2;
+        auto* r = new QRadioButton(QString::number(k), m_sizeGroup);
+        r->setObjectName(QLatin1String(ImportButtonsNames::SizeButtons[i]));
         // Below the title; "10", the last of the second row, takes the room left at its end.
         r->setGeometry(4 + 31 * (i % 5), 20 + 19 * (i / 5), k == 10 ? 60 : 31, 18);
         m_sizeButtons[std::size_t(i)] = r;
     }
     m_sizeButtons[4]->setChecked(true);
     m_importGrillesButton = new QPushButton(Tr(CombSearchTexts::ImportGrillesCaption), surface);
-    m_importGrillesButton->setObjectName(QStringLiteral("Button89"));
+    m_importGrillesButton->setObjectName(QLatin1String(ImportButtonsNames::ImportGrillesButton));
     m_importGrillesButton->setGeometry(626, 268, 150, 36);
     m_importGrillesButton->setText(
         Tr(CombSearchTexts::ImportGrillesCaption).replace(QStringLiteral(" vers "), QStringLiteral("\nvers ")));

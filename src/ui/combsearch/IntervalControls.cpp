@@ -11,6 +11,7 @@
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/ImportStats.h"
 #include "combsearch/IntervalChange.h"
+#include "combsearch/IntervalControlsNames.h"
 #include "combsearch/IntervalDialog.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchEngine.h"
@@ -31,7 +32,7 @@ QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 IntervalControls::IntervalControls(CombinaisonsTab& tab, Session& session, Services& services)
     : QObject(&tab), m_tab(tab), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("IntervalControls"));
+    setObjectName(QLatin1String(IntervalControlsNames::Controls));
     connect(&tab, &CombinaisonsTab::IntervalleDemande, this, &IntervalControls::IntervalButtonClicked);
     // A buffer list moved back into the main list brought its interval: the same steps follow,
     // without the dialog and the question.
@@ -49,14 +50,14 @@ SearchEngine* IntervalControls::Engine() {
     return e;
 }
 
+void IntervalControls::SetDialog(TChoixIntervalle& dialog) {
+    if (m_dialog) disconnect(m_dialog, nullptr, this, nullptr);
+    m_dialog = &dialog;
+    connect(m_dialog, &QDialog::finished, this, &IntervalControls::DialogFinished);
+}
+
 TChoixIntervalle& IntervalControls::Dialog() {
-    if (!m_dialog) {
-        // The program makes the one dialog at start-up, beside its main window.
-        QWidget* window = m_tab.window();
-        m_dialog = window ? window->findChild<TChoixIntervalle*>() : nullptr;
-        if (!m_dialog) m_dialog = new TChoixIntervalle(window);
-        connect(m_dialog, &QDialog::finished, this, &IntervalControls::DialogFinished);
-    }
+    if (!m_dialog) SetDialog(*new TChoixIntervalle(m_tab.window()));
     return *m_dialog;
 }
 

@@ -19,6 +19,10 @@ class IntervalControls : public QObject {
 public:
     IntervalControls(CombinaisonsTab& tab, Session& session, Services& services);
 
+    // The interval dialog the program makes at start-up, beside its main window; without one, the
+    // first use of the button makes it.
+    void SetDialog(TChoixIntervalle& dialog);
+
     // "Importer vers Statistiques": the grids of k numbers in memory, the system in memory.
     void ImportGrilles(int k);
     void ImportSysteme();

@@ -7,6 +7,7 @@
 #include "comblists/CombinaisonsTab.h"
 #include "combsearch/Comb2Controller.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/RangsControlsNames.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchEngine.h"
 #include "combsearch/TTriEcartAvanceBox.h"
@@ -45,7 +46,7 @@ RangsControls::RangsControls(CombinaisonsTab& tab, Session& session, Services& s
     : QObject(&tab), m_tab(tab), m_session(session), m_services(services),
       m_button(tab.RangsButton()), m_dialog(new TTriEcartAvanceBox(&tab)),
       m_timer(new QTimer(this)) {
-    setObjectName(QStringLiteral("RangsControls"));
+    setObjectName(QLatin1String(RangsControlsNames::Controls));
     connect(m_button, &QPushButton::clicked, this, &RangsControls::RangsClicked);
     SetRunning(false);
     connect(tab.TeaButton(), &QPushButton::clicked, this, &RangsControls::TeaClicked);

@@ -4,6 +4,7 @@
 #include "app/Scaling.h"
 #include "app/WidgetScaling.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/TChoixIntervalleNames.h"
 #include "draws/DrawTable.h"
 #include "widgets/Hints.h"
 #include "widgets/TUpDown.h"
@@ -21,11 +22,12 @@
 
 namespace {
 using namespace CombSearchTexts;
+namespace Names = TChoixIntervalleNames;
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* BoldLabel(const QString& text, QWidget* parent, const char* name, int pointSize) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    l->setObjectName(QLatin1String(name));
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     f.setPointSize(pointSize);
@@ -39,33 +41,33 @@ QString ButtonStyle(int r, int g, int b) {
 }  // namespace
 
 TChoixIntervalle::TChoixIntervalle(QWidget* parent) : TFormC(parent) {
-    setObjectName(QStringLiteral("TChoixIntervalle"));
+    setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(Tr(IntervalDialogCaption));
     setFixedSize(481, 313);
 
-    m_labelTirages = BoldLabel(QStringLiteral("Statistiques sur 2000 Tirages\ndu\nau"), this, "LabelTirages", 14);
+    m_labelTirages = BoldLabel(QStringLiteral("Statistiques sur 2000 Tirages\ndu\nau"), this, Names::LabelTirages, 14);
     m_labelTirages->setGeometry(33, 10, 415, 98);
     m_labelTirages->setAlignment(Qt::AlignCenter);
     m_labelTirages->setStyleSheet(QStringLiteral("QLabel { color: navy; }"));
 
-    auto* lowerLabel = BoldLabel(Tr(IntervalLowerLabel), this, "RxLabel4", 14);
-    lowerLabel->setGeometry(20, 124, 230, 28);
-    lowerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* upperLabel = BoldLabel(Tr(IntervalUpperLabel), this, "RxLabel5", 14);
-    upperLabel->setGeometry(20, 166, 230, 28);
-    upperLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lowerLabel = BoldLabel(Tr(IntervalLowerLabel), this, Names::LowerLabel, 14);
+    m_lowerLabel->setGeometry(20, 124, 230, 28);
+    m_lowerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_upperLabel = BoldLabel(Tr(IntervalUpperLabel), this, Names::UpperLabel, 14);
+    m_upperLabel->setGeometry(20, 166, 230, 28);
+    m_upperLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     m_lower = new QLineEdit(this);
-    m_lower->setObjectName(QStringLiteral("RxSpinEditStats"));
+    m_lower->setObjectName(QLatin1String(Names::Lower));
     m_lower->setGeometry(260, 124, 72, 28);
     m_lowerUpDown = new TUpDown(m_lower, this);
-    m_lowerUpDown->setObjectName(QStringLiteral("RxSpinEditStatsUpDown"));
+    m_lowerUpDown->setObjectName(QLatin1String(Names::LowerUpDown));
     m_lowerUpDown->setGeometry(332, 124, 16, 28);
     m_upper = new QLineEdit(this);
-    m_upper->setObjectName(QStringLiteral("RxSpinEditStats2"));
+    m_upper->setObjectName(QLatin1String(Names::Upper));
     m_upper->setGeometry(260, 166, 72, 28);
     m_upperUpDown = new TUpDown(m_upper, this);
-    m_upperUpDown->setObjectName(QStringLiteral("RxSpinEditStats2UpDown"));
+    m_upperUpDown->setObjectName(QLatin1String(Names::UpperUpDown));
     m_upperUpDown->setGeometry(332, 166, 16, 28);
     for (QLineEdit* e : {m_lower, m_upper}) {
         e->setMaxLength(5);
@@ -78,26 +80,26 @@ TChoixIntervalle::TChoixIntervalle(QWidget* parent) : TFormC(parent) {
     m_upper->setText(QStringLiteral("1"));
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtn1"));
+    m_ok->setObjectName(QLatin1String(Names::Ok));
     m_ok->setDefault(true);
     m_ok->setStyleSheet(ButtonStyle(192, 220, 192));
     m_ok->setGeometry(130, 220, 100, 30);
     m_cancel = new QPushButton(QStringLiteral("Annuler"), this);
-    m_cancel->setObjectName(QStringLiteral("BitBtn2"));
+    m_cancel->setObjectName(QLatin1String(Names::Cancel));
     m_cancel->setStyleSheet(ButtonStyle(255, 183, 193));
     m_cancel->setGeometry(250, 220, 100, 30);
     connect(m_ok, &QPushButton::clicked, this, &TChoixIntervalle::OkClicked);
     connect(m_cancel, &QPushButton::clicked, this, &TChoixIntervalle::CancelClicked);
 
-    auto* rappel = new QLabel(Tr(IntervalRappel), this);
-    rappel->setObjectName(QStringLiteral("Label2"));
-    QFont underlined = rappel->font();
+    m_rappel = new QLabel(Tr(IntervalRappel), this);
+    m_rappel->setObjectName(QLatin1String(Names::Rappel));
+    QFont underlined = m_rappel->font();
     underlined.setUnderline(true);
-    rappel->setFont(underlined);
-    rappel->setGeometry(20, 276, 60, 20);
-    auto* rappelText = new QLabel(Tr(IntervalRappelText), this);
-    rappelText->setObjectName(QStringLiteral("Label1"));
-    rappelText->setGeometry(80, 276, 380, 20);
+    m_rappel->setFont(underlined);
+    m_rappel->setGeometry(20, 276, 60, 20);
+    m_rappelText = new QLabel(Tr(IntervalRappelText), this);
+    m_rappelText->setObjectName(QLatin1String(Names::RappelText));
+    m_rappelText->setGeometry(80, 276, 380, 20);
 
     connect(m_lower, &QLineEdit::textChanged, this, [this] { FieldEdited(m_lower, true); });
     connect(m_upper, &QLineEdit::textChanged, this, [this] { FieldEdited(m_upper, false); });
@@ -110,14 +112,12 @@ void TChoixIntervalle::Prepare(const DrawTable& table, int tirageInf, int tirage
         const double a = 1.3 * scale.EchelleDialogue;
         ScaleWidgetTree(this, int(std::lround(100 * a)), 100);
         setFixedSize(ScaleDesign(481, a), ScaleDesign(313, a));
-        for (const char* name : {"LabelTirages", "RxLabel4", "RxLabel5"}) {
-            QWidget* label = findChild<QWidget*>(QString::fromLatin1(name));
+        for (QLabel* label : {m_labelTirages, m_lowerLabel, m_upperLabel}) {
             QFont f = label->font();
             f.setPointSize(ScaleFontSize(14, a * scale.EchelleFonte));
             label->setFont(f);
         }
-        for (const char* name : {"RxSpinEditStats", "RxSpinEditStats2", "Label1", "Label2", "BitBtn1", "BitBtn2"}) {
-            QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+        for (QWidget* w : std::initializer_list<QWidget*>{m_lower, m_upper, m_rappelText, m_rappel, m_ok, m_cancel}) {
             QFont f = w->font();
             f.setPointSize(ScaleFontSize(10, a * scale.EchelleFonte));
             w->setFont(f);

@@ -43,12 +43,16 @@ private:
     IntervalDialogModel m_model;
     const DrawTable* m_table = nullptr;
     QLabel* m_labelTirages;
+    QLabel* m_lowerLabel;
+    QLabel* m_upperLabel;
     QLineEdit* m_lower;
     QLineEdit* m_upper;
     TUpDown* m_lowerUpDown;
     TUpDown* m_upperUpDown;
     QPushButton* m_ok;
     QPushButton* m_cancel;
+    QLabel* m_rappel;
+    QLabel* m_rappelText;
     bool m_showing = false;
     bool m_scaled = false;
     std::optional<QPoint> m_position;

@@ -2,6 +2,7 @@
 
 #include "app/Scaling.h"
 #include "app/WidgetScaling.h"
+#include "combsearch/TTriEcartAvanceBoxNames.h"
 #include "widgets/TUpDown.h"
 
 #include <QCheckBox>
@@ -15,10 +16,12 @@
 #include <cmath>
 
 namespace {
+namespace Names = TTriEcartAvanceBoxNames;
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-QLabel* Title(const char* text, int y, QWidget* parent) {
+QLabel* Title(const char* text, int y, const char* name, QWidget* parent) {
     auto* l = new QLabel(Tr(text), parent);
+    l->setObjectName(QLatin1String(name));
     l->setGeometry(0, y, 480, 24);
     l->setAlignment(Qt::AlignCenter);
     QFont f = l->font();
@@ -30,33 +33,33 @@ QLabel* Title(const char* text, int y, QWidget* parent) {
 }  // namespace
 
 TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget* parent) : TFormC(parent) {
-    setObjectName(QStringLiteral("TriEcartAvanceBox"));
+    setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(Tr("Tri par Ecart Avancé"));
     setFixedSize(480, 363);
-    Title("Appliquer le tri à", 24, this)->setObjectName(QStringLiteral("Label1"));
+    m_sizeTitle = Title("Appliquer le tri à", 24, Names::SizeTitle, this);
     m_sizeBox = new QComboBox(this);
-    m_sizeBox->setObjectName(QStringLiteral("ComboBox3"));
+    m_sizeBox->setObjectName(QLatin1String(Names::SizeBox));
     for (int i = 0; i < TriEcartAvanceModel::ItemCount; ++i) m_sizeBox->addItem(TriEcartAvanceModel::ItemText(i));
     m_sizeBox->setGeometry(175, 56, 130, 26);
-    Title("sur le Rang", 96, this)->setObjectName(QStringLiteral("Label2"));
+    m_rangTitle = Title("sur le Rang", 96, Names::RangTitle, this);
     m_rang = new QLineEdit(this);
-    m_rang->setObjectName(QStringLiteral("RxSpinEditStats"));
+    m_rang->setObjectName(QLatin1String(Names::Rang));
     m_rang->setMaxLength(4);
     m_rang->setGeometry(200, 128, 64, 26);
     m_rangUpDown = new TUpDown(m_rang, this);
     m_rangUpDown->setGeometry(264, 128, 16, 26);
-    Title("Ecart supérieur ou égal à", 168, this)->setObjectName(QStringLiteral("Label3"));
+    m_ecartTitle = Title("Ecart supérieur ou égal à", 168, Names::EcartTitle, this);
     m_ecart = new QLineEdit(this);
-    m_ecart->setObjectName(QStringLiteral("RxSpinEdit1"));
+    m_ecart->setObjectName(QLatin1String(Names::Ecart));
     m_ecart->setMaxLength(5);
     m_ecart->setGeometry(200, 200, 64, 26);
     m_ecartUpDown = new TUpDown(m_ecart, this);
     m_ecartUpDown->setGeometry(264, 200, 16, 26);
     m_activeBox = new QCheckBox(Tr("&Activer/Désactiver"), this);
-    m_activeBox->setObjectName(QStringLiteral("CheckBoxTri"));
+    m_activeBox->setObjectName(QLatin1String(Names::ActiveBox));
     m_activeBox->setGeometry(147, 248, 200, 24);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("BitBtnOK"));
+    m_ok->setObjectName(QLatin1String(Names::Ok));
     m_ok->setDefault(true);
     m_ok->setGeometry(190, 300, 100, 32);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -80,8 +83,7 @@ void TTriEcartAvanceBox::Prepare(int intervalLength, const ScaleFactors& scale) 
         const double s = 1.3 * scale.EchelleDialogue;
         ScaleWidgetTree(this, int(std::lround(100 * s)), 100);
         setFixedSize(ScaleDesign(480, s), ScaleDesign(363, s));
-        for (const char* name : {"Label1", "Label2", "Label3"}) {
-            QWidget* label = findChild<QWidget*>(QString::fromLatin1(name));
+        for (QLabel* label : {m_sizeTitle, m_rangTitle, m_ecartTitle}) {
             QFont f = label->font();
             f.setPointSize(ScaleFontSize(14, s * scale.EchelleFonte));
             label->setFont(f);

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TUpDown;
@@ -37,6 +38,9 @@ private:
     void FieldEdited(QLineEdit* edit, bool rang);
 
     TriEcartAvanceModel m_model;
+    QLabel* m_sizeTitle;
+    QLabel* m_rangTitle;
+    QLabel* m_ecartTitle;
     QComboBox* m_sizeBox;
     QLineEdit* m_rang;
     QLineEdit* m_ecart;

@@ -3,6 +3,7 @@
 #include "app/TKenoMainFormNames.h"
 #include "draws/ResultatsTabNames.h"
 #include "app/AppTexts.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "history/HistoriquesTabNames.h"
 #include "widgets/Hints.h"
@@ -197,7 +198,7 @@ private slots:
             int outputs = 0;
             for (int i = 0; i < 70; ++i) outputs += draws.SortiesIntervalle.Count(i);
             QCOMPARE(outputs, 2000);
-            auto* label = w.findChild<QLabel*>("LabelTirages");
+            auto* label = w.findChild<QLabel*>(CombinaisonsTabNames::IntervalCaption);
             QVERIFY(label && label->text().contains("100 tirages"));
             // The key "N" was missing from the shipped file: it is written anew.
             QVERIFY(!Settings::Load(f.folder.filePath("keno.ini")).NMissing());
@@ -277,9 +278,10 @@ private slots:
         };
         const Sizes controls[] = {
             {ResultatsTabNames::NumberButton(1), 29, 16}, {ResultatsTabNames::LabelDate, 32, 17},
-            {ShellButtonsNames::Theme, 11, 6}, {"Edit2", 20, 11}, {"RxLabel21", 25, 13},
-            {HistoriquesTabNames::HeadingLabel, 23, 12}, {EtudeEcartsTabNames::Title, 25, 13}, {"Edit23", 20, 11},
-            {"CGauge5", 9, 5}, {TKenoMainFormNames::Pages, 18, 10}, {MainStatusBarNames::StatusBar, 16, 9},
+            {ShellButtonsNames::Theme, 11, 6}, {CombinaisonsTabNames::LowerBoundEdits[0], 20, 11},
+            {"RxLabel21", 25, 13}, {HistoriquesTabNames::HeadingLabel, 23, 12}, {EtudeEcartsTabNames::Title, 25, 13},
+            {"Edit23", 20, 11}, {"CGauge5", 9, 5}, {TKenoMainFormNames::Pages, 18, 10},
+            {MainStatusBarNames::StatusBar, 16, 9},
         };
         struct Screen {
             ScreenMeasures measures;
@@ -301,7 +303,8 @@ private slots:
                          qPrintable(QStringLiteral("%1: %2").arg(c.name).arg(w->font().pointSize())));
             }
             const QFont page = f.w.Pages()->font();
-            for (const char* name : {ResultatsTabNames::Exit, ShellButtonsNames::HelpButton, "Comb2Search"}) {
+            for (const char* name :
+                 {ResultatsTabNames::Exit, ShellButtonsNames::HelpButton, CombinaisonsTabNames::CombSearchButtons[0]}) {
                 auto* w = f.w.findChild<QWidget*>(QString::fromLatin1(name));
                 QVERIFY2(w, name);
                 QCOMPARE(w->font().pointSize(), page.pointSize());

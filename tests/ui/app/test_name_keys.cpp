@@ -2,6 +2,9 @@
 #include "app/ControlFontTable.h"
 #include "app/ShellButtonsNames.h"
 #include "app/TKenoMainForm.h"
+#include "comblists/BufferListsPanelNames.h"
+#include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/PointagePageNames.h"
@@ -93,11 +96,12 @@ private slots:
         const std::pair<QString, int> samples[] = {
             {ShellButtonsNames::Theme, 5}, {ShellButtonsNames::AboutButton, 6}, {"RBut7", 10},
             {R::NumberButton(70), 13},     {R::Box(20), 13},                    {R::LabelDate, 14},
-            {"CGauge4", 4},                {"Edit19", 9},                       {"Label", 13},
-            {"ComboBoxRNS", 6},            {AnalysesTabNames::Heading, 12},     {PointagePageNames::CrossLabel, 5},
+            {BufferListsPanelNames::Gauges[2], 4}, {CombinaisonsTabNames::UpperBoundEdits[7], 9},
+            {CurrentCombPanelNames::Caption, 13},  {"ComboBoxRNS", 6},
+            {AnalysesTabNames::Heading, 12},       {PointagePageNames::CrossLabel, 5},
             {HistoriquesTabNames::MaxRunFigure, 13}, {EtudeEcartsTabNames::Title, 11}, {"Edit23", 9},
             {"CGauge5", 4},                {"Label79", 14},                     {R::JokerEdit, 12},
-            {HistoriquesTabNames::BrisesRadio, 5}, {"EditRang", 9},
+            {HistoriquesTabNames::BrisesRadio, 5}, {CombinaisonsTabNames::RankEdit, 9},
         };
         for (const auto& [name, size] : samples) {
             const auto it = sizes.find(name);
@@ -106,6 +110,7 @@ private slots:
         }
         QVERIFY(!sizes.count(ResultatsTabNames::NumberButton(71)));
         QVERIFY(!sizes.count(ResultatsTabNames::Box(21)));
+        QVERIFY(!sizes.count(QLatin1String(CurrentCombPanelNames::AddToGrillesButton)));
     }
 };
 

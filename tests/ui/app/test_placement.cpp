@@ -4,7 +4,9 @@
 
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "comblists/CurrentCombPanel.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "combsearch/CombSearchTexts.h"
 #include "draws/ResultatsTab.h"
 #include "history/BoardHistoryLabelsNames.h"
@@ -25,6 +27,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -91,8 +96,9 @@ void TestPlacement::controlsStayApartAndInView() {
     CurrentCombPanel* courante = comb->CombCourante();
     courante->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
     QWidget* page = courante->parentWidget();
-    for (const char* name : {"Label", "CheckBoxRangs", "ComboBoxRN", "ButtonPosition", "Button71",
-                             "ImprimerStatsCombinaison", "AddCombi"}) {
+    namespace Tools = CurrentCombPanelNames;
+    for (const char* name : {Tools::Caption, Tools::AllRanksBox, Tools::RatioDisplayBox, Tools::PositionButton,
+                             Tools::AddToGrillesButton, Tools::PrintButton, Tools::AddCombiButton}) {
         auto* tool = courante->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(tool && tool->isVisible(), name);
         QVERIFY2(page->rect().contains(RectIn(tool, page)), name);
@@ -100,7 +106,7 @@ void TestPlacement::controlsStayApartAndInView() {
 
     // The options page holds the whole number selection.
     comb->SwitchStatsAndOptions();
-    auto* numeros = comb->findChild<QGroupBox*>(QStringLiteral("GroupBoxNumeros"));
+    auto* numeros = comb->findChild<QGroupBox*>(QLatin1String(CombinaisonsTabNames::NumbersGroup));
     QVERIFY(numeros->isVisible());
     QVERIFY2(numeros->parentWidget()->rect().contains(numeros->geometry()), qPrintable(Name(numeros)));
     for (QWidget* control : comb->SelectionPanel().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -190,15 +196,13 @@ void TestPlacement::boundRowsInTwoColumns() {
     p.f.w.Pages()->setCurrentWidget(comb);
     QCoreApplication::processEvents();
 
-    const char* names[9][6] = {{"Comb2Search", "Edit2", "UpDown3", "Edit6", "UpDown7", "RxLabel22"},
-                               {"Comb3Search", "Edit3", "UpDown4", "Edit7", "UpDown8", "RxLabel25"},
-                               {"Comb4Search", "Edit4", "UpDown5", "Edit8", "UpDown9", "RxLabel13"},
-                               {"Comb5Search", "Edit5", "UpDown6", "Edit9", "UpDown10", "RxLabel14"},
-                               {"Comb6Search", "Edit12", "UpDown13", "Edit13", "UpDown14", "RxLabel15"},
-                               {"Comb7Search", "Edit14", "UpDown15", "Edit15", "UpDown16", "RxLabel16"},
-                               {"Comb8Search", "Edit16", "UpDown17", "Edit17", "UpDown18", "RxLabel17"},
-                               {"Comb9Search", "Edit18", "UpDown19", "Edit19", "UpDown20", "RxLabel18"},
-                               {"Comb10Search", "Edit10", "UpDown11", "Edit11", "UpDown12", "RxLabel19"}};
+    namespace Names = CombinaisonsTabNames;
+    const char* names[9][6];
+    for (int i = 0; i < 9; ++i) {
+        const char* row[6] = {Names::CombSearchButtons[i], Names::LowerBoundEdits[i], Names::LowerBoundUpDowns[i],
+                              Names::UpperBoundEdits[i], Names::UpperBoundUpDowns[i], Names::TeaLabels[i]};
+        std::copy(std::begin(row), std::end(row), names[i]);
+    }
     QList<QWidget*> controls;
     QRect rows[9];
     for (int i = 0; i < 9; ++i) {
@@ -215,7 +219,8 @@ void TestPlacement::boundRowsInTwoColumns() {
                      at(4).left() > at(3).right(),
                  names[i][0]);
     }
-    for (const char* name : {"LabelBorneInf", "LabelBorneSup", "LabelBorneInf2", "LabelBorneSup2"}) {
+    for (const char* name : {Names::LowerBoundTitles[0], Names::UpperBoundTitles[0], Names::LowerBoundTitles[1],
+                             Names::UpperBoundTitles[1]}) {
         auto* title = comb->findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY2(title && title->isVisible(), name);
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(), qPrintable(Name(title)));

@@ -3,6 +3,7 @@
 
 #include "analyses/AnalysesTab.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "comblists/CurrentCombPanel.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
@@ -89,7 +90,7 @@ private slots:
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<CombinaisonsTab*>();
         placement::Options options;
-        options.sliding << QStringLiteral("SelectionsPanel") << QStringLiteral("OptionsPanel");
+        options.sliding << QStringLiteral("SelectionsPanel") << QLatin1String(CombinaisonsTabNames::OptionsPanel);
         CheckViews(p, tab,
                    {{"statistiques d'une combinaison de dix numéros",
                      [&] {

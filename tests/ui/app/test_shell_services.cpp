@@ -9,6 +9,8 @@
 #include "app/TAboutBox.h"
 #include "app/ShellButtons.h"
 #include "app/ThemePalette.h"
+#include "comblists/BufferListsPanelNames.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
 #include "graphs/GraphesTabNames.h"
@@ -458,7 +460,8 @@ private slots:
     void deleteKeyGuard() {
         ShellWindow s;
         QVERIFY(s.ready);
-        for (const char* name : {ResultatsTabNames::EditTirGlob, "Edit23", "Edit27", "Edit2", "EditRang"}) {
+        for (const char* name : {ResultatsTabNames::EditTirGlob, "Edit23", "Edit27",
+                                 CombinaisonsTabNames::LowerBoundEdits[0], CombinaisonsTabNames::RankEdit}) {
             auto* edit = s.f.w.findChild<QLineEdit*>(QLatin1String(name));
             QVERIFY2(edit, name);
             const QSignalBlocker quiet(edit);
@@ -497,15 +500,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
         QStringList fields = {"Edit26", "Edit1", ResultatsTabNames::EditTirGlob, "Edit24",
                               BoardHistoryLabelsNames::EditHisto, ResultatsTabNames::EditCL,
-                              "RxSpinEditStats", "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3",
-                              "RxSpinEdit4", "RxSpinEdit5", "RxSpinEditDivListMem", "RxSpinEdit6",
+                              "RxSpinEditStats", "RxSpinEditStats2", CombinaisonsTabNames::RankEdit, "Edit27", "Edit28",
+                              BufferListsPanelNames::SubListNumbers[0], BufferListsPanelNames::SubListNumbers[1],
+                              BufferListsPanelNames::SubListNumbers[2], BufferListsPanelNames::PartSizeEdit,
+                              "RxSpinEdit6",
                               AnalysesTabNames::LowerDrawEdit, AnalysesTabNames::UpperDrawEdit,
                               GraphesTabNames::UpperDrawEdit, GraphesTabNames::LowerDrawEdit,
                               PointagePageNames::NumberPageEdit, PointagePageNames::DrawCountEdit,
                               PointagePageNames::UpperDrawEdit, PointagePageNames::RangeEdit, HistoriquesTabNames::Table,
                               HistoriquesTabNames::GapToListEdit, HistoriquesTabNames::FocusDrawEdit,
                               "Edit23", "RxSpinEditDecalageHaut", "RxSpinEditDecalageGauche", "Edit25"};
-        for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
+        for (const char* edit : CombinaisonsTabNames::LowerBoundEdits) fields << QLatin1String(edit);
+        for (const char* edit : CombinaisonsTabNames::UpperBoundEdits) fields << QLatin1String(edit);
         struct Case {
             QString name;
             MenuShown expected;

@@ -2,9 +2,12 @@
 #include "app/KenoApplication.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/BufferLists.h"
+#include "comblists/BufferListsPanelNames.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/CombinaisonsWindow.h"
 #include "../../support/FakeCombEngine.h"
@@ -33,6 +36,8 @@
 #include <memory>
 
 namespace {
+namespace Buffers = BufferListsPanelNames;
+
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 // The main window after its start-up, the Combinaisons tab on screen in "Manipulation de listes".
@@ -66,11 +71,9 @@ struct BufferWindow : CombinaisonsWindow {
         box->clearSelection();
         for (int r : rows) box->selectionModel()->select(box->Model()->index(r), QItemSelectionModel::Select);
     }
-    void Trigger(ListeId id, const char* item) {
-        QAction* a = panel->MenuItem(id, item);
-        QVERIFY2(a, item);
-        a->trigger();
-    }
+    // An item of a list's menu.
+    QAction* MenuItem(ListeId id, const char* item) const { return Widget<QAction>(panel->Menu(id), item); }
+    void Trigger(ListeId id, const char* item) { MenuItem(id, item)->trigger(); }
     std::vector<int> Ids(const CombList& list) const {
         std::vector<int> ids;
         for (qsizetype i = 0; i < list.Count(); ++i) ids.push_back(list.MainRank(i).NbFois);
@@ -80,9 +83,9 @@ struct BufferWindow : CombinaisonsWindow {
     // What the user sees of the tab's state: the notebook's page, "&Voir Listes Tampons", the
     // combination shown and the index label.
     QStringList Shown() const {
-        return {QString::number(Child<QStackedWidget>("NotebookStats")->currentIndex()),
-                Child<QCheckBox>("CheckBoxOptions")->isChecked() ? QStringLiteral("coché") : QStringLiteral("non coché"),
-                Child<QLabel>("Label")->text(), Child<QLabel>("RxLabelIndice")->text()};
+        return {QString::number(Child<QStackedWidget>(CombinaisonsTabNames::StatsNotebook)->currentIndex()),
+                Child<QCheckBox>(CombinaisonsTabNames::ShowOptionsBox)->isChecked() ? QStringLiteral("coché") : QStringLiteral("non coché"),
+                Child<QLabel>(CurrentCombPanelNames::Caption)->text(), Child<QLabel>(CombinaisonsTabNames::LineIndexLabel)->text()};
     }
     // A point of row `row` of a list box, in the window's coordinates: the mouse goes through the
     // window, as the user's does.
@@ -96,11 +99,8 @@ struct BufferWindow : CombinaisonsWindow {
     }
     std::vector<int> MainIds() { return Ids(Lists().ListeComb); }
     QStringList BufferLabels(int b) const {
-        const char* title[3] = {"RxLabel10", "RxLabel11", "RxLabel12"};
-        const char* count[3] = {"LabelNbTamp1", "LabelNbTamp2", "LabelNbTamp3"};
-        const char* mem[3] = {"LabelMemTamp1", "LabelMemTamp2", "LabelMemTamp3"};
-        const char* inter[3] = {"LabelIntervalleTamp1", "LabelIntervalleTamp2", "LabelIntervalleTamp3"};
-        return {Label(title[b]), Label(count[b]), Label(mem[b]), Label(inter[b])};
+        return {Label(Buffers::Titles[b]), Label(Buffers::Counts[b]), Label(Buffers::Storage[b]),
+                Label(Buffers::Intervals[b])};
     }
 };
 
@@ -149,31 +149,30 @@ private slots:
             const char* caption;
         };
         const std::vector<Item> items = {
-            {ListeId::Principale, "Annuler1", "&Annuler"},
-            {ListeId::Principale, "CopierversBulletins1", "Copier vers Bulletins"},
-            {ListeId::Principale, "DplacerversListeII1", "Déplacer vers Liste II"},
-            {ListeId::Principale, "CopierversListeIII1", "Copier vers Liste III"},
-            {ListeId::Principale, "Supprimer1", "&Supprimer"},
-            {ListeId::Principale, "ViderlaListe1", "&Vider la Liste"},
-            {ListeId::Principale, "TriLexicographiquedcroissant2", "Tri Lexicographique &décroissant"},
-            {ListeId::Principale, "Retireroccurencesmultiples1", "&Retirer occurrences multiples"},
-            {ListeId::Principale, "Slectionnertout1", "Sélectionner &tout"},
-            {ListeId::Tampon1, "Dplacerverslisteprincipale1", "Déplacer vers Liste principale"},
-            {ListeId::Tampon1, "Dplacervers1", "Déplacer vers Liste II"},
-            {ListeId::Tampon1, "CopierversListePrincipale1", "Copier vers Liste Principale"},
-            {ListeId::Tampon1, "Retireslescombinaisonsimpaires1", "Retirer les combinaisons impaires"},
-            {ListeId::Tampon2, "MenuItem6", "Déplacer vers Liste I"},
-            {ListeId::Tampon2, "MenuItem10", "Copier vers Liste III"},
-            {ListeId::Tampon2, "Negarderquelescombinaisonspairesetimpaires2", "Ne garder que les combinaisons paires et impaires"},
-            {ListeId::Tampon2, "MenuItem14", "Sélectionner &tout"},
-            {ListeId::Tampon3, "MenuItem20", "Déplacer vers Liste II"},
-            {ListeId::Tampon3, "MenuItem22", "Copier vers Liste I"},
-            {ListeId::Tampon3, "Retirerlescombinaisonspaire1", "Retirer les combinaisons paires"},
-            {ListeId::Tampon3, "MenuItem26", "&Vider la Liste"},
+            {ListeId::Principale, Buffers::MainMenu::Annuler, "&Annuler"},
+            {ListeId::Principale, Buffers::MainMenu::CopierVersBulletins, "Copier vers Bulletins"},
+            {ListeId::Principale, Buffers::MainMenu::DeplacerVers[1], "Déplacer vers Liste II"},
+            {ListeId::Principale, Buffers::MainMenu::CopierVers[2], "Copier vers Liste III"},
+            {ListeId::Principale, Buffers::MainMenu::Supprimer, "&Supprimer"},
+            {ListeId::Principale, Buffers::MainMenu::Vider, "&Vider la Liste"},
+            {ListeId::Principale, Buffers::MainMenu::TriDecroissant, "Tri Lexicographique &décroissant"},
+            {ListeId::Principale, Buffers::MainMenu::RetirerOccurrences, "&Retirer occurrences multiples"},
+            {ListeId::Principale, Buffers::MainMenu::SelectionnerTout, "Sélectionner &tout"},
+            {ListeId::Tampon1, Buffers::BufferMenu::DeplacerPrincipale[0], "Déplacer vers Liste principale"},
+            {ListeId::Tampon1, Buffers::BufferMenu::DeplacerVersAutres[0][0], "Déplacer vers Liste II"},
+            {ListeId::Tampon1, Buffers::BufferMenu::CopierPrincipale[0], "Copier vers Liste Principale"},
+            {ListeId::Tampon1, Buffers::BufferMenu::Parite[0][1], "Retirer les combinaisons impaires"},
+            {ListeId::Tampon2, Buffers::BufferMenu::DeplacerVersAutres[1][0], "Déplacer vers Liste I"},
+            {ListeId::Tampon2, Buffers::BufferMenu::CopierVersAutres[1][1], "Copier vers Liste III"},
+            {ListeId::Tampon2, Buffers::BufferMenu::Parite[1][5], "Ne garder que les combinaisons paires et impaires"},
+            {ListeId::Tampon2, Buffers::BufferMenu::SelectionnerTout[1], "Sélectionner &tout"},
+            {ListeId::Tampon3, Buffers::BufferMenu::DeplacerVersAutres[2][1], "Déplacer vers Liste II"},
+            {ListeId::Tampon3, Buffers::BufferMenu::CopierVersAutres[2][0], "Copier vers Liste I"},
+            {ListeId::Tampon3, Buffers::BufferMenu::Parite[2][0], "Retirer les combinaisons paires"},
+            {ListeId::Tampon3, Buffers::BufferMenu::Vider[2], "&Vider la Liste"},
         };
         for (const Item& i : items) {
-            QAction* a = w.panel->MenuItem(i.list, i.name);
-            QVERIFY2(a, i.name);
+            QAction* a = w.MenuItem(i.list, i.name);
             QCOMPARE(a->text(), U(i.caption));
             QVERIFY(a->isEnabled());
         }
@@ -189,11 +188,11 @@ private slots:
         w.FillMain(5);
         w.Select(ListeId::Principale, {0, 2, 4});
         QVERIFY(w.panel->OpenMenu(ListeId::Principale, QPoint(5, 5)));
-        QCOMPARE(w.panel->MenuItem(ListeId::Principale, "SelectMenu1")->text(), QStringLiteral("3 combinaisons sélectionnées"));
+        QCOMPARE(w.MenuItem(ListeId::Principale, Buffers::MainMenu::Head)->text(), QStringLiteral("3 combinaisons sélectionnées"));
         w.panel->Menu(ListeId::Principale)->close();
         w.Select(ListeId::Principale, {1});
         QVERIFY(w.panel->OpenMenu(ListeId::Principale, QPoint(5, 5)));
-        QCOMPARE(w.panel->MenuItem(ListeId::Principale, "SelectMenu1")->text(), QStringLiteral("1 combinaison sélectionnée"));
+        QCOMPARE(w.MenuItem(ListeId::Principale, Buffers::MainMenu::Head)->text(), QStringLiteral("1 combinaison sélectionnée"));
         w.panel->Menu(ListeId::Principale)->close();
         for (const StudyKind kind : {StudyKind::PlusOuMoinsSorties, StudyKind::SelonLesBornes}) {
             w.ChooseKind(kind);
@@ -211,12 +210,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
         w.FillMain(6);
         QMenu* menu = w.panel->Menu(ListeId::Principale);
-        QVERIFY(!w.Child<QCheckBox>("CheckBoxDrag")->isHidden());
-        QCOMPARE(w.Child<QCheckBox>("CheckBoxDrag")->text(), U("&Glisser/Déplacer verrouillé"));
+        QVERIFY(!w.Child<QCheckBox>(CombinaisonsTabNames::DragBox)->isHidden());
+        QCOMPARE(w.Child<QCheckBox>(CombinaisonsTabNames::DragBox)->text(), U("&Glisser/Déplacer verrouillé"));
         for (const bool locked : {false, true}) {
             if (locked) {
-                QTest::mouseClick(w.Child<QCheckBox>("CheckBoxDrag"), Qt::LeftButton);
-                QVERIFY(w.Child<QCheckBox>("CheckBoxDrag")->isChecked());
+                QTest::mouseClick(w.Child<QCheckBox>(CombinaisonsTabNames::DragBox), Qt::LeftButton);
+                QVERIFY(w.Child<QCheckBox>(CombinaisonsTabNames::DragBox)->isChecked());
                 // Locked, a click on a line serves the drag only: the page stays, no statistics.
                 w.Press(ListeId::Principale, 1, Qt::LeftButton);
                 w.Press(ListeId::Principale, 3, Qt::LeftButton, Qt::ControlModifier);
@@ -234,11 +233,11 @@ private slots:
             // On a row outside the selection.
             w.Press(ListeId::Principale, 5, Qt::RightButton);
             QTRY_VERIFY(menu->isVisible());
-            QCOMPARE(w.panel->MenuItem(ListeId::Principale, "SelectMenu1")->text(), U("2 combinaisons sélectionnées"));
+            QCOMPARE(w.MenuItem(ListeId::Principale, Buffers::MainMenu::Head)->text(), U("2 combinaisons sélectionnées"));
             QCOMPARE(w.Box(ListeId::Principale)->SelectedRows(), (std::vector<int>{1, 3}));
             QCOMPARE(w.Box(ListeId::Principale)->currentIndex(), current);
             QCOMPARE(w.Shown(), shown);
-            w.Trigger(ListeId::Principale, "CopierversListeI1");
+            w.Trigger(ListeId::Principale, Buffers::MainMenu::CopierVers[0]);
             menu->close();
             QCOMPARE(w.Ids(0), locked ? (std::vector<int>{1, 3, 1, 3}) : (std::vector<int>{1, 3}));
             QCOMPARE(w.Shown(), shown);
@@ -255,7 +254,7 @@ private slots:
         w.FillMain(4);
         CombListBox* list = w.Box(ListeId::Principale);
         QVERIFY(!list->currentIndex().isValid());
-        w.Child<QComboBox>("ComboBox1")->setFocus();
+        w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->setFocus();
         const QStringList shown = w.Shown();
         QCOMPARE(shown[0], QStringLiteral("2"));
         QTest::mouseMove(w.f.w.windowHandle(), w.AtRow(ListeId::Principale, 2));
@@ -275,14 +274,14 @@ private slots:
         QVERIFY(w.ready);
         w.FillMain(6);
         w.Select(ListeId::Principale, {0, 2, 4});
-        w.Trigger(ListeId::Principale, "CopierversListeI1");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::CopierVers[0]);
         QCOMPARE(w.Ids(0), (std::vector<int>{0, 2, 4}));
         QCOMPARE(w.BufferLabels(0), (QStringList{"Liste Tampon I (2 numéros)", "3", "Premier rang stocké", "100 Tirages : [1, 100]"}));
         QCOMPARE(w.Box(ListeId::Tampon1)->Count(), 3);
 
         // Buffer I moved whole into buffer III: I is cleared, III labelled.
-        w.Trigger(ListeId::Tampon1, "Slectionnertout2");
-        w.Trigger(ListeId::Tampon1, "DplacerversListeIII2");
+        w.Trigger(ListeId::Tampon1, Buffers::BufferMenu::SelectionnerTout[0]);
+        w.Trigger(ListeId::Tampon1, Buffers::BufferMenu::DeplacerVersAutres[0][1]);
         QCOMPARE(w.Ids(2), (std::vector<int>{0, 2, 4}));
         QCOMPARE(w.BufferLabels(0), (QStringList{"Liste Tampon I", "liste vide...", "liste vide...", "liste vide..."}));
         QCOMPARE(w.BufferLabels(2)[0], QStringLiteral("Liste Tampon III (2 numéros)"));
@@ -290,11 +289,11 @@ private slots:
 
         // Moving from the main list keeps the order of both; the counts follow.
         w.Select(ListeId::Principale, {1, 5});
-        w.Trigger(ListeId::Principale, "DplacerversListeII1");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::DeplacerVers[1]);
         QCOMPARE(w.MainIds(), (std::vector<int>{0, 2, 3, 4}));
         QCOMPARE(w.Ids(1), (std::vector<int>{1, 5}));
-        QCOMPARE(w.Label("LabelCombEnMemoire"), QStringLiteral("4 à 2 numéros"));
-        QCOMPARE(w.Label("LabelCombEnListe"), QStringLiteral("4"));
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), QStringLiteral("4 à 2 numéros"));
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInListLabel), QStringLiteral("4"));
 
         // Another k in buffer II: the copy is refused with its message.
         w.Lists().ListeTampon[1].Reset(w.f.session.RangsComb().Layout(ModeStockage::PremierRang, 3), {1, 100});
@@ -302,16 +301,16 @@ private slots:
                                                       std::vector<int>{1, 2, 3}, CombRank{}));
         w.Select(ListeId::Principale, {0});
         const int before = w.Messages();
-        w.Trigger(ListeId::Principale, "CopierversListeII1");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::CopierVers[1]);
         QCOMPARE(w.Messages(), before + 1);
         QCOMPARE(w.LastInstruction(), U(CombListsTexts::CopieImpossible));
         QCOMPARE(w.Lists().ListeTampon[1].Count(), 1);
 
         // Deleting every row of the main list clears it.
-        w.Trigger(ListeId::Principale, "Slectionnertout1");
-        w.Trigger(ListeId::Principale, "Supprimer1");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::SelectionnerTout);
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::Supprimer);
         QCOMPARE(w.Lists().CombNbNumeros(), 0);
-        QCOMPARE(w.Label("LabelCombEnMemoire"), QString());
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), QString());
         QCOMPARE(w.Box(ListeId::Principale)->Count(), 0);
     }
 
@@ -325,18 +324,18 @@ private slots:
         w.panel->ResetSousListes();
         w.Box(ListeId::Tampon2)->Model()->ShowList(b2, 3);
         w.Select(ListeId::Tampon2, {0, 2});
-        w.Trigger(ListeId::Tampon2, "MenuItem5");  // "Déplacer vers Liste principale"
+        w.Trigger(ListeId::Tampon2, Buffers::BufferMenu::DeplacerPrincipale[1]);  // "Déplacer vers Liste principale"
         QCOMPARE(w.f.session.Draws().TirageInf, 1);
         QCOMPARE(w.f.session.Draws().TirageSup, 50);
         QCOMPARE(w.engine->intervalsApplied, (std::vector<std::pair<int, int>>{{1, w.f.session.Draws().NbTirages()}}));
-        QVERIFY(w.Label("LabelTirages").startsWith(QStringLiteral("Stats sur 50 tirages")));
+        QVERIFY(w.Label(CombinaisonsTabNames::IntervalCaption).startsWith(QStringLiteral("Stats sur 50 tirages")));
         QCOMPARE(w.MainIds(), (std::vector<int>{0, 2}));
-        QCOMPARE(w.Label("LabelCombEnMemoire"), QStringLiteral("2 à 2 numéros"));
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), QStringLiteral("2 à 2 numéros"));
         QCOMPARE(w.Ids(1), (std::vector<int>{1}));
-        QCOMPARE(w.Label("LabelNbTamp2"), QStringLiteral("1"));
+        QCOMPARE(w.Label(Buffers::Counts[1]), QStringLiteral("1"));
 
         // "&Vider la Liste" on buffer II: captions reset, parameters kept.
-        w.Trigger(ListeId::Tampon2, "MenuItem13");
+        w.Trigger(ListeId::Tampon2, Buffers::BufferMenu::Vider[1]);
         QCOMPARE(w.BufferLabels(1), (QStringList{"Liste Tampon II", "liste vide...", "liste vide...", "liste vide..."}));
         QCOMPARE(w.Lists().ListeTampon[1].Interval(), (Intervalle{1, 50}));
         QCOMPARE(w.Box(ListeId::Tampon2)->Count(), 0);
@@ -347,12 +346,14 @@ private slots:
         QVERIFY(w.ready);
         w.FillMain(4);
         w.Select(ListeId::Principale, {0, 1});
-        w.Trigger(ListeId::Principale, "CopierversListeI1");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::CopierVers[0]);
         w.engine->calculsEnCours = 1;
-        const char* mainItems[] = {"DplacerversListeI1", "CopierversListeII1", "Supprimer1", "ViderlaListe1",
-                                   "TriLexicographiquedcroissant2", "Retireroccurencesmultiples1", "Slectionnertout1"};
-        const char* bufferItems[] = {"Dplacerverslisteprincipale1", "CopierversListeII2", "Supprimer2", "Viderlaliste2",
-                                     "Retirerlescombinaisonspaires1", "Negarderquelescombinaisonsimpaires1"};
+        namespace Main = Buffers::MainMenu;
+        namespace Buffer = Buffers::BufferMenu;
+        const char* mainItems[] = {Main::DeplacerVers[0], Main::CopierVers[1],   Main::Supprimer,       Main::Vider,
+                                   Main::TriDecroissant,  Main::RetirerOccurrences, Main::SelectionnerTout};
+        const char* bufferItems[] = {Buffer::DeplacerPrincipale[0], Buffer::CopierVersAutres[0][0], Buffer::Supprimer[0],
+                                     Buffer::Vider[0], Buffer::Parite[0][0], Buffer::Parite[0][4]};
         w.Select(ListeId::Tampon1, {0});
         int expected = w.Messages();
         for (const char* item : mainItems) {
@@ -376,7 +377,7 @@ private slots:
         QVERIFY(w.ready);
         w.FillMain(4);
         w.Select(ListeId::Principale, {1, 3});
-        w.Trigger(ListeId::Principale, "CopierversListeII1");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::CopierVers[1]);
         for (int t = 0; t < 4; ++t)
             for (int s = 0; s < 4; ++s)
                 QCOMPARE(DragOver(w.Box(ListeId(t)), w.Box(ListeId(s))), t != s);
@@ -408,26 +409,26 @@ private slots:
         w.FillMain(0);
         w.Select(ListeId::Principale, {});
         w.panel->ResetSousListes();
-        w.Trigger(ListeId::Tampon1, "Retirerlescombinaisonspaireetimpaires1");
+        w.Trigger(ListeId::Tampon1, Buffers::BufferMenu::Parite[0][2]);
         QCOMPARE(w.Ids(0), (std::vector<int>{2}));
-        QCOMPARE(w.Label("LabelNbTamp1"), QStringLiteral("1"));
+        QCOMPARE(w.Label(Buffers::Counts[0]), QStringLiteral("1"));
         QCOMPARE(w.Box(ListeId::Tampon1)->Count(), 1);
         // Emptied by a filter: the count shows 0, the other labels stay.
-        const QString interval = w.Label("LabelIntervalleTamp1");
-        w.Trigger(ListeId::Tampon1, "Negarderquelescombinaisonspaires1");
-        QCOMPARE(w.Label("LabelNbTamp1"), QStringLiteral("0"));
-        QCOMPARE(w.Label("LabelIntervalleTamp1"), interval);
+        const QString interval = w.Label(Buffers::Intervals[0]);
+        w.Trigger(ListeId::Tampon1, Buffers::BufferMenu::Parite[0][3]);
+        QCOMPARE(w.Label(Buffers::Counts[0]), QStringLiteral("0"));
+        QCOMPARE(w.Label(Buffers::Intervals[0]), interval);
     }
 
     void subListToolDividesCopiesAndGoesIdleWhenTheMainListChanges() {
         BufferWindow w;
         QVERIFY(w.ready);
-        QPushButton* diviser = w.Child<QPushButton>("DiviserListeMemoire");
-        SpinEdit* taille = w.Child<SpinEdit>("RxSpinEditDivListMem");
-        QPushButton* copy2 = w.Child<QPushButton>("Button77");
-        SpinEdit* n1 = w.Child<SpinEdit>("RxSpinEdit3");
-        SpinEdit* n2 = w.Child<SpinEdit>("RxSpinEdit4");
-        SpinEdit* n3 = w.Child<SpinEdit>("RxSpinEdit5");
+        QPushButton* diviser = w.Child<QPushButton>(Buffers::DivideButton);
+        SpinEdit* taille = w.Child<SpinEdit>(Buffers::PartSizeEdit);
+        QPushButton* copy2 = w.Child<QPushButton>(Buffers::CopyButtons[1]);
+        SpinEdit* n1 = w.Child<SpinEdit>(Buffers::SubListNumbers[0]);
+        SpinEdit* n2 = w.Child<SpinEdit>(Buffers::SubListNumbers[1]);
+        SpinEdit* n3 = w.Child<SpinEdit>(Buffers::SubListNumbers[2]);
         QVERIFY(diviser && taille && copy2 && n1 && n2 && n3);
         QVERIFY(!taille->isEnabled());
         QVERIFY(!copy2->isEnabled());
@@ -466,7 +467,7 @@ private slots:
 
         // The main list shrinks: the tool goes idle and copies nothing.
         w.Select(ListeId::Principale, {0, 1, 2, 3, 4, 5, 6});
-        w.Trigger(ListeId::Principale, "Supprimer1");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::Supprimer);
         QVERIFY(!copy2->isEnabled());
         QCOMPARE(n2->Value(), 1);
         copy2->click();
@@ -474,7 +475,7 @@ private slots:
         // A sort of the main list also resets an armed tool.
         diviser->click();
         QCOMPARE(diviser->text(), QStringLiteral("OK!"));
-        w.Trigger(ListeId::Principale, "TriLexicographiquecroissant2");
+        w.Trigger(ListeId::Principale, Buffers::MainMenu::TriCroissant);
         QCOMPARE(diviser->text(), U(CombListsTexts::DiviserCaption));
     }
 
@@ -496,7 +497,7 @@ private slots:
         QStringList shown;  // panel 0 each time the bar moved
         QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] { shown << panel0->text(); });
         w.f.fileDialogs.answers = {good};
-        w.Child<QPushButton>("BitBtnWithColor9")->click();  // empty buffer: no question
+        w.Child<QPushButton>(Buffers::LoadButtons[0])->click();  // empty buffer: no question
         QCOMPARE(w.f.fileDialogs.calls.back().title, QStringLiteral("Charger une liste"));
         // The archive is read under the extraction text; the status bar ends clear.
         QVERIFY2(shown.contains(U("Décompression en cours...")), qPrintable(shown.join(u'|')));
@@ -509,17 +510,17 @@ private slots:
         // A filled buffer asks; "Non " opens no dialog.
         const std::size_t dialogs = w.f.fileDialogs.calls.size();
         w.f.dialogs.answers = {DialogResult::Second};
-        w.Child<QPushButton>("BitBtnWithColor9")->click();
+        w.Child<QPushButton>(Buffers::LoadButtons[0])->click();
         QCOMPARE(w.LastInstruction(), U(CombListsTexts::ListeEnCoursPerdue));
         QCOMPARE(w.f.fileDialogs.calls.size(), dialogs);
 
         // A bad file: its message, the buffer unchanged.
         w.f.dialogs.answers = {DialogResult::Premier};
         w.f.fileDialogs.answers = {bad};
-        w.Child<QPushButton>("BitBtnWithColor9")->click();
+        w.Child<QPushButton>(Buffers::LoadButtons[0])->click();
         QVERIFY(w.LastInstruction().startsWith(QStringLiteral("Liste « faux.lcz » invalide : ")));
         QCOMPARE(w.Ids(0), (std::vector<int>{3, 2}));
-        QCOMPARE(w.Label("LabelNbTamp1"), QStringLiteral("2"));
+        QCOMPARE(w.Label(Buffers::Counts[0]), QStringLiteral("2"));
     }
 };
 

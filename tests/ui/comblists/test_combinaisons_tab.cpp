@@ -1,10 +1,13 @@
 #include "app/KenoApplication.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/CombDetailsDialog.h"
+#include "comblists/CombDetailsDialogNames.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "numbers/SelectionsListPanel.h"
 #include "numbers/SelectionsTab.h"
 #include "../../support/FakeCombEngine.h"
@@ -65,11 +68,11 @@ struct CombWindow {
     }
     CombLists& Lists() { return f.session.ListesComb(); }
     CombList& Main() { return Lists().ListeComb; }
-    CombListBox* ListBox() const { return Child<CombListBox>("ListBox"); }
+    CombListBox* ListBox() const { return Child<CombListBox>(CombinaisonsTabNames::MainListBox); }
     QString Label(const char* name) const { return Child<QLabel>(name)->text(); }
     // The user picks a kind in ComboBox1.
     void ChooseKind(StudyKind kind) {
-        QComboBox* combo = Child<QComboBox>("ComboBox1");
+        QComboBox* combo = Child<QComboBox>(CombinaisonsTabNames::StudyKindBox);
         combo->setCurrentIndex(int(kind));
         emit combo->activated(int(kind));
     }
@@ -117,7 +120,7 @@ private slots:
         const QRect line = main->visualRect(main->Model()->index(1, 0));
         QTest::mouseClick(main->viewport(), Qt::LeftButton, {}, line.center());
         QTRY_VERIFY(main->hasFocus());
-        const QString caption = w.Label("Label");
+        const QString caption = w.Label(CurrentCombPanelNames::Caption);
         QVERIFY(caption.startsWith(U("Comb à 2 N: ")));
         // The black frame's outer row carries the dots of the focus rectangle.
         const QImage image = main->viewport()->grab().toImage();
@@ -134,7 +137,7 @@ private slots:
         selections->AddCombination({5, 9, 12});
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
         QVERIFY(selections->IsOut());
-        QCOMPARE(w.Label("Label"), U("Comb à 3 N:  5 9 12"));
+        QCOMPARE(w.Label(CurrentCombPanelNames::Caption), U("Comb à 3 N:  5 9 12"));
         w.f.w.Pages()->setCurrentIndex(0);
         w.f.w.Pages()->setCurrentWidget(w.tab);
         QTRY_VERIFY(Widget<QListWidget>(selections, "ListBox7")->hasFocus());
@@ -142,7 +145,7 @@ private slots:
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
         QVERIFY(!selections->IsOut());
         QTRY_VERIFY(main->hasFocus());
-        QCOMPARE(w.Label("Label"), caption);
+        QCOMPARE(w.Label(CurrentCombPanelNames::Caption), caption);
 
         auto* sel = w.f.w.findChild<SelectionsTab*>();
         w.f.w.Pages()->setCurrentWidget(sel);
@@ -154,10 +157,10 @@ private slots:
         QVERIFY(w.ready);
         FillMain(w, ModeStockage::PremierRang, 2, 5, [](int i) { return 10 - i; });
         w.ChooseKind(StudyKind::SelonLesBornes);
-        w.Child<QCheckBox>("CheckBoxTri")->click();
-        QPushButton* tri = w.Child<QPushButton>("ButtonTri");
+        w.Child<QCheckBox>(CombinaisonsTabNames::SortOnBox)->click();
+        QPushButton* tri = w.Child<QPushButton>(CombinaisonsTabNames::SortButton);
         QVERIFY(!tri->isHidden());
-        QVERIFY(w.Child<QGroupBox>("RadioGroupTri")->isEnabled());
+        QVERIFY(w.Child<QGroupBox>(CombinaisonsTabNames::SortCriterionBox)->isEnabled());
         const QString firstLine = w.ListBox()->Model()->Line(0);
         QCOMPARE(firstLine, FormatCombLine(w.Main(), 0));
 
@@ -187,13 +190,13 @@ private slots:
         w.ChooseKind(StudyKind::SelonLesBornes);
         QCOMPARE(w.ListBox()->Count(), CapaciteListe);
         QCOMPARE(w.ListBox()->model()->rowCount(), 32736);
-        QCOMPARE(w.Label("LabelCombEnListe"), QString("32736"));
-        QCOMPARE(w.Label("LabelCombEnMemoire"), U("40000 à 3 numéros"));
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInListLabel), QString("32736"));
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), U("40000 à 3 numéros"));
         QCOMPARE(w.ListBox()->Model()->Line(32735), FormatCombLine(w.Main(), 32735));
         // The same through the sorted display that a search ends with.
         w.tab->ShowSortedCombinationList(3);
         QCOMPARE(w.ListBox()->Count(), 32736);
-        QCOMPARE(w.Label("LabelCombEnMemoire"), U("40000 à 3 numéros"));
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), U("40000 à 3 numéros"));
         QCOMPARE(w.Main().Count(), qsizetype(40000));
     }
 
@@ -231,39 +234,39 @@ private slots:
             const int validations = w.selection.validations;
             w.ChooseKind(c.kind);
             const QString kind = QString::number(int(c.kind));
-            QVERIFY2(w.Child<QStackedWidget>("NotebookStats")->currentIndex() == c.page, qPrintable(kind));
-            QCOMPARE(!w.Child<QFrame>("OptionsPanel")->isHidden(), c.panel);
-            QCOMPARE(!w.Child<QCheckBox>("CheckBoxOptions")->isHidden(), c.checkOptions);
+            QVERIFY2(w.Child<QStackedWidget>(CombinaisonsTabNames::StatsNotebook)->currentIndex() == c.page, qPrintable(kind));
+            QCOMPARE(!w.Child<QFrame>(CombinaisonsTabNames::OptionsPanel)->isHidden(), c.panel);
+            QCOMPARE(!w.Child<QCheckBox>(CombinaisonsTabNames::ShowOptionsBox)->isHidden(), c.checkOptions);
             if (c.caption) {
-                QCOMPARE(w.Child<QCheckBox>("CheckBoxOptions")->text(), U(c.caption));
-                QVERIFY(w.Child<QCheckBox>("CheckBoxOptions")->isChecked());
+                QCOMPARE(w.Child<QCheckBox>(CombinaisonsTabNames::ShowOptionsBox)->text(), U(c.caption));
+                QVERIFY(w.Child<QCheckBox>(CombinaisonsTabNames::ShowOptionsBox)->isChecked());
             }
-            QCOMPARE(w.Child<QCheckBox>("CheckBoxSeries")->isEnabled(), c.seriesEnabled);
-            QCOMPARE(w.Child<QPushButton>("BitBtnWithColor4")->isEnabled(), c.seriesEnabled);
+            QCOMPARE(w.Child<QCheckBox>(CombinaisonsTabNames::SeriesBox)->isEnabled(), c.seriesEnabled);
+            QCOMPARE(w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton)->isEnabled(), c.seriesEnabled);
             for (int k = 2; k <= 10; ++k) {
                 const std::size_t i = std::size_t(k - 2);
-                QVERIFY2(Widget<QPushButton>(w.tab, QStringLiteral("Comb%1Search").arg(k))->isEnabled() ==
+                QVERIFY2(Widget<QPushButton>(w.tab, CombinaisonsTabNames::CombSearchButtons[k - 2])->isEnabled() ==
                              c.searchEnabled[i],
                          qPrintable(kind + " COMB " + QString::number(k)));
             }
-            QCOMPARE(w.Child<QLineEdit>("Edit2")->isReadOnly(), c.editsReadOnly[0]);
-            QCOMPARE(w.Child<QLineEdit>("Edit6")->isReadOnly(), c.editsReadOnly[0]);
-            QCOMPARE(w.Child<QLineEdit>("Edit5")->isReadOnly(), c.editsReadOnly[3]);
-            QCOMPARE(w.Child<QLineEdit>("Edit11")->isReadOnly(), c.editsReadOnly[8]);
-            QCOMPARE(w.Child<QWidget>("UpDown3")->isEnabled(), c.upDownsEnabled[0]);
-            QCOMPARE(w.Child<QWidget>("UpDown12")->isEnabled(), c.upDownsEnabled[8]);
+            QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->isReadOnly(), c.editsReadOnly[0]);
+            QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[0])->isReadOnly(), c.editsReadOnly[0]);
+            QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[3])->isReadOnly(), c.editsReadOnly[3]);
+            QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[8])->isReadOnly(), c.editsReadOnly[8]);
+            QCOMPARE(w.Child<QWidget>(CombinaisonsTabNames::LowerBoundUpDowns[0])->isEnabled(), c.upDownsEnabled[0]);
+            QCOMPARE(w.Child<QWidget>(CombinaisonsTabNames::UpperBoundUpDowns[8])->isEnabled(), c.upDownsEnabled[8]);
             QCOMPARE(w.ListBox()->dragEnabled(), c.drags);
             QCOMPARE(w.ListBox()->Delegate()->OwnerDrawn(), !c.drags);
             QCOMPARE(w.ListBox()->Count(), c.lines);
             QCOMPARE(w.selection.validations - validations, c.validations);
             // The main list stays in memory whatever the kind.
             QCOMPARE(w.Main().Count(), qsizetype(3));
-            QCOMPARE(w.Label("LabelCombEnMemoire"), U("3 à 2 numéros"));
+            QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), U("3 à 2 numéros"));
         }
         // Kind 0 shows the cached bounds: sizes 2..4 computed, the others pending.
-        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QString("3"));
-        QCOMPARE(w.Child<QLineEdit>("Edit6")->text(), QString("17"));
-        QCOMPARE(w.Child<QLineEdit>("Edit5")->text(), U(CombListsTexts::TexteBorneEnAttente));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), QString("3"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[0])->text(), QString("17"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[3])->text(), U(CombListsTexts::TexteBorneEnAttente));
 
         // The kind in force chosen again does nothing; a busy change is refused and goes back.
         const int validations = w.selection.validations;
@@ -274,28 +277,28 @@ private slots:
         const int before = w.Messages();
         w.ChooseKind(StudyKind::ManipulationDeListes);
         QCOMPARE(w.Messages(), before + 1);
-        QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), 1);
-        QCOMPARE(w.Child<QStackedWidget>("NotebookStats")->currentIndex(), 1);
+        QCOMPARE(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->currentIndex(), 1);
+        QCOMPARE(w.Child<QStackedWidget>(CombinaisonsTabNames::StatsNotebook)->currentIndex(), 1);
         // The storage mode goes back to the one in force as well.
-        w.Child<QRadioButton>("RadioGroup1Item2")->click();
+        w.Child<QRadioButton>(CombinaisonsTabNames::StorageModeItems[2])->click();
         QCOMPARE(w.Messages(), before + 2);
-        QVERIFY(w.Child<QRadioButton>("RadioGroup1Item0")->isChecked());
+        QVERIFY(w.Child<QRadioButton>(CombinaisonsTabNames::StorageModeItems[0])->isChecked());
         QCOMPARE(w.Lists().Options.StorageMode, ModeStockage::PremierRang);
         w.engine->calculsEnCours = 0;
-        w.Child<QRadioButton>("RadioGroup1Item2")->click();
+        w.Child<QRadioButton>(CombinaisonsTabNames::StorageModeItems[2])->click();
         QCOMPARE(w.Lists().Options.StorageMode, ModeStockage::TousLesRangs);
     }
 
     void firstShowChoosesTheBoundsKindWhenEverySizeHolds() {
         CombWindow holds([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4, 5, 6, 7, 8, 9, 10}); }, true);
         QVERIFY(holds.ready);
-        QCOMPARE(holds.Child<QComboBox>("ComboBox1")->currentIndex(), 1);
+        QCOMPARE(holds.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->currentIndex(), 1);
         QCOMPARE(holds.Lists().ComboBox1Precedent, StudyKind::SelonLesBornes);
-        QCOMPARE(holds.Child<QStackedWidget>("NotebookStats")->currentIndex(), 1);
+        QCOMPARE(holds.Child<QStackedWidget>(CombinaisonsTabNames::StatsNotebook)->currentIndex(), 1);
 
         CombWindow oneMissing([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4, 5, 6, 7, 8, 9}); }, true);
         QVERIFY(oneMissing.ready);
-        QCOMPARE(oneMissing.Child<QComboBox>("ComboBox1")->currentIndex(), 0);
+        QCOMPARE(oneMissing.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->currentIndex(), 0);
         QCOMPARE(oneMissing.Lists().ComboBox1Precedent, StudyKind::PlusOuMoinsSorties);
     }
 
@@ -313,19 +316,19 @@ private slots:
         w.selection.states = states;
         FillMain(w, ModeStockage::PremierRang, 2, 4, [](int i) { return i; });
         w.tab->FillListBox();
-        QCOMPARE(w.Label("LabelCombEnMemoire"), U("4 à 2 numéros"));
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), U("4 à 2 numéros"));
 
-        QCheckBox* series = w.Child<QCheckBox>("CheckBoxSeries");
+        QCheckBox* series = w.Child<QCheckBox>(CombinaisonsTabNames::SeriesBox);
         QTest::mouseClick(series, Qt::LeftButton);
         QVERIFY(series->isChecked());
         QCOMPARE(w.Main().Count(), qsizetype(0));
         QCOMPARE(w.ListBox()->Count(), 0);
-        QCOMPARE(w.Label("LabelCombEnMemoire"), QString());
-        QCOMPARE(w.Label("LabelCombEnListe"), QString());
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInMemoryLabel), QString());
+        QCOMPARE(w.Label(CombinaisonsTabNames::CountInListLabel), QString());
         QCOMPARE(w.selection.states, (std::array<qint16, 70>{}));
         QCOMPARE(w.selection.validations, 1);
         QCOMPARE(w.engine->bornes, BorneCacheState::NoneWith({0, 0}));
-        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), U(CombListsTexts::TexteBorneEnAttente));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), U(CombListsTexts::TexteBorneEnAttente));
         QCOMPARE(series->toolTip(), U(CombListsTexts::SeriesHintChecked));
 
         // A series search gives size 2 its bounds; the end gives back those of all combinations.
@@ -337,14 +340,14 @@ private slots:
         QCOMPARE(w.engine->bornes, toutes);
         QCOMPARE(w.selection.states, states);
         QCOMPARE(w.selection.validations, 2);
-        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QString("3"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), QString("3"));
         QCOMPARE(series->toolTip(), U(CombListsTexts::SeriesHintUnchecked));
 
         // Series again on the same interval: their bounds come back.
         QTest::mouseClick(series, Qt::LeftButton);
         QCOMPARE(w.engine->bornes, seriesBornes);
-        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QString("0"));
-        QCOMPARE(w.Child<QLineEdit>("Edit6")->text(), QString("5"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), QString("0"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[0])->text(), QString("5"));
 
         // Busy: the press tells why, the box keeps its state, nothing changes.
         w.engine->calculsEnCours = 1;
@@ -359,7 +362,7 @@ private slots:
     void seriesEndOnTheWholeTableRereadsTheCache() {
         CombWindow w;
         QVERIFY(w.ready);
-        QCheckBox* series = w.Child<QCheckBox>("CheckBoxSeries");
+        QCheckBox* series = w.Child<QCheckBox>(CombinaisonsTabNames::SeriesBox);
         const int reads = w.engine->cacheReads;
         QTest::mouseClick(series, Qt::LeftButton);
         w.engine->cacheFailure = U("Fichier des bornes illisible");
@@ -373,7 +376,7 @@ private slots:
     void detailsIdleAndBusy() {
         CombWindow w;
         QVERIFY(w.ready);
-        QPushButton* details = w.Child<QPushButton>("BitBtnWithColor1");
+        QPushButton* details = w.Child<QPushButton>(CombinaisonsTabNames::DetailsButton);
         QCOMPARE(details->text(), U("&Détails"));
         QTest::mouseClick(details, Qt::LeftButton);
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombListsTexts::DetailsInstruction));
@@ -392,7 +395,7 @@ private slots:
         const int messages = w.Messages();
         QTest::mouseClick(details, Qt::LeftButton);
         QCOMPARE(w.Messages(), messages);
-        auto* dialog = w.tab->findChild<CombDetailsDialog*>("AdvTaskDialogEx1");
+        auto* dialog = w.tab->findChild<CombDetailsDialog*>(CombDetailsDialogNames::Dialog);
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Content()->text(), U("Nombre de combinaisons :  5"));
@@ -405,11 +408,11 @@ private slots:
         QCOMPARE(dialog->StopButton()->text(), U(" Stopper le calcul en cours   "));
         QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
         QCOMPARE(w.engine->stopRequests, 1);
-        QTRY_VERIFY(!w.tab->findChild<CombDetailsDialog*>("AdvTaskDialogEx1"));
+        QTRY_VERIFY(!w.tab->findChild<CombDetailsDialog*>(CombDetailsDialogNames::Dialog));
 
         // Closed any other way, nothing is stopped.
         QTest::mouseClick(details, Qt::LeftButton);
-        dialog = w.tab->findChild<CombDetailsDialog*>("AdvTaskDialogEx1");
+        dialog = w.tab->findChild<CombDetailsDialog*>(CombDetailsDialogNames::Dialog);
         QVERIFY(dialog);
         dialog->reject();
         QCOMPARE(w.engine->stopRequests, 1);
@@ -420,26 +423,26 @@ private slots:
         QVERIFY(w.ready);
         FillMain(w, ModeStockage::TousLesRangs, 10, 3, [](int i) { return i; });
         w.ChooseKind(StudyKind::SelonLesBornes);
-        QCOMPARE(w.Label("Label25"), U(CombListsTexts::SortSimpleOneLine));
-        w.Child<QCheckBox>("CheckBoxTri")->click();
-        QVERIFY(!w.Child<QCheckBox>("CheckBoxProfondeur")->isHidden());
-        QVERIFY(!w.Child<QPushButton>("ButtonTriProfondeur")->isHidden());  // the lower ranks are not filled
-        QLineEdit* rang = w.Child<QLineEdit>("EditRang");
+        QCOMPARE(w.Label(CombinaisonsTabNames::SortInForceLabel), U(CombListsTexts::SortSimpleOneLine));
+        w.Child<QCheckBox>(CombinaisonsTabNames::SortOnBox)->click();
+        QVERIFY(!w.Child<QCheckBox>(CombinaisonsTabNames::DepthSortBox)->isHidden());
+        QVERIFY(!w.Child<QPushButton>(CombinaisonsTabNames::RangsButton)->isHidden());  // the lower ranks are not filled
+        QLineEdit* rang = w.Child<QLineEdit>(CombinaisonsTabNames::RankEdit);
         QCOMPARE(rang->text(), QString("10"));
 
         // "&Gains" and "&Profondeur" exclude each other; the rank follows "&Profondeur".
-        QCheckBox* gains = w.Child<QCheckBox>("CheckBoxGains");
-        QCheckBox* depth = w.Child<QCheckBox>("CheckBoxProfondeur");
+        QCheckBox* gains = w.Child<QCheckBox>(CombinaisonsTabNames::GainsSortBox);
+        QCheckBox* depth = w.Child<QCheckBox>(CombinaisonsTabNames::DepthSortBox);
         gains->setEnabled(true);
         depth->setEnabled(true);
         gains->click();
         QVERIFY(!depth->isChecked());
-        QVERIFY(!w.Child<QGroupBox>("GroupBoxRang")->isEnabled());
-        QCOMPARE(w.Label("Label25"), U(CombListsTexts::SortGains));
+        QVERIFY(!w.Child<QGroupBox>(CombinaisonsTabNames::RankGroup)->isEnabled());
+        QCOMPARE(w.Label(CombinaisonsTabNames::SortInForceLabel), U(CombListsTexts::SortGains));
         depth->click();
         QVERIFY(!gains->isChecked());
         QVERIFY(rang->isEnabled());
-        QCOMPARE(w.Label("Label25"), U(CombListsTexts::SortDepthAllRanks));
+        QCOMPARE(w.Label(CombinaisonsTabNames::SortInForceLabel), U(CombListsTexts::SortDepthAllRanks));
 
         // Typing past the range leaves its maximum; a letter does not get in.
         rang->setFocus();
@@ -458,21 +461,21 @@ private slots:
         CombWindow w;
         QVERIFY(w.ready);
         w.ChooseKind(StudyKind::SelonLesBornes);
-        QFrame* panel = w.Child<QFrame>("OptionsPanel");
+        QFrame* panel = w.Child<QFrame>(CombinaisonsTabNames::OptionsPanel);
         QVERIFY(panel->isVisible());
         const int closed = panel->y();
-        QTest::mouseClick(w.Child<QLabel>("Label22"), Qt::LeftButton);
+        QTest::mouseClick(w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
         QTRY_VERIFY(panel->y() < closed - panel->height() / 2);
-        QVERIFY(!w.Child<QLabel>("Image6")->isHidden());
-        QVERIFY(w.Child<QLabel>("Image7")->isHidden());
+        QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::SlideInArrow)->isHidden());
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::SlideOutArrow)->isHidden());
         QTRY_COMPARE(panel->y(), closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0))));
         // A click while the panel still slides is ignored: the slide must have ended first.
         auto* slide = panel->parentWidget()->findChild<QPropertyAnimation*>();
         QVERIFY(slide);
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
-        QTest::mouseClick(w.Child<QLabel>("Label22"), Qt::LeftButton);
+        QTest::mouseClick(w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
         QTRY_COMPARE(panel->y(), closed);
-        QVERIFY(!w.Child<QLabel>("Image7")->isHidden());
+        QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::SlideOutArrow)->isHidden());
     }
 
     void hoverGivesTheListTheFocusWithItsFirstLine() {
@@ -481,7 +484,7 @@ private slots:
         w.f.w.activateWindow();
         FillMain(w, ModeStockage::PremierRang, 2, 3, [](int i) { return i; });
         w.ChooseKind(StudyKind::SelonLesBornes);
-        w.Child<QComboBox>("ComboBox1")->setFocus();
+        w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->setFocus();
         CombListBox* list = w.ListBox();
         QVERIFY(!list->hasFocus());
         QTest::mouseMove(list->viewport(), QPoint(20, 5));

@@ -3,11 +3,14 @@
 #include "app/AppTexts.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/BufferLists.h"
+#include "comblists/BufferListsPanelNames.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "comblists/CurrentCombPanel.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "draws/BoardWidgets.h"
 #include "draws/ResultatsTab.h"
 #include "grids/Bulletins.h"
@@ -29,6 +32,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -54,13 +58,14 @@ struct CombWindow : CombinaisonsWindow {
     CombWindow() : CombinaisonsWindow(std::make_unique<FakeCombEngine>()) { ready = ready && panel != nullptr; }
     CombLists& Lists() { return f.session.ListesComb(); }
     CombList& Main() { return Lists().ListeComb; }
-    CombListBox* ListBox() const { return Child<CombListBox>("ListBox"); }
+    CombListBox* ListBox() const { return Child<CombListBox>(CombinaisonsTabNames::MainListBox); }
     // "Copier vers Bulletins" of the main list box's popup menu.
     void CopierVersBulletins() const {
-        tab->findChild<BufferListsPanel*>()->MenuItem(ListeId::Principale, "CopierversBulletins1")->trigger();
+        Widget<QAction>(tab->BufferLists()->Menu(ListeId::Principale), BufferListsPanelNames::MainMenu::CopierVersBulletins)
+            ->trigger();
     }
     StatsTable* Grid() const { return panel->Grid(); }
-    QString Caption() const { return Child<QLabel>("Label")->text(); }
+    QString Caption() const { return Child<QLabel>(CurrentCombPanelNames::Caption)->text(); }
     int Messages() const { return int(f.dialogs.calls.size()); }
     const FakeDialogService::Call& LastMessage() const { return f.dialogs.calls.back(); }
     // The ranks of the grid's rows, top to bottom.
@@ -122,17 +127,17 @@ private slots:
         FillMain(w, ModeStockage::TousLesRangs, 10, 3);
         w.ClickLine(1);
         QCOMPARE(w.Caption(), U("Comb à 10 N:  1 2 3 4 5 6 7 8 9 11"));
-        QCOMPARE(w.Child<QLabel>("RxLabelIndice")->text(), QStringLiteral("2"));
+        QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::LineIndexLabel)->text(), QStringLiteral("2"));
         QVERIFY(!w.Grid()->isHidden());
         QVERIFY(w.f.session.CombinaisonCourante().StatsDeListe);
         // "rangs" ticked at start: every rank 0..10, at the smallest row height.
         QCOMPARE(w.Ranks().size(), std::size_t(11));
         const double scale = w.f.session.Echelles().EchelleEcran;
         QCOMPARE(w.Grid()->verticalHeader()->defaultSectionSize(), ScaleDesign(15, scale));
-        QVERIFY(w.Child<QPushButton>("Button71")->isEnabled());
+        QVERIFY(w.Child<QPushButton>(CurrentCombPanelNames::AddToGrillesButton)->isEnabled());
 
         // Unticked: the paying ranks of 10 numbers only, rank 0 among them, and taller rows.
-        QCheckBox* rangs = w.Child<QCheckBox>("CheckBoxRangs");
+        QCheckBox* rangs = w.Child<QCheckBox>(CurrentCombPanelNames::AllRanksBox);
         rangs->click();
         QCOMPARE(rangs->toolTip(), U(CombListsTexts::RangsHintUnchecked));
         std::vector<int> paying;
@@ -152,9 +157,9 @@ private slots:
         grille.Numbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         w.f.session.Grilles().GrillesChoix.Append(grille);
         w.ClickLine(0);
-        QVERIFY(!w.Child<QPushButton>("Button71")->isEnabled());
+        QVERIFY(!w.Child<QPushButton>(CurrentCombPanelNames::AddToGrillesButton)->isEnabled());
         w.ClickLine(2);
-        QVERIFY(w.Child<QPushButton>("Button71")->isEnabled());
+        QVERIFY(w.Child<QPushButton>(CurrentCombPanelNames::AddToGrillesButton)->isEnabled());
     }
 
     void theRatioSwitchSearchesTheListAgainAndTheSortKeepsTheRank() {
@@ -162,7 +167,7 @@ private slots:
         QVERIFY(w.ready);
         FillMain(w, ModeStockage::TousLesRangs, 2, 5);
         w.ClickLine(0);
-        QComboBox* rn = w.Child<QComboBox>("ComboBoxRN");
+        QComboBox* rn = w.Child<QComboBox>(CurrentCombPanelNames::RatioDisplayBox);
         QCOMPARE(rn->currentText(), QStringLiteral("G"));
         bool whole = false;
         w.Cell(0, CombGridColumn::Ratio).toInt(&whole);
@@ -207,7 +212,7 @@ private slots:
     void positionInTheMainList() {
         CombWindow w;
         QVERIFY(w.ready);
-        QPushButton* pos = w.Child<QPushButton>("ButtonPosition");
+        QPushButton* pos = w.Child<QPushButton>(CurrentCombPanelNames::PositionButton);
         // An empty list.
         w.panel->ShowCombinationStats({1, 2, 3, 4});
         pos->click();
@@ -277,7 +282,7 @@ private slots:
         // "Auto" unticked: a new sorted display leaves the combination shown.
         w.tab->SetStudyKind(StudyKind::SelonLesBornes);
         w.panel->ShowCombinationStats({60, 70});
-        w.Child<QCheckBox>("CBAutoR")->click();
+        w.Child<QCheckBox>(CurrentCombPanelNames::AutoRankBox)->click();
         w.Main().SetRangsRemplis(true);
         w.tab->ShowSortedCombinationList(3);
         QCOMPARE(w.Caption(), U("Comb à 2 N:  60 70"));
@@ -358,7 +363,7 @@ private slots:
         GrilleStore& store = w.f.session.Grilles();
         const double stake = store.Gains.StakeTable().front();
         w.ClickLine(1);
-        QPushButton* ajouter = w.Child<QPushButton>("Button71");
+        QPushButton* ajouter = w.Child<QPushButton>(CurrentCombPanelNames::AddToGrillesButton);
         QVERIFY(ajouter->isEnabled());
 
         // The entry of free-choice grids refuses.
@@ -418,7 +423,7 @@ private slots:
         GrilleStore& store = w.f.session.Grilles();
         ResultatsTab* board = w.f.w.Resultats();
         BulletinsTab* slips = w.f.w.Bulletins();
-        QPushButton* ajouter = w.Child<QPushButton>("Button71");
+        QPushButton* ajouter = w.Child<QPushButton>(CurrentCombPanelNames::AddToGrillesButton);
 
         w.f.w.Pages()->setCurrentWidget(board);
         QTest::mouseClick(Widget<QPushButton>(board, ResultatsTabNames::ReInit), Qt::LeftButton);
@@ -487,7 +492,7 @@ private slots:
         QCOMPARE(w.LastMessage().instruction, U(CombListsTexts::PrintFailed));
 
         // The set-up dialog cancelled: nothing is printed.
-        w.Child<QToolButton>("ImprimerStatsCombinaison")->click();
+        w.Child<QToolButton>(CurrentCombPanelNames::PrintButton)->click();
         QPrintDialog* dialog = w.panel->findChild<QPrintDialog*>();
         QVERIFY(dialog);
         dialog->reject();

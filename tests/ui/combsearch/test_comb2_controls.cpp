@@ -4,6 +4,7 @@
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "combsearch/Comb2Controls.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/SearchCombEngine.h"
@@ -11,7 +12,9 @@
 #include "combsearch/Comb2Searches.h"
 #include "combsearch/CombKSearch.h"
 #include "combsearch/SearchKernels.h"
+#include "combsearch/TChoixIntervalleNames.h"
 #include "combsearch/TTriEcartAvanceBox.h"
+#include "combsearch/TTriEcartAvanceBoxNames.h"
 #include "widgets/TUpDown.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "app/DialogService.h"
@@ -29,18 +32,20 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <climits>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <thread>
+#include <vector>
 
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 struct Comb2Window : CombinaisonsWindow {
-    QPushButton* Button() const { return Child<QPushButton>("Comb2Search"); }
+    QPushButton* Button() const { return Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[0]); }
     QStringList Lines() const {
         QStringList lines;
-        CombListBox* list = Child<CombListBox>("ListBox");
+        CombListBox* list = Child<CombListBox>(CombinaisonsTabNames::MainListBox);
         for (int i = 0; i < list->Count(); ++i) lines.append(list->Model()->Line(i));
         return lines;
     }
@@ -146,10 +151,10 @@ private slots:
         QCOMPARE(w.Button()->palette().color(QPalette::Button).name(), QStringLiteral("#ffb7c1"));
         QTRY_COMPARE(w.Button()->text(), U(CombSearchTexts::Comb2Caption));
         QCOMPARE(w.Button()->palette().color(QPalette::Button).name(), QStringLiteral("#c0dcc0"));
-        CombListBox* list = w.Child<CombListBox>("ListBox");
+        CombListBox* list = w.Child<CombListBox>(CombinaisonsTabNames::MainListBox);
         QVERIFY(list->Count() > 0);
-        QCOMPARE(w.Child<QLabel>("LabelCombEnListe")->text(), QString::number(list->Count()));
-        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::CountInListLabel)->text(), QString::number(list->Count()));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
         QVERIFY(QFile::exists(w.f.session.Dossiers().DataFile(QStringLiteral("comb2.dat"))));
 
         // The bounds now hold for the interval: the next press shows the file at once.
@@ -199,7 +204,7 @@ private slots:
         QTRY_VERIFY(!w.Engine().Busy());
         QVERIFY(w.f.session.ListesComb().ListeComb.Count() > 0);
         QCOMPARE(w.f.session.ListesComb().ListeComb.NbNumeros(), 2);
-        QVERIFY(w.Child<CombListBox>("ListBox")->Count() > 0);
+        QVERIFY(w.Child<CombListBox>(CombinaisonsTabNames::MainListBox)->Count() > 0);
     }
 
     // The bounds of pairs computed by the offer of the interval button, with no list written: a
@@ -212,11 +217,11 @@ private slots:
         w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
         w.tab->ShowCombBounds();
         w.f.dialogs.answers = {DialogResult::Premier};
-        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton)->click();
         QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
         QCOMPARE(w.f.session.MoteurComb().Bornes().N(2), t);
         // The interval dialog opened after the bounds: leave it.
-        if (auto* dialog = w.f.w.findChild<QDialog*>(QStringLiteral("TChoixIntervalle")); dialog && dialog->isVisible())
+        if (auto* dialog = w.f.w.findChild<QDialog*>(QLatin1String(TChoixIntervalleNames::Dialog)); dialog && dialog->isVisible())
             dialog->reject();
         const std::size_t messages = w.f.dialogs.calls.size();
 
@@ -227,7 +232,7 @@ private slots:
         QCOMPARE(w.f.dialogs.calls.size(), messages);
         const QStringList lines = w.Lines();
         QVERIFY(!lines.isEmpty());
-        QVERIFY(w.Child<QLineEdit>("Edit2")->text() != U(CombListsTexts::TexteBorneEnAttente));
+        QVERIFY(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text() != U(CombListsTexts::TexteBorneEnAttente));
         const BornePair b = w.f.session.MoteurComb().Bornes().Borne(2);
         for (const QString& line : lines) {
             const int n = PairCount(w.f.session.Draws().DrawTable, 1, t, line.left(2).toInt(), line.mid(3, 2).toInt());
@@ -253,9 +258,9 @@ private slots:
             for (int j = i + 1; j <= 70; ++j)
                 if (PairCount(t, 1, 10, i, j) == max) expected.append(Comb2Line(i, j, max));
         QCOMPARE(w.Lines(), expected);
-        QCOMPARE(w.Child<QLabel>("LabelCombEnListe")->text(), QString::number(expected.size()));
-        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QStringLiteral("0"));
-        QCOMPARE(w.Child<QLineEdit>("Edit6")->text(), QString::number(max));
+        QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::CountInListLabel)->text(), QString::number(expected.size()));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), QStringLiteral("0"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[0])->text(), QString::number(max));
     }
 
     // With {7} validated, ticks being edited (19 and 30) are not searched: COMB 2 gives the 69
@@ -295,15 +300,18 @@ private slots:
             QCOMPARE(numbers.size(), std::size_t(2));
             QVERIFY(numbers[0] == 7 || numbers[1] == 7);
         }
-        QCOMPARE(w.Child<CombListBox>("ListBox")->Count(), 69);
+        QCOMPARE(w.Child<CombListBox>(CombinaisonsTabNames::MainListBox)->Count(), 69);
     }
 
     // The 18 bound fields are drawn bold and blue.
     void boundFieldsAreBoldBlue() {
         Comb2Window w;
         QVERIFY(w.ready);
-        for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit12", "Edit14", "Edit16", "Edit18", "Edit10", "Edit6",
-                                 "Edit7", "Edit8", "Edit9", "Edit13", "Edit15", "Edit17", "Edit19", "Edit11"}) {
+        std::vector<const char*> names(std::begin(CombinaisonsTabNames::LowerBoundEdits),
+                                       std::end(CombinaisonsTabNames::LowerBoundEdits));
+        names.insert(names.end(), std::begin(CombinaisonsTabNames::UpperBoundEdits),
+                     std::end(CombinaisonsTabNames::UpperBoundEdits));
+        for (const char* name : names) {
             QLineEdit* e = w.Child<QLineEdit>(name);
             QVERIFY2(e, name);
             QVERIFY2(e->font().bold(), name);
@@ -319,9 +327,9 @@ private slots:
         QVERIFY(w.ready);
         w.SetInterval(1, 10);
         w.ChooseKind(0);
-        QPushButton* comb3 = w.Child<QPushButton>("Comb3Search");
+        QPushButton* comb3 = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[1]);
         QVERIFY(comb3->isEnabled());
-        w.Child<QLabel>("LabelTemps")->clear();
+        w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->clear();
         QTest::mouseClick(comb3, Qt::LeftButton);
         QCOMPARE(comb3->text(), U(CombSearchTexts::TexteArretCalcul));
         QCOMPARE(comb3->palette().color(QPalette::Button).name(), QStringLiteral("#ffb7c1"));
@@ -341,8 +349,8 @@ private slots:
         }
         int most = 0;
         for (const auto& [comb, n] : counts) most = std::max(most, n);
-        QCOMPARE(w.Child<QLineEdit>("Edit3")->text(), QStringLiteral("0"));
-        QCOMPARE(w.Child<QLineEdit>("Edit7")->text(), QString::number(most));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[1])->text(), QStringLiteral("0"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[1])->text(), QString::number(most));
         QCOMPARE(w.f.session.MoteurComb().Bornes().N(3), 10);
         const CombList& list = w.f.session.ListesComb().ListeComb;
         QCOMPARE(list.NbNumeros(), 3);
@@ -355,20 +363,20 @@ private slots:
             QCOMPARE(counts[comb], most);
             QCOMPARE(int(list.MainRank(r).NbFois), most);
         }
-        QCOMPARE(w.Child<CombListBox>("ListBox")->Count(), atMost);
-        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QCOMPARE(w.Child<CombListBox>(CombinaisonsTabNames::MainListBox)->Count(), atMost);
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
 
         // Over the whole table COMB 10 saves its bounds with the others.
         const int all = w.f.session.Draws().NbTirages();
         w.f.session.Draws().TirageSup = all;
         w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
         w.tab->ShowCombBounds();
-        QPushButton* comb10 = w.Child<QPushButton>("Comb10Search");
+        QPushButton* comb10 = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[8]);
         QTest::mouseClick(comb10, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
         QCOMPARE(comb10->text(), QStringLiteral("COMB 1&0"));
         QCOMPARE(w.f.session.MoteurComb().Bornes().N(10), all);
-        QVERIFY(w.Child<QLineEdit>("Edit11")->text() != U(CombListsTexts::TexteBorneEnAttente));
+        QVERIFY(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[8])->text() != U(CombListsTexts::TexteBorneEnAttente));
         QFile cache(w.f.session.Dossiers().BoundsCacheFile());
         QVERIFY(cache.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = cache.readAll().split('\n');
@@ -384,24 +392,24 @@ private slots:
         Comb2Window w;
         QVERIFY(w.ready);
         w.SetInterval(1, 10);
-        w.Child<QCheckBox>("CheckBoxTri")->setChecked(true);
-        QPushButton* teaButton = w.Child<QPushButton>("ButtonTEA");
+        w.Child<QCheckBox>(CombinaisonsTabNames::SortOnBox)->setChecked(true);
+        QPushButton* teaButton = w.Child<QPushButton>(CombinaisonsTabNames::TeaButton);
         teaButton->setEnabled(true);
         teaButton->click();
         auto* dialog = w.tab->findChild<TTriEcartAvanceBox*>();
         QVERIFY(dialog && dialog->isVisible());
-        auto* combo = Widget<QComboBox>(dialog, "ComboBox3");
+        auto* combo = Widget<QComboBox>(dialog, TTriEcartAvanceBoxNames::SizeBox);
         combo->setCurrentIndex(1);
         emit combo->activated(1);
-        Widget<QLineEdit>(dialog, "RxSpinEditStats")->setText(QStringLiteral("1"));
-        Widget<QLineEdit>(dialog, "RxSpinEdit1")->setText(QStringLiteral("4"));
-        Widget<QCheckBox>(dialog, "CheckBoxTri")->setChecked(true);
+        Widget<QLineEdit>(dialog, TTriEcartAvanceBoxNames::Rang)->setText(QStringLiteral("1"));
+        Widget<QLineEdit>(dialog, TTriEcartAvanceBoxNames::Ecart)->setText(QStringLiteral("4"));
+        Widget<QCheckBox>(dialog, TTriEcartAvanceBoxNames::ActiveBox)->setChecked(true);
         dialog->accept();
-        QVERIFY(w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[1])->isVisibleTo(w.tab));
 
         // The bounds of size 3 first, as the bounds study asks.
         w.ChooseKind(0);
-        QPushButton* comb3 = w.Child<QPushButton>("Comb3Search");
+        QPushButton* comb3 = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[1]);
         QTest::mouseClick(comb3, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
         w.ChooseKind(1);
@@ -426,13 +434,13 @@ private slots:
         }
         std::sort(listed.begin(), listed.end());
         QVERIFY(listed == expected);
-        QCOMPARE(w.Child<CombListBox>("ListBox")->Count(), int(std::min<size_t>(expected.size(), 32000)));
+        QCOMPARE(w.Child<CombListBox>(CombinaisonsTabNames::MainListBox)->Count(), int(std::min<size_t>(expected.size(), 32000)));
 
         // The mark down: the same press keeps the triples within the bounds of size 3.
         teaButton->click();
-        Widget<QCheckBox>(dialog, "CheckBoxTri")->setChecked(false);
+        Widget<QCheckBox>(dialog, TTriEcartAvanceBoxNames::ActiveBox)->setChecked(false);
         dialog->accept();
-        QVERIFY(!w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
+        QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[1])->isVisibleTo(w.tab));
         w.tab->BoundUpDown(1, true)->SetPosition(2);
         w.tab->BoundUpDown(1, false)->SetPosition(3);
         QTest::mouseClick(comb3, Qt::LeftButton);
@@ -450,7 +458,7 @@ private slots:
         QVERIFY(w.ready);
         const DrawData& d = w.f.session.Draws();
         const CombList& list = w.f.session.ListesComb().ListeComb;
-        CombListBox* box = w.Child<CombListBox>("ListBox");
+        CombListBox* box = w.Child<CombListBox>(CombinaisonsTabNames::MainListBox);
         const QString cut = U(CombSearchTexts::CombKListCut).arg(QStringLiteral("200\u00a0000"));
         for (const int k : {3, 4}) {
             // The first combinations never drawn, in increasing order, and whether more follow.
@@ -470,7 +478,7 @@ private slots:
 
             // The bounds of size k first, as the bounds study asks.
             w.ChooseKind(0);
-            QPushButton* button = w.Child<QPushButton>(qPrintable(QStringLiteral("Comb%1Search").arg(k)));
+            QPushButton* button = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[k - 2]);
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
             w.ChooseKind(1);
@@ -494,10 +502,10 @@ private slots:
         }
 
         // A most and least search of COMB 5 stopped before its end: the 4-combinations stay.
-        const QString inMemory = w.Child<QLabel>("LabelCombEnMemoire")->text();
+        const QString inMemory = w.Child<QLabel>(CombinaisonsTabNames::CountInMemoryLabel)->text();
         QVERIFY(!inMemory.isEmpty());
         w.ChooseKind(0);
-        QPushButton* comb5 = w.Child<QPushButton>("Comb5Search");
+        QPushButton* comb5 = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[3]);
         {
             PoolBlocker hold(w.Engine().Pool());
             QTest::mouseClick(comb5, Qt::LeftButton);
@@ -508,7 +516,7 @@ private slots:
         QCOMPARE(comb5->text(), QStringLiteral("COMB &5"));
         QCOMPARE(list.NbNumeros(), 4);
         QCOMPARE(list.Count(), qsizetype(CombKListCap));
-        QCOMPARE(w.Child<QLabel>("LabelCombEnMemoire")->text(), inMemory);
+        QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::CountInMemoryLabel)->text(), inMemory);
     }
 
     // The "Séries" study keeps the bounds of consecutive pairs to itself: COMB 3 run there writes
@@ -533,13 +541,13 @@ private slots:
             w.tab->ShowCombBounds();
             const auto [pairInf, pairSup] = BruteBounds(d.DrawTable, 1, t, 2);
             if (c.pairsKnown) QVERIFY2(w.RunComb2(), c.name);
-            QLineEdit* low2 = w.Child<QLineEdit>("Edit2");
-            QLineEdit* high2 = w.Child<QLineEdit>("Edit6");
+            QLineEdit* low2 = w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0]);
+            QLineEdit* high2 = w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[0]);
             const QString pending = U(CombListsTexts::TexteBorneEnAttente);
             QCOMPARE(low2->text(), c.pairsKnown ? QString::number(pairInf) : pending);
 
             // Séries: COMB 2 gives the bounds of the consecutive pairs, then COMB 3 runs.
-            QCheckBox* series = w.Child<QCheckBox>("CheckBoxSeries");
+            QCheckBox* series = w.Child<QCheckBox>(CombinaisonsTabNames::SeriesBox);
             QTest::mouseClick(series, Qt::LeftButton);
             QVERIFY2(series->isChecked(), c.name);
             QVERIFY(w.RunComb2());
@@ -552,7 +560,7 @@ private slots:
             QCOMPARE(low2->text(), QString::number(consecutiveInf));
             QCOMPARE(high2->text(), QString::number(consecutiveSup));
             QVERIFY(QPair(consecutiveInf, consecutiveSup) != QPair(pairInf, pairSup));
-            QTest::mouseClick(w.Child<QPushButton>("Comb3Search"), Qt::LeftButton);
+            QTest::mouseClick(w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[1]), Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000));
             const auto [tripleInf, tripleSup] = BruteBounds(d.DrawTable, 1, t, 3);
 
@@ -571,8 +579,8 @@ private slots:
             QVERIFY(!series->isChecked());
             QCOMPARE(low2->text(), c.pairsKnown ? QString::number(pairInf) : pending);
             QCOMPARE(high2->text(), c.pairsKnown ? QString::number(pairSup) : pending);
-            QCOMPARE(w.Child<QLineEdit>("Edit3")->text(), QString::number(tripleInf));
-            QCOMPARE(w.Child<QLineEdit>("Edit7")->text(), QString::number(tripleSup));
+            QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[1])->text(), QString::number(tripleInf));
+            QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[1])->text(), QString::number(tripleSup));
         }
     }
 
@@ -590,19 +598,19 @@ private slots:
         QVERIFY(w.RunComb2());
         const CombList& list = w.f.session.ListesComb().ListeComb;
         QVERIFY(list.Count() > 1);
-        QPushButton* interval = w.Child<QPushButton>("BitBtnWithColor4");
+        QPushButton* interval = w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton);
         auto* status = Widget<QLabel>(w.f.w, MainStatusBarNames::Work);
         auto* bar = Widget<QProgressBar>(w.f.w, MainStatusBarNames::Progress);
         QVERIFY(status && bar);
         auto changeInterval = [&](int sup) {
             interval->click();
-            auto* dialog = w.f.w.findChild<QDialog*>(QStringLiteral("TChoixIntervalle"));  // none when refused
+            auto* dialog = w.f.w.findChild<QDialog*>(QLatin1String(TChoixIntervalleNames::Dialog));  // none when refused
             if (!dialog || !dialog->isVisible()) return false;
-            auto* upper = Widget<QLineEdit>(dialog, "RxSpinEditStats2");
+            auto* upper = Widget<QLineEdit>(dialog, TChoixIntervalleNames::Upper);
             upper->selectAll();
             upper->insert(QString::number(sup));
             w.f.dialogs.answers = {DialogResult::Premier};  // "Adapter la liste en mémoire ?": Oui
-            Widget<QPushButton>(dialog, "BitBtn1")->click();
+            Widget<QPushButton>(dialog, TChoixIntervalleNames::Ok)->click();
             return !dialog->isVisible();
         };
 
@@ -612,20 +620,20 @@ private slots:
         for (int k = 2; k <= 10; ++k) all.Set(k, t, {0, 5});
         w.f.session.MoteurComb().SetBornes(all);
         QWidget* focused = nullptr;
-        w.Child<QLabel>("LabelTemps")->clear();
+        w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->clear();
         {
             PoolBlocker hold(w.Engine().Pool());
             QVERIFY(changeInterval(t - 1));
             focused = QApplication::focusWidget();
             QVERIFY(w.Engine().Busy());
-            QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
+            QVERIFY(!w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
             QCOMPARE(status->text(), U(CombSearchTexts::AdaptationEnCours));
             QCOMPARE(bar->maximum(), std::min(100, int(list.Count())));
             QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
             QVERIFY(interval->isEnabled());
         }
         QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
-        QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QTRY_VERIFY(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
         QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         auto* alert = Widget<QWidget>(w.f.w, AlertWindowNames::AlertWindow);
@@ -634,7 +642,7 @@ private slots:
         QCOMPARE(text->text(), U(CombSearchTexts::AdaptationTermineeLigne1) + u'\n' + U(CombSearchTexts::AdaptationTermineeLigne2));
         QVERIFY(focused);
         QVERIFY(QApplication::focusWidget() != alert && !alert->isAncestorOf(QApplication::focusWidget()));
-        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
         QCOMPARE(bar->value(), 0);
 
         // Stopped before its first record: the list keeps the interval it was adapted to.
@@ -647,7 +655,7 @@ private slots:
             QVERIFY(w.Engine().StopRequested());
         }
         QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
-        QTRY_VERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QTRY_VERIFY(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
         QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         // The notice says the adaptation was stopped.

@@ -4,11 +4,15 @@
 #include "app/TKenoMainForm.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/ImportButtonsNames.h"
 #include "combsearch/IntervalControls.h"
 #include "combsearch/IntervalDialog.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TChoixIntervalle.h"
+#include "combsearch/TChoixIntervalleNames.h"
+#include "combsearch/TTriEcartAvanceBoxNames.h"
 #include "../../support/CombinaisonsWindow.h"
 
 #include <QCheckBox>
@@ -75,9 +79,9 @@ private slots:
         TChoixIntervalle dialog;
         dialog.Prepare(s.Draws().DrawTable, 40, 100, ScaleFactors{});
         dialog.show();
-        auto* lower = Widget<QLineEdit>(dialog, "RxSpinEditStats");
-        auto* upper = Widget<QLineEdit>(dialog, "RxSpinEditStats2");
-        auto* title = Widget<QLabel>(dialog, "LabelTirages");
+        auto* lower = Widget<QLineEdit>(dialog, TChoixIntervalleNames::Lower);
+        auto* upper = Widget<QLineEdit>(dialog, TChoixIntervalleNames::Upper);
+        auto* title = Widget<QLabel>(dialog, TChoixIntervalleNames::LabelTirages);
         QVERIFY(lower && upper && title);
         QVERIFY(title->text().startsWith(QStringLiteral("Statistiques sur 61 tirages")));
 
@@ -111,12 +115,12 @@ private slots:
         dialog.Prepare(s.Draws().DrawTable, 50, 100, ScaleFactors{});
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.open();
-        auto* upper = Widget<QLineEdit>(dialog, "RxSpinEditStats2");
+        auto* upper = Widget<QLineEdit>(dialog, TChoixIntervalleNames::Upper);
         upper->setFocus();
         upper->selectAll();
         upper->cut();
         QCOMPARE(upper->text(), QString());
-        Widget<QPushButton>(dialog, "BitBtn1")->click();
+        Widget<QPushButton>(dialog, TChoixIntervalleNames::Ok)->click();
         QVERIFY(dialog.isVisible());
         QCOMPARE(finished.count(), 0);
         // The "Attention" box with its error icon, over the dialog.
@@ -134,7 +138,7 @@ private slots:
         QCOMPARE(boxes().size(), 1);
         boxes().front()->accept();
         QTRY_COMPARE(boxes().size(), 0);
-        Widget<QPushButton>(dialog, "BitBtn2")->click();
+        Widget<QPushButton>(dialog, TChoixIntervalleNames::Cancel)->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.front().front().toInt(), int(QDialog::Rejected));
@@ -145,44 +149,44 @@ private slots:
         QVERIFY(w.ready);
         const int t = w.f.session.Draws().NbTirages();
         w.AllBoundsFor(t);
-        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), QStringLiteral("3"));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), QStringLiteral("3"));
         // A list in memory: the question comes, "Non " empties it.
         CombList& list = w.f.session.ListesComb().ListeComb;
         list.Reset(w.f.session.RangsComb().Layout(ModeStockage::PremierRang, 2), Intervalle{1, t});
         list.Append(NewCombRecord(list.Layout(), std::vector<int>{4, 9}, CombRank{}));
         w.f.dialogs.answers = {DialogResult::Second};
         // The advanced gap sort is on for COMB 5.
-        auto* tea = Widget<QWidget>(w.f.w, "TriEcartAvanceBox");
+        auto* tea = Widget<QWidget>(w.f.w, TTriEcartAvanceBoxNames::Dialog);
         QVERIFY(tea);
-        Widget<QCheckBox>(tea, "CheckBoxTri")->setChecked(true);
+        Widget<QCheckBox>(tea, TTriEcartAvanceBoxNames::ActiveBox)->setChecked(true);
         w.tab->ShowTeaLabel(5);
 
-        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton)->click();
         TChoixIntervalle* dialog = w.Dialog();
         QVERIFY(dialog && dialog->isVisible());
-        TypeOver(Widget<QLineEdit>(dialog, "RxSpinEditStats2"), QString::number(t - 1));
-        Widget<QPushButton>(dialog, "BitBtn1")->click();
+        TypeOver(Widget<QLineEdit>(dialog, TChoixIntervalleNames::Upper), QString::number(t - 1));
+        Widget<QPushButton>(dialog, TChoixIntervalleNames::Ok)->click();
         QVERIFY(!dialog->isVisible());
 
         QCOMPARE(w.f.session.Draws().TirageSup, t - 1);
-        QCOMPARE(w.Child<QLabel>("LabelTirages")->text(),
+        QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::IntervalCaption)->text(),
                  IntervalChangeCaption(w.f.session.Draws().DrawTable, 1, t - 1));
         const BorneCacheState b = w.f.session.MoteurComb().Bornes();
         for (int k = 2; k <= 10; ++k) {
             QCOMPARE(b.N(k), BorneCacheState::BorneAucunN);
             QCOMPARE(b.Borne(k), (BornePair{0, 2}));
         }
-        QCOMPARE(w.Child<QLineEdit>("Edit2")->text(), U(CombListsTexts::TexteBorneEnAttente));
-        QCOMPARE(w.Child<QLineEdit>("Edit11")->text(), U(CombListsTexts::TexteBorneEnAttente));
-        QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), 0);
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), U(CombListsTexts::TexteBorneEnAttente));
+        QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[8])->text(), U(CombListsTexts::TexteBorneEnAttente));
+        QCOMPARE(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->currentIndex(), 0);
         QCOMPARE(w.f.Count("yesno"), 1);
         QVERIFY(list.IsEmpty());
-        QVERIFY(!Widget<QCheckBox>(tea, "CheckBoxTri")->isChecked());
-        QVERIFY(w.Child<QLabel>("RxLabel14")->isHidden());
+        QVERIFY(!Widget<QCheckBox>(tea, TTriEcartAvanceBoxNames::ActiveBox)->isChecked());
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[3])->isHidden());
 
         // OK on the interval shown changes nothing and asks nothing.
-        w.Child<QPushButton>("BitBtnWithColor4")->click();
-        Widget<QPushButton>(dialog, "BitBtn1")->click();
+        w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton)->click();
+        Widget<QPushButton>(dialog, TChoixIntervalleNames::Ok)->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(w.f.session.Draws().TirageSup, t - 1);
         QCOMPARE(w.f.Count("yesno"), 1);
@@ -200,27 +204,27 @@ private slots:
 
         // "Non ": the refusal stands.
         w.f.dialogs.answers = {DialogResult::Second};
-        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton)->click();
         QCOMPARE(w.f.dialogs.calls.at(w.f.dialogs.calls.size() - 2).instruction, U(CombSearchTexts::GlobalBoundsMissing));
         QVERIFY(!w.Engine().Busy());
         QVERIFY(!w.Dialog() || !w.Dialog()->isVisible());
 
         // "Oui ": COMB 7 is computed, then the dialog opens.
         w.f.dialogs.answers = {DialogResult::Premier};
-        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton)->click();
         QVERIFY(w.Engine().Busy());
         QVERIFY(w.WaitIdle());
         QTRY_VERIFY(w.Dialog() && w.Dialog()->isVisible());
         QCOMPARE(w.f.session.MoteurComb().Bornes().N(7), t);
-        QVERIFY(w.Child<QLineEdit>("Edit14")->text() != U(CombListsTexts::TexteBorneEnAttente));
-        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
-        Widget<QPushButton>(w.Dialog(), "BitBtn2")->click();
+        QVERIFY(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[5])->text() != U(CombListsTexts::TexteBorneEnAttente));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        Widget<QPushButton>(w.Dialog(), TChoixIntervalleNames::Cancel)->click();
 
         // Busy: the busy message before anything else.
         w.f.session.MoteurComb().SetBornes(b);
         const std::size_t before = w.f.dialogs.calls.size();
         QVERIFY(StartComputeMissingBoundsForTest(w));
-        w.Child<QPushButton>("BitBtnWithColor4")->click();
+        w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton)->click();
         QCOMPARE(w.f.dialogs.calls.size(), before + 1);
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::BusyInstruction));
         QVERIFY(w.WaitIdle());
@@ -233,7 +237,7 @@ private slots:
         QVERIFY(w.ready);
         w.f.session.MoteurComb().SetBornes(BorneCacheState::NoneWith({0, 2}));
         w.tab->ShowCombBounds();
-        QPushButton* interval = w.Child<QPushButton>("BitBtnWithColor4");
+        QPushButton* interval = w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton);
         {
             PoolBlocker hold(w.Engine().Pool());
             w.f.dialogs.answers = {DialogResult::Premier};
@@ -247,7 +251,7 @@ private slots:
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
         for (int k = 2; k <= 10; ++k) QCOMPARE(w.f.session.MoteurComb().Bornes().N(k), BorneCacheState::BorneAucunN);
         QVERIFY(!w.Dialog() || !w.Dialog()->isVisible());
-        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
     }
 
     void importedGridsAreAdaptedAndShownInTheBoundsMode() {
@@ -274,7 +278,7 @@ private slots:
         QCOMPARE(painted.texts.front(), U(CombSearchTexts::ImportEnCours));
         QCOMPARE(status->text(), U(CombSearchTexts::AdaptationEnCours));
         QVERIFY(w.Engine().State().ImportStatsActif);
-        QVERIFY(!w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QVERIFY(!w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
         QVERIFY(w.WaitIdle());
         QTRY_VERIFY(!w.Engine().State().ImportStatsActif);
         const CombList& list = w.f.session.ListesComb().ListeComb;
@@ -282,8 +286,8 @@ private slots:
         QCOMPARE(list.NbNumeros(), 6);
         QVERIFY(list.MainRank(0).Ecart >= 0);  // computed over the interval
         QCOMPARE(w.f.w.Pages()->currentWidget(), static_cast<QWidget*>(w.tab));
-        QCOMPARE(w.Child<QComboBox>("ComboBox1")->currentIndex(), int(StudyKind::SelonLesBornes));
-        QVERIFY(w.Child<QComboBox>("ComboBox1")->isEnabled());
+        QCOMPARE(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->currentIndex(), int(StudyKind::SelonLesBornes));
+        QVERIFY(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
 
         // Pending bounds of 7: the message, and "Non " keeps the list.
         w.f.dialogs.answers = {DialogResult::Second};
@@ -305,11 +309,11 @@ private slots:
         Window w;
         QVERIFY(w.ready);
         w.AllBoundsFor(w.Length());
-        QComboBox* kinds = w.Child<QComboBox>("ComboBox1");
+        QComboBox* kinds = w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox);
         kinds->setCurrentIndex(int(StudyKind::SelonLesBornes));
         emit kinds->activated(int(StudyKind::SelonLesBornes));
-        QLineEdit* lo = w.Child<QLineEdit>("Edit5");
-        QLineEdit* hi = w.Child<QLineEdit>("Edit9");
+        QLineEdit* lo = w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[3]);
+        QLineEdit* hi = w.Child<QLineEdit>(CombinaisonsTabNames::UpperBoundEdits[3]);
         QVERIFY(!lo->isReadOnly());
         TypeOver(hi, QStringLiteral("12"));
         TypeOver(lo, QStringLiteral("25"));
@@ -333,8 +337,8 @@ private slots:
     void theImportButtonsSitOnTheBoardAndTheSystemesTab() {
         Window w;
         QVERIFY(w.ready);
-        auto* button89 = Widget<QPushButton>(w.f.w, "Button89");
-        auto* group12 = Widget<QWidget>(w.f.w, "GroupBox12");
+        auto* button89 = Widget<QPushButton>(w.f.w, ImportButtonsNames::ImportGrillesButton);
+        auto* group12 = Widget<QWidget>(w.f.w, ImportButtonsNames::SizeGroup);
         auto* group2 = Widget<QWidget>(w.f.w, "GroupBox2");
         auto* button84 = Widget<QPushButton>(w.f.w, "Button84");
         // Its caption is written like the plain buttons of the board around it.
@@ -347,7 +351,7 @@ private slots:
         }
 
         // "6" is chosen at first; no grid in memory gives its message.
-        QVERIFY(Widget<QRadioButton>(w.f.w, "RadioButton19")->isChecked());
+        QVERIFY(Widget<QRadioButton>(w.f.w, ImportButtonsNames::SizeButtons[4])->isChecked());
         button89->click();
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoGrille));
         button84->click();

@@ -1,9 +1,11 @@
 #include "app/TKenoMainForm.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TTriEcartAvanceBox.h"
+#include "combsearch/TTriEcartAvanceBoxNames.h"
 #include "widgets/TUpDown.h"
 #include "../../support/CombinaisonsWindow.h"
 #include "../../support/PaintedText.h"
@@ -30,19 +32,19 @@ struct Window : CombinaisonsWindow {
     int Length() const { return f.session.Draws().TirageSup - f.session.Draws().TirageInf + 1; }
     // Opens the gap-sort dialog from its button.
     void OpenTea() {
-        Child<QCheckBox>("CheckBoxTri")->setChecked(true);
-        QPushButton* tea = Child<QPushButton>("ButtonTEA");
+        Child<QCheckBox>(CombinaisonsTabNames::SortOnBox)->setChecked(true);
+        QPushButton* tea = Child<QPushButton>(CombinaisonsTabNames::TeaButton);
         tea->setEnabled(true);
         tea->click();
     }
     // The main list of pairs in storage mode 2, by a bounds search of COMB 2.
     bool FillMainList() {
         ChooseKind(0);
-        Child<QPushButton>("Comb2Search")->click();
+        Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[0])->click();
         if (!QTest::qWaitFor([&] { return !Engine().Busy(); }, 10000)) return false;
         ChooseKind(1);
-        Child<QRadioButton>("RadioGroup1Item2")->click();
-        Child<QPushButton>("Comb2Search")->click();
+        Child<QRadioButton>(CombinaisonsTabNames::StorageModeItems[2])->click();
+        Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[0])->click();
         return QTest::qWaitFor([&] { return !Engine().Busy(); }, 10000) &&
                f.session.ListesComb().ListeComb.Count() > 1;
     }
@@ -60,9 +62,9 @@ private slots:
         w.OpenTea();
         QVERIFY(w.Dialog());
         QVERIFY(w.Dialog()->isVisible());
-        auto* combo = w.InDialog<QComboBox>("ComboBox3");
-        auto* rang = w.InDialog<QLineEdit>("RxSpinEditStats");
-        auto* ecart = w.InDialog<QLineEdit>("RxSpinEdit1");
+        auto* combo = w.InDialog<QComboBox>(TTriEcartAvanceBoxNames::SizeBox);
+        auto* rang = w.InDialog<QLineEdit>(TTriEcartAvanceBoxNames::Rang);
+        auto* ecart = w.InDialog<QLineEdit>(TTriEcartAvanceBoxNames::Ecart);
         QCOMPARE(combo->currentText(), QStringLiteral("COMB5"));
         QCOMPARE(rang->text(), QStringLiteral("4"));
         QCOMPARE(ecart->text(), QStringLiteral("0"));
@@ -103,17 +105,17 @@ private slots:
 
         // Off: the next opening starts again from COMB5.
         w.Dialog()->accept();
-        QVERIFY(!w.Child<QLabel>("RxLabel22")->isVisibleTo(w.tab));
+        QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[0])->isVisibleTo(w.tab));
         w.OpenTea();
         QCOMPARE(combo->currentText(), QStringLiteral("COMB5"));
 
         // On: the values stay and the TEA marker of the size shows.
         combo->setCurrentIndex(1);
         emit combo->activated(1);
-        w.InDialog<QCheckBox>("CheckBoxTri")->setChecked(true);
+        w.InDialog<QCheckBox>(TTriEcartAvanceBoxNames::ActiveBox)->setChecked(true);
         w.Dialog()->accept();
-        QVERIFY(w.Child<QLabel>("RxLabel25")->isVisibleTo(w.tab));
-        QVERIFY(!w.Child<QLabel>("RxLabel22")->isVisibleTo(w.tab));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[1])->isVisibleTo(w.tab));
+        QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[0])->isVisibleTo(w.tab));
         w.OpenTea();
         QCOMPARE(combo->currentText(), QStringLiteral("COMB3"));
         QCOMPARE(rang->text(), QStringLiteral("3"));
@@ -128,7 +130,7 @@ private slots:
         QVERIFY(w.FillMainList());
         const CombList& list = w.f.session.ListesComb().ListeComb;
         QVERIFY(!list.RangsRemplis());
-        QPushButton* rangs = w.Child<QPushButton>("ButtonTriProfondeur");
+        QPushButton* rangs = w.Child<QPushButton>(CombinaisonsTabNames::RangsButton);
         QVERIFY(w.Engine().Start(std::make_unique<WaitingTask>()));
         const int infos = w.f.Count(QStringLiteral("info"));
         rangs->click();
@@ -150,7 +152,7 @@ private slots:
             QCOMPARE(rangs->text(), U(CombSearchTexts::TexteArretCalcul));
             QVERIFY(rangs->icon().isNull());
             QCOMPARE(rangs->palette().color(QPalette::Button).name(), QStringLiteral("#ffb7c1"));
-            w.Child<QLabel>("LabelTemps")->clear();
+            w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->clear();
             rangs->click();
         }
         QTRY_VERIFY(!w.Engine().Busy());
@@ -159,19 +161,19 @@ private slots:
         QCOMPARE(rangs->palette().color(QPalette::Button).name(), QStringLiteral("#c0dcc0"));
         QVERIFY(!list.RangsRemplis());
         QCOMPARE(rangs->isVisibleTo(w.tab), shown);
-        QVERIFY(!w.Child<QCheckBox>("CheckBoxProfondeur")->isEnabled());
-        QCOMPARE(w.Child<QLabel>("Label25")->text(), U(CombListsTexts::SortSimpleOneLine));
-        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QVERIFY(!w.Child<QCheckBox>(CombinaisonsTabNames::DepthSortBox)->isEnabled());
+        QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::SortInForceLabel)->text(), U(CombListsTexts::SortSimpleOneLine));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
 
         // A fill to its end.
-        w.Child<QLabel>("LabelTemps")->clear();
+        w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->clear();
         rangs->click();
         QTRY_VERIFY(!w.Engine().Busy());
-        QVERIFY(w.Child<QLabel>("LabelTemps")->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
+        QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
         QTRY_COMPARE(rangs->text(), U(CombListsTexts::ButtonTriProfondeurCaption));
         QVERIFY(list.RangsRemplis());
         QVERIFY(!rangs->isVisibleTo(w.tab));
-        QVERIFY(w.Child<QCheckBox>("CheckBoxProfondeur")->isEnabled());
+        QVERIFY(w.Child<QCheckBox>(CombinaisonsTabNames::DepthSortBox)->isEnabled());
         for (qsizetype i = 0; i < list.Count(); ++i) QVERIFY(BlockAt(list.Record(i), 0).Ecart != -1);
     }
 
@@ -182,27 +184,27 @@ private slots:
         const struct {
             const char* mode;
             const char* text;
-        } cases[] = {{"RadioGroup1Item1", CombListsTexts::SortDepthGainRanksOneLine},
-                     {"RadioGroup1Item2", CombListsTexts::SortDepthAllRanksOneLine}};
+        } cases[] = {{CombinaisonsTabNames::StorageModeItems[1], CombListsTexts::SortDepthGainRanksOneLine},
+                     {CombinaisonsTabNames::StorageModeItems[2], CombListsTexts::SortDepthAllRanksOneLine}};
         for (const auto& c : cases) {
             Window w;
             QVERIFY(w.ready);
             w.ChooseKind(0);
-            QPushButton* comb3 = w.Child<QPushButton>("Comb3Search");
+            QPushButton* comb3 = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[1]);
             QTest::mouseClick(comb3, Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
             w.ChooseKind(1);
             w.Child<QRadioButton>(c.mode)->click();  // in the sliding options panel
             // The options page, where the sort is switched on.
             auto ShowOptions = [&] {
-                QCheckBox* options = w.Child<QCheckBox>("CheckBoxOptions");
+                QCheckBox* options = w.Child<QCheckBox>(CombinaisonsTabNames::ShowOptionsBox);
                 if (!options->isChecked()) options->click();
-                QCheckBox* sortOn = w.Child<QCheckBox>("CheckBoxTri");
+                QCheckBox* sortOn = w.Child<QCheckBox>(CombinaisonsTabNames::SortOnBox);
                 if (!sortOn->isChecked()) sortOn->click();
             };
-            QLabel* label = w.Child<QLabel>("Label25");
-            QPushButton* rangs = w.Child<QPushButton>("ButtonTriProfondeur");
-            QCheckBox* depth = w.Child<QCheckBox>("CheckBoxProfondeur");
+            QLabel* label = w.Child<QLabel>(CombinaisonsTabNames::SortInForceLabel);
+            QPushButton* rangs = w.Child<QPushButton>(CombinaisonsTabNames::RangsButton);
+            QCheckBox* depth = w.Child<QCheckBox>(CombinaisonsTabNames::DepthSortBox);
             // A list of triples, then its ranks filled.
             auto search = [&] {
                 w.tab->BoundUpDown(1, true)->SetPosition(1);

@@ -5,6 +5,7 @@
 
 #include "app/AppTexts.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
 #include "comblists/CurrentCombPanel.h"
 #include "draws/ResultatsTab.h"
 #include "numbers/NumberSelectionPanel.h"
@@ -390,12 +391,12 @@ void TestSelections::validatingTheFreeChoiceLeavesCombinaisonsAlone() {
         SelectionsWindow s;
         QVERIFY(s.ready);
         s.ValidateWith({1, 2, 3});
-        QComboBox* kind = s.Child<QComboBox>(s.comb, "ComboBox1");
+        QComboBox* kind = s.Child<QComboBox>(s.comb, CombinaisonsTabNames::StudyKindBox);
         const QString kindShown = kind->currentText();
         auto combButtons = [&s] {
             std::vector<bool> enabled;
             for (int k = 2; k <= 10; ++k)
-                enabled.push_back(Widget<QPushButton>(s.comb, QStringLiteral("Comb%1Search").arg(k))->isEnabled());
+                enabled.push_back(Widget<QPushButton>(s.comb, CombinaisonsTabNames::CombSearchButtons[k - 2])->isEnabled());
             return enabled;
         };
         const std::vector<bool> buttons = combButtons();
@@ -582,7 +583,7 @@ void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
     QVERIFY2(line.height() >= QFontMetrics(l->font()).height(),
              qPrintable(QStringLiteral("%1 < %2").arg(line.height()).arg(QFontMetrics(l->font()).height())));
     // The focus elsewhere: the chosen line keeps a pale aqua background.
-    s.Child<QComboBox>(s.comb, "ComboBox1")->setFocus();
+    s.Child<QComboBox>(s.comb, CombinaisonsTabNames::StudyKindBox)->setFocus();
     QTRY_VERIFY(!l->hasFocus());
     const QImage image = l->viewport()->grab().toImage();
     QCOMPARE(QColor(image.pixel(line.right() - 4, line.center().y())), QColor(204, 255, 255));
@@ -613,7 +614,7 @@ void TestSelections::hoveringTheListFocusesItAndMarksLineZero() {
         // Line `current` is current, and no line is chosen; the focus is elsewhere.
         l->setCurrentRow(c.current, QItemSelectionModel::NoUpdate);
         l->clearSelection();
-        s.Child<QComboBox>(s.comb, "ComboBox1")->setFocus();
+        s.Child<QComboBox>(s.comb, CombinaisonsTabNames::StudyKindBox)->setFocus();
         QTRY_VERIFY(!l->hasFocus());
         QCOMPARE(ground(0), QColor(Qt::white));
         const QPointF at = l->visualItemRect(l->item(1)).center();
