@@ -1,8 +1,20 @@
 #include "app/ControlFontTable.h"
 
+#include "grids/BulletinsTabNames.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/JokerPanelNames.h"
+#include "grids/SystemesTabNames.h"
+#include "numbers/NumerosTabNames.h"
+#include "numbers/SelectionsTabNames.h"
+
 namespace {
 
 void Add(std::vector<NominalFont>& out, int size, std::initializer_list<const char*> names) {
+    for (const char* n : names) out.push_back({QString::fromLatin1(n), size});
+}
+
+template <std::size_t N>
+void AddAll(std::vector<NominalFont>& out, int size, const char* const (&names)[N]) {
     for (const char* n : names) out.push_back({QString::fromLatin1(n), size});
 }
 
@@ -15,25 +27,30 @@ std::vector<NominalFont> Build() {
     // Résultats
     Add(t, 5, {"Theme"});
     Add(t, 6, {"ButtonApropos"});
-    Add(t, 7, {"LabelJoker", "LabelJokerTitre"});
-    Add(t, 9, {"RxLabelMode", "RxCheckListBox13", "Edit26", "EditTirGlob", "EditHisto"});
-    Add(t, 10, {"LabelGrilles", "LabelNumComb", "LabelNumeros", "LabelMise", "LabelGain", "LabelNumSortis", "LabelMiseF",
-                "LabelGainF", "LabelSortis", "LabelGainFE", "LabelHisto", "CommunsButton", "GroupBox15",
-                "RButNonParticipant", "RButAuChoix"});
-    AddRange(t, 10, "RBut", 1, 10);
+    Add(t, 7, {JokerPanelNames::LabelJoker, "LabelJokerTitre"});
+    Add(t, 9, {"RxLabelMode", "RxCheckListBox13", JokerPanelNames::OtherCountEdit, "EditTirGlob", "EditHisto"});
+    Add(t, 10,
+        {GrillesPanelNames::GrilleCaption, GrillesPanelNames::NumberCountLabel, GrillesPanelNames::NumberCountCaption,
+         GrillesPanelNames::StakeCaption, GrillesPanelNames::GainCaption, GrillesPanelNames::MatchedCountLabel,
+         GrillesPanelNames::StakeLabel, GrillesPanelNames::GainLabel, GrillesPanelNames::MatchedCaption,
+         GrillesPanelNames::AnnuityLabel, "LabelHisto", "CommunsButton", JokerPanelNames::CountGroup,
+         JokerPanelNames::NonParticipant, JokerPanelNames::AuChoix});
+    AddAll(t, 10, JokerPanelNames::CountButtons);
     Add(t, 11, {"LabelGrillesVides", "RxLabelNbTirages"});
     Add(t, 12, {"MaskEdit2"});
     AddRange(t, 13, "Button", 1, 70);
     AddRange(t, 13, "Label", 1, 20);
-    AddRange(t, 13, "LabelComb", 1, 10);
+    AddAll(t, 13, GrillesPanelNames::GrilleNumberLabels);
     Add(t, 13, {"LabelTirageNum", "LabelTirageAn", "Tcom", "Tsel", "Nsel", "RxEHisto", "RxBESRHisto", "RxBRHisto",
                 "RxBAPAHisto", "RxSPHisto"});
     Add(t, 14, {"LabelDate"});
     // Numéros
-    Add(t, 6, {"ComboBoxRatio"});
-    Add(t, 7, {"ComboBoxMulti"});
-    Add(t, 10, {"LabelChoixEcart", "LabelNbAnnonce", "RxLabelStats1", "RxSpinEditAnnonce", "RxSpinEditEcart"});
-    Add(t, 11, {"RxLabel4", "RxLabel5"});
+    Add(t, 6, {NumerosTabNames::ComboRatio});
+    Add(t, 7, {NumerosTabNames::ComboMulti});
+    Add(t, 10,
+        {NumerosTabNames::LabelEcart, NumerosTabNames::LabelAnnonce, NumerosTabNames::Label, NumerosTabNames::Annonce,
+         NumerosTabNames::Ecart});
+    Add(t, 11, {NumerosTabNames::LabelLower, NumerosTabNames::LabelUpper});
     // Combinaisons
     AddRange(t, 4, "CGauge", 1, 4);
     Add(t, 6, {"CBAutoR", "CheckBoxSeries", "ComboBoxRN"});
@@ -44,8 +61,8 @@ std::vector<NominalFont> Build() {
     Add(t, 10, {"BitBtnWithColor9", "BitBtnWithColor11", "BitBtnWithColor13", "LabelTemps", "LabelTirages"});
     Add(t, 13, {"Label"});
     // Sélections
-    Add(t, 6, {"ComboBoxRNS"});
-    Add(t, 11, {"RxLabel21"});
+    Add(t, 6, {SelectionsTabNames::ComboBoxRNS});
+    Add(t, 11, {SelectionsTabNames::IntervalLabel});
     // Analyses
     Add(t, 10, {"RxLabelInf", "RxLabelSup"});
     Add(t, 12, {"RxLabel3"});
@@ -61,12 +78,12 @@ std::vector<NominalFont> Build() {
     // Étude Écarts
     Add(t, 11, {"RxLabel32"});
     // Bulletins
-    Add(t, 9, {"Edit23"});
+    Add(t, 9, {BulletinsTabNames::SlipNumberEdit});
     // Systèmes
-    Add(t, 4, {"CGauge5"});
-    Add(t, 7, {"Label63", "Label67"});
-    Add(t, 11, {"RxLabel23", "RxLabel24"});
-    Add(t, 14, {"Label79"});
+    Add(t, 4, {SystemesTabNames::FinalisationGauge});
+    Add(t, 7, {SystemesTabNames::CatalogueCountLabel, SystemesTabNames::SystemeSummaryLabel});
+    Add(t, 11, {SystemesTabNames::GuaranteeLabel, SystemesTabNames::ChosenSystemeLabel});
+    Add(t, 14, {SystemesTabNames::ShownGridLabel});
     return t;
 }
 

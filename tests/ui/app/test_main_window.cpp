@@ -10,6 +10,9 @@
 #include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/SystemesTabNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include <QDialog>
 #include <QDir>
@@ -270,9 +273,17 @@ private slots:
             int wide, small;  // points on a 1920 x 1040 and an 800 x 560 work area, 96 pixels per inch
         };
         const Sizes controls[] = {
-            {"Button1", 29, 16},   {"LabelDate", 32, 17}, {"Theme", 11, 6},     {"Edit2", 20, 11},
-            {"RxLabel21", 25, 13}, {"Label51", 23, 12},   {"RxLabel32", 25, 13}, {"Edit23", 20, 11},
-            {"CGauge5", 9, 5},     {"PageControl1", 18, 10}, {"StatusBar1", 16, 9},
+            {"Button1", 29, 16},
+            {"LabelDate", 32, 17},
+            {"Theme", 11, 6},
+            {"Edit2", 20, 11},
+            {SelectionsTabNames::IntervalLabel, 25, 13},
+            {"Label51", 23, 12},
+            {"RxLabel32", 25, 13},
+            {BulletinsTabNames::SlipNumberEdit, 20, 11},
+            {SystemesTabNames::FinalisationGauge, 9, 5},
+            {"PageControl1", 18, 10},
+            {"StatusBar1", 16, 9},
         };
         struct Screen {
             ScreenMeasures measures;

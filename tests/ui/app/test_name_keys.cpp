@@ -2,6 +2,10 @@
 #include "app/ControlFontTable.h"
 #include "app/TKenoMainForm.h"
 #include "../../support/ProgramFixture.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/JokerPanelNames.h"
+#include "grids/SystemesTabNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include <QtTest>
 
@@ -48,10 +52,26 @@ private slots:
         std::map<QString, int> sizes;
         for (const NominalFont& n : NominalFontSizes()) QVERIFY2(sizes.emplace(n.Name, n.Size).second, qPrintable(n.Name));
         const std::pair<const char*, int> samples[] = {
-            {"Theme", 5},      {"ButtonApropos", 6}, {"RBut7", 10},     {"Button70", 13},   {"Label20", 13},
-            {"LabelDate", 14}, {"CGauge4", 4},       {"Edit19", 9},     {"Label", 13},      {"ComboBoxRNS", 6},
-            {"RxLabel3", 12},  {"LabelC", 5},        {"Label49", 13},   {"RxLabel32", 11},  {"Edit23", 9},
-            {"CGauge5", 4},    {"Label79", 14},      {"MaskEdit2", 12}, {"RadioButton5", 5}, {"EditRang", 9},
+            {"Theme", 5},
+            {"ButtonApropos", 6},
+            {JokerPanelNames::CountButtons[6], 10},
+            {"Button70", 13},
+            {"Label20", 13},
+            {"LabelDate", 14},
+            {"CGauge4", 4},
+            {"Edit19", 9},
+            {"Label", 13},
+            {SelectionsTabNames::ComboBoxRNS, 6},
+            {"RxLabel3", 12},
+            {"LabelC", 5},
+            {"Label49", 13},
+            {"RxLabel32", 11},
+            {BulletinsTabNames::SlipNumberEdit, 9},
+            {SystemesTabNames::FinalisationGauge, 4},
+            {SystemesTabNames::ShownGridLabel, 14},
+            {"MaskEdit2", 12},
+            {"RadioButton5", 5},
+            {"EditRang", 9},
         };
         for (const auto& [name, size] : samples) {
             const auto it = sizes.find(QString::fromLatin1(name));

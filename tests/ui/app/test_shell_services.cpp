@@ -15,6 +15,13 @@
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
 #include "../../support/BoardControls.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/JokerPanelNames.h"
+#include "grids/SystemesTabNames.h"
+#include "numbers/NumberSelectionPanelNames.h"
+#include "numbers/NumerosTabNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -350,10 +357,12 @@ private slots:
         const int size = CustomCursorSize(CursorIndex::Theme, screen.ScreenWidth, screen.ScreenHeight);
         QCOMPARE(theme.pixmap().size(), QSize(size, size));
         QCOMPARE(theme.pixmap().toImage(), ProgramCursors::Get(CursorIndex::Theme).pixmap().toImage());
-        QStringList lists = {"RxCheckListBox1", "RxCheckListBox2", "RxCheckListBox3", "RxCheckListBox4",
-                             "RxCheckListBox5", "RxCheckListBox7_0", "RxCheckListBox7_1", "RxCheckListBoxMidi",
-                             "RxCheckListBoxSoir"};
-        for (int i = 8; i <= 14; ++i) lists << QStringLiteral("RxCheckListBox%1").arg(i);
+        QStringList lists = {
+            NumberSelectionPanelNames::CheckList, BulletinsTabNames::Jours,    SystemesTabNames::SelectionGrid,
+            BulletinsTabNames::Joker[0],          BulletinsTabNames::Joker[1], JokerPanelNames::StakeButtons[0],
+            JokerPanelNames::StakeButtons[1],     BulletinsTabNames::Midi,     BulletinsTabNames::Soir};
+        for (const char* box : BulletinsTabNames::MultiplicateurBoxes) lists << QString::fromLatin1(box);
+        lists << QStringLiteral("RxCheckListBox13");
         for (const QString& name : lists) {
             QWidget* list = nullptr;
             for (QWidget* w : s.f.w.findChildren<QWidget*>(name))
@@ -370,10 +379,10 @@ private slots:
         QVERIFY(s.ready);
         s.f.w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.f.w));
-        auto* index = s.f.w.findChild<QLineEdit*>(QStringLiteral("RxSpinEdit6"));
+        auto* index = s.f.w.findChild<QLineEdit*>(QString::fromLatin1(SelectionsTabNames::ListIndexSpin));
         QVERIFY(index);
-        auto* haut = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), "RxSpinEditDecalageHaut");
-        auto* gauche = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), "RxSpinEditDecalageGauche");
+        auto* haut = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), BulletinsTabNames::DecalageHaut);
+        auto* gauche = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), BulletinsTabNames::DecalageGauche);
         haut->setValue(12.5);
         gauche->setValue(-3);
         const QList<QLineEdit*> fields = {index, haut->findChild<QLineEdit*>(), gauche->findChild<QLineEdit*>()};
@@ -451,7 +460,8 @@ private slots:
     void deleteKeyGuard() {
         ShellWindow s;
         QVERIFY(s.ready);
-        for (const char* name : {"EditTirGlob", "Edit23", "Edit27", "Edit2", "EditRang"}) {
+        for (const char* name : {"EditTirGlob", BulletinsTabNames::SlipNumberEdit,
+                                 NumberSelectionPanelNames::RandomAbsoluteCountEdit, "Edit2", "EditRang"}) {
             auto* edit = s.f.w.findChild<QLineEdit*>(QLatin1String(name));
             QVERIFY2(edit, name);
             const QSignalBlocker quiet(edit);
@@ -488,12 +498,37 @@ private slots:
         QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
         f.w.ShowAtStart();
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
-        QStringList fields = {"Edit26", "Edit1", "EditTirGlob", "Edit24", "EditHisto", "EditCL", "RxSpinEditStats",
-                              "RxSpinEditStats2", "EditRang", "Edit27", "Edit28", "RxSpinEdit3", "RxSpinEdit4",
-                              "RxSpinEdit5", "RxSpinEditDivListMem", "RxSpinEdit6", "RxSpinEditStats3",
-                              "RxSpinEditStats32", "RxSpinEditGraphe", "RxSpinEditGraphe0", "RxNP", "RxNT",
-                              "RxSpinEdit7", "RxPL", "AdvStringGrid3", "RxSpinEditEcartHisto", "RxSpinEditTFocus",
-                              "Edit23", "RxSpinEditDecalageHaut", "RxSpinEditDecalageGauche", "Edit25"};
+        QStringList fields = {JokerPanelNames::OtherCountEdit,
+                              GrillesPanelNames::GrilleNumberEdit,
+                              "EditTirGlob",
+                              GrillesPanelNames::RandomGridCountEdit,
+                              "EditHisto",
+                              "EditCL",
+                              NumerosTabNames::Lower,
+                              NumerosTabNames::Upper,
+                              "EditRang",
+                              NumberSelectionPanelNames::RandomAbsoluteCountEdit,
+                              NumberSelectionPanelNames::RandomSecondaryCountEdit,
+                              "RxSpinEdit3",
+                              "RxSpinEdit4",
+                              "RxSpinEdit5",
+                              "RxSpinEditDivListMem",
+                              SelectionsTabNames::ListIndexSpin,
+                              "RxSpinEditStats3",
+                              "RxSpinEditStats32",
+                              "RxSpinEditGraphe",
+                              "RxSpinEditGraphe0",
+                              "RxNP",
+                              "RxNT",
+                              "RxSpinEdit7",
+                              "RxPL",
+                              "AdvStringGrid3",
+                              "RxSpinEditEcartHisto",
+                              "RxSpinEditTFocus",
+                              BulletinsTabNames::SlipNumberEdit,
+                              BulletinsTabNames::DecalageHaut,
+                              BulletinsTabNames::DecalageGauche,
+                              SystemesTabNames::ShownGridEdit};
         for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
         struct Case {
             QString name;
@@ -502,7 +537,8 @@ private slots:
         std::vector<Case> cases;
         for (const QString& name : fields) cases.push_back({name, MenuShown::Programme});
         // The JOKER+ fields of the board and of its entry are masked: neither item, no menu.
-        for (const char* masked : {"MaskEdit2", "MaskEdit2Saisie"}) cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
+        for (const char* masked : {"MaskEdit2", JokerPanelNames::JokerNumberEdit})
+            cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
         EditContextMenu* menu = f.w.EditMenu();
         QStringList wrong;
         for (const Case& c : cases) {
@@ -544,7 +580,7 @@ private slots:
         menu->Prepare(mask);
         QVERIFY(!menu->CopyAction()->isVisible() && !menu->PasteAction()->isVisible());
 
-        auto* spin = s.f.w.findChild<QSpinBox*>(QStringLiteral("Edit26"));
+        auto* spin = s.f.w.findChild<QSpinBox*>(QString::fromLatin1(JokerPanelNames::OtherCountEdit));
         QVERIFY(spin);
         QCOMPARE(EditContextMenu::KindOf(spin), FieldKind::SpinEdit);
         menu->Prepare(spin);

@@ -8,6 +8,8 @@
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TChoixIntervalle.h"
 #include "../../support/CombinaisonsWindow.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/SystemesTabNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -333,10 +335,10 @@ private slots:
         QVERIFY(w.ready);
         auto* button89 = Widget<QPushButton>(w.f.w, "Button89");
         auto* group12 = Widget<QWidget>(w.f.w, "GroupBox12");
-        auto* group2 = Widget<QWidget>(w.f.w, "GroupBox2");
-        auto* button84 = Widget<QPushButton>(w.f.w, "Button84");
+        auto* group2 = Widget<QWidget>(w.f.w, GrillesPanelNames::RandomSizeGroup);
+        auto* systemeImport = Widget<QPushButton>(w.f.w, SystemesTabNames::ImportToStatsButton);
         // Its caption is written like the plain buttons of the board around it.
-        for (const char* name : {"ButtonAleatoire", "DeSelect"}) {
+        for (const char* name : {GrillesPanelNames::RandomGridsButton, "DeSelect"}) {
             auto* neighbour = Widget<QPushButton>(w.f.w, name);
             const QFontInfo mine(button89->font()), theirs(neighbour->font());
             QCOMPARE(mine.family(), theirs.family());
@@ -348,7 +350,7 @@ private slots:
         QVERIFY(Widget<QRadioButton>(w.f.w, "RadioButton19")->isChecked());
         button89->click();
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoGrille));
-        button84->click();
+        systemeImport->click();
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoSysteme));
         QVERIFY(!w.Engine().Busy());
 
@@ -365,25 +367,25 @@ private slots:
             {"grilles au choix",
              [&] {
                  w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
-                 click("SelectGrilles");
+                 click(GrillesPanelNames::EntryButton);
              },
              true, true},
-            {"plus aucune grille", [&] { click("SupprGrille"); }, true, false},
+            {"plus aucune grille", [&] { click(GrillesPanelNames::DeleteGrilleButton); }, true, false},
             {"une grille ajoutée",
              [&] {
                  w.f.dialogs.answers = {DialogResult::Premier};
-                 click("AddGrille");
+                 click(GrillesPanelNames::AddGrilleButton);
              },
              true, true},
-            {"de nouveau plus aucune grille", [&] { click("SupprGrille"); }, true, false},
-            {"fin de la saisie", [&] { click("NormalMode"); }, false, true},
+            {"de nouveau plus aucune grille", [&] { click(GrillesPanelNames::DeleteGrilleButton); }, true, false},
+            {"fin de la saisie", [&] { click(GrillesPanelNames::EndEntryButton); }, false, true},
             {"reçu de jeu",
              [&] {
                  w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
-                 click("SelectGrilles");
+                 click(GrillesPanelNames::EntryButton);
              },
              false, true},
-            {"fin du reçu", [&] { click("NormalMode"); }, false, true},
+            {"fin du reçu", [&] { click(GrillesPanelNames::EndEntryButton); }, false, true},
         };
         for (const Step& step : steps) {
             step.act();
