@@ -227,7 +227,7 @@ private slots:
     void randomCountOffersTheGridsLeft() {
         struct Case {
             int chosen;        // free-choice grids held before entering
-            const char* shown;  // the count painted in "Edit24" once in the mode
+            const char* shown;  // the count painted in the random grid count once in the mode
         };
         for (const Case& c : {Case{0, "30000"}, Case{5, "29995"}, Case{29999, "1"}, Case{30000, "1"}}) {
             GrillesWindow g;
