@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "Widgets.h"
 #include "BoardControls.h"
+#include "grids/GrillesPanelNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -77,18 +78,14 @@ struct GrillesWindow {
         return Widget<T>(tab, name);
     }
     // The stake buttons of grid entry, 0..4 from the first amount of the stake table.
-    QRadioButton* StakeButton(int s) const {
-        static const char* const names[5] = {"RadioButton1", "RadioButton2", "RadioButton55", "RadioButton6",
-                                             "RadioButton7"};
-        return Child<QRadioButton>(names[s]);
-    }
+    QRadioButton* StakeButton(int s) const { return Child<QRadioButton>(GrillesPanelNames::StakeButtons[s]); }
     void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void TypeDraw(const QString& number) {
         Widget<QLineEdit>(tab, ResultatsTabNames::EditTirGlob)->selectAll();
         QTest::keyClicks(Widget<QLineEdit>(tab, ResultatsTabNames::EditTirGlob), number);
     }
     void TypeGrille(const QString& number) {
-        QLineEdit* edit = Child<QLineEdit>("Edit1");
+        QLineEdit* edit = Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit);
         edit->selectAll();
         QTest::keyClicks(edit, number);
     }

@@ -8,6 +8,7 @@
 #include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StatsTable.h"
+#include "numbers/NumerosTabNames.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -42,10 +43,10 @@ struct HistoriquesWindow : GrillesWindow {
     // The study of `number` over draws lower..upper, asked with "H" on the Numéros table.
     void Study(int number, int lower, int upper) {
         w.Pages()->setCurrentWidget(n);
-        Type(Widget<SpinEdit>(n, "RxSpinEditStats2"), QString::number(upper));
-        Type(Widget<SpinEdit>(n, "RxSpinEditStats"), QString::number(lower));
-        Widget<StatsTable>(n, "AdvStringGrid1")->SelectKey(number);
-        QTest::keyClick(Widget<StatsTable>(n, "AdvStringGrid1"), Qt::Key_H);
+        Type(Widget<SpinEdit>(n, NumerosTabNames::Upper), QString::number(upper));
+        Type(Widget<SpinEdit>(n, NumerosTabNames::Lower), QString::number(lower));
+        Widget<StatsTable>(n, NumerosTabNames::NumbersGrid)->SelectKey(number);
+        QTest::keyClick(Widget<StatsTable>(n, NumerosTabNames::NumbersGrid), Qt::Key_H);
         w.Pages()->setCurrentWidget(h);
     }
     bool Has(int row, int number) {

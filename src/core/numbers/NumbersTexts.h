@@ -116,9 +116,6 @@ inline constexpr char ResetCLHint[] = "Désélectionner les numéros du Choix Li
 inline constexpr char Brises[] = "Écarts brisés";
 inline constexpr char BrisesHint[] = "Lister les écarts brisés seulement";
 inline constexpr char RatioHint[] = "Choix du mode d'affichage du Ratio";
-inline constexpr char PageDefaut[] = "Défaut";
-inline constexpr char PageMulti[] = "Multi";
-
 
 // The Sélections tab (Keno9).
 inline constexpr const char* SelectionHeaders[] = {"Sortis", "Nbfois", "Ratio",    "Date",

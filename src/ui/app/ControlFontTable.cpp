@@ -9,8 +9,14 @@
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/GraphesTabNames.h"
 #include "graphs/PointagePageNames.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/JokerPanelNames.h"
+#include "grids/SystemesTabNames.h"
 #include "history/BoardHistoryLabelsNames.h"
 #include "history/HistoriquesTabNames.h"
+#include "numbers/NumerosTabNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 namespace {
 
@@ -23,10 +29,6 @@ void Add(std::vector<NominalFont>& out, int size, const char* const (&names)[N])
     for (const char* n : names) out.push_back({QString::fromLatin1(n), size});
 }
 
-void AddRange(std::vector<NominalFont>& out, int size, const char* prefix, int from, int to) {
-    for (int i = from; i <= to; ++i) out.push_back({QString::fromLatin1(prefix) + QString::number(i), size});
-}
-
 void AddSeries(std::vector<NominalFont>& out, int size, QString (*name)(int), int from, int to) {
     for (int i = from; i <= to; ++i) out.push_back({name(i), size});
 }
@@ -36,27 +38,32 @@ std::vector<NominalFont> Build() {
     // Résultats
     Add(t, 5, {ShellButtonsNames::Theme});
     Add(t, 6, {ShellButtonsNames::AboutButton});
-    Add(t, 7, {"LabelJoker", ResultatsTabNames::LabelJoker});
-    Add(t, 9, {ResultatsTabNames::LabelMode, ResultatsTabNames::MultiplierList, "Edit26",
+    Add(t, 7, {JokerPanelNames::LabelJoker, ResultatsTabNames::LabelJoker});
+    Add(t, 9, {ResultatsTabNames::LabelMode, ResultatsTabNames::MultiplierList, JokerPanelNames::OtherCountEdit,
                 ResultatsTabNames::EditTirGlob, BoardHistoryLabelsNames::EditHisto});
-    Add(t, 10, {"LabelGrilles", "LabelNumComb", "LabelNumeros", "LabelMise", "LabelGain", "LabelNumSortis", "LabelMiseF",
-                "LabelGainF", "LabelSortis", "LabelGainFE", BoardHistoryLabelsNames::LabelHisto,
-                ResultatsTabNames::Communs, "GroupBox15", "RButNonParticipant", "RButAuChoix"});
-    AddRange(t, 10, "RBut", 1, 10);
+    Add(t, 10,
+        {GrillesPanelNames::GrilleCaption, GrillesPanelNames::NumberCountLabel, GrillesPanelNames::NumberCountCaption,
+         GrillesPanelNames::StakeCaption, GrillesPanelNames::GainCaption, GrillesPanelNames::MatchedCountLabel,
+         GrillesPanelNames::StakeLabel, GrillesPanelNames::GainLabel, GrillesPanelNames::MatchedCaption,
+         GrillesPanelNames::AnnuityLabel, BoardHistoryLabelsNames::LabelHisto, ResultatsTabNames::Communs,
+         JokerPanelNames::CountGroup, JokerPanelNames::NonParticipant, JokerPanelNames::AuChoix});
+    Add(t, 10, JokerPanelNames::CountButtons);
     Add(t, 11, {ResultatsTabNames::LabelGrillesVides, ResultatsTabNames::NbTirages});
     Add(t, 12, {ResultatsTabNames::JokerEdit});
     AddSeries(t, 13, ResultatsTabNames::NumberButton, 1, 70);
     AddSeries(t, 13, ResultatsTabNames::Box, 1, 20);
-    AddRange(t, 13, "LabelComb", 1, 10);
+    Add(t, 13, GrillesPanelNames::GrilleNumberLabels);
     Add(t, 13, {ResultatsTabNames::LabelTirageNum, ResultatsTabNames::LabelTirageAn, ResultatsTabNames::Tcom,
                 ResultatsTabNames::Tsel, ResultatsTabNames::Nsel});
     for (const char* label : BoardHistoryLabelsNames::Labels) Add(t, 13, {label});
     Add(t, 14, {ResultatsTabNames::LabelDate});
     // Numéros
-    Add(t, 6, {"ComboBoxRatio"});
-    Add(t, 7, {"ComboBoxMulti"});
-    Add(t, 10, {"LabelChoixEcart", "LabelNbAnnonce", "RxLabelStats1", "RxSpinEditAnnonce", "RxSpinEditEcart"});
-    Add(t, 11, {"RxLabel4", "RxLabel5"});
+    Add(t, 6, {NumerosTabNames::ComboRatio});
+    Add(t, 7, {NumerosTabNames::ComboMulti});
+    Add(t, 10,
+        {NumerosTabNames::LabelEcart, NumerosTabNames::LabelAnnonce, NumerosTabNames::Label, NumerosTabNames::Annonce,
+         NumerosTabNames::Ecart});
+    Add(t, 11, {NumerosTabNames::LabelLower, NumerosTabNames::LabelUpper});
     // Combinaisons
     {
         namespace Tab = CombinaisonsTabNames;
@@ -76,8 +83,8 @@ std::vector<NominalFont> Build() {
         Add(t, 13, {Current::Caption});
     }
     // Sélections
-    Add(t, 6, {"ComboBoxRNS"});
-    Add(t, 11, {"RxLabel21"});
+    Add(t, 6, {SelectionsTabNames::ComboBoxRNS});
+    Add(t, 11, {SelectionsTabNames::IntervalLabel});
     // Analyses
     Add(t, 10, {AnalysesTabNames::LowerDrawLabel, AnalysesTabNames::UpperDrawLabel});
     Add(t, 12, {AnalysesTabNames::Heading});
@@ -96,12 +103,12 @@ std::vector<NominalFont> Build() {
     // Étude Écarts
     Add(t, 11, {EtudeEcartsTabNames::Title});
     // Bulletins
-    Add(t, 9, {"Edit23"});
+    Add(t, 9, {BulletinsTabNames::SlipNumberEdit});
     // Systèmes
-    Add(t, 4, {"CGauge5"});
-    Add(t, 7, {"Label63", "Label67"});
-    Add(t, 11, {"RxLabel23", "RxLabel24"});
-    Add(t, 14, {"Label79"});
+    Add(t, 4, {SystemesTabNames::FinalisationGauge});
+    Add(t, 7, {SystemesTabNames::CatalogueCountLabel, SystemesTabNames::SystemeSummaryLabel});
+    Add(t, 11, {SystemesTabNames::GuaranteeLabel, SystemesTabNames::ChosenSystemeLabel});
+    Add(t, 14, {SystemesTabNames::ShownGridLabel});
     return t;
 }
 

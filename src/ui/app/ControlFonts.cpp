@@ -3,6 +3,7 @@
 #include "analyses/AnalysesTabNames.h"
 #include "app/ControlFontTable.h"
 #include "app/FontSizes.h"
+#include "grids/SystemesTabNames.h"
 #include "widgets/ControlLookup.h"
 
 #include <QComboBox>
@@ -19,8 +20,8 @@ namespace {
 // the design gives them: they keep the size the window's scaling gave them.
 // (Labels that draw a text too wide in a smaller size take the table's size.)
 constexpr const char* KeptSizes[] = {
-    AnalysesTabNames::Heading,  // Analyses: the three-line title
-    "RxLabel23", "Label79",     // Systèmes: the guarantee, the grid shown
+    AnalysesTabNames::Heading,                                           // Analyses: the three-line title
+    SystemesTabNames::GuaranteeLabel, SystemesTabNames::ShownGridLabel,  // Systèmes: the guarantee, the grid shown
 };
 
 bool KeepsItsSize(const QString& name) {

@@ -1,4 +1,5 @@
 #include "grids/BulletinsTab.h"
+#include "grids/BulletinsTabNames.h"
 #include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
@@ -35,10 +36,6 @@ namespace {
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-const char* const kImageNames[6] = {"Image3", "Image9", "Image10", "Image11", "Image12", "Image23"};
-const char* const kMultiNames[6] = {"RxCheckListBox8",  "RxCheckListBox9",  "RxCheckListBox10",
-                                    "RxCheckListBox11", "RxCheckListBox12", "RxCheckListBox14"};
-
 // Check items without a current-item highlight: only the marks show.
 QListWidget* CheckList(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
     auto* list = new QListWidget(parent);
@@ -71,7 +68,7 @@ QSize BulletinsTab::minimumSizeHint() const { return PlacedExtent(this); }
 
 BulletinsTab::BulletinsTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("Keno7"));
+    setObjectName(QLatin1String(BulletinsTabNames::Page));
     Build();
     connect(&m_session, &Session::SettingsApplied, this, &BulletinsTab::TakeSettings);
 }
@@ -82,7 +79,7 @@ void BulletinsTab::Build() {
     const QImage blank = BlankSlipPicture({});
     for (int k = 0; k < 6; ++k) {
         auto* image = new QLabel(this);
-        image->setObjectName(QLatin1String(kImageNames[k]));
+        image->setObjectName(QLatin1String(BulletinsTabNames::Images[k]));
         image->setGeometry(8 + k * 129, 6, 123, 232);
         image->setScaledContents(true);
         image->setFrameShape(QFrame::Box);
@@ -92,7 +89,7 @@ void BulletinsTab::Build() {
         m_images[std::size_t(k)] = image;
 
         auto* box = new QCheckBox(Tr(BulletinTexts::Multiplicateur), this);
-        box->setObjectName(QLatin1String(kMultiNames[k]));
+        box->setObjectName(QLatin1String(BulletinsTabNames::MultiplicateurBoxes[k]));
         box->setGeometry(14 + k * 129, 242, 115, 20);
         ProgramCursors::Attach(box, CursorIndex::Hand);
         connect(box, &QCheckBox::clicked, this, [this, k] { MultiplicateurClickCheck(k); });
@@ -105,7 +102,7 @@ void BulletinsTab::Build() {
 void BulletinsTab::BuildOptions() {
     Label(this, Tr(BulletinTexts::LabelBulletin), QRect(8, 272, 52, 22));
     m_slipNumberEdit = new QLineEdit(QStringLiteral("1"), this);
-    m_slipNumberEdit->setObjectName(QStringLiteral("Edit23"));
+    m_slipNumberEdit->setObjectName(QLatin1String(BulletinsTabNames::SlipNumberEdit));
     m_services.MenuEdition->Attach(m_slipNumberEdit);
     m_slipNumberEdit->setGeometry(60, 272, 44, 22);
     m_slipNumberEdit->setMaxLength(4);
@@ -113,29 +110,29 @@ void BulletinsTab::BuildOptions() {
     SetHint(m_slipNumberEdit, Tr(BulletinTexts::SlipNumberHint));
     m_services.GardeSuppr->Attach(m_slipNumberEdit);
     m_slipNumberUpDown = new TUpDown(m_slipNumberEdit, this);
-    m_slipNumberUpDown->setObjectName(QStringLiteral("UpDown21"));
+    m_slipNumberUpDown->setObjectName(QLatin1String(BulletinsTabNames::SlipNumberUpDown));
     m_slipNumberUpDown->setGeometry(104, 272, 17, 22);
     m_slipNumberUpDown->SetRange(1, 1);
     connect(m_slipNumberEdit, &QLineEdit::textChanged, this, &BulletinsTab::SlipNumberChanged);
 
     Label(this, Tr(BulletinTexts::Jours), QRect(8, 300, 70, 18));
-    m_jours = CheckList(this, "RxCheckListBox2", {"1", "2", "3", "4", "5", "6", "7", "14"});
+    m_jours = CheckList(this, BulletinsTabNames::Jours, {"1", "2", "3", "4", "5", "6", "7", "14"});
     m_jours->setGeometry(8, 318, 70, 164);
     connect(m_jours, &QListWidget::itemChanged, this, &BulletinsTab::JoursClickCheck);
 
     Label(this, Tr(BulletinTexts::Tirages), QRect(90, 300, 80, 18));
-    m_midi = CheckList(this, "RxCheckListBoxMidi", {BulletinTexts::Midi});
+    m_midi = CheckList(this, BulletinsTabNames::Midi, {BulletinTexts::Midi});
     m_midi->setGeometry(90, 318, 80, 24);
     connect(m_midi, &QListWidget::itemChanged, this, &BulletinsTab::MidiClickCheck);
     Label(this, Tr(BulletinTexts::EtOu), QRect(112, 344, 58, 18));
-    m_soir = CheckList(this, "RxCheckListBoxSoir", {BulletinTexts::Soir});
+    m_soir = CheckList(this, BulletinsTabNames::Soir, {BulletinTexts::Soir});
     m_soir->setGeometry(90, 364, 80, 24);
     connect(m_soir, &QListWidget::itemChanged, this, &BulletinsTab::SoirClickCheck);
 
     for (int j = 0; j < 2; ++j) {
         const int x = 182 + j * 92;
         Label(this, Tr(j == 0 ? BulletinTexts::Joker1 : BulletinTexts::Joker2), QRect(x, 300, 86, 18));
-        QListWidget* list = CheckList(this, j == 0 ? "RxCheckListBox4" : "RxCheckListBox5",
+        QListWidget* list = CheckList(this, BulletinsTabNames::Joker[j],
                                       {BulletinTexts::JokerUn, BulletinTexts::JokerDeux, BulletinTexts::PlusOuMoins});
         list->setGeometry(x, 318, 86, 70);
         connect(list, &QListWidget::itemChanged, this, [this, j](QListWidgetItem* item) { JokerClickCheck(j + 1, item); });
@@ -147,23 +144,23 @@ void BulletinsTab::BuildOptions() {
 void BulletinsTab::BuildTools() {
     Label(this, Tr(BulletinTexts::TousLesAbonnements), QRect(372, 270, 180, 18));
     m_allJoursCombo = new QComboBox(this);
-    m_allJoursCombo->setObjectName(QStringLiteral("ComboBox4"));
+    m_allJoursCombo->setObjectName(QLatin1String(BulletinsTabNames::AllJoursCombo));
     m_allJoursCombo->setGeometry(372, 288, 110, 22);
     for (const char* item : BulletinTexts::Abonnements) m_allJoursCombo->addItem(Tr(item));
     SetHint(m_allJoursCombo, Tr(BulletinTexts::AllJoursHint));
     m_applyJoursButton = new QPushButton(Tr(BulletinTexts::Appliquer), this);
-    m_applyJoursButton->setObjectName(QStringLiteral("Button72"));
+    m_applyJoursButton->setObjectName(QLatin1String(BulletinsTabNames::ApplyJoursButton));
     m_applyJoursButton->setGeometry(486, 288, 72, 22);
     SetHint(m_applyJoursButton, Tr(BulletinTexts::Appliquer));
     connect(m_applyJoursButton, &QPushButton::clicked, this, &BulletinsTab::ApplyJoursToAllClick);
 
     Label(this, Tr(BulletinTexts::ToutesLesMises), QRect(372, 316, 180, 18));
     m_allStakesCombo = new QComboBox(this);
-    m_allStakesCombo->setObjectName(QStringLiteral("ComboBox5"));
+    m_allStakesCombo->setObjectName(QLatin1String(BulletinsTabNames::AllStakesCombo));
     m_allStakesCombo->setGeometry(372, 334, 110, 22);
     SetHint(m_allStakesCombo, Tr(BulletinTexts::AllStakesHint));
     m_applyStakeButton = new QPushButton(Tr(BulletinTexts::Appliquer), this);
-    m_applyStakeButton->setObjectName(QStringLiteral("Button74"));
+    m_applyStakeButton->setObjectName(QLatin1String(BulletinsTabNames::ApplyStakeButton));
     m_applyStakeButton->setGeometry(486, 334, 72, 22);
     SetHint(m_applyStakeButton, Tr(BulletinTexts::Appliquer));
     connect(m_applyStakeButton, &QPushButton::clicked, this, &BulletinsTab::ApplyStakeToAllClick);
@@ -174,12 +171,13 @@ void BulletinsTab::BuildTools() {
         const char* caption;
         const char* hint;
         void (BulletinsTab::*click)();
-    } tools[] = {{m_copyJokersButton, "Button79", BulletinTexts::ButtonJoker, BulletinTexts::CopyJokersHint,
-                  &BulletinsTab::CopyJokersClick},
-                 {m_copyMultiplicateursButton, "Button88", BulletinTexts::ButtonMultiplicateurs,
-                  BulletinTexts::CopyMultiplicateursHint, &BulletinsTab::CopyMultiplicateursClick},
-                 {m_copyTiragesButton, "Button90", BulletinTexts::ButtonTirages, BulletinTexts::CopyTiragesHint,
-                  &BulletinsTab::CopyTiragesClick}};
+    } tools[] = {{m_copyJokersButton, BulletinsTabNames::CopyJokersButton, BulletinTexts::ButtonJoker,
+                  BulletinTexts::CopyJokersHint, &BulletinsTab::CopyJokersClick},
+                 {m_copyMultiplicateursButton, BulletinsTabNames::CopyMultiplicateursButton,
+                  BulletinTexts::ButtonMultiplicateurs, BulletinTexts::CopyMultiplicateursHint,
+                  &BulletinsTab::CopyMultiplicateursClick},
+                 {m_copyTiragesButton, BulletinsTabNames::CopyTiragesButton, BulletinTexts::ButtonTirages,
+                  BulletinTexts::CopyTiragesHint, &BulletinsTab::CopyTiragesClick}};
     int x = 372;
     for (Tool& t : tools) {
         t.button = new QPushButton(Tr(t.caption), this);
@@ -200,7 +198,7 @@ void BulletinsTab::BuildTools() {
     sizes->setGeometry(578, 266, 212, 48);
     for (int s = 1; s <= 4; ++s) {
         auto* b = new QRadioButton(QString::number(s), sizes);
-        b->setObjectName(QStringLiteral("RadioButton%1").arg(10 + s));
+        b->setObjectName(QLatin1String(BulletinsTabNames::MarkSizeButtons[s - 1]));
         b->setGeometry(12 + (s - 1) * 50, 20, 44, 22);
         b->setChecked(s == MarkSizeStart);
         connect(b, &QRadioButton::pressed, this, [this, s] { MarkSizeMouseDown(s); });
@@ -213,7 +211,8 @@ void BulletinsTab::BuildTools() {
     for (int i = 0; i < 2; ++i) {
         Label(offsets, Tr(i == 0 ? BulletinTexts::BordHaut : BulletinTexts::BordGauche), QRect(10, 22 + i * 28, 96, 22));
         auto* spin = new QDoubleSpinBox(offsets);
-        spin->setObjectName(i == 0 ? QStringLiteral("RxSpinEditDecalageHaut") : QStringLiteral("RxSpinEditDecalageGauche"));
+        spin->setObjectName(
+            QLatin1String(i == 0 ? BulletinsTabNames::DecalageHaut : BulletinsTabNames::DecalageGauche));
         m_services.MenuEdition->Attach(spin);
         spin->setLocale(french);
         spin->setDecimals(1);
@@ -226,14 +225,14 @@ void BulletinsTab::BuildTools() {
         (i == 0 ? m_decalageHaut : m_decalageGauche) = spin;
     }
     m_sauverParams = new QPushButton(Tr(BulletinTexts::SauverParams), offsets);
-    m_sauverParams->setObjectName(QStringLiteral("ButtonSauverParams"));
+    m_sauverParams->setObjectName(QLatin1String(BulletinsTabNames::SauverParams));
     m_sauverParams->setGeometry(10, 80, 192, 24);
     m_sauverParams->setEnabled(false);
     SetHint(m_sauverParams, Tr(BulletinTexts::SauverParamsHint));
     connect(m_sauverParams, &QPushButton::clicked, this, &BulletinsTab::ButtonSauverParamsClick);
 
     m_imprimer = new QPushButton(Tr(BulletinTexts::Imprimer), this);
-    m_imprimer->setObjectName(QStringLiteral("ButtonImprimer"));
+    m_imprimer->setObjectName(QLatin1String(BulletinsTabNames::Imprimer));
     m_imprimer->setGeometry(578, 438, 212, 28);
     SetHint(m_imprimer, Tr(BulletinTexts::ImprimerHint));
     connect(m_imprimer, &QPushButton::clicked, this, &BulletinsTab::ImprimerClick);

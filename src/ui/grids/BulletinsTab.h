@@ -89,27 +89,27 @@ private:
     SlipPrinterChoice* m_printerChoice = &m_dialogChoice;
     bool m_guard = false;  // the handlers ignore the changes that the redraw makes
 
-    // The six grids of the slip shown: "Image3", "Image9"..."Image12", "Image23".
+    // The six grids of the slip shown.
     std::array<QLabel*, 6> m_images{};
     std::array<QImage, 6> m_slipImages{};
-    // Their "Multiplicateur" boxes: "RxCheckListBox8".."RxCheckListBox12", "RxCheckListBox14".
+    // Their "Multiplicateur" boxes.
     std::array<QCheckBox*, 6> m_multiplicateurBoxes{};
-    QLineEdit* m_slipNumberEdit = nullptr;          // "Edit23": the slip shown, 1..count
-    TUpDown* m_slipNumberUpDown = nullptr;          // "UpDown21"
-    QListWidget* m_jours = nullptr;                 // "RxCheckListBox2": days of the slip
-    QListWidget* m_midi = nullptr;                  // "RxCheckListBoxMidi"
-    QListWidget* m_soir = nullptr;                  // "RxCheckListBoxSoir"
-    std::array<QListWidget*, 2> m_joker{};          // "RxCheckListBox4", "RxCheckListBox5"
-    QComboBox* m_allJoursCombo = nullptr;           // "ComboBox4": "Tous les abonnements"
-    QComboBox* m_allStakesCombo = nullptr;          // "ComboBox5": "Toutes les mises"
-    QPushButton* m_applyJoursButton = nullptr;      // "Button72": "Appliquer" the days to every slip
-    QPushButton* m_applyStakeButton = nullptr;      // "Button74": "Appliquer" the stake to every grid
-    QPushButton* m_copyJokersButton = nullptr;      // "Button79": "J+"
-    QPushButton* m_copyMultiplicateursButton = nullptr;  // "Button88": "M"
-    QPushButton* m_copyTiragesButton = nullptr;     // "Button90": "T"
-    std::array<QRadioButton*, 4> m_markSizeButtons{};  // "RadioButton11".."RadioButton14"
+    QLineEdit* m_slipNumberEdit = nullptr;  // the slip shown, 1..count
+    TUpDown* m_slipNumberUpDown = nullptr;
+    QListWidget* m_jours = nullptr;  // days of the slip
+    QListWidget* m_midi = nullptr;
+    QListWidget* m_soir = nullptr;
+    std::array<QListWidget*, 2> m_joker{};
+    QComboBox* m_allJoursCombo = nullptr;                // "Tous les abonnements"
+    QComboBox* m_allStakesCombo = nullptr;               // "Toutes les mises"
+    QPushButton* m_applyJoursButton = nullptr;           // "Appliquer" the days to every slip
+    QPushButton* m_applyStakeButton = nullptr;           // "Appliquer" the stake to every grid
+    QPushButton* m_copyJokersButton = nullptr;           // "J+"
+    QPushButton* m_copyMultiplicateursButton = nullptr;  // "M"
+    QPushButton* m_copyTiragesButton = nullptr;          // "T"
+    std::array<QRadioButton*, 4> m_markSizeButtons{};
     QDoubleSpinBox* m_decalageHaut = nullptr;
     QDoubleSpinBox* m_decalageGauche = nullptr;
-    QPushButton* m_sauverParams = nullptr;          // "ButtonSauverParams"
-    QPushButton* m_imprimer = nullptr;              // "ButtonImprimer"
+    QPushButton* m_sauverParams = nullptr;
+    QPushButton* m_imprimer = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "grids/GrillesPanel.h"
 
+#include "grids/GrillesPanelNames.h"
+
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
 #include "widgets/EditContextMenu.h"
@@ -34,7 +36,7 @@ QString Text(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Colours of the button "Consultation": pale green at rest, light blue in the mode.
+// Colours of the consultation button: pale green at rest, light blue in the mode.
 constexpr uint32_t ConsultationOff = 0xC0DCC0;
 constexpr uint32_t ConsultationOn = 0xFFEAC1;
 
@@ -56,7 +58,7 @@ QString GrillesPanel::NumberLabelStyle(uint32_t font) {
 
 GrillesPanel::GrillesPanel(ResultatsBoard& board, Session& session, Services& services)
     : QObject(board.Surface()), m_board(board), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("GrillesPanel"));
+    setObjectName(QLatin1String(GrillesPanelNames::Panel));
     Build();
     BuildSaisie();
     m_recuJokers = &m_session.Jokers();
@@ -68,7 +70,7 @@ void GrillesPanel::Build() {
     QWidget* tab = m_board.Surface();
     // Design units of the 800 x 577 window, in the free space of the board; the start-up scales them.
     m_consultationButton = new QPushButton(Text(GrilleTexts::ConsultationCaptionOff), tab);
-    m_consultationButton->setObjectName(QStringLiteral("Consultation"));
+    m_consultationButton->setObjectName(QLatin1String(GrillesPanelNames::ConsultationButton));
     m_consultationButton->setGeometry(640, 238, 136, 28);
     m_consultationButton->setFont(BoldFont(9));
     m_consultationButton->setStyleSheet(ButtonStyle(ConsultationOff));
@@ -77,14 +79,14 @@ void GrillesPanel::Build() {
     connect(m_consultationButton, &QPushButton::clicked, this, [this] { ConsultationClick(m_consultationButton); });
 
     m_openButton = new QPushButton(QStringLiteral("&Ouvrir"), tab);
-    m_openButton->setObjectName(QStringLiteral("ChargerGrilles"));
+    m_openButton->setObjectName(QLatin1String(GrillesPanelNames::OpenButton));
     m_openButton->setGeometry(640, 272, 66, 26);
     SetHint(m_openButton, Text(GrilleTexts::OuvrirHint));
     connect(m_openButton, &QPushButton::clicked, this, &GrillesPanel::ChargerGrillesClick);
 
     // Nothing to save before grids are chosen.
     m_saveButton = new QPushButton(QStringLiteral("&Sauver"), tab);
-    m_saveButton->setObjectName(QStringLiteral("ButtonSauverGrilles"));
+    m_saveButton->setObjectName(QLatin1String(GrillesPanelNames::SaveButton));
     m_saveButton->setGeometry(710, 272, 66, 26);
     SetHint(m_saveButton, Text(GrilleTexts::SauverHint));
     m_saveButton->setEnabled(false);
@@ -92,19 +94,19 @@ void GrillesPanel::Build() {
     connect(m_saveButton, &QPushButton::clicked, this, &GrillesPanel::ButtonSauverGrillesClick);
 
     m_verifyGainsButton = new QPushButton(Text(GrilleTexts::VerifGainsRecuCaption), tab);
-    m_verifyGainsButton->setObjectName(QStringLiteral("VerifGains"));
+    m_verifyGainsButton->setObjectName(QLatin1String(GrillesPanelNames::VerifyGainsButton));
     m_verifyGainsButton->setGeometry(640, 304, 136, 26);
     SetHint(m_verifyGainsButton, Text(GrilleTexts::VerifGainsRecuHint));
     connect(m_verifyGainsButton, &QPushButton::clicked, this, &GrillesPanel::VerifGainsClick);
 
     m_sourceGroup = new QGroupBox(QStringLiteral("Consultation de :"), tab);
-    m_sourceGroup->setObjectName(QStringLiteral("GroupBoxConsultation"));
+    m_sourceGroup->setObjectName(QLatin1String(GrillesPanelNames::SourceGroup));
     m_sourceGroup->setGeometry(640, 338, 136, 66);
     m_recuSourceRadio = new QRadioButton(QString::fromUtf8("Reçu de Jeu"), m_sourceGroup);
-    m_recuSourceRadio->setObjectName(QStringLiteral("RadioButtonJeu"));
+    m_recuSourceRadio->setObjectName(QLatin1String(GrillesPanelNames::RecuSourceRadio));
     m_recuSourceRadio->setGeometry(8, 20, 122, 20);
     m_choixSourceRadio = new QRadioButton(QStringLiteral("Grilles choisies"), m_sourceGroup);
-    m_choixSourceRadio->setObjectName(QStringLiteral("RadioButtonSimple"));
+    m_choixSourceRadio->setObjectName(QLatin1String(GrillesPanelNames::ChoixSourceRadio));
     m_choixSourceRadio->setGeometry(8, 42, 122, 20);
     // The source changes on the press, as the buttons are pressed; the click's own check is then
     // brought back to the state the consultation keeps.
@@ -115,13 +117,13 @@ void GrillesPanel::Build() {
 
     auto label = [tab](QLabel*& l, const char* name, const QString& caption, QRect at) {
         l = new QLabel(caption, tab);
-        l->setObjectName(QString::fromLatin1(name));
+        l->setObjectName(QLatin1String(name));
         l->setGeometry(at);
         l->setFont(BoldFont(9));
     };
-    label(m_grilleCaption, "LabelGrilles", QStringLiteral("Grille"), {316, 304, 50, 24});
+    label(m_grilleCaption, GrillesPanelNames::GrilleCaption, QStringLiteral("Grille"), {316, 304, 50, 24});
     m_grilleNumberEdit = new QLineEdit(tab);
-    m_grilleNumberEdit->setObjectName(QStringLiteral("Edit1"));
+    m_grilleNumberEdit->setObjectName(QLatin1String(GrillesPanelNames::GrilleNumberEdit));
     m_services.MenuEdition->Attach(m_grilleNumberEdit);
     m_grilleNumberEdit->setGeometry(368, 304, 44, 24);
     m_grilleNumberEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
@@ -130,19 +132,20 @@ void GrillesPanel::Build() {
     m_services.GardeSuppr->Attach(m_grilleNumberEdit);
     connect(m_grilleNumberEdit, &QLineEdit::textChanged, this, &GrillesPanel::GrilleNumberChanged);
     m_grilleNumberUpDown = new TUpDown(m_grilleNumberEdit, tab);
-    m_grilleNumberUpDown->setObjectName(QStringLiteral("UpDown1"));
+    m_grilleNumberUpDown->setObjectName(QLatin1String(GrillesPanelNames::GrilleNumberUpDown));
     m_grilleNumberUpDown->setGeometry(412, 304, 17, 24);
     m_grilleNumberUpDown->SetRange(1, 1);
 
-    label(m_numberCountCaption, "LabelNumeros", QString::fromUtf8("Numéros :"), {316, 338, 86, 22});
-    label(m_numberCountLabel, "LabelNumComb", QString(), {404, 338, 30, 22});
-    label(m_matchedCaption, "LabelSortis", QStringLiteral("Sortis :"), {440, 338, 56, 22});
-    label(m_matchedCountLabel, "LabelNumSortis", QString(), {498, 338, 30, 22});
-    label(m_stakeCaption, "LabelMise", QStringLiteral("Mise :"), {316, 368, 50, 22});
-    label(m_stakeLabel, "LabelMiseF", QString(), {368, 368, 262, 22});
-    label(m_gainCaption, "LabelGain", QStringLiteral("Gain :"), {316, 436, 50, 24});
-    label(m_gainLabel, "LabelGainF", QString(), {368, 436, 262, 24});
-    label(m_annuityLabel, "LabelGainFE", QString(), {368, 462, 262, 22});
+    label(m_numberCountCaption, GrillesPanelNames::NumberCountCaption, QString::fromUtf8("Numéros :"),
+          {316, 338, 86, 22});
+    label(m_numberCountLabel, GrillesPanelNames::NumberCountLabel, QString(), {404, 338, 30, 22});
+    label(m_matchedCaption, GrillesPanelNames::MatchedCaption, QStringLiteral("Sortis :"), {440, 338, 56, 22});
+    label(m_matchedCountLabel, GrillesPanelNames::MatchedCountLabel, QString(), {498, 338, 30, 22});
+    label(m_stakeCaption, GrillesPanelNames::StakeCaption, QStringLiteral("Mise :"), {316, 368, 50, 22});
+    label(m_stakeLabel, GrillesPanelNames::StakeLabel, QString(), {368, 368, 262, 22});
+    label(m_gainCaption, GrillesPanelNames::GainCaption, QStringLiteral("Gain :"), {316, 436, 50, 24});
+    label(m_gainLabel, GrillesPanelNames::GainLabel, QString(), {368, 436, 262, 24});
+    label(m_annuityLabel, GrillesPanelNames::AnnuityLabel, QString(), {368, 462, 262, 22});
     for (QLabel* l : {m_numberCountLabel, m_matchedCountLabel}) {
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(NumberLabelStyle(BoardColors::White));
@@ -150,11 +153,11 @@ void GrillesPanel::Build() {
     m_gainLabel->setFont(BoldFont(11));
 
     m_grilleNumbersPanel = new QWidget(tab);
-    m_grilleNumbersPanel->setObjectName(QStringLiteral("Panel3"));
+    m_grilleNumbersPanel->setObjectName(QLatin1String(GrillesPanelNames::GrilleNumbersPanel));
     m_grilleNumbersPanel->setGeometry(316, 202, 300, 26);
     for (int j = 1; j <= 10; ++j) {
         auto* l = new QLabel(m_grilleNumbersPanel);
-        l->setObjectName(QStringLiteral("LabelComb%1").arg(j));
+        l->setObjectName(QLatin1String(GrillesPanelNames::GrilleNumberLabels[j - 1]));
         l->setGeometry(30 * (j - 1), 0, 28, 25);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(BoldFont(10));

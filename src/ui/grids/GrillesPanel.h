@@ -138,47 +138,46 @@ private:
     RecuJokerReader* m_recuJokers = nullptr;
 
     // The consultation and the grid files, beside the board's numbers.
-    QPushButton* m_consultationButton = nullptr;   // "Consultation"
-    QPushButton* m_openButton = nullptr;           // "ChargerGrilles": "&Ouvrir"
-    QPushButton* m_saveButton = nullptr;           // "ButtonSauverGrilles": "&Sauver"
-    QPushButton* m_verifyGainsButton = nullptr;    // "VerifGains"
-    QGroupBox* m_sourceGroup = nullptr;            // "GroupBoxConsultation"
-    QRadioButton* m_recuSourceRadio = nullptr;     // "RadioButtonJeu": the game receipt
-    QRadioButton* m_choixSourceRadio = nullptr;    // "RadioButtonSimple": the chosen grids
+    QPushButton* m_consultationButton = nullptr;
+    QPushButton* m_openButton = nullptr;  // "&Ouvrir"
+    QPushButton* m_saveButton = nullptr;  // "&Sauver"
+    QPushButton* m_verifyGainsButton = nullptr;
+    QGroupBox* m_sourceGroup = nullptr;
+    QRadioButton* m_recuSourceRadio = nullptr;   // the game receipt
+    QRadioButton* m_choixSourceRadio = nullptr;  // the chosen grids
     // The grid shown or being entered.
-    QLabel* m_grilleCaption = nullptr;             // "LabelGrilles"
-    QLineEdit* m_grilleNumberEdit = nullptr;       // "Edit1": which grid of the list, 1..count
-    TUpDown* m_grilleNumberUpDown = nullptr;       // "UpDown1"
-    QLabel* m_numberCountCaption = nullptr;        // "LabelNumeros"
-    QLabel* m_numberCountLabel = nullptr;          // "LabelNumComb"
-    QLabel* m_matchedCaption = nullptr;            // "LabelSortis"
-    QLabel* m_matchedCountLabel = nullptr;         // "LabelNumSortis"
-    QLabel* m_stakeCaption = nullptr;              // "LabelMise"
-    QLabel* m_stakeLabel = nullptr;                // "LabelMiseF"
-    QLabel* m_gainCaption = nullptr;               // "LabelGain"
-    QLabel* m_gainLabel = nullptr;                 // "LabelGainF"
-    QLabel* m_annuityLabel = nullptr;              // "LabelGainFE"
-    QWidget* m_grilleNumbersPanel = nullptr;       // "Panel3"
-    std::array<QLabel*, 10> m_grilleNumberLabels{};  // "LabelComb1".."LabelComb10"
+    QLabel* m_grilleCaption = nullptr;
+    QLineEdit* m_grilleNumberEdit = nullptr;  // which grid of the list, 1..count
+    TUpDown* m_grilleNumberUpDown = nullptr;
+    QLabel* m_numberCountCaption = nullptr;
+    QLabel* m_numberCountLabel = nullptr;
+    QLabel* m_matchedCaption = nullptr;
+    QLabel* m_matchedCountLabel = nullptr;
+    QLabel* m_stakeCaption = nullptr;
+    QLabel* m_stakeLabel = nullptr;
+    QLabel* m_gainCaption = nullptr;
+    QLabel* m_gainLabel = nullptr;
+    QLabel* m_annuityLabel = nullptr;
+    QWidget* m_grilleNumbersPanel = nullptr;
+    std::array<QLabel*, 10> m_grilleNumberLabels{};
 
     // Grid entry.
-    QPushButton* m_entryButton = nullptr;          // "SelectGrilles": "&Sélection"
-    QPushButton* m_endEntryButton = nullptr;       // "NormalMode": "Terminer"
-    QPushButton* m_addGrilleButton = nullptr;      // "AddGrille"
-    QPushButton* m_deleteGrilleButton = nullptr;   // "SupprGrille"
-    QPushButton* m_deleteAllGrillesButton = nullptr;  // "SupprAllGrilles"
-    QGroupBox* m_stakeGroup = nullptr;             // "GroupBox1"
-    // The stake table's first five amounts: "RadioButton1", "RadioButton2", "RadioButton55",
-    // "RadioButton6", "RadioButton7".
+    QPushButton* m_entryButton = nullptr;     // "&Sélection"
+    QPushButton* m_endEntryButton = nullptr;  // "Terminer"
+    QPushButton* m_addGrilleButton = nullptr;
+    QPushButton* m_deleteGrilleButton = nullptr;
+    QPushButton* m_deleteAllGrillesButton = nullptr;
+    QGroupBox* m_stakeGroup = nullptr;
+    // The stake table's first five amounts.
     std::array<QRadioButton*, 5> m_stakeButtons{};
-    QCheckBox* m_multiplicateurCheck = nullptr;    // "CheckBox6"
-    QLabel* m_entryTitleLabel = nullptr;           // "LabelSelection"
-    QGroupBox* m_randomSizeGroup = nullptr;        // "GroupBox2"
+    QCheckBox* m_multiplicateurCheck = nullptr;
+    QLabel* m_entryTitleLabel = nullptr;
+    QGroupBox* m_randomSizeGroup = nullptr;
     std::array<QRadioButton*, 9> m_randomSizeButtons{};  // sizes 2..10
-    QLineEdit* m_randomGridCountEdit = nullptr;    // "Edit24": how many random grids to make
-    TUpDown* m_randomGridCountUpDown = nullptr;    // "UpDown22"
-    QLabel* m_randomGenerateCaption = nullptr;     // "Label61": "Générer"
-    QLabel* m_randomGridsCaption = nullptr;        // "Label62": "Grille(s)"
-    QPushButton* m_randomGridsButton = nullptr;    // "ButtonAleatoire"
+    QLineEdit* m_randomGridCountEdit = nullptr;          // how many random grids to make
+    TUpDown* m_randomGridCountUpDown = nullptr;
+    QLabel* m_randomGenerateCaption = nullptr;  // "Générer"
+    QLabel* m_randomGridsCaption = nullptr;     // "Grille(s)"
+    QPushButton* m_randomGridsButton = nullptr;
     bool m_grilleNumberGuard = false;  // the grid number rewritten by a handler: its change does nothing
 };

@@ -1,6 +1,8 @@
 // Grid entry ("&Sélection") of the grids' panel on the Résultats board.
 #include "grids/GrillesPanel.h"
 
+#include "grids/GrillesPanelNames.h"
+
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/Services.h"
@@ -41,7 +43,7 @@ void GrillesPanel::BuildSaisie() {
     auto button = [this, tab](QPushButton*& b, const char* name, const char* caption, const char* hint, QRect at,
                               void (GrillesPanel::*handler)()) {
         b = new QPushButton(Text(caption), tab);
-        b->setObjectName(QString::fromLatin1(name));
+        b->setObjectName(QLatin1String(name));
         b->setGeometry(at);
         SetHint(b, Text(hint));
         connect(b, &QPushButton::clicked, this, handler);
@@ -49,31 +51,29 @@ void GrillesPanel::BuildSaisie() {
     // Design units. "&Sélection" stands beside "&Choix libre"; in the mode the draw's place above
     // the number labels holds the stake and the random grids, the buttons of the grids' list
     // take the places of the buttons the mode hides.
-    button(m_entryButton, "SelectGrilles", GrilleTexts::SelectGrillesCaption, GrilleTexts::SelectGrillesHint,
-           {480, 304, 130, 28}, &GrillesPanel::SelectGrillesClick);
-    button(m_addGrilleButton, "AddGrille", GrilleTexts::AjouterCaption, GrilleTexts::AjouterHint, {640, 238, 136, 28},
-           &GrillesPanel::AddGrilleClick);
-    button(m_endEntryButton, "NormalMode", GrilleTexts::TerminerCaption, GrilleTexts::TerminerHint, {640, 308, 136, 28},
-           &GrillesPanel::NormalModeClick);
-    button(m_deleteGrilleButton, "SupprGrille", GrilleTexts::SupprGrilleCaption, GrilleTexts::SupprGrilleHint,
-           {530, 370, 100, 26}, &GrillesPanel::SupprGrilleClick);
-    button(m_deleteAllGrillesButton, "SupprAllGrilles", GrilleTexts::SupprAllGrillesCaption,
+    button(m_entryButton, GrillesPanelNames::EntryButton, GrilleTexts::SelectGrillesCaption,
+           GrilleTexts::SelectGrillesHint, {480, 304, 130, 28}, &GrillesPanel::SelectGrillesClick);
+    button(m_addGrilleButton, GrillesPanelNames::AddGrilleButton, GrilleTexts::AjouterCaption, GrilleTexts::AjouterHint,
+           {640, 238, 136, 28}, &GrillesPanel::AddGrilleClick);
+    button(m_endEntryButton, GrillesPanelNames::EndEntryButton, GrilleTexts::TerminerCaption, GrilleTexts::TerminerHint,
+           {640, 308, 136, 28}, &GrillesPanel::NormalModeClick);
+    button(m_deleteGrilleButton, GrillesPanelNames::DeleteGrilleButton, GrilleTexts::SupprGrilleCaption,
+           GrilleTexts::SupprGrilleHint, {530, 370, 100, 26}, &GrillesPanel::SupprGrilleClick);
+    button(m_deleteAllGrillesButton, GrillesPanelNames::DeleteAllGrillesButton, GrilleTexts::SupprAllGrillesCaption,
            GrilleTexts::SupprAllGrillesHint, {636, 370, 140, 26}, &GrillesPanel::SupprAllGrillesClick);
     for (QPushButton* b : {m_addGrilleButton, m_endEntryButton}) b->setFont(BoldFont(9));
 
     m_entryTitleLabel = new QLabel(tab);
-    m_entryTitleLabel->setObjectName(QStringLiteral("LabelSelection"));
+    m_entryTitleLabel->setObjectName(QLatin1String(GrillesPanelNames::EntryTitleLabel));
     m_entryTitleLabel->setGeometry(316, 8, 300, 28);
     m_entryTitleLabel->setFont(BoldFont(14));
 
     m_stakeGroup = new QGroupBox(Text(GrilleTexts::MiseGroupCaption), tab);
-    m_stakeGroup->setObjectName(QStringLiteral("GroupBox1"));
+    m_stakeGroup->setObjectName(QLatin1String(GrillesPanelNames::StakeGroup));
     m_stakeGroup->setGeometry(316, 40, 300, 50);
-    static const char* const stakeNames[5] = {"RadioButton1", "RadioButton2", "RadioButton55", "RadioButton6",
-                                              "RadioButton7"};
     for (int s = 0; s < 5; ++s) {
         auto* r = new QRadioButton(m_stakeGroup);
-        r->setObjectName(QString::fromLatin1(stakeNames[s]));
+        r->setObjectName(QLatin1String(GrillesPanelNames::StakeButtons[s]));
         r->setGeometry(8 + 58 * s, 22, 58, 20);
         connect(r, &QRadioButton::clicked, this,
                 [this] { m_session.Saisie().ChoicesChangedByUser(StakeControlsShown()); });
@@ -81,7 +81,7 @@ void GrillesPanel::BuildSaisie() {
     }
     m_stakeButtons[0]->setChecked(true);
     m_multiplicateurCheck = new QCheckBox(Text(GrilleTexts::MultiplicateurCaption), tab);
-    m_multiplicateurCheck->setObjectName(QStringLiteral("CheckBox6"));
+    m_multiplicateurCheck->setObjectName(QLatin1String(GrillesPanelNames::MultiplicateurCheck));
     m_multiplicateurCheck->setGeometry(626, 62, 150, 22);
     SetHint(m_multiplicateurCheck, Text(GrilleTexts::MultiplicateurHint));
     connect(m_multiplicateurCheck, &QCheckBox::clicked, this,
@@ -89,11 +89,11 @@ void GrillesPanel::BuildSaisie() {
     ApplyStakeCaptions();
 
     m_randomSizeGroup = new QGroupBox(Text(GrilleTexts::AleatoireGroupCaption), tab);
-    m_randomSizeGroup->setObjectName(QStringLiteral("GroupBox2"));
+    m_randomSizeGroup->setObjectName(QLatin1String(GrillesPanelNames::RandomSizeGroup));
     m_randomSizeGroup->setGeometry(316, 96, 292, 48);
     for (int size = 2; size <= 10; ++size) {
         auto* r = new QRadioButton(QString::number(size), m_randomSizeGroup);
-        r->setObjectName(QStringLiteral("RadioButtonAleatoire%1").arg(size));
+        r->setObjectName(QLatin1String(GrillesPanelNames::RandomSizeButtons[size - 2]));
         // "10" takes the room left at the end of the row.
         r->setGeometry(8 + 30 * (size - 2), 22, size == 10 ? 40 : 30, 20);
         m_randomSizeButtons[static_cast<size_t>(size - 2)] = r;
@@ -102,10 +102,10 @@ void GrillesPanel::BuildSaisie() {
     m_randomSizeButtons[DefaultRandomSize - 2]->setChecked(true);
 
     m_randomGenerateCaption = new QLabel(Text(GrilleTexts::RandomGenerateCaption), tab);
-    m_randomGenerateCaption->setObjectName(QStringLiteral("Label61"));
+    m_randomGenerateCaption->setObjectName(QLatin1String(GrillesPanelNames::RandomGenerateCaption));
     m_randomGenerateCaption->setGeometry(316, 156, 56, 24);
     m_randomGridCountEdit = new QLineEdit(QStringLiteral("1"), tab);
-    m_randomGridCountEdit->setObjectName(QStringLiteral("Edit24"));
+    m_randomGridCountEdit->setObjectName(QLatin1String(GrillesPanelNames::RandomGridCountEdit));
     m_services.MenuEdition->Attach(m_randomGridCountEdit);
     m_randomGridCountEdit->setGeometry(374, 156, 50, 24);
     m_randomGridCountEdit->setMaxLength(BoardRules::LongueurNumeroTirage);
@@ -115,14 +115,14 @@ void GrillesPanel::BuildSaisie() {
     m_services.GardeSuppr->Attach(m_randomGridCountEdit);
     connect(m_randomGridCountEdit, &QLineEdit::textChanged, this, &GrillesPanel::RandomGridCountChanged);
     m_randomGridCountUpDown = new TUpDown(m_randomGridCountEdit, tab);
-    m_randomGridCountUpDown->setObjectName(QStringLiteral("UpDown22"));
+    m_randomGridCountUpDown->setObjectName(QLatin1String(GrillesPanelNames::RandomGridCountUpDown));
     m_randomGridCountUpDown->setGeometry(424, 156, 17, 24);
     m_randomGridCountUpDown->SetRange(1, GrilleList::Capacity);
     m_randomGridsCaption = new QLabel(Text(GrilleTexts::RandomGridsCaption), tab);
-    m_randomGridsCaption->setObjectName(QStringLiteral("Label62"));
+    m_randomGridsCaption->setObjectName(QLatin1String(GrillesPanelNames::RandomGridsCaption));
     m_randomGridsCaption->setGeometry(446, 156, 64, 24);
-    button(m_randomGridsButton, "ButtonAleatoire", GrilleTexts::AleatoireCaption, GrilleTexts::AleatoireHint,
-           {516, 154, 160, 28}, &GrillesPanel::ButtonAleatoireClick);
+    button(m_randomGridsButton, GrillesPanelNames::RandomGridsButton, GrilleTexts::AleatoireCaption,
+           GrilleTexts::AleatoireHint, {516, 154, 160, 28}, &GrillesPanel::ButtonAleatoireClick);
 
     // The arrows move to another grid only once the grid being entered is committed.
     m_grilleNumberUpDown->SetChanging([this](int) { return GrilleNumberStepping(); });

@@ -7,6 +7,7 @@
 #include "draws/LotteryClock.h"
 #include "draws/ResultatsTab.h"
 #include "grids/GrillesPanel.h"
+#include "grids/JokerPanelNames.h"
 #include "grids/RecuTexts.h"
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
@@ -42,7 +43,7 @@ constexpr int DoorSlideMs = 750;
 
 JokerPanel::JokerPanel(ResultatsBoard& board, Session& session, Services& services, GrillesPanel& grilles)
     : QObject(board.Surface()), m_board(board), m_session(session), m_services(services), m_grilles(grilles) {
-    setObjectName(QStringLiteral("JokerPanel"));
+    setObjectName(QLatin1String(JokerPanelNames::Panel));
     Build();
 }
 
@@ -51,10 +52,10 @@ JokerPanel::JokerPanel(ResultatsBoard& board, Session& session, Services& servic
 void JokerPanel::Build() {
     QWidget* surface = m_board.Surface();
     m_countPanel = new QFrame(surface);
-    m_countPanel->setObjectName(QStringLiteral("Panel5"));
+    m_countPanel->setObjectName(QLatin1String(JokerPanelNames::CountPanel));
     m_countPanel->setGeometry(316, 96, 300, 104);
     m_countGroup = new QGroupBox(QStringLiteral("Numéros JOKER+"), m_countPanel);
-    m_countGroup->setObjectName(QStringLiteral("GroupBox15"));
+    m_countGroup->setObjectName(QLatin1String(JokerPanelNames::CountGroup));
     m_countGroup->setGeometry(0, 0, 275, 104);
     auto* grid = new QGridLayout(m_countGroup);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -62,25 +63,25 @@ void JokerPanel::Build() {
     auto* group = new QButtonGroup(m_countGroup);
     for (int n = 1; n <= 10; ++n) {
         auto* b = new QRadioButton(QString::number(n), m_countGroup);
-        b->setObjectName(QStringLiteral("RBut%1").arg(n));
+        b->setObjectName(QLatin1String(JokerPanelNames::CountButtons[n - 1]));
         group->addButton(b);
         grid->addWidget(b, (n - 1) / 5, (n - 1) % 5, Qt::AlignLeft);  // a radio button answers on its mark and caption
         m_countButtons[std::size_t(n - 1)] = b;
     }
     m_countButtons[0]->setChecked(true);
     m_nonParticipant = new QRadioButton(QStringLiteral("Non participant"), m_countGroup);
-    m_nonParticipant->setObjectName(QStringLiteral("RButNonParticipant"));
+    m_nonParticipant->setObjectName(QLatin1String(JokerPanelNames::NonParticipant));
     m_auChoix = new QRadioButton(m_countGroup);
-    m_auChoix->setObjectName(QStringLiteral("RButAuChoix"));
+    m_auChoix->setObjectName(QLatin1String(JokerPanelNames::AuChoix));
     group->addButton(m_nonParticipant);
     group->addButton(m_auChoix);
     m_otherCountEdit = new QSpinBox(m_countGroup);
-    m_otherCountEdit->setObjectName(QStringLiteral("Edit26"));
+    m_otherCountEdit->setObjectName(QLatin1String(JokerPanelNames::OtherCountEdit));
     m_services.MenuEdition->Attach(m_otherCountEdit);
     m_otherCountEdit->setRange(0, RecuTexts::MaxJokers);
     m_services.GardeSuppr->Attach(m_otherCountEdit);
     m_validateCountButton = new QPushButton(QStringLiteral("&Valider"), m_countGroup);
-    m_validateCountButton->setObjectName(QStringLiteral("Button87"));
+    m_validateCountButton->setObjectName(QLatin1String(JokerPanelNames::ValidateCountButton));
     grid->addWidget(m_nonParticipant, 2, 0, 1, 3, Qt::AlignLeft);
     grid->addWidget(m_auChoix, 3, 0, Qt::AlignLeft);
     grid->addWidget(m_otherCountEdit, 3, 1, 1, 2);
@@ -90,7 +91,7 @@ void JokerPanel::Build() {
 
     // The door covers the group at its home; open, it stands beside the group, a strip of it in view.
     m_door = new QFrame(m_countPanel);
-    m_door->setObjectName(QStringLiteral("Door"));
+    m_door->setObjectName(QLatin1String(JokerPanelNames::Door));
     m_door->setGeometry(0, 0, 275, 104);
     m_door->setFrameShape(QFrame::Panel);
     m_door->setFrameShadow(QFrame::Raised);
@@ -99,10 +100,10 @@ void JokerPanel::Build() {
     m_doorSlide->setDuration(DoorSlideMs);
 
     m_labelNumero = new QLabel(surface);
-    m_labelNumero->setObjectName(QStringLiteral("LabelJokerNumero"));
+    m_labelNumero->setObjectName(QLatin1String(JokerPanelNames::LabelNumero));
     m_labelNumero->setGeometry(316, 100, 88, 24);
     m_jokerNumberEdit = new QLineEdit(surface);
-    m_jokerNumberEdit->setObjectName(QStringLiteral("MaskEdit2Saisie"));
+    m_jokerNumberEdit->setObjectName(QLatin1String(JokerPanelNames::JokerNumberEdit));
     m_services.MenuEdition->Attach(m_jokerNumberEdit);
     m_jokerNumberEdit->setGeometry(406, 100, 116, 24);
     m_jokerNumberEdit->setInputMask(QStringLiteral("9.9.9.9.9.9.9;_"));
@@ -111,21 +112,21 @@ void JokerPanel::Build() {
     auto* mises = new QButtonGroup(surface);
     for (int i = 0; i < 2; ++i) {
         m_stakeButtons[std::size_t(i)] = new QRadioButton(QString::number(i + 1), surface);
-        m_stakeButtons[std::size_t(i)]->setObjectName(QStringLiteral("RxCheckListBox7_%1").arg(i));
+        m_stakeButtons[std::size_t(i)]->setObjectName(QLatin1String(JokerPanelNames::StakeButtons[i]));
         m_stakeButtons[std::size_t(i)]->setGeometry(316 + 42 * i, 130, 40, 22);
         ProgramCursors::Attach(m_stakeButtons[std::size_t(i)], CursorIndex::Hand);
         mises->addButton(m_stakeButtons[std::size_t(i)]);
     }
     m_stakeButtons[0]->setChecked(true);
     m_plusOuMoinsCheck = new QCheckBox(QStringLiteral("+ou-1"), surface);
-    m_plusOuMoinsCheck->setObjectName(QStringLiteral("CheckBoxPM1"));
+    m_plusOuMoinsCheck->setObjectName(QLatin1String(JokerPanelNames::PlusOuMoinsCheck));
     m_plusOuMoinsCheck->setGeometry(402, 130, 90, 22);
     SetHint(m_plusOuMoinsCheck, QStringLiteral("Cochez pour enregistrer l'option +ou-1"));
     m_validerJack = new QPushButton(QStringLiteral("&Valider"), surface);
-    m_validerJack->setObjectName(QStringLiteral("ButtonValiderJack"));
+    m_validerJack->setObjectName(QLatin1String(JokerPanelNames::ValiderJack));
     m_validerJack->setGeometry(526, 128, 90, 26);
     m_labelJoker = new QLabel(surface);
-    m_labelJoker->setObjectName(QStringLiteral("LabelJoker"));
+    m_labelJoker->setObjectName(QLatin1String(JokerPanelNames::LabelJoker));
     m_labelJoker->setGeometry(316, 158, 300, 22);
     m_typing = {m_labelNumero, m_jokerNumberEdit, m_stakeButtons[0], m_stakeButtons[1], m_plusOuMoinsCheck, m_labelJoker};
     for (QWidget* w : m_typing) w->hide();

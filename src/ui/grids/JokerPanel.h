@@ -58,22 +58,22 @@ private:
     bool m_dateStep = false;
 
     // The count step.
-    QFrame* m_countPanel = nullptr;                    // "Panel5"
-    QGroupBox* m_countGroup = nullptr;                 // "GroupBox15": "Numéros JOKER+"
-    std::array<QRadioButton*, 10> m_countButtons{};    // "RBut1".."RBut10"
+    QFrame* m_countPanel = nullptr;
+    QGroupBox* m_countGroup = nullptr;  // "Numéros JOKER+"
+    std::array<QRadioButton*, 10> m_countButtons{};
     QRadioButton* m_nonParticipant = nullptr;
     QRadioButton* m_auChoix = nullptr;
-    QSpinBox* m_otherCountEdit = nullptr;              // "Edit26": a count chosen "au choix"
-    QPushButton* m_validateCountButton = nullptr;      // "Button87": "&Valider" the count
+    QSpinBox* m_otherCountEdit = nullptr;          // a count chosen "au choix"
+    QPushButton* m_validateCountButton = nullptr;  // "&Valider" the count
     QFrame* m_door = nullptr;
     QPropertyAnimation* m_doorSlide = nullptr;
     QPoint m_doorHome;
     // The numbers typed one by one.
     std::vector<QWidget*> m_typing;  // the controls of the numbers being typed
-    QLineEdit* m_jokerNumberEdit = nullptr;            // "MaskEdit2Saisie"
+    QLineEdit* m_jokerNumberEdit = nullptr;
     QLabel* m_labelNumero = nullptr;
-    QLabel* m_labelJoker = nullptr;                    // "LabelJoker": the numbers left to type
-    std::array<QRadioButton*, 2> m_stakeButtons{};     // "RxCheckListBox7_0", "RxCheckListBox7_1"
-    QCheckBox* m_plusOuMoinsCheck = nullptr;           // "CheckBoxPM1": "+ou-1"
-    QPushButton* m_validerJack = nullptr;              // "ButtonValiderJack": "&Valider" a number, then the date
+    QLabel* m_labelJoker = nullptr;  // the numbers left to type
+    std::array<QRadioButton*, 2> m_stakeButtons{};
+    QCheckBox* m_plusOuMoinsCheck = nullptr;  // "+ou-1"
+    QPushButton* m_validerJack = nullptr;     // "&Valider" a number, then the date
 };

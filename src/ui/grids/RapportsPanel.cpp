@@ -1,4 +1,5 @@
 #include "grids/RapportsPanel.h"
+#include "grids/RapportsPanelNames.h"
 
 #include "app/DialogService.h"
 #include "app/Services.h"
@@ -23,7 +24,7 @@ QString Text(const char* text) {
 
 RapportsPanel::RapportsPanel(Session& session, Services& services, QPushButton* verifyGainsButton)
     : QObject(verifyGainsButton), m_session(session), m_services(services), m_verifyGainsButton(verifyGainsButton) {
-    setObjectName(QStringLiteral("RapportsPanel"));
+    setObjectName(QLatin1String(RapportsPanelNames::Panel));
 }
 
 RapportsPanel::~RapportsPanel() = default;

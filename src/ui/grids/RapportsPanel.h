@@ -10,7 +10,7 @@ class QPushButton;
 class Session;
 struct Services;
 
-// "VerifGains": the gains report of the draw shown ("Gai&ns") or the balance of the interval
+// The gains button: the gains report of the draw shown ("Gai&ns") or the balance of the interval
 // (any other caption), written in the data folder and opened with the launcher. The balance runs
 // in timer steps with its progress in the status bar; the button stays disabled until it ends.
 class RapportsPanel : public QObject {

@@ -1,4 +1,5 @@
 #include "grids/SystemesTab.h"
+#include "grids/SystemesTabNames.h"
 #include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
@@ -140,7 +141,7 @@ SystemesTab::SystemesTab(Session& session, Services& services, QWidget* parent)
       m_session(session),
       m_services(services),
       m_selectionSource(&kNoSources) {
-    setObjectName(QStringLiteral("Keno8"));
+    setObjectName(QLatin1String(SystemesTabNames::Page));
     Build();
     ShowParams();
     ShowSelection();
@@ -159,12 +160,13 @@ void SystemesTab::Build() {
 
 void SystemesTab::BuildCatalogue() {
     m_catalogueSizeGroup = new QGroupBox(Tr(SystemeTexts::TypeGroupCaption), this);
-    m_catalogueSizeGroup->setObjectName(QStringLiteral("RadioGroup2"));
+    m_catalogueSizeGroup->setObjectName(QLatin1String(SystemesTabNames::CatalogueSizeGroup));
     m_catalogueSizeGroup->setGeometry(8, 6, 156, 216);
     m_catalogueSizeButtons = new QButtonGroup(this);
+    static_assert(std::size(SystemesTabNames::CatalogueSizeButtons) == Catalogue::MaxK - Catalogue::MinK + 1);
     for (int k = Catalogue::MinK; k <= Catalogue::MaxK; ++k) {
         auto* b = new QRadioButton(Tr(SystemeTexts::TypeItem).arg(k), m_catalogueSizeGroup);
-        b->setObjectName(QStringLiteral("RadioGroup2Item%1").arg(k));
+        b->setObjectName(QLatin1String(SystemesTabNames::CatalogueSizeButtons[k - Catalogue::MinK]));
         b->setGeometry(8, 20 + (k - Catalogue::MinK) * 21, 144, 21);
         m_catalogueSizeButtons->addButton(b, k);
     }
@@ -172,14 +174,14 @@ void SystemesTab::BuildCatalogue() {
     connect(m_catalogueSizeButtons, &QButtonGroup::idClicked, this, [this] { CatalogueSizeChosen(); });
 
     m_catalogueCountLabel = new QLabel(this);
-    m_catalogueCountLabel->setObjectName(QStringLiteral("Label63"));
+    m_catalogueCountLabel->setObjectName(QLatin1String(SystemesTabNames::CatalogueCountLabel));
     m_catalogueCountLabel->setGeometry(168, 6, 306, 20);
     QFont countFont = m_catalogueCountLabel->font();
     countFont.setPointSizeF(7.5);
     m_catalogueCountLabel->setFont(countFont);
 
     m_catalogueList = new QListWidget(this);
-    m_catalogueList->setObjectName(QStringLiteral("ListBox4"));
+    m_catalogueList->setObjectName(QLatin1String(SystemesTabNames::CatalogueList));
     m_catalogueList->setGeometry(168, 28, 306, 194);
     m_catalogueList->setStyleSheet(QString::fromLatin1(kListStyle));
     QFont catalogueFont(QStringLiteral("DejaVu Sans Mono"));
@@ -193,22 +195,22 @@ void SystemesTab::BuildCatalogue() {
     });
 
     m_chosenSystemeLabel = new QLabel(this);
-    m_chosenSystemeLabel->setObjectName(QStringLiteral("RxLabel24"));
+    m_chosenSystemeLabel->setObjectName(QLatin1String(SystemesTabNames::ChosenSystemeLabel));
     m_chosenSystemeLabel->setGeometry(8, 228, 466, 20);
     m_chosenSystemeLabel->setFont(BoldFont(9));
     m_guaranteeLabel = new QLabel(this);
-    m_guaranteeLabel->setObjectName(QStringLiteral("RxLabel23"));
+    m_guaranteeLabel->setObjectName(QLatin1String(SystemesTabNames::GuaranteeLabel));
     m_guaranteeLabel->setGeometry(8, 248, 466, 36);
     SetTextColour(m_guaranteeLabel, QColor(0x00, 0x00, 0x80));
 }
 
 void SystemesTab::BuildSelection() {
     m_selectionGroup = new QGroupBox(Tr(SystemeTexts::SelectionGroupCaption), this);
-    m_selectionGroup->setObjectName(QStringLiteral("GroupBoxSelectionSysteme"));
+    m_selectionGroup->setObjectName(QLatin1String(SystemesTabNames::SelectionGroup));
     m_selectionGroup->setGeometry(8, 286, 466, 226);
 
     m_selectionGrid = new QListWidget(m_selectionGroup);
-    m_selectionGrid->setObjectName(QStringLiteral("RxCheckListBox3"));
+    m_selectionGrid->setObjectName(QLatin1String(SystemesTabNames::SelectionGrid));
     ProgramCursors::Attach(m_selectionGrid, CursorIndex::Hand);
     m_selectionGrid->setGeometry(8, 20, 360, 180);
     m_selectionGrid->setFlow(QListView::TopToBottom);
@@ -230,7 +232,7 @@ void SystemesTab::BuildSelection() {
     m_selectionGrid->viewport()->installEventFilter(this);
 
     m_selectionCountersLabel = new QLabel(m_selectionGroup);
-    m_selectionCountersLabel->setObjectName(QStringLiteral("Label64"));
+    m_selectionCountersLabel->setObjectName(QLatin1String(SystemesTabNames::SelectionCountersLabel));
     m_selectionCountersLabel->setGeometry(8, 202, 360, 20);
     m_selectionCountersLabel->setFont(BoldFont(9));
 
@@ -242,25 +244,25 @@ void SystemesTab::BuildSelection() {
         void (SystemesTab::*handler)();
     };
     const Tool tools[] = {
-        {m_clearSelectionButton, "Button80", SystemeTexts::DecocherCaption, SystemeTexts::DecocherHint,
-         &SystemesTab::ClearSelectionClick},
-        {m_randomSelectionButton, "Button81", SystemeTexts::AleatoireCaption, SystemeTexts::AleatoireHint,
-         &SystemesTab::RandomSelectionClick},
-        {m_drawSelectionButton, "BitBtnWithColor17", SystemeTexts::TirageCaption, SystemeTexts::TirageHint,
-         &SystemesTab::DrawSelectionClick},
-        {m_freeChoiceSelectionButton, "BitBtnWithColor19", SystemeTexts::ChoixLibreCaption,
+        {m_clearSelectionButton, SystemesTabNames::ClearSelectionButton, SystemeTexts::DecocherCaption,
+         SystemeTexts::DecocherHint, &SystemesTab::ClearSelectionClick},
+        {m_randomSelectionButton, SystemesTabNames::RandomSelectionButton, SystemeTexts::AleatoireCaption,
+         SystemeTexts::AleatoireHint, &SystemesTab::RandomSelectionClick},
+        {m_drawSelectionButton, SystemesTabNames::DrawSelectionButton, SystemeTexts::TirageCaption,
+         SystemeTexts::TirageHint, &SystemesTab::DrawSelectionClick},
+        {m_freeChoiceSelectionButton, SystemesTabNames::FreeChoiceSelectionButton, SystemeTexts::ChoixLibreCaption,
          SystemeTexts::ChoixLibreHint, &SystemesTab::FreeChoiceSelectionClick},
-        {m_activeSelectionButton, "BitBtnWithColor27", SystemeTexts::SelectionCaption, SystemeTexts::SelectionHint,
-         &SystemesTab::ActiveSelectionClick},
-        {m_openSelectionButton, "BitBtn5", SystemeTexts::OuvrirSelectionCaption, SystemeTexts::OuvrirSelectionHint,
-         &SystemesTab::OpenSelectionClick},
-        {m_saveSelectionButton, "BitBtn6", SystemeTexts::SauverSelectionCaption, SystemeTexts::SauverSelectionHint,
-         &SystemesTab::SaveSelectionClick},
+        {m_activeSelectionButton, SystemesTabNames::ActiveSelectionButton, SystemeTexts::SelectionCaption,
+         SystemeTexts::SelectionHint, &SystemesTab::ActiveSelectionClick},
+        {m_openSelectionButton, SystemesTabNames::OpenSelectionButton, SystemeTexts::OuvrirSelectionCaption,
+         SystemeTexts::OuvrirSelectionHint, &SystemesTab::OpenSelectionClick},
+        {m_saveSelectionButton, SystemesTabNames::SaveSelectionButton, SystemeTexts::SauverSelectionCaption,
+         SystemeTexts::SauverSelectionHint, &SystemesTab::SaveSelectionClick},
     };
     int y = 20;
     for (const Tool& t : tools) {
         t.button = new QPushButton(Tr(t.caption), m_selectionGroup);
-        t.button->setObjectName(QString::fromLatin1(t.name));
+        t.button->setObjectName(QLatin1String(t.name));
         // The file buttons stand apart from the tools that fill the grid.
         if (t.handler == &SystemesTab::OpenSelectionClick) y += 8;
         t.button->setGeometry(374, y, 84, 24);
@@ -272,31 +274,31 @@ void SystemesTab::BuildSelection() {
 
 void SystemesTab::BuildMemoire() {
     m_memoryGroup = new QGroupBox(Tr(SystemeTexts::MemoireGroupCaption), this);
-    m_memoryGroup->setObjectName(QStringLiteral("GroupBoxSystemeMemoire"));
+    m_memoryGroup->setObjectName(QLatin1String(SystemesTabNames::MemoryGroup));
     m_memoryGroup->setGeometry(482, 6, 310, 506);
 
     auto button = [this](QPushButton*& b, const char* name, const char* caption, const char* hint, QRect at,
                          void (SystemesTab::*handler)()) {
         b = new QPushButton(Tr(caption), m_memoryGroup);
-        b->setObjectName(QString::fromLatin1(name));
+        b->setObjectName(QLatin1String(name));
         b->setGeometry(at);
         SetHint(b, Tr(hint));
         connect(b, &QPushButton::clicked, this, handler);
     };
-    button(m_generateButton, "Generer", SystemeTexts::GenererCaption, SystemeTexts::GenererHint, {8, 20, 294, 26},
-           &SystemesTab::GenerateClick);
-    button(m_openSystemeButton, "BitBtn7", SystemeTexts::OuvrirSystemeCaption, SystemeTexts::OuvrirSystemeHint,
-           {8, 50, 145, 26}, &SystemesTab::OpenSystemeClick);
-    button(m_saveSystemeButton, "BitBtn8", SystemeTexts::SauverSystemeCaption, SystemeTexts::SauverSystemeHint,
-           {157, 50, 145, 26}, &SystemesTab::SaveSystemeClick);
+    button(m_generateButton, SystemesTabNames::GenerateButton, SystemeTexts::GenererCaption, SystemeTexts::GenererHint,
+           {8, 20, 294, 26}, &SystemesTab::GenerateClick);
+    button(m_openSystemeButton, SystemesTabNames::OpenSystemeButton, SystemeTexts::OuvrirSystemeCaption,
+           SystemeTexts::OuvrirSystemeHint, {8, 50, 145, 26}, &SystemesTab::OpenSystemeClick);
+    button(m_saveSystemeButton, SystemesTabNames::SaveSystemeButton, SystemeTexts::SauverSystemeCaption,
+           SystemeTexts::SauverSystemeHint, {157, 50, 145, 26}, &SystemesTab::SaveSystemeClick);
 
     m_systemeSummaryLabel = new QLabel(m_memoryGroup);
-    m_systemeSummaryLabel->setObjectName(QStringLiteral("Label67"));
+    m_systemeSummaryLabel->setObjectName(QLatin1String(SystemesTabNames::SystemeSummaryLabel));
     m_systemeSummaryLabel->setGeometry(8, 82, 294, 20);
     m_systemeSummaryLabel->setFont(BoldFont(8));
 
     m_systemeGridList = new QListView(m_memoryGroup);
-    m_systemeGridList->setObjectName(QStringLiteral("ListBox5"));
+    m_systemeGridList->setObjectName(QLatin1String(SystemesTabNames::SystemeGridList));
     m_systemeGridList->setGeometry(8, 104, 294, 270);
     m_systemeGridList->setStyleSheet(QString::fromLatin1(kListStyle));
     m_systemeGridList->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
@@ -310,20 +312,20 @@ void SystemesTab::BuildMemoire() {
             [this] { SystemeGridChosen(); });
 
     auto* finalisation = new QLabel(Tr(SystemeTexts::FinalisationCaption), m_memoryGroup);
-    finalisation->setObjectName(QStringLiteral("LabelFinalisation"));
+    finalisation->setObjectName(QLatin1String(SystemesTabNames::FinalisationCaption));
     finalisation->setGeometry(8, 380, 80, 18);
     m_finalisationGauge = new QProgressBar(m_memoryGroup);
-    m_finalisationGauge->setObjectName(QStringLiteral("CGauge5"));
+    m_finalisationGauge->setObjectName(QLatin1String(SystemesTabNames::FinalisationGauge));
     m_finalisationGauge->setGeometry(90, 380, 212, 18);
     m_finalisationGauge->setRange(0, 100);
     m_finalisationGauge->setValue(0);
 
     auto* visualisation = new QLabel(Tr(SystemeTexts::VisualisationCaption), m_memoryGroup);
-    visualisation->setObjectName(QStringLiteral("LabelVisualisation"));
+    visualisation->setObjectName(QLatin1String(SystemesTabNames::VisualisationCaption));
     visualisation->setGeometry(8, 406, 200, 22);
     visualisation->setFont(BoldFont(9));
     m_shownGridEdit = new QLineEdit(QStringLiteral("1"), m_memoryGroup);
-    m_shownGridEdit->setObjectName(QStringLiteral("Edit25"));
+    m_shownGridEdit->setObjectName(QLatin1String(SystemesTabNames::ShownGridEdit));
     m_services.MenuEdition->Attach(m_shownGridEdit);
     m_shownGridEdit->setGeometry(210, 406, 54, 22);
     m_shownGridEdit->setMaxLength(5);
@@ -334,21 +336,21 @@ void SystemesTab::BuildMemoire() {
         if (m_shownGridEditWired) ShownGridEdited();
     });
     m_shownGridArrows = new TUpDown(m_shownGridEdit, m_memoryGroup);
-    m_shownGridArrows->setObjectName(QStringLiteral("UpDown23"));
+    m_shownGridArrows->setObjectName(QLatin1String(SystemesTabNames::ShownGridArrows));
     m_shownGridArrows->setGeometry(264, 406, 17, 22);
     m_shownGridArrows->SetRange(1, SystemeLimits::MaxGrilles);
 
     m_shownGridLabel = new QLabel(m_memoryGroup);
-    m_shownGridLabel->setObjectName(QStringLiteral("Label79"));
+    m_shownGridLabel->setObjectName(QLatin1String(SystemesTabNames::ShownGridLabel));
     m_shownGridLabel->setGeometry(8, 434, 294, 24);
     m_shownGridLabel->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 11, QFont::Bold));
     SetTextColour(m_shownGridLabel, QColor(Qt::blue));
 
     // The two imports of the system share the last row, halved.
-    button(m_importToGrillesButton, "Button83", SystemeTexts::ImporterGrillesCaption,
+    button(m_importToGrillesButton, SystemesTabNames::ImportToGrillesButton, SystemeTexts::ImporterGrillesCaption,
            SystemeTexts::ImporterGrillesHint, {8, 470, 145, 28}, &SystemesTab::ImportToGrillesClick);
-    button(m_importToStatsButton, "Button84", CombSearchTexts::ImportSystemeCaption, CombSearchTexts::ImportSystemeHint,
-           {157, 470, 145, 28}, &SystemesTab::ImportToStatsClick);
+    button(m_importToStatsButton, SystemesTabNames::ImportToStatsButton, CombSearchTexts::ImportSystemeCaption,
+           CombSearchTexts::ImportSystemeHint, {157, 470, 145, 28}, &SystemesTab::ImportToStatsClick);
     m_importToStatsButton->installEventFilter(this);
 }
 

@@ -49,7 +49,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // The catalogue: the grid size chosen ("Type de combinaisons", RadioGroup2) and its line.
+    // The catalogue: the grid size chosen ("Type de combinaisons") and its line.
     void CatalogueSizeChosen();
     void CatalogueLineChosen();
     // The tools of the selection grid.
@@ -95,35 +95,35 @@ private:
     bool m_shownGridEditWired = true;
 
     // The catalogue.
-    QGroupBox* m_catalogueSizeGroup = nullptr;       // RadioGroup2, one button per grid size
+    QGroupBox* m_catalogueSizeGroup = nullptr;       // one button per grid size
     QButtonGroup* m_catalogueSizeButtons = nullptr;  // its buttons, by grid size
-    QLabel* m_catalogueCountLabel = nullptr;         // Label63
-    QListWidget* m_catalogueList = nullptr;          // ListBox4
-    QLabel* m_chosenSystemeLabel = nullptr;          // RxLabel24
-    QLabel* m_guaranteeLabel = nullptr;              // RxLabel23
+    QLabel* m_catalogueCountLabel = nullptr;
+    QListWidget* m_catalogueList = nullptr;
+    QLabel* m_chosenSystemeLabel = nullptr;
+    QLabel* m_guaranteeLabel = nullptr;
     // The selection grid and its tools.
     QGroupBox* m_selectionGroup = nullptr;
-    QListWidget* m_selectionGrid = nullptr;          // RxCheckListBox3, numbers 1..70
-    QLabel* m_selectionCountersLabel = nullptr;      // Label64
-    QPushButton* m_clearSelectionButton = nullptr;   // Button80
-    QPushButton* m_randomSelectionButton = nullptr;  // Button81
-    QPushButton* m_drawSelectionButton = nullptr;    // BitBtnWithColor17
-    QPushButton* m_freeChoiceSelectionButton = nullptr;  // BitBtnWithColor19
-    QPushButton* m_activeSelectionButton = nullptr;  // BitBtnWithColor27
-    QPushButton* m_openSelectionButton = nullptr;    // BitBtn5
-    QPushButton* m_saveSelectionButton = nullptr;    // BitBtn6
+    QListWidget* m_selectionGrid = nullptr;  // numbers 1..70
+    QLabel* m_selectionCountersLabel = nullptr;
+    QPushButton* m_clearSelectionButton = nullptr;
+    QPushButton* m_randomSelectionButton = nullptr;
+    QPushButton* m_drawSelectionButton = nullptr;
+    QPushButton* m_freeChoiceSelectionButton = nullptr;
+    QPushButton* m_activeSelectionButton = nullptr;
+    QPushButton* m_openSelectionButton = nullptr;
+    QPushButton* m_saveSelectionButton = nullptr;
     // The system in memory.
     QGroupBox* m_memoryGroup = nullptr;
     QPushButton* m_generateButton = nullptr;
-    QPushButton* m_openSystemeButton = nullptr;      // BitBtn7
-    QPushButton* m_saveSystemeButton = nullptr;      // BitBtn8
-    QPushButton* m_importToGrillesButton = nullptr;  // Button83
-    QPushButton* m_importToStatsButton = nullptr;    // Button84
-    QLabel* m_systemeSummaryLabel = nullptr;         // Label67
-    QListView* m_systemeGridList = nullptr;          // ListBox5, one line per grid
+    QPushButton* m_openSystemeButton = nullptr;
+    QPushButton* m_saveSystemeButton = nullptr;
+    QPushButton* m_importToGrillesButton = nullptr;
+    QPushButton* m_importToStatsButton = nullptr;
+    QLabel* m_systemeSummaryLabel = nullptr;
+    QListView* m_systemeGridList = nullptr;  // one line per grid
     QStringListModel* m_systemeLines = nullptr;
-    QProgressBar* m_finalisationGauge = nullptr;     // CGauge5
-    QLineEdit* m_shownGridEdit = nullptr;            // Edit25: the number of the grid shown
-    TUpDown* m_shownGridArrows = nullptr;            // UpDown23
-    QLabel* m_shownGridLabel = nullptr;              // Label79: the numbers of the grid shown
+    QProgressBar* m_finalisationGauge = nullptr;
+    QLineEdit* m_shownGridEdit = nullptr;  // the number of the grid shown
+    TUpDown* m_shownGridArrows = nullptr;
+    QLabel* m_shownGridLabel = nullptr;  // the numbers of the grid shown
 };

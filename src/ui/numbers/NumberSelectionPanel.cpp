@@ -1,4 +1,5 @@
 #include "numbers/NumberSelectionPanel.h"
+#include "numbers/NumberSelectionPanelNames.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -42,7 +43,7 @@ constexpr int kRows = 9;
 
 template <typename W>
 W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(QLatin1String(name));
     return w;
 }
 
@@ -58,7 +59,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 // ---- NumberCheckList
 
 NumberCheckList::NumberCheckList(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("RxCheckListBox1"));
     ProgramCursors::Attach(this, CursorIndex::Hand);
     SetHint(this, Utf8(CheckListHint));
 }
@@ -131,7 +131,7 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
 
 NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("NumberSelectionPanel"));
+    setObjectName(QLatin1String(NumberSelectionPanelNames::Panel));
     resize(265, 190);  // its group box, whose title the captions below leave clear
     auto* chosen = new QLabel(Utf8(NumerosChoisis), this);
     chosen->setGeometry(6, 20, 110, 13);
@@ -142,39 +142,47 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     secondaire->setGeometry(194, 20, 68, 13);
     secondaire->setStyleSheet(LegendStyle(SelectionColors::Secondaire));
 
-    m_checkList = new NumberCheckList(this);
+    m_checkList = Named(new NumberCheckList(this), NumberSelectionPanelNames::CheckList);
     m_checkList->setGeometry(4, 34, 258, 94);
     m_checkList->setEnabled(false);
 
-    m_buttonSelect = Button(this, "ButtonSelect", CocherCaption, CocherHint, {4, 130, 60, 20});
-    m_buttonDecocher = Button(this, "ButtonDecocher", DecocherCaption, DecocherHint, {66, 130, 64, 20});
-    m_tirage = Button(this, "BitBtnWithColor14", TirageCaption, TirageHint, {132, 130, 46, 20});
-    m_choixLibre = Button(this, "BitBtnWithColor15", ChoixLibreCaption, ChoixLibreHint, {180, 130, 82, 20});
-    m_ouvrir = Button(this, "ButtonOuvrirSlt", OuvrirSltCaption, OuvrirSltHint, {4, 152, 50, 20});
-    m_sauver = Button(this, "ButtonSauverSlt", SauverSltCaption, SauverSltHint, {56, 152, 50, 20});
-    m_aleatoire = Button(this, "BitBtnWithColor23", AleatoireCaption, AleatoireHint, {108, 152, 62, 20});
-    m_randomAbsoluteCountEdit = Named(new QLineEdit(QStringLiteral("1"), this), "Edit27");
+    m_buttonSelect = Button(this, NumberSelectionPanelNames::ButtonSelect, CocherCaption, CocherHint, {4, 130, 60, 20});
+    m_buttonDecocher =
+        Button(this, NumberSelectionPanelNames::ButtonDecocher, DecocherCaption, DecocherHint, {66, 130, 64, 20});
+    m_tirage = Button(this, NumberSelectionPanelNames::Tirage, TirageCaption, TirageHint, {132, 130, 46, 20});
+    m_choixLibre =
+        Button(this, NumberSelectionPanelNames::ChoixLibre, ChoixLibreCaption, ChoixLibreHint, {180, 130, 82, 20});
+    m_ouvrir = Button(this, NumberSelectionPanelNames::Ouvrir, OuvrirSltCaption, OuvrirSltHint, {4, 152, 50, 20});
+    m_sauver = Button(this, NumberSelectionPanelNames::Sauver, SauverSltCaption, SauverSltHint, {56, 152, 50, 20});
+    m_aleatoire =
+        Button(this, NumberSelectionPanelNames::Aleatoire, AleatoireCaption, AleatoireHint, {108, 152, 62, 20});
+    m_randomAbsoluteCountEdit =
+        Named(new QLineEdit(QStringLiteral("1"), this), NumberSelectionPanelNames::RandomAbsoluteCountEdit);
     m_services.MenuEdition->Attach(m_randomAbsoluteCountEdit);
     m_randomAbsoluteCountEdit->setGeometry(172, 152, 28, 20);
     SetHint(m_randomAbsoluteCountEdit, Utf8(RandomAbsoluteCountHint));
     m_services.GardeSuppr->Attach(m_randomAbsoluteCountEdit);
-    m_randomAbsoluteCountUpDown = Named(new TUpDown(m_randomAbsoluteCountEdit, this), "UpDown25");
+    m_randomAbsoluteCountUpDown =
+        Named(new TUpDown(m_randomAbsoluteCountEdit, this), NumberSelectionPanelNames::RandomAbsoluteCountUpDown);
     m_randomAbsoluteCountUpDown->setGeometry(200, 152, 14, 20);
     m_randomAbsoluteCountUpDown->SetRange(1, 70);
     m_randomAbsoluteCountUpDown->SetPosition(1);
-    m_randomSecondaryCountEdit = Named(new QLineEdit(QStringLiteral("0"), this), "Edit28");
+    m_randomSecondaryCountEdit =
+        Named(new QLineEdit(QStringLiteral("0"), this), NumberSelectionPanelNames::RandomSecondaryCountEdit);
     m_services.MenuEdition->Attach(m_randomSecondaryCountEdit);
     m_randomSecondaryCountEdit->setGeometry(218, 152, 28, 20);
     SetHint(m_randomSecondaryCountEdit, Utf8(RandomSecondaryCountHint));
     m_services.GardeSuppr->Attach(m_randomSecondaryCountEdit);
-    m_randomSecondaryCountUpDown = Named(new TUpDown(m_randomSecondaryCountEdit, this), "UpDown26");
+    m_randomSecondaryCountUpDown =
+        Named(new TUpDown(m_randomSecondaryCountEdit, this), NumberSelectionPanelNames::RandomSecondaryCountUpDown);
     m_randomSecondaryCountUpDown->setGeometry(246, 152, 14, 20);
     m_randomSecondaryCountUpDown->SetRange(0, 69);
     m_randomSecondaryCountUpDown->SetPosition(0);
     for (QLineEdit* e : {m_randomAbsoluteCountEdit, m_randomSecondaryCountEdit}) e->setMaxLength(2);
-    m_labelAbsolus = Named(new QLabel(Utf8(PrioriteAbsolue) + u'0', this), "LabelNumsSelects");
+    m_labelAbsolus = Named(new QLabel(Utf8(PrioriteAbsolue) + u'0', this), NumberSelectionPanelNames::LabelAbsolus);
     m_labelAbsolus->setGeometry(6, 174, 124, 14);
-    m_labelSecondaires = Named(new QLabel(Utf8(PrioriteSecondaire) + u'0', this), "LabelNumsSelects2");
+    m_labelSecondaires =
+        Named(new QLabel(Utf8(PrioriteSecondaire) + u'0', this), NumberSelectionPanelNames::LabelSecondaires);
     m_labelSecondaires->setGeometry(132, 174, 130, 14);
 
     for (QPushButton* b : {m_buttonDecocher, m_tirage, m_choixLibre, m_sauver}) b->setEnabled(false);

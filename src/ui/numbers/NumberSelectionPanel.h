@@ -14,7 +14,7 @@ class Session;
 class TUpDown;
 struct Services;
 
-// RxCheckListBox1: the 70 numbers in 8 columns, each unchecked, grayed (grey mark) or checked
+// The number check list: the 70 numbers in 8 columns, each unchecked, grayed (grey mark) or checked
 // (green mark); a click goes from unchecked to grayed, from grayed to checked, from checked to
 // unchecked.
 class NumberCheckList : public QWidget {
@@ -63,14 +63,14 @@ public:
     void ButtonSelectClick();
     // "Décocher": every number unchecked.
     void ButtonDecocherClick();
-    // "Choix Libre" (BitBtnWithColor15): the numbers pressed on the board, checked green.
+    // "Choix Libre": the numbers pressed on the board, checked green.
     void FillWithFreeChoice();
 
     NumberCheckList* CheckList() const { return m_checkList; }
 
 private:
-    void DrawShownClick();  // BitBtnWithColor14 "Tirage"
-    void RandomClick();     // BitBtnWithColor23 "Aléatoire"
+    void DrawShownClick();  // "Tirage"
+    void RandomClick();     // "Aléatoire"
     void ButtonOuvrirSltClick();
     void ButtonSauverSltClick();
     bool SeriesMode() const;
@@ -93,8 +93,8 @@ private:
     QPushButton* m_ouvrir = nullptr;
     QPushButton* m_sauver = nullptr;
     QPushButton* m_aleatoire = nullptr;
-    QLineEdit* m_randomAbsoluteCountEdit = nullptr;   // Edit27: green numbers of "Aléatoire"
-    QLineEdit* m_randomSecondaryCountEdit = nullptr;  // Edit28: grey numbers of "Aléatoire"
+    QLineEdit* m_randomAbsoluteCountEdit = nullptr;   // green numbers of "Aléatoire"
+    QLineEdit* m_randomSecondaryCountEdit = nullptr;  // grey numbers of "Aléatoire"
     TUpDown* m_randomAbsoluteCountUpDown = nullptr;
     TUpDown* m_randomSecondaryCountUpDown = nullptr;
     QLabel* m_labelAbsolus = nullptr;

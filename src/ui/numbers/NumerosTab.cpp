@@ -1,4 +1,5 @@
 #include "numbers/NumerosTab.h"
+#include "numbers/NumerosTabNames.h"
 
 #include "app/CursorSizes.h"
 #include "widgets/ProgramCursors.h"
@@ -142,7 +143,7 @@ private:
 
 NumerosTab::NumerosTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services) {
-    setObjectName(QStringLiteral("Keno2"));
+    setObjectName(QLatin1String(NumerosTabNames::Page));
     m_numbersHooks = std::make_unique<Hooks>(*this, NumbersTable::Numbers);
     m_multipliersHooks = std::make_unique<Hooks>(*this, NumbersTable::Multipliers);
     Build();
@@ -156,7 +157,7 @@ NumerosTab::~NumerosTab() {
 void NumerosTab::Build() {
     auto spin = [this](const char* name, int min, int max, int length, const char* hint) {
         auto* s = new SpinEdit(this);
-        s->setObjectName(QString::fromLatin1(name));
+        s->setObjectName(QLatin1String(name));
         s->SetRange(min, max);
         s->setMaxLength(length);
         s->SetKeyGuard(true);
@@ -167,69 +168,71 @@ void NumerosTab::Build() {
     };
     auto label = [this](const char* name, const char* caption, const char* hint) {
         auto* l = new QLabel(Utf8(caption), this);
-        l->setObjectName(QString::fromLatin1(name));
+        l->setObjectName(QLatin1String(name));
         SetHint(l, Utf8(hint));
         return l;
     };
     auto check = [this](const char* name, const char* caption, const char* hint, bool checked) {
         auto* c = new QCheckBox(Utf8(caption), this);
-        c->setObjectName(QString::fromLatin1(name));
+        c->setObjectName(QLatin1String(name));
         c->setChecked(checked);
         SetHint(c, Utf8(hint));
         return c;
     };
 
-    m_labelLower = label("RxLabel4", NumbersTexts::LowerCaption, NumbersTexts::LowerHint);
-    m_lower = spin("RxSpinEditStats", 1, 1, 5, NumbersTexts::LowerSpinHint);
-    m_labelUpper = label("RxLabel5", NumbersTexts::UpperCaption, NumbersTexts::UpperHint);
-    m_upper = spin("RxSpinEditStats2", 1, 1, 5, NumbersTexts::UpperSpinHint);
+    m_labelLower = label(NumerosTabNames::LabelLower, NumbersTexts::LowerCaption, NumbersTexts::LowerHint);
+    m_lower = spin(NumerosTabNames::Lower, 1, 1, 5, NumbersTexts::LowerSpinHint);
+    m_labelUpper = label(NumerosTabNames::LabelUpper, NumbersTexts::UpperCaption, NumbersTexts::UpperHint);
+    m_upper = spin(NumerosTabNames::Upper, 1, 1, 5, NumbersTexts::UpperSpinHint);
     m_services.MenuEdition->Attach(m_lower);
     m_services.MenuEdition->Attach(m_upper);
     m_lower->setText(QStringLiteral("1"));
     m_upper->setText(QStringLiteral("1"));
 
     m_label = new ShadowLabel(this);
-    m_label->setObjectName(QStringLiteral("RxLabelStats1"));
+    m_label->setObjectName(QLatin1String(NumerosTabNames::Label));
     m_label->SetFitText(true);  // three long lines that a narrow window would cut
     m_label->setAlignment(Qt::AlignCenter);
     m_label->SetShadowColor(QColor(240, 251, 255));
     m_label->setStyleSheet(QStringLiteral("color: black;"));
 
     m_comboMulti = new QComboBox(this);
-    m_comboMulti->setObjectName(QStringLiteral("ComboBoxMulti"));
+    m_comboMulti->setObjectName(QLatin1String(NumerosTabNames::ComboMulti));
     for (const char* name : NumbersTexts::ModeNames) m_comboMulti->addItem(Utf8(name));
     SetHint(m_comboMulti, Utf8(NumbersTexts::ModeHint));
 
     m_comboRatio = new QComboBox(this);
-    m_comboRatio->setObjectName(QStringLiteral("ComboBoxRatio"));
+    m_comboRatio->setObjectName(QLatin1String(NumerosTabNames::ComboRatio));
     m_comboRatio->addItem(Utf8(NumbersTexts::RatioSimple));
     m_comboRatio->addItem(Utf8(NumbersTexts::RatioGraphique));
     m_comboRatio->setCurrentIndex(static_cast<int>(m_ratio));
     SetHint(m_comboRatio, Utf8(NumbersTexts::RatioHint));
 
-    m_invNu = check("CheckBoxInvNu", NumbersTexts::Inverse, NumbersTexts::InverseNumerosHint, false);
-    m_invTu = check("CheckBoxInvTu", NumbersTexts::Inverse, NumbersTexts::InverseMultisHint, false);
-    m_invAf = check("CheckBoxInvAf", NumbersTexts::Inverse, NumbersTexts::InverseAffinitesHint, false);
-    m_multi = check("CheckBox7", NumbersTexts::Multi, NumbersTexts::MultiAllDraws, true);
-    m_oldMultipliers = check("CheckBox9", NumbersTexts::OldMultipliers, NumbersTexts::ShowOldMultipliers, true);
+    m_invNu = check(NumerosTabNames::InvNu, NumbersTexts::Inverse, NumbersTexts::InverseNumerosHint, false);
+    m_invTu = check(NumerosTabNames::InvTu, NumbersTexts::Inverse, NumbersTexts::InverseMultisHint, false);
+    m_invAf = check(NumerosTabNames::InvAf, NumbersTexts::Inverse, NumbersTexts::InverseAffinitesHint, false);
+    m_multi = check(NumerosTabNames::Multi, NumbersTexts::Multi, NumbersTexts::MultiAllDraws, true);
+    m_oldMultipliers =
+        check(NumerosTabNames::OldMultipliers, NumbersTexts::OldMultipliers, NumbersTexts::ShowOldMultipliers, true);
     m_multi->hide();
     m_oldMultipliers->hide();
 
-    m_labelAnnonce = label("LabelNbAnnonce", NumbersTexts::NumberCaption, NumbersTexts::NumberCaptionHint);
-    m_annonce = spin("RxSpinEditAnnonce", 1, 70, 3, NumbersTexts::NumberSpinHint);
+    m_labelAnnonce = label(NumerosTabNames::LabelAnnonce, NumbersTexts::NumberCaption, NumbersTexts::NumberCaptionHint);
+    m_annonce = spin(NumerosTabNames::Annonce, 1, 70, 3, NumbersTexts::NumberSpinHint);
     m_annonce->setText(QStringLiteral("1"));
-    m_annonciateur = check("CheckBoxAnnonciateur", NumbersTexts::Annonciateur, NumbersTexts::AnnonciateurHint, true);
-    m_labelEcart = label("LabelChoixEcart", NumbersTexts::GapCaption, NumbersTexts::GapHint);
-    m_ecart = spin("RxSpinEditEcart", 0, 99, 3, NumbersTexts::GapHint);
+    m_annonciateur =
+        check(NumerosTabNames::Annonciateur, NumbersTexts::Annonciateur, NumbersTexts::AnnonciateurHint, true);
+    m_labelEcart = label(NumerosTabNames::LabelEcart, NumbersTexts::GapCaption, NumbersTexts::GapHint);
+    m_ecart = spin(NumerosTabNames::Ecart, 0, 99, 3, NumbersTexts::GapHint);
     m_ecart->setText(QStringLiteral("0"));
-    m_brises = check("CheckBoxBrises", NumbersTexts::Brises, NumbersTexts::BrisesHint, false);
+    m_brises = check(NumerosTabNames::Brises, NumbersTexts::Brises, NumbersTexts::BrisesHint, false);
     for (QWidget* w : std::initializer_list<QWidget*>{m_labelAnnonce, m_annonce, m_annonciateur, m_labelEcart, m_ecart,
                                                        m_brises})
         w->hide();
 
     // The free choice's reset, here beside the tables that toggle its numbers.
     m_resetCL = new QToolButton(this);
-    m_resetCL->setObjectName(QStringLiteral("ResetCL"));
+    m_resetCL->setObjectName(QLatin1String(NumerosTabNames::ResetCL));
     m_resetCL->setText(QStringLiteral("\u2715"));
     m_resetCL->setEnabled(false);
     SetHint(m_resetCL, Utf8(NumbersTexts::ResetCLHint));
@@ -237,12 +240,12 @@ void NumerosTab::Build() {
 
     // The tables.
     m_notebook = new QStackedWidget(this);
-    m_notebook->setObjectName(QStringLiteral("Notebook4"));
+    m_notebook->setObjectName(QLatin1String(NumerosTabNames::Notebook));
     auto table = [this](const char* name, const char* page, const char* valueHeader, const Hooks* hooks) {
         auto* holder = new QWidget(m_notebook);
         holder->setObjectName(Utf8(page));
         auto* t = new StatsTable(holder);
-        t->setObjectName(QString::fromLatin1(name));
+        t->setObjectName(QLatin1String(name));
         auto* box = new QVBoxLayout(holder);
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(t);
@@ -272,10 +275,10 @@ void NumerosTab::Build() {
         m_notebook->addWidget(holder);
         return t;
     };
-    m_numbersGrid =
-        table("AdvStringGrid1", NumbersTexts::PageDefaut, NumbersTexts::Headers[ValueColumn], m_numbersHooks.get());
-    m_multipliersGrid =
-        table("AdvStringGrid4", NumbersTexts::PageMulti, NumbersTexts::MultiplierHeader, m_multipliersHooks.get());
+    m_numbersGrid = table(NumerosTabNames::NumbersGrid, NumerosTabNames::NumbersPage,
+                          NumbersTexts::Headers[ValueColumn], m_numbersHooks.get());
+    m_multipliersGrid = table(NumerosTabNames::MultipliersGrid, NumerosTabNames::MultipliersPage,
+                              NumbersTexts::MultiplierHeader, m_multipliersHooks.get());
 
     // Layout: the interval and the mode on the left, the options in the middle, the interval in
     // words on the right; the table of the mode below.

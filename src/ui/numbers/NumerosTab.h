@@ -55,7 +55,7 @@ signals:
     // A draw (from 1) to show on the Résultats board with `number` alone in the free choice (none
     // for 0).
     void DrawJumpRequested(int draw, int number);
-    // "ResetCL": every number of the board's free choice released, the free choice closed.
+    // The free choice's reset: every number of the board's free choice released, the free choice closed.
     void FreeChoiceResetRequested();
 
 protected:
@@ -66,16 +66,16 @@ private:
     class Hooks;
 
     // Handlers.
-    void LowerBoundChange();          // RxSpinEditStats
-    void UpperBoundChange();          // RxSpinEditStats2
+    void LowerBoundChange();
+    void UpperBoundChange();
     void UpperBoundKeyUp(int key);
     void ComboBoxMultiEnter();
     void ComboBoxMultiChange();
     void CheckBoxInvNuClick();
     void CheckBoxInvTuClick();
     void CheckBoxInvAfClick();
-    void MultiClick();                // CheckBox7 "Multi"
-    void OldMultipliersClick();       // CheckBox9 "1, 4 et 10"
+    void MultiClick();           // "Multi"
+    void OldMultipliersClick();  // "1, 4 et 10"
     void RxSpinEditAnnonceChange();
     void CheckBoxAnnonciateurClick();
     void RxSpinEditEcartChange();
@@ -138,8 +138,8 @@ private:
     QCheckBox* m_brises = nullptr;
     QToolButton* m_resetCL = nullptr;
     QStackedWidget* m_notebook = nullptr;
-    StatsTable* m_numbersGrid = nullptr;      // AdvStringGrid1: one row per number
-    StatsTable* m_multipliersGrid = nullptr;  // AdvStringGrid4: one row per multiplier value
+    StatsTable* m_numbersGrid = nullptr;      // one row per number
+    StatsTable* m_multipliersGrid = nullptr;  // one row per multiplier value
     // By table (numbers, multipliers): the scaled design widths of the columns and the widths their
     // headers need.
     std::array<std::vector<int>, 2> m_columnDesign;

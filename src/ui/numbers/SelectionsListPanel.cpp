@@ -1,4 +1,5 @@
 #include "numbers/SelectionsListPanel.h"
+#include "numbers/SelectionsListPanelNames.h"
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
@@ -65,7 +66,7 @@ public:
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const char* hint, int y) {
     auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(QLatin1String(name));
     b->setGeometry(664, y, 92, 24);
     SetHint(b, Utf8(hint));
     return b;
@@ -81,12 +82,12 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
       m_combinaisons(combinaisons),
       m_numberSelection(numberSelection),
       m_selectionsTab(selectionsTab) {
-    setObjectName(QStringLiteral("SelectionsPanel"));
+    setObjectName(QLatin1String(SelectionsListPanelNames::Panel));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
 
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("ListBox7"));
+    m_list->setObjectName(QLatin1String(SelectionsListPanelNames::List));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setItemDelegate(new SelectionLineDelegate(m_list));
     m_list->setUniformItemSizes(true);
@@ -99,35 +100,37 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
     connect(m_list, &QListWidget::itemClicked, this, [this] { LineClick(); });
 
     auto* ind = new QLabel(Utf8(IndexLabel), this);
-    ind->setObjectName(QStringLiteral("Label215"));
+    ind->setObjectName(QLatin1String(SelectionsListPanelNames::IndexCaption));
     m_currentLineLabel = new QLabel(this);
-    m_currentLineLabel->setObjectName(QStringLiteral("Label216"));
+    m_currentLineLabel->setObjectName(QLatin1String(SelectionsListPanelNames::CurrentLineLabel));
     auto* sel = new QLabel(Utf8(CountLabel), this);
-    sel->setObjectName(QStringLiteral("Label217"));
+    sel->setObjectName(QLatin1String(SelectionsListPanelNames::CountCaption));
     m_lineCountLabel = new QLabel(QStringLiteral("0"), this);
-    m_lineCountLabel->setObjectName(QStringLiteral("Label218"));
+    m_lineCountLabel->setObjectName(QLatin1String(SelectionsListPanelNames::LineCountLabel));
     ind->setGeometry(664, 330, 26, 16);
     m_currentLineLabel->setGeometry(692, 330, 60, 16);
     sel->setGeometry(664, 348, 26, 16);
     m_lineCountLabel->setGeometry(692, 348, 60, 16);
 
     const QString selection = Utf8(SelectionButton);
-    auto* add = Button(this, "AdvGlowButton1", QStringLiteral("+ ") + selection, AddAbsoluteHint, 8);
-    auto* del = Button(this, "AdvGlowButton7", QStringLiteral("- ") + selection, DeleteLineHint, 36);
-    auto* vider = Button(this, "AdvGlowButton3", Utf8(ViderCaption), ViderHint, 64);
-    auto* ouvrir = Button(this, "AdvGlowButton4", Utf8(OuvrirCaption), OuvrirListHint, 100);
-    auto* sauver = Button(this, "AdvGlowButton5", Utf8(SauverCaption), SauverListHint, 128);
+    auto* add =
+        Button(this, SelectionsListPanelNames::AddAbsoluteButton, QStringLiteral("+ ") + selection, AddAbsoluteHint, 8);
+    auto* del =
+        Button(this, SelectionsListPanelNames::DeleteLineButton, QStringLiteral("- ") + selection, DeleteLineHint, 36);
+    auto* vider = Button(this, SelectionsListPanelNames::EmptyListButton, Utf8(ViderCaption), ViderHint, 64);
+    auto* ouvrir = Button(this, SelectionsListPanelNames::OpenListButton, Utf8(OuvrirCaption), OuvrirListHint, 100);
+    auto* sauver = Button(this, SelectionsListPanelNames::SaveListButton, Utf8(SauverCaption), SauverListHint, 128);
     m_statsButton = new QToolButton(this);
-    m_statsButton->setObjectName(QStringLiteral("SpeedButton5"));
+    m_statsButton->setObjectName(QLatin1String(SelectionsListPanelNames::StatsButton));
     m_statsButton->setText(Utf8(StatsCaption));
     m_statsButton->setCheckable(true);
     m_statsButton->setGeometry(664, 164, 92, 24);
     SetHint(m_statsButton, Utf8(StatsHint));
-    auto* mode = Button(this, "AdvGlowButton6", Utf8(ModeCaption), ListModeHint, 192);
+    auto* mode = Button(this, SelectionsListPanelNames::ModeButton, Utf8(ModeCaption), ListModeHint, 192);
     mode->setToolTip(QString());  // its hint is not shown
-    auto* bigger = Button(this, "AdvGlowButton139", QStringLiteral("A+"), FontUpHint, 228);
-    auto* smaller = Button(this, "AdvGlowButton140", QStringLiteral("A-"), FontDownHint, 256);
-    auto* reset = Button(this, "AdvGlowButton141", QStringLiteral("A"), FontResetHint, 284);
+    auto* bigger = Button(this, SelectionsListPanelNames::FontUpButton, QStringLiteral("A+"), FontUpHint, 228);
+    auto* smaller = Button(this, SelectionsListPanelNames::FontDownButton, QStringLiteral("A-"), FontDownHint, 256);
+    auto* reset = Button(this, SelectionsListPanelNames::FontResetButton, QStringLiteral("A"), FontResetHint, 284);
     connect(add, &QPushButton::clicked, this, &SelectionsListPanel::AddAbsoluteClick);
     connect(del, &QPushButton::clicked, this, &SelectionsListPanel::DeleteLineClick);
     connect(vider, &QPushButton::clicked, this, &SelectionsListPanel::EmptyListClick);
@@ -141,11 +144,11 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
 
     // The handles on the strip that stays in view.
     m_outHandle = new QLabel(QStringLiteral("\u25B6"), this);
-    m_outHandle->setObjectName(QStringLiteral("Image19"));
+    m_outHandle->setObjectName(QLatin1String(SelectionsListPanelNames::OutHandle));
     m_inHandle = new QLabel(QStringLiteral("\u25C0"), this);
-    m_inHandle->setObjectName(QStringLiteral("Image20"));
+    m_inHandle->setObjectName(QLatin1String(SelectionsListPanelNames::InHandle));
     m_titleStrip = new QLabel(Utf8(PanelTitle), this);
-    m_titleStrip->setObjectName(QStringLiteral("Label208"));
+    m_titleStrip->setObjectName(QLatin1String(SelectionsListPanelNames::TitleStrip));
     m_titleStrip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QLabel* l : {m_outHandle, m_inHandle, m_titleStrip}) {
         SetHint(l, Utf8(PanelHint));

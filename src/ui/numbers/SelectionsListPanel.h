@@ -16,8 +16,8 @@ class Session;
 class StartupSequence;
 struct Services;
 
-// SelectionsPanel: the sliding panel at the left edge of the Combinaisons tab that keeps the
-// user's selections (2 to 55 numbers each) in ListBox7, one selection line per line, with their
+// The selections list: the sliding panel at the left edge of the Combinaisons tab that keeps the
+// user's selections (2 to 55 numbers each) in its list, one selection line per line, with their
 // ".sel" files. A click on a line shows its statistics ("Stats" down, or while a search runs) or
 // loads it into the number selection.
 class SelectionsListPanel : public QFrame {
@@ -43,11 +43,11 @@ public:
     void AddLine(const QString& line, bool showTab);
     // AddCombiClick: the combination shown on the Combinaisons tab, in its order.
     void AddCombination(const std::vector<int>& numbers);
-    // RxSpinEdit6: line `index` becomes current and shows.
+    // The Sélections tab's index spin: line `index` becomes current and shows.
     void SelectIndex(int index);
 
 signals:
-    // The list's line count and current line (-1 for none), for RxSpinEdit6.
+    // The list's line count and current line (-1 for none), for the Sélections tab's index spin.
     void LinesChanged(int count, int current);
     // "Sel" of the free choice asks to see the Sélections tab.
     void SelectionsTabRequested();
@@ -60,14 +60,14 @@ protected:
 private:
     // The handles on the strip: the panel slides out, or back in.
     void SelectionsPanelClick();
-    void AddAbsoluteClick();    // AdvGlowButton1: add the numbers of absolute priority
-    void DeleteLineClick();     // AdvGlowButton7: delete the current line
-    void EmptyListClick();      // AdvGlowButton3: empty the list
-    void OpenListClick();       // AdvGlowButton4: open a ".sel" file
-    void SaveListClick();       // AdvGlowButton5: save the list
+    void AddAbsoluteClick();    // add the numbers of absolute priority
+    void DeleteLineClick();     // delete the current line
+    void EmptyListClick();      // empty the list
+    void OpenListClick();       // open a ".sel" file
+    void SaveListClick();       // save the list
     void LineClick();           // a line of the list clicked, or made current
-    void StatsButtonClick();    // SpeedButton5 "Stats"
-    void ModeClick();           // AdvGlowButton6 "Mode"
+    void StatsButtonClick();    // "Stats"
+    void ModeClick();           // "Mode"
     void Place();
     void AddOrSelect(const QString& line);
     void AfterLinesChanged();
@@ -81,13 +81,13 @@ private:
     NumberSelectionPanel& m_numberSelection;
     SelectionsTab& m_selectionsTab;
 
-    QListWidget* m_list = nullptr;           // ListBox7: the selections, one line each
-    QLabel* m_currentLineLabel = nullptr;    // Label216: the current line, from 1
-    QLabel* m_lineCountLabel = nullptr;      // Label218: how many lines
-    QLabel* m_outHandle = nullptr;           // Image19: slides the panel out
-    QLabel* m_inHandle = nullptr;            // Image20: slides it back in
-    QLabel* m_titleStrip = nullptr;          // Label208: the title on the strip
-    QToolButton* m_statsButton = nullptr;    // SpeedButton5 "Stats"
+    QListWidget* m_list = nullptr;         // the selections, one line each
+    QLabel* m_currentLineLabel = nullptr;  // the current line, from 1
+    QLabel* m_lineCountLabel = nullptr;    // how many lines
+    QLabel* m_outHandle = nullptr;         // slides the panel out
+    QLabel* m_inHandle = nullptr;          // slides it back in
+    QLabel* m_titleStrip = nullptr;        // the title on the strip
+    QToolButton* m_statsButton = nullptr;  // "Stats"
     QPropertyAnimation* m_slide = nullptr;
     bool m_out = false;
     int m_taillePolice = DesignFontPixels;  // TaillePoliceSelections: the list's size once the start-up has scaled it

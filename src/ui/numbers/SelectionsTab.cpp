@@ -1,4 +1,5 @@
 #include "numbers/SelectionsTab.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include "app/AppTexts.h"
 #include "app/CursorSizes.h"
@@ -33,7 +34,7 @@ using namespace NumbersTexts;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 const QColor Teal(0, 128, 128);
-constexpr int kBottomBar = 34;  // Notebook9
+constexpr int kBottomBar = 34;  // the tool bar
 // The design widths of the columns, stretched to the grid's width.
 constexpr int kWidths[] = {95, 89, 62, 180, 62, 102, 60, 129};
 
@@ -48,7 +49,7 @@ QColor FromRgb(uint32_t rgb) { return QColor(int(rgb >> 16) & 0xFF, int(rgb >> 8
 
 }  // namespace
 
-// Looks, hints and cursor of AdvStringGrid5, worked out at paint time from the cell texts and
+// Looks, hints and cursor of the table, worked out at paint time from the cell texts and
 // the interval in force.
 class SelectionsTab::Hooks final : public StatsTableHooks {
 public:
@@ -90,15 +91,15 @@ private:
 
 SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* parent)
     : QWidget(parent), m_session(session), m_services(services), m_hooks(std::make_unique<Hooks>(*this)) {
-    setObjectName(QStringLiteral("Keno9"));
+    setObjectName(QLatin1String(SelectionsTabNames::Page));
 
     m_selectionText = new QTextEdit(this);
-    m_selectionText->setObjectName(QStringLiteral("RichEdit1"));
+    m_selectionText->setObjectName(QLatin1String(SelectionsTabNames::SelectionText));
     m_selectionText->setReadOnly(true);
     m_selectionText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_selectionText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_intervalLabel = new ShadowLabel(this);
-    m_intervalLabel->setObjectName(QStringLiteral("RxLabel21"));
+    m_intervalLabel->setObjectName(QLatin1String(SelectionsTabNames::IntervalLabel));
     m_intervalLabel->setAlignment(Qt::AlignCenter);
     QFont bold(QStringLiteral("Liberation Sans"));
     bold.setBold(true);
@@ -106,9 +107,9 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     m_intervalLabel->setFont(bold);
 
     m_statsPage = new QWidget(this);
-    m_statsPage->setObjectName(QStringLiteral("Notebook8"));
+    m_statsPage->setObjectName(QLatin1String(SelectionsTabNames::StatsPage));
     m_grid = new StatsTable(m_statsPage);
-    m_grid->setObjectName(QStringLiteral("AdvStringGrid5"));
+    m_grid->setObjectName(QLatin1String(SelectionsTabNames::Grid));
     QStringList headers;
     for (const char* h : SelectionHeaders) headers << Utf8(h);
     m_grid->SetHeaders(headers);
@@ -128,9 +129,9 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     connect(m_grid, &StatsTable::CellDoubleClicked, this, &SelectionsTab::GridDoubleClick);
 
     m_toolBar = new QWidget(m_statsPage);
-    m_toolBar->setObjectName(QStringLiteral("Notebook9"));
+    m_toolBar->setObjectName(QLatin1String(SelectionsTabNames::ToolBar));
     m_comboBoxRNS = new QComboBox(m_toolBar);
-    m_comboBoxRNS->setObjectName(QStringLiteral("ComboBoxRNS"));
+    m_comboBoxRNS->setObjectName(QLatin1String(SelectionsTabNames::ComboBoxRNS));
     m_comboBoxRNS->addItems({Utf8(RatioSimple), Utf8(RatioGraphique)});
     m_comboBoxRNS->setCurrentIndex(1);
     SetHint(m_comboBoxRNS, Utf8(RatioHint));
@@ -140,12 +141,12 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
         ComboBoxRNSChange();
     });
     m_copy = new QPushButton(Utf8(CopyToFreeChoice), m_toolBar);
-    m_copy->setObjectName(QStringLiteral("BitBtnWithColor26"));
+    m_copy->setObjectName(QLatin1String(SelectionsTabNames::Copy));
     SetHint(m_copy, Utf8(CopyToFreeChoiceHint));
     m_copy->setGeometry(156, 5, 170, 24);
     connect(m_copy, &QPushButton::clicked, this, &SelectionsTab::CopyToFreeChoiceClick);
     m_listIndexSpin = new SpinEdit(m_toolBar);
-    m_listIndexSpin->setObjectName(QStringLiteral("RxSpinEdit6"));
+    m_listIndexSpin->setObjectName(QLatin1String(SelectionsTabNames::ListIndexSpin));
     m_services.MenuEdition->Attach(m_listIndexSpin);
     m_listIndexSpin->SetRange(1, 1);
     m_listIndexSpin->SetValue(1);

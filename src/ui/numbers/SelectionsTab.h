@@ -18,10 +18,10 @@ class StartupSequence;
 class StatsTable;
 struct Services;
 
-// The "Sélections" tab (Keno9): the statistics by rank of one selection of numbers over the
+// The "Sélections" tab: the statistics by rank of one selection of numbers over the
 // interval of the combination statistics, the selection itself coloured by the number selection
 // of the Combinaisons tab, the copy into the free choice and the index spin of the selections
-// list. The selection shown lives in the text of RichEdit1, which "Sel" of the board reads.
+// list. The selection shown lives in the text of the selection box, which "Sel" of the board reads.
 class SelectionsTab : public QWidget, public SelectionTextSource {
     Q_OBJECT
 public:
@@ -31,17 +31,17 @@ public:
     QSize minimumSizeHint() const override;
     static QString Caption() { return QStringLiteral("Sélections"); }
 
-    // The check states that colour the numbers (RxCheckListBox1).
+    // The check states that colour the numbers (the number selection's check list).
     void SetNumberSelection(const NumberSelection& selection) { m_selection = &selection; }
     // The start-up selection: 20 to 50 random numbers, with the random tag.
     void BindFirstShow(StartupSequence& seq);
 
-    // Writes RichEdit1, RxLabel21 and the grid for the selection over the current interval.
+    // Writes the selection box, the interval in words and the table for the selection over the current interval.
     void ShowSelectionStats(const std::vector<int>& numbers, bool randomTag);
-    // The selection shown, as RichEdit1 holds it; nothing while none is shown.
+    // The selection shown, as the selection box holds it; nothing while none is shown.
     std::optional<QString> SelectionText() const override;
 
-    // RxSpinEdit6 mirrors the selections list: shown while it has lines, its maximum their count,
+    // The index spin mirrors the selections list: shown while it has lines, its maximum their count,
     // its value the current line + 1 (0: none).
     void ShowListState(int lines, int current);
 
@@ -59,7 +59,7 @@ protected:
 
 private:
     class Hooks;
-    // BitBtnWithColor26: the selection shown goes into the free choice of the board.
+    // Copy: the selection shown goes into the free choice of the board.
     void CopyToFreeChoiceClick();
     // ComboBoxRNS: the selection shown again with the ratio display chosen.
     void ComboBoxRNSChange();
@@ -79,12 +79,12 @@ private:
     std::vector<int> m_numbers;  // the selection shown
     bool m_randomTag = false;
 
-    QTextEdit* m_selectionText = nullptr;    // RichEdit1: the selection shown, coloured
-    ShadowLabel* m_intervalLabel = nullptr;  // RxLabel21: the interval in words
-    QWidget* m_statsPage = nullptr;          // Notebook8: the table and its tool bar
-    QWidget* m_toolBar = nullptr;            // Notebook9: ratio display, copy, index spin
+    QTextEdit* m_selectionText = nullptr;    // the selection shown, coloured
+    ShadowLabel* m_intervalLabel = nullptr;  // the interval in words
+    QWidget* m_statsPage = nullptr;          // the table and its tool bar
+    QWidget* m_toolBar = nullptr;            // ratio display, copy, index spin
     StatsTable* m_grid = nullptr;
     QComboBox* m_comboBoxRNS = nullptr;
     QPushButton* m_copy = nullptr;
-    SpinEdit* m_listIndexSpin = nullptr;     // RxSpinEdit6: the line of the selections list
+    SpinEdit* m_listIndexSpin = nullptr;  // the line of the selections list
 };

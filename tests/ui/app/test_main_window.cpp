@@ -17,6 +17,9 @@
 #include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/SystemesTabNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include <QDialog>
 #include <QDir>
@@ -277,10 +280,16 @@ private slots:
             int wide, small;  // points on a 1920 x 1040 and an 800 x 560 work area, 96 pixels per inch
         };
         const Sizes controls[] = {
-            {ResultatsTabNames::NumberButton(1), 29, 16}, {ResultatsTabNames::LabelDate, 32, 17},
-            {ShellButtonsNames::Theme, 11, 6}, {CombinaisonsTabNames::LowerBoundEdits[0], 20, 11},
-            {"RxLabel21", 25, 13}, {HistoriquesTabNames::HeadingLabel, 23, 12}, {EtudeEcartsTabNames::Title, 25, 13},
-            {"Edit23", 20, 11}, {"CGauge5", 9, 5}, {TKenoMainFormNames::Pages, 18, 10},
+            {ResultatsTabNames::NumberButton(1), 29, 16},
+            {ResultatsTabNames::LabelDate, 32, 17},
+            {ShellButtonsNames::Theme, 11, 6},
+            {CombinaisonsTabNames::LowerBoundEdits[0], 20, 11},
+            {SelectionsTabNames::IntervalLabel, 25, 13},
+            {HistoriquesTabNames::HeadingLabel, 23, 12},
+            {EtudeEcartsTabNames::Title, 25, 13},
+            {BulletinsTabNames::SlipNumberEdit, 20, 11},
+            {SystemesTabNames::FinalisationGauge, 9, 5},
+            {TKenoMainFormNames::Pages, 18, 10},
             {MainStatusBarNames::StatusBar, 16, 9},
         };
         struct Screen {

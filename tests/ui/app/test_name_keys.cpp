@@ -1,3 +1,6 @@
+#include "../../support/ProgramFixture.h"
+#include "../../support/Widgets.h"
+
 #include "analyses/AnalysesTabNames.h"
 #include "app/ControlFontTable.h"
 #include "app/ShellButtonsNames.h"
@@ -8,9 +11,11 @@
 #include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/PointagePageNames.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/JokerPanelNames.h"
+#include "grids/SystemesTabNames.h"
 #include "history/HistoriquesTabNames.h"
-#include "../../support/ProgramFixture.h"
-#include "../../support/Widgets.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
@@ -94,14 +99,26 @@ private slots:
         for (const NominalFont& n : NominalFontSizes()) QVERIFY2(sizes.emplace(n.Name, n.Size).second, qPrintable(n.Name));
         namespace R = ResultatsTabNames;
         const std::pair<QString, int> samples[] = {
-            {ShellButtonsNames::Theme, 5}, {ShellButtonsNames::AboutButton, 6}, {"RBut7", 10},
-            {R::NumberButton(70), 13},     {R::Box(20), 13},                    {R::LabelDate, 14},
-            {BufferListsPanelNames::Gauges[2], 4}, {CombinaisonsTabNames::UpperBoundEdits[7], 9},
-            {CurrentCombPanelNames::Caption, 13},  {"ComboBoxRNS", 6},
-            {AnalysesTabNames::Heading, 12},       {PointagePageNames::CrossLabel, 5},
-            {HistoriquesTabNames::MaxRunFigure, 13}, {EtudeEcartsTabNames::Title, 11}, {"Edit23", 9},
-            {"CGauge5", 4},                {"Label79", 14},                     {R::JokerEdit, 12},
-            {HistoriquesTabNames::BrisesRadio, 5}, {CombinaisonsTabNames::RankEdit, 9},
+            {ShellButtonsNames::Theme, 5},
+            {ShellButtonsNames::AboutButton, 6},
+            {JokerPanelNames::CountButtons[6], 10},
+            {R::NumberButton(70), 13},
+            {R::Box(20), 13},
+            {R::LabelDate, 14},
+            {BufferListsPanelNames::Gauges[2], 4},
+            {CombinaisonsTabNames::UpperBoundEdits[7], 9},
+            {CurrentCombPanelNames::Caption, 13},
+            {SelectionsTabNames::ComboBoxRNS, 6},
+            {AnalysesTabNames::Heading, 12},
+            {PointagePageNames::CrossLabel, 5},
+            {HistoriquesTabNames::MaxRunFigure, 13},
+            {EtudeEcartsTabNames::Title, 11},
+            {BulletinsTabNames::SlipNumberEdit, 9},
+            {SystemesTabNames::FinalisationGauge, 4},
+            {SystemesTabNames::ShownGridLabel, 14},
+            {R::JokerEdit, 12},
+            {HistoriquesTabNames::BrisesRadio, 5},
+            {CombinaisonsTabNames::RankEdit, 9},
         };
         for (const auto& [name, size] : samples) {
             const auto it = sizes.find(name);

@@ -2,6 +2,11 @@
 #include "../../support/PaintedContrast.h"
 #include "../../support/PaintedText.h"
 #include "../../support/Widgets.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/SystemesTabNames.h"
+#include "numbers/NumerosTabNames.h"
+#include "numbers/SelectionsListPanelNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include "app/KenoApplication.h"
 #include "app/Scaling.h"
@@ -147,11 +152,11 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
         // Grid entry of free-choice grids, three numbers ticked.
         Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
         t.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
-        t.Click(t.Child<QPushButton>("SelectGrilles"));
+        t.Click(t.Child<QPushButton>(GrillesPanelNames::EntryButton));
         for (int n : {5, 12, 33}) t.Click(NumberButton(t.tab, n));
         QApplication::processEvents();
         for (int j = 1; j <= 3; ++j) {
-            auto* l = t.Child<QLabel>(QStringLiteral("LabelComb%1").arg(j));
+            auto* l = t.Child<QLabel>(GrillesPanelNames::GrilleNumberLabels[j - 1]);
             texts.push_back({T("numéro coché ") + l->text(), l, Inside(l)});
         }
         {
@@ -163,12 +168,13 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
         auto* systemes = t.w.findChild<SystemesTab*>();
         QVERIFY(systemes);
         t.ShowPage(systemes);
-        auto* empty = Widget<QLabel>(systemes, "Label79");
+        auto* empty = Widget<QLabel>(systemes, SystemesTabNames::ShownGridLabel);
         QCOMPARE(empty->text(), T("Aucun système en mémoire..."));
         texts.push_back({empty->text(), empty, {}});
-        auto* guarantee = Widget<QLabel>(systemes, "RxLabel23");
+        auto* guarantee = Widget<QLabel>(systemes, SystemesTabNames::GuaranteeLabel);
         texts.push_back({guarantee->text(), guarantee, {}});
-        for (const char* group : {"RadioGroup2", "GroupBoxSelectionSysteme", "GroupBoxSystemeMemoire"}) {
+        for (const char* group :
+             {SystemesTabNames::CatalogueSizeGroup, SystemesTabNames::SelectionGroup, SystemesTabNames::MemoryGroup}) {
             auto* g = Widget<QGroupBox>(systemes, group);
             texts.push_back({g->title(), g, TitleArea(g)});
         }
@@ -235,7 +241,7 @@ void TestPaintedTexts::tableHeadersAndSelectionsPaintTheirScaledFonts() {
         // study asked while the tab shows as well.
         QHeaderView* history = Widget<QTableView>(t.h, HistoriquesTabNames::Table)->horizontalHeader();
         t.ShowPage(t.h);
-        QTest::keyClick(Widget<StatsTable>(t.n, "AdvStringGrid1"), Qt::Key_H);
+        QTest::keyClick(Widget<StatsTable>(t.n, NumerosTabNames::NumbersGrid), Qt::Key_H);
         QApplication::processEvents();
         const QList<PaintedTextItem> captions = PaintedTextItems(history->viewport());
         for (int c = 0; c < history->count(); ++c) {
@@ -255,7 +261,7 @@ void TestPaintedTexts::tableHeadersAndSelectionsPaintTheirScaledFonts() {
         t.ShowPage(comb);
         panel->AddCombination({4, 18, 52});
         QTRY_COMPARE(panel->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
-        QListWidget* list = Widget<QListWidget>(panel, "ListBox7");
+        QListWidget* list = Widget<QListWidget>(panel, SelectionsListPanelNames::List);
         const QString line = list->item(0)->text();
         const int designed = MulDivRound(13, ScaleByPercent(e), 100);
         const auto listPixels = [&] {
@@ -263,9 +269,9 @@ void TestPaintedTexts::tableHeadersAndSelectionsPaintTheirScaledFonts() {
             return painted ? QFontInfo(*painted).pixelSize() : 0;
         };
         QCOMPARE(listPixels(), designed);
-        for (int i = 0; i < 2; ++i) Widget<QPushButton>(panel, "AdvGlowButton139")->click();
+        for (int i = 0; i < 2; ++i) Widget<QPushButton>(panel, SelectionsListPanelNames::FontUpButton)->click();
         QCOMPARE(listPixels(), designed + 2);
-        Widget<QPushButton>(panel, "AdvGlowButton141")->click();
+        Widget<QPushButton>(panel, SelectionsListPanelNames::FontResetButton)->click();
         QCOMPARE(listPixels(), designed);
     }
 }
@@ -285,12 +291,12 @@ void TestPaintedTexts::chosenRowsAreOutlinedNotFilled() {
         const char* grid;
         int mode;    // of the Numéros tab, -1 for the Sélections tab
         int column;  // a column painted on the table's own ground
-    } grids[] = {{t.n, "AdvStringGrid1", int(NumbersMode::Numeros), 5},
-                 {t.n, "AdvStringGrid4", int(NumbersMode::Multiplicateurs), 5},
-                 {selections, "AdvStringGrid5", -1, SelGapColumn}};
+    } grids[] = {{t.n, NumerosTabNames::NumbersGrid, int(NumbersMode::Numeros), 5},
+                 {t.n, NumerosTabNames::MultipliersGrid, int(NumbersMode::Multiplicateurs), 5},
+                 {selections, SelectionsTabNames::Grid, -1, SelGapColumn}};
     for (const auto& g : grids) {
         t.ShowPage(g.page);
-        if (g.mode >= 0) Widget<QComboBox>(t.n, "ComboBoxMulti")->setCurrentIndex(g.mode);
+        if (g.mode >= 0) Widget<QComboBox>(t.n, NumerosTabNames::ComboMulti)->setCurrentIndex(g.mode);
         auto* grid = Widget<StatsTable>(g.page, g.grid);
         QApplication::processEvents();
         const int key = grid->Model()->RowAt(1)->Key;

@@ -1,6 +1,7 @@
 #include "draws/FiltrePanelNames.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
+#include "numbers/NumerosTabNames.h"
 
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
@@ -155,10 +156,10 @@ void TestPlacement::numerosTablesShowEveryColumn() {
     NumerosTab* numerosTab = w.Numeros();
     w.Pages()->setCurrentWidget(numerosTab);
     for (const NumbersMode mode : {NumbersMode::Numeros, NumbersMode::Multiplicateurs}) {
-        Widget<QComboBox>(numerosTab, "ComboBoxMulti")->setCurrentIndex(static_cast<int>(mode));
+        Widget<QComboBox>(numerosTab, NumerosTabNames::ComboMulti)->setCurrentIndex(static_cast<int>(mode));
         QCoreApplication::processEvents();
-        StatsTable* table =
-            Widget<StatsTable>(numerosTab, mode == NumbersMode::Numeros ? "AdvStringGrid1" : "AdvStringGrid4");
+        StatsTable* table = Widget<StatsTable>(
+            numerosTab, mode == NumbersMode::Numeros ? NumerosTabNames::NumbersGrid : NumerosTabNames::MultipliersGrid);
         QVERIFY(table->isVisible());
         const int last = NumbersColumnCount - 1;
         for (int c = 0; c <= last; ++c) {

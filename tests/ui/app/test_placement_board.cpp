@@ -2,6 +2,8 @@
 #include "../../support/BoardControls.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/JokerPanelNames.h"
 
 #include "draws/ResultatsTab.h"
 #include "grids/JokerPanel.h"
@@ -44,47 +46,54 @@ private slots:
         // Each mode starts from where the one before left the board.
         const Mode modes[] = {
             {"mode normal", [] { return true; }},
-            {"infos de l'historique", [&] {
+            {"infos de l'historique",
+             [&] {
                  Widget<QCheckBox>(board, BoardHistoryLabelsNames::Infos)->click();
                  return true;
              }},
-            {"choix libre", [&] {
+            {"choix libre",
+             [&] {
                  Widget<QCheckBox>(board, BoardHistoryLabelsNames::Infos)->click();
                  click(Widget<QPushButton>(board, ResultatsTabNames::ReInit));
                  tick();
                  return true;
              }},
-            {"consultation des gains", [&] {
+            {"consultation des gains",
+             [&] {
                  click(Widget<QPushButton>(board, ResultatsTabNames::ReInit));
-                 click(Widget<QPushButton>(board, "Consultation"));
+                 click(Widget<QPushButton>(board, GrillesPanelNames::ConsultationButton));
                  return true;
              }},
-            {"grilles au choix", [&] {
-                 click(Widget<QPushButton>(board, "Consultation"));
+            {"grilles au choix",
+             [&] {
+                 click(Widget<QPushButton>(board, GrillesPanelNames::ConsultationButton));
                  p.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
-                 click(Widget<QPushButton>(board, "SelectGrilles"));
+                 click(Widget<QPushButton>(board, GrillesPanelNames::EntryButton));
                  tick();
                  return true;
              }},
-            {"reçu de jeu", [&] {
+            {"reçu de jeu",
+             [&] {
                  p.f.dialogs.answers.clear();
-                 click(Widget<QPushButton>(board, "NormalMode"));
-                 click(Widget<QPushButton>(board, "SelectGrilles"));
+                 click(Widget<QPushButton>(board, GrillesPanelNames::EndEntryButton));
+                 click(Widget<QPushButton>(board, GrillesPanelNames::EntryButton));
                  tick();
                  return true;
              }},
-            {"nombre de JOKER+", [&] {
-                 click(Widget<QPushButton>(board, "NormalMode"));
+            {"nombre de JOKER+",
+             [&] {
+                 click(Widget<QPushButton>(board, GrillesPanelNames::EndEntryButton));
                  return doorOpen();
              }},
-            {"saisie des JOKER+", [&] {
-                 click(Widget<QRadioButton>(board, "RBut2"));
-                 click(Widget<QPushButton>(board, "Button87"));
+            {"saisie des JOKER+",
+             [&] {
+                 click(Widget<QRadioButton>(board, JokerPanelNames::CountButtons[1]));
+                 click(Widget<QPushButton>(board, JokerPanelNames::ValidateCountButton));
                  return true;
              }},
         };
         placement::Options options;
-        options.sliding << QStringLiteral("Door");
+        options.sliding << QString::fromLatin1(JokerPanelNames::Door);
         for (const Mode& mode : modes) {
             QVERIFY2(mode.enter(), mode.name);
             const QStringList faults = p.Faults(board, options);

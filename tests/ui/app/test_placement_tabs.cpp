@@ -1,5 +1,7 @@
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
+#include "numbers/NumerosTabNames.h"
+#include "numbers/SelectionsListPanelNames.h"
 
 #include "analyses/AnalysesTab.h"
 #include "comblists/CombinaisonsTab.h"
@@ -74,7 +76,7 @@ private slots:
         PlacedWindow p(width, height, theme);
         QVERIFY(p.ready);
         NumerosTab* tab = p.w.Numeros();
-        auto* modes = Widget<QComboBox>(tab, "ComboBoxMulti");
+        auto* modes = Widget<QComboBox>(tab, NumerosTabNames::ComboMulti);
         auto mode = [modes](int m) { return [modes, m] { modes->setCurrentIndex(m); }; };
         CheckViews(p, tab,
                    {{"Numéros", mode(0)}, {"Multiplicateurs", mode(1)}, {"Annonces", mode(2)}, {"Affinités", mode(3)},
@@ -90,7 +92,7 @@ private slots:
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<CombinaisonsTab*>();
         placement::Options options;
-        options.sliding << QStringLiteral("SelectionsPanel") << QLatin1String(CombinaisonsTabNames::OptionsPanel);
+        options.sliding << QString::fromLatin1(SelectionsListPanelNames::Panel) << QStringLiteral(CombinaisonsTabNames::OptionsPanel);
         CheckViews(p, tab,
                    {{"statistiques d'une combinaison de dix numéros",
                      [&] {

@@ -24,6 +24,13 @@
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
 #include "../../support/BoardControls.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/JokerPanelNames.h"
+#include "grids/SystemesTabNames.h"
+#include "numbers/NumberSelectionPanelNames.h"
+#include "numbers/NumerosTabNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -359,10 +366,12 @@ private slots:
         const int size = CustomCursorSize(CursorIndex::Theme, screen.ScreenWidth, screen.ScreenHeight);
         QCOMPARE(theme.pixmap().size(), QSize(size, size));
         QCOMPARE(theme.pixmap().toImage(), ProgramCursors::Get(CursorIndex::Theme).pixmap().toImage());
-        QStringList lists = {"RxCheckListBox1", "RxCheckListBox2", "RxCheckListBox3", "RxCheckListBox4",
-                             "RxCheckListBox5", "RxCheckListBox7_0", "RxCheckListBox7_1", "RxCheckListBoxMidi",
-                             "RxCheckListBoxSoir"};
-        for (int i = 8; i <= 14; ++i) lists << QStringLiteral("RxCheckListBox%1").arg(i);
+        QStringList lists = {
+            NumberSelectionPanelNames::CheckList, BulletinsTabNames::Jours,    SystemesTabNames::SelectionGrid,
+            BulletinsTabNames::Joker[0],          BulletinsTabNames::Joker[1], JokerPanelNames::StakeButtons[0],
+            JokerPanelNames::StakeButtons[1],     BulletinsTabNames::Midi,     BulletinsTabNames::Soir};
+        for (const char* box : BulletinsTabNames::MultiplicateurBoxes) lists << QString::fromLatin1(box);
+        lists << QString::fromLatin1(ResultatsTabNames::MultiplierList);
         for (const QString& name : lists) {
             QWidget* list = nullptr;
             for (QWidget* w : s.f.w.findChildren<QWidget*>(name))
@@ -379,10 +388,10 @@ private slots:
         QVERIFY(s.ready);
         s.f.w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.f.w));
-        auto* index = s.f.w.findChild<QLineEdit*>(QStringLiteral("RxSpinEdit6"));
+        auto* index = s.f.w.findChild<QLineEdit*>(QString::fromLatin1(SelectionsTabNames::ListIndexSpin));
         QVERIFY(index);
-        auto* haut = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), "RxSpinEditDecalageHaut");
-        auto* gauche = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), "RxSpinEditDecalageGauche");
+        auto* haut = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), BulletinsTabNames::DecalageHaut);
+        auto* gauche = Widget<QDoubleSpinBox>(s.f.w.Bulletins(), BulletinsTabNames::DecalageGauche);
         haut->setValue(12.5);
         gauche->setValue(-3);
         const QList<QLineEdit*> fields = {index, haut->findChild<QLineEdit*>(), gauche->findChild<QLineEdit*>()};
@@ -460,8 +469,8 @@ private slots:
     void deleteKeyGuard() {
         ShellWindow s;
         QVERIFY(s.ready);
-        for (const char* name : {ResultatsTabNames::EditTirGlob, "Edit23", "Edit27",
-                                 CombinaisonsTabNames::LowerBoundEdits[0], CombinaisonsTabNames::RankEdit}) {
+        for (const char* name : {ResultatsTabNames::EditTirGlob, BulletinsTabNames::SlipNumberEdit,
+                                 NumberSelectionPanelNames::RandomAbsoluteCountEdit, CombinaisonsTabNames::LowerBoundEdits[0], CombinaisonsTabNames::RankEdit}) {
             auto* edit = s.f.w.findChild<QLineEdit*>(QLatin1String(name));
             QVERIFY2(edit, name);
             const QSignalBlocker quiet(edit);
@@ -498,18 +507,37 @@ private slots:
         QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
         f.w.ShowAtStart();
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
-        QStringList fields = {"Edit26", "Edit1", ResultatsTabNames::EditTirGlob, "Edit24",
-                              BoardHistoryLabelsNames::EditHisto, ResultatsTabNames::EditCL,
-                              "RxSpinEditStats", "RxSpinEditStats2", CombinaisonsTabNames::RankEdit, "Edit27", "Edit28",
-                              BufferListsPanelNames::SubListNumbers[0], BufferListsPanelNames::SubListNumbers[1],
-                              BufferListsPanelNames::SubListNumbers[2], BufferListsPanelNames::PartSizeEdit,
-                              "RxSpinEdit6",
-                              AnalysesTabNames::LowerDrawEdit, AnalysesTabNames::UpperDrawEdit,
-                              GraphesTabNames::UpperDrawEdit, GraphesTabNames::LowerDrawEdit,
-                              PointagePageNames::NumberPageEdit, PointagePageNames::DrawCountEdit,
-                              PointagePageNames::UpperDrawEdit, PointagePageNames::RangeEdit, HistoriquesTabNames::Table,
-                              HistoriquesTabNames::GapToListEdit, HistoriquesTabNames::FocusDrawEdit,
-                              "Edit23", "RxSpinEditDecalageHaut", "RxSpinEditDecalageGauche", "Edit25"};
+        QStringList fields = {JokerPanelNames::OtherCountEdit,
+                              GrillesPanelNames::GrilleNumberEdit,
+                              ResultatsTabNames::EditTirGlob,
+                              GrillesPanelNames::RandomGridCountEdit,
+                              BoardHistoryLabelsNames::EditHisto,
+                              ResultatsTabNames::EditCL,
+                              NumerosTabNames::Lower,
+                              NumerosTabNames::Upper,
+                              CombinaisonsTabNames::RankEdit,
+                              NumberSelectionPanelNames::RandomAbsoluteCountEdit,
+                              NumberSelectionPanelNames::RandomSecondaryCountEdit,
+                              BufferListsPanelNames::SubListNumbers[0],
+                              BufferListsPanelNames::SubListNumbers[1],
+                              BufferListsPanelNames::SubListNumbers[2],
+                              BufferListsPanelNames::PartSizeEdit,
+                              SelectionsTabNames::ListIndexSpin,
+                              AnalysesTabNames::LowerDrawEdit,
+                              AnalysesTabNames::UpperDrawEdit,
+                              GraphesTabNames::UpperDrawEdit,
+                              GraphesTabNames::LowerDrawEdit,
+                              PointagePageNames::NumberPageEdit,
+                              PointagePageNames::DrawCountEdit,
+                              PointagePageNames::UpperDrawEdit,
+                              PointagePageNames::RangeEdit,
+                              HistoriquesTabNames::Table,
+                              HistoriquesTabNames::GapToListEdit,
+                              HistoriquesTabNames::FocusDrawEdit,
+                              BulletinsTabNames::SlipNumberEdit,
+                              BulletinsTabNames::DecalageHaut,
+                              BulletinsTabNames::DecalageGauche,
+                              SystemesTabNames::ShownGridEdit};
         for (const char* edit : CombinaisonsTabNames::LowerBoundEdits) fields << QLatin1String(edit);
         for (const char* edit : CombinaisonsTabNames::UpperBoundEdits) fields << QLatin1String(edit);
         struct Case {
@@ -519,7 +547,8 @@ private slots:
         std::vector<Case> cases;
         for (const QString& name : fields) cases.push_back({name, MenuShown::Programme});
         // The JOKER+ fields of the board and of its entry are masked: neither item, no menu.
-        for (const char* masked : {ResultatsTabNames::JokerEdit, "MaskEdit2Saisie"}) cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
+        for (const char* masked : {ResultatsTabNames::JokerEdit, JokerPanelNames::JokerNumberEdit})
+            cases.push_back({QString::fromLatin1(masked), MenuShown::Aucun});
         EditContextMenu* menu = f.w.EditMenu();
         QStringList wrong;
         for (const Case& c : cases) {
@@ -561,7 +590,7 @@ private slots:
         menu->Prepare(mask);
         QVERIFY(!menu->CopyAction()->isVisible() && !menu->PasteAction()->isVisible());
 
-        auto* spin = s.f.w.findChild<QSpinBox*>(QStringLiteral("Edit26"));
+        auto* spin = s.f.w.findChild<QSpinBox*>(QString::fromLatin1(JokerPanelNames::OtherCountEdit));
         QVERIFY(spin);
         QCOMPARE(EditContextMenu::KindOf(spin), FieldKind::SpinEdit);
         menu->Prepare(spin);

@@ -9,6 +9,7 @@
 #include "grids/SlipPicture.h"
 #include "../../support/HistoriquesWindow.h"
 #include "../../support/PaintedText.h"
+#include "grids/BulletinsTabNames.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -102,17 +103,22 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
          },
          {T("Pagination..."), T("Impression en cours..."), T("Impression page 1..."), T("Impression page 2...")},
          QString()},
-        {"table des écarts", [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); },
-         {T("Impression en cours...")}, done},
+        {"table des écarts",
+         [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); },
+         {T("Impression en cours...")},
+         done},
         {"statistiques de la combinaison",
          [&] {
              QPrinter printer(QPrinter::HighResolution);
              printers.To(printer);
              QVERIFY(comb->Imprimer(printer));
          },
-         {T("Impression en cours...")}, done},
-        {"bulletins", [&] { Widget<QPushButton>(t.w.Bulletins(), "ButtonImprimer")->click(); },
-         {T("Impression en cours...")}, done},
+         {T("Impression en cours...")},
+         done},
+        {"bulletins",
+         [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); },
+         {T("Impression en cours...")},
+         done},
     };
     for (const auto& c : cases) {
         paints.Texts.clear();
@@ -132,7 +138,7 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
     // A hint shown in the status bar takes the place of "Impression terminée".
     t.w.repaint();
     QVERIFY(PaintedTexts(panel).contains(done));
-    auto* printButton = Widget<QPushButton>(t.w.Bulletins(), "ButtonImprimer");
+    auto* printButton = Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer);
     QVERIFY(!printButton->statusTip().isEmpty());
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(printButton, &enter);

@@ -13,6 +13,8 @@
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
+#include "numbers/SelectionsListPanelNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,8 +142,8 @@ private slots:
         QCOMPARE(w.Label(CurrentCombPanelNames::Caption), U("Comb à 3 N:  5 9 12"));
         w.f.w.Pages()->setCurrentIndex(0);
         w.f.w.Pages()->setCurrentWidget(w.tab);
-        QTRY_VERIFY(Widget<QListWidget>(selections, "ListBox7")->hasFocus());
-        QTest::mouseClick(Widget<QLabel>(selections, "Image20"), Qt::LeftButton);
+        QTRY_VERIFY(Widget<QListWidget>(selections, SelectionsListPanelNames::List)->hasFocus());
+        QTest::mouseClick(Widget<QLabel>(selections, SelectionsListPanelNames::InHandle), Qt::LeftButton);
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
         QVERIFY(!selections->IsOut());
         QTRY_VERIFY(main->hasFocus());
@@ -149,7 +151,7 @@ private slots:
 
         auto* sel = w.f.w.findChild<SelectionsTab*>();
         w.f.w.Pages()->setCurrentWidget(sel);
-        QTRY_VERIFY(Widget<QWidget>(sel, "RxSpinEdit6")->hasFocus());
+        QTRY_VERIFY(Widget<QWidget>(sel, SelectionsTabNames::ListIndexSpin)->hasFocus());
     }
 
     void busySortIsRefusedAndNothingMoves() {

@@ -25,6 +25,9 @@
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/BoardControls.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/GrillesPanelNames.h"
+#include "numbers/NumberSelectionPanelNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -320,7 +323,7 @@ private slots:
         // A jump: the draw of the rank's last occurrence on the board, the pair pressed; the user's
         // validated number selection and selections list stay as they were.
         NumberSelectionPanel& numbers = w.tab->SelectionPanel();
-        QPushButton* select = Widget<QPushButton>(numbers, "ButtonSelect");
+        QPushButton* select = Widget<QPushButton>(numbers, NumberSelectionPanelNames::ButtonSelect);
         select->click();
         numbers.ButtonDecocherClick();
         for (int n : {9, 10})
@@ -384,7 +387,7 @@ private slots:
         QVERIFY(w.f.session.Board().ModeGains);
         QVERIFY(w.f.session.Board().ModeChoixLibre);
         QCOMPARE(store.Grilles.Count(), 1);
-        QVERIFY(Widget<QPushButton>(&w.f.w, "ButtonSauverGrilles")->isEnabled());
+        QVERIFY(Widget<QPushButton>(&w.f.w, GrillesPanelNames::SaveButton)->isEnabled());
 
         // "Copier vers Bulletins": the selected lines, in their order.
         QItemSelectionModel* selection = w.ListBox()->selectionModel();
@@ -441,8 +444,8 @@ private slots:
         QCOMPARE(store.GrillesChoix.Count(), 2);
         QVERIFY(w.f.session.Board().ChoixLibreOuvert && !w.f.session.Board().ModeGains);
         QVERIFY(NumberButton(board, 7)->isChecked());
-        QVERIFY(Widget<QPushButton>(&w.f.w, "ButtonSauverGrilles")->isEnabled());
-        QCOMPARE(Widget<TUpDown>(slips, "UpDown21")->Max(), 1);
+        QVERIFY(Widget<QPushButton>(&w.f.w, GrillesPanelNames::SaveButton)->isEnabled());
+        QCOMPARE(Widget<TUpDown>(slips, BulletinsTabNames::SlipNumberUpDown)->Max(), 1);
         w.f.w.Pages()->setCurrentWidget(slips);
         const BulletinsState& b = w.f.session.Bulletins();
         QCOMPARE(b.NbGrillesBulletins(), 2);
@@ -453,7 +456,7 @@ private slots:
         QTest::mouseClick(Widget<QPushButton>(board, ResultatsTabNames::ReInit), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ChoixLibreOuvert);
         w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};  // enter, a receipt
-        QTest::mouseClick(Widget<QPushButton>(&w.f.w, "SelectGrilles"), Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(&w.f.w, GrillesPanelNames::EntryButton), Qt::LeftButton);
         QVERIFY(!w.f.session.Board().ModeNormal && !w.f.session.Board().ModeChoixLibre);
         const GrilleList recu = store.Grilles;
         w.f.w.Pages()->setCurrentWidget(w.tab);

@@ -20,6 +20,7 @@
 #include "app/DialogService.h"
 #include "../../support/CombinaisonsWindow.h"
 #include "../../support/PaintedText.h"
+#include "numbers/NumberSelectionPanelNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -275,7 +276,7 @@ private slots:
         w.tab->ShowCombBounds();
         w.ChooseKind(1);
         NumberSelectionPanel& panel = w.tab->SelectionPanel();
-        auto* select = Widget<QPushButton>(panel, "ButtonSelect");
+        auto* select = Widget<QPushButton>(panel, NumberSelectionPanelNames::ButtonSelect);
         NumberCheckList* checks = panel.CheckList();
         auto tick = [&](int n) {  // unchecked -> grey -> green
             for (int i = 0; i < 2; ++i) QTest::mouseClick(checks, Qt::LeftButton, {}, checks->CellRect(n).center());

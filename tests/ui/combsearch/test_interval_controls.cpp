@@ -14,6 +14,8 @@
 #include "combsearch/TChoixIntervalleNames.h"
 #include "combsearch/TTriEcartAvanceBoxNames.h"
 #include "../../support/CombinaisonsWindow.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/SystemesTabNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -339,10 +341,10 @@ private slots:
         QVERIFY(w.ready);
         auto* button89 = Widget<QPushButton>(w.f.w, ImportButtonsNames::ImportGrillesButton);
         auto* group12 = Widget<QWidget>(w.f.w, ImportButtonsNames::SizeGroup);
-        auto* group2 = Widget<QWidget>(w.f.w, "GroupBox2");
-        auto* button84 = Widget<QPushButton>(w.f.w, "Button84");
+        auto* group2 = Widget<QWidget>(w.f.w, GrillesPanelNames::RandomSizeGroup);
+        auto* systemeImport = Widget<QPushButton>(w.f.w, SystemesTabNames::ImportToStatsButton);
         // Its caption is written like the plain buttons of the board around it.
-        for (const char* name : {"ButtonAleatoire", ResultatsTabNames::DeSelect}) {
+        for (const char* name : {GrillesPanelNames::RandomGridsButton, ResultatsTabNames::DeSelect}) {
             auto* neighbour = Widget<QPushButton>(w.f.w, name);
             const QFontInfo mine(button89->font()), theirs(neighbour->font());
             QCOMPARE(mine.family(), theirs.family());
@@ -354,7 +356,7 @@ private slots:
         QVERIFY(Widget<QRadioButton>(w.f.w, ImportButtonsNames::SizeButtons[4])->isChecked());
         button89->click();
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoGrille));
-        button84->click();
+        systemeImport->click();
         QCOMPARE(w.f.dialogs.calls.back().instruction, U(CombSearchTexts::ImportNoSysteme));
         QVERIFY(!w.Engine().Busy());
 
@@ -371,25 +373,25 @@ private slots:
             {"grilles au choix",
              [&] {
                  w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
-                 click("SelectGrilles");
+                 click(GrillesPanelNames::EntryButton);
              },
              true, true},
-            {"plus aucune grille", [&] { click("SupprGrille"); }, true, false},
+            {"plus aucune grille", [&] { click(GrillesPanelNames::DeleteGrilleButton); }, true, false},
             {"une grille ajoutée",
              [&] {
                  w.f.dialogs.answers = {DialogResult::Premier};
-                 click("AddGrille");
+                 click(GrillesPanelNames::AddGrilleButton);
              },
              true, true},
-            {"de nouveau plus aucune grille", [&] { click("SupprGrille"); }, true, false},
-            {"fin de la saisie", [&] { click("NormalMode"); }, false, true},
+            {"de nouveau plus aucune grille", [&] { click(GrillesPanelNames::DeleteGrilleButton); }, true, false},
+            {"fin de la saisie", [&] { click(GrillesPanelNames::EndEntryButton); }, false, true},
             {"reçu de jeu",
              [&] {
                  w.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
-                 click("SelectGrilles");
+                 click(GrillesPanelNames::EntryButton);
              },
              false, true},
-            {"fin du reçu", [&] { click("NormalMode"); }, false, true},
+            {"fin du reçu", [&] { click(GrillesPanelNames::EndEntryButton); }, false, true},
         };
         for (const Step& step : steps) {
             step.act();

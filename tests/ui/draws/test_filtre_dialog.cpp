@@ -10,6 +10,7 @@
 #include "widgets/SpinEdit.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/Widgets.h"
+#include "numbers/NumerosTabNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,8 +101,8 @@ private slots:
         // "Entier", "Numéros" (the Numéros tab's spins) and "Combinaisons" (the interval of the
         // combination statistics, whatever the list in memory holds).
         NumerosTab* numeros = g.w.Numeros();
-        Widget<SpinEdit>(numeros, "RxSpinEditStats2")->setText(QStringLiteral("50"));
-        Widget<SpinEdit>(numeros, "RxSpinEditStats")->setText(QStringLiteral("20"));
+        Widget<SpinEdit>(numeros, NumerosTabNames::Upper)->setText(QStringLiteral("50"));
+        Widget<SpinEdit>(numeros, NumerosTabNames::Lower)->setText(QStringLiteral("20"));
         g.f.session.Draws().TirageInf = 30;
         g.f.session.Draws().TirageSup = 70;
         g.f.session.ListesComb().ListeComb.SetInterval({12, 64});

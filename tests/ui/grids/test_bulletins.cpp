@@ -7,6 +7,8 @@
 #include "grids/BulletinsTab.h"
 #include "grids/SlipPicture.h"
 #include "../../support/GrillesWindow.h"
+#include "grids/BulletinsTabNames.h"
+#include "grids/GrillesPanelNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,22 +53,15 @@ struct SlipsWindow : GrillesWindow {
     }
     BulletinsState& State() { return f.session.Bulletins(); }
     // Position k (0..5) of the slip shown: its picture and its "Multiplicateur" box.
-    QLabel* SlipPicture(int k) const {
-        static const char* const names[6] = {"Image3", "Image9", "Image10", "Image11", "Image12", "Image23"};
-        return Widget<QLabel>(b, names[k]);
-    }
+    QLabel* SlipPicture(int k) const { return Widget<QLabel>(b, BulletinsTabNames::Images[k]); }
     QCheckBox* MultiplicateurBox(int k) const {
-        static const char* const names[6] = {"RxCheckListBox8",  "RxCheckListBox9",  "RxCheckListBox10",
-                                             "RxCheckListBox11", "RxCheckListBox12", "RxCheckListBox14"};
-        return Widget<QCheckBox>(b, names[k]);
+        return Widget<QCheckBox>(b, BulletinsTabNames::MultiplicateurBoxes[k]);
     }
     GrilleList& Shown() { return GrillesBulletins(f.session.Grilles(), f.session.Board()); }
     void Slip(const QString& text) {
-        Widget<QLineEdit>(b, "Edit23")->selectAll();
-        if (text.isEmpty())
-            Widget<QLineEdit>(b, "Edit23")->clear();
-        else
-            QTest::keyClicks(Widget<QLineEdit>(b, "Edit23"), text);
+        Widget<QLineEdit>(b, BulletinsTabNames::SlipNumberEdit)->selectAll();
+        if (text.isEmpty()) Widget<QLineEdit>(b, BulletinsTabNames::SlipNumberEdit)->clear();
+        else QTest::keyClicks(Widget<QLineEdit>(b, BulletinsTabNames::SlipNumberEdit), text);
     }
     static bool Checked(QListWidget* list, int row) { return list->item(row)->checkState() == Qt::Checked; }
     static void Toggle(QListWidget* list, int row) {
@@ -96,12 +91,12 @@ private slots:
         QVERIFY(g.ready);
         QCOMPARE(g.State().NbGrillesBulletins(), 7);
         QCOMPARE(g.State().NbBulletins(), 2);
-        QCOMPARE(Widget<TUpDown>(g.b, "UpDown21")->Max(), 2);
+        QCOMPARE(Widget<TUpDown>(g.b, BulletinsTabNames::SlipNumberUpDown)->Max(), 2);
         const QImage blank = BlankSlipPicture(g.f.session.Parametres().StakeTable);
         for (int k = 0; k < 6; ++k) QVERIFY(g.b->SlipImage(k) != blank);
 
         g.Slip("2");
-        QCOMPARE(Widget<QLineEdit>(g.b, "Edit23")->text(), QString("2"));
+        QCOMPARE(Widget<QLineEdit>(g.b, BulletinsTabNames::SlipNumberEdit)->text(), QString("2"));
         QVERIFY(g.b->SlipImage(0) == DrawSlipImage(g.Shown()[6], g.f.session.Parametres().StakeTable, 3));
         for (int k = 1; k < 6; ++k) {
             QVERIFY2(g.b->SlipImage(k) == blank, qPrintable(QString::number(k)));
@@ -113,13 +108,13 @@ private slots:
         } clamps[] = {{"9", "2"}, {"0", "1"}, {"", "1"}, {"2", "2"}};
         for (const auto& c : clamps) {
             g.Slip(QString::fromLatin1(c.typed));
-            QCOMPARE(Widget<QLineEdit>(g.b, "Edit23")->text(), QString::fromLatin1(c.shown));
+            QCOMPARE(Widget<QLineEdit>(g.b, BulletinsTabNames::SlipNumberEdit)->text(), QString::fromLatin1(c.shown));
         }
 
         // Fewer grids: slip 2 no longer exists, slip 1 is shown; no grid: six blank pictures.
         g.b->SlipCountsChanged(SlipCountsOfList(4));
-        QCOMPARE(Widget<QLineEdit>(g.b, "Edit23")->text(), QString("1"));
-        QCOMPARE(Widget<TUpDown>(g.b, "UpDown21")->Max(), 1);
+        QCOMPARE(Widget<QLineEdit>(g.b, BulletinsTabNames::SlipNumberEdit)->text(), QString("1"));
+        QCOMPARE(Widget<TUpDown>(g.b, BulletinsTabNames::SlipNumberUpDown)->Max(), 1);
         g.b->SlipCountsChanged(SlipCountsOfList(0));
         for (int k = 0; k < 6; ++k) QVERIFY(g.b->SlipImage(k) == blank);
     }
@@ -165,7 +160,7 @@ private slots:
     void optionsOfASlip() {
         SlipsWindow g(Numbered(13));
         QVERIFY(g.ready);
-        QListWidget* jours = Widget<QListWidget>(g.b, "RxCheckListBox2");
+        QListWidget* jours = Widget<QListWidget>(g.b, BulletinsTabNames::Jours);
         QVERIFY(SlipsWindow::Checked(jours, 0));
         SlipsWindow::Toggle(jours, 7);  // "14"
         QCOMPARE(g.State().Jours(1), 8);
@@ -173,11 +168,11 @@ private slots:
         SlipsWindow::Toggle(jours, 7);  // unchecking the checked item keeps it
         QVERIFY(SlipsWindow::Checked(jours, 7));
         QCOMPARE(g.State().Jours(1), 8);
-        SlipsWindow::Toggle(Widget<QListWidget>(g.b, "RxCheckListBoxSoir"), 0);
+        SlipsWindow::Toggle(Widget<QListWidget>(g.b, BulletinsTabNames::Soir), 0);
         QVERIFY(g.State().Soir(1));
         QVERIFY(!g.State().Midi(1));
 
-        QListWidget* j1 = Widget<QListWidget>(g.b, "RxCheckListBox4");
+        QListWidget* j1 = Widget<QListWidget>(g.b, BulletinsTabNames::Joker[0]);
         const int before = g.Infos();
         SlipsWindow::Toggle(j1, 2);  // "+ou-1" before a stake
         QCOMPARE(g.Infos(), before + 1);
@@ -199,24 +194,24 @@ private slots:
             QCOMPARE(g.Joker(j1), s.shown);
             QCOMPARE(g.State().Joker1(1), s.value);
         }
-        SlipsWindow::Toggle(Widget<QListWidget>(g.b, "RxCheckListBox5"), 1);
+        SlipsWindow::Toggle(Widget<QListWidget>(g.b, BulletinsTabNames::Joker[1]), 1);
         QCOMPARE(g.State().Joker2(1), 1);
 
         // Slip 2 has its own options; slip 1 shows its own again.
         g.Slip("2");
         QVERIFY(SlipsWindow::Checked(jours, 0));
-        QVERIFY(!SlipsWindow::Checked(Widget<QListWidget>(g.b, "RxCheckListBoxSoir"), 0));
-        QCOMPARE(g.Joker(Widget<QListWidget>(g.b, "RxCheckListBox5")), (JokerChecks{false, false, false}));
+        QVERIFY(!SlipsWindow::Checked(Widget<QListWidget>(g.b, BulletinsTabNames::Soir), 0));
+        QCOMPARE(g.Joker(Widget<QListWidget>(g.b, BulletinsTabNames::Joker[1])), (JokerChecks{false, false, false}));
         g.Slip("1");
         QVERIFY(SlipsWindow::Checked(jours, 7));
-        QVERIFY(SlipsWindow::Checked(Widget<QListWidget>(g.b, "RxCheckListBoxSoir"), 0));
-        QCOMPARE(g.Joker(Widget<QListWidget>(g.b, "RxCheckListBox5")), (JokerChecks{false, true, false}));
+        QVERIFY(SlipsWindow::Checked(Widget<QListWidget>(g.b, BulletinsTabNames::Soir), 0));
+        QCOMPARE(g.Joker(Widget<QListWidget>(g.b, BulletinsTabNames::Joker[1])), (JokerChecks{false, true, false}));
 
         // "J+" and "T" give slip 1's choices to every slip; "Tous les abonnements" the days.
-        Widget<QPushButton>(g.b, "Button79")->click();
-        Widget<QPushButton>(g.b, "Button90")->click();
-        Widget<QComboBox>(g.b, "ComboBox4")->setCurrentIndex(6);
-        Widget<QPushButton>(g.b, "Button72")->click();
+        Widget<QPushButton>(g.b, BulletinsTabNames::CopyJokersButton)->click();
+        Widget<QPushButton>(g.b, BulletinsTabNames::CopyTiragesButton)->click();
+        Widget<QComboBox>(g.b, BulletinsTabNames::AllJoursCombo)->setCurrentIndex(6);
+        Widget<QPushButton>(g.b, BulletinsTabNames::ApplyJoursButton)->click();
         for (int s = 1; s <= 3; ++s) {
             QCOMPARE(g.State().Joker2(s), 1);
             QVERIFY(g.State().Soir(s));
@@ -241,9 +236,9 @@ private slots:
         QCOMPARE(g.Shown()[2].StakeCode, 3.0);
 
         // "Toutes les mises" 5 EUROS: each grid keeps its option (101 -> 105).
-        QCOMPARE(Widget<QComboBox>(g.b, "ComboBox5")->itemText(3), QString("5 EUROS"));
-        Widget<QComboBox>(g.b, "ComboBox5")->setCurrentIndex(3);
-        Widget<QPushButton>(g.b, "Button74")->click();
+        QCOMPARE(Widget<QComboBox>(g.b, BulletinsTabNames::AllStakesCombo)->itemText(3), QString("5 EUROS"));
+        Widget<QComboBox>(g.b, BulletinsTabNames::AllStakesCombo)->setCurrentIndex(3);
+        Widget<QPushButton>(g.b, BulletinsTabNames::ApplyStakeButton)->click();
         QCOMPARE(g.Shown()[0].StakeCode, 15.0);
         QCOMPARE(g.Shown()[1].StakeCode, 105.0);
         QCOMPARE(g.Shown()[3].StakeCode, 5.0);
@@ -254,7 +249,7 @@ private slots:
         QVERIFY(!g.MultiplicateurBox(0)->isChecked());
         g.MultiplicateurBox(3)->click();  // no grid there: nothing changes, the box stays unchecked
         QVERIFY(!g.MultiplicateurBox(3)->isChecked());
-        Widget<QPushButton>(g.b, "Button88")->click();
+        Widget<QPushButton>(g.b, BulletinsTabNames::CopyMultiplicateursButton)->click();
         QCOMPARE(g.Shown()[0].StakeCode, 5.0);   // slip 1 position 0: option M dropped, stake kept
         QCOMPARE(g.Shown()[1].StakeCode, 105.0);  // untouched
         QCOMPARE(g.Shown()[2].StakeCode, 5.0);
@@ -272,16 +267,18 @@ private slots:
         std::sort(gagnante.begin(), gagnante.end());
         QVERIFY(g.p->ImportGrilles(List({Grille(1, perdue), Grille(1, gagnante)})));
         QVERIFY(g.Board().ModeGains && g.Board().ModeChoixLibre);
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
-        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
-        const QString miseAvant = g.Child<QLabel>("LabelMiseF")->text(), gainAvant = g.Child<QLabel>("LabelGainF")->text();
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("2"));
+        QVERIFY(!g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
+        const QString miseAvant = g.Child<QLabel>(GrillesPanelNames::StakeLabel)->text(),
+                      gainAvant = g.Child<QLabel>(GrillesPanelNames::GainLabel)->text();
         const size_t sons = g.f.sounds.played.size();
 
         QCOMPARE(g.w.Pages()->currentWidget(), g.b);
-        Widget<QComboBox>(g.b, "ComboBox5")->setCurrentIndex(3);  // 5 EUROS
-        Widget<QPushButton>(g.b, "Button74")->click();
-        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
-        const QString miseApres = g.Child<QLabel>("LabelMiseF")->text(), gainApres = g.Child<QLabel>("LabelGainF")->text();
+        Widget<QComboBox>(g.b, BulletinsTabNames::AllStakesCombo)->setCurrentIndex(3);  // 5 EUROS
+        Widget<QPushButton>(g.b, BulletinsTabNames::ApplyStakeButton)->click();
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
+        const QString miseApres = g.Child<QLabel>(GrillesPanelNames::StakeLabel)->text(),
+                      gainApres = g.Child<QLabel>(GrillesPanelNames::GainLabel)->text();
         QVERIFY(miseApres.startsWith("5 "));
         QVERIFY(miseApres != miseAvant);
         QVERIFY(gainApres != gainAvant);
@@ -289,16 +286,17 @@ private slots:
 
         // Leaving and entering the consultation again copies the chosen grids anew.
         g.w.Pages()->setCurrentWidget(g.tab);
-        g.Click(g.Child<QPushButton>("Consultation"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
         QVERIFY(!g.Board().ModeGains);
-        g.Click(g.Child<QPushButton>("Consultation"));
-        QVERIFY(g.Board().ModeGains && g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
-        QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), miseApres);
-        QCOMPARE(g.Child<QLabel>("LabelGainF")->text(), gainApres);
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
+        QVERIFY(g.Board().ModeGains && g.Child<QRadioButton>(GrillesPanelNames::ChoixSourceRadio)->isChecked());
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("2"));
+        QCOMPARE(g.Child<QLabel>(GrillesPanelNames::StakeLabel)->text(), miseApres);
+        QCOMPARE(g.Child<QLabel>(GrillesPanelNames::GainLabel)->text(), gainApres);
         g.TypeGrille("1");
-        QCOMPARE(g.Child<QLabel>("LabelMiseF")->text(), miseApres);
-        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible() && g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        QCOMPARE(g.Child<QLabel>(GrillesPanelNames::StakeLabel)->text(), miseApres);
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isVisible() &&
+                g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
         g.w.Pages()->setCurrentWidget(g.b);
         const std::vector<double>& stakes = g.f.session.Parametres().StakeTable;
         QVERIFY(g.b->SlipImage(0) == DrawSlipImage(Grille(5, perdue), stakes, 3));
@@ -307,7 +305,7 @@ private slots:
         // A multiplier box changes them as well.
         g.MultiplicateurBox(0)->click();
         g.w.Pages()->setCurrentWidget(g.tab);
-        QVERIFY(g.Child<QLabel>("LabelMiseF")->text().endsWith(" (M)"));
+        QVERIFY(g.Child<QLabel>(GrillesPanelNames::StakeLabel)->text().endsWith(" (M)"));
 
         const auto line = [](int code, const std::vector<int>& numbers) {
             QByteArray l = QByteArray::number(code) + ' ' + QByteArray::number(int(numbers.size()));
@@ -317,11 +315,11 @@ private slots:
         const QByteArray expected = "2\r\n" + line(15, perdue) + line(5, gagnante);
         QTemporaryDir dir;
         g.f.fileDialogs.answers = {dir.filePath("mises.grl")};
-        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::SaveButton));
         QFile saved(dir.filePath("mises.grl"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), expected);
-        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        QVERIFY(!g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
 
         g.f.session.RedemarrageDemande = true;
         g.w.close();
@@ -340,17 +338,17 @@ private slots:
         MainWindowFixture f(&settings);
         QVERIFY(f.w.FormCreate());
         BulletinsTab* b = f.w.Bulletins();
-        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageHaut")->value(), 1.5);
-        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageHaut")->text(), QString("1,5"));
-        QVERIFY(!Widget<QPushButton>(b, "ButtonSauverParams")->isEnabled());
-        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageGauche")->minimum(), -200.0);
-        QCOMPARE(Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageGauche")->maximum(), 200.0);
+        QCOMPARE(Widget<QDoubleSpinBox>(b, BulletinsTabNames::DecalageHaut)->value(), 1.5);
+        QCOMPARE(Widget<QDoubleSpinBox>(b, BulletinsTabNames::DecalageHaut)->text(), QString("1,5"));
+        QVERIFY(!Widget<QPushButton>(b, BulletinsTabNames::SauverParams)->isEnabled());
+        QCOMPARE(Widget<QDoubleSpinBox>(b, BulletinsTabNames::DecalageGauche)->minimum(), -200.0);
+        QCOMPARE(Widget<QDoubleSpinBox>(b, BulletinsTabNames::DecalageGauche)->maximum(), 200.0);
 
-        Widget<QDoubleSpinBox>(b, "RxSpinEditDecalageGauche")->setValue(-2.3);
-        QVERIFY(Widget<QPushButton>(b, "ButtonSauverParams")->isEnabled());
+        Widget<QDoubleSpinBox>(b, BulletinsTabNames::DecalageGauche)->setValue(-2.3);
+        QVERIFY(Widget<QPushButton>(b, BulletinsTabNames::SauverParams)->isEnabled());
         QCOMPARE(f.session.Bulletins().DecalageGauche, -2.3);
-        Widget<QPushButton>(b, "ButtonSauverParams")->click();
-        QVERIFY(!Widget<QPushButton>(b, "ButtonSauverParams")->isEnabled());
+        Widget<QPushButton>(b, BulletinsTabNames::SauverParams)->click();
+        QVERIFY(!Widget<QPushButton>(b, BulletinsTabNames::SauverParams)->isEnabled());
         const Settings saved = Settings::Load(f.session.Dossiers().SettingsFile());
         QCOMPARE(saved.DecalageHaut, 1.5);
         QCOMPARE(saved.DecalageGauche, -2.3);
@@ -375,7 +373,7 @@ private slots:
             choice.from = c.from;
             choice.to = c.to;
             const int infos = g.Infos();
-            Widget<QPushButton>(g.b, "ButtonImprimer")->click();
+            Widget<QPushButton>(g.b, BulletinsTabNames::Imprimer)->click();
             QCOMPARE(g.Infos(), infos);
             QFile pdf(choice.path);
             QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -391,7 +389,7 @@ private slots:
 
         choice.path = dir.filePath(QStringLiteral("absent/bulletins.pdf"));
         choice.from = choice.to = 0;
-        Widget<QPushButton>(g.b, "ButtonImprimer")->click();
+        Widget<QPushButton>(g.b, BulletinsTabNames::Imprimer)->click();
         QCOMPARE(g.LastInfo(), QString::fromUtf8(BulletinTexts::ImpressionImpossible));
         QVERIFY(!QFile::exists(choice.path));
         QCOMPARE(panel0->text(), QString());

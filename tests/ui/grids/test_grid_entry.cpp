@@ -7,6 +7,8 @@
 #include "draws/DrawDates.h"
 #include "grids/JokerPanel.h"
 #include "../../support/BoardControls.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/JokerPanelNames.h"
 
 #include <QDateEdit>
 
@@ -51,7 +53,7 @@ QString Differences(const BoardLook& a, const BoardLook& b) {
 // "&Sélection" answered OK, then Non (free choice) or Oui (receipt).
 void Enter(GrillesWindow& g, bool recu) {
     g.f.dialogs.answers = {DialogResult::Premier, recu ? DialogResult::Premier : DialogResult::Second};
-    g.Click(g.Child<QPushButton>("SelectGrilles"));
+    g.Click(g.Child<QPushButton>(GrillesPanelNames::EntryButton));
 }
 
 void Tick(GrillesWindow& g, std::initializer_list<int> numbers) {
@@ -126,25 +128,28 @@ private slots:
             QCOMPARE(g.Pressed(), NumberMask());
             QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::DrawnPanel)->isVisible() && !Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->isVisible());
             QVERIFY(!Widget<QToolButton>(g.tab, ResultatsTabNames::Communs)->isVisible() && !Widget<QPushButton>(g.tab, ResultatsTabNames::ReInit)->isVisible());
-            QVERIFY(!g.Child<QPushButton>("Consultation")->isVisible() && !g.Child<QPushButton>("SelectGrilles")->isVisible());
-            QVERIFY(Widget<QPushButton>(g.tab, ResultatsTabNames::DeSelect)->isVisible() && g.Child<QPushButton>("NormalMode")->isVisible());
-            QCOMPARE(g.Child<QPushButton>("ButtonAleatoire")->isVisible(), !c.recu);
-            QCOMPARE(g.Child<QLabel>("LabelSelection")->text(), QString::fromUtf8(c.recu ? "Reçu de Jeu" : "Grilles au choix"));
+            QVERIFY(!g.Child<QPushButton>(GrillesPanelNames::ConsultationButton)->isVisible() &&
+                    !g.Child<QPushButton>(GrillesPanelNames::EntryButton)->isVisible());
+            QVERIFY(Widget<QPushButton>(g.tab, ResultatsTabNames::DeSelect)->isVisible() &&
+                    g.Child<QPushButton>(GrillesPanelNames::EndEntryButton)->isVisible());
+            QCOMPARE(g.Child<QPushButton>(GrillesPanelNames::RandomGridsButton)->isVisible(), !c.recu);
+            QCOMPARE(g.Child<QLabel>(GrillesPanelNames::EntryTitleLabel)->text(),
+                     QString::fromUtf8(c.recu ? "Reçu de Jeu" : "Grilles au choix"));
             for (int n = 1; n <= 70; ++n) QVERIFY(NumberButton(g.tab, n)->isEnabled());
             if (c.withGrid) Tick(g, {2, 9, 70});
-            g.Click(g.Child<QPushButton>("NormalMode"));
+            g.Click(g.Child<QPushButton>(GrillesPanelNames::EndEntryButton));
             if (c.recu && c.withGrid) {  // no JOKER+ number, the date of the draw shown
-                g.Click(g.Child<QRadioButton>("RButNonParticipant"));
-                g.Click(g.Child<QPushButton>("Button87"));
+                g.Click(g.Child<QRadioButton>(JokerPanelNames::NonParticipant));
+                g.Click(g.Child<QPushButton>(JokerPanelNames::ValidateCountButton));
                 Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->setDate(*IntToDate(g.Draw(99).Date));
-                g.Click(g.Child<QPushButton>("ButtonValiderJack"));
+                g.Click(g.Child<QPushButton>(JokerPanelNames::ValiderJack));
             }
 
             QVERIFY2(!g.f.session.Saisie().IsOn(), c.name);
             BoardLook after = LookOf(g);
             // New chosen grids are to be saved: the one change the mode leaves.
-            QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled(), c.withGrid && !c.recu);
-            after.controls[QStringLiteral("ButtonSauverGrilles")].second = false;
+            QCOMPARE(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled(), c.withGrid && !c.recu);
+            after.controls[QString::fromLatin1(GrillesPanelNames::SaveButton)].second = false;
             QVERIFY2(after == before, qPrintable(QString::fromUtf8(c.name) + QStringLiteral(" : ") + Differences(before, after)));
             QVERIFY(Widget<QToolButton>(g.tab, ResultatsTabNames::Communs)->isChecked());
             const GrilleList& kept = c.recu ? g.Store().GrillesRecu : g.Store().GrillesChoix;
@@ -161,8 +166,8 @@ private slots:
         g.Click(NumberButton(g.tab, 11));
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Pas plus de 10 numéros pour une combinaison..."));
         QVERIFY(!NumberButton(g.tab, 11)->isChecked());
-        QCOMPARE(g.Child<QLabel>("LabelNumComb")->text(), QString("10"));
-        QCOMPARE(g.Child<QLabel>("LabelComb10")->text(), QString("10"));
+        QCOMPARE(g.Child<QLabel>(GrillesPanelNames::NumberCountLabel)->text(), QString("10"));
+        QCOMPARE(g.Child<QLabel>(GrillesPanelNames::GrilleNumberLabels[9])->text(), QString("10"));
     }
 
     // The grid number moves only once the grid being entered has 2 numbers; the stake of each grid,
@@ -173,31 +178,34 @@ private slots:
         const GrilleList choix = List({Grille(105, {1, 2}), Grille(12, {3, 4, 5})});
         g.Store().GrillesChoix = choix;
         Enter(g, false);
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));
-        g.Click(g.Child<TUpDown>("UpDown1")->Down());
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));  // refused without a word
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("3"));
+        g.Click(g.Child<TUpDown>(GrillesPanelNames::GrilleNumberUpDown)->Down());
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(),
+                 QString("3"));  // refused without a word
         g.TypeGrille("1");
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Il faut cocher au moins deux numéros..."));
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("3"));
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("3"));
 
         g.Click(g.StakeButton(3));  // 5 for the new grid
         Tick(g, {60, 61});
-        g.Click(g.Child<TUpDown>("UpDown1")->Down());
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        g.Click(g.Child<TUpDown>(GrillesPanelNames::GrilleNumberUpDown)->Down());
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({3, 4, 5}));
-        QVERIFY(g.Child<QCheckBox>("CheckBox6")->isChecked() && g.StakeButton(1)->isChecked());
-        QCOMPARE(g.Child<QLabel>("LabelComb3")->text(), QString("5"));
-        g.Click(g.Child<TUpDown>("UpDown1")->Down());
-        QVERIFY(!g.Child<QCheckBox>("CheckBox6")->isChecked() && g.StakeButton(3)->isChecked());
-        g.Click(g.Child<TUpDown>("UpDown1")->Up());
-        g.Click(g.Child<TUpDown>("UpDown1")->Up());
-        g.Click(g.Child<TUpDown>("UpDown1")->Down());
-        g.Click(g.Child<QPushButton>("NormalMode"));
+        QVERIFY(g.Child<QCheckBox>(GrillesPanelNames::MultiplicateurCheck)->isChecked() &&
+                g.StakeButton(1)->isChecked());
+        QCOMPARE(g.Child<QLabel>(GrillesPanelNames::GrilleNumberLabels[2])->text(), QString("5"));
+        g.Click(g.Child<TUpDown>(GrillesPanelNames::GrilleNumberUpDown)->Down());
+        QVERIFY(!g.Child<QCheckBox>(GrillesPanelNames::MultiplicateurCheck)->isChecked() &&
+                g.StakeButton(3)->isChecked());
+        g.Click(g.Child<TUpDown>(GrillesPanelNames::GrilleNumberUpDown)->Up());
+        g.Click(g.Child<TUpDown>(GrillesPanelNames::GrilleNumberUpDown)->Up());
+        g.Click(g.Child<TUpDown>(GrillesPanelNames::GrilleNumberUpDown)->Down());
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::EndEntryButton));
         QCOMPARE(g.Store().GrillesChoix.Count(), 3);
         QCOMPARE(g.Store().GrillesChoix[0], choix[0]);
         QCOMPARE(g.Store().GrillesChoix[1], choix[1]);
         QCOMPARE(g.Store().GrillesChoix[2], Grille(5, {60, 61}));
-        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
     }
 
     void capacityOfTheList() {
@@ -205,14 +213,14 @@ private slots:
         QVERIFY(g.ready);
         for (int i = 0; i < GrilleList::Capacity; ++i) g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
         Enter(g, false);
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("30000"));
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("30000"));
         QCOMPARE(g.Pressed(), MaskOf({1 + 29999 % 60, 70}));
-        g.Click(g.Child<QPushButton>("AddGrille"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::AddGrilleButton));
         QCOMPARE(g.LastInfo(),
                  QString::fromUtf8("Vous avez atteint la capacité maximum pour la mise en mémoire de grilles..."));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), GrilleList::Capacity);
         // No room for random grids either.
-        QCOMPARE(g.Child<TUpDown>("UpDown22")->Max(), 1);
+        QCOMPARE(g.Child<TUpDown>(GrillesPanelNames::RandomGridCountUpDown)->Max(), 1);
     }
 
     // The random count shows every grid still free: on entering, after an added grid and after
@@ -220,23 +228,23 @@ private slots:
     void randomCountOffersTheGridsLeft() {
         struct Case {
             int chosen;        // free-choice grids held before entering
-            const char* shown;  // the count painted in "Edit24" once in the mode
+            const char* shown;  // the count painted in the random grid count once in the mode
         };
         for (const Case& c : {Case{0, "30000"}, Case{5, "29995"}, Case{29999, "1"}, Case{30000, "1"}}) {
             GrillesWindow g;
             QVERIFY(g.ready);
             for (int i = 0; i < c.chosen; ++i) g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
             Enter(g, false);
-            QLineEdit* count = g.Child<QLineEdit>("Edit24");
+            QLineEdit* count = g.Child<QLineEdit>(GrillesPanelNames::RandomGridCountEdit);
             QVERIFY(count->isVisible() && count->isEnabled());
             QCOMPARE(PaintedTexts(count), QStringList{QString::fromLatin1(c.shown)});
             if (c.chosen != 5) continue;
             Tick(g, {1, 2});
-            g.Click(g.Child<QPushButton>("AddGrille"));
+            g.Click(g.Child<QPushButton>(GrillesPanelNames::AddGrilleButton));
             QCOMPARE(PaintedTexts(count), QStringList{QStringLiteral("29994")});
-            g.Click(g.Child<QRadioButton>("RadioButtonAleatoire4"));
+            g.Click(g.Child<QRadioButton>(GrillesPanelNames::RandomSizeButtons[2]));
             count->setText(QStringLiteral("3"));
-            g.Click(g.Child<QPushButton>("ButtonAleatoire"));
+            g.Click(g.Child<QPushButton>(GrillesPanelNames::RandomGridsButton));
             QCOMPARE(g.f.session.Saisie().NbGrilles(), 9);
             QCOMPARE(PaintedTexts(count), QStringList{QStringLiteral("29991")});
         }
@@ -248,14 +256,15 @@ private slots:
         QSignalSpy slips(g.p, &GrillesPanel::SlipCountsChanged);
         Enter(g, false);
         Tick(g, {1, 2});
-        g.Click(g.Child<QPushButton>("AddGrille"));  // "Ajouter une grille en mémoire ?" OK
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::AddGrilleButton));  // "Ajouter une grille en mémoire ?" OK
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("2"));
         QCOMPARE(g.Pressed(), NumberMask());
         Tick(g, {3, 4});
-        g.Click(g.Child<QPushButton>("AddGrille"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::AddGrilleButton));
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{3, 1}));
-        g.Click(g.Child<QPushButton>("SupprGrille"));  // the empty third grid: the second is shown
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        g.Click(
+            g.Child<QPushButton>(GrillesPanelNames::DeleteGrilleButton));  // the empty third grid: the second is shown
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({3, 4}));
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{2, 1}));
 
@@ -263,12 +272,12 @@ private slots:
         const QString path = g.f.folder.filePath("saisie.grl");
         g.f.fileDialogs.answers = {path};
         g.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
-        g.Click(g.Child<QPushButton>("SupprAllGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::DeleteAllGrillesButton));
         QVERIFY(QFile::exists(path));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 0);
         QVERIFY(Widget<QLabel>(g.tab, ResultatsTabNames::LabelGrillesVides)->isVisible());
         QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled() && !Widget<QPushButton>(g.tab, ResultatsTabNames::DeSelect)->isEnabled());
-        QVERIFY(!g.Child<QLineEdit>("Edit1")->isVisible());
+        QVERIFY(!g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->isVisible());
         QCOMPARE(slips.last().at(0).value<SlipCounts>(), (SlipCounts{0, 1}));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -277,11 +286,11 @@ private slots:
         QCOMPARE(read.value().Count(), 2);
 
         // A save cancelled deletes nothing.
-        g.Click(g.Child<QPushButton>("AddGrille"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::AddGrilleButton));
         Tick(g, {5, 6});
         g.f.fileDialogs.answers = {QString()};
         g.f.dialogs.answers = {DialogResult::Premier, DialogResult::Premier};
-        g.Click(g.Child<QPushButton>("SupprAllGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::DeleteAllGrillesButton));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 1);
     }
 
@@ -289,15 +298,15 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         Enter(g, false);
-        g.Click(g.Child<QRadioButton>("RadioButtonAleatoire4"));
-        g.Child<QLineEdit>("Edit24")->setText("1");
-        g.Click(g.Child<QPushButton>("ButtonAleatoire"));
+        g.Click(g.Child<QRadioButton>(GrillesPanelNames::RandomSizeButtons[2]));
+        g.Child<QLineEdit>(GrillesPanelNames::RandomGridCountEdit)->setText("1");
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::RandomGridsButton));
         QCOMPARE(g.Pressed().Size(), 4);  // one grid: numbers ticked on the board
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 1);
-        g.Child<QLineEdit>("Edit24")->setText("5");
-        g.Click(g.Child<QPushButton>("ButtonAleatoire"));
+        g.Child<QLineEdit>(GrillesPanelNames::RandomGridCountEdit)->setText("5");
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::RandomGridsButton));
         QCOMPARE(g.f.session.Saisie().NbGrilles(), 6);  // the ticked grid kept, five more
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("6"));
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("6"));
         for (const GrilleRecord& grille : g.Store().Grilles) QVERIFY(IsValidGrille(grille) && grille.Count == 4);
     }
 
@@ -309,11 +318,13 @@ private slots:
         connect(g.p, &GrillesPanel::RecuJokerEntryRequested, this, [] {});
         Enter(g, true);
         Tick(g, {7, 8});
-        g.Click(g.Child<QPushButton>("NormalMode"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::EndEntryButton));
         QCOMPARE(joker.count(), 1);
         QVERIFY(g.f.session.Saisie().IsOn());
         QCOMPARE(g.LastInfo(), QString::fromUtf8("Saisissez à présent le nombre de Numéros Joker+..."));
-        QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled() && !g.Child<QPushButton>("NormalMode")->isVisible() && !g.Child<QLineEdit>("Edit1")->isEnabled());
+        QVERIFY(!Widget<QWidget>(g.tab, ResultatsTabNames::NumbersPanel)->isEnabled() &&
+                !g.Child<QPushButton>(GrillesPanelNames::EndEntryButton)->isVisible() &&
+                !g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->isEnabled());
         g.p->RecuTermine();
         QVERIFY(!g.f.session.Saisie().IsOn());
         QCOMPARE(g.Store().GrillesRecu.Count(), 1);

@@ -3,6 +3,7 @@
 #include "grids/GrilleFile.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/Widgets.h"
+#include "grids/GrillesPanelNames.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -24,13 +25,13 @@ bool Write(const QString& path, const QByteArray& data) {
 // entry leaves it).
 void ShowUnsavedChoix(GrillesWindow& g, const GrilleList& choix) {
     g.Store().GrillesChoix = choix;
-    g.Click(g.Child<QPushButton>("Consultation"));
-    g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(true);
+    g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
+    g.Child<QPushButton>(GrillesPanelNames::SaveButton)->setEnabled(true);
 }
 
 // "&Sauver" pressed, enabled first when the test left it disabled or out of view.
 void PressSauver(GrillesWindow& g) {
-    QPushButton* sauver = g.Child<QPushButton>("ButtonSauverGrilles");
+    QPushButton* sauver = g.Child<QPushButton>(GrillesPanelNames::SaveButton);
     sauver->setEnabled(true);
     sauver->click();
 }
@@ -46,12 +47,12 @@ private slots:
         QTemporaryDir dir;
         const GrilleList choix = List({Grille(12, {3, 17, 28, 44, 69}), Grille(1, {1, 3})});
         ShowUnsavedChoix(g, choix);
-        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible());
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isVisible());
 
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
-        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::SaveButton));
         QCOMPARE(Read(dir.filePath("choix.grl")), QByteArray("2\r\n12 5 3 17 28 44 69\r\n1 2 1 3\r\n"));
-        QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        QVERIFY(!g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
         QCOMPARE(g.Infos(), 0);
         const auto& save = g.f.fileDialogs.calls.back();
         QCOMPARE(save.kind, QString("save"));
@@ -61,12 +62,12 @@ private slots:
         QCOMPARE(save.folder, g.f.session.Dossiers().InitialFolder(Folders::FileDialog::SaveDialog1));
 
         // Other grids, not saved: opening a file asks first; Non discards them.
-        g.Click(g.Child<QPushButton>("Consultation"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
         g.Store().GrillesChoix = List({Grille(5, {10, 20, 30})});
-        g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(true);
+        g.Child<QPushButton>(GrillesPanelNames::SaveButton)->setEnabled(true);
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
         g.f.dialogs.answers = {DialogResult::Second};
-        g.Click(g.Child<QPushButton>("ChargerGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::OpenButton));
         const auto& open = g.f.fileDialogs.calls.back();
         QCOMPARE(open.kind, QString("open"));
         QCOMPARE(open.title, U("Ouvrir Grilles ou Reçus"));
@@ -77,11 +78,12 @@ private slots:
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Voulez-vous sauvegarder les grilles précédemment sélectionnées ?"));
         QVERIFY(SameGrilles(g.Store().GrillesChoix, choix));
         QVERIFY(g.Board().ModeGains && g.Board().ModeChoixLibre);
-        QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+        QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("2"));
         QCOMPARE(g.Pressed(), MaskOf({1, 3}));
-        QVERIFY(g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
-        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("&Bilan"));
-        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isVisible() && !g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        QVERIFY(g.Child<QRadioButton>(GrillesPanelNames::ChoixSourceRadio)->isChecked());
+        QCOMPARE(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton)->text(), QString("&Bilan"));
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isVisible() &&
+                !g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
 
         g.f.fileDialogs.answers = {dir.filePath("encore.grl")};
         PressSauver(g);
@@ -107,16 +109,17 @@ private slots:
             QVERIFY(Write(path, "2\r\n1 2 1 3\r\n2 3 6 7 9\r\n0\r\n"));
             g.TypeDraw("10");
             g.f.fileDialogs.answers = {path};
-            g.Click(g.Child<QPushButton>("ChargerGrilles"));
+            g.Click(g.Child<QPushButton>(GrillesPanelNames::OpenButton));
             QCOMPARE(g.f.fileDialogs.calls.back().filterIndex, 2);  // "Reçu de Jeu" is checked at start
             QCOMPARE(Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->date(), c.date);
             QVERIFY2(g.Board().ModeGains && !g.Board().ModeChoixLibre, c.name);
             QCOMPARE(g.Store().GrillesRecu.Count(), 2);
-            QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), QString("2"));
+            QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("2"));
             QCOMPARE(g.Pressed(), MaskOf({6, 7, 9}));
-            QVERIFY(g.Child<QRadioButton>("RadioButtonJeu")->isChecked() && !g.Child<QRadioButton>("RadioButtonSimple")->isEnabled());
-            QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("Gai&ns"));
-            QVERIFY(!g.Child<QPushButton>("ButtonSauverGrilles")->isVisible());
+            QVERIFY(g.Child<QRadioButton>(GrillesPanelNames::RecuSourceRadio)->isChecked() &&
+                    !g.Child<QRadioButton>(GrillesPanelNames::ChoixSourceRadio)->isEnabled());
+            QCOMPARE(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton)->text(), QString("Gai&ns"));
+            QVERIFY(!g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isVisible());
             QCOMPARE(g.Infos(), c.warned ? 1 : 0);
             if (c.warned) QVERIFY(g.LastInfo().startsWith(U("Le nom du reçu « mon reçu.rdj »")));
         }
@@ -128,23 +131,27 @@ private slots:
         GrillesWindow g;
         QVERIFY(g.ready);
         g.Store().GrillesChoix = List({Grille(1, g.Drawn(99, 5))});
-        g.Click(g.Child<QPushButton>("Consultation"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
         QVERIFY(g.Board().ModeGains);
-        QVERIFY(!g.Child<QLabel>("LabelGainF")->text().isEmpty());
+        QVERIFY(!g.Child<QLabel>(GrillesPanelNames::GainLabel)->text().isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath("vide.grl");
         QVERIFY(Write(path, "0\r\n"));
         g.f.fileDialogs.answers = {path};
-        g.Click(g.Child<QPushButton>("ChargerGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::OpenButton));
         QVERIFY(g.Board().ModeGains);
         QCOMPARE(g.Store().GrillesChoix.Count(), 0);
-        for (QLabel* l : {g.Child<QLabel>("LabelNumComb"), g.Child<QLabel>("LabelMiseF"), g.Child<QLabel>("LabelGainF"), g.Child<QLabel>("LabelGainFE"),
-                          g.Child<QLabel>("LabelNumSortis"), g.Child<QLabel>("LabelComb1"), g.Child<QLabel>("LabelComb5")})
+        for (QLabel* l :
+             {g.Child<QLabel>(GrillesPanelNames::NumberCountLabel), g.Child<QLabel>(GrillesPanelNames::StakeLabel),
+              g.Child<QLabel>(GrillesPanelNames::GainLabel), g.Child<QLabel>(GrillesPanelNames::AnnuityLabel),
+              g.Child<QLabel>(GrillesPanelNames::MatchedCountLabel),
+              g.Child<QLabel>(GrillesPanelNames::GrilleNumberLabels[0]),
+              g.Child<QLabel>(GrillesPanelNames::GrilleNumberLabels[4])})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName() + " : " + l->text()));
         QCOMPARE(g.Pressed(), NumberMask{});
         for (const char* draw : {"98", "99", "100"}) {
             g.TypeDraw(draw);
-            QVERIFY(g.Child<QLabel>("LabelGainF")->text().isEmpty());
+            QVERIFY(g.Child<QLabel>(GrillesPanelNames::GainLabel)->text().isEmpty());
             QCOMPARE(g.Pressed(), NumberMask{});
         }
         QCOMPARE(g.Infos(), 0);
@@ -173,12 +180,12 @@ private slots:
                 if (c.content) QVERIFY(Write(path, c.content));
                 const GrilleList choix = List({Grille(1, {1, 2}), Grille(2, {4, 5, 6})});
                 g.Store().GrillesChoix = choix;
-                if (inMode) g.Click(g.Child<QPushButton>("Consultation"));
+                if (inMode) g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
                 const QDate date = Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->date();
                 const NumberMask pressed = g.Pressed();
 
                 g.f.fileDialogs.answers = {path};
-                g.Click(g.Child<QPushButton>("ChargerGrilles"));
+                g.Click(g.Child<QPushButton>(GrillesPanelNames::OpenButton));
                 QCOMPARE(g.Infos(), 1);
                 QVERIFY2(g.LastInfo().startsWith(U(c.message)), qPrintable(g.LastInfo()));
                 QCOMPARE(g.f.dialogs.calls.back().content, U("Les grilles en mémoire sont conservées."));
@@ -187,7 +194,8 @@ private slots:
                 QCOMPARE(g.Board().ModeGains, inMode);
                 QCOMPARE(Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->date(), date);
                 QCOMPARE(g.Pressed(), pressed);
-                QCOMPARE(g.Child<QLineEdit>("Edit1")->text(), inMode ? QString("2") : QString());
+                QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(),
+                         inMode ? QString("2") : QString());
                 if (c.content) QCOMPARE(Read(path), QByteArray(c.content));
             }
         }
@@ -202,18 +210,18 @@ private slots:
         ShowUnsavedChoix(g, List({Grille(1, {1, 2})}));
 
         g.f.fileDialogs.answers = {QString()};
-        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::SaveButton));
         QCOMPARE(g.Infos(), 0);
-        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
 
         const QString path = dir.filePath("fichier/grilles.grl");  // a folder that is a file
         g.f.fileDialogs.answers = {path};
-        g.Click(g.Child<QPushButton>("ButtonSauverGrilles"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::SaveButton));
         QCOMPARE(g.Infos(), 1);
         QCOMPARE(g.LastInfo(), U("Impossible d'enregistrer les grilles dans le fichier « %1 » : le dossier n'existe pas.")
                                    .arg(path));
         QCOMPARE(g.f.dialogs.calls.back().content, QString("Les grilles restent à enregistrer."));
-        QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
         QCOMPARE(Read(dir.filePath("fichier")), QByteArray("x"));
     }
 
@@ -224,7 +232,7 @@ private slots:
         QTemporaryDir dir;
         g.Store().GrillesRecu = List({Grille(1, {1, 2})});
         g.Store().GrillesChoix = List({Grille(2, {7, 8})});
-        g.Click(g.Child<QPushButton>("Consultation"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
         QVERIFY(!g.Board().ModeChoixLibre);
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
         PressSauver(g);
@@ -252,27 +260,29 @@ private slots:
             const GrilleList choix = List({Grille(2, {7, 8})});
             g.Store().GrillesRecu = List({Grille(1, {1, 2}), Grille(1, {3, 4})});
             g.Store().GrillesChoix = choix;
-            g.Click(g.Child<QPushButton>("Consultation"));  // the receipt is shown
+            g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));  // the receipt is shown
             QVERIFY(!g.Board().ModeChoixLibre);
-            g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(true);
+            g.Child<QPushButton>(GrillesPanelNames::SaveButton)->setEnabled(true);
 
             g.f.fileDialogs.answers = {dir.filePath("autres.grl"),
                                        *c.savePath ? dir.filePath(c.savePath) : QString()};
             g.f.dialogs.answers = {DialogResult::Premier};
-            g.Click(g.Child<QPushButton>("ChargerGrilles"));
+            g.Click(g.Child<QPushButton>(GrillesPanelNames::OpenButton));
             QCOMPARE(g.f.Count("yesno"), 1);
             QCOMPARE(g.f.fileDialogs.calls.size(), size_t(2));
             if (c.saved) QCOMPARE(Read(dir.filePath(c.savePath)), QByteArray("1\r\n2 2 7 8\r\n"));
             QCOMPARE(g.Infos(), !c.saved && *c.savePath ? 1 : 0);
             if (c.opened) {
                 QVERIFY(SameGrilles(g.Store().GrillesChoix, List({Grille(3, {10, 20, 30})})));
-                QVERIFY(g.Board().ModeChoixLibre && g.Child<QRadioButton>("RadioButtonSimple")->isChecked());
+                QVERIFY(g.Board().ModeChoixLibre &&
+                        g.Child<QRadioButton>(GrillesPanelNames::ChoixSourceRadio)->isChecked());
                 QCOMPARE(g.Pressed(), MaskOf({10, 20, 30}));
             } else {
                 QVERIFY2(SameGrilles(g.Store().GrillesChoix, choix), c.name);
-                QVERIFY(!g.Board().ModeChoixLibre && g.Child<QRadioButton>("RadioButtonJeu")->isChecked());
+                QVERIFY(!g.Board().ModeChoixLibre &&
+                        g.Child<QRadioButton>(GrillesPanelNames::RecuSourceRadio)->isChecked());
                 QCOMPARE(g.Pressed(), MaskOf({3, 4}));
-                QVERIFY(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled());
+                QVERIFY(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled());
             }
         }
     }
@@ -300,7 +310,7 @@ private slots:
             QVERIFY(g.ready);
             QTemporaryDir dir;
             ShowUnsavedChoix(g, List({Grille(2, {7, 8}), Grille(13, {1, 5, 9})}));
-            g.Child<QPushButton>("ButtonSauverGrilles")->setEnabled(c.unsaved);
+            g.Child<QPushButton>(GrillesPanelNames::SaveButton)->setEnabled(c.unsaved);
             g.f.dialogs.calls.clear();
             g.f.dialogs.answers = {c.answer};
             g.f.fileDialogs.answers = {*c.savePath ? dir.filePath(c.savePath) : QString()};
@@ -316,7 +326,7 @@ private slots:
                      U("Les nouvelles grilles n'ont pas été enregistrées...\nVoulez-vous les sauvegarder ?"));
             QCOMPARE(g.f.fileDialogs.calls.size(), size_t(c.answer == DialogResult::Premier ? 1 : 0));
             if (*c.savePath) QCOMPARE(Read(dir.filePath(c.savePath)), QByteArray("2\r\n2 2 7 8\r\n13 3 1 5 9\r\n"));
-            QCOMPARE(g.Child<QPushButton>("ButtonSauverGrilles")->isEnabled(), !*c.savePath);
+            QCOMPARE(g.Child<QPushButton>(GrillesPanelNames::SaveButton)->isEnabled(), !*c.savePath);
         }
     }
 };

@@ -5,6 +5,8 @@
 #include "numbers/NumbersModes.h"
 #include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
+#include "grids/GrillesPanelNames.h"
+#include "numbers/NumerosTabNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +31,9 @@ private slots:
         QVERIFY(g.ready);
         g.Store().GrillesRecu.Append(Grille(1, g.Drawn(99, 2)));
         g.f.session.Jokers().SetJokers({JokerEntry{SplitJokerNumber(g.Draw(99).Joker), 1}});
-        g.Click(g.Child<QPushButton>("Consultation"));
-        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("Gai&ns"));
-        g.Click(g.Child<QPushButton>("VerifGains"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
+        QCOMPARE(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton)->text(), QString("Gai&ns"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton));
         const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Kenoveri.dat");
         QCOMPARE(g.f.launcher.opened, QStringList{path});
         const QString text = QString::fromUtf8(ReadAll(path));
@@ -41,7 +43,7 @@ private slots:
         QCOMPARE(g.Infos(), 0);
 
         g.f.launcher.succeed = false;
-        g.Click(g.Child<QPushButton>("VerifGains"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton));
         QCOMPARE(g.Infos(), 1);
         QCOMPARE(g.f.dialogs.calls.back().instruction, U("Impossible de lancer l'éditeur de texte depuis l'Application"));
     }
@@ -53,13 +55,13 @@ private slots:
         QVERIFY(g.ready);
         for (int i = 0; i < 3; ++i)
             g.Store().GrillesChoix.Append(Grille(2, {i + 1, 50, 60}));
-        g.Click(g.Child<QPushButton>("Consultation"));
-        QCOMPARE(g.Child<QPushButton>("VerifGains")->text(), QString("&Bilan"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
+        QCOMPARE(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton)->text(), QString("&Bilan"));
         RapportsPanel* rapports = g.w.Rapports();
         QSignalSpy finished(rapports, &RapportsPanel::BilanFinished);
-        g.Click(g.Child<QPushButton>("VerifGains"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton));
         QVERIFY(rapports->BilanRunning());
-        QVERIFY(!g.Child<QPushButton>("VerifGains")->isEnabled());
+        QVERIFY(!g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton)->isEnabled());
         QCOMPARE(Widget<QLabel>(g.w.statusBar(), MainStatusBarNames::Work)->text(),
                  U("Veuillez patienter, le bilan des gain est en cours de traitement..."));
         rapports->VerifGainsClick();  // a second start while it runs
@@ -69,7 +71,7 @@ private slots:
         QVERIFY(Widget<QLabel>(g.w.statusBar(), MainStatusBarNames::Work)->text().isEmpty());
         const QString path = QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat");
         QCOMPARE(g.f.launcher.opened, QStringList{path});
-        QVERIFY(g.Child<QPushButton>("VerifGains")->isEnabled());
+        QVERIFY(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton)->isEnabled());
         const QString text = QString::fromUtf8(ReadAll(path));
         QVERIFY(text.contains(U("BILAN DES GAINS (pour toutes les combinaisons et tous les rangs de gain) :")));
         QVERIFY(text.contains(U("Cumul des gains de toutes les grilles = ")));
@@ -82,16 +84,16 @@ private slots:
         QVERIFY(g.ready);
         g.Store().GrillesChoix.Append(Grille(1, {5, 50}));
         NumerosTab* n = g.w.Numeros();
-        for (auto [spin, value] :
-             {std::pair{Widget<SpinEdit>(n, "RxSpinEditStats2"), 100}, std::pair{Widget<SpinEdit>(n, "RxSpinEditStats"), 91}}) {
+        for (auto [spin, value] : {std::pair{Widget<SpinEdit>(n, NumerosTabNames::Upper), 100},
+                                   std::pair{Widget<SpinEdit>(n, NumerosTabNames::Lower), 91}}) {
             spin->selectAll();
             QTest::keyClicks(spin, QString::number(value));
         }
         QCOMPARE(n->Interval().L(), 91);
         QCOMPARE(g.f.session.Draws().TirageInf, 1);  // the statistics keep their own interval
-        g.Click(g.Child<QPushButton>("Consultation"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
         QSignalSpy finished(g.w.Rapports(), &RapportsPanel::BilanFinished);
-        g.Click(g.Child<QPushButton>("VerifGains"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton));
         QVERIFY(finished.wait(5000));
         const QString text =
             QString::fromUtf8(ReadAll(QDir(g.f.session.Dossiers().DataFolder()).filePath("Bilan.dat")));
@@ -107,9 +109,9 @@ private slots:
         QVERIFY(g.ready);
         for (int i = 0; i < 1001; ++i)
             g.Store().GrillesChoix.Append(Grille(1, {1 + i % 60, 70}));
-        g.Click(g.Child<QPushButton>("Consultation"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
         g.f.dialogs.answers = {101};
-        g.Click(g.Child<QPushButton>("VerifGains"));
+        g.Click(g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton));
         QCOMPARE(g.f.Count("yesno"), 1);
         QVERIFY(!g.w.Rapports()->BilanRunning());
         QVERIFY(g.f.launcher.opened.isEmpty());

@@ -15,6 +15,8 @@
 #include "../../support/Widgets.h"
 #include "widgets/TUpDown.h"
 #include "../../support/BoardControls.h"
+#include "grids/GrillesPanelNames.h"
+#include "grids/SystemesTabNames.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -91,11 +93,11 @@ struct SystemesWindow {
     }
     // The button of grid size k in "Type de combinaisons".
     QRadioButton* SizeButton(int k) const {
-        return Widget<QRadioButton>(s, QStringLiteral("RadioGroup2Item%1").arg(k));
+        return Widget<QRadioButton>(s, SystemesTabNames::CatalogueSizeButtons[k - Catalogue::MinK]);
     }
     // One click on number n of the selection grid.
     void ClickNumber(int n) {
-        QListWidget* grid = Child<QListWidget>("RxCheckListBox3");
+        QListWidget* grid = Child<QListWidget>(SystemesTabNames::SelectionGrid);
         const QRect r = grid->visualItemRect(grid->item(n - 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -104,9 +106,12 @@ struct SystemesWindow {
         ClickNumber(n);
         ClickNumber(n);
     }
-    Qt::CheckState Shown(int n) const { return Child<QListWidget>("RxCheckListBox3")->item(n - 1)->checkState(); }
+    Qt::CheckState Shown(int n) const {
+        return Child<QListWidget>(SystemesTabNames::SelectionGrid)->item(n - 1)->checkState();
+    }
     QStringList Lines() const {
-        return qobject_cast<QStringListModel*>(Child<QListView>("ListBox5")->model())->stringList();
+        return qobject_cast<QStringListModel*>(Child<QListView>(SystemesTabNames::SystemeGridList)->model())
+            ->stringList();
     }
     int Infos() const { return f.Count("info"); }
     QString LastInfo() const {
@@ -115,8 +120,8 @@ struct SystemesWindow {
         return QString();
     }
     int Row(const QString& line) const {
-        for (int i = 0; i < Child<QListWidget>("ListBox4")->count(); ++i)
-            if (Child<QListWidget>("ListBox4")->item(i)->text() == line) return i;
+        for (int i = 0; i < Child<QListWidget>(SystemesTabNames::CatalogueList)->count(); ++i)
+            if (Child<QListWidget>(SystemesTabNames::CatalogueList)->item(i)->text() == line) return i;
         return -1;
     }
 };
@@ -169,9 +174,9 @@ private slots:
     void theChosenSystemStaysHighlightedWithoutTheFocus() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        QListWidget* list = g.Child<QListWidget>("ListBox4");
+        QListWidget* list = g.Child<QListWidget>(SystemesTabNames::CatalogueList);
         list->setCurrentRow(2);
-        g.Child<QListWidget>("RxCheckListBox3")->setFocus();
+        g.Child<QListWidget>(SystemesTabNames::SelectionGrid)->setFocus();
         QVERIFY(!list->hasFocus());
         const QRect line = list->visualItemRect(list->item(2));
         const QImage image = list->viewport()->grab().toImage();
@@ -183,30 +188,36 @@ private slots:
     void startUpShowsTheCatalogueOfSize2AndNoSystem() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        QCOMPARE(g.Child<QLabel>("Label63")->text(), U("Combinaisons à 2 numéros : 32 systèmes disponibles"));
-        QCOMPARE(g.Child<QListWidget>("ListBox4")->count(), 32);
-        QCOMPARE(g.Child<QListWidget>("ListBox4")->currentRow(), 0);
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::CatalogueCountLabel)->text(),
+                 U("Combinaisons à 2 numéros : 32 systèmes disponibles"));
+        QCOMPARE(g.Child<QListWidget>(SystemesTabNames::CatalogueList)->count(), 32);
+        QCOMPARE(g.Child<QListWidget>(SystemesTabNames::CatalogueList)->currentRow(), 0);
         QVERIFY(g.SizeButton(2)->isChecked());
-        QCOMPARE(g.Child<QLabel>("RxLabel24")->text(), U("Système de 4 combinaisons à 2 numéros (Base 0) :"));
-        QCOMPARE(g.Child<QLabel>("RxLabel23")->text(),
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::ChosenSystemeLabel)->text(),
+                 U("Système de 4 combinaisons à 2 numéros (Base 0) :"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::GuaranteeLabel)->text(),
                  U("Vous êtes assuré d'obtenir 2 numéros sur 2\nsi 3 numéros sortent parmi votre sélection de 5"));
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 0     Base: 0"));
-        QCOMPARE(g.Child<QLabel>("Label79")->text(), U("Aucun système en mémoire..."));
-        QVERIFY(!g.Child<QLineEdit>("Edit25")->isEnabled() && !g.Child<TUpDown>("UpDown23")->isEnabled());
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::ShownGridLabel)->text(), U("Aucun système en mémoire..."));
+        QVERIFY(!g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit)->isEnabled() &&
+                !g.Child<TUpDown>(SystemesTabNames::ShownGridArrows)->isEnabled());
         QCOMPARE(g.Infos(), 0);
 
         // Another size: its lines, its count, its first line read.
         g.SizeButton(3)->click();
         QCOMPARE(g.State().CatalogueK, 3);
-        QCOMPARE(g.Child<QListWidget>("ListBox4")->count(), int(g.State().Lignes.size()));
-        QVERIFY(g.Child<QLabel>("Label63")->text().startsWith(U("Combinaisons à 3 numéros : ")));
+        QCOMPARE(g.Child<QListWidget>(SystemesTabNames::CatalogueList)->count(), int(g.State().Lignes.size()));
+        QVERIFY(g.Child<QLabel>(SystemesTabNames::CatalogueCountLabel)
+                    ->text()
+                    .startsWith(U("Combinaisons à 3 numéros : ")));
         QCOMPARE(g.State().Params, Catalogue::ParseLine(g.State().Lignes[0], 3).value());
         // Choosing a line touches neither the grid nor the system in memory.
         g.MarkGrey(9);
-        g.Child<QListWidget>("ListBox4")->setCurrentRow(2);
+        g.Child<QListWidget>(SystemesTabNames::CatalogueList)->setCurrentRow(2);
         QCOMPARE(g.State().Params, Catalogue::ParseLine(g.State().Lignes[2], 3).value());
-        QCOMPARE(g.Child<QLabel>("RxLabel24")->text(), Catalogue::SystemeLabel(g.State().Params));
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 1     Base: 0"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::ChosenSystemeLabel)->text(),
+                 Catalogue::SystemeLabel(g.State().Params));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 1     Base: 0"));
         QVERIFY(!g.State().Memoire.IsLoaded());
     }
 
@@ -220,13 +231,14 @@ private slots:
         Widget<QLineEdit>(g.w.Resultats(), ResultatsTabNames::EditTirGlob)->setFocus();
         QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(Widget<QLineEdit>(g.w.Resultats(), ResultatsTabNames::EditTirGlob)));
         g.w.Pages()->setCurrentWidget(g.s);
-        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.Child<QListWidget>("ListBox4")));
+        QCOMPARE(g.w.focusWidget(), static_cast<QWidget*>(g.Child<QListWidget>(SystemesTabNames::CatalogueList)));
 
         const struct {
             QPushButton* button;
             const char* hint;
-        } tools[] = {{g.Child<QPushButton>("Button80"), "Décocher toutes les cases..."},
-                     {g.Child<QPushButton>("Button81"), "Générer aléatoirement la sélection du système"}};
+        } tools[] = {{g.Child<QPushButton>(SystemesTabNames::ClearSelectionButton), "Décocher toutes les cases..."},
+                     {g.Child<QPushButton>(SystemesTabNames::RandomSelectionButton),
+                      "Générer aléatoirement la sélection du système"}};
         for (const auto& t : tools) {
             QCOMPARE(t.button->toolTip(), U(t.hint));
             QCOMPARE(t.button->statusTip(), U(t.hint));
@@ -237,8 +249,9 @@ private slots:
     void aMissingCatalogueIsToldOnTheTab() {
         SystemesWindow g(false);
         QVERIFY(g.ready);
-        QVERIFY(g.Child<QLabel>("Label63")->text().contains(QStringLiteral("Catalogue02.txt")));
-        QCOMPARE(g.Child<QListWidget>("ListBox4")->count(), 0);
+        QVERIFY(
+            g.Child<QLabel>(SystemesTabNames::CatalogueCountLabel)->text().contains(QStringLiteral("Catalogue02.txt")));
+        QCOMPARE(g.Child<QListWidget>(SystemesTabNames::CatalogueList)->count(), 0);
         QCOMPARE(g.Infos(), 0);
         g.SizeButton(4)->click();
         QCOMPARE(g.Infos(), 1);
@@ -255,19 +268,19 @@ private slots:
         QCOMPARE(g.Shown(12), Qt::PartiallyChecked);
         g.ClickNumber(12);
         QCOMPARE(g.Shown(12), Qt::Checked);
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 1     Base: 1"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 1     Base: 1"));
         g.ClickNumber(12);
         QCOMPARE(g.Shown(12), Qt::Unchecked);
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 0     Base: 0"));
 
         for (int n = 1; n <= 8; ++n) g.MarkGreen(n);
         g.MarkGreen(70);
         QCOMPARE(g.Infos(), 1);
         QCOMPARE(g.LastInfo(), U("Pas plus de 8 numéros de base (case cochée verte) par sélection..."));
         QCOMPARE(g.Shown(70), Qt::PartiallyChecked);
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 9     Base: 8"));
-        g.Child<QPushButton>("Button80")->click();
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 0     Base: 0"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 9     Base: 8"));
+        g.Child<QPushButton>(SystemesTabNames::ClearSelectionButton)->click();
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 0     Base: 0"));
         QCOMPARE(g.Shown(1), Qt::Unchecked);
     }
 
@@ -275,7 +288,7 @@ private slots:
     void theToolsFillTheGrid() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        g.Child<QPushButton>("BitBtnWithColor17")->click();
+        g.Child<QPushButton>(SystemesTabNames::DrawSelectionButton)->click();
         QCOMPARE(g.State().Selection.CochesSelection(), 20);
         const DrawRecord& shown = g.f.session.Draws().DrawTable.Row(g.f.session.Board().LigneAffichee);
         for (int32_t n : shown.Numeros) QCOMPARE(g.Shown(n), Qt::PartiallyChecked);
@@ -284,24 +297,24 @@ private slots:
         Widget<QPushButton>(board, ResultatsTabNames::ReInit)->click();  // the free choice opens
         NumberButton(board, 5)->click();
         NumberButton(board, 66)->click();
-        g.Child<QPushButton>("BitBtnWithColor19")->click();
+        g.Child<QPushButton>(SystemesTabNames::FreeChoiceSelectionButton)->click();
         QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{5, 66}));
 
         FixedSelectionText text;
         text.text = QStringLiteral("3 N: 4 40 44");
         g.s->SetSources(text);
-        g.Child<QPushButton>("BitBtnWithColor27")->click();
+        g.Child<QPushButton>(SystemesTabNames::ActiveSelectionButton)->click();
         QCOMPARE(g.State().Selection.NumerosGris(), (std::vector<int>{4, 40, 44}));
 
         // The line chosen asks for 5 numbers, none of them base numbers.
-        g.Child<QPushButton>("Button81")->click();
+        g.Child<QPushButton>(SystemesTabNames::RandomSelectionButton)->click();
         QCOMPARE(g.State().Selection.CochesSelection(), 5);
         QCOMPARE(g.State().Selection.CochesBase(), 0);
         QCOMPARE(g.Infos(), 0);
 
         // No draw on the board: "Tirage" says so and leaves the grid.
         g.f.session.Board().LigneAffichee = -1;
-        g.Child<QPushButton>("BitBtnWithColor17")->click();
+        g.Child<QPushButton>(SystemesTabNames::DrawSelectionButton)->click();
         QCOMPARE(g.LastInfo(), U("Pas de tirage actif dans l'onglet Résultats..."));
         QCOMPARE(g.State().Selection.CochesSelection(), 5);
     }
@@ -321,13 +334,13 @@ private slots:
             for (int i = 0; i < g.State().Lignes.size() && row < 0; ++i)
                 if (Catalogue::ParseLine(g.State().Lignes[i], c.k).value().B == c.base) row = i;
             QVERIFY(row >= 0);
-            g.Child<QListWidget>("ListBox4")->setCurrentRow(row);
+            g.Child<QListWidget>(SystemesTabNames::CatalogueList)->setCurrentRow(row);
             const SystemeParams p = g.State().Params;
 
             // Too few numbers: refused, nothing in memory changes.
             const int infos = g.Infos();
-            g.Child<QPushButton>("Button80")->click();
-            g.Child<QPushButton>("Generer")->click();
+            g.Child<QPushButton>(SystemesTabNames::ClearSelectionButton)->click();
+            g.Child<QPushButton>(SystemesTabNames::GenerateButton)->click();
             QCOMPARE(g.Infos(), infos + 1);
             QVERIFY(g.LastInfo().startsWith(U("La sélection doit compter")));
 
@@ -336,16 +349,16 @@ private slots:
             for (int n : grey) g.MarkGrey(n);
             for (int n : c.green) g.MarkGreen(n);
             g.f.dialogs.answers = {DialogResult::Premier};  // the question when a system is in memory
-            g.Child<QPushButton>("Generer")->click();
+            g.Child<QPushButton>(SystemesTabNames::GenerateButton)->click();
             QCOMPARE(g.Infos(), infos + 1);
 
             const auto catalogue = SystemeFile::Open(Catalogue::SystemePath(g.f.session.Dossiers(), p), kKey);
             QVERIFY(catalogue.ok());
             QCOMPARE(g.Lines(), ExpectedLines(catalogue.value(), grey, c.green));
-            QCOMPARE(g.Child<QLabel>("Label67")->text(), ResumeSysteme(p));
-            QCOMPARE(g.Child<QLabel>("Label79")->text(), g.Lines().first().trimmed());
-            QVERIFY(g.Child<QLineEdit>("Edit25")->isEnabled());
-            QCOMPARE(g.Child<TUpDown>("UpDown23")->Max(), p.G);
+            QCOMPARE(g.Child<QLabel>(SystemesTabNames::SystemeSummaryLabel)->text(), ResumeSysteme(p));
+            QCOMPARE(g.Child<QLabel>(SystemesTabNames::ShownGridLabel)->text(), g.Lines().first().trimmed());
+            QVERIFY(g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit)->isEnabled());
+            QCOMPARE(g.Child<TUpDown>(SystemesTabNames::ShownGridArrows)->Max(), p.G);
         }
     }
 
@@ -355,8 +368,8 @@ private slots:
         SystemesWindow g;
         QVERIFY(g.ready);
         QVERIFY(QTest::qWaitForWindowExposed(&g.w));
-        auto* grilles = Widget<QPushButton>(g.s, "Button83");
-        auto* stats = Widget<QPushButton>(g.s, "Button84");
+        auto* grilles = Widget<QPushButton>(g.s, SystemesTabNames::ImportToGrillesButton);
+        auto* stats = Widget<QPushButton>(g.s, SystemesTabNames::ImportToStatsButton);
         QVERIFY(grilles->isVisible() && stats->isVisible());
         const auto onTab = [&](const QWidget* w) { return QRect(w->mapTo(g.s, QPoint(0, 0)), w->size()); };
         const QRect left = onTab(grilles), right = onTab(stats);
@@ -384,14 +397,14 @@ private slots:
     void importOfSevenGridsGivesTwoSlips() {
         SystemesWindow g;
         QVERIFY(g.ready);
-        g.Child<QPushButton>("Button83")->click();
+        g.Child<QPushButton>(SystemesTabNames::ImportToGrillesButton)->click();
         QCOMPARE(g.LastInfo(), U("Aucun système en mémoire, générez d'abord un système..."));
 
         QTemporaryDir dir;
         const QString path = dir.filePath("sept.syr");
         QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {path};
-        g.Child<QPushButton>("BitBtn7")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSystemeButton)->click();
         const auto& open = g.f.fileDialogs.calls.back();
         QCOMPARE(open.title, U("Charger un système en mémoire"));
         QCOMPARE(open.filter, U("Fichiers Systèmes (*.syr)|*.syr"));
@@ -399,22 +412,23 @@ private slots:
         QCOMPARE(g.Lines().size(), 7);
         // The grids as the file has them; the import puts them in order.
         QCOMPARE(g.Lines().first(), QStringLiteral("02 01 "));
-        QCOMPARE(g.Child<QLabel>("Label67")->text(), U("Sel: 08 Garantie: 02/08 Base 0 Grilles: 7"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SystemeSummaryLabel)->text(),
+                 U("Sel: 08 Garantie: 02/08 Base 0 Grilles: 7"));
         QCOMPARE(g.State().Selection.CochesSelection(), 8);
 
         // The viewer: "0" shows grid 1, a number above G the last grid.
-        g.Child<QLineEdit>("Edit25")->selectAll();
-        QTest::keyClicks(g.Child<QLineEdit>("Edit25"), "0");
-        QCOMPARE(g.Child<QLineEdit>("Edit25")->text(), QStringLiteral("1"));
-        QCOMPARE(g.Child<QLabel>("Label79")->text(), QStringLiteral("02 01"));
-        g.Child<QLineEdit>("Edit25")->selectAll();
-        QTest::keyClicks(g.Child<QLineEdit>("Edit25"), "99");
-        QCOMPARE(g.Child<QLineEdit>("Edit25")->text(), QStringLiteral("7"));
-        QCOMPARE(g.Child<QLabel>("Label79")->text(), QStringLiteral("05 07"));
-        QCOMPARE(g.Child<QListView>("ListBox5")->currentIndex().row(), 6);
+        g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit)->selectAll();
+        QTest::keyClicks(g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit), "0");
+        QCOMPARE(g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit)->text(), QStringLiteral("1"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::ShownGridLabel)->text(), QStringLiteral("02 01"));
+        g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit)->selectAll();
+        QTest::keyClicks(g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit), "99");
+        QCOMPARE(g.Child<QLineEdit>(SystemesTabNames::ShownGridEdit)->text(), QStringLiteral("7"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::ShownGridLabel)->text(), QStringLiteral("05 07"));
+        QCOMPARE(g.Child<QListView>(SystemesTabNames::SystemeGridList)->currentIndex().row(), 6);
 
         QSignalSpy slips(g.w.Grilles(), &GrillesPanel::SlipCountsChanged);
-        g.Child<QPushButton>("Button83")->click();
+        g.Child<QPushButton>(SystemesTabNames::ImportToGrillesButton)->click();
         QCOMPARE(slips.count(), 1);
         QCOMPARE(slips.at(0).at(0).value<SlipCounts>(), (SlipCounts{7, 2}));
         const GrilleStore& store = g.f.session.Grilles();
@@ -426,7 +440,8 @@ private slots:
         QVERIFY(SameGrilles(store.Grilles, store.GrillesChoix));
         QVERIFY(g.f.session.Board().ModeGains && g.f.session.Board().ModeChoixLibre);
         QCOMPARE(g.w.Pages()->currentWidget(), static_cast<QWidget*>(g.w.Resultats()));
-        QCOMPARE(Widget<QLineEdit>(g.w, "Edit1")->text(), QStringLiteral("7"));  // the grid count, as after a ".grl"
+        QCOMPARE(Widget<QLineEdit>(g.w, GrillesPanelNames::GrilleNumberEdit)->text(),
+                 QStringLiteral("7"));  // the grid count, as after a ".grl"
     }
 
     // Outside the normal and gains modes the import is refused and nothing changes.
@@ -437,13 +452,13 @@ private slots:
         const QString path = dir.filePath("sept.syr");
         QVERIFY(SystemeFile::Save(path, SeptGrilles(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {path};
-        g.Child<QPushButton>("BitBtn7")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSystemeButton)->click();
         Widget<QPushButton>(g.w.Resultats(), ResultatsTabNames::ReInit)->click();
         QVERIFY(g.f.session.Board().ChoixLibreOuvert);
         g.w.Pages()->setCurrentWidget(g.s);
 
         QSignalSpy slips(g.w.Grilles(), &GrillesPanel::SlipCountsChanged);
-        g.Child<QPushButton>("Button83")->click();
+        g.Child<QPushButton>(SystemesTabNames::ImportToGrillesButton)->click();
         QCOMPARE(g.LastInfo(), U("Pas d'ajout de combinaisons possible dans les grilles dans le mode actuel..."));
         QCOMPARE(g.f.dialogs.calls.back().content,
                  U("Revenez au mode normal dans l'onglet Résultats pour utiliser cette fonctionnalité."));
@@ -458,7 +473,7 @@ private slots:
         QVERIFY(g.ready);
         QTemporaryDir dir;
         const QString path = dir.filePath("choix.slt");
-        g.Child<QPushButton>("BitBtn6")->click();
+        g.Child<QPushButton>(SystemesTabNames::SaveSelectionButton)->click();
         QCOMPARE(g.LastInfo(), U("La sélection est vide..."));
         QCOMPARE(g.f.fileDialogs.calls.size(), std::size_t(0));
 
@@ -466,7 +481,7 @@ private slots:
         g.MarkGrey(70);
         g.MarkGreen(10);
         g.f.fileDialogs.answers = {path};
-        g.Child<QPushButton>("BitBtn6")->click();
+        g.Child<QPushButton>(SystemesTabNames::SaveSelectionButton)->click();
         const auto& save = g.f.fileDialogs.calls.back();
         QCOMPARE(save.kind, QString("save"));
         QCOMPARE(save.title, U("Enregistrer votre sélection"));
@@ -477,32 +492,32 @@ private slots:
         for (int n = 1; n <= 70; ++n) expected += n == 10 ? "1 " : (n == 3 || n == 70) ? "2 " : "0 ";
         QCOMPARE(ReadFile(path), expected);
 
-        g.Child<QPushButton>("Button80")->click();
+        g.Child<QPushButton>(SystemesTabNames::ClearSelectionButton)->click();
         g.f.fileDialogs.answers = {path};
-        g.Child<QPushButton>("BitBtn5")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSelectionButton)->click();
         QCOMPARE(g.f.fileDialogs.calls.back().title, U("Ouvrir vos sélections personnelles"));
         QCOMPARE(g.Shown(3), Qt::PartiallyChecked);
         QCOMPARE(g.Shown(70), Qt::PartiallyChecked);
         QCOMPARE(g.Shown(10), Qt::Checked);
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 3     Base: 1"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 3     Base: 1"));
 
         // A file that is not a selection: its message, the grid as it was.
         const QString bad = dir.filePath("bad.slt");
         QVERIFY(WriteFile(bad, "3 1 2"));
         g.f.fileDialogs.answers = {bad};
         const int infos = g.Infos();
-        g.Child<QPushButton>("BitBtn5")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSelectionButton)->click();
         QCOMPARE(g.Infos(), infos + 1);
         QVERIFY(g.LastInfo().contains(QStringLiteral("bad.slt")));
-        QCOMPARE(g.Child<QLabel>("Label64")->text(), U("Sélection: 3     Base: 1"));
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 3     Base: 1"));
 
         // While a calculation runs the files wait.
         auto engine = std::make_unique<FakeCombEngine>();
         engine->calculsEnCours = 1;
         g.f.session.SetMoteurComb(std::move(engine));
         const std::size_t dialogs = g.f.fileDialogs.calls.size();
-        g.Child<QPushButton>("BitBtn5")->click();
-        g.Child<QPushButton>("BitBtn6")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSelectionButton)->click();
+        g.Child<QPushButton>(SystemesTabNames::SaveSelectionButton)->click();
         QCOMPARE(g.f.fileDialogs.calls.size(), dialogs);
         QCOMPARE(g.Infos(), infos + 3);
         QCOMPARE(g.LastInfo(), U("Un calcul est en cours : attendez qu'il se termine..."));
@@ -529,8 +544,8 @@ private slots:
             QPushButton* button;
             QString path;
             bool compression;
-        } cases[] = {{"open", g.Child<QPushButton>("BitBtn7"), opened, false},
-                     {"save", g.Child<QPushButton>("BitBtn8"), saved, true}};
+        } cases[] = {{"open", g.Child<QPushButton>(SystemesTabNames::OpenSystemeButton), opened, false},
+                     {"save", g.Child<QPushButton>(SystemesTabNames::SaveSystemeButton), saved, true}};
         for (const Case& c : cases) {
             shown.clear();
             g.f.dialogs.answers = {DialogResult::Premier};
@@ -557,24 +572,24 @@ private slots:
         const QString good = dir.filePath("base3.syr");
         QVERIFY(SystemeFile::Save(good, SystemeBase3(), kKey, QDateTime(QDate(2024, 1, 2), QTime(3, 4))).ok());
         g.f.fileDialogs.answers = {good};
-        g.Child<QPushButton>("BitBtn7")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSystemeButton)->click();
         QCOMPARE(g.Lines().size(), 3);
         QCOMPARE(g.State().Selection.NumerosVerts(), (std::vector<int>{1, 8, 33}));
-        const QString label67 = g.Child<QLabel>("Label67")->text();
+        const QString label67 = g.Child<QLabel>(SystemesTabNames::SystemeSummaryLabel)->text();
 
         const QString bad = dir.filePath("abime.syr");
         QVERIFY(WriteFile(bad, "PK\x03\x04 pas une archive"));
         g.f.dialogs.answers = {DialogResult::Premier};
         g.f.fileDialogs.answers = {bad};
         const int infos = g.Infos();
-        g.Child<QPushButton>("BitBtn7")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSystemeButton)->click();
         QCOMPARE(g.f.Count("yesno"), 1);
         QCOMPARE(g.f.dialogs.calls[g.f.dialogs.calls.size() - 2].instruction,
                  U("Le système actuellement en mémoire sera perdu... Continuer?"));
         QCOMPARE(g.Infos(), infos + 1);
         QVERIFY(g.LastInfo().contains(QStringLiteral("abime.syr")));
         QCOMPARE(g.Lines().size(), 3);
-        QCOMPARE(g.Child<QLabel>("Label67")->text(), label67);
+        QCOMPARE(g.Child<QLabel>(SystemesTabNames::SystemeSummaryLabel)->text(), label67);
         QVERIFY(g.State().Memoire.Current() == SystemeBase3());
         QCOMPARE(g.State().Selection.NumerosVerts(), (std::vector<int>{1, 8, 33}));
         QVERIFY(QFile::exists(bad));
@@ -582,14 +597,14 @@ private slots:
         // "Non " to the question: no dialog, nothing changes.
         g.f.dialogs.answers = {DialogResult::Second};
         const std::size_t dialogs = g.f.fileDialogs.calls.size();
-        g.Child<QPushButton>("BitBtn7")->click();
+        g.Child<QPushButton>(SystemesTabNames::OpenSystemeButton)->click();
         QCOMPARE(g.f.fileDialogs.calls.size(), dialogs);
         QCOMPARE(g.Lines().size(), 3);
 
         // Saved and opened again: the same system.
         const QString again = dir.filePath("encore.syr");
         g.f.fileDialogs.answers = {again};
-        g.Child<QPushButton>("BitBtn8")->click();
+        g.Child<QPushButton>(SystemesTabNames::SaveSystemeButton)->click();
         QCOMPARE(g.f.fileDialogs.calls.back().title, U("Enregistrer le système actuellement en mémoire"));
         QCOMPARE(g.f.fileDialogs.calls.back().suffix, QString("syr"));
         const auto reopened = SystemeFile::Open(again, kKey);

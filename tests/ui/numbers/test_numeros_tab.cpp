@@ -2,6 +2,7 @@
 #include "../../support/GrillesWindow.h"
 #include "../../support/PaintedText.h"
 #include "../../support/Widgets.h"
+#include "numbers/NumerosTabNames.h"
 
 #include "app/AppTexts.h"
 #include "numbers/NumbersTexts.h"
@@ -32,12 +33,12 @@ struct NumerosWindow : GrillesWindow {
         w.Pages()->setCurrentWidget(n);
     }
     // The tab's controls, by their objectNames.
-    SpinEdit* LowerSpin() const { return Widget<SpinEdit>(n, "RxSpinEditStats"); }
-    SpinEdit* UpperSpin() const { return Widget<SpinEdit>(n, "RxSpinEditStats2"); }
-    ShadowLabel* IntervalLabel() const { return Widget<ShadowLabel>(n, "RxLabelStats1"); }
-    QComboBox* ModeCombo() const { return Widget<QComboBox>(n, "ComboBoxMulti"); }
-    StatsTable* NumbersGrid() const { return Widget<StatsTable>(n, "AdvStringGrid1"); }
-    StatsTable* MultipliersGrid() const { return Widget<StatsTable>(n, "AdvStringGrid4"); }
+    SpinEdit* LowerSpin() const { return Widget<SpinEdit>(n, NumerosTabNames::Lower); }
+    SpinEdit* UpperSpin() const { return Widget<SpinEdit>(n, NumerosTabNames::Upper); }
+    ShadowLabel* IntervalLabel() const { return Widget<ShadowLabel>(n, NumerosTabNames::Label); }
+    QComboBox* ModeCombo() const { return Widget<QComboBox>(n, NumerosTabNames::ComboMulti); }
+    StatsTable* NumbersGrid() const { return Widget<StatsTable>(n, NumerosTabNames::NumbersGrid); }
+    StatsTable* MultipliersGrid() const { return Widget<StatsTable>(n, NumerosTabNames::MultipliersGrid); }
     int L() const { return n->Interval().L(); }
     int U() const { return n->Interval().U(); }
     QString Label() { return NumerosIntervalLabel(f.session.Draws().DrawTable, L(), U()); }
@@ -102,10 +103,10 @@ void TestNumerosTab::firstShowFillsTheWholeTable() {
     QCOMPARE(t.UpperSpin()->text(), QStringLiteral("100"));
     QCOMPARE(t.IntervalLabel()->text(), t.Label());
     QCOMPARE(t.NumbersGrid()->Model()->rowCount(), 70);
-    QCOMPARE(Widget<QComboBox>(t.n, "ComboBoxRatio")->currentIndex(), 1);
+    QCOMPARE(Widget<QComboBox>(t.n, NumerosTabNames::ComboRatio)->currentIndex(), 1);
     // The three "Inverse" boxes share one place until a mode is chosen.
-    QVERIFY(Widget<QCheckBox>(t.n, "CheckBoxInvNu")->isVisible());
-    QVERIFY(Widget<QCheckBox>(t.n, "CheckBox7")->isHidden());
+    QVERIFY(Widget<QCheckBox>(t.n, NumerosTabNames::InvNu)->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.n, NumerosTabNames::Multi)->isHidden());
 }
 
 // Keys typed over a spin (its whole text selected first), from the interval 20..60.
@@ -189,15 +190,15 @@ void TestNumerosTab::modeRoundTripKeepsEachInterval() {
     t.SetInterval(10, 50);
     QComboBox* combo = t.ModeCombo();
     combo->setCurrentIndex(static_cast<int>(NumbersMode::Multiplicateurs));
-    QCOMPARE(Widget<QStackedWidget>(t.n, "Notebook4")->currentIndex(), 1);
+    QCOMPARE(Widget<QStackedWidget>(t.n, NumerosTabNames::Notebook)->currentIndex(), 1);
     QCOMPARE(t.L(), 1);
     QCOMPARE(t.U(), 100);
-    QVERIFY(Widget<QCheckBox>(t.n, "CheckBox7")->isVisible());
-    QVERIFY(Widget<QCheckBox>(t.n, "CheckBoxInvTu")->isVisible());
-    QVERIFY(Widget<QCheckBox>(t.n, "CheckBoxInvNu")->isHidden());
+    QVERIFY(Widget<QCheckBox>(t.n, NumerosTabNames::Multi)->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.n, NumerosTabNames::InvTu)->isVisible());
+    QVERIFY(Widget<QCheckBox>(t.n, NumerosTabNames::InvNu)->isHidden());
     t.SetInterval(30, 40);
     combo->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
-    QCOMPARE(Widget<QStackedWidget>(t.n, "Notebook4")->currentIndex(), 0);
+    QCOMPARE(Widget<QStackedWidget>(t.n, NumerosTabNames::Notebook)->currentIndex(), 0);
     QCOMPARE(t.L(), 10);
     QCOMPARE(t.U(), 50);
     QCOMPARE(t.LowerSpin()->text(), QStringLiteral("10"));
@@ -209,7 +210,7 @@ void TestNumerosTab::modeRoundTripKeepsEachInterval() {
     // "Inverse" keeps the interval and counts the other draws.
     combo->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
     const int outputs = t.n->RowOf(NumbersTable::Numbers, 7)->Stats.NbSorties;
-    QTest::mouseClick(Widget<QCheckBox>(t.n, "CheckBoxInvNu"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(t.n, NumerosTabNames::InvNu), Qt::LeftButton);
     QCOMPARE(t.L(), 10);
     QCOMPARE(t.U(), 50);
     QCOMPARE(t.n->RowOf(NumbersTable::Numbers, 7)->Stats.NbSorties, 41 - outputs);
@@ -224,15 +225,15 @@ void TestNumerosTab::oldMultipliersHideAndRenumber() {
     QCOMPARE(grid->Model()->index(0, ValueColumn).data().toString(), QStringLiteral("2"));
     QCOMPARE(grid->Model()->index(2, PosColumn).data().toString(), QStringLiteral("3"));
     grid->SelectKey(5);
-    QTest::mouseClick(Widget<QCheckBox>(t.n, "CheckBox9"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(t.n, NumerosTabNames::OldMultipliers), Qt::LeftButton);
     QCOMPARE(grid->Model()->rowCount(), 6);
     QCOMPARE(grid->Model()->index(5, PosColumn).data().toString(), QStringLiteral("6"));
     QCOMPARE(grid->CurrentKey(), 5);
-    QCOMPARE(Widget<QCheckBox>(t.n, "CheckBox9")->toolTip(), OldMultipliersHint(false));
+    QCOMPARE(Widget<QCheckBox>(t.n, NumerosTabNames::OldMultipliers)->toolTip(), OldMultipliersHint(false));
     // The state of the box holds across a refill.
     t.SetInterval(3, 90);
     QCOMPARE(grid->Model()->rowCount(), 6);
-    QTest::mouseClick(Widget<QCheckBox>(t.n, "CheckBox9"), Qt::LeftButton);
+    QTest::mouseClick(Widget<QCheckBox>(t.n, NumerosTabNames::OldMultipliers), Qt::LeftButton);
     QCOMPARE(grid->Model()->rowCount(), 3);
     QCOMPARE(grid->CurrentKey(), 5);
 }
@@ -446,7 +447,7 @@ QTEST_MAIN(TestNumerosTab)
 void TestNumerosTab::resetCLFollowsTheModeAndTheFreeChoice() {
     NumerosWindow t;
     QVERIFY(t.ready);
-    QToolButton* reset = Widget<QToolButton>(t.n, "ResetCL");
+    QToolButton* reset = Widget<QToolButton>(t.n, NumerosTabNames::ResetCL);
     QVERIFY(reset);
     QCOMPARE(reset->window(), static_cast<QWidget*>(&t.w));
     QVERIFY(t.n->isAncestorOf(reset));

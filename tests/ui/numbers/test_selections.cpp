@@ -2,6 +2,9 @@
 #include "../../support/FakeCombEngine.h"
 #include "../../support/BoardControls.h"
 #include "../../support/GrillesWindow.h"
+#include "numbers/NumberSelectionPanelNames.h"
+#include "numbers/SelectionsListPanelNames.h"
+#include "numbers/SelectionsTabNames.h"
 
 #include "app/AppTexts.h"
 #include "comblists/CombinaisonsTab.h"
@@ -51,17 +54,19 @@ struct SelectionsWindow : GrillesWindow {
     W* Child(QObject* parent, const char* name) {
         return Widget<W>(parent, name);
     }
-    QListWidget* SelectionsList() { return Child<QListWidget>(list, "ListBox7"); }
-    QToolButton* StatsButton() { return Child<QToolButton>(list, "SpeedButton5"); }
-    StatsTable* SelectionGrid() { return Child<StatsTable>(sel, "AdvStringGrid5"); }
+    QListWidget* SelectionsList() { return Child<QListWidget>(list, SelectionsListPanelNames::List); }
+    QToolButton* StatsButton() { return Child<QToolButton>(list, SelectionsListPanelNames::StatsButton); }
+    StatsTable* SelectionGrid() { return Child<StatsTable>(sel, SelectionsTabNames::Grid); }
     // A click on the current line of the selections list.
     void ClickCurrentLine() {
         QListWidget* l = SelectionsList();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->currentItem()).center());
     }
     // A click on the strip's title: the panel slides out, or back in.
-    void SlideSelectionsPanel() { QTest::mouseClick(Child<QLabel>(list, "Label208"), Qt::LeftButton); }
-    QString RichText() { return Child<QTextEdit>(sel, "RichEdit1")->toPlainText(); }
+    void SlideSelectionsPanel() {
+        QTest::mouseClick(Child<QLabel>(list, SelectionsListPanelNames::TitleStrip), Qt::LeftButton);
+    }
+    QString RichText() { return Child<QTextEdit>(sel, SelectionsTabNames::SelectionText)->toPlainText(); }
     // Clicks on the number's cell: once grey, twice green.
     void Tick(int number, int clicks) {
         NumberCheckList* l = numbers->CheckList();
@@ -70,11 +75,11 @@ struct SelectionsWindow : GrillesWindow {
     void Press(const char* name) { Child(numbers, name)->click(); }
     // Enters editing, ticks, validates.
     void ValidateWith(std::initializer_list<int> green, std::initializer_list<int> grey = {}) {
-        if (!numbers->Editing()) Press("ButtonSelect");
+        if (!numbers->Editing()) Press(NumberSelectionPanelNames::ButtonSelect);
         numbers->ButtonDecocherClick();
         for (int n : grey) Tick(n, 1);
         for (int n : green) Tick(n, 2);
-        Press("ButtonSelect");
+        Press(NumberSelectionPanelNames::ButtonSelect);
     }
     int Infos() { return f.Count("info"); }
     QString LastInstruction() { return f.dialogs.calls.empty() ? QString() : f.dialogs.calls.back().instruction; }
@@ -125,7 +130,7 @@ void TestSelections::firstShowShowsARandomSelection() {
     QVERIFY(read.ok());
     QVERIFY(read.value().Numbers.size() >= 20 && read.value().Numbers.size() <= 50);
     QCOMPARE(s.SelectionGrid()->Model()->rowCount(), 21);
-    QVERIFY(!s.Child<ShadowLabel>(s.sel, "RxLabel21")->text().isEmpty());
+    QVERIFY(!s.Child<ShadowLabel>(s.sel, SelectionsTabNames::IntervalLabel)->text().isEmpty());
     // "Sel" of the board reads the text shown.
     QCOMPARE(s.sel->SelectionText().value(), text);
 }
@@ -134,10 +139,10 @@ void TestSelections::checkListCyclesAndValidates() {
     SelectionsWindow s;
     QVERIFY(s.ready);
     QVERIFY(!s.numbers->CheckList()->isEnabled());
-    s.Press("ButtonSelect");
+    s.Press(NumberSelectionPanelNames::ButtonSelect);
     QVERIFY(s.numbers->Editing());
-    QCOMPARE(s.Child(s.numbers, "ButtonSelect")->text(), T("&Valider"));
-    QVERIFY(!s.Child(s.numbers, "ButtonOuvrirSlt")->isEnabled());
+    QCOMPARE(s.Child(s.numbers, NumberSelectionPanelNames::ButtonSelect)->text(), T("&Valider"));
+    QVERIFY(!s.Child(s.numbers, NumberSelectionPanelNames::Ouvrir)->isEnabled());
     // One click grey, two green, three unchecked.
     s.Tick(7, 1);
     QCOMPARE(s.numbers->States()[6], NumberState::Grey);
@@ -147,21 +152,22 @@ void TestSelections::checkListCyclesAndValidates() {
     QCOMPARE(s.numbers->States()[6], NumberState::None);
     s.Tick(5, 2);
     s.Tick(61, 1);
-    s.Press("ButtonSelect");
+    s.Press(NumberSelectionPanelNames::ButtonSelect);
     QVERIFY(!s.numbers->Editing());
     const SelectionTables& t = s.f.session.SelectionNumeros().Tables();
     QCOMPARE(t.Absolus(), 1);
     QCOMPARE(t.SelectionAbsolue[1], qint16(5));
     QCOMPARE(t.SelectionSecondaire[1], qint16(61));
-    QCOMPARE(s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text(), T("Priorité absolue: 1"));
-    QCOMPARE(s.Child<QLabel>(s.numbers, "LabelNumsSelects2")->text(), T("Priorité secondaire: 1"));
-    QVERIFY(s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+    QCOMPARE(s.Child<QLabel>(s.numbers, NumberSelectionPanelNames::LabelAbsolus)->text(), T("Priorité absolue: 1"));
+    QCOMPARE(s.Child<QLabel>(s.numbers, NumberSelectionPanelNames::LabelSecondaires)->text(),
+             T("Priorité secondaire: 1"));
+    QVERIFY(s.Child(s.numbers, NumberSelectionPanelNames::Sauver)->isEnabled());
     // The board's "Grl" reads the numbers of absolute priority.
     QVERIFY(s.numbers->SelectionAbsolue().Has(5));
     QCOMPARE(s.numbers->SelectionAbsolue().Size(), 1);
     // "Tirage" checks exactly the draw shown.
-    s.Press("ButtonSelect");
-    s.Press("BitBtnWithColor14");
+    s.Press(NumberSelectionPanelNames::ButtonSelect);
+    s.Press(NumberSelectionPanelNames::Tirage);
     const DrawRecord& d = s.Draw(s.f.session.Board().LigneAffichee);
     int greens = 0;
     for (int n = 1; n <= 70; ++n) greens += s.numbers->States()[size_t(n - 1)] == NumberState::Green;
@@ -184,27 +190,27 @@ void TestSelections::greyOnlyIsRefusedAndKeepsTheTables() {
     QCOMPARE(after.SelectionAbsolue, before.SelectionAbsolue);
     // No tick at all is a valid, empty selection.
     s.numbers->ButtonDecocherClick();
-    s.Press("ButtonSelect");
+    s.Press(NumberSelectionPanelNames::ButtonSelect);
     QVERIFY(!s.numbers->Editing());
     QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 0);
-    QVERIFY(!s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+    QVERIFY(!s.Child(s.numbers, NumberSelectionPanelNames::Sauver)->isEnabled());
 }
 
 void TestSelections::randomCountsStayWithinSeventy() {
     SelectionsWindow s;
     QVERIFY(s.ready);
-    auto* e27 = s.Child<QLineEdit>(s.numbers, "Edit27");
-    auto* e28 = s.Child<QLineEdit>(s.numbers, "Edit28");
-    e28->setText("5");
-    e27->setText("70");
-    QCOMPARE(e27->text(), QString("65"));
-    e27->setText("0");
-    QCOMPARE(e27->text(), QString("1"));
-    e28->setText("0");
-    e27->setText("70");
-    e28->setText("3");
-    QCOMPARE(e28->text(), QString("0"));
-    s.Press("BitBtnWithColor23");
+    auto* absoluteCount = s.Child<QLineEdit>(s.numbers, NumberSelectionPanelNames::RandomAbsoluteCountEdit);
+    auto* secondaryCount = s.Child<QLineEdit>(s.numbers, NumberSelectionPanelNames::RandomSecondaryCountEdit);
+    secondaryCount->setText("5");
+    absoluteCount->setText("70");
+    QCOMPARE(absoluteCount->text(), QString("65"));
+    absoluteCount->setText("0");
+    QCOMPARE(absoluteCount->text(), QString("1"));
+    secondaryCount->setText("0");
+    absoluteCount->setText("70");
+    secondaryCount->setText("3");
+    QCOMPARE(secondaryCount->text(), QString("0"));
+    s.Press(NumberSelectionPanelNames::Aleatoire);
     QVERIFY(!s.numbers->Editing());
     QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 70);
 }
@@ -215,25 +221,25 @@ void TestSelections::sltSaveOpenAndRefusal() {
     s.ValidateWith({1, 3}, {70});
     const QString path = s.f.folder.filePath("choix.slt");
     s.f.fileDialogs.answers = {path};
-    s.Press("ButtonSauverSlt");
+    s.Press(NumberSelectionPanelNames::Sauver);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray expected = "2 1 0 1";
     for (int i = 0; i < 66; ++i) expected += " 0";
     expected += " 2";
     QCOMPARE(file.readAll(), expected);
-    QVERIFY(!s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+    QVERIFY(!s.Child(s.numbers, NumberSelectionPanelNames::Sauver)->isEnabled());
 
     // Opening it again: the same selection, validated, "&Sauver" still off.
     s.ValidateWith({8});
-    QVERIFY(s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+    QVERIFY(s.Child(s.numbers, NumberSelectionPanelNames::Sauver)->isEnabled());
     s.f.dialogs.answers = {DialogResult::Second};  // not saved first
     s.f.fileDialogs.answers = {path};
-    s.Press("ButtonOuvrirSlt");
+    s.Press(NumberSelectionPanelNames::Ouvrir);
     QCOMPARE(s.f.dialogs.calls.back().instruction, T("Voulez-vous sauvegarder votre sélection en cours ?"));
     QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 2);
     QCOMPARE(s.numbers->States()[69], NumberState::Grey);
-    QVERIFY(!s.Child(s.numbers, "ButtonSauverSlt")->isEnabled());
+    QVERIFY(!s.Child(s.numbers, NumberSelectionPanelNames::Sauver)->isEnabled());
 
     // A malformed file: a message, and nothing changes.
     QFile bad(s.f.folder.filePath("court.slt"));
@@ -243,7 +249,7 @@ void TestSelections::sltSaveOpenAndRefusal() {
     const NumberStates states = s.numbers->States();
     const int infos = s.Infos();
     s.f.fileDialogs.answers = {bad.fileName()};
-    s.Press("ButtonOuvrirSlt");
+    s.Press(NumberSelectionPanelNames::Ouvrir);
     QCOMPARE(s.Infos(), infos + 1);
     QCOMPARE(s.numbers->States(), states);
     QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 2);
@@ -255,22 +261,22 @@ void TestSelections::selectionsListAddsAndShows() {
     QVERIFY(!s.SelectionsList()->isEnabled());
     // Refusals: no absolute number, one only.
     s.ValidateWith({});
-    s.Child(s.list, "AdvGlowButton1")->click();
+    s.Child(s.list, SelectionsListPanelNames::AddAbsoluteButton)->click();
     QCOMPARE(s.LastInstruction(), T("Pas de sélection active en mémoire..."));
     s.ValidateWith({12});
-    s.Child(s.list, "AdvGlowButton1")->click();
+    s.Child(s.list, SelectionsListPanelNames::AddAbsoluteButton)->click();
     QCOMPARE(s.LastInstruction(), T("La sélection actuelle contient moins de 2 numéros..."));
 
     s.ValidateWith({5, 61});
     s.StatsButton()->setChecked(true);
-    s.Child(s.list, "AdvGlowButton1")->click();
+    s.Child(s.list, SelectionsListPanelNames::AddAbsoluteButton)->click();
     QCOMPARE(s.list->Lines(), QStringList{T("05 61  (2 N°)")});
     QVERIFY(s.RichText().startsWith("2 N:  5 61"));
     QVERIFY(!s.RichText().contains(T("[Sel Aléatoire]")));
-    QCOMPARE(s.Child<QLabel>(s.list, "Label218")->text(), QString("1"));
-    QCOMPARE(s.Child<QLabel>(s.list, "Label216")->text(), QString("1"));
+    QCOMPARE(s.Child<QLabel>(s.list, SelectionsListPanelNames::LineCountLabel)->text(), QString("1"));
+    QCOMPARE(s.Child<QLabel>(s.list, SelectionsListPanelNames::CurrentLineLabel)->text(), QString("1"));
     // The same selection again adds nothing.
-    s.Child(s.list, "AdvGlowButton1")->click();
+    s.Child(s.list, SelectionsListPanelNames::AddAbsoluteButton)->click();
     QCOMPARE(s.list->Lines().size(), 1);
     // A combination keeps its order; lines of 10 numbers ask for the combination's statistics,
     // 11 do not.
@@ -287,11 +293,11 @@ void TestSelections::selectionsListAddsAndShows() {
     QVERIFY(s.RichText().startsWith("3 N:  7 8 9"));
     // Deleting every line empties the labels and disables the list.
     const int lines = int(s.list->Lines().size());
-    for (int i = 0; i < lines; ++i) s.Child(s.list, "AdvGlowButton7")->click();
+    for (int i = 0; i < lines; ++i) s.Child(s.list, SelectionsListPanelNames::DeleteLineButton)->click();
     QVERIFY(!s.SelectionsList()->isEnabled());
-    QCOMPARE(s.Child<QLabel>(s.list, "Label218")->text(), QString("0"));
-    QVERIFY(s.Child<QLabel>(s.list, "Label216")->text().isEmpty());
-    QVERIFY(s.Child<SpinEdit>(s.sel, "RxSpinEdit6")->isHidden());
+    QCOMPARE(s.Child<QLabel>(s.list, SelectionsListPanelNames::LineCountLabel)->text(), QString("0"));
+    QVERIFY(s.Child<QLabel>(s.list, SelectionsListPanelNames::CurrentLineLabel)->text().isEmpty());
+    QVERIFY(s.Child<SpinEdit>(s.sel, SelectionsTabNames::ListIndexSpin)->isHidden());
 }
 
 void TestSelections::loadingModeChecksExactlyTheLine() {
@@ -358,7 +364,7 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
         SelectionsWindow s;
         QVERIFY(s.ready);
         if (editing) {
-            s.Press("ButtonSelect");
+            s.Press(NumberSelectionPanelNames::ButtonSelect);
             s.Tick(70, 2);
         }
         QVERIFY(s.numbers->Editing() == editing);
@@ -432,20 +438,20 @@ void TestSelections::selFilesRoundTripAndRefusals() {
     SelectionsWindow s;
     QVERIFY(s.ready);
     s.StatsButton()->setChecked(true);
-    s.Child(s.list, "AdvGlowButton5")->click();
+    s.Child(s.list, SelectionsListPanelNames::SaveListButton)->click();
     QCOMPARE(s.LastInstruction(), T("La liste de sélections est vide..."));
     s.list->AddCombination({3, 17, 42});
     s.list->AddCombination({5, 61});
     const QString path = s.f.folder.filePath("liste.sel");
     s.f.fileDialogs.answers = {path};
-    s.Child(s.list, "AdvGlowButton5")->click();
+    s.Child(s.list, SelectionsListPanelNames::SaveListButton)->click();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("03 17 42  (3 N\xB0)\r\n05 61  (2 N\xB0)\r\n"));
-    s.Child(s.list, "AdvGlowButton3")->click();
+    s.Child(s.list, SelectionsListPanelNames::EmptyListButton)->click();
     QVERIFY(s.list->Lines().isEmpty());
     s.f.fileDialogs.answers = {path};
-    s.Child(s.list, "AdvGlowButton4")->click();
+    s.Child(s.list, SelectionsListPanelNames::OpenListButton)->click();
     QCOMPARE(s.list->Lines(), (QStringList{T("03 17 42  (3 N°)"), T("05 61  (2 N°)")}));
     QCOMPARE(s.list->CurrentIndex(), 0);
 
@@ -456,7 +462,7 @@ void TestSelections::selFilesRoundTripAndRefusals() {
     bad.close();
     s.f.fileDialogs.answers = {bad.fileName()};
     const int infos = s.Infos();
-    s.Child(s.list, "AdvGlowButton4")->click();
+    s.Child(s.list, SelectionsListPanelNames::OpenListButton)->click();
     QCOMPARE(s.Infos(), infos + 1);
     QCOMPARE(s.list->Lines().size(), 2);
     // An empty file: an empty, disabled list.
@@ -464,10 +470,10 @@ void TestSelections::selFilesRoundTripAndRefusals() {
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     s.f.fileDialogs.answers = {empty.fileName()};
-    s.Child(s.list, "AdvGlowButton4")->click();
+    s.Child(s.list, SelectionsListPanelNames::OpenListButton)->click();
     QVERIFY(s.list->Lines().isEmpty());
     QVERIFY(!s.SelectionsList()->isEnabled());
-    QVERIFY(s.Child<SpinEdit>(s.sel, "RxSpinEdit6")->isHidden());
+    QVERIFY(s.Child<SpinEdit>(s.sel, SelectionsTabNames::ListIndexSpin)->isHidden());
 }
 
 void TestSelections::indexSpinClamps() {
@@ -477,7 +483,7 @@ void TestSelections::indexSpinClamps() {
     s.list->AddCombination({1, 2});
     s.list->AddCombination({3, 4});
     s.list->AddCombination({5, 6});
-    auto* spin = s.Child<SpinEdit>(s.sel, "RxSpinEdit6");
+    auto* spin = s.Child<SpinEdit>(s.sel, SelectionsTabNames::ListIndexSpin);
     QVERIFY(!spin->isHidden());
     QCOMPARE(spin->Maximum(), 3);
     struct Case {
@@ -500,13 +506,13 @@ void TestSelections::copyTwentyNineNumbersIntoTheFreeChoice() {
     s.sel->ShowSelectionStats(numbers, false);
     QVERIFY(s.RichText().contains(u'\n'));
     s.w.Pages()->setCurrentWidget(s.sel);
-    s.Child(s.sel, "BitBtnWithColor26")->click();
+    s.Child(s.sel, SelectionsTabNames::Copy)->click();
     QCOMPARE(s.Pressed(), numbers);
     QCOMPARE(s.w.Pages()->currentWidget(), s.tab);
     // Outside the normal mode: the message, and the board keeps its numbers.
     s.f.session.Board().ModeGains = true;
     s.sel->ShowSelectionStats({1, 2}, false);
-    s.Child(s.sel, "BitBtnWithColor26")->click();
+    s.Child(s.sel, SelectionsTabNames::Copy)->click();
     QCOMPARE(s.LastInstruction(), T("Revenez d'abord au Mode Normal dans l'onglet Résultats..."));
     QCOMPARE(s.Pressed(), numbers);
 }
@@ -518,7 +524,7 @@ void TestSelections::doubleClickJumpsOrRefuses() {
     s.ValidateWith({9, 10});
     const QStringList lines = s.list->Lines();
     const NumberStates states = s.numbers->States();
-    const QString priority = s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text();
+    const QString priority = s.Child<QLabel>(s.numbers, NumberSelectionPanelNames::LabelAbsolus)->text();
     s.w.Pages()->setCurrentWidget(s.sel);
     const std::vector<int> numbers = {1, 2, 3, 4, 5};
     s.sel->ShowSelectionStats(numbers, false);
@@ -552,7 +558,7 @@ void TestSelections::doubleClickJumpsOrRefuses() {
         QCOMPARE(s.w.Pages()->currentWidget(), s.tab);
         QCOMPARE(s.list->Lines(), lines);
         QVERIFY(s.numbers->States() == states);
-        QCOMPARE(s.Child<QLabel>(s.numbers, "LabelNumsSelects")->text(), priority);
+        QCOMPARE(s.Child<QLabel>(s.numbers, NumberSelectionPanelNames::LabelAbsolus)->text(), priority);
         QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[1], qint16(9));
         QCOMPARE(s.f.session.SelectionNumeros().Tables().SelectionAbsolue[2], qint16(10));
         QCOMPARE(s.RichText(), shown);
@@ -577,7 +583,7 @@ void TestSelections::listLinesFollowTheFontAndKeepTheirHighlight() {
     auto* slide = s.list->findChild<QPropertyAnimation*>();
     QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
     QListWidget* l = s.SelectionsList();
-    for (int i = 0; i < 8; ++i) s.Child(s.list, "AdvGlowButton139")->click();
+    for (int i = 0; i < 8; ++i) s.Child(s.list, SelectionsListPanelNames::FontUpButton)->click();
     QApplication::processEvents();
     const QRect line = l->visualItemRect(l->item(0));
     QVERIFY2(line.height() >= QFontMetrics(l->font()).height(),
@@ -630,7 +636,7 @@ void TestSelections::hoveringTheListFocusesItAndMarksLineZero() {
 void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
     SelectionsWindow s;
     QVERIFY(s.ready);
-    auto* combo = s.Child<QComboBox>(s.sel, "ComboBoxRNS");
+    auto* combo = s.Child<QComboBox>(s.sel, SelectionsTabNames::ComboBoxRNS);
     QCOMPARE(combo->currentIndex(), 1);
     s.w.Pages()->setCurrentWidget(s.sel);
     combo->setCurrentIndex(0);
@@ -645,7 +651,7 @@ void TestSelections::ratioSwitchAndTabShowKeepTheTag() {
     d.TirageSup = 60;
     d.BuildNumberLists();
     s.w.Pages()->setCurrentWidget(s.sel);
-    QVERIFY(s.Child<ShadowLabel>(s.sel, "RxLabel21")->text().endsWith("[51,60]"));
+    QVERIFY(s.Child<ShadowLabel>(s.sel, SelectionsTabNames::IntervalLabel)->text().endsWith("[51,60]"));
     QVERIFY(s.RichText().contains(T("[Sel Aléatoire]")));
     int total = 0;
     for (int m = 0; m <= 20; ++m) total += s.SelectionGrid()->Text(m, SelCountColumn).toInt();
@@ -666,7 +672,7 @@ void TestSelections::aRunningSearchRefusesEditsAndShowsStatistics() {
     s.f.session.SetMoteurComb(std::move(engine));
     fake.calculsEnCours = 1;
     const int infos = s.Infos();
-    for (const char* name : {"ButtonSelect", "ButtonOuvrirSlt"}) s.Press(name);
+    for (const char* name : {NumberSelectionPanelNames::ButtonSelect, NumberSelectionPanelNames::Ouvrir}) s.Press(name);
     QCOMPARE(s.Infos(), infos + 2);
     QVERIFY(!s.numbers->Editing());
     QCOMPARE(s.f.fileDialogs.calls.size(), size_t(0));
