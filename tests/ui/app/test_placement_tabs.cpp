@@ -92,7 +92,7 @@ private slots:
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<CombinaisonsTab*>();
         placement::Options options;
-        options.sliding << QString::fromLatin1(SelectionsListPanelNames::Panel) << QStringLiteral(CombinaisonsTabNames::OptionsPanel);
+        options.sliding << QString::fromLatin1(SelectionsListPanelNames::Panel) << QLatin1String(CombinaisonsTabNames::OptionsPanel);
         CheckViews(p, tab,
                    {{"statistiques d'une combinaison de dix numéros",
                      [&] {

@@ -302,12 +302,12 @@ private slots:
         QWidget* infos = named(BoardHistoryLabelsNames::Infos);
         QVERIFY(infos);
         static_cast<QAbstractButton*>(infos)->click();
-        const char* const hidden[] = {ResultatsTabNames::NbTirages, ResultatsTabNames::ReInit,       GrillesPanelNames::EntryButton,
-                                      FiltrePanelNames::FilterButton,         H::TversH,       S::AboutButton,
-                                      S::ModerateTheme,     S::StrongTheme, S::Theme,
-                                      S::HelpButton,       ResultatsTabNames::Exit,         H::Infos,
-                                      H::EHisto,         H::BESRHisto,  H::BRHisto,
-                                      H::BAPAHisto,      H::SPHisto};
+        namespace H = BoardHistoryLabelsNames;
+        namespace S = ShellButtonsNames;
+        const char* const hidden[] = {ResultatsTabNames::NbTirages, ResultatsTabNames::ReInit, GrillesPanelNames::EntryButton,
+                                      FiltrePanelNames::FilterButton, H::TversH, S::AboutButton, S::ModerateTheme,
+                                      S::StrongTheme, S::Theme, S::HelpButton, ResultatsTabNames::Exit, H::Infos,
+                                      H::EHisto, H::BESRHisto, H::BRHisto, H::BAPAHisto, H::SPHisto};
         const char* const shownInMode[] = {GrillesPanelNames::GrilleCaption,
                                            GrillesPanelNames::GrilleNumberEdit,
                                            GrillesPanelNames::GrilleNumberUpDown,
