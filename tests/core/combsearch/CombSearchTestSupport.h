@@ -25,8 +25,9 @@ inline void EnsureApp() {
     (void)app;
 }
 
-// Runs the event loop until the engine is idle again (false after timeoutMs).
-inline bool WaitFinished(SearchEngine& engine, int timeoutMs = 20000) {
+// Runs the event loop until the engine is idle again (false after timeoutMs: generous, as the
+// sanitizer builds on a loaded machine run the searches many times slower).
+inline bool WaitFinished(SearchEngine& engine, int timeoutMs = 300000) {
     if (!engine.Busy()) return true;
     QEventLoop loop;
     QObject::connect(&engine, &SearchEngine::Finished, &loop, &QEventLoop::quit);
