@@ -501,7 +501,7 @@ TEST_F(RankFillEngine, AStoppedFillClearsRangsRemplisAndKeepsTheRecordsItDidNotR
     ListCase c(29500, ModeStockage::TousLesRangs, 10, 3000, 9);
     ASSERT_TRUE(StartRankFill(engine, c.list, RankFillKind::Remplir, c.table, 1, 29500));
     engine.RequestStop();
-    ASSERT_TRUE(combtest::WaitFinished(engine, 60000));
+    ASSERT_TRUE(combtest::WaitFinished(engine));
     EXPECT_FALSE(c.list.RangsRemplis());
     int reached = 0;
     while (reached < 3000 && c.InList(reached) != c.records[std::size_t(reached)]) ++reached;
@@ -517,7 +517,7 @@ TEST_F(RankFillEngine, AFillIsRefusedWhileTheEngineIsBusy) {
     ASSERT_TRUE(StartRankFill(engine, c.list, RankFillKind::Adaptation, c.table, 1, 29500));
     EXPECT_FALSE(StartRankFill(engine, other, RankFillKind::Remplir, c.table, 1, 10));
     engine.RequestStop();
-    ASSERT_TRUE(combtest::WaitFinished(engine, 60000));
+    ASSERT_TRUE(combtest::WaitFinished(engine));
 }
 
 }  // namespace

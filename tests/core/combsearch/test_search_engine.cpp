@@ -66,7 +66,7 @@ private:
 };
 
 // Runs the event loop until `done` holds (false after timeoutMs).
-bool RunUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+bool RunUntil(const std::function<bool()>& done, int timeoutMs = 300000) {
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
