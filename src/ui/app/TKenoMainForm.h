@@ -4,6 +4,7 @@
 #include "app/Services.h"
 
 #include <QPalette>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -87,6 +88,8 @@ protected:
 private:
     void ExitClick();
     void BuildTabs();
+    template <auto Member>
+    QWidget* CreateTab();
     void BuildStatusBar();
     void BindStartup(StartupSequence& seq);
     void BindFirstShow(StartupSequence& seq);
@@ -134,4 +137,5 @@ private:
     EtudeEcartsTab* m_etudeEcarts = nullptr;
     BulletinsTab* m_bulletins = nullptr;
     SystemesTab* m_systemes = nullptr;
+    std::array<QWidget*, MainTabCount> m_tabPages{};  // the pages in the order of MainTab
 };
