@@ -115,9 +115,11 @@ private:
     int m_min = 0, m_max = 1, m_value = 0;
 };
 
-// The ten tabs of the main window, in their order.
+// The ten tabs of the main window, in their order on its tab bar (the window's tab table follows
+// this order and checks it when it is compiled).
 enum class MainTab { Resultats, Numeros, Combinaisons, Selections, Analyses, Graphes, Historiques, EtudeEcarts,
                      Bulletins, Systemes };
+inline constexpr int MainTabCount = int(MainTab::Systemes) + 1;
 
 // Brings a tab of the main window to the front: the one way a screen shows another.
 class TabSwitcher {

@@ -8,6 +8,10 @@
 // What the Résultats board is used for; each panel on the board shows its own controls for it.
 enum class BoardMode { Normal, Gains, ChoixLibre, SaisieGrilles };
 
+// Why the board shows its draw: another draw was asked for, or "Communs" paints the same draw
+// again with its common numbers (a gain then shows again without its sound).
+enum class DrawShowCause { NewDraw, Communs };
+
 // State of the Résultats board that several screens read: the mode flags, the draw shown and the
 // numbers pressed. The widgets show this state; nothing is read back from their colours.
 struct BoardState {
@@ -15,7 +19,6 @@ struct BoardState {
     bool ModeGains = false;       // gains consultation on
     bool ModeChoixLibre = false;  // the grids in memory are the free-choice grids
     bool CommunsMemorise = false;
-    bool CommunsActif = false;
     bool NumerosEnfonces[71] = {};  // index 1..70: the free choice saved around the grid modes
 
     // The draw on the board.

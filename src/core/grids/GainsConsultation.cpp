@@ -201,11 +201,11 @@ std::optional<GrilleView> GainsConsultation::ShowGrille(int number, const DrawRe
     return ViewOf(m_store.Courante.Set(number, count) - 1, draw);
 }
 
-std::optional<GainView> GainsConsultation::ShowGrilleGain(const DrawRecord* draw) const {
+std::optional<GainView> GainsConsultation::ShowGrilleGain(const DrawRecord* draw, DrawShowCause cause) const {
     const int index = m_store.Courante.Index();
     if (!IsOn() || index < 0 || index >= m_store.Grilles.Count())
         return std::nullopt;
-    return GainOf(m_store.Grilles[index], draw);
+    return GainOf(m_store.Grilles[index], draw, cause);
 }
 
 GrilleView GainsConsultation::ViewOf(int index, const DrawRecord* draw) const {
@@ -223,12 +223,12 @@ GrilleView GainsConsultation::ViewOf(int index, const DrawRecord* draw) const {
         view.Stake = StakeControlsFor(grille.StakeCode);
     } else {
         view.StatsDeListe = m_combList && m_combList->Holds(grille);
-        view.Gain = GainOf(grille, draw);
+        view.Gain = GainOf(grille, draw, DrawShowCause::NewDraw);
     }
     return view;
 }
 
-GainView GainsConsultation::GainOf(const GrilleRecord& grille, const DrawRecord* draw) const {
+GainView GainsConsultation::GainOf(const GrilleRecord& grille, const DrawRecord* draw, DrawShowCause cause) const {
     GainView view;
     view.SortisText = QStringLiteral("0");
     // With no draw on the board there is nothing to compare with: reading another draw's
@@ -247,6 +247,6 @@ GainView GainsConsultation::GainOf(const GrilleRecord& grille, const DrawRecord*
     if (!gain)
         return view;
     view.Texts = GrilleGainTexts(gain->Gain, grille.Count, gain->Matched, m_devise, m_taux);
-    view.Sound = GainSoundFor(gain->Gain, m_board.CommunsActif);
+    view.Sound = GainSoundFor(gain->Gain, cause == DrawShowCause::Communs);
     return view;
 }

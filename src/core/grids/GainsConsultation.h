@@ -154,14 +154,14 @@ public:
     // Shows grid `number` (Edit1), brought into 1..NbGrilles; an empty grid when the list is empty.
     std::optional<GrilleView> ShowGrille(int number, const DrawRecord* draw);
     // The gain of the grid shown for `draw`; the draw view calls it when the draw changes in the mode.
-    // Nothing outside the mode or with no grid.
-    std::optional<GainView> ShowGrilleGain(const DrawRecord* draw) const;
+    // Nothing outside the mode or with no grid. Painted again for "Communs", the gain is silent.
+    std::optional<GainView> ShowGrilleGain(const DrawRecord* draw, DrawShowCause cause = DrawShowCause::NewDraw) const;
 
 private:
     GrilleListView ShowSource(ConsultationSource source);
     std::optional<SourceSwitchResult> PressSource(ConsultationSource source, const DrawRecord* draw);
     GrilleView ViewOf(int index, const DrawRecord* draw) const;
-    GainView GainOf(const GrilleRecord& grille, const DrawRecord* draw) const;
+    GainView GainOf(const GrilleRecord& grille, const DrawRecord* draw, DrawShowCause cause) const;
     void CopyButtons(GrilleListView& view) const;
 
     GrilleStore& m_store;

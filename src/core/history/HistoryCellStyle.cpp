@@ -31,25 +31,25 @@ bool MultiplierHoldsItem(const HistoryStudy& study, int x) {
 void Colour(HistoryCellStyle& style, const HistoryStudy& study, const HistoryRow& row, int column, int v) {
     const bool last = row.Tirage == study.EtudeTirageSup;
     const bool eHeader = study.EHeader();
-    if (column >= 2 && column <= 21) {
-        if ((v == 1 || v == 2 || v == 4 || v == 5) && NumberHoldsItem(study, row.Numeros[static_cast<size_t>(column - 2)])) {
+    if (column >= HistoryColumn::PremierNumero && column <= HistoryColumn::DernierNumero) {
+        if ((v == 1 || v == 2 || v == 4 || v == 5) && NumberHoldsItem(study, row.Numeros[static_cast<size_t>(column - HistoryColumn::PremierNumero)])) {
             style.Font = Yellow;
             style.Background = Highlight;
         }
         return;
     }
     switch (column) {
-    case 0:
+    case HistoryColumn::Tirage:
         if (v == 1) style.Background = Highlight;
         if (v == 2) style.Background = Code2;
         if (v == 1 || v == 2) style.Font = White;
         break;
-    case 1:
+    case HistoryColumn::Date:
         style.Font = Black;
         if (row.Date < DrawRules::TwoDrawsFrom) style.Background = DateOneDraw;
         else style.Background = row.TirageDuJour == 1 ? DateFirst : DateSecond;
         break;
-    case 22:
+    case HistoryColumn::Multiplicateur:
         if (v > 0 && MultiplierHoldsItem(study, row.Multiplicateur)) {
             style.Font = Yellow;
             style.Background = Highlight;
@@ -58,24 +58,24 @@ void Colour(HistoryCellStyle& style, const HistoryStudy& study, const HistoryRow
             style.Background = Multiplier;
         }
         break;
-    case 24:
+    case HistoryColumn::Ecart:
         if (last) {
             style.Font = Yellow;
             style.Background = Highlight;
         }
         break;
-    case 25:
+    case HistoryColumn::Relatif:
         if (last && study.RelatifEnSuspens) {
             style.Font = Yellow;
             style.Background = Highlight;
         }
         break;
-    case 26:
+    case HistoryColumn::N:
         if (v == 1 || v == 2) style.Font = Yellow;
         if (v == 1 || (v == 2 && !eHeader)) style.Background = Highlight;
         if (v == 2 && eHeader) style.Background = Coupled2;
         break;
-    case 27:
+    case HistoryColumn::S:
         if ((v == 1 || v == 2) && eHeader) style.Font = Yellow;
         if (v == 2 && eHeader) style.Background = Coupled2;
         if (v == 1 && eHeader) style.Background = Highlight;
@@ -89,8 +89,8 @@ void Border(HistoryCellStyle& style, const HistoryStudy& study, const HistoryRow
             const HistoryViewOptions& options) {
     const int r = row.Tirage - 1;
     const auto perfectColour = [&] { return study.HistoSuiteParfaite.ValueOr(r, 0) == 1 ? Yellow : Lime; };
-    if (column >= 2 && column <= 21) {
-        const int x = row.Numeros[static_cast<size_t>(column - 2)];
+    if (column >= HistoryColumn::PremierNumero && column <= HistoryColumn::DernierNumero) {
+        const int x = row.Numeros[static_cast<size_t>(column - HistoryColumn::PremierNumero)];
         if ((v == 2 || v == 3 || v == 5) && study.EtudeItem > 0) {
             if (NumberHoldsItem(study, x)) style.BottomLine = Yellow;
         } else if (options.NSChecked && study.EtudeItem <= 0 && study.IsInSortedSelection(x)) {
@@ -99,23 +99,23 @@ void Border(HistoryCellStyle& style, const HistoryStudy& study, const HistoryRow
         return;
     }
     switch (column) {
-    case 0:
+    case HistoryColumn::Tirage:
         if (row.Ecart == 0 && study.HistoSuiteRelative.Contains(r) && options.SP && study.HistoSuiteParfaite.Contains(r))
             style.Band = perfectColour();
         break;
-    case 23:
+    case HistoryColumn::EcartPrec:
         if (study.HistoMap1.Contains(r)) style.BottomLine = Navy;
         break;
-    case 24:
+    case HistoryColumn::Ecart:
         if (study.HistoSuiteRelative.Contains(r)) {
             style.BottomLine = Navy;
             if (options.SP && study.HistoSuiteParfaite.Contains(r)) style.RightLine = perfectColour();
         }
         break;
-    case 25:
+    case HistoryColumn::Relatif:
         if (options.RP || study.HistoRelatifBris.Contains(r)) style.BottomLine = RelativeLine;
         break;
-    case 26:
+    case HistoryColumn::N:
         if (options.NSEnabled && options.NSChecked && row.N > 0) style.BottomLine = Yellow;
         break;
     default:
@@ -248,16 +248,16 @@ QString HistoryCellHint(const HistoryStudy& study, const HistoryRow& row, int co
                         const HistoryViewOptions& options) {
     using namespace HistoryTexts;
     switch (column) {
-    case 0: {
+    case HistoryColumn::Tirage: {
         const double p = place.ShownRows > 0 ? place.Index * 100.0 / place.ShownRows : 0.0;
         return T(HintPosition).arg(place.Index).arg(NumberFormat::FormatFloatPattern(p, "00.00"));
     }
-    case 1: return DateHint(study, row, place);
-    case 23: return T(study.HistoMap1.Contains(row.Tirage - 1) ? HintPreviousBroken : HintPreviousNotBroken);
-    case 24: return GapHint(study, row);
-    case 25: return RelativeHint(study, row, options);
-    case 26: return ItemHint(study, row, options);
-    case 27: return study.EHeader() ? CoupleHint(row) : QString();
+    case HistoryColumn::Date: return DateHint(study, row, place);
+    case HistoryColumn::EcartPrec: return T(study.HistoMap1.Contains(row.Tirage - 1) ? HintPreviousBroken : HintPreviousNotBroken);
+    case HistoryColumn::Ecart: return GapHint(study, row);
+    case HistoryColumn::Relatif: return RelativeHint(study, row, options);
+    case HistoryColumn::N: return ItemHint(study, row, options);
+    case HistoryColumn::S: return study.EHeader() ? CoupleHint(row) : QString();
     default: return QString();
     }
 }

@@ -32,17 +32,19 @@ bool LastRowPending(const DrawData& draws, const HistoryStudyRequest& request, i
 }  // namespace
 
 QString HistoryCellText(const HistoryRow& row, int column) {
-    if (column >= 2 && column <= 21) return QString::number(row.Numeros[static_cast<size_t>(column - 2)]);
+    using namespace HistoryColumn;
+    if (column >= PremierNumero && column <= DernierNumero)
+        return QString::number(row.Numeros[static_cast<size_t>(column - PremierNumero)]);
     switch (column) {
-    case 0: return QString::number(row.Tirage);
-    case 1: return HistoryDateText(row.Date);
-    case 22: return QString::number(row.Multiplicateur);
-    case 23: return QString::number(row.EcartPrec);
-    case 24: return QString::number(row.Ecart);
-    case 25: return row.EnSuspens ? QString::number(row.Relatif) + T(HistoryTexts::Pending) : QString::number(row.Relatif);
-    case 26: return QString::number(row.N);
-    case 27: return QString::number(row.S);
-    case 28: return QString::number(row.Somme);
+    case Tirage: return QString::number(row.Tirage);
+    case HistoryColumn::Date: return HistoryDateText(row.Date);
+    case Multiplicateur: return QString::number(row.Multiplicateur);
+    case EcartPrec: return QString::number(row.EcartPrec);
+    case Ecart: return QString::number(row.Ecart);
+    case Relatif: return row.EnSuspens ? QString::number(row.Relatif) + T(HistoryTexts::Pending) : QString::number(row.Relatif);
+    case N: return QString::number(row.N);
+    case S: return QString::number(row.S);
+    case Somme: return QString::number(row.Somme);
     default: return QString();
     }
 }

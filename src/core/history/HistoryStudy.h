@@ -30,7 +30,23 @@ struct HistoryRow {
     bool operator==(const HistoryRow&) const = default;
 };
 
-inline constexpr int HistoryColumnCount = 29;
+// The columns of the Historiques table.
+namespace HistoryColumn {
+enum : int {
+    Tirage = 0,
+    Date = 1,
+    PremierNumero = 2,  // the 20 numbers drawn, ascending, 2..21
+    DernierNumero = 21,
+    Multiplicateur = 22,
+    EcartPrec = 23,
+    Ecart = 24,
+    Relatif = 25,
+    N = 26,
+    S = 27,
+    Somme = 28,
+};
+}  // namespace HistoryColumn
+inline constexpr int HistoryColumnCount = HistoryColumn::Somme + 1;
 
 // The views of the Historiques table: the draws where the listed gap stands, those where it then
 // breaks, every draw.

@@ -62,6 +62,8 @@
 #include <QVBoxLayout>
 #include <QTimer>
 #include <array>
+#include <iterator>
+#include <type_traits>
 
 TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, StartupOptions options, QWidget* parent)
     : TMainFormC(parent),
@@ -133,10 +135,12 @@ TKenoMainForm::~TKenoMainForm() {
     m_programServices.SetDeleteGuard(nullptr);
 }
 
-void TKenoMainForm::ShowTab(MainTab tab) {
-    QWidget* const pages[] = {m_resultats, m_numeros, m_combinaisons, m_selections, m_analyses,
-                              m_graphes,   m_historiques, m_etudeEcarts, m_bulletins, m_systemes};
-    m_pages->setCurrentWidget(pages[int(tab)]);
+void TKenoMainForm::ShowTab(MainTab tab) { m_pages->setCurrentWidget(m_tabPages[int(tab)]); }
+
+template <auto Member>
+QWidget* TKenoMainForm::CreateTab() {
+    using Tab = std::remove_pointer_t<std::remove_reference_t<decltype(this->*Member)>>;
+    return this->*Member = new Tab(m_session, m_services, m_pages);
 }
 
 void TKenoMainForm::BuildTabs() {
@@ -147,26 +151,34 @@ void TKenoMainForm::BuildTabs() {
     m_pages->tabBar()->setElideMode(Qt::ElideNone);
     m_pages->tabBar()->setExpanding(false);
     m_pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
-    m_resultats = new ResultatsTab(m_session, m_services, m_pages);
-    m_numeros = new NumerosTab(m_session, m_services, m_pages);
-    m_combinaisons = new CombinaisonsTab(m_session, m_services, m_pages);
-    m_selections = new SelectionsTab(m_session, m_services, m_pages);
-    m_analyses = new AnalysesTab(m_session, m_services, m_pages);
-    m_graphes = new GraphesTab(m_session, m_services, m_pages);
-    m_historiques = new HistoriquesTab(m_session, m_services, m_pages);
-    m_etudeEcarts = new EtudeEcartsTab(m_session, m_services, m_pages);
-    m_bulletins = new BulletinsTab(m_session, m_services, m_pages);
-    m_systemes = new SystemesTab(m_session, m_services, m_pages);
-    m_pages->addTab(m_resultats, ResultatsTab::Caption());
-    m_pages->addTab(m_numeros, NumerosTab::Caption());
-    m_pages->addTab(m_combinaisons, CombinaisonsTab::Caption());
-    m_pages->addTab(m_selections, SelectionsTab::Caption());
-    m_pages->addTab(m_analyses, AnalysesTab::Caption());
-    m_pages->addTab(m_graphes, GraphesTab::Caption());
-    m_pages->addTab(m_historiques, HistoriquesTab::Caption());
-    m_pages->addTab(m_etudeEcarts, EtudeEcartsTab::Caption());
-    m_pages->addTab(m_bulletins, BulletinsTab::Caption());
-    m_pages->addTab(m_systemes, SystemesTab::Caption());
+    // The one list of the tabs: their order of creation and on the tab bar, their captions, and the
+    // page that ShowTab brings to the front for each MainTab.
+    struct TabEntry {
+        MainTab Tab;
+        QString (*Caption)();
+        QWidget* (TKenoMainForm::*Create)();
+    };
+    static constexpr TabEntry tabs[] = {
+        {MainTab::Resultats, &ResultatsTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_resultats>},
+        {MainTab::Numeros, &NumerosTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_numeros>},
+        {MainTab::Combinaisons, &CombinaisonsTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_combinaisons>},
+        {MainTab::Selections, &SelectionsTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_selections>},
+        {MainTab::Analyses, &AnalysesTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_analyses>},
+        {MainTab::Graphes, &GraphesTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_graphes>},
+        {MainTab::Historiques, &HistoriquesTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_historiques>},
+        {MainTab::EtudeEcarts, &EtudeEcartsTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_etudeEcarts>},
+        {MainTab::Bulletins, &BulletinsTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_bulletins>},
+        {MainTab::Systemes, &SystemesTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_systemes>},
+    };
+    static_assert(std::size(tabs) == MainTabCount);
+    static_assert([] {
+        for (int i = 0; i < MainTabCount; ++i)
+            if (tabs[i].Tab != MainTab(i)) return false;
+        return true;
+    }(), "the tab table lists the tabs in the order of MainTab");
+    // All pages are built first, then added in the same order.
+    for (const TabEntry& entry : tabs) m_tabPages[int(entry.Tab)] = (this->*entry.Create)();
+    for (const TabEntry& entry : tabs) m_pages->addTab(m_tabPages[int(entry.Tab)], entry.Caption());
     // Each page asks the room its controls need at the scale in force: the window is never made
     // smaller than that, so no control comes over another or beyond the window's edge.
     setCentralWidget(m_pages);
@@ -212,8 +224,8 @@ void TKenoMainForm::BuildTabs() {
     connect(m_systemes, &SystemesTab::ImportSystemeToStatsRequested, m_combinaisons->ChoixIntervalle(),
             &IntervalControls::ImportSysteme);
     // The gain follows the draw shown while the gains consultation is on.
-    connect(m_resultats, &ResultatsTab::DrawShown, m_grillesPanel, [this] {
-        if (m_session.Board().ModeGains) m_grillesPanel->ShowGrilleGain();
+    connect(m_resultats, &ResultatsTab::DrawShown, m_grillesPanel, [this](int, DrawShowCause cause) {
+        if (m_session.Board().ModeGains) m_grillesPanel->ShowGrilleGain(cause);
     });
     // In grid entry the grid's labels follow the numbers ticked on the board.
     connect(m_resultats, &ResultatsTab::NumbersChanged, m_grillesPanel, &GrillesPanel::NumbersChanged);

@@ -4,6 +4,7 @@
 #include "app/Services.h"
 
 #include <QPalette>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -88,6 +89,8 @@ protected:
 private:
     void ExitClick();
     void BuildTabs();
+    template <auto Member>
+    QWidget* CreateTab();
     void BuildStatusBar();
     void BindStartup(StartupSequence& seq);
     void BindFirstShow(StartupSequence& seq);
@@ -135,4 +138,5 @@ private:
     EtudeEcartsTab* m_etudeEcarts = nullptr;
     BulletinsTab* m_bulletins = nullptr;
     SystemesTab* m_systemes = nullptr;
+    std::array<QWidget*, MainTabCount> m_tabPages{};  // the pages in the order of MainTab
 };

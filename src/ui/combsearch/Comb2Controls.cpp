@@ -197,20 +197,20 @@ void Comb2Controls::ShowMessage(const QString& instruction, const QString& conte
     m_services.Dialogs->ShowInfoDialog(instruction, Tr(AppTexts::MessageTitle), content);
 }
 
-void Comb2Controls::SetStopLook(QPushButton* button, bool running, const QString& idleCaption) {
-    if (!button) return;
-    const bool shown = button->text() == Tr(CombSearchTexts::TexteArretCalcul);
-    if (running == shown) return;
+void Comb2Controls::SetIntervalStopLook(bool running) {
+    QPushButton* button = m_tab.IntervalButton();
+    if (!button || running == m_intervalStops) return;
+    m_intervalStops = running;
     if (running) {
-        button->setProperty("idleEnabled", button->isEnabled());
+        m_intervalIdleEnabled = button->isEnabled();
         button->setText(Tr(CombSearchTexts::TexteArretCalcul));
         SetButtonColour(button, kRunningColour);
         button->setEnabled(true);
         return;
     }
-    button->setText(idleCaption);
+    button->setText(Tr(CombListsTexts::IntervalButton));
     button->setPalette(QPalette());
-    button->setEnabled(button->property("idleEnabled").toBool());
+    button->setEnabled(m_intervalIdleEnabled);
 }
 
 void Comb2Controls::AdaptationStarted() {
@@ -223,20 +223,20 @@ void Comb2Controls::AdaptationStarted() {
     m_followTask = false;
     m_statusBarProgress = true;
     m_timer->start();
-    SetStopLook(m_tab.IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+    SetIntervalStopLook(true);
 }
 
 void Comb2Controls::BoundsTaskStarted() {
     FollowTaskProgress();
     m_timer->start();
-    SetStopLook(m_tab.IntervalButton(), true, Tr(CombListsTexts::IntervalButton));
+    SetIntervalStopLook(true);
 }
 
 void Comb2Controls::BoundsTaskEnded() {
     m_timer->stop();
     m_followTask = false;
     SetProgressRange(0, true);
-    SetStopLook(m_tab.IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    SetIntervalStopLook(false);
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
 }
 
@@ -246,7 +246,7 @@ void Comb2Controls::AdaptationEnded(bool whole) {
     m_services.BarreEtat->ShowText(QString());
     m_timer->stop();
     SetProgressRange(0, true);
-    SetStopLook(m_tab.IntervalButton(), false, Tr(CombListsTexts::IntervalButton));
+    SetIntervalStopLook(false);
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
     // The notice tells a stopped adaptation from a finished one.
     const QStringList lines{Tr(CombSearchTexts::AdaptationTermineeLigne1),

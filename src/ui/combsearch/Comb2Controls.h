@@ -48,6 +48,9 @@ public:
     // the bars, "Sélectionner un &Intervalle" stops it; at its end the elapsed time.
     void BoundsTaskStarted();
     void BoundsTaskEnded();
+    // "Sélectionner un &Intervalle" shows "&Arrêter" while an adaptation or a computation of
+    // bounds runs: a click then stops it.
+    bool IntervalButtonStops() const { return m_intervalStops; }
     // CombKView (the other members are shared with Comb2View).
     void SetCombKRunning(int k, bool running) override;
     void FollowTaskProgress() override;
@@ -58,9 +61,9 @@ private:
     void CombKClicked(int k);
     // Null while the session's engine is not the search engine.
     Comb2Controller* Controller();
-    // A button that stops the running task: the stop caption on the running colour, enabled;
+    // The interval button stops the running task: the stop caption on the running colour, enabled;
     // afterwards its own caption, colour and enabled state again.
-    static void SetStopLook(QPushButton* button, bool running, const QString& idleCaption);
+    void SetIntervalStopLook(bool running);
     SearchEngine* Engine() const;
     // The validated numbers of absolute priority (0 unchecked, 1 green, 2 grey per number).
     std::array<qint16, 70> ValidatedSelection() const;
@@ -79,5 +82,7 @@ private:
     std::unique_ptr<CombKController> m_combK;
     std::array<QPushButton*, 8> m_combKButtons{};  // k = 3..10 at k - 3
     bool m_followTask = false;  // the bars take the task's own maximum
+    bool m_intervalStops = false;        // the interval button shows "&Arrêter"
+    bool m_intervalIdleEnabled = false;  // its enabled state before
     AlertWindow* m_alert = nullptr;  // made at the first adaptation's end
 };

@@ -67,7 +67,7 @@ void IntervalControls::Message(const QString& instruction, const QString& conten
 
 void IntervalControls::IntervalButtonClicked() {
     // While an adaptation or a computation of bounds runs, the button stops it.
-    if (m_tab.IntervalButton()->text() == Tr(TexteArretCalcul)) {
+    if (const Comb2Controls* comb2 = m_tab.Comb2(); comb2 && comb2->IntervalButtonStops()) {
         if (SearchEngine* e = Engine()) e->RequestStop();
         return;
     }

@@ -132,7 +132,7 @@ void ResultatsTab::EnterGrilleEntry() {
     const FrozenPanel f1(m_numbersPanel, true);
     if (b.CommunsEnfonce) {
         m_communs->setChecked(false);
-        CommunsButtonClick(nullptr);
+        CommunsButtonClick(BoardPainting::AsIs);
         b.CommunsMemorise = true;
     }
     ClearNumberHints();
@@ -165,7 +165,7 @@ void ResultatsTab::LeaveGrilleEntry() {
     EnableDrawnNumbers();
     if (b.CommunsMemorise) {
         m_communs->setChecked(true);
-        CommunsButtonClick(nullptr);
+        CommunsButtonClick(BoardPainting::AsIs);
         b.CommunsMemorise = false;
     }
 }
@@ -220,7 +220,7 @@ void ResultatsTab::GiveBackDatePicker() {
     m_picker->setGeometry(before.Place);
     m_picker->setEnabled(before.Enabled);
     m_picker->setHidden(before.Hidden);
-    m_pickerChange = connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(m_picker); });
+    m_pickerChange = connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(BoardPainting::Freeze); });
 }
 
 std::unique_ptr<BoardFreeze> ResultatsTab::Freeze() {
@@ -232,7 +232,7 @@ void ResultatsTab::ShowDate(const QDate& date) {
         const QSignalBlocker block(m_picker);
         m_picker->setDate(date);
     }
-    DateTimePickerChange(nullptr);
+    DateTimePickerChange(BoardPainting::AsIs);
 }
 
 QDate ResultatsTab::LatestDate() const { return m_picker->maximumDate(); }
@@ -247,12 +247,12 @@ void ResultatsTab::ShowMatchedCount(const QString& text) { m_tsel->setText(text)
 
 void ResultatsTab::ToggleFreeChoiceNumber(int number) {
     if (number < 1 || number > 70) return;
-    if (!m_session.Board().ChoixLibreOuvert) ReInitClick(m_reInit);
+    if (!m_session.Board().ChoixLibreOuvert) ReInitClick(FreeChoiceCopy::None);
     {
         const BoardFreeze frozen(m_numbersPanel, true, m_drawnPanel, true);
         NumberButtonClick(number, !m_session.Board().Enfonces.Has(number));
     }
-    ReInitClick(nullptr);
+    ReInitClick(FreeChoiceCopy::None);
 }
 
 void ResultatsTab::ShowDrawWithNumber(int draw, int number) {
@@ -265,23 +265,23 @@ void ResultatsTab::ShowDrawWithNumbers(int draw, const NumberMask& numbers) {
     if (m_session.Board().ChoixLibreOuvert)
         SyncCLSelection();
     else
-        ReInitClick(m_reInit);
+        ReInitClick(FreeChoiceCopy::None);
     {
         const BoardFreeze frozen(m_numbersPanel, true, m_drawnPanel, true);
-        DeSelectClick(nullptr);
+        DeSelectClick(BoardPainting::AsIs);
         numbers.ForEach([this](int i) { NumberButtonClick(i + 1, true); });
     }
-    ReInitClick(m_reInit);
+    ReInitClick(FreeChoiceCopy::ToSelections);
     SetEditTirGlob(QString::number(draw));
-    EditTirGlobChange(nullptr);
+    EditTirGlobChange(BoardPainting::AsIs);
 }
 
 void ResultatsTab::ShowDraw(int draw) { m_editTirGlob->setText(QString::number(draw)); }
 
 void ResultatsTab::ShowDrawOutsideFreeChoice(int draw) {
-    if (m_session.Board().ChoixLibreOuvert) ReInitClick(nullptr);
+    if (m_session.Board().ChoixLibreOuvert) ReInitClick(FreeChoiceCopy::None);
     SetEditTirGlob(QString::number(draw));
-    EditTirGlobChange(nullptr);
+    EditTirGlobChange(BoardPainting::AsIs);
 }
 
 void ResultatsTab::SetCounterHints(const QString& nselHint, const QString& tselHint) {
@@ -316,7 +316,7 @@ void ResultatsTab::Build() {
     m_picker->setCalendarPopup(true);
     m_picker->setMinimumDate(*IntToDate(BoardRules::PremiereDateSelectionnable));
     SetHint(m_picker, PickerHint());
-    m_pickerChange = connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(m_picker); });
+    m_pickerChange = connect(m_picker, &QDateEdit::dateChanged, this, [this] { DateTimePickerChange(BoardPainting::Freeze); });
 
     m_editTirGlob = new QLineEdit(this);
     m_editTirGlob->setObjectName(QLatin1String(ResultatsTabNames::EditTirGlob));
@@ -327,7 +327,7 @@ void ResultatsTab::Build() {
     SetHint(m_editTirGlob, QStringLiteral("Sélection de tirages par numéro"));
     m_editTirGlob->installEventFilter(this);
     m_services.GardeSuppr->Attach(m_editTirGlob);
-    connect(m_editTirGlob, &QLineEdit::textChanged, this, [this] { EditTirGlobChange(m_editTirGlob); });
+    connect(m_editTirGlob, &QLineEdit::textChanged, this, [this] { EditTirGlobChange(BoardPainting::Freeze); });
     m_drawNumberUpDown = new TUpDown(m_editTirGlob, this);
     m_drawNumberUpDown->setObjectName(QLatin1String(ResultatsTabNames::DrawNumberUpDown));
     m_drawNumberUpDown->setGeometry(572, 8, 17, 24);
@@ -349,7 +349,7 @@ void ResultatsTab::Build() {
     m_communs->setFont(BoldFont(9));
     m_communs->setStyleSheet(CommunsStyle(false));
     SetHint(m_communs, QStringLiteral("Numéros communs par rapport au tirage précédent"));
-    connect(m_communs, &QToolButton::clicked, this, [this] { CommunsButtonClick(m_communs); });
+    connect(m_communs, &QToolButton::clicked, this, [this] { CommunsButtonClick(BoardPainting::Freeze); });
 
     m_labelTirageNum = new ShadowLabel(this);
     m_labelTirageNum->setObjectName(QLatin1String(ResultatsTabNames::LabelTirageNum));
@@ -470,12 +470,12 @@ void ResultatsTab::Build() {
     m_reInit->setObjectName(QLatin1String(ResultatsTabNames::ReInit));
     m_reInit->setGeometry(316, 304, 120, 28);
     SetHint(m_reInit, QStringLiteral("Sélection libre de numéros à vérifier"));
-    connect(m_reInit, &QPushButton::clicked, this, [this] { ReInitClick(m_reInit); });
+    connect(m_reInit, &QPushButton::clicked, this, [this] { ReInitClick(FreeChoiceCopy::ToSelections); });
 
     m_deSelect = new QPushButton(QStringLiteral("Désélectionner les &boutons"), this);
     m_deSelect->setObjectName(QLatin1String(ResultatsTabNames::DeSelect));
     m_deSelect->setGeometry(316 + (412 - 170) / 2, 202, 170, 26);
-    connect(m_deSelect, &QPushButton::clicked, this, [this] { DeSelectClick(m_deSelect); });
+    connect(m_deSelect, &QPushButton::clicked, this, [this] { DeSelectClick(BoardPainting::Freeze); });
 
     auto tool = [this](QPushButton*& b, const char* name, const QString& caption, const QString& hint, QRect at,
                        void (ResultatsTab::*handler)()) {
@@ -530,7 +530,7 @@ void ResultatsTab::Build() {
     SetHint(m_disposition, QStringLiteral("Changer la disposition des numéros sur la grille|Changer la disposition des "
                                           "numéros (nouvelle et ancienne grille)"));
     // clicked, not toggled: setting the state from code must not write the settings.
-    connect(m_disposition, &QCheckBox::clicked, this, [this] { CheckBoxDispositionClick(m_disposition); });
+    connect(m_disposition, &QCheckBox::clicked, this, [this] { CheckBoxDispositionClick(DispositionSave::Save); });
 
     m_exit = new QPushButton(QStringLiteral("&Quitter"), this);
     m_exit->setObjectName(QLatin1String(ResultatsTabNames::Exit));
@@ -580,7 +580,7 @@ void ResultatsTab::DisableNumberButtons() {
 void ResultatsTab::ApplyStoredLayout(bool nouvelle) {
     if (!nouvelle) return;
     m_disposition->setChecked(true);
-    CheckBoxDispositionClick(nullptr);
+    CheckBoxDispositionClick(DispositionSave::Keep);
 }
 
 void ResultatsTab::SelectDrawOfDayOfLatest() {
@@ -596,7 +596,7 @@ void ResultatsTab::ShowLatestDraw() {
         const QSignalBlocker block(m_picker);
         m_picker->setDate(*date);
     }
-    DateTimePickerChange(m_picker);
+    DateTimePickerChange(BoardPainting::Freeze);
 }
 
 void ResultatsTab::ColourDrawLabels() {
@@ -616,35 +616,37 @@ void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
 
 // ---- the draw view
 
-void ResultatsTab::DateTimePickerChange(QObject* sender) {
+void ResultatsTab::DateTimePickerChange(BoardPainting painting) {
     if (!Ready()) return;
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_numbersPanel, sender == m_picker);
-    const FrozenPanel f2(m_drawnPanel, sender == m_picker && m_drawnPanel->isVisible());
+    const bool freeze = painting == BoardPainting::Freeze;
+    const FrozenPanel f1(m_numbersPanel, freeze);
+    const FrozenPanel f2(m_drawnPanel, freeze && m_drawnPanel->isVisible());
     const DrawOfDay choice = m_drawOfDayCombo->currentIndex() == 1 ? DrawOfDay::Second : DrawOfDay::Premier;
     const DateRow d = RowFromDate(m_session.Draws().DrawTable, m_session.Draws().NbTirages(), DateToInt(m_picker->date()), choice);
     if (d.Row < 0) {
         b.TiragePrecedent = d.Previous;
         ShowEmptyBoard();
         b.TirageAbsent = true;
-        AfterShow(-1);
+        AfterShow(-1, DrawShowCause::NewDraw);
         return;
     }
     if (d.ComboTo) SetDrawOfDay(*d.ComboTo);
     b.TirageAbsent = false;
     SetEditTirGlob(QString::number(d.Row + 1));
     ShowRow(d.Row);
-    AfterShow(d.Row);
+    AfterShow(d.Row, DrawShowCause::NewDraw);
 }
 
-void ResultatsTab::EditTirGlobChange(QObject* sender) {
+void ResultatsTab::EditTirGlobChange(BoardPainting painting, DrawShowCause cause) {
     if (!Ready()) return;
     const DrawTable& t = m_session.Draws().DrawTable;
     const int count = m_session.Draws().NbTirages();
     const auto r = RowFromDrawNumber(m_editTirGlob->text(), count, FirstSelectableRow(t, count));
     if (!r) return;
-    const FrozenPanel f1(m_numbersPanel, sender == m_editTirGlob);
-    const FrozenPanel f2(m_drawnPanel, sender == m_editTirGlob && m_drawnPanel->isVisible());
+    const bool freeze = painting == BoardPainting::Freeze;
+    const FrozenPanel f1(m_numbersPanel, freeze);
+    const FrozenPanel f2(m_drawnPanel, freeze && m_drawnPanel->isVisible());
     if (r->FieldText) SetEditTirGlob(*r->FieldText);
     m_drawNumberUpDown->SetPosition(r->Row + 1);
     // A draw is on the board again, whichever way it was reached.
@@ -654,14 +656,14 @@ void ResultatsTab::EditTirGlobChange(QObject* sender) {
         const QSignalBlocker block(m_picker);
         m_picker->setDate(*date);
     }
-    AfterShow(r->Row);
+    AfterShow(r->Row, cause);
 }
 
 void ResultatsTab::EditTirGlobEnter() {
     if (!Ready() || !m_session.Board().TirageAbsent) return;
     SetEditTirGlob(QString::number(m_session.Board().TiragePrecedent + 1));
     m_session.Board().TirageAbsent = false;
-    EditTirGlobChange(m_editTirGlob);
+    EditTirGlobChange(BoardPainting::Freeze);
 }
 
 void ResultatsTab::DrawOfDayChange() {
@@ -721,8 +723,8 @@ void ResultatsTab::ShowEmptyBoard() {
     }
 }
 
-void ResultatsTab::AfterShow(int row) {
-    emit DrawShown(row);
+void ResultatsTab::AfterShow(int row, DrawShowCause cause) {
+    emit DrawShown(row, cause);
     ApplyHover();
 }
 
@@ -809,19 +811,18 @@ void ResultatsTab::SetDrawOfDay(DrawOfDay choice) {
     m_drawOfDayCombo->setCurrentIndex(choice == DrawOfDay::Second ? 1 : 0);
 }
 
-void ResultatsTab::CommunsButtonClick(QObject* sender) {
+void ResultatsTab::CommunsButtonClick(BoardPainting painting) {
     BoardState& b = m_session.Board();
-    const FrozenPanel f1(m_numbersPanel, sender == m_communs);
-    const FrozenPanel f2(m_drawnPanel, sender == m_communs);
+    const bool freeze = painting == BoardPainting::Freeze;
+    const FrozenPanel f1(m_numbersPanel, freeze);
+    const FrozenPanel f2(m_drawnPanel, freeze);
     b.CommunsEnfonce = m_communs->isChecked();
     QFont f = m_communs->font();
     m_communs->setStyleSheet(CommunsStyle(b.CommunsEnfonce));
     m_communs->setFont(f);
     if (b.TirageAbsent) return;
     m_tcom->setVisible(b.CommunsEnfonce);
-    b.CommunsActif = true;
-    EditTirGlobChange(nullptr);
-    b.CommunsActif = false;
+    EditTirGlobChange(BoardPainting::AsIs, DrawShowCause::Communs);
 }
 
 // ---- number buttons and the free choice
@@ -854,9 +855,10 @@ void ResultatsTab::PressProgrammatically(int n) {
     NumberButtonClick(n, true);
 }
 
-void ResultatsTab::DeSelectClick(QObject* sender) {
-    const FrozenPanel f1(m_numbersPanel, sender == m_deSelect);
-    const FrozenPanel f2(m_drawnPanel, sender == m_deSelect && m_drawnPanel->isVisible());
+void ResultatsTab::DeSelectClick(BoardPainting painting) {
+    const bool freeze = painting == BoardPainting::Freeze;
+    const FrozenPanel f1(m_numbersPanel, freeze);
+    const FrozenPanel f2(m_drawnPanel, freeze && m_drawnPanel->isVisible());
     for (int n = 1; n <= 70; ++n)
         if (m_session.Board().Enfonces.Has(n)) NumberButtonClick(n, false);
 }
@@ -881,14 +883,14 @@ void ResultatsTab::EnableDrawnNumbers() {
     for (int n = 1; n <= 70; ++n) RestyleNumber(n);
 }
 
-void ResultatsTab::ReInitClick(QObject* sender) {
+void ResultatsTab::ReInitClick(FreeChoiceCopy copy) {
     BoardState& b = m_session.Board();
     const FrozenPanel f1(m_numbersPanel, true);
     const FrozenPanel f2(m_drawnPanel, true);
     if (!b.ChoixLibreOuvert) {
         if (b.CommunsEnfonce) {
             m_communs->setChecked(false);
-            CommunsButtonClick(nullptr);
+            CommunsButtonClick(BoardPainting::AsIs);
             b.CommunsMemorise = true;
         }
         m_communs->hide();
@@ -907,7 +909,7 @@ void ResultatsTab::ReInitClick(QObject* sender) {
         m_session.BoardModeMaybeChanged();
         return;
     }
-    if (sender == m_reInit) SyncCLSelection();
+    if (copy == FreeChoiceCopy::ToSelections) SyncCLSelection();
     b.ChoixLibreOuvert = false;
     EnableDrawnNumbers();
     m_communs->show();
@@ -922,10 +924,10 @@ void ResultatsTab::ReInitClick(QObject* sender) {
     m_session.BoardModeMaybeChanged();
     if (b.CommunsMemorise) {
         m_communs->setChecked(true);
-        CommunsButtonClick(nullptr);
+        CommunsButtonClick(BoardPainting::AsIs);
         b.CommunsMemorise = false;
     }
-    DateTimePickerChange(nullptr);
+    DateTimePickerChange(BoardPainting::AsIs);
 }
 
 void ResultatsTab::SyncCLSelection() {
@@ -936,7 +938,7 @@ void ResultatsTab::SyncCLSelection() {
 
 void ResultatsTab::AleatoireCLClick() {
     const FrozenPanel f1(m_numbersPanel, true);
-    DeSelectClick(nullptr);
+    DeSelectClick(BoardPainting::AsIs);
     for (int n : RandomNumbers(CorrectCount(m_editCL->text()), *m_services.Hasard)) PressProgrammatically(n);
 }
 
@@ -949,7 +951,7 @@ void ResultatsTab::HistoCLClick() {
         return;
     }
     const FrozenPanel f1(m_numbersPanel, true);
-    DeSelectClick(nullptr);
+    DeSelectClick(BoardPainting::AsIs);
     if (h.Item >= 1) {
         PressProgrammatically(h.Item);
     } else {
@@ -965,7 +967,7 @@ void ResultatsTab::GrilleCLClick() {
         return;
     }
     const FrozenPanel f1(m_numbersPanel, true);
-    DeSelectClick(nullptr);
+    DeSelectClick(BoardPainting::AsIs);
     grid.ForEach([this](int i) { PressProgrammatically(i + 1); });
 }
 
@@ -974,7 +976,7 @@ void ResultatsTab::SelCLClick() {
     if (!text) return;
     const std::vector<int> numbers = ParseSelectionText(*text);
     const FrozenPanel f1(m_numbersPanel, true);
-    DeSelectClick(nullptr);
+    DeSelectClick(BoardPainting::AsIs);
     for (int n : numbers) PressProgrammatically(n);
 }
 
@@ -997,9 +999,9 @@ void ResultatsTab::CLSelClick() {
 }
 
 void ResultatsTab::ResetCLClick() {
-    if (!m_session.Board().ChoixLibreOuvert) ReInitClick(nullptr);
-    DeSelectClick(nullptr);
-    ReInitClick(m_reInit);
+    if (!m_session.Board().ChoixLibreOuvert) ReInitClick(FreeChoiceCopy::None);
+    DeSelectClick(BoardPainting::AsIs);
+    ReInitClick(FreeChoiceCopy::ToSelections);
 }
 
 void ResultatsTab::EditCLChange() {
@@ -1013,14 +1015,14 @@ void ResultatsTab::EditCLChange() {
 
 // ---- layout and mode label
 
-void ResultatsTab::CheckBoxDispositionClick(QObject* sender) {
+void ResultatsTab::CheckBoxDispositionClick(DispositionSave save) {
     const bool nouvelle = m_disposition->isChecked();
     {
         const FrozenPanel f1(m_numbersPanel, true);
         for (int n = 1; n <= 70; ++n) Button(n)->move(NumberButtonPosition(n, nouvelle, Echelle()));
     }
     m_numbersPanel->update();
-    if (sender != m_disposition) return;
+    if (save != DispositionSave::Save) return;
     const QString path = m_session.Dossiers().SettingsFile();
     QString error;
     if (!Settings::WriteDisposition(path, nouvelle, &error))

@@ -4,6 +4,7 @@
 #include "draws/BoardModel.h"
 #include "draws/BoardSources.h"
 #include "draws/DrawData.h"
+#include "widgets/FrozenPanel.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TUpDown.h"
 
@@ -111,9 +112,9 @@ public:
     std::unique_ptr<BoardFreeze> Freeze() override;
     void ShowDate(const QDate& date) override;
     QDate LatestDate() const override;
-    void ShowPickedDate() override { DateTimePickerChange(nullptr); }
+    void ShowPickedDate() override { DateTimePickerChange(BoardPainting::AsIs); }
     void PressNumbers(const NumberMask& numbers) override;
-    void ReleaseAllNumbers() override { DeSelectClick(nullptr); }
+    void ReleaseAllNumbers() override { DeSelectClick(BoardPainting::AsIs); }
     void SetNumbersEnabled(bool enabled) override;
     void ShowMatchedCount(const QString& text) override;
     void SetCounterHints(const QString& nselHint, const QString& tselHint) override;
@@ -152,8 +153,9 @@ public:
 
 signals:
     void ExitClick();
-    // A draw is on the board (row), or none (-1).
-    void DrawShown(int row);
+    // A draw is on the board (row), or none (-1); cause: Communs when the same draw is painted
+    // again with its common numbers.
+    void DrawShown(int row, DrawShowCause cause);
     // "Grl" of the free choice: the pressed numbers go to the Combinaisons grid.
     void CopyToCombinaisons(const NumberMask& numbers);
     // "Sel" of the free choice (showTab true) and its closing: a line for the selections list.
@@ -172,15 +174,21 @@ private:
     void ColourDrawLabels();
     void ShowDrawStatus(const DrawStatus& status);
 
-    // Handlers; sender null when another handler or screen calls them.
-    void DateTimePickerChange(QObject* sender);
-    void EditTirGlobChange(QObject* sender);
+    // What closing the free choice does with the numbers chosen: "&Valider" copies them to the
+    // Sélections list; a screen that only passes through the free choice leaves the list alone.
+    enum class FreeChoiceCopy { ToSelections, None };
+    // Whether a change of layout is a choice of the user, kept in the settings file.
+    enum class DispositionSave { Save, Keep };
+
+    // Handlers; BoardPainting::Freeze when the user runs them from their own control.
+    void DateTimePickerChange(BoardPainting painting);
+    void EditTirGlobChange(BoardPainting painting, DrawShowCause cause = DrawShowCause::NewDraw);
     void EditTirGlobEnter();
     void DrawOfDayChange();  // "Premier" or "Second" chosen
-    void CommunsButtonClick(QObject* sender);
+    void CommunsButtonClick(BoardPainting painting);
     void NumberButtonClick(int n, bool down);
-    void ReInitClick(QObject* sender);
-    void DeSelectClick(QObject* sender);
+    void ReInitClick(FreeChoiceCopy copy);
+    void DeSelectClick(BoardPainting painting);
     void EnableDrawnNumbers();
     void ClearNumberHints();
     void SyncCLSelection();
@@ -191,7 +199,7 @@ private:
     void CLGrilleClick();
     void CLSelClick();
     void EditCLChange();
-    void CheckBoxDispositionClick(QObject* sender);
+    void CheckBoxDispositionClick(DispositionSave save);
     void BlinkTimerTick();
 
     void Build();
@@ -202,7 +210,7 @@ private:
     void LeaveGrilleEntry();
     void ShowRow(int row);
     void ShowEmptyBoard();
-    void AfterShow(int row);
+    void AfterShow(int row, DrawShowCause cause);
     void ShowCounters();
     void ShowMultiplier(const DrawRecord& draw);
     void RestyleNumber(int n);

@@ -767,10 +767,10 @@ void PointagePage::TabShown() {
         if (BoardDraw() > 0) SetUpper(BoardDraw());
         RefreshPointage();
         m_firstShow = false;
-        if (m_hversGTag == 1) {
-            m_hversGTag = 0;
+        if (m_hversGStage == HversGStage::BeforeFirstShow) {
+            m_hversGStage = HversGStage::Shown;
         } else {
-            m_hversGTag = 0;
+            m_hversGStage = HversGStage::Shown;
             m_historySyncCheck->setChecked(true);
             m_boardSyncCheck->setChecked(false);
             HistorySyncToggled();
@@ -809,8 +809,8 @@ void PointagePage::TversGClick() {
 
 void PointagePage::HversGClick() {
     m_session.Historique().HistoMap5.Clear();
-    if (m_hversGTag == 1) {
-        m_hversGTag = 2;
+    if (m_hversGStage == HversGStage::BeforeFirstShow) {
+        m_hversGStage = HversGStage::AskedBeforeFirstShow;
     } else if (!m_historySyncCheck->isChecked()) {
         m_historySyncCheck->setChecked(true);
         if (m_boardSyncCheck->isChecked()) m_boardSyncCheck->setChecked(false);

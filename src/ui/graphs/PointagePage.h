@@ -187,7 +187,10 @@ private:
     QWidget* m_modes = nullptr;
     QWidget* m_controls = nullptr;
     int m_syncedCount = 0;  // the draw count the upper-draw edit was last given
-    int m_hversGTag = 1;
+    // The history's "Graphe" may ask for the page before its first showing: that showing then
+    // follows the history instead of the board.
+    enum class HversGStage { BeforeFirstShow, AskedBeforeFirstShow, Shown };
+    HversGStage m_hversGStage = HversGStage::BeforeFirstShow;
     bool m_readoutEnabled = true;
     bool m_crossHair = false;
     QPoint m_readoutPoint{-1, -1};

@@ -76,7 +76,7 @@ void GrillesPanel::Build() {
     m_consultationButton->setStyleSheet(ButtonStyle(ConsultationOff));
     m_consultationButton->setIcon(QIcon());
     SetHint(m_consultationButton, Text(GrilleTexts::ConsultationHintOff));
-    connect(m_consultationButton, &QPushButton::clicked, this, [this] { ConsultationClick(m_consultationButton); });
+    connect(m_consultationButton, &QPushButton::clicked, this, [this] { ConsultationClick(BoardPainting::Freeze); });
 
     m_openButton = new QPushButton(QStringLiteral("&Ouvrir"), tab);
     m_openButton->setObjectName(QLatin1String(GrillesPanelNames::OpenButton));
@@ -197,8 +197,8 @@ void GrillesPanel::BoardModeChanged(BoardMode mode) {
 
 // ---- the mode
 
-void GrillesPanel::ConsultationClick(QObject* sender) {
-    const std::unique_ptr<BoardFreeze> frozen = sender == m_consultationButton ? m_board.Freeze() : nullptr;
+void GrillesPanel::ConsultationClick(BoardPainting painting) {
+    const std::unique_ptr<BoardFreeze> frozen = painting == BoardPainting::Freeze ? m_board.Freeze() : nullptr;
     const ConsultationResult result = m_session.Consultation().ConsultationClick(m_session.Board().Enfonces, DrawShown());
     if (const auto* message = std::get_if<DialogMessage>(&result))
         Show(*message);
@@ -289,6 +289,7 @@ void GrillesPanel::ApplySourceButtons() {
 }
 
 void GrillesPanel::ApplyList(const GrilleListView& list) {
+    m_listSource = list.Source;
     m_verifyGainsButton->setText(list.VerifGainsCaption);
     SetHint(m_verifyGainsButton, list.VerifGainsHint);
     m_verifyGainsButton->show();
@@ -339,8 +340,8 @@ void GrillesPanel::ApplyGrille(const GrilleView& view) {
     ApplyGain(*view.Gain);
 }
 
-void GrillesPanel::ShowGrilleGain() {
-    if (const auto gain = m_session.Consultation().ShowGrilleGain(DrawShown())) ApplyGain(*gain);
+void GrillesPanel::ShowGrilleGain(DrawShowCause cause) {
+    if (const auto gain = m_session.Consultation().ShowGrilleGain(DrawShown(), cause)) ApplyGain(*gain);
 }
 
 void GrillesPanel::ApplyGain(const GainView& gain) {
@@ -510,10 +511,10 @@ void GrillesPanel::AfterLoad(AfterOpen next) {
     if (next == AfterOpen::ShowGrille)
         ShowGrille();
     else
-        ConsultationClick(nullptr);
+        ConsultationClick(BoardPainting::AsIs);
 }
 
-void GrillesPanel::VerifGainsClick() { emit VerifGainsRequested(); }
+void GrillesPanel::VerifGainsClick() { emit VerifGainsRequested(m_listSource); }
 
 void GrillesPanel::Show(const DialogMessage& message) {
     m_services.Dialogs->ShowInfoDialog(message.Instruction, message.Title, message.Content);

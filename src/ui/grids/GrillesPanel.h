@@ -3,6 +3,7 @@
 #include "app/Folders.h"
 #include "grids/GainsConsultation.h"
 #include "grids/GrilleFileFlows.h"
+#include "widgets/FrozenPanel.h"
 #include "widgets/TUpDown.h"
 
 #include <QObject>
@@ -40,7 +41,7 @@ public:
     void SetRecuJokers(RecuJokerReader* jokers) { m_recuJokers = jokers; }
 
     // The gain follows the draw shown while the consultation is on.
-    void ShowGrilleGain();
+    void ShowGrilleGain(DrawShowCause cause);
     // The board's numbers changed: in grid entry, the grid's number labels and the count follow
     // the ticked numbers.
     void NumbersChanged();
@@ -72,8 +73,9 @@ signals:
     // In the mode, the grid shown goes to the combination statistics; statsDeListe: it is an
     // entry of the main combination list.
     void ShowCombinationStats(const GrilleRecord& grille, bool statsDeListe);
-    // "Vérifier les gains": the gains or balance report.
-    void VerifGainsRequested();
+    // "VerifGains": the gains report of the draw shown for the receipt's grids, the balance for the
+    // chosen grids (the list shown says which).
+    void VerifGainsRequested(ConsultationSource source);
     // The grids of a receipt are entered: its JOKER+ numbers come next. Whoever takes them calls
     // RecuTermine at the end; with nobody connected, the receipt ends at once.
     void RecuJokerEntryRequested();
@@ -82,8 +84,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Handlers; sender null when another handler calls them.
-    void ConsultationClick(QObject* sender);
+    // Handlers; BoardPainting::Freeze when the user runs them from their own control.
+    void ConsultationClick(BoardPainting painting);
     void RadioButtonJeuMouseDown();
     void RadioButtonSimpleMouseDown();
     void ShowGrille();
@@ -142,6 +144,7 @@ private:
     QPushButton* m_openButton = nullptr;  // "&Ouvrir"
     QPushButton* m_saveButton = nullptr;  // "&Sauver"
     QPushButton* m_verifyGainsButton = nullptr;
+    ConsultationSource m_listSource = ConsultationSource::Recu;  // the grids the list shows
     QGroupBox* m_sourceGroup = nullptr;
     QRadioButton* m_recuSourceRadio = nullptr;   // the game receipt
     QRadioButton* m_choixSourceRadio = nullptr;  // the chosen grids

@@ -29,10 +29,10 @@ RapportsPanel::RapportsPanel(Session& session, Services& services, QPushButton* 
 
 RapportsPanel::~RapportsPanel() = default;
 
-void RapportsPanel::VerifGainsClick() {
+void RapportsPanel::VerifGainsClick(ConsultationSource source) {
     if (m_job)
         return;  // a balance is running
-    if (m_verifyGainsButton->text() == Text(GrilleTexts::VerifGainsRecuCaption))
+    if (source == ConsultationSource::Recu)
         GainsReportClick();
     else
         BilanClick();

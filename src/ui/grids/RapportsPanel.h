@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grids/GainsConsultation.h"
 #include "grids/Rapports.h"
 
 #include <QObject>
@@ -10,8 +11,8 @@ class QPushButton;
 class Session;
 struct Services;
 
-// The gains button: the gains report of the draw shown ("Gai&ns") or the balance of the interval
-// (any other caption), written in the data folder and opened with the launcher. The balance runs
+// The gains button: the gains report of the draw shown (receipt's grids, "Gai&ns") or the balance of
+// the interval (chosen grids), written in the data folder and opened with the launcher. The balance runs
 // in timer steps with its progress in the status bar; the button stays disabled until it ends.
 class RapportsPanel : public QObject {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     };
     void SetNumerosInterval(std::function<BilanInterval()> source) { m_numerosInterval = std::move(source); }
 
-    void VerifGainsClick();
+    void VerifGainsClick(ConsultationSource source);
     bool BilanRunning() const { return m_job != nullptr; }
 
     // Grid-draw pairs counted per step: a few tens of milliseconds.

@@ -236,7 +236,7 @@ void HistoriquesTab::BuildControls() {
     m_table->installEventFilter(this);
     layout->addWidget(m_table, 1);
 
-    m_table->setColumnHidden(23, true);
+    m_table->setColumnHidden(HistoryColumn::EcartPrec, true);
 
     connect(header, &QHeaderView::sectionClicked, this, &HistoriquesTab::HeaderClicked);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -246,10 +246,10 @@ void HistoriquesTab::BuildControls() {
                 SetGapToListFromRow(DrawAtRow(current.row()) - 1);
             });
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() == 0) m_table->selectRow(index.row());
+        if (index.column() == HistoryColumn::Tirage) m_table->selectRow(index.row());
     });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.column() == 0) ListAllDraws(0);
+        if (index.column() == HistoryColumn::Tirage) ListAllDraws(0);
     });
     // A click on the view shown does nothing.
     connect(m_sortisRadio, &QRadioButton::clicked, this, [this] {
@@ -337,7 +337,7 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     }
 
     ApplyColumns();
-    m_sortColumn = 0;
+    m_sortColumn = HistoryColumn::Tirage;
     m_sortOrder = Qt::DescendingOrder;
     m_proxy->sort(0, Qt::DescendingOrder);
     m_table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
@@ -345,14 +345,15 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     ApplyListing();
     const int base = RoundHalfUp(21 * scale);
     for (int c = 0; c < HistoryColumnCount; ++c) m_table->setColumnWidth(c, base + 4);
-    m_table->setColumnWidth(0, RoundHalfUp(51 * scale));
+    m_table->setColumnWidth(HistoryColumn::Tirage, RoundHalfUp(51 * scale));
     // The date, and the columns whose header is wider than their figures, fit their texts whole:
     // the figures and the caption in the header's font, whether the tab shows or not. The
     // captions' size leaves out the room of a sort mark, which every column would otherwise keep
     // and the 20 numbers lack.
     QHeaderView* header = m_table->horizontalHeader();
     header->setSortIndicatorShown(false);
-    for (int c : {1, 22, 23, 24, 25, 26, 27, 28}) {
+    for (int c : {HistoryColumn::Date, HistoryColumn::Multiplicateur, HistoryColumn::EcartPrec, HistoryColumn::Ecart,
+                  HistoryColumn::Relatif, HistoryColumn::N, HistoryColumn::S, HistoryColumn::Somme}) {
         m_table->resizeColumnToContents(c);
         m_table->setColumnWidth(c, std::max({m_table->columnWidth(c), header->sectionSizeHint(c), base}) + 4);
     }
@@ -360,7 +361,7 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     // The 20 numbers share the width left, so that the table fills the tab.
     for (int c = 2; c <= 21; ++c) m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     if (m_proxy->rowCount() > 0) {
-        m_table->setCurrentIndex(m_proxy->index(0, 0));
+        m_table->setCurrentIndex(m_proxy->index(0, HistoryColumn::Tirage));
         m_table->selectRow(0);
         m_table->scrollToTop();
     }
@@ -376,7 +377,7 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
 HistoryListing HistoriquesTab::Listing() const { return m_session.Historique().Vue; }
 
 int HistoriquesTab::DrawAtRow(int row) const {
-    return m_proxy->index(row, 0).data(HistoryTableModel::SortRole).toInt();
+    return m_proxy->index(row, HistoryColumn::Tirage).data(HistoryTableModel::SortRole).toInt();
 }
 
 int HistoriquesTab::CurrentDraw() const {
@@ -394,7 +395,7 @@ void HistoriquesTab::ApplyListing() {
         for (int32_t gridRow : rows)
             if (gridRow >= 1 && static_cast<size_t>(gridRow) <= hidden.size()) hidden[static_cast<size_t>(gridRow - 1)] = true;
     }
-    m_sortColumn = 0;
+    m_sortColumn = HistoryColumn::Tirage;
     m_sortOrder = Qt::DescendingOrder;
     m_proxy->sort(0, Qt::DescendingOrder);
     m_table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
@@ -431,7 +432,7 @@ void HistoriquesTab::ApplyCaptions(const HistoryListingCaptions& captions) {
     m_brisesRadio->setEnabled(captions.BrisesEnabled);
 }
 
-// "RP" only means something in the "Brisés" view; leaving it gives column 25 back.
+// "RP" only means something in the "Brisés" view; leaving it gives the "R" column back.
 void HistoriquesTab::SwitchOffRP() {
     if (m_relativePreviousCheck->isChecked()) m_relativePreviousCheck->setChecked(false);
     m_relativePreviousCheck->setEnabled(false);
@@ -559,8 +560,8 @@ void HistoriquesTab::MaxRunDoubleClicked() {
 
 void HistoriquesTab::ApplyColumns() {
     // Exactly one of "EctP" and "Ecart" shows.
-    m_table->setColumnHidden(23, !m_previousGapCheck->isChecked());
-    m_table->setColumnHidden(24, m_previousGapCheck->isChecked());
+    m_table->setColumnHidden(HistoryColumn::EcartPrec, !m_previousGapCheck->isChecked());
+    m_table->setColumnHidden(HistoryColumn::Ecart, m_previousGapCheck->isChecked());
 }
 
 void HistoriquesTab::OptionsChanged() {
@@ -582,9 +583,9 @@ void HistoriquesTab::SelectDraw(int draw) {
             target = r;
             break;
         }
-    m_table->setCurrentIndex(m_proxy->index(target, 0));
+    m_table->setCurrentIndex(m_proxy->index(target, HistoryColumn::Tirage));
     m_table->selectRow(target);
-    m_table->scrollTo(m_proxy->index(target, 0));
+    m_table->scrollTo(m_proxy->index(target, HistoryColumn::Tirage));
 }
 
 // A header click sorts by its column; the current row stays current at its new place.
@@ -690,8 +691,8 @@ void HistoriquesTab::ShowFocusedDrawOnBoard() {
 }
 
 int HistoriquesTab::ShownPosition(int column) const {
-    if (column < 23) return column;
-    if (column <= 24) return 23;
+    if (column < HistoryColumn::EcartPrec) return column;
+    if (column <= HistoryColumn::Ecart) return HistoryColumn::EcartPrec;  // the one of the two shown
     return column - 1;
 }
 
@@ -723,7 +724,7 @@ void HistoriquesTab::ShowHeaderHint(const QPoint& pos, const QPoint& globalPos) 
 
 void HistoriquesTab::MouseMoved(const QPoint& viewportPos) {
     const QModelIndex index = m_table->indexAt(viewportPos);
-    if (index.isValid() && index.column() == 0) m_table->viewport()->setCursor(ProgramCursors::Get(37));
+    if (index.isValid() && index.column() == HistoryColumn::Tirage) m_table->viewport()->setCursor(ProgramCursors::Get(37));
     else m_table->viewport()->unsetCursor();
     if (!m_table->hasFocus() && m_table->isEnabled()) m_table->setFocus();
 }

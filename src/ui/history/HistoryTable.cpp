@@ -17,17 +17,19 @@ const QColor ActiveCell(182, 202, 234);
 
 // Every cell holds a whole number; the date sorts as YYYYMMDD and "R" by its value.
 int SortKey(const HistoryRow& row, int column) {
-    if (column >= 2 && column <= 21) return row.Numeros[static_cast<size_t>(column - 2)];
+    using namespace HistoryColumn;
+    if (column >= PremierNumero && column <= DernierNumero)
+        return row.Numeros[static_cast<size_t>(column - PremierNumero)];
     switch (column) {
-    case 0: return row.Tirage;
-    case 1: return row.Date;
-    case 22: return row.Multiplicateur;
-    case 23: return row.EcartPrec;
-    case 24: return row.Ecart;
-    case 25: return row.Relatif;
-    case 26: return row.N;
-    case 27: return row.S;
-    case 28: return row.Somme;
+    case Tirage: return row.Tirage;
+    case Date: return row.Date;
+    case Multiplicateur: return row.Multiplicateur;
+    case EcartPrec: return row.EcartPrec;
+    case Ecart: return row.Ecart;
+    case Relatif: return row.Relatif;
+    case N: return row.N;
+    case S: return row.S;
+    case Somme: return row.Somme;
     default: return 0;
     }
 }
@@ -46,8 +48,8 @@ void HistoryTableModel::Reset() {
 void HistoryTableModel::SetRelatifPrecedent(bool on) {
     if (on == m_relatifPrecedent) return;
     m_relatifPrecedent = on;
-    if (rowCount() > 0) emit dataChanged(index(0, 25), index(rowCount() - 1, 25));
-    emit headerDataChanged(Qt::Horizontal, 25, 25);
+    if (rowCount() > 0) emit dataChanged(index(0, HistoryColumn::Relatif), index(rowCount() - 1, HistoryColumn::Relatif));
+    emit headerDataChanged(Qt::Horizontal, HistoryColumn::Relatif, HistoryColumn::Relatif);
 }
 
 int HistoryTableModel::rowCount(const QModelIndex& parent) const {
@@ -59,7 +61,7 @@ int HistoryTableModel::columnCount(const QModelIndex& parent) const { return par
 QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const HistoryRow& row = m_study.Rows[static_cast<size_t>(index.row())];
-    if (m_relatifPrecedent && index.column() == 25 && (role == Qt::DisplayRole || role == SortRole)) {
+    if (m_relatifPrecedent && index.column() == HistoryColumn::Relatif && (role == Qt::DisplayRole || role == SortRole)) {
         const int rp = RelatifPrecedent(m_study, row.Tirage - 1);
         return role == SortRole ? QVariant(rp) : QVariant(QString::number(rp));
     }
@@ -74,9 +76,9 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
 QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= HistoryColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (section == 26) return m_study.EnTeteN;
-    if (section == 27) return m_study.EnTeteS;
-    if (section == 25) return QString::fromUtf8(m_relatifPrecedent ? HistoryTexts::HeaderRP : HistoryTexts::HeaderR);
+    if (section == HistoryColumn::N) return m_study.EnTeteN;
+    if (section == HistoryColumn::S) return m_study.EnTeteS;
+    if (section == HistoryColumn::Relatif) return QString::fromUtf8(m_relatifPrecedent ? HistoryTexts::HeaderRP : HistoryTexts::HeaderR);
     return QString::fromUtf8(HistoryTexts::ColumnHeaders[section]);
 }
 

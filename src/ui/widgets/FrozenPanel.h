@@ -4,6 +4,10 @@
 
 class QWidget;
 
+// Whether a board handler freezes the board's painting while it works: it does when the user runs
+// it from its own control; code that runs it as one step of its own work has frozen what it needs.
+enum class BoardPainting { Freeze, AsIs };
+
 // Stops the painting of a panel while many of its children change, then paints it once (at once
 // when repaintAtEnd, else at the next update).
 class FrozenPanel {

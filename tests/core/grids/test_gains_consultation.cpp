@@ -243,9 +243,9 @@ TEST(GainsConsultation, GainTextsAndSoundByAmount) {
         EXPECT_EQ(gain->Texts.Hint, FrancHint(c.stake * c.prize, kRate));
         EXPECT_EQ(gain->Sound, c.sound);
         // Redrawing for "Communs" is silent whatever the gain.
-        b.flags.CommunsActif = true;
-        EXPECT_FALSE(b.consultation.ShowGrilleGain(&draw)->Sound.has_value());
-        EXPECT_EQ(b.consultation.ShowGrilleGain(&draw)->Texts.Gain, T(c.text));
+        EXPECT_FALSE(b.consultation.ShowGrilleGain(&draw, DrawShowCause::Communs)->Sound.has_value());
+        EXPECT_EQ(b.consultation.ShowGrilleGain(&draw, DrawShowCause::Communs)->Texts.Gain, T(c.text));
+        EXPECT_EQ(b.consultation.ShowGrilleGain(&draw)->Sound, c.sound);
     }
     EXPECT_EQ(int(GainSound::Petit), 0);  // the order the sounds are loaded in
     EXPECT_EQ(int(GainSound::Gros), 1);

@@ -14,6 +14,10 @@
 #include "app/StartupSequence.h"
 #include "app/TKenoMainForm.h"
 #include "draws/ResultatsTab.h"
+#include "gapstudy/EtudeEcartsTab.h"
+#include "grids/BulletinsTab.h"
+#include "history/HistoriquesTab.h"
+#include "numbers/NumerosTab.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
@@ -97,6 +101,19 @@ private slots:
         QVERIFY2(bar->sizeHint().width() <= w.Pages()->width(),
                  qPrintable(QString::number(bar->sizeHint().width())));
         for (int i = 0; i < bar->count(); ++i) QVERIFY(bar->rect().contains(bar->tabRect(i)));
+        // Each tab asked by its name comes to the front under its own caption, from either side.
+        const QWidget* const typed[] = {w.Resultats(), w.Numeros(), nullptr, nullptr, nullptr,
+                                        nullptr, w.Historiques(), w.EtudeEcarts(), w.Bulletins(), nullptr};
+        for (const bool backwards : {false, true}) {
+            for (int k = 0; k < MainTabCount; ++k) {
+                const int i = backwards ? MainTabCount - 1 - k : k;
+                w.ShowTab(MainTab(i));
+                QCOMPARE(bar->currentIndex(), i);
+                QCOMPARE(bar->tabText(bar->currentIndex()), expected[i]);
+                QVERIFY(w.Pages()->currentWidget()->isVisible());
+                if (typed[i]) QCOMPARE(w.Pages()->currentWidget(), typed[i]);
+            }
+        }
     }
 
     void everyStartupPhaseRunsInItsOrder() {

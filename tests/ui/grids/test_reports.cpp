@@ -64,7 +64,7 @@ private slots:
         QVERIFY(!g.Child<QPushButton>(GrillesPanelNames::VerifyGainsButton)->isEnabled());
         QCOMPARE(Widget<QLabel>(g.w.statusBar(), MainStatusBarNames::Work)->text(),
                  U("Veuillez patienter, le bilan des gain est en cours de traitement..."));
-        rapports->VerifGainsClick();  // a second start while it runs
+        rapports->VerifGainsClick(ConsultationSource::Choix);  // a second start while it runs
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.count(), 1);
         // The calculation's text goes with it.
