@@ -12,9 +12,11 @@
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "graphs/PointagePageNames.h"
 #include "grids/BulletinsTabNames.h"
+#include "grids/GrillesPanelNames.h"
 #include "grids/JokerPanelNames.h"
 #include "grids/SystemesTabNames.h"
 #include "history/HistoriquesTabNames.h"
+#include "numbers/NumberSelectionPanelNames.h"
 #include "numbers/SelectionsTabNames.h"
 
 #include <QAbstractSpinBox>
@@ -68,9 +70,18 @@ private slots:
         // Résultats: the draw number and the free choice's count; Grilles: the grid shown and the
         // random grids' count; the JOKER+ entry's count; Sélections: the random counts; Combinaisons:
         // the rank and the bounds; Bulletins: the slip shown; Systèmes: the grid shown.
-        QStringList fields = {ResultatsTabNames::EditTirGlob, ResultatsTabNames::EditCL, "Edit1", "Edit24", "Edit26",
-                              "Edit27", "Edit28", "EditRang", "Edit23", "Edit25"};
-        for (int i = 2; i <= 19; ++i) fields << QStringLiteral("Edit%1").arg(i);
+        QStringList fields = {ResultatsTabNames::EditTirGlob,
+                              ResultatsTabNames::EditCL,
+                              GrillesPanelNames::GrilleNumberEdit,
+                              GrillesPanelNames::RandomGridCountEdit,
+                              JokerPanelNames::OtherCountEdit,
+                              NumberSelectionPanelNames::RandomAbsoluteCountEdit,
+                              NumberSelectionPanelNames::RandomSecondaryCountEdit,
+                              CombinaisonsTabNames::RankEdit,
+                              BulletinsTabNames::SlipNumberEdit,
+                              SystemesTabNames::ShownGridEdit};
+        for (const char* edit : CombinaisonsTabNames::LowerBoundEdits) fields << QLatin1String(edit);
+        for (const char* edit : CombinaisonsTabNames::UpperBoundEdits) fields << QLatin1String(edit);
         for (const QString& name : fields) {
             QWidget* field = Widget<QWidget>(&f.w, name);
             QVERIFY2(field, qPrintable(name));
