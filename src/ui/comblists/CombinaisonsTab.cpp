@@ -57,6 +57,11 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 // A new interval hides the TEA marks from this size up; those of pairs and triples stay.
 constexpr int kFirstTeaSwitchedOff = 4;
 
+// The left column starts after the strip of 17 design units that the selections list keeps at the
+// tab's left edge, and ends before the main list.
+constexpr int kLeftColumn = 19;
+constexpr int kLeftColumnWidth = 277;
+
 // The options panel: its title strip stays in view, the rest slides out.
 constexpr int kPanelTitle = 24;
 constexpr int kPanelSlide = 131;
@@ -114,29 +119,29 @@ void CombinaisonsTab::ShowIntervalCaption() {
 void CombinaisonsTab::Build() {
     // Up to three lines naming the interval, drawn smaller when the font would not fit them.
     m_intervalCaption = Named(new FitTextLabel(this), Names::IntervalCaption);
-    m_intervalCaption->setGeometry(8, 2, 282, 36);
+    m_intervalCaption->setGeometry(kLeftColumn, 2, kLeftColumnWidth, 36);
     m_intervalCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_studyKindBox = Named(new QComboBox(this), Names::StudyKindBox);
     for (const char* item : StudyKindItems) m_studyKindBox->addItem(Utf8(item));
-    m_studyKindBox->setGeometry(8, 40, 282, 22);
+    m_studyKindBox->setGeometry(kLeftColumn, 40, kLeftColumnWidth, 22);
     connect(m_studyKindBox, &QComboBox::activated, this, &CombinaisonsTab::StudyKindActivated);
 
     m_seriesBox = Named(new QCheckBox(Utf8(SeriesCaption), this), Names::SeriesBox);
-    m_seriesBox->setGeometry(8, 68, 70, 20);
+    m_seriesBox->setGeometry(kLeftColumn, 68, 70, 20);
     SetHint(m_seriesBox, SeriesHint(false));
     m_seriesBox->installEventFilter(this);
     connect(m_seriesBox, &QCheckBox::clicked, this, &CombinaisonsTab::SeriesClicked);
     m_intervalButton = Named(new QPushButton(Utf8(CombListsTexts::IntervalButton), this), Names::IntervalButton);
-    m_intervalButton->setGeometry(98, 66, 192, 24);
+    m_intervalButton->setGeometry(kLeftColumn + 90, 66, kLeftColumnWidth - 90, 24);
     connect(m_intervalButton, &QPushButton::clicked, this, &CombinaisonsTab::IntervalleDemande);
 
     BuildBoundRows();
     m_elapsedLabel = Named(new QLabel(this), Names::ElapsedLabel);
-    m_elapsedLabel->setGeometry(8, 344, 282, 18);
+    m_elapsedLabel->setGeometry(kLeftColumn, 344, kLeftColumnWidth, 18);
     // Only the list handling drags from the main list: the box shows in that kind alone.
     m_dragBox = Named(new QCheckBox(Utf8(CheckBoxDragCaption), this), Names::DragBox);
-    m_dragBox->setGeometry(8, 370, 282, 20);
+    m_dragBox->setGeometry(kLeftColumn, 370, kLeftColumnWidth, 20);
     m_dragBox->hide();
     BuildOptionsPanel();
     BuildListColumn();
@@ -151,32 +156,13 @@ void CombinaisonsTab::Build() {
     // The Delete guard sees a key before the bounds' own key handling.
     for (int i = 0; i < 9; ++i)
         for (QLineEdit* e : {m_lowerBoundEdits[i], m_upperBoundEdits[i]}) m_services.GardeSuppr->Attach(e);
-    ClearSelectionsStrip();
-}
-
-// The selections list keeps a strip of 17 design units at the tab's left edge: the left column
-// starts after it and keeps its right edge, its controls narrowed where needed.
-void CombinaisonsTab::ClearSelectionsStrip() {
-    constexpr int kLeft = 19;
-    constexpr int kColumnRight = 296;
-    constexpr int kShift = kLeft - 8;
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect r = w->geometry();
-        if (r.x() < 8 || r.x() > kColumnRight) continue;
-        w->setGeometry(r.x() + kShift, r.y(), std::min(r.width(), kColumnRight - (r.x() + kShift)), r.height());
-    }
-    for (QWidget* w : m_optionsPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect r = w->geometry();
-        const int right = m_optionsPanel->width() - 4;
-        if (r.x() + r.width() > right) w->resize(std::max(0, right - r.x()), r.height());
-    }
 }
 
 // The rows of sizes 2 to 5 stand in a left column, those of 6 to 9 in a right column at the same
 // heights, the row of 10 centred below. The column is too narrow for a row on one line: the button
 // and its TEA marker come first, the lower then the upper field with their up-downs just below.
 void CombinaisonsTab::BuildBoundRows() {
-    constexpr int kColumnLeft[2] = {8, 158};
+    constexpr int kColumnLeft[2] = {kLeftColumn, kLeftColumn + 150};
     constexpr int kTop = 108;
     constexpr int kPitch = 47;
     for (int c = 0; c < 2; ++c) {
@@ -229,10 +215,10 @@ void CombinaisonsTab::BuildOptionsPanel() {
     m_optionsPanel = Named(new QFrame(this), Names::OptionsPanel);
     m_optionsPanel->setFrameShape(QFrame::StyledPanel);
     m_optionsPanel->setAutoFillBackground(true);
-    m_optionsPanel->setGeometry(8, 496, 282, kPanelTitle + kPanelSlide);
+    m_optionsPanel->setGeometry(kLeftColumn, 496, kLeftColumnWidth, kPanelTitle + kPanelSlide);
     m_optionsPanel->setCursor(Qt::PointingHandCursor);
     m_optionsPanelTitle = Named(new QLabel(Utf8(OptionsPanelTitle), m_optionsPanel), Names::OptionsPanelTitle);
-    m_optionsPanelTitle->setGeometry(24, 3, 254, 18);
+    m_optionsPanelTitle->setGeometry(24, 3, kLeftColumnWidth - 28, 18);
     QFont bold = m_optionsPanelTitle->font();
     bold.setBold(true);
     m_optionsPanelTitle->setFont(bold);

@@ -141,7 +141,6 @@ private:
     void BuildSortOptions(QWidget* page);
     void PlaceOptionsPanel();
     int PanelTitleHeight() const;
-    void ClearSelectionsStrip();
 
     int IntervalLength() const;
     void ApplyKindView(const StudyKindView& view);
