@@ -264,16 +264,20 @@ QString HistoryCellHint(const HistoryStudy& study, const HistoryRow& row, int co
 
 QString HistoryHeaderHint(const HistoryStudy& study, int position, const HistoryViewOptions& options) {
     using namespace HistoryTexts;
-    if (position >= 2 && position <= 21) return T(HintHeaderBox) + QStringLiteral("%1").arg(position - 1, 2, 10, QChar(u'0'));
-    switch (position) {
-    case 0: return T(HintHeaderDraw);
-    case 1: return T(HintHeaderDate);
-    case 22: return T(HintHeaderMultiplier);
-    case 23: return T(options.EP ? HintHeaderGapBefore : HintHeaderGapNow);
-    case 24: return T(options.RP ? HintHeaderRelativeBefore : HintHeaderRelativeNow);
-    case 25: return T(options.NSEnabled ? HintHeaderTotal : HintHeaderItem);
-    case 26: return T(study.EHeader() ? HintHeaderCoupled : HintHeaderRun);
-    case 27: return T(HintHeaderSum);
+    // One of the two gap columns is always hidden: the headers after the multiplier stand one
+    // column further, the gap's header answering for whichever of the two shows.
+    const int column = position <= HistoryColumn::Multiplicateur ? position : position + 1;
+    if (column >= HistoryColumn::PremierNumero && column <= HistoryColumn::DernierNumero)
+        return T(HintHeaderBox) + QStringLiteral("%1").arg(column - HistoryColumn::PremierNumero + 1, 2, 10, QChar(u'0'));
+    switch (column) {
+    case HistoryColumn::Tirage: return T(HintHeaderDraw);
+    case HistoryColumn::Date: return T(HintHeaderDate);
+    case HistoryColumn::Multiplicateur: return T(HintHeaderMultiplier);
+    case HistoryColumn::Ecart: return T(options.EP ? HintHeaderGapBefore : HintHeaderGapNow);
+    case HistoryColumn::Relatif: return T(options.RP ? HintHeaderRelativeBefore : HintHeaderRelativeNow);
+    case HistoryColumn::N: return T(options.NSEnabled ? HintHeaderTotal : HintHeaderItem);
+    case HistoryColumn::S: return T(study.EHeader() ? HintHeaderCoupled : HintHeaderRun);
+    case HistoryColumn::Somme: return T(HintHeaderSum);
     default: return QString();
     }
 }
