@@ -138,14 +138,27 @@ inline void CheckLabel(const QLabel* label, QStringList& faults) {
         faults << Cut(label, text, needed.size(), box.size());
 }
 
-inline void CheckPushButton(const QAbstractButton* button, QStringList& faults) {
-    const QString text = WithoutMnemonic(button->text());
-    if (text.isEmpty()) return;
+// The style option a push, check or radio button paints its caption with.
+inline QStyleOptionButton ButtonOption(const QAbstractButton* button) {
     QStyleOptionButton opt;
     opt.initFrom(button);
     opt.text = button->text();
     opt.icon = button->icon();
     opt.iconSize = button->iconSize();
+    return opt;
+}
+
+// A button's caption must fit the room the style gives it, its ink within the button's height.
+inline void CheckCaptionRoom(const QAbstractButton* button, const QString& text, const QRect& room, QStringList& faults) {
+    const QSize needed = TextExtent(button->fontMetrics(), text);
+    if (needed.width() > room.width() || !CentredInkWithin(button->fontMetrics(), text, room, button->height()))
+        faults << Cut(button, text, needed, room.size());
+}
+
+inline void CheckPushButton(const QAbstractButton* button, QStringList& faults) {
+    const QString text = WithoutMnemonic(button->text());
+    if (text.isEmpty()) return;
+    QStyleOptionButton opt = ButtonOption(button);
     if (auto* push = qobject_cast<const QPushButton*>(button)) {
         if (push->isFlat()) opt.features |= QStyleOptionButton::Flat;
         if (push->menu()) opt.features |= QStyleOptionButton::HasMenu;
@@ -156,9 +169,7 @@ inline void CheckPushButton(const QAbstractButton* button, QStringList& faults) 
     if (!opt.icon.isNull()) room.setLeft(room.left() + opt.iconSize.width() + 4);
     if (opt.features & QStyleOptionButton::HasMenu)
         room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button));
-    const QSize needed = TextExtent(button->fontMetrics(), text);
-    if (needed.width() > room.width() || !CentredInkWithin(button->fontMetrics(), text, room, button->height()))
-        faults << Cut(button, text, needed, room.size());
+    CheckCaptionRoom(button, text, room, faults);
 }
 
 inline void CheckToolButton(const QToolButton* button, QStringList& faults) {
@@ -176,19 +187,13 @@ inline void CheckToolButton(const QToolButton* button, QStringList& faults) {
 inline void CheckCheckOrRadio(const QAbstractButton* button, QStringList& faults) {
     const QString text = WithoutMnemonic(button->text());
     if (text.isEmpty()) return;
-    QStyleOptionButton opt;
-    opt.initFrom(button);
-    opt.text = button->text();
-    opt.icon = button->icon();
-    opt.iconSize = button->iconSize();
+    const QStyleOptionButton opt = ButtonOption(button);
     const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
     QRect room = button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
                                                  &opt, button);
     room &= button->rect();
     if (!opt.icon.isNull()) room.setLeft(room.left() + opt.iconSize.width() + 4);
-    const QSize needed = TextExtent(button->fontMetrics(), text);
-    if (needed.width() > room.width() || !CentredInkWithin(button->fontMetrics(), text, room, button->height()))
-        faults << Cut(button, text, needed, room.size());
+    CheckCaptionRoom(button, text, room, faults);
 }
 
 // The rectangle of a group box's title.

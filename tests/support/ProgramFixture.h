@@ -6,6 +6,7 @@
 #include "FakeServices.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -90,4 +91,13 @@ struct ProgramFixture {
 struct MainWindowFixture : ProgramFixture {
     using ProgramFixture::ProgramFixture;
     TKenoMainForm w{session, *services, options};
+
+    // Creates the window and shows it as at start-up; false when the creation fails or the first
+    // show does not end.
+    bool CreateAndShow() {
+        if (!w.FormCreate()) return false;
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        return done.wait(60000);
+    }
 };

@@ -195,6 +195,11 @@ Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
     QString fresh;
     if (MakeBeside(target, true, 0, &fresh) < 0) return failed(errno);
     const auto removeFresh = [&fresh] { QDir(fresh).removeRecursively(); };
+    // errno is read by the caller, before the new folder's removal can change it.
+    const auto failedRemovingFresh = [&](int error) {
+        removeFresh();
+        return failed(error);
+    };
     if (target.exists()) {
         struct stat old {};
         if (::stat(Native(target.absoluteFilePath()).constData(), &old) == 0)
@@ -208,34 +213,24 @@ Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
     const QByteArray to = Native(target.absoluteFilePath());
     if (!target.exists()) {
         if (std::rename(from.constData(), to.constData()) == 0) return Outcome::Ok();
-        const int error = errno;
-        removeFresh();
-        return failed(error);
+        return failedRemovingFresh(errno);
     }
     // The two folders trade places in one step; the old one, now under the new one's name, goes.
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
         removeFresh();
         return Outcome::Ok();
     }
-    if (errno != EINVAL && errno != ENOSYS) {
-        const int error = errno;
-        removeFresh();
-        return failed(error);
-    }
+    if (errno != EINVAL && errno != ENOSYS) return failedRemovingFresh(errno);
     // A file system that cannot trade them: the old folder steps aside, and comes back if the
     // new one cannot take its place.
     QString aside;
     if (MakeBeside(target, true, 0, &aside) < 0 || ::rmdir(Native(aside).constData()) != 0 ||
-        std::rename(to.constData(), Native(aside).constData()) != 0) {
-        const int error = errno;
-        removeFresh();
-        return failed(error);
-    }
+        std::rename(to.constData(), Native(aside).constData()) != 0)
+        return failedRemovingFresh(errno);
     if (std::rename(from.constData(), to.constData()) != 0) {
         const int error = errno;
         std::rename(Native(aside).constData(), to.constData());
-        removeFresh();
-        return failed(error);
+        return failedRemovingFresh(error);
     }
     QDir(aside).removeRecursively();
     return Outcome::Ok();

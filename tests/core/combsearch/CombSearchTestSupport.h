@@ -47,6 +47,13 @@ inline IntervalRows RealSlice(int first, int count) {
     return IntervalRows(t, first + 1, first + count);
 }
 
+// A table of the first `count` real draws.
+inline DrawTable RealPrefix(int count) {
+    DrawTable t;
+    for (int r = 0; r < count; ++r) t.Append(drawtest::RealDraws().Row(r));
+    return t;
+}
+
 inline IntervalRows RandomRows(int count, unsigned seed) {
     std::mt19937 rng(seed);
     const DrawTable t = drawtest::RandomTable(count, rng);

@@ -1,5 +1,6 @@
 #include "CombSearchTestSupport.h"
 
+#include "../../support/Combinations.h"
 #include "../../support/PayFixture.h"
 #include "../../support/WaitingTask.h"
 
@@ -72,17 +73,6 @@ struct Case {
     IntervalRows rows;
     int k;
 };
-
-// The next k-combination of 1..70 in increasing order; false after the last one.
-bool NextCombination(Comb& c) {
-    const int k = int(c.size());
-    int i = k - 1;
-    while (i >= 0 && c[size_t(i)] == 70 - (k - 1 - i)) --i;
-    if (i < 0) return false;
-    ++c[size_t(i)];
-    for (int j = i + 1; j < k; ++j) c[size_t(j)] = c[size_t(j) - 1] + 1;
-    return true;
-}
 
 // The first `cap` k-combinations in increasing order whose count (countOf) lies in low..high,
 // and whether more follow. The combinations never drawn are walked one by one when low is 0.

@@ -278,9 +278,7 @@ TEST(IntervalChange, MissingBoundsAreComputedAsOneTaskAndSavedOverTheGlobalInter
     EnsureApp();
     QTemporaryDir dir;
     const QString path = dir.filePath("bornes.dat");
-    const DrawTable& real = drawtest::RealDraws();
-    DrawTable table;
-    for (int i = 0; i < 60; ++i) table.Append(real.Row(i));
+    const DrawTable table = RealPrefix(60);
     SearchEngineState state;
     state.Set(2, 60, {0, 9});
     SearchEngine engine(state, 2);
@@ -309,9 +307,7 @@ TEST(IntervalChange, InTheSeriesModePairBoundsAreTheConsecutivePairsAndNeverSave
     EnsureApp();
     QTemporaryDir dir;
     const QString path = dir.filePath("bornes.dat");
-    const DrawTable& real = drawtest::RealDraws();
-    DrawTable table;
-    for (int i = 0; i < 60; ++i) table.Append(real.Row(i));
+    const DrawTable table = RealPrefix(60);
     const IntervalRows rows(table, 1, 60);
     SearchEngineState saved;
     saved.Set(2, 60, *ComputeBounds(2, rows));

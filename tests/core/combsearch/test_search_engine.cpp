@@ -95,12 +95,6 @@ struct EngineFixture : testing::Test {
     Journal journal;
 };
 
-DrawTable RealPrefix(int count) {
-    DrawTable t;
-    for (int r = 0; r < count; ++r) t.Append(drawtest::RealDraws().Row(r));
-    return t;
-}
-
 }  // namespace
 
 TEST_F(EngineFixture, HandOversArriveInOrderAndAllBeforeTheCompletion) {

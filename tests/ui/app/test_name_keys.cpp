@@ -63,10 +63,7 @@ private slots:
     // key gives the editing back. (No dialog holds such a field.)
     void deleteLeavesEveryGuardedFieldAsItIs() {
         MainWindowFixture f;
-        QVERIFY(f.w.FormCreate());
-        QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
-        f.w.ShowAtStart();
-        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
+        QVERIFY(f.CreateAndShow());
         // Résultats: the draw number and the free choice's count; Grilles: the grid shown and the
         // random grids' count; the JOKER+ entry's count; Sélections: the random counts; Combinaisons:
         // the rank and the bounds; Bulletins: the slip shown; Systèmes: the grid shown.

@@ -503,10 +503,7 @@ private slots:
     // dialog that bears the same name keeps Qt's own.
     void everyListedFieldOpensTheProgramMenu() {
         MainWindowFixture f;
-        QVERIFY(f.w.FormCreate());
-        QSignalSpy shown(&f.w, &TKenoMainForm::FirstShowFinished);
-        f.w.ShowAtStart();
-        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 60000);
+        QVERIFY(f.CreateAndShow());
         QStringList fields = {JokerPanelNames::OtherCountEdit,
                               GrillesPanelNames::GrilleNumberEdit,
                               ResultatsTabNames::EditTirGlob,

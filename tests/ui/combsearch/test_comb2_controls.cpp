@@ -19,6 +19,7 @@
 #include "numbers/NumberSelectionPanel.h"
 #include "app/DialogService.h"
 #include "../../support/CombinaisonsWindow.h"
+#include "../../support/Combinations.h"
 #include "../../support/PaintedText.h"
 #include "numbers/NumberSelectionPanelNames.h"
 
@@ -72,17 +73,6 @@ int PairCount(const DrawTable& t, int inf, int sup, int i, int j) {
 }
 
 using Comb = std::vector<int>;
-
-// The next k-combination of 1..70 in increasing order; false after the last one.
-bool NextCombination(Comb& c) {
-    const int k = int(c.size());
-    int i = k - 1;
-    while (i >= 0 && c[size_t(i)] == 70 - (k - 1 - i)) --i;
-    if (i < 0) return false;
-    ++c[size_t(i)];
-    for (int j = i + 1; j < k; ++j) c[size_t(j)] = c[size_t(j) - 1] + 1;
-    return true;
-}
 
 // How many draws of inf..sup hold every number of c.
 int CombCount(const DrawTable& t, int inf, int sup, const Comb& c) {

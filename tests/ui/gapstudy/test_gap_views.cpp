@@ -275,6 +275,25 @@ struct StatusRecorder : QObject {
         return false;
     }
 };
+
+// A double-click on a cell of the program's gap table, brought in front and scrolled to the cell.
+void DoubleClickGapCell(TKenoMainForm& w, int row, int column) {
+    EtudeEcartsTab* tab = w.EtudeEcarts();
+    w.Pages()->setCurrentWidget(tab);
+    auto* view = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The last row of the gap table whose gap broke (TB), or -1.
+int LastBrokenRow(const GapTable& table) {
+    for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0; --r)
+        if (table.Rows[static_cast<size_t>(r)].TB > 0) return r;
+    return -1;
+}
 }  // namespace
 
 void TestGapViews::hintsAndCursor() {
@@ -382,16 +401,7 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     const HistoryStudy& study = g.f.session.Historique();
     const GapTable& table = g.f.session.EtudeEcarts().Table();
     QVERIFY(table.Rows.size() > 1);
-    // A double-click on a cell of the gap table, brought in front and scrolled to the cell.
-    auto doubleClick = [&](int row, int column) {
-        g.w.Pages()->setCurrentWidget(tab);
-        auto* view = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
-        const QModelIndex index = view->model()->index(row, column);
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    };
+    const auto doubleClick = [&](int row, int column) { DoubleClickGapCell(g.w, row, column); };
     doubleClick(1, 4);  // "Ea" of gap 1: its latest reach
     QCOMPARE(g.w.Pages()->currentWidget(), g.w.Historiques());
     QCOMPARE(Widget<SpinEdit>(g.w.Historiques(), HistoriquesTabNames::FocusDrawEdit)->Value(),
@@ -408,9 +418,7 @@ void TestGapViews::doubleClickLeadsToHistoriques() {
     QCOMPARE(Widget<QGroupBox>(h, HistoriquesTabNames::ListingGroup)->title(), T("Écart 1 :"));
     QCOMPARE(Widget<SpinEdit>(h, HistoriquesTabNames::FocusDrawEdit)->Value(),
              static_cast<int>(study.EcartDernierAtteint.ValueOr(1, 0)));
-    int broken = -1;
-    for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
-        if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
+    const int broken = LastBrokenRow(table);
     QVERIFY(broken > 0);
     doubleClick(broken, GapColumn::TB);
     QCOMPARE(g.w.Pages()->currentWidget(), h);
@@ -433,19 +441,9 @@ void TestGapViews::savedLabelsFollowTheHistoriquesHeader() {
     HistoriquesTab* h = g.w.Historiques();
     const HistoryStudy& study = g.f.session.Historique();
     const GapTable& table = g.f.session.EtudeEcarts().Table();
-    int broken = -1;
-    for (int r = static_cast<int>(table.Rows.size()) - 1; r > 0 && broken < 0; --r)
-        if (table.Rows[static_cast<size_t>(r)].TB > 0) broken = r;
+    const int broken = LastBrokenRow(table);
     QVERIFY(broken > 0);
-    auto doubleClick = [&](int row, int column) {
-        g.w.Pages()->setCurrentWidget(tab);
-        auto* view = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
-        const QModelIndex index = view->model()->index(row, column);
-        view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    };
+    const auto doubleClick = [&](int row, int column) { DoubleClickGapCell(g.w, row, column); };
     // The figure shown under the header's caption i (0..4).
     auto figure = [h](int i) { return Widget<QLabel>(h, HistoriquesTabNames::FigureLabels[i])->text(); };
     QTemporaryDir dir;
