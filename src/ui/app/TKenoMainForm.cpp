@@ -203,14 +203,13 @@ void TKenoMainForm::BuildTabs() {
     NumberSelectionPanel& numberSelection = m_combinaisons->SelectionPanel();
     m_selections->SetNumberSelection(numberSelection);
     m_selectionsList = new SelectionsListPanel(m_session, m_services, *m_combinaisons, numberSelection, *m_selections);
-    SelectionsListPanel* selectionsList = m_selectionsList;
     connect(m_selections, &SelectionsTab::CopyToFreeChoiceRequested, numerosBoard, &NumerosBoardLink::CopyToFreeChoice);
     connect(m_selections, &SelectionsTab::JumpRequested, numerosBoard, &NumerosBoardLink::JumpWithNumbers);
-    connect(m_selections, &SelectionsTab::ListIndexChosen, selectionsList, &SelectionsListPanel::SelectIndex);
-    connect(selectionsList, &SelectionsListPanel::LinesChanged, m_selections, &SelectionsTab::ShowListState);
-    connect(selectionsList, &SelectionsListPanel::SelectionsTabRequested, this,
+    connect(m_selections, &SelectionsTab::ListIndexChosen, m_selectionsList, &SelectionsListPanel::SelectIndex);
+    connect(m_selectionsList, &SelectionsListPanel::LinesChanged, m_selections, &SelectionsTab::ShowListState);
+    connect(m_selectionsList, &SelectionsListPanel::SelectionsTabRequested, this,
             [this] { m_pages->setCurrentWidget(m_selections); });
-    connect(m_resultats, &ResultatsTab::CopyToSelections, selectionsList, &SelectionsListPanel::AddLine);
+    connect(m_resultats, &ResultatsTab::CopyToSelections, m_selectionsList, &SelectionsListPanel::AddLine);
     auto* choixLibreGrille = new ChoixLibreGrilleLink(*m_combinaisons, numberSelection, *this, this);
     connect(m_resultats, &ResultatsTab::CopyToCombinaisons, choixLibreGrille, &ChoixLibreGrilleLink::CopyFreeChoice);
     static const NoBoardSources noHistory;
@@ -252,9 +251,9 @@ void TKenoMainForm::BuildTabs() {
     combCourante->SetGrillesPanel(*m_grillesPanel);
     connect(m_grillesPanel, &GrillesPanel::ShowCombinationStats, combCourante, &CurrentCombPanel::ShowConsultationGrille);
     // Lines of the selections list are shown as the current combination, which "AddCombi" adds to the list.
-    connect(selectionsList, &SelectionsListPanel::CombinationStatsRequested, combCourante,
+    connect(m_selectionsList, &SelectionsListPanel::CombinationStatsRequested, combCourante,
             &CurrentCombPanel::ShowSelectionLineStats);
-    connect(combCourante, &CurrentCombPanel::AddCombiRequested, selectionsList, &SelectionsListPanel::AddCombination);
+    connect(combCourante, &CurrentCombPanel::AddCombiRequested, m_selectionsList, &SelectionsListPanel::AddCombination);
     connect(combCourante, &CurrentCombPanel::DrawJumpRequested, numerosBoard, &NumerosBoardLink::JumpWithNumbers);
 }
 
