@@ -23,6 +23,20 @@ inline void AddScreenRows() {
     QTest::newRow("800x600 Océan Fort") << 800 << 600 << 2;
 }
 
+// The screen and theme of the running test's row (the columns AddScreenRows adds).
+struct ScreenRow {
+    int width;
+    int height;
+    int theme;
+
+    static ScreenRow Current() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        return {width, height, theme};
+    }
+};
+
 // The shipped settings with the given theme.
 inline QByteArray SettingsWithTheme(int theme) {
     QFile shipped(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
@@ -43,6 +57,7 @@ struct PlacedWindow {
 
     PlacedWindow(int width, int height, int theme = 0)
         : PlacedWindow(ScreenMeasures{width, height, 96, width, height - 40}, theme) {}
+    explicit PlacedWindow(const ScreenRow& row) : PlacedWindow(row.width, row.height, row.theme) {}
     explicit PlacedWindow(const ScreenMeasures& screen, int theme = 0) : f(Settings(theme)) {
         QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/") + Catalogue::FileName(2),
                     f.folder.filePath(Catalogue::FileName(2)));

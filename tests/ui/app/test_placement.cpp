@@ -75,7 +75,7 @@ void TestPlacement::controlsStayApartAndInView_data() {
 void TestPlacement::controlsStayApartAndInView() {
     QFETCH(int, width);
     QFETCH(int, height);
-    PlacedWindow p(ScreenMeasures{width, height, 96, width, height - 40});
+    PlacedWindow p(width, height);
     QVERIFY(p.ready);
     TKenoMainForm& w = p.f.w;
 
@@ -148,7 +148,7 @@ void TestPlacement::numerosTablesShowEveryColumn() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, allColumnsInView);
-    PlacedWindow p(ScreenMeasures{width, height, 96, width, height - 40});
+    PlacedWindow p(width, height);
     QVERIFY(p.ready);
     // Every column of both tables there, the last one as wide as its header needs; its right edge
     // inside the viewport, or within the reach of the horizontal scroll bar on the smaller screens.
@@ -191,7 +191,7 @@ void TestPlacement::boundRowsInTwoColumns_data() {
 void TestPlacement::boundRowsInTwoColumns() {
     QFETCH(int, width);
     QFETCH(int, height);
-    PlacedWindow p(ScreenMeasures{width, height, 96, width, height - 40});
+    PlacedWindow p(width, height);
     QVERIFY(p.ready);
     auto* comb = p.f.w.findChild<CombinaisonsTab*>();
     p.f.w.Pages()->setCurrentWidget(comb);

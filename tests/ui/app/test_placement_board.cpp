@@ -23,10 +23,7 @@ class TestBoardPlacement : public QObject {
 private slots:
     void everyModeFits_data() { AddScreenRows(); }
     void everyModeFits() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         ResultatsTab* board = p.w.Resultats();
         p.w.Pages()->setCurrentWidget(board);

@@ -32,10 +32,7 @@ class TestDialogsPlacement : public QObject {
 private slots:
     void everyDialogFits_data() { AddScreenRows(); }
     void everyDialogFits() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         const ScaleFactors& scale = p.f.session.Echelles();
         const DrawData& draws = p.f.session.Draws();

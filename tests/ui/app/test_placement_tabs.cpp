@@ -54,15 +54,13 @@ private slots:
     // the window at its start: every tab holds its controls in the room the screen gives.
     void theWindowFitsItsScreen_data() { AddScreenRows(); }
     void theWindowFitsItsScreen() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        const ScreenRow row = ScreenRow::Current();
+        PlacedWindow p(row);
         QVERIFY(p.ready);
         const QSize frame = p.w.frameGeometry().size() - p.w.size();
         const QSize smallest = p.w.minimumSize();
-        QVERIFY2(!smallest.isEmpty() && smallest.width() + frame.width() <= width &&
-                     smallest.height() + frame.height() <= height - 40,
+        QVERIFY2(!smallest.isEmpty() && smallest.width() + frame.width() <= row.width &&
+                     smallest.height() + frame.height() <= row.height - 40,
                  qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
         QVERIFY2(smallest.width() <= p.w.width() && smallest.height() <= p.w.height(),
                  qPrintable(QStringLiteral("%1x%2 > %3x%4").arg(smallest.width()).arg(smallest.height()).arg(p.w.width()).arg(p.w.height())));
@@ -70,10 +68,7 @@ private slots:
 
     void numeros_data() { AddScreenRows(); }
     void numeros() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         NumerosTab* tab = p.w.Numeros();
         auto* modes = Widget<QComboBox>(tab, NumerosTabNames::ComboMulti);
@@ -85,10 +80,7 @@ private slots:
 
     void combinaisons_data() { AddScreenRows(); }
     void combinaisons() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<CombinaisonsTab*>();
         placement::Options options;
@@ -105,30 +97,21 @@ private slots:
 
     void selections_data() { AddScreenRows(); }
     void selections() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<SelectionsTab*>(), {{"sélection au hasard", [] {}}});
     }
 
     void analyses_data() { AddScreenRows(); }
     void analyses() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<AnalysesTab*>(), {{"rapport", [] {}}});
     }
 
     void graphes_data() { AddScreenRows(); }
     void graphes() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<GraphesTab*>();
         auto* chart = Widget<QComboBox>(tab, GraphesTabNames::ChartChoice);
@@ -140,10 +123,7 @@ private slots:
 
     void historiques_data() { AddScreenRows(); }
     void historiques() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         CheckViews(p, p.w.Historiques(), {{"étude d'exemple", [] {}}});
     }
@@ -151,10 +131,7 @@ private slots:
     // Also every text of "Descriptif" whole in its column.
     void etudeEcarts_data() { AddScreenRows(); }
     void etudeEcarts() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         auto* tab = p.w.findChild<EtudeEcartsTab*>();
         CheckViews(p, tab,
@@ -179,20 +156,14 @@ private slots:
 
     void bulletins_data() { AddScreenRows(); }
     void bulletins() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<BulletinsTab*>(), {{"bulletins", [] {}}});
     }
 
     void systemes_data() { AddScreenRows(); }
     void systemes() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, theme);
-        PlacedWindow p(width, height, theme);
+        PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
         CheckViews(p, p.w.findChild<SystemesTab*>(), {{"catalogue des systèmes de 2 numéros", [] {}}});
     }
