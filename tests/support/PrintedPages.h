@@ -169,6 +169,76 @@ private:
     LayoutEngine m_print;
 };
 
+// A printer known by its name that refuses the job at one step: it does not start, it refuses the
+// second sheet, or it cannot end. It is laid out as a PDF printer of the same mode, draws nothing
+// and writes no file.
+class RefusingPrinter : public QPrinter {
+public:
+    enum class Refusal { Start, NewPage, End };
+
+    RefusingPrinter(const QString& name, Refusal refusal)
+        : QPrinter(QPrinter::HighResolution), m_layout(QPrinter::HighResolution), m_paint(refusal),
+          m_print(name, refusal, m_layout, m_paint) {
+        m_layout.setOutputFormat(QPrinter::PdfFormat);
+        setEngines(&m_print, &m_paint);
+    }
+
+private:
+    class NullEngine : public QPaintEngine {
+    public:
+        explicit NullEngine(Refusal refusal) : QPaintEngine(AllFeatures), m_refusal(refusal) {}
+        bool begin(QPaintDevice*) override { return m_refusal != Refusal::Start; }
+        bool end() override { return m_refusal != Refusal::End; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override {}
+        Type type() const override { return User; }
+
+    private:
+        Refusal m_refusal;
+    };
+
+    class NamedEngine : public QPrintEngine {
+    public:
+        NamedEngine(const QString& name, Refusal refusal, QPrinter& layout, NullEngine& paint)
+            : m_name(name), m_refusal(refusal), m_layout(layout), m_paint(paint) {}
+        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+            if (key != PPK_PrinterName && key != PPK_OutputFileName) m_layout.printEngine()->setProperty(key, value);
+        }
+        QVariant property(PrintEnginePropertyKey key) const override {
+            if (key == PPK_PrinterName) return m_name;
+            if (key == PPK_OutputFileName) return QString();
+            return m_layout.printEngine()->property(key);
+        }
+        bool newPage() override { return m_refusal != Refusal::NewPage; }
+        bool abort() override { return false; }
+        int metric(QPaintDevice::PaintDeviceMetric metric) const override {
+            return m_layout.printEngine()->metric(metric);
+        }
+        QPrinter::PrinterState printerState() const override {
+            return m_paint.isActive() ? QPrinter::Active : QPrinter::Idle;
+        }
+
+    private:
+        QString m_name;
+        Refusal m_refusal;
+        QPrinter& m_layout;
+        NullEngine& m_paint;
+    };
+
+    QPrinter m_layout;
+    NullEngine m_paint;
+    NamedEngine m_print;
+};
+
 // The contrast ratio of two colours (1 to 21), from their relative luminances.
 inline double ContrastRatio(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {

@@ -26,6 +26,7 @@ inline constexpr char Pagination[] = "Pagination...";
 inline constexpr char PaginationPage[] = "Pagination... (page %1)";
 inline constexpr char Impression[] = "Impression en cours...";
 inline constexpr char ImpressionPage[] = "Impression page %1...";
+inline constexpr char ImpressionImpossible[] = "Impossible d'imprimer les analyses.";
 
 // The tab's controls.
 inline constexpr char GroupFormat[] = "Format des analyses :";

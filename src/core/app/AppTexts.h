@@ -60,6 +60,15 @@ inline constexpr char HelpPageNoViewer[] =
 inline constexpr int HelpRearmMs = 1000;  // F1 serves once in this time
 inline constexpr char PrintingStarted[] = "Impression en cours...";
 inline constexpr char PrintingDone[] = "Impression terminée";
+// What stopped a print (%1: the output file or the printer's name; %2: why the file could not be written).
+inline constexpr char PrintFileNotWritten[] = "Le fichier « %1 » n'a pas pu être écrit : %2.";
+inline constexpr char PrintFileStopped[] = "L'écriture du fichier « %1 » s'est arrêtée en cours d'impression : %2.";
+inline constexpr char PrintFileNotFinished[] = "Le fichier « %1 » n'a pas pu être terminé : %2.";
+inline constexpr char PrinterNamed[] = "L'imprimante « %1 »";
+inline constexpr char PrinterUnnamed[] = "L'imprimante choisie";
+inline constexpr char PrinterRefused[] = " n'a pas accepté l'impression.";
+inline constexpr char PrinterStopped[] = " a refusé une nouvelle page : l'impression est arrêtée.";
+inline constexpr char PrinterNotFinished[] = " n'a pas pu terminer l'impression.";
 inline constexpr char Decompressing[] = "Décompression en cours...";
 inline constexpr char CompressingTotal[] = "Taille totale: %1 Kb, Compression en cours...";
 // The about box.

@@ -120,6 +120,13 @@ QString SaveFailureMessage(const QString& failure, const QString& reason, bool h
 
 bool SaveFindsFile(const QString& path) { return SaveTarget(path).isFile(); }
 
+QString WriteRefusal(const QString& path) {
+    const QFileInfo target = SaveTarget(path);
+    if (const QString refused = Refusal(target); !refused.isEmpty()) return refused;
+    if (!target.exists() && ::access(Native(target.absolutePath()).constData(), W_OK) != 0) return SaveReason(errno);
+    return {};
+}
+
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write) {
     const QFileInfo target = SaveTarget(path);
     const bool hadFile = target.isFile();

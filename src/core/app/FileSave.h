@@ -50,6 +50,10 @@ QString SaveReason(int errorNumber);
 QString SaveFailureMessage(const QString& failure, const QString& reason, bool hadFile);
 // Whether a save to `path` finds a regular file there to replace (links followed).
 bool SaveFindsFile(const QString& path);
+// Why a file could not be written at `path` by a writer that opens it itself (a PDF printer), as
+// far as its place tells: a missing folder, a folder in its place, a refused access... Empty when
+// nothing there forbids it.
+QString WriteRefusal(const QString& path);
 
 // A path that exists and is not a regular file nor a folder (a named pipe, a device, a socket)
 // would block or never end when read: readers refuse it before opening it, with this message

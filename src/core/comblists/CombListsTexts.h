@@ -122,8 +122,7 @@ inline constexpr char Euro[] = "€";
 inline constexpr char PrintJobTitle[] = "Statistiques sur les Numéros";
 inline constexpr char PrintTitleOpen[] = "<CENTER>";
 inline constexpr char PrintTitleClose[] = "</CENTER>";
-inline constexpr char PrintFailed[] = "L'impression n'a pas pu commencer : l'imprimante choisie ne répond pas.";
-inline constexpr char PrintFailedContent[] = "Vérifiez l'imprimante ou le fichier de sortie choisi, puis recommencez.";
+inline constexpr char PrintFailed[] = "Impossible d'imprimer les statistiques de la combinaison.";
 
 // Grids made from combinations.
 inline constexpr char ModeSelectionRefus[] =

@@ -60,8 +60,6 @@ inline constexpr char NoWorkbookLibrary[] = "la bibliothèque des classeurs (lib
 inline constexpr char DocumentNotMade[] = "le document n'a pas pu être composé";
 inline constexpr char CannotPrint[] = "Impossible d'imprimer l'étude des écarts.";
 inline constexpr char PrintJob[] = "Statistiques sur les Numéros";
-inline constexpr char Printing[] = "Impression en cours...";
-inline constexpr char Printed[] = "Impression terminée";
 inline constexpr char SheetName[] = "Ecarts";
 
 }  // namespace GapStudyTexts

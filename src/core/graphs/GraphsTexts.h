@@ -37,7 +37,7 @@ inline constexpr char TirageInf[] = "Tirage inf";
 inline constexpr char IntervalleHint[] = "Choisissez le nombre de tirages pour les statistiques ";
 inline constexpr char CouleurSortisHint[] = "Couleur des numéros sortis";
 inline constexpr char CouleurNonSortisHint[] = "Couleur des numéros non sortis";
-inline constexpr char ImpressionEchec[] = "L'impression du graphe n'a pas pu se faire.";
+inline constexpr char ImpressionImpossible[] = "Impossible d'imprimer le graphe.";
 
 inline constexpr char ClicSurNumero[] = "Clic sur Numéro: Bulle d'infos";
 }  // namespace GraphsTexts

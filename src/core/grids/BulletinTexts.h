@@ -62,8 +62,6 @@ inline constexpr char Imprimer[] = "&Imprimer";
 inline constexpr char ImprimerHint[] = "Imprimer les bulletins|Imprimer les bulletins choisis, un bulletin par page";
 inline constexpr char ImpressionTitre[] = "Impression des bulletins";
 inline constexpr char ImpressionImpossible[] = "Impossible de lancer l'impression des bulletins.";
-inline constexpr char ImpressionImpossibleContent[] =
-    "L'imprimante choisie ne répond pas ou le fichier de sortie ne peut pas être créé.";
 inline constexpr char DocumentName[] = "Bulletins Keno";
 // The line printed under each slip: its number, its days, its draws and its JOKER+ choices.
 inline constexpr char Resume[] = "Bulletin %1 / %2 : %3 ; tirages : %4 ; JOKER+ 1 : %5 ; JOKER+ 2 : %6";

@@ -16,6 +16,7 @@
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintJob.h"
 #include "widgets/SpinEdit.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -456,7 +457,7 @@ void AnalysesTab::PrintClicked() {
     dialog->open();
 }
 
-void AnalysesTab::PrintReport(QPrinter& printer) {
+bool AnalysesTab::PrintReport(QPrinter& printer) {
     printer.setPageMargins(QMarginsF(3, 7, 2, 6), QPageLayout::Millimeter);
     // On paper the report is dark on white whatever the look on screen: the first look's light
     // text would be lost without its dark ground. Both looks lay the text out alike.
@@ -477,9 +478,10 @@ void AnalysesTab::PrintReport(QPrinter& printer) {
     for (int n = 1; n <= pages; ++n) emit StatusText(PrintProgressText(PrintStage::Pagination, PrintStep::Proceeding, n));
     emit StatusText(PrintProgressText(PrintStage::Pagination, PrintStep::Finished, pages));
     emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Starting, 0));
-    QPainter painter(&printer);
-    for (int n = 0; n < pages; ++n) {
-        if (n > 0) printer.newPage();
+    PrintJob job(printer);
+    for (int n = 0; n < pages && job.Running(); ++n) {
+        if (n > 0 && !job.NewPage()) break;
+        QPainter& painter = job.Painter();
         painter.save();
         painter.scale(scale, scale);
         painter.translate(0, -n * laid.height());
@@ -487,6 +489,12 @@ void AnalysesTab::PrintReport(QPrinter& printer) {
         painter.restore();
         emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Proceeding, n + 1));
     }
-    painter.end();
+    const Outcome printed = job.Finish();
+    if (!printed) {
+        ShowPrintFailure(*m_services.Dialogs, T(AnalysesTexts::ImpressionImpossible), printed,
+                         [this](const QString& text) { emit StatusText(text); });
+        return false;
+    }
     emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Finished, pages));
+    return true;
 }

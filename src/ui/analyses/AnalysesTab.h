@@ -40,8 +40,9 @@ public:
     // The styles, as the theme in force chooses them.
     void ApplyAnalysisStyle1() { ApplyLook(ReportLook::Style1); }
     void ApplyAnalysisStyle2() { ApplyLook(ReportLook::Style2); }
-    // Prints the report shown, its progress in the status texts.
-    void PrintReport(QPrinter& printer);
+    // Prints the report shown, its progress in the status texts; a printer that fails is told in a
+    // box and empties the status. True when printed.
+    bool PrintReport(QPrinter& printer);
 
 signals:
     // The first panel of the status bar.

@@ -1,7 +1,7 @@
 #include "comblists/CombStatsPrinter.h"
 
-#include "comblists/CombListsTexts.h"
 #include "comblists/CombStatsPrint.h"
+#include "widgets/PrintJob.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -25,9 +25,9 @@ QFont PrintFont() {
 Outcome PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QString& jobTitle) {
     printer.setDocName(jobTitle);
     printer.setPageMargins(QMarginsF(15, 4, 5, 2), QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return Outcome::Failure(QString::fromUtf8(CombListsTexts::PrintFailed));
+    PrintJob job(printer);
+    if (!job.Running()) return job.Finish();
+    QPainter& painter = job.Painter();
     painter.setFont(PrintFont());
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font(), &printer);
@@ -36,7 +36,7 @@ Outcome PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QStr
     int y = 0;
     for (const PrintLine& line : ResolvePrintTags(lines)) {
         if (y + metrics.height() > page.height() && y > 0) {
-            printer.newPage();
+            if (!job.NewPage()) return job.Finish();
             y = 0;
         }
         const Qt::Alignment align = line.Alignment == PrintLine::Centre   ? Qt::AlignHCenter
@@ -46,6 +46,5 @@ Outcome PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QStr
                          line.Text);
         y += metrics.lineSpacing();
     }
-    if (!painter.end()) return Outcome::Failure(QString::fromUtf8(CombListsTexts::PrintFailed));
-    return Outcome::Ok();
+    return job.Finish();
 }

@@ -8,6 +8,6 @@ class QPrinter;
 
 // Prints lines of text with the markup of CombStatsPrint (<CENTER>, <RIGHT>, <BR>) in one job:
 // margins of 15 mm on the left, 5 mm on the right, 4 mm at the top and 2 mm at the bottom, one
-// monospace font, a new page when one is full. A printer that cannot start the job gives the
-// French message and prints nothing.
+// monospace font, a new page when one is full. A printer that fails gives the French message of
+// what failed.
 Outcome PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QString& jobTitle);

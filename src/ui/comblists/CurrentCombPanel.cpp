@@ -15,6 +15,7 @@
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ShadowLabel.h"
 
@@ -564,13 +565,7 @@ bool CurrentCombPanel::Imprimer(QPrinter& printer) {
         if (const StatsRow* row = m_grid->Model()->RowAt(r)) rows.push_back(row->Cells);
     const QStringList lines = CombStatsDocument(IntervalChangeCaption(m_session.Draws().DrawTable, m_session.Draws().TirageInf, m_session.Draws().TirageSup), m_caption->text(), AlignedTextLines(rows));
 
-    emit PrintStatus(Utf8(AppTexts::PrintingStarted));
-    const Outcome printed = PrintTaggedLines(printer, lines, Utf8(PrintJobTitle));
-    if (!printed) {
-        emit PrintStatus(QString());
-        m_services.Dialogs->ShowInfoDialog(printed.message(), Utf8(AppTexts::MessageTitle), Utf8(PrintFailedContent));
-        return false;
-    }
-    emit PrintStatus(Utf8(AppTexts::PrintingDone));
-    return true;
+    return RunPrint(
+        *m_services.Dialogs, Utf8(PrintFailed), [this](const QString& text) { emit PrintStatus(text); },
+        [&] { return PrintTaggedLines(printer, lines, Utf8(PrintJobTitle)); });
 }

@@ -21,6 +21,7 @@
 #include "session/Session.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 
 #include <QApplication>
@@ -462,14 +463,11 @@ void EtudeEcartsTab::PrintStudy() {
     const GapStudyState& state = m_session.EtudeEcarts();
     const GapExportRows rows = GapExportCells(state.Table(), ShownGaps(*this, m_proxy->rowCount()), state.Relatifs);
     const GapExportHeader header{state.Title(), state.Note(), QString()};
-    emit PrintStatus(T(GapStudyTexts::Printing));
-    const Outcome printed = PrintGapLines(printer, GapPrintLines(header, rows));
-    emit PrintStatus(T(GapStudyTexts::Printed));
-    if (!printed) {
-        m_services.Dialogs->ShowInfoDialog(printed.message(), T(AppTexts::MessageTitle), QString());
-        return;
-    }
-    if (m_descriptif) ToggleDescriptif();
+    const QStringList lines = GapPrintLines(header, rows);
+    const bool printed = RunPrint(
+        *m_services.Dialogs, T(GapStudyTexts::CannotPrint), [this](const QString& text) { emit PrintStatus(text); },
+        [&] { return PrintGapLines(printer, lines); });
+    if (printed && m_descriptif) ToggleDescriptif();
 }
 
 void EtudeEcartsTab::CellDoubleClicked(int row, int column) {

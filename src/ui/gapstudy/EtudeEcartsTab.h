@@ -60,7 +60,7 @@ signals:
     void MeanGapChanged(const QString& meanGap);
     // A double-click that leads to the Historiques tab.
     void HistoriqueRequested(const GapNavAction& action);
-    // "Impression en cours...", "Impression terminée".
+    // "Impression en cours...", then "Impression terminée", or empty when the printing failed.
     void PrintStatus(const QString& text);
 
 protected:

@@ -3,6 +3,7 @@
 #include "app/FileSave.h"
 #include "gapstudy/GapExport.h"
 #include "gapstudy/GapStudyTexts.h"
+#include "widgets/PrintJob.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,8 +33,9 @@ bool DialogPrintSetup::Setup(QPrinter& printer) {
 Outcome PrintGapLines(QPrinter& printer, const QStringList& lines) {
     printer.setDocName(T(GapStudyTexts::PrintJob));
     printer.setPageMargins(QMarginsF(15, 4, 5, 2), QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(&printer)) return Outcome::Failure(T(GapStudyTexts::CannotPrint));
+    PrintJob job(printer);
+    if (!job.Running()) return job.Finish();
+    QPainter& painter = job.Painter();
     // 13 pixels of a 96 dpi screen.
     QFont plain(QStringLiteral("Liberation Mono"));
     plain.setStyleHint(QFont::Monospace);
@@ -53,18 +55,14 @@ Outcome PrintGapLines(QPrinter& printer, const QStringList& lines) {
         // Long lines go on in the next lines.
         for (qsizetype from = 0; from == 0 || from < line.size(); from += perLine) {
             if (y + metrics.height() > page.height()) {
-                if (!printer.newPage()) {
-                    painter.end();
-                    return Outcome::Failure(T(GapStudyTexts::CannotPrint));
-                }
+                if (!job.NewPage()) return job.Finish();
                 y = 0;
             }
             painter.drawText(0, y + metrics.ascent(), line.mid(from, perLine));
             y += metrics.height();
         }
     }
-    if (!painter.end()) return Outcome::Failure(T(GapStudyTexts::CannotPrint));
-    return Outcome::Ok();
+    return job.Finish();
 }
 
 Outcome WriteGapDocument(const QString& path, const std::vector<QStringList>& rows) {

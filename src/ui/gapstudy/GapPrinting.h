@@ -23,7 +23,7 @@ public:
 };
 
 // Prints lines in a fixed-width font on the printer, long lines wrapped; a line between the
-// markup pair prints in bold without it.
+// markup pair prints in bold without it. A printer that fails gives the message of what failed.
 Outcome PrintGapLines(QPrinter& printer, const QStringList& lines);
 
 // The word-processor file (.odt): the cells as one table.

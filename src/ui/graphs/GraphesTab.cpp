@@ -14,6 +14,7 @@
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
 #include "app/Services.h"
@@ -666,9 +667,7 @@ void GraphesTab::PrintClicked() {
     auto* dialog = new QPrintDialog(printer, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QObject::destroyed, this, [printer] { delete printer; });
-    connect(dialog, qOverload<>(&QDialog::accepted), this, [this, printer] {
-        if (!PrintChart(*printer)) ShowStatus(T(GraphsTexts::ImpressionEchec));
-    });
+    connect(dialog, qOverload<>(&QDialog::accepted), this, [this, printer] { PrintChart(*printer); });
     dialog->open();
 }
 
@@ -676,12 +675,18 @@ bool GraphesTab::PrintChart(QPrinter& printer) {
     KenoChartView* chart = CurrentChart();
     if (!chart) return false;
     printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const QSizeF size = QSizeF(chart->viewport()->size()).scaled(page.size(), Qt::KeepAspectRatio);
-    const QRectF target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(), size.height());
-    chart->render(&painter, QRectF(QPointF(0, 0), target.size()).translated(target.topLeft() - page.topLeft()),
-                  chart->viewport()->rect());
-    return painter.end();
+    PrintJob job(printer);
+    if (job.Running()) {
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        const QSizeF size = QSizeF(chart->viewport()->size()).scaled(page.size(), Qt::KeepAspectRatio);
+        const QRectF target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(), size.height());
+        chart->render(&job.Painter(),
+                      QRectF(QPointF(0, 0), target.size()).translated(target.topLeft() - page.topLeft()),
+                      chart->viewport()->rect());
+    }
+    const Outcome printed = job.Finish();
+    if (!printed)
+        ShowPrintFailure(*m_services.Dialogs, T(GraphsTexts::ImpressionImpossible), printed,
+                         [this](const QString& text) { ShowStatus(text); });
+    return printed.ok();
 }

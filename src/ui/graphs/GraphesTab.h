@@ -55,7 +55,8 @@ public:
     const NumberStatsRows& Rows() const { return m_rows; }
     // One step of the animation, as each tick of its timer gives it while the chart shows.
     void AnimateStep();
-    // Draws the chart shown on the printer's page; false when nothing could be drawn.
+    // Draws the chart shown on the printer's page; false when nothing could be drawn, a printer
+    // that fails being told in a box.
     bool PrintChart(QPrinter& printer);
 
 signals:

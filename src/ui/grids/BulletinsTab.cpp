@@ -11,6 +11,7 @@
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintJob.h"
 #include "widgets/TUpDown.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/ProgramCursors.h"
@@ -500,10 +501,9 @@ void BulletinsTab::ImprimerClick() {
         from = 1;
         to = b.NbBulletins();
     }
-    // The status bar tells "Impression en cours...", then "Impression terminée"; nothing on failure.
     StatusBar& status = *m_services.BarreEtat;
-    status.ShowTextNow(Tr(AppTexts::PrintingStarted));
-    const Outcome printed = PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to);
-    status.ShowText(printed ? Tr(AppTexts::PrintingDone) : QString());
-    if (!printed) Info(printed.message(), Tr(BulletinTexts::ImpressionImpossibleContent));
+    RunPrint(
+        *m_services.Dialogs, Tr(BulletinTexts::ImpressionImpossible),
+        [&status](const QString& text) { status.ShowTextNow(text); },
+        [&] { return PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to); });
 }

@@ -2,6 +2,7 @@
 
 #include "app/NumberFormat.h"
 #include "grids/BulletinTexts.h"
+#include "widgets/PrintJob.h"
 
 #include <QFont>
 #include <QPainter>
@@ -88,9 +89,9 @@ Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const
     from = std::clamp(from, 1, last);
     to = std::clamp(to, from, last);
     printer.setDocName(Tr(BulletinTexts::DocumentName));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return Outcome::Failure(Tr(BulletinTexts::ImpressionImpossible));
+    PrintJob job(printer);
+    if (!job.Running()) return job.Finish();
+    QPainter& painter = job.Painter();
     // Millimetres from the printable area's corner, moved by the offsets.
     const double dotsPerMm = printer.resolution() / 25.4;
     painter.scale(dotsPerMm, dotsPerMm);
@@ -101,7 +102,7 @@ Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage blank = BlankSlipPicture(stakeTable);
     for (int s = from; s <= to; ++s) {
-        if (s > from && !printer.newPage()) return Outcome::Failure(Tr(BulletinTexts::ImpressionImpossible));
+        if (s > from && !job.NewPage()) return job.Finish();
         for (int k = 0; k < BulletinsState::GrillesParBulletin; ++k) {
             const int index = bulletins.GrilleIndex(s, k);
             const QRectF target(k * (kGrilleWidthMm + kGapMm), 0, kGrilleWidthMm, kGrilleHeightMm);
@@ -120,7 +121,5 @@ Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const
         painter.drawText(device, Qt::AlignLeft | Qt::AlignVCenter, BulletinResume(bulletins, s));
         painter.restore();
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return Outcome::Failure(Tr(BulletinTexts::ImpressionImpossible));
-    return Outcome::Ok();
+    return job.Finish();
 }

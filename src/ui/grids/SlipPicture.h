@@ -35,6 +35,6 @@ public:
 
 // Prints slips `from`..`to` (clamped to the slips that exist), one per page: the six pictures
 // side by side at their paper size, the slip's options in one line beneath, the whole moved by
-// the printer offsets. A printer that cannot start gives the French message.
+// the printer offsets. A printer that fails gives the French message of what failed.
 Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
                        std::span<const double> stakeTable, int from, int to);

@@ -10,9 +10,14 @@
 #include "../../support/HistoriquesWindow.h"
 #include "../../support/PaintedText.h"
 #include "grids/BulletinsTabNames.h"
+#include "graphs/GraphesTab.h"
+#include "../../support/PrintedPages.h"
 
+#include <QDir>
 #include <QEnterEvent>
+#include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -45,15 +50,16 @@ private:
     QLabel* m_panel;
 };
 
-// Every printer asked for writes a PDF file into the test's folder.
+// Every printer asked for writes a PDF file into the test's folder, or at `path` when it is set.
 class PdfPrinters final : public GapPrintSetup, public SlipPrinterChoice {
 public:
     explicit PdfPrinters(const QTemporaryDir& dir) : m_dir(dir) {}
+    QString path;
     bool Setup(QPrinter& printer) override { return To(printer); }
     bool Choose(QPrinter& printer, int, QWidget*) override { return To(printer); }
     bool To(QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_dir.filePath(QStringLiteral("%1.pdf").arg(++m_count)));
+        printer.setOutputFileName(path.isEmpty() ? m_dir.filePath(QStringLiteral("%1.pdf").arg(++m_count)) : path);
         return true;
     }
 
@@ -68,6 +74,7 @@ class TestWorkStatus : public QObject {
     Q_OBJECT
 private slots:
     void textsArePaintedWhileTheWorkRuns();
+    void aFailedPrintIsToldOnEveryPath();
 };
 
 // A study or a printing runs without going back to the event loop: the texts it gives the first
@@ -148,6 +155,117 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(printButton, &leave);
     QVERIFY(!PaintedTexts(panel).contains(done));
+}
+
+// On each print path, an output file that cannot be made or a printer that refuses is told in one
+// box, which says what was not printed and what failed; the status panel is left empty (never
+// "Impression terminée" of an earlier print, nor a page in progress) and no file is written.
+void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
+    HistoriquesWindow t;
+    QVERIFY(t.ready);
+    QTemporaryDir dir;
+    PdfPrinters printers(dir);
+    t.w.EtudeEcarts()->SetPrintSetup(printers);
+    t.w.Bulletins()->SetPrinterChoice(printers);
+    QVERIFY(t.p->ImportGrilles(List({Grille(1, {1, 11, 70})})));
+    auto* panel = Widget<QLabel>(t.w.statusBar(), MainStatusBarNames::Work);
+    auto* analyses = t.w.findChild<AnalysesTab*>();
+    auto* comb = t.w.findChild<CurrentCombPanel*>();
+    auto* graphes = t.w.findChild<GraphesTab*>();
+    QVERIFY(analyses && comb && graphes);
+    comb->ShowCombinationStats({5, 12, 33});
+    // A regular file where the output's folder should be.
+    QFile notAFolder(dir.filePath(QStringLiteral("fichier")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly) && notAFolder.write("x") == 1);
+    notAFolder.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    using Refusal = RefusingPrinter::Refusal;
+    const struct Path {
+        const char* what;
+        QString notPrinted;
+        bool severalPages;
+        std::function<void(QPrinter&)> print;  // on this printer; empty: through its button
+        std::function<void()> click;
+    } paths[] = {
+        {"rapport des analyses",
+         T("Impossible d'imprimer les analyses."),
+         true,
+         [&](QPrinter& printer) { QVERIFY(!analyses->PrintReport(printer)); },
+         {}},
+        {"statistiques de la combinaison",
+         T("Impossible d'imprimer les statistiques de la combinaison."),
+         false,
+         [&](QPrinter& printer) { QVERIFY(!comb->Imprimer(printer)); },
+         {}},
+        {"graphe",
+         T("Impossible d'imprimer le graphe."),
+         false,
+         [&](QPrinter& printer) { QVERIFY(!graphes->PrintChart(printer)); },
+         {}},
+        {"table des écarts",
+         T("Impossible d'imprimer l'étude des écarts."),
+         false,
+         {},
+         [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); }},
+        {"bulletins",
+         T("Impossible de lancer l'impression des bulletins."),
+         false,
+         {},
+         [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
+    };
+    const QString noFolder = T("Le fichier « %1 » n'a pas pu être écrit : le dossier n'existe pas.");
+    const struct Target {
+        const char* what;
+        QString file;  // a PDF file, else a printer that refuses
+        Refusal refusal = Refusal::Start;
+        QString told;
+    } targets[] = {
+        {"dossier absent", dir.filePath(QStringLiteral("absent/sortie.pdf")), Refusal::Start,
+         noFolder.arg(dir.filePath(QStringLiteral("absent/sortie.pdf")))},
+        {"un fichier pour dossier", dir.filePath(QStringLiteral("fichier/sortie.pdf")), Refusal::Start,
+         noFolder.arg(dir.filePath(QStringLiteral("fichier/sortie.pdf")))},
+        {"imprimante qui refuse", QString(), Refusal::Start,
+         T("L'imprimante « Bureau » n'a pas accepté l'impression.")},
+        {"imprimante qui refuse une page", QString(), Refusal::NewPage,
+         T("L'imprimante « Bureau » a refusé une nouvelle page : l'impression est arrêtée.")},
+        {"imprimante qui ne finit pas", QString(), Refusal::End,
+         T("L'imprimante « Bureau » n'a pas pu terminer l'impression.")},
+    };
+    for (const Path& path : paths) {
+        for (const Target& target : targets) {
+            // A page is refused on a print of several pages; the buttons' printers are PDF files.
+            if (target.refusal == Refusal::NewPage && !path.severalPages) continue;
+            if (target.file.isEmpty() && !path.print) continue;
+            const QString where = T(path.what) + QStringLiteral(", ") + T(target.what);
+            t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
+            QVERIFY(PaintedTexts(panel).contains(T(AppTexts::PrintingDone)));
+            const size_t calls = t.f.dialogs.calls.size();
+            if (target.file.isEmpty()) {
+                RefusingPrinter printer(QStringLiteral("Bureau"), target.refusal);
+                path.print(printer);
+            } else if (path.print) {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(target.file);
+                path.print(printer);
+            } else {
+                printers.path = target.file;
+                path.click();
+            }
+            QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
+            const FakeDialogService::Call& box = t.f.dialogs.calls.back();
+            QVERIFY2(box.kind == QStringLiteral("info") && box.instruction == path.notPrinted,
+                     qPrintable(where + QStringLiteral(" : ") + box.instruction));
+            QVERIFY2(box.content == target.told, qPrintable(where + QStringLiteral(" : ") + box.content));
+            t.w.statusBar()->layout()->activate();
+            const QStringList painted = PaintedTexts(panel);
+            QVERIFY2(painted.join(QString()).trimmed().isEmpty(),
+                     qPrintable(where + QStringLiteral(" : ") + painted.join(u'|')));
+            QVERIFY2(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) == before, qPrintable(where));
+        }
+    }
+    printers.path.clear();
 }
 
 QTEST_MAIN(TestWorkStatus)

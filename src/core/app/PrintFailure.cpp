@@ -1,0 +1,27 @@
+#include "app/PrintFailure.h"
+
+#include "app/AppTexts.h"
+#include "app/FileSave.h"
+
+#include <QDir>
+
+namespace {
+QString T(const char* text) { return QString::fromUtf8(text); }
+}  // namespace
+
+QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when) {
+    if (!target.File.isEmpty()) {
+        QString why = WriteRefusal(target.File);
+        if (why.isEmpty()) why = T(AppTexts::SaveOtherError);
+        const char* text = when == PrintFailurePoint::Start     ? AppTexts::PrintFileNotWritten
+                           : when == PrintFailurePoint::NewPage ? AppTexts::PrintFileStopped
+                                                                : AppTexts::PrintFileNotFinished;
+        return T(text).arg(QDir::toNativeSeparators(target.File), why);
+    }
+    const QString printer =
+        target.Printer.isEmpty() ? T(AppTexts::PrinterUnnamed) : T(AppTexts::PrinterNamed).arg(target.Printer);
+    const char* what = when == PrintFailurePoint::Start     ? AppTexts::PrinterRefused
+                       : when == PrintFailurePoint::NewPage ? AppTexts::PrinterStopped
+                                                            : AppTexts::PrinterNotFinished;
+    return printer + T(what);
+}

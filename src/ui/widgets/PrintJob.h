@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Outcome.h"
+#include "app/PrintFailure.h"
+
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class DialogService;
+class QPrinter;
+
+// The one way the program prints. The job starts on the printer as it is made; the caller draws
+// with Painter() and asks NewPage() between two sheets; Finish() ends it. A printer (or its
+// output file) that refuses to start, to turn a page or to end stops the job, and Finish() gives
+// the French message of what failed.
+class PrintJob {
+public:
+    explicit PrintJob(QPrinter& printer);
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // False once the printer refused the job: nothing more is drawn.
+    bool Running() const { return !m_failed && m_painter.isActive(); }
+    QPainter& Painter() { return m_painter; }
+    bool NewPage();
+    Outcome Finish();
+
+private:
+    QPrinter& m_printer;
+    QPainter m_painter;
+    std::optional<PrintFailurePoint> m_failed;
+};
+
+// Where a print tells its progress: the first panel of the status bar.
+using PrintStatusSink = std::function<void(const QString& text)>;
+
+// Tells a print that failed: the printing text of the status is emptied (nothing says
+// "Impression terminée"), and one box says what was not printed (`notPrinted`) and why.
+void ShowPrintFailure(DialogService& dialogs, const QString& notPrinted, const Outcome& failure,
+                      const PrintStatusSink& status);
+
+// A print as the user follows it: "Impression en cours..." while `print` runs, then
+// "Impression terminée"; a failure is told by ShowPrintFailure. True when printed.
+bool RunPrint(DialogService& dialogs, const QString& notPrinted, const PrintStatusSink& status,
+              const std::function<Outcome()>& print);
