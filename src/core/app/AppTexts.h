@@ -52,7 +52,7 @@ inline constexpr char HelpTitle[] = "Keno Études - Aide";
 inline constexpr char HelpNotOpened[] = "Le fichier d'aide n'a pas pu être ouvert...";
 inline constexpr char SummaryFollows[] = "Un résumé des points marquants du logiciel va maintenant vous être présenté.";
 inline constexpr char SummaryFile[] = "keno-resume.html";  // beside the executable
-inline constexpr char SummaryFailed[] = "Le résumé du logiciel n'a pas pu être ouvert.";
+inline constexpr char HelpNorSummary[] = "Ni l'aide ni le résumé du logiciel n'ont pu être ouverts...";
 // Why a page of the help did not open (%1: the file).
 inline constexpr char HelpPageMissing[] = "Le fichier « %1 » est introuvable.";
 inline constexpr char HelpPageNoViewer[] =

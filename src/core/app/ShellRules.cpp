@@ -86,11 +86,12 @@ QString Why(const QString& path, HelpFailure why) {
 }
 }  // namespace
 
-DialogMessage HelpPageMessage(const QString& path, HelpFailure why) {
-    return {QString::fromUtf8(AppTexts::HelpNotOpened), QString::fromUtf8(AppTexts::HelpTitle),
-            Why(path, why) + QStringLiteral("\n\n") + QString::fromUtf8(AppTexts::SummaryFollows)};
-}
-
-DialogMessage SummaryMessage(const QString& path, HelpFailure why) {
-    return {QString::fromUtf8(AppTexts::SummaryFailed), QString::fromUtf8(AppTexts::HelpTitle), Why(path, why)};
+DialogMessage HelpFallbackMessage(const QString& help, HelpFailure helpWhy, const QString& summary,
+                                  std::optional<HelpFailure> summaryWhy) {
+    const QString title = QString::fromUtf8(AppTexts::HelpTitle);
+    if (!summaryWhy)
+        return {QString::fromUtf8(AppTexts::HelpNotOpened), title,
+                Why(help, helpWhy) + QStringLiteral("\n\n") + QString::fromUtf8(AppTexts::SummaryFollows)};
+    return {QString::fromUtf8(AppTexts::HelpNorSummary), title,
+            Why(help, helpWhy) + QStringLiteral("\n") + Why(summary, *summaryWhy)};
 }

@@ -22,10 +22,11 @@ private:
 // Why a page of the help ("&Aide", F1) did not open: the file is not there, or nothing on the
 // desktop opened it.
 enum class HelpFailure { Missing, NotOpened };
-// The message when the help page does not open; the summary is offered next.
-DialogMessage HelpPageMessage(const QString& path, HelpFailure why);
-// The message when the summary does not open either.
-DialogMessage SummaryMessage(const QString& path, HelpFailure why);
+// The one message when the help page does not open and the summary was tried in its place: why
+// the help did not open, then that the summary follows, or, when it did not open either
+// (`summaryWhy`), why.
+DialogMessage HelpFallbackMessage(const QString& help, HelpFailure helpWhy, const QString& summary,
+                                  std::optional<HelpFailure> summaryWhy);
 
 // The shared context menu of the edit fields: what it offers by kind of field.
 enum class FieldKind { Aucun, Edit, SpinEdit, Memo, MaskEdit, StringGrid, Autre };

@@ -182,14 +182,14 @@ std::optional<HelpFailure> OpenHelpPage(Launcher& launcher, const QString& path)
 void Show(DialogService& dialogs, const DialogMessage& m) { dialogs.ShowInfoDialog(m.Instruction, m.Title, m.Content); }
 }  // namespace
 
+// The summary is tried before anything is said, so that one box tells whether it follows.
 void ShellButtons::HelpClick() {
     const QString help = m_session.Dossiers().HelpFile();
     const std::optional<HelpFailure> helpFailed = OpenHelpPage(*m_services.Lanceur, help);
     if (!helpFailed) return;
-    Show(*m_services.Dialogs, HelpPageMessage(help, *helpFailed));
     const QString summary = QDir(m_session.Dossiers().ExeFolder()).filePath(Text(AppTexts::SummaryFile));
-    if (const std::optional<HelpFailure> summaryFailed = OpenHelpPage(*m_services.Lanceur, summary))
-        Show(*m_services.Dialogs, SummaryMessage(summary, *summaryFailed));
+    const std::optional<HelpFailure> summaryFailed = OpenHelpPage(*m_services.Lanceur, summary);
+    Show(*m_services.Dialogs, HelpFallbackMessage(help, *helpFailed, summary, summaryFailed));
 }
 
 void ShellButtons::HelpKeyPressed() {

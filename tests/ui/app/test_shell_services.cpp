@@ -261,8 +261,8 @@ private slots:
     }
 
     // F1 twice within a second opens the help once; a second later it serves again. A help that
-    // is missing or cannot open says which file and why, then offers the summary, whose own
-    // failure is told the same way.
+    // is missing or cannot open is told in one box, which says which file and why, and either
+    // that the summary follows or, when the summary did not open either, which file and why.
     void helpKeyAndFallbacks() {
         ShellWindow s;
         QVERIFY(s.ready);
@@ -285,7 +285,7 @@ private slots:
 
         const QString title = U("Keno Études - Aide");
         const QString helpFailed = U("Le fichier d'aide n'a pas pu être ouvert...");
-        const QString summaryFailed = U("Le résumé du logiciel n'a pas pu être ouvert.");
+        const QString neither = U("Ni l'aide ni le résumé du logiciel n'ont pu être ouverts...");
         const QString follows = U("\n\nUn résumé des points marquants du logiciel va maintenant vous être présenté.");
         const QString missing = U("Le fichier « %1 » est introuvable.");
         const QString noViewer = U("Le fichier « %1 » existe, mais aucun navigateur ni visionneuse n'a pu l'ouvrir.");
@@ -298,13 +298,31 @@ private slots:
         };
         const Case cases[] = {
             {"opens", true, true, {}, {help}, {}},
-            {"no viewer for the help", true, true, {help}, {help, summary},
+            {"no viewer for the help",
+             true,
+             true,
+             {help},
+             {help, summary},
              {{helpFailed, title, noViewer.arg(help) + follows}}},
             {"help missing", false, true, {}, {summary}, {{helpFailed, title, missing.arg(help) + follows}}},
-            {"both missing", false, false, {}, {},
-             {{helpFailed, title, missing.arg(help) + follows}, {summaryFailed, title, missing.arg(summary)}}},
-            {"no viewer at all", true, true, {help, summary}, {help, summary},
-             {{helpFailed, title, noViewer.arg(help) + follows}, {summaryFailed, title, noViewer.arg(summary)}}},
+            {"both missing",
+             false,
+             false,
+             {},
+             {},
+             {{neither, title, missing.arg(help) + u'\n' + missing.arg(summary)}}},
+            {"no viewer at all",
+             true,
+             true,
+             {help, summary},
+             {help, summary},
+             {{neither, title, noViewer.arg(help) + u'\n' + noViewer.arg(summary)}}},
+            {"summary missing",
+             true,
+             false,
+             {help},
+             {help},
+             {{neither, title, noViewer.arg(help) + u'\n' + missing.arg(summary)}}},
         };
         for (const Case& c : cases) {
             QVERIFY(place(shipped + QStringLiteral("keno-aide.html"), help, c.helpThere));

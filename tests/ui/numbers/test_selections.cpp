@@ -110,7 +110,7 @@ private slots:
     void loadingModeChecksExactlyTheLine();
     void listLinesAndTheCurrentCombinationFeedEachOther();
     void boardFreeChoiceBecomesTheSelection();
-    void validatingTheFreeChoiceLeavesCombinaisonsAlone();
+    void validatingTheFreeChoiceKeepsTheCombinaisonsStudy();
     void selFilesRoundTripAndRefusals();
     void indexSpinClamps();
     void copyTwentyNineNumbersIntoTheFreeChoice();
@@ -384,19 +384,24 @@ void TestSelections::boardFreeChoiceBecomesTheSelection() {
 }
 
 // "&Valider" of the board's free choice adds its line to the selections list in statistics mode:
-// the Sélections tab shows it, and the Combinaisons tab keeps its kind, its COMB buttons and its
-// own number selection, whatever the "Stats" toggle was.
-void TestSelections::validatingTheFreeChoiceLeavesCombinaisonsAlone() {
+// the Sélections tab shows it, and the Combinaisons tab shows it as its current combination, its
+// statistics page in front of the options, but keeps its kind, its COMB buttons and its own
+// number selection, whatever the "Stats" toggle was.
+void TestSelections::validatingTheFreeChoiceKeepsTheCombinaisonsStudy() {
     struct Case {
         const char* what;
         bool statsDown;
         bool lineThere;  // the free choice's line is already in the list
+        bool optionsShown;  // the Combinaisons tab shows its options page
     };
-    for (const Case& c : {Case{"Stats up", false, false}, Case{"Stats down", true, false},
-                          Case{"Stats up, line known", false, true}}) {
+    for (const Case& c :
+         {Case{"Stats up", false, false, false}, Case{"Stats down", true, false, false},
+          Case{"Stats up, line known", false, true, false}, Case{"options shown", false, false, true}}) {
         SelectionsWindow s;
         QVERIFY(s.ready);
         s.ValidateWith({1, 2, 3});
+        if (c.optionsShown != s.comb->OptionsShown()) s.comb->SwitchStatsAndOptions();
+        QCOMPARE(s.comb->OptionsShown(), c.optionsShown);
         QComboBox* kind = s.Child<QComboBox>(s.comb, CombinaisonsTabNames::StudyKindBox);
         const QString kindShown = kind->currentText();
         auto combButtons = [&s] {
@@ -406,7 +411,6 @@ void TestSelections::validatingTheFreeChoiceLeavesCombinaisonsAlone() {
             return enabled;
         };
         const std::vector<bool> buttons = combButtons();
-        const bool optionsShown = s.comb->OptionsShown();
         const NumberStates states = s.numbers->States();
         const QImage checkList = s.numbers->CheckList()->grab().toImage();
         if (c.lineThere) s.list->AddCombination({5, 11, 12});
@@ -422,7 +426,8 @@ void TestSelections::validatingTheFreeChoiceLeavesCombinaisonsAlone() {
         QVERIFY2(s.w.Pages()->currentWidget() == s.tab, c.what);
         QCOMPARE(kind->currentText(), kindShown);
         QVERIFY2(combButtons() == buttons, c.what);
-        QCOMPARE(s.comb->OptionsShown(), optionsShown);
+        QVERIFY2(!s.comb->OptionsShown() && s.comb->StatsPageShown(), c.what);
+        QCOMPARE(s.comb->CombCourante()->Caption(), T("Comb à 3 N:  5 11 12"));
         QVERIFY2(s.numbers->States() == states, c.what);
         QVERIFY2(s.numbers->CheckList()->grab().toImage() == checkList, c.what);
         QCOMPARE(s.f.session.SelectionNumeros().Tables().Absolus(), 3);
