@@ -3,11 +3,13 @@
 #include "draws/Contrast.h"
 
 #include <QColor>
+#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <initializer_list>
 
 // The colours painted in an area of a picture: its ground (the most frequent colour) and its
@@ -67,4 +69,48 @@ inline QImage ShownPicture(const QWidget* widget, QRect* area) {
 inline PaintedColours ShownColours(const QWidget* widget, QRect area = {}, std::initializer_list<QColor> leftOut = {}) {
     const QImage picture = ShownPicture(widget, &area);
     return ColoursIn(picture, area, leftOut);
+}
+
+// The colours of `widget`'s text in `area` (all of it when empty), each pixel against the ground
+// painted under the widget: the same place grabbed again with the widget made invisible. Right on
+// any ground, a gradient's as well as a plain one, and for small text whose anti-aliased edges
+// outnumber its core: the text's colour is the most frequent of the pixels that stand out most
+// from their ground (within a tenth of the strongest), Ground the ground under it that reads worst.
+inline PaintedColours ShownColoursOnGround(QWidget* widget, QRect area = {}) {
+    const QImage shown = ShownPicture(widget, &area).convertToFormat(QImage::Format_RGB32);
+    auto* invisible = new QGraphicsOpacityEffect;
+    invisible->setOpacity(0);
+    widget->setGraphicsEffect(invisible);
+    QRect same = area;
+    const QImage ground = ShownPicture(widget, &same).convertToFormat(QImage::Format_RGB32);
+    widget->setGraphicsEffect(nullptr);
+    const QRect r = area & shown.rect();
+    const auto contrast = [&](int x, int y) {
+        return ContrastRatio(PaintedColours::Bgr(shown.pixel(x, y)), PaintedColours::Bgr(ground.pixel(x, y)));
+    };
+    double strongest = 1.0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shown.pixel(x, y) != ground.pixel(x, y)) strongest = std::max(strongest, contrast(x, y));
+    QHash<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shown.pixel(x, y) != ground.pixel(x, y) && contrast(x, y) >= 1.0 + (strongest - 1.0) * 0.9)
+                ++count[shown.pixel(x, y) | 0xFF000000u];
+    PaintedColours out;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > out.TextPixels) {
+            out.TextPixels = it.value();
+            out.Text = it.key();
+        }
+    double worst = 22.0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (shown.pixel(x, y) == ground.pixel(x, y) || (shown.pixel(x, y) | 0xFF000000u) != out.Text) continue;
+            if (const double c = contrast(x, y); c < worst) {
+                worst = c;
+                out.Ground = ground.pixel(x, y) | 0xFF000000u;
+            }
+        }
+    return out;
 }

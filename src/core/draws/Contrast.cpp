@@ -31,14 +31,28 @@ double ContrastRatio(uint32_t a, uint32_t b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-uint32_t ReadableFont(uint32_t font, uint32_t background) {
-    if (ContrastRatio(font, background) >= ReadableContrast) return font;
+namespace {
+double LeastContrast(uint32_t font, const std::vector<uint32_t>& grounds) {
+    double least = 21.0;
+    for (uint32_t g : grounds) least = std::min(least, ContrastRatio(font, g));
+    return least;
+}
+}  // namespace
+
+uint32_t ReadableFont(uint32_t font, uint32_t background) { return ReadableFontOn(font, {background}); }
+
+uint32_t ReadableFontOn(uint32_t font, const std::vector<uint32_t>& grounds) {
+    if (grounds.empty() || LeastContrast(font, grounds) >= ReadableContrast) return font;
     // Darker on a light ground, lighter on a dark one, in the same hue: the colour keeps its
     // meaning (drawn, common, chosen) and becomes readable.
-    const int target = ContrastRatio(0x000000, background) >= ContrastRatio(0xFFFFFF, background) ? 0 : 255;
+    const uint32_t target = PlainFontOn(grounds);
     for (int step = 1; step <= 20; ++step) {
-        const uint32_t moved = Towards(font, target, step / 20.0);
-        if (ContrastRatio(moved, background) >= ReadableContrast) return moved;
+        const uint32_t moved = Towards(font, target ? 255 : 0, step / 20.0);
+        if (LeastContrast(moved, grounds) >= ReadableContrast) return moved;
     }
-    return target ? 0xFFFFFF : 0x000000;
+    return target;
+}
+
+uint32_t PlainFontOn(const std::vector<uint32_t>& grounds) {
+    return LeastContrast(0x000000, grounds) >= LeastContrast(0xFFFFFF, grounds) ? 0x000000 : 0xFFFFFF;
 }

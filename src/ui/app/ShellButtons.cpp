@@ -5,6 +5,7 @@
 #include "app/DialogService.h"
 #include "app/Services.h"
 #include "app/Settings.h"
+#include "draws/Contrast.h"
 #include "app/TAboutBox.h"
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
@@ -28,6 +29,14 @@ QString ButtonStyle(uint32_t font, uint32_t border, uint32_t from, uint32_t to) 
     return QStringLiteral("QToolButton { color: %1; border: 1px solid %2; background: qlineargradient(x1:0, y1:0, "
                           "x2:0, y2:1, stop:0 %3, stop:1 %4); }")
         .arg(FromBgr(font).name(), FromBgr(border).name(), FromBgr(from).name(), FromBgr(to).name());
+}
+
+// The caption of a pressed contrast button: white, or the nearest shade of it that reads on the
+// button's face as the style shades it pressed.
+QString PressedStyle(uint32_t face) {
+    const QColor c = FromBgr(face);
+    const uint32_t font = ReadableFontOn(0xFFFFFF, {ToBgr(c.darker(120)), ToBgr(c.lighter(120))});
+    return QStringLiteral("QToolButton { color: %1; }").arg(FromBgr(font).name());
 }
 
 }  // namespace
@@ -121,8 +130,9 @@ void ShellButtons::Restyle() {
             b->setChecked(!active.IsWindows() && active.Family() == m_family && active.Contraste() == c);
         }
     }
+    // Only the active theme's own button is pressed: its face is that theme's.
     for (QToolButton* b : {m_moderateTheme, m_strongTheme})
-        b->setStyleSheet(b->isChecked() ? QStringLiteral("QToolButton { color: white; }") : QString());
+        b->setStyleSheet(b->isChecked() ? PressedStyle(active.InForce()[6]) : QString());
 }
 
 void ShellButtons::ThemeMouseDown(Themes::Click click) {
@@ -152,7 +162,7 @@ void ShellButtons::ThemeButtonClick(Themes::Contrast contrast) {
         m_services.Dialogs->ShowInfoDialog(notice.Instruction, notice.Title, notice.Content);
         return;
     }
-    b->setStyleSheet(QStringLiteral("QToolButton { color: white; }"));
+    b->setStyleSheet(PressedStyle(ToBgr(b->palette().color(QPalette::Button))));
     const DialogMessage q = Themes::ApplyQuestion(m_family, contrast, active.ThemeIndex(), title);
     if (m_services.Dialogs->AskOkCancel(q.Instruction, q.Title, q.Content) != DialogResult::Premier) {
         b->setChecked(false);

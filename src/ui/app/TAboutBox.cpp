@@ -5,6 +5,7 @@
 #include "app/Scaling.h"
 #include "app/ShellRules.h"
 #include "widgets/Colors.h"
+#include "widgets/ReadableTexts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -55,6 +56,7 @@ TAboutBox::TAboutBox(QWidget* parent, int mainHeight, int pixelsPerInch)
     setObjectName(QLatin1String(TAboutBoxNames::AboutBox));
     setWindowTitle(QString::fromUtf8(AppTexts::AboutCaption));
     resize(kBox);
+    SetPaintedGround(this, FromBgr(0xFFDB97), FromBgr(0xFFF9EC));
     m_panel = new QWidget(this);
     m_panel->setObjectName(QLatin1String(TAboutBoxNames::Panel));
     m_panel->setGeometry(kPanel);
@@ -166,9 +168,5 @@ void TAboutBox::Scroll() {
 
 void TAboutBox::paintEvent(QPaintEvent*) {
     QPainter g(this);
-    const QRect r = rect();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        g.setPen(FromBgr(GradientColor(0xFFDB97, 0xFFF9EC, y, r.top(), r.bottom())));
-        g.drawLine(r.left(), y, r.right(), y);
-    }
+    PaintGround(this, g);
 }

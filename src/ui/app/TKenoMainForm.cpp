@@ -19,6 +19,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/ProgramCursors.h"
+#include "widgets/ReadableTexts.h"
 #include "widgets/SpinEdit.h"
 #include "comblists/CombinaisonsTab.h"
 #include "combsearch/ImportButtons.h"
@@ -385,6 +386,9 @@ void TKenoMainForm::ApplyTheme() {
     }
     const Theme& theme = m_session.ThemeActif();
     const Themes::ControlStyles styles = theme.Styles();
+    // From now on every window's texts, the dialogs' too, read on their own grounds in this
+    // palette, and so does a text coloured later.
+    if (!m_readableTexts) m_readableTexts = new ReadableTexts(this);
     QApplication::setPalette(
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
     ApplyControlStyles(this, m_pages, statusBar(), styles);

@@ -34,6 +34,7 @@ class RapportsPanel;
 class ShellButtons;
 class FiltrePanel;
 class EditContextMenu;
+class ReadableTexts;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -126,6 +127,7 @@ private:
     JokerPanel* m_jokerPanel = nullptr;
     ShellButtons* m_shellButtons = nullptr;
     EditContextMenu* m_editMenu = nullptr;
+    ReadableTexts* m_readableTexts = nullptr;
     FiltrePanel* m_filtre = nullptr;
     NumerosTab* m_numeros = nullptr;
     CombinaisonsTab* m_combinaisons = nullptr;

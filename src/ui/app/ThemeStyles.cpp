@@ -2,12 +2,12 @@
 
 #include "draws/Contrast.h"
 #include "widgets/Colors.h"
+#include "widgets/ReadableTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -56,13 +56,15 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
     // would take their frame and ground away.
     if (styles.Border) {
         // Under a theme the pages show the theme's window colour itself, the ground that the
-        // captions and the labels' own colours are made readable on.
+        // group boxes' captions are made readable on.
         const uint32_t ground = ToBgr(QApplication::palette().color(QPalette::Window));
         if (pages)
             for (int i = 0; i < pages->count(); ++i) pages->widget(i)->setAutoFillBackground(true);
         // The caption, a line of the box's font high, stands half in the margin above the frame:
         // the contents start below it.
         for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+            // A dialog's boxes stand on the dialog's own ground, not on the window's colour.
+            if (g->window() != window) continue;
             const int line = g->fontMetrics().height();
             SetThemeRules(g, QStringLiteral("QGroupBox { border: 1px solid %1; margin-top: %3px; padding-top: %4px; }"
                                             "QGroupBox::title { subcontrol-origin: margin; left: 6px; color: %2; }")
@@ -70,20 +72,6 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
                                  .arg(line / 2)
                                  .arg(line - line / 2 + 2));
         }
-        // A label given a colour of its own keeps it where it reads on that ground, else takes
-        // the nearest shade of it that does.
-        if (pages)
-            for (int i = 0; i < pages->count(); ++i)
-                for (QLabel* l : pages->widget(i)->findChildren<QLabel*>()) {
-                    if (!l->testAttribute(Qt::WA_SetPalette) || !l->styleSheet().isEmpty()) continue;
-                    const uint32_t own = ToBgr(l->palette().color(QPalette::WindowText));
-                    if (own == ToBgr(l->parentWidget()->palette().color(QPalette::WindowText))) continue;
-                    const uint32_t readable = ReadableFont(own, ground);
-                    if (readable == own) continue;
-                    QPalette p = l->palette();
-                    p.setColor(QPalette::WindowText, FromBgr(readable));
-                    l->setPalette(p);
-                }
     }
     if (styles.Accent) {
         // The mark of a checked box or radio button takes the accent.
@@ -94,4 +82,6 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
             b->setPalette(p);
         }
     }
+    // Every text on the ground it now has.
+    MakeTextsReadable(window);
 }

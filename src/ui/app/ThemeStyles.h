@@ -13,5 +13,6 @@ class QWidget;
 QPalette WithControlFonts(QPalette palette, const Themes::ControlStyles& styles);
 
 // The window's controls restyled for the theme's mode: the notebook's borders, the status bar,
-// the group boxes' captions and borders, the accents of check boxes and radio buttons.
+// the group boxes' captions and borders, the accents of check boxes and radio buttons; then every
+// text of the window made readable on its ground.
 void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, const Themes::ControlStyles& styles);

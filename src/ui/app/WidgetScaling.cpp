@@ -23,13 +23,15 @@ void ScaleChildren(QWidget* parent, int m, int d) {
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
-        if (!placedByLayout) w->setGeometry(ScaleRectBy(w->geometry(), m, d));
         if (w->testAttribute(Qt::WA_SetFont)) {
             QFont f = w->font();
             if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m / d);
             w->setFont(f);
         }
         ScaleChildren(w, m, d);
+        // Its children first: a control that places its own parts when resized (a spin's arrows)
+        // places them last, whether it is shown (resized at once) or not yet (resized at its show).
+        if (!placedByLayout) w->setGeometry(ScaleRectBy(w->geometry(), m, d));
     }
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "combsearch/TChoixIntervalleNames.h"
 #include "draws/DrawTable.h"
 #include "widgets/Hints.h"
+#include "widgets/ReadableTexts.h"
 #include "widgets/TUpDown.h"
 
 #include <QCloseEvent>
@@ -44,6 +45,7 @@ TChoixIntervalle::TChoixIntervalle(QWidget* parent) : TFormC(parent) {
     setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(Tr(IntervalDialogCaption));
     setFixedSize(481, 313);
+    SetPaintedGround(this, QColor(151, 219, 255), QColor(236, 249, 255));
 
     m_labelTirages = BoldLabel(QStringLiteral("Statistiques sur 2000 Tirages\ndu\nau"), this, Names::LabelTirages, 14);
     m_labelTirages->setGeometry(33, 10, 415, 98);
@@ -211,12 +213,7 @@ bool TChoixIntervalle::eventFilter(QObject* watched, QEvent* e) {
     return TFormC::eventFilter(watched, e);
 }
 
-// A vertical gradient, row by row.
 void TChoixIntervalle::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int b = std::max(1, height() - 1);
-    for (int y = 0; y < height(); ++y) {
-        p.setPen(QColor(151 + (236 - 151) * y / b, 219 + (249 - 219) * y / b, 255));
-        p.drawLine(0, y, width(), y);
-    }
+    PaintGround(this, p);
 }

@@ -3,6 +3,7 @@
 #include "app/Scaling.h"
 #include "app/WidgetScaling.h"
 #include "combsearch/TTriEcartAvanceBoxNames.h"
+#include "widgets/ReadableTexts.h"
 #include "widgets/TUpDown.h"
 
 #include <QCheckBox>
@@ -36,6 +37,7 @@ TTriEcartAvanceBox::TTriEcartAvanceBox(QWidget* parent) : TFormC(parent) {
     setObjectName(QLatin1String(Names::Dialog));
     setWindowTitle(Tr("Tri par Ecart Avancé"));
     setFixedSize(480, 363);
+    SetPaintedGround(this, QColor(139, 231, 231), QColor(209, 245, 245));
     m_sizeTitle = Title("Appliquer le tri à", 24, Names::SizeTitle, this);
     m_sizeBox = new QComboBox(this);
     m_sizeBox->setObjectName(QLatin1String(Names::SizeBox));
@@ -146,10 +148,5 @@ bool TTriEcartAvanceBox::eventFilter(QObject* watched, QEvent* e) {
 
 void TTriEcartAvanceBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int h = std::max(1, height() - 1);
-    for (int y = 0; y < height(); ++y) {
-        const QColor c(139 + (209 - 139) * y / h, 231 + (245 - 231) * y / h, 231 + (245 - 231) * y / h);
-        p.setPen(c);
-        p.drawLine(0, y, width(), y);
-    }
+    PaintGround(this, p);
 }

@@ -11,6 +11,7 @@
 #include "draws/IntervalSource.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
+#include "widgets/ReadableTexts.h"
 #include "widgets/SpinEdit.h"
 
 #include <QEvent>
@@ -100,6 +101,7 @@ TMontantJackpotBox::TMontantJackpotBox(Session& session, Services& services, con
     setObjectName(QLatin1String(TMontantJackpotBoxNames::FilterBox));
     setWindowTitle(Tr(DrawTexts::FiltreCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetPaintedGround(this, QColor(222, 201, 171), QColor(247, 240, 232));
     Build();
     ShowFilter();
 }
@@ -319,13 +321,7 @@ void TMontantJackpotBox::done(int result) {
 void TMontantJackpotBox::paintEvent(QPaintEvent* e) {
     TFormC::paintEvent(e);
     QPainter p(this);
-    const int t = 0, b = height() - 1;
-    const int span = std::max(1, b - t);  // a client area one pixel high has no gradient to divide
-    for (int y = t; y <= b; ++y) {
-        const int d = y - t;
-        p.setPen(QColor(222 + 25 * d / span, 201 + 39 * d / span, 171 + 61 * d / span));
-        p.drawLine(0, y, width() - 1, y);
-    }
+    PaintGround(this, p);
 }
 
 bool TMontantJackpotBox::eventFilter(QObject* watched, QEvent* event) {

@@ -2,10 +2,10 @@
 #include "widgets/AlertWindowNames.h"
 
 #include "widgets/Fonts.h"
+#include "widgets/ReadableTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -39,6 +39,7 @@ AlertWindow::AlertWindow(const QStringList& lines, double points, QWidget* owner
     setObjectName(QLatin1String(AlertWindowNames::AlertWindow));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    SetPaintedGround(this, QColor(255, 255, 255), QColor(200, 215, 240));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 10, 16, 10);
     layout->setSpacing(12);
@@ -78,10 +79,7 @@ void AlertWindow::ShowFor(int milliseconds) {
 
 void AlertWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(255, 255, 255));
-    gradient.setColorAt(1, QColor(200, 215, 240));
-    p.fillRect(rect(), gradient);
+    PaintGround(this, p);
     p.setPen(QColor(80, 100, 150));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace {
 
 // The board as the session sets it for a theme, in one of its modes: draw 1..20 shown, numbers
@@ -59,6 +61,43 @@ TEST(Contrast, RatioRunsFromOneToTwentyOne) {
     EXPECT_GE(ContrastRatio(darker, 0xF0F0F0), ReadableContrast);
     EXPECT_EQ(darker & 0xFF, 0u);
     EXPECT_EQ(darker >> 16, (darker >> 8) & 0xFF);
+}
+
+// Over several grounds (the two ends of a gradient): a colour that reads on all is kept; one that
+// does not takes the nearest shade of its hue that reads on all; a colour without a meaning of
+// its own becomes black or white, whichever reads better on the worst of them.
+TEST(Contrast, ReadableOnEveryGround) {
+    const struct {
+        const char* what;
+        uint32_t font;
+        std::vector<uint32_t> grounds;
+    } cases[] = {
+        {"navy on a light gradient", 0x800000, {0xABC9DE, 0xE8F0F7}},
+        {"near white on the filter dialog's gradient", 0xFFFBF0, {0xABC9DE, 0xE8F0F7}},
+        {"near white on the interval dialog's gradient", 0xFFFBF0, {0xFFDB97, 0xFFF9EC}},
+        {"light orange on a moderate window", 0x95D5FF, {0xC4A94F}},
+        {"white on a pressed moderate button", 0xFFFFFF, {0xA38C42, 0xEBCB5F}},
+        {"light blue on a dark gradient", 0xFFD648, {0x483F1E, 0x6C5E28}},
+    };
+    for (const auto& c : cases) {
+        const uint32_t readable = ReadableFontOn(c.font, c.grounds);
+        const uint32_t plain = PlainFontOn(c.grounds);
+        bool keeps = true;
+        for (uint32_t g : c.grounds) {
+            ExpectReadable(readable, g, QString::fromUtf8(c.what));
+            ExpectReadable(plain, g, QString::fromUtf8(c.what) + QStringLiteral(" (plain)"));
+            keeps &= ContrastRatio(c.font, g) >= ReadableContrast;
+        }
+        EXPECT_EQ(readable == c.font, keeps) << c.what;
+        // Kept once readable: the same text is never moved again.
+        EXPECT_EQ(ReadableFontOn(readable, c.grounds), readable) << c.what;
+        if (c.grounds.size() == 1) {
+            EXPECT_EQ(readable, ReadableFont(c.font, c.grounds.front())) << c.what;
+        }
+    }
+    EXPECT_EQ(PlainFontOn({0xABC9DE, 0xE8F0F7}), 0x000000u);
+    EXPECT_EQ(PlainFontOn({0x483F1E, 0x6C5E28}), 0xFFFFFFu);
+    EXPECT_EQ(ReadableFontOn(0x123456, {}), 0x123456u);  // no ground known: left as it is
 }
 
 // Every theme, every mode of the board: the number buttons, the drawn boxes, the grid numbers of

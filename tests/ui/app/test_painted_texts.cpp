@@ -9,9 +9,20 @@
 #include "numbers/SelectionsTabNames.h"
 
 #include "app/KenoApplication.h"
+#include "app/QtDialogService.h"
+#include "app/ShellButtonsNames.h"
+#include "app/TAboutBox.h"
+#include "app/TAboutBoxNames.h"
 #include "app/Scaling.h"
 #include "app/Themes.h"
+#include "comblists/CombDetailsDialog.h"
 #include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
+#include "combsearch/TChoixIntervalle.h"
+#include "combsearch/TChoixIntervalleNames.h"
+#include "combsearch/TTriEcartAvanceBox.h"
+#include "draws/TMontantJackpotBox.h"
+#include "draws/TMontantJackpotBoxNames.h"
 #include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
@@ -22,6 +33,7 @@
 #include "numbers/SelectionStats.h"
 #include "numbers/SelectionsListPanel.h"
 #include "numbers/SelectionsTab.h"
+#include "widgets/AlertWindow.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QApplication>
@@ -30,12 +42,17 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <optional>
@@ -51,9 +68,9 @@ struct SettingsText {
     QByteArray settings;
 };
 struct ThemedWindow : private SettingsText, HistoriquesWindow {
-    explicit ThemedWindow(int theme, const ScreenMeasures* screen = nullptr)
+    explicit ThemedWindow(int theme, const ScreenMeasures* screen = nullptr, bool study = true)
         : SettingsText{ShippedSettings(theme)}, HistoriquesWindow(&settings, screen) {
-        if (ready) Study(Number(1, 100), 1, 100);
+        if (ready && study) Study(Number(1, 100), 1, 100);
     }
     ~ThemedWindow() { QApplication::setPalette(QPalette()); }
     // Shows the page and lets it lay out and paint.
@@ -85,6 +102,48 @@ QRect TitleArea(const QGroupBox* g) {
 // A text's area without the frame and rounded corners around it.
 QRect Inside(const QWidget* w, int margin = 3) { return w->rect().adjusted(margin, margin, -margin, -margin); }
 
+// Every text the user reads in a window (its own, not its dialogs'): its labels, the captions of
+// its check boxes and radio buttons, its group boxes' titles.
+struct WindowText {
+    QString what;
+    QWidget* widget;
+    QRect area;
+};
+std::vector<WindowText> TextsOf(QWidget* window) {
+    std::vector<WindowText> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            out.push_back({l->text(), l, {}});
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            out.push_back({g->title(), g, TitleArea(g)});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                   b && (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))) {
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = b->text();
+            const bool check = qobject_cast<QCheckBox*>(b);
+            out.push_back({b->text(), b,
+                           b->style()->subElementRect(
+                               check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b)});
+        }
+    }
+    return out;
+}
+
+// The texts of `window` that do not read on their own grounds, each measured on the grabbed
+// pixels against the ground painted under it.
+QString UnreadableIn(QWidget* window, const QString& where) {
+    QStringList out;
+    const std::vector<WindowText> texts = TextsOf(window);
+    if (texts.empty()) out << where + QStringLiteral(" : aucun texte");
+    for (const WindowText& t : texts) {
+        const PaintedColours c = ShownColoursOnGround(t.widget, t.area);
+        if (c.Contrast() < ReadableContrast) out << where + T(", ") + t.what.left(40) + T(" : ") + c.Describe();
+    }
+    return out.join(u'\n');
+}
+
 // A screen of the given work area at 96 pixels per inch.
 ScreenMeasures Screen(int width, int height, int workHeight) { return {width, height, 96, width, workHeight}; }
 
@@ -94,6 +153,7 @@ class TestPaintedTexts : public QObject {
     Q_OBJECT
 private slots:
     void everyThemeKeepsTextsReadable();
+    void everyDialogKeepsTextsReadable();
     void tableHeadersAndSelectionsPaintTheirScaledFonts();
     void chosenRowsAreOutlinedNotFilled();
 };
@@ -119,11 +179,20 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
             return out.join(u'\n');
         };
 
-        // The notebook, the Résultats tab open, with the history labels of the last draw.
+        // The notebook, the Résultats tab open, with the history labels of the last draw, and the
+        // pressed button of the theme in force.
         t.ShowPage(t.tab);
         QTabBar* bar = t.w.Pages()->tabBar();
         for (int i = 0; i < bar->count(); ++i)
             texts.push_back({T("onglet ") + bar->tabText(i), bar, bar->tabRect(i).adjusted(3, 3, -3, -3)});
+        int pressed = 0;
+        for (const char* name : {ShellButtonsNames::ModerateTheme, ShellButtonsNames::StrongTheme}) {
+            auto* b = Widget<QToolButton>(t.tab, name);
+            if (!b->isChecked()) continue;
+            ++pressed;
+            texts.push_back({T("bouton enfoncé ") + b->text(), b, Inside(b)});
+        }
+        QCOMPARE(pressed, theme == 0 ? 0 : 1);
         Widget<QCheckBox>(t.tab, BoardHistoryLabelsNames::Infos)->click();
         t.TypeDraw(QStringLiteral("100"));
         // The mode label blinks by taking the ground's colour: it is measured while it shows, its
@@ -191,6 +260,96 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
             const QString bad = unreadable();
             QVERIFY2(bad.isEmpty(), qPrintable(bad));
         }
+
+        // The sort in force of the Combinaisons tab ("Label25", greyed out), in the colour a
+        // moderate theme gives it, then given that colour again with the window shown, in every
+        // theme.
+        auto* comb = t.w.findChild<CombinaisonsTab*>();
+        t.ShowPage(comb);
+        comb->SwitchStatsAndOptions();
+        auto* sort = Widget<QLabel>(comb, CombinaisonsTabNames::SortInForceLabel);
+        for (const char* when : {"", " recoloré"}) {
+            if (*when) comb->SetSortLabelColour(0x95D5FF);
+            QApplication::processEvents();
+            const PaintedColours c = ShownColoursOnGround(sort);
+            // Without a colour of its own it is greyed out, as captions of disabled controls are.
+            if (!*when && !Theme(theme).Styles().SortLabelFont) continue;
+            QVERIFY2(c.Contrast() >= ReadableContrast,
+                     qPrintable(name + T(", Label25") + T(when) + T(" : ") + c.Describe()));
+        }
+    }
+}
+
+// In every theme, each text of every dialog reads at 3:1 or more on the ground the dialog paints
+// under it: the filter, interval, gap-sort and about boxes on their gradients, the interval's
+// warning, a message box, the combinations' details box and the alert window.
+void TestPaintedTexts::everyDialogKeepsTextsReadable() {
+    for (int theme = 0; theme <= Themes::ThemeCount; ++theme) {
+        const QString name = theme == 0 ? T("Système") : Themes::ThemeName(theme);
+        ThemedWindow t(theme, nullptr, false);
+        QVERIFY2(t.ready, qPrintable(name));
+        const ScaleFactors& scale = t.f.session.Echelles();
+        const DrawData& draws = t.f.session.Draws();
+        QStringList bad;
+        const auto show = [&](QWidget* window) {
+            window->show();
+            const bool exposed = QTest::qWaitForWindowExposed(window);
+            QApplication::processEvents();
+            return exposed;
+        };
+        const auto measure = [&](QWidget* window, const char* what) {
+            const QString where = name + T(", ") + T(what);
+            if (!window->isVisible()) bad << where + T(" : non affichée");
+            else if (const QString faults = UnreadableIn(window, where); !faults.isEmpty()) bad << faults;
+        };
+
+        auto* filter = Widget<TMontantJackpotBox>(&t.w, TMontantJackpotBoxNames::FilterBox);
+        show(filter);
+        measure(filter, "filtre");
+        filter->hide();
+
+        TChoixIntervalle interval(&t.w);
+        interval.Prepare(draws.DrawTable, draws.TirageInf, draws.TirageSup, scale);
+        show(&interval);
+        measure(&interval, "intervalle");
+        // Its warning, over an interval left without its upper draw.
+        Widget<QLineEdit>(&interval, TChoixIntervalleNames::Lower)->setText(QStringLiteral("50"));
+        Widget<QLineEdit>(&interval, TChoixIntervalleNames::Upper)->clear();
+        Widget<QPushButton>(&interval, TChoixIntervalleNames::Ok)->click();
+        auto* warning = interval.findChild<QMessageBox*>();
+        QVERIFY2(warning, qPrintable(name));
+        show(warning);
+        measure(warning, "intervalle inexact");
+        warning->accept();
+        Widget<QPushButton>(&interval, TChoixIntervalleNames::Cancel)->click();
+
+        auto* gapSort = t.w.findChild<TTriEcartAvanceBox*>();
+        QVERIFY(gapSort);
+        gapSort->Prepare(draws.TirageSup - draws.TirageInf + 1, scale);
+        show(gapSort);
+        measure(gapSort, "tri par écart");
+        gapSort->hide();
+
+        // The credits start below their window: brought into view.
+        TAboutBox about(&t.w, scale.WindowHeight, t.f.platform.Screen().PixelsPerInch);
+        show(&about);
+        Widget<QLabel>(&about, TAboutBoxNames::Credits)->move(0, 0);
+        measure(&about, "à propos");
+
+        TaskDialog message(QtDialogService::InfoSetup(T("Instruction du message"), T("Titre"), T("Contenu du message")),
+                           &t.w);
+        show(&message);
+        measure(&message, "message");
+
+        CombDetailsDialog details(t.f.session.ListesComb(), &t.w);
+        show(&details);
+        measure(&details, "détails des combinaisons");
+
+        AlertWindow alert({T("Calcul en cours..."), T("Veuillez patienter")}, 10, &t.w);
+        alert.ShowFor(600000);
+        QApplication::processEvents();
+        measure(&alert, "alerte");
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionFrame>
+#include <QToolButton>
 #include <QTimer>
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 // drives it).
 struct FiltreWindow : GrillesWindow {
     TMontantJackpotBox* d = nullptr;
-    FiltreWindow() {
+    explicit FiltreWindow(const ScreenMeasures* screen = nullptr) : GrillesWindow(nullptr, screen) {
         if (!ready) return;
         d = Widget<TMontantJackpotBox>(&w, TMontantJackpotBoxNames::FilterBox);
         d->show();
@@ -144,6 +146,63 @@ private slots:
         QCOMPARE(dates->visualItemRect(dates->item(0)).height(), dateHeight);
         QCOMPARE(dates->visualItemRect(dates->item(6)).top(), dates->visualItemRect(dates->item(0)).bottom() + 1);
         QVERIFY(dates->visualItemRect(dates->item(30)).bottom() < dates->viewport()->height());
+    }
+
+    // On each screen the program supports, the "Ti" and "Ts" arrows stand whole inside their
+    // field, right of its text, and a click on them changes the value.
+    void spinArrowsInsideTheirFields_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        for (const QSize s : {QSize(1920, 1080), QSize(1366, 768), QSize(1024, 768), QSize(800, 600)})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height())))
+                << s.width() << s.height();
+    }
+    void spinArrowsInsideTheirFields() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const ScreenMeasures screen{width, height, 96, width, height - 40};
+        FiltreWindow g(&screen);
+        QVERIFY(g.ready);
+        QVERIFY(QTest::qWaitForWindowExposed(g.d));
+        SpinEdit* inf = g.Spin(TMontantJackpotBoxNames::Inf);
+        SpinEdit* sup = g.Spin(TMontantJackpotBoxNames::Sup);
+        inf->setText(QStringLiteral("40"));
+        sup->setText(QStringLiteral("60"));
+        for (SpinEdit* spin : {inf, sup}) {
+            const QString what = spin->objectName();
+            QStyleOptionFrame o;
+            o.initFrom(spin);
+            o.lineWidth = spin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, spin);
+            const QRect text = spin->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &o, spin)
+                                   .marginsRemoved(spin->textMargins());
+            QVERIFY2(spin->fontMetrics().horizontalAdvance(spin->text()) + 4 <= text.width(), qPrintable(what));
+            const QRect up = spin->UpButton()->geometry(), down = spin->DownButton()->geometry();
+            const auto box = [](const QRect& r) {
+                return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            const QString where =
+                QStringLiteral("%1 : champ %2, flèches %3 %4").arg(what, box(spin->rect()), box(up), box(down));
+            for (const QRect& arrow : {up, down}) {
+                QVERIFY2(spin->rect().contains(arrow), qPrintable(where));
+                QVERIFY2(arrow.left() > text.right() && arrow.right() == spin->width() - 1, qPrintable(where));
+                QVERIFY2(arrow.width() >= 12 && arrow.height() >= spin->height() / 2, qPrintable(where));
+            }
+            QVERIFY2(up.bottom() + 1 == down.top() && down.bottom() == spin->height() - 1, qPrintable(where));
+        }
+        // Clicked where the user sees them, through the window.
+        const struct {
+            SpinEdit* spin;
+            bool up;
+            const char* after;
+        } clicks[] = {{inf, true, "41"}, {sup, false, "59"}, {inf, false, "40"}, {sup, true, "60"}};
+        for (const auto& c : clicks) {
+            QToolButton* arrow = c.up ? c.spin->UpButton() : c.spin->DownButton();
+            const QPoint at = arrow->mapTo(g.d, arrow->rect().center());
+            QCOMPARE(g.d->childAt(at), arrow);
+            QTest::mouseClick(g.d->windowHandle(), Qt::LeftButton, {}, at);
+            QTRY_COMPARE(c.spin->text(), QString::fromLatin1(c.after));
+        }
     }
 
     // The applications refuse an invalid interval; "Annuler" always closes, with a valid interval.

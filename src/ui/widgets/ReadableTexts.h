@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+class QPainter;
+class QWidget;
+
+// The ground a widget paints under its children in place of its palette's window colour: a
+// vertical gradient, row by row from `top` to `bottom`. Declared here, it is the ground the texts
+// on the widget are made readable on.
+void SetPaintedGround(QWidget* widget, const QColor& top, const QColor& bottom);
+// Paints over all of `widget` the ground declared for it.
+void PaintGround(QWidget* widget, QPainter& painter);
+
+// A text (label, check box, radio button, group box title) that does not read on the ground it is
+// painted on takes a colour that does: a colour of its own (one its parent does not have) keeps
+// its hue in the nearest shade that reads, a colour it only inherits becomes black or white. A
+// text in its ground's own colour is hidden on purpose and stays so; a greyed-out caption keeps
+// its grey; a text coloured by a style sheet, or over a ground that a style sheet paints, is left
+// to that sheet.
+void MakeTextReadable(QWidget* text);
+// The same for `root` and every text under it.
+void MakeTextsReadable(QWidget* root);
+
+// Keeps every text of the program readable on its ground, whatever palette the theme gives: each
+// window's texts as it shows, each text again when its colours or its state change.
+class ReadableTexts final : public QObject {
+    Q_OBJECT
+public:
+    // Watches the whole application for as long as it lives.
+    explicit ReadableTexts(QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_adjusting = false;
+};
