@@ -14,16 +14,12 @@
 // parameters, so the files come out the same at every run.
 //
 // Run from the project root (about five minutes on three cores): build/bin/make_systems [--dry-run]
-#include "app/FileSave.h"
-#include "app/SettingsTexts.h"
 #include "grids/Catalogue.h"
 #include "grids/SystemeFile.h"
 #include "grids/SystemeTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -31,8 +27,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <cerrno>
 #include <map>
 #include <mutex>
 #include <random>
@@ -411,8 +405,6 @@ int main(int argc, char** argv) {
     // The lines: a real reduction (more than one grid, fewer than all), not matched by the same
     // number of grids with a stronger guarantee.
     const QByteArray key = SystemeFile::CheckedKey(QString::fromUtf8(SystemeTexts::DefaultKey)).value();
-    const QString systemsDir = programDir + u'/' + QString::fromUtf8(SettingsTexts::SystemsFolder) + u'/' +
-                               QString::fromUtf8(SystemeTexts::CatalogueSystemesFolder);
     const QDateTime stamp(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
     std::map<int, std::vector<std::tuple<int, int, int, int, Systeme>>> byK;  // (b, n, -x, y) order
     for (const Line& line : candidates) {
@@ -438,28 +430,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The shipped catalogue is replaced only once the new one is whole: the lists are written
-    // beside theirs first, then the systems fill a new folder that takes the old one's place, and
-    // the lists last go in place, one rename each.
-    QDir().mkpath(QFileInfo(systemsDir).absolutePath());
-    std::vector<std::pair<QString, QString>> lists;  // (written beside, its place)
-    const auto dropLists = [&lists] {
-        for (const auto& [written, place] : lists) QFile::remove(written);
-    };
-    for (const auto& [k, lines] : byK) {
-        QByteArray text;
+    // The shipped catalogue is replaced only once the new one is whole, lists and systems together.
+    std::map<int, QByteArray> texts;
+    for (const auto& [k, lines] : byK)
         for (const auto& entry : lines)
-            text += Catalogue::FormatLine(std::get<4>(entry).SystemeCharge).toUtf8() + "\r\n";
-        const QString place = programDir + u'/' + Catalogue::FileName(k);
-        const QString written = programDir + QStringLiteral("/.") + Catalogue::FileName(k) + QStringLiteral(".nouveau");
-        const Outcome saved = SaveFileBytes(written, text, QStringLiteral("Cannot write %1").arg(written));
-        if (!saved) {
-            std::fprintf(stderr, "%s\n", qPrintable(saved.message()));
-            dropLists();
-            return 1;
-        }
-        lists.emplace_back(written, place);
-    }
+            texts[k] += Catalogue::FormatLine(std::get<4>(entry).SystemeCharge).toUtf8() + "\r\n";
     const auto writeSystems = [&](const QString& fresh) {
         for (const auto& [k, lines] : byK)
             for (const auto& entry : lines) {
@@ -469,19 +444,10 @@ int main(int argc, char** argv) {
             }
         return Outcome::Ok();
     };
-    const Outcome replaced =
-        ReplaceFolderWith(systemsDir, QStringLiteral("Cannot replace %1").arg(systemsDir), writeSystems);
-    if (!replaced) {
+    if (const Outcome replaced = Catalogue::Replace(programDir, texts, writeSystems); !replaced) {
         std::fprintf(stderr, "%s\n", qPrintable(replaced.message()));
-        dropLists();
         return 1;
     }
-    for (const auto& [written, place] : lists)
-        if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(place).constData()) != 0) {
-            std::fprintf(stderr, "Cannot put %s in place: %s\n", qPrintable(written), std::strerror(errno));
-            dropLists();
-            return 1;
-        }
     for (const auto& [k, lines] : byK) std::printf("k=%d: %zu systems\n", k, lines.size());
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,8 +24,8 @@ constexpr int kNamedErrors[] = {ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, ENO
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// The file a save to `path` replaces: its links followed the way QSaveFile follows them (a link
-// to a missing file names the file the save creates; a loop of links is left as it is).
+// The file a save to `path` replaces: its links followed (a link to a missing file names the file
+// the save creates; a loop of links is left as it is).
 QFileInfo SaveTarget(const QString& path) {
     QFileInfo info(path);
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
@@ -52,15 +51,11 @@ bool Synced(const QString& path, int* error) {
     return ok;
 }
 
-// A new hidden name beside `target` (".name.3f2a9c.ext"), the extension kept for libraries that
-// look at it.
+// A new hidden name beside `target`, of one short length whatever the target's: a name the
+// folder accepts always leaves room for the temporary one.
 QString NameBeside(const QFileInfo& target) {
-    const QString tag = QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16);
-    const QString suffix = target.suffix();
-    const QString base = suffix.isEmpty() ? target.fileName() : target.completeBaseName();
-    QString name = QLatin1Char('.') + base + QLatin1Char('.') + tag;
-    if (!suffix.isEmpty()) name += QLatin1Char('.') + suffix;
-    return target.absoluteDir().filePath(name);
+    const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return target.absoluteDir().filePath(QStringLiteral(".keno-") + tag + QStringLiteral(".tmp"));
 }
 
 // Makes a new empty file or folder beside `target`; -1 and errno on failure. A new file is made
@@ -78,6 +73,82 @@ int MakeBeside(const QFileInfo& target, bool folder, mode_t mode, QString* made)
         if (errno != EEXIST) return -1;
     }
     return -1;
+}
+
+// A folder itself, not a link to one.
+bool IsRealFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
+// Anything at `path`, a link to nothing included.
+bool StandsThere(const QString& path) {
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0;
+}
+
+void RemoveEntry(const QString& path) {
+    if (IsRealFolder(path)) {
+        QDir(path).removeRecursively();
+        return;
+    }
+    QFile::remove(path);
+}
+
+bool SystemRename(const QString& from, const QString& to) {
+    return std::rename(Native(from).constData(), Native(to).constData()) == 0;
+}
+
+// Puts each written file or folder in its place, all or none (see ReplaceFolderWith).
+Outcome PutInPlaceTogether(const std::vector<WrittenBeside>& entries, const QString& failure, const RenameFn& rename) {
+    const RenameFn& move = rename ? rename : RenameFn(SystemRename);
+    struct Step {
+        const WrittenBeside* entry;
+        QString aside;  // where the old one waits; empty when there was none
+        bool in = false;
+    };
+    std::vector<Step> steps;
+    // Moves the old one aside, then the new one in; false with errno when a move fails.
+    const auto putInPlace = [&](const WrittenBeside& entry) {
+        Step& step = steps.emplace_back(Step{&entry, {}, false});
+        if (StandsThere(entry.Place)) {
+            // A placeholder of the old one's kind keeps the hidden name ours until the old one takes it.
+            const bool folder = IsRealFolder(entry.Place);
+            QString aside;
+            const int made = MakeBeside(QFileInfo(entry.Place), folder, 0600, &aside);
+            if (made < 0) return false;
+            if (!folder) ::close(made);
+            if (!move(entry.Place, aside)) {
+                const int error = errno;
+                RemoveEntry(aside);
+                errno = error;
+                return false;
+            }
+            step.aside = aside;
+        }
+        step.in = move(entry.Written, entry.Place);
+        return step.in;
+    };
+    int error = 0;
+    bool whole = true;
+    for (const WrittenBeside& entry : entries)
+        if (!putInPlace(entry)) {
+            error = errno;
+            whole = false;
+            break;
+        }
+    if (whole) {
+        for (const Step& step : steps)
+            if (!step.aside.isEmpty()) RemoveEntry(step.aside);
+        return Outcome::Ok();
+    }
+    // Each old one comes back, the last moved first; the new ones go.
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (step->in) move(step->entry->Place, step->entry->Written);
+        if (!step->aside.isEmpty()) move(step->aside, step->entry->Place);
+    }
+    for (const WrittenBeside& entry : entries) RemoveEntry(entry.Written);
+    return Outcome::Failure(SaveFailureMessage(failure, SaveReason(error), false));
 }
 
 }  // namespace
@@ -128,29 +199,16 @@ QString WriteRefusal(const QString& path) {
 }
 
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write) {
-    const QFileInfo target = SaveTarget(path);
-    const bool hadFile = target.isFile();
-    auto failed = [&](const QString& reason) { return Outcome::Failure(SaveFailureMessage(failure, reason, hadFile)); };
-    if (const QString refused = Refusal(target); !refused.isEmpty()) return failed(refused);
-
-    QSaveFile file(target.filePath());
-    if (!file.open(QIODevice::WriteOnly)) return failed(SaveReasonOf(file));
-    // The last bytes may still wait in the device's buffer: they are flushed and the error looked
-    // at here, since commit() does not report a failed final flush.
-    errno = 0;
-    if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = SaveReasonOf(file, errno);
-        file.cancelWriting();
-        return failed(reason);
-    }
-    // Some file systems only report a full disk when the data is synced.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        const int error = errno;
-        file.cancelWriting();
-        return failed(SaveReason(error));
-    }
-    if (!file.commit()) return failed(SaveReasonOf(file));
-    return Outcome::Ok();
+    return SaveFileByName(path, failure, [&write](const QString& name) -> QString {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly)) return SaveReasonOf(file);
+        // The last bytes may still wait in the device's buffer: they are flushed, and the error
+        // looked at, before the file is said complete.
+        errno = 0;
+        if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) return SaveReasonOf(file, errno);
+        file.close();
+        return file.error() == QFileDevice::NoError ? QString() : SaveReasonOf(file, errno);
+    });
 }
 
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure) {
@@ -192,8 +250,14 @@ Outcome SaveFileByName(const QString& path, const QString& failure,
 }
 
 Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
-                          const std::function<Outcome(const QString& fresh)>& write) {
-    auto failed = [&failure](int error) {
+                          const std::function<Outcome(const QString& fresh)>& write,
+                          const std::vector<WrittenBeside>& alongside, const RenameFn& rename) {
+    const auto dropAlongside = [&alongside] {
+        for (const WrittenBeside& entry : alongside) RemoveEntry(entry.Written);
+    };
+    // errno is read by the caller, before any removal can change it.
+    const auto failed = [&](int error) {
+        dropAlongside();
         return Outcome::Failure(SaveFailureMessage(failure, SaveReason(error), false));
     };
     const QFileInfo target(QFileInfo(folder).absoluteFilePath());
@@ -201,46 +265,19 @@ Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
     if (!target.absoluteDir().exists()) return failed(ENOENT);
     QString fresh;
     if (MakeBeside(target, true, 0, &fresh) < 0) return failed(errno);
-    const auto removeFresh = [&fresh] { QDir(fresh).removeRecursively(); };
-    // errno is read by the caller, before the new folder's removal can change it.
-    const auto failedRemovingFresh = [&](int error) {
-        removeFresh();
-        return failed(error);
-    };
     if (target.exists()) {
         struct stat old {};
         if (::stat(Native(target.absoluteFilePath()).constData(), &old) == 0)
             ::chmod(Native(fresh).constData(), old.st_mode & 07777);
     }
     if (const Outcome written = write(fresh); !written) {
-        removeFresh();
+        QDir(fresh).removeRecursively();
+        dropAlongside();
         return written;
     }
-    const QByteArray from = Native(fresh);
-    const QByteArray to = Native(target.absoluteFilePath());
-    if (!target.exists()) {
-        if (std::rename(from.constData(), to.constData()) == 0) return Outcome::Ok();
-        return failedRemovingFresh(errno);
-    }
-    // The two folders trade places in one step; the old one, now under the new one's name, goes.
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
-        removeFresh();
-        return Outcome::Ok();
-    }
-    if (errno != EINVAL && errno != ENOSYS) return failedRemovingFresh(errno);
-    // A file system that cannot trade them: the old folder steps aside, and comes back if the
-    // new one cannot take its place.
-    QString aside;
-    if (MakeBeside(target, true, 0, &aside) < 0 || ::rmdir(Native(aside).constData()) != 0 ||
-        std::rename(to.constData(), Native(aside).constData()) != 0)
-        return failedRemovingFresh(errno);
-    if (std::rename(from.constData(), to.constData()) != 0) {
-        const int error = errno;
-        std::rename(Native(aside).constData(), to.constData());
-        return failedRemovingFresh(error);
-    }
-    QDir(aside).removeRecursively();
-    return Outcome::Ok();
+    std::vector<WrittenBeside> entries{{fresh, target.absoluteFilePath()}};
+    entries.insert(entries.end(), alongside.begin(), alongside.end());
+    return PutInPlaceTogether(entries, failure, rename);
 }
 
 Outcome CheckReadableFile(const QString& path, const QString& shownName) {

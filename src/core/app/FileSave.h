@@ -6,14 +6,16 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QFileDevice;
 class QIODevice;
 
 // The one way the program writes a file. The bytes go to a temporary file beside the target,
 // which is flushed, checked for errors and synced before it replaces the target; on any failure
-// the temporary file is removed and the target keeps every byte it had. (QSaveFile::commit() of
-// the Qt we build on says yes when its last flush fails on a full disk.)
+// the temporary file is removed and the target keeps every byte it had. The temporary file has a
+// short hidden name of its own, not the target's name lengthened: any name the folder accepts can
+// be saved, and saved over.
 //
 // A symbolic link is followed: the file it names is replaced and the link stays. A target that
 // is not a regular file (a named pipe, a device, a socket) is refused and left as it is. The file
@@ -33,12 +35,24 @@ Outcome SaveFileWith(const QString& path, const QString& failure, const std::fun
 Outcome SaveFileByName(const QString& path, const QString& failure,
                        const std::function<QString(const QString& name)>& write);
 
+// A file or folder already written under another name beside the place it is meant for.
+struct WrittenBeside {
+    QString Written;
+    QString Place;
+};
+// Renames a file or folder: true when done, else false with errno set. The system's rename unless
+// a test makes one fail.
+using RenameFn = std::function<bool(const QString& from, const QString& to)>;
+
 // Writes a set of files as one: `write` fills a new empty folder beside `folder` and says whether
 // all went well (its failure is returned as it is). Only then does that folder take the place of
-// `folder` (made when missing), and the old one is removed; on any failure the new folder is
-// removed and `folder` keeps every file it had.
+// `folder` (made when missing), together with the files `alongside`, all or none: each old one
+// first steps aside under a hidden name and is removed only once every new one is in; when one
+// cannot take its place, every old one comes back. On any failure the new folder and the files
+// alongside are removed, and `folder` and the files keep every byte they had.
 Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
-                          const std::function<Outcome(const QString& fresh)>& write);
+                          const std::function<Outcome(const QString& fresh)>& write,
+                          const std::vector<WrittenBeside>& alongside = {}, const RenameFn& rename = {});
 
 // Why the device failed, in French, from the error the system gave it; `lastError`, the error
 // number left by the failed call, serves when the device kept no reason.

@@ -308,11 +308,8 @@ bool IniFile::Save(QString* error) const {
         SetError(error, Tr(SettingsTexts::ErrNotRead).arg(m_path));
         return false;
     }
-    const QFileInfo info(m_path);
-    if (info.exists() && !info.isWritable()) {
-        SetError(error, Tr(SettingsTexts::ErrReadOnly).arg(m_path));
-        return false;
-    }
+    // A file or a disk that may not be written is refused by the save itself, in the words every
+    // saver uses.
     const Outcome saved = SaveFileBytes(m_path, Serialise(), Tr(SettingsTexts::ErrSaveFile).arg(m_path));
     if (!saved) SetError(error, saved.message());
     return saved.ok();

@@ -343,9 +343,10 @@ void Comb2Controller::MostLeastListEnd(Comb2MostLeast result, Comb2Kind kind) {
     m_view.ShowLines(m_lines, true);
     const bool global = Global();
     const QString listPath = m_folders.DataFile(Tr(Comb2ListFileFor(m_series, global)));
-    // The old stamp goes first, so that a list half saved never passes for this interval's.
-    RemoveComb2ListStamp(listPath);
-    Outcome saved = SaveComb2ListFile(listPath, m_lines);
+    // The old stamp goes first, so that a list half saved never passes for this interval's; a
+    // stamp that cannot go stops the save before the list is touched.
+    Outcome saved = RemoveComb2ListStamp(listPath);
+    if (saved) saved = SaveComb2ListFile(listPath, m_lines);
     if (saved) saved = SaveComb2ListStamp(listPath, CurrentStamp());
     Outcome cache = Outcome::Ok();
     if (!m_series && global)

@@ -1,5 +1,6 @@
 #include "combsearch/Comb2Lists.h"
 
+#include "app/AppTexts.h"
 #include "app/FileSave.h"
 #include "combsearch/CombSearchTexts.h"
 #include "draws/DrawTable.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace {
 
@@ -180,7 +183,20 @@ bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current)
     return ok[0] && ok[1] && ok[2] && ok[3] && read == current;
 }
 
-void RemoveComb2ListStamp(const QString& listPath) { QFile::remove(Comb2ListStampPath(listPath)); }
+Outcome RemoveComb2ListStamp(const QString& listPath) {
+    const QString path = Comb2ListStampPath(listPath);
+    const QFileInfo stamp(path);
+    const auto refused = [&path](const QString& reason, bool kept) {
+        return Outcome::Failure(SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(path), reason, kept));
+    };
+    if (!stamp.exists() && !stamp.isSymLink()) return Outcome::Ok();
+    // A stamp is a file of ours, or a link the user put there; a pipe or a device is not ours to remove.
+    if (!stamp.isSymLink() && !stamp.isFile())
+        return refused(stamp.isDir() ? SaveReason(EISDIR) : Tr(AppTexts::SaveNotARegularFile), false);
+    QFile file(path);
+    if (!file.remove()) return refused(SaveReasonOf(file), true);
+    return Outcome::Ok();
+}
 
 Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp) {
     const QString path = Comb2ListStampPath(listPath);

@@ -60,6 +60,8 @@ struct Comb2ListStamp {
 QString Comb2ListStampPath(const QString& listPath);
 // True when the stamp beside listPath names exactly `current`; false when missing or unreadable.
 bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current);
-// Removes the stamp: the list file then belongs to no interval until SaveComb2ListStamp.
-void RemoveComb2ListStamp(const QString& listPath);
+// Removes the stamp: the list file then belongs to no interval until SaveComb2ListStamp. Only a
+// file or a link is removed: anything else there (a pipe, a device, a socket, a folder) is left as
+// it is and refused, as a save onto it would be.
+Outcome RemoveComb2ListStamp(const QString& listPath);
 Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp);

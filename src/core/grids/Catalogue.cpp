@@ -7,6 +7,7 @@
 #include "grids/SystemeFile.h"
 #include "grids/SystemeTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -142,6 +143,36 @@ OutcomeOf<Systeme> Generer(const Folders& folders, const QByteArray& key, const 
     const OutcomeOf<Systeme> catalogue = OpenSysteme(SystemePath(folders, line), key, line);
     if (!catalogue) return catalogue;
     return AppliquerSysteme(catalogue.value(), grey, green);
+}
+
+Outcome Replace(const QString& programDir, const std::map<int, QByteArray>& lists,
+                const std::function<Outcome(const QString& systemsFolder)>& writeSystems, const RenameFn& rename) {
+    // The lists are written beside theirs first; they go in place with the systems folder, once
+    // it is whole.
+    std::vector<WrittenBeside> written;
+    const auto dropLists = [&written] {
+        for (const WrittenBeside& list : written) QFile::remove(list.Written);
+    };
+    for (const auto& [k, text] : lists) {
+        const WrittenBeside list{
+            Folders::Join(programDir, QStringLiteral(".") + FileName(k) + QStringLiteral(".nouveau")),
+            Folders::Join(programDir, FileName(k))};
+        if (const Outcome saved =
+                SaveFileBytes(list.Written, text, Tr(SystemeTexts::CatalogueCannotWrite).arg(list.Place));
+            !saved) {
+            dropLists();
+            return saved;
+        }
+        written.push_back(list);
+    }
+    const QString systems = Folders::Join(Folders::Join(programDir, Tr(SettingsTexts::SystemsFolder)),
+                                          Tr(SystemeTexts::CatalogueSystemesFolder));
+    if (!QDir().mkpath(QFileInfo(systems).absolutePath())) {
+        dropLists();
+        return Outcome::Failure(Tr(SystemeTexts::CatalogueCannotWrite).arg(systems));
+    }
+    return ReplaceFolderWith(systems, Tr(SystemeTexts::CatalogueCannotWrite).arg(systems), writeSystems, written,
+                             rename);
 }
 
 }  // namespace Catalogue

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FileSave.h"
 #include "app/Folders.h"
 #include "app/Outcome.h"
 #include "grids/SelectionSysteme.h"
@@ -7,6 +8,9 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <map>
 
 // The catalogue of reduced systems: one text file per grid size k = 2..10, one system per line.
 // A line's fields sit at fixed 1-based columns (n at 6, x at 20, y at 23, two characters each;
@@ -49,5 +53,12 @@ OutcomeOf<Systeme> OpenSysteme(const QString& path, const QByteArray& key, const
 // n numbers, b of them green, before the system file is read.
 OutcomeOf<Systeme> Generer(const Folders& folders, const QByteArray& key, const SystemeParams& line,
                            const SelectionSysteme& grid);
+
+// Puts a newly built catalogue in the program folder `programDir` (the systems tool), whole or
+// not at all: the lists `lists` (by size k) and the systems folder, which `writeSystems` fills.
+// On any failure, a rename failing part-way included, every list and the systems folder keep
+// every byte they had and nothing new is left beside them. `rename` serves tests.
+Outcome Replace(const QString& programDir, const std::map<int, QByteArray>& lists,
+                const std::function<Outcome(const QString& systemsFolder)>& writeSystems, const RenameFn& rename = {});
 
 }  // namespace Catalogue

@@ -138,7 +138,9 @@ Outcome CheckParticipationDate(const QDate& date, const DrawTable& draws, const 
 OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode mode,
                          std::span<const double> stakeAmounts) {
     Recu recu;
-    if (mode == RecuWriteMode::Ajouter && QFileInfo::exists(path)) {
+    // A folder there (or a link to one) is no receipt to complete: the save below refuses it for
+    // that reason, as it does in replace mode.
+    if (mode == RecuWriteMode::Ajouter && QFileInfo::exists(path) && !QFileInfo(path).isDir()) {
         if (const Outcome regular = CheckReadableFile(path, path); !regular)
             return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(regular.message()));
         QFile file(path);

@@ -97,6 +97,8 @@ inline constexpr char Busy[] = "Un calcul est en cours : attendez qu'il se termi
 inline constexpr char CatalogueCannotRead[] = "Impossible de lire le catalogue des systèmes « %1 » : %2";
 inline constexpr char CatalogueTooLarge[] = "Le catalogue des systèmes « %1 » est trop volumineux.";
 inline constexpr char CatalogueBadSize[] = "Il n'y a pas de catalogue de systèmes à %1 numéros.";
+// Catalogue writing (the systems tool).
+inline constexpr char CatalogueCannotWrite[] = "Impossible d'écrire le catalogue des systèmes « %1 »";
 inline constexpr char LineErrorPrefix[] = "Ligne du catalogue invalide : ";
 inline constexpr char LineTooShort[] = "elle compte %1 caractères, il en faut au moins 49.";
 inline constexpr char LineNotANumber[] = "le champ %1 (« %2 ») n'est pas un nombre.";

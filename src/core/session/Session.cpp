@@ -57,8 +57,12 @@ namespace {
 void Session::ReadFoldersAndSettings(const Folders::Inputs& inputs) {
     m_folders = Folders::Resolve(inputs);
     if (const Outcome made = m_folders.EnsureDataFolder(); !made) throw SettingsError(made.message());
-    // A missing file reads as empty: the first value read then ends the start-up.
-    m_ini = IniFile::Load(m_folders.SettingsFile());
+    // A missing file reads as empty: the first value read then ends the start-up. A file that is
+    // there but cannot be read (UTF-16, binary, too large, a pipe, a folder...) ends it here, for
+    // its own reason rather than for the first key it would seem to lack.
+    QString unread;
+    m_ini = IniFile::Load(m_folders.SettingsFile(), &unread);
+    if (!m_ini.IsLoaded()) throw SettingsError(unread);
 }
 
 void Session::ApplySettingsValues() {

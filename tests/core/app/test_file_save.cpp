@@ -1,3 +1,4 @@
+#include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/SystemeTestSupport.h"
 #include "app/FileSave.h"
@@ -29,14 +30,16 @@
 
 #include <cerrno>
 #include <functional>
-#include <cstring>
-#include <sys/socket.h>
+#include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+using filenodes::KindAt;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
@@ -181,35 +184,9 @@ QString Expected(const Saver& saver, const QString& path, const QString& reason,
     return sentence + QStringLiteral(" : ") + reason + QLatin1Char('.') + (kept ? U(" Le fichier précédent est conservé.") : QString());
 }
 
-// The kind of what stands at a path, links not followed.
-char KindAt(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return '-';
-    if (S_ISLNK(st.st_mode)) return 'l';
-    if (S_ISFIFO(st.st_mode)) return 'p';
-    if (S_ISCHR(st.st_mode)) return 'c';
-    if (S_ISSOCK(st.st_mode)) return 's';
-    if (S_ISREG(st.st_mode)) return 'f';
-    return '?';
-}
-
 mode_t ModeOf(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-// A listening socket's node in the test's folder; the node stays once the socket is closed.
-bool MakeSocketNode(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (name.size() >= qsizetype(sizeof(address.sun_path))) return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0) return false;
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return bound;
 }
 
 // Every saver, onto a named pipe, a character device (a node made here, with the numbers of the
@@ -218,20 +195,7 @@ bool MakeSocketNode(const QString& path) {
 TEST(FileSave, EverySaverRefusesWhatIsNotARegularFile) {
     const QString notRegular = U("ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé");
     const QString notRead = U("« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.");
-    struct Node {
-        const char* name;
-        char kind;
-        std::function<bool(const QString&)> make;
-        bool mayBeImpossible;  // a device node needs root; a socket's name has a length limit
-    } nodes[] = {
-        {"a named pipe", 'p', [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
-         false},
-        {"a device", 'c',
-         [](const QString& p) { return ::mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
-         geteuid() != 0},
-        {"a socket", 's', MakeSocketNode, true},
-    };
-    for (const Node& node : nodes) {
+    for (const filenodes::Node& node : filenodes::Nodes()) {
         for (bool throughLink : {false, true}) {
             for (const Saver& saver : EverySaver()) {
                 SCOPED_TRACE(std::string(saver.file) + ", " + node.name + (throughLink ? " through a link" : ""));
@@ -316,6 +280,102 @@ TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
         EXPECT_EQ(Entries(dir.filePath("nouveau")), QStringList{file});
     }
     ::umask(umaskBefore);
+}
+
+// A name of `bytes` bytes in UTF-8 ending with `file`, accented letters first when `accents`.
+QString NameOfBytes(const QString& file, int bytes, bool accents) {
+    QString name = file;
+    int left = bytes - int(file.toUtf8().size());
+    for (; accents && left >= 2; left -= 2) name.prepend(U("é"));
+    name.prepend(QString(left, u'n'));
+    return name;
+}
+
+// Every saver, onto file names of the longest lengths the folder accepts (255 bytes, accented
+// letters included): the file is made, and saved over, each time with nothing left beside it.
+TEST(FileSave, EverySaverSavesAndSavesOverTheLongestNames) {
+    for (const Saver& saver : EverySaver()) {
+        for (const auto& [bytes, accents] : {std::pair{248, false}, std::pair{255, false}, std::pair{255, true}}) {
+            const QString name = NameOfBytes(QString::fromLatin1(saver.file), bytes, accents);
+            SCOPED_TRACE(std::string(saver.file) + " " + std::to_string(bytes) + (accents ? " accents" : ""));
+            ASSERT_EQ(name.toUtf8().size(), bytes);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(name);
+            if (!saver.readsFirst) {
+                const Outcome made = saver.save(path);
+                ASSERT_TRUE(made.ok()) << made.message().toStdString();
+                EXPECT_EQ(Entries(dir.path()), QStringList{name});
+            }
+            ASSERT_TRUE(WriteAll(path, saver.old));
+            const Outcome over = saver.save(path);
+            ASSERT_TRUE(over.ok()) << over.message().toStdString();
+            EXPECT_NE(ReadAll(path), saver.old);
+            EXPECT_EQ(Entries(dir.path()), QStringList{name});
+        }
+    }
+}
+
+// Runs `body` in a child process whose own view of the mounts has `folder` on a read-only disk,
+// and gives back what the body returned; nothing when the system does not let the test make
+// such a disk.
+std::optional<QByteArray> OnReadOnlyDisk(const QString& folder, const std::function<QByteArray()>& body) {
+    int ends[2];
+    if (::pipe(ends) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        ::close(ends[0]);
+        const QByteArray where = QFile::encodeName(folder);
+        const bool readOnly =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+            ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        const QByteArray report = readOnly ? "+" + body() : QByteArray("-");
+        for (qsizetype done = 0; done < report.size();) {
+            const ssize_t n = ::write(ends[1], report.constData() + done, size_t(report.size() - done));
+            if (n <= 0) break;
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!report.startsWith('+')) return std::nullopt;
+    return report.mid(1);
+}
+
+// Every saver, onto a file of a read-only disk, names the disk in the same words, keeps the file
+// and leaves nothing beside it.
+TEST(FileSave, EverySaverNamesAReadOnlyDisk) {
+    QTemporaryDir dir;
+    const std::vector<Saver> savers = EverySaver();
+    for (const Saver& saver : savers) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(saver.file)));
+        ASSERT_TRUE(WriteAll(dir.filePath(QStringLiteral("%1/%1").arg(QString::fromLatin1(saver.file))), saver.old));
+    }
+    const std::optional<QByteArray> messages = OnReadOnlyDisk(dir.path(), [&] {
+        QStringList lines;
+        for (const Saver& saver : savers)
+            lines.append(
+                saver.save(dir.filePath(QStringLiteral("%1/%1").arg(QString::fromLatin1(saver.file)))).message());
+        return lines.join(u'\n').toUtf8();
+    });
+    if (!messages) GTEST_SKIP() << "no read-only disk can be made here";
+    const QStringList lines = QString::fromUtf8(*messages).split(u'\n');
+    ASSERT_EQ(lines.size(), qsizetype(savers.size()));
+    for (size_t i = 0; i < savers.size(); ++i) {
+        const Saver& saver = savers[i];
+        SCOPED_TRACE(saver.file);
+        const QString path = dir.filePath(QStringLiteral("%1/%1").arg(QString::fromLatin1(saver.file)));
+        EXPECT_EQ(lines[qsizetype(i)], Expected(saver, path, SaveReason(EROFS), true));
+        EXPECT_EQ(ReadAll(path), saver.old);
+        EXPECT_EQ(Entries(QFileInfo(path).path()), QStringList{QString::fromLatin1(saver.file)});
+    }
 }
 
 // A set of files replaces a folder only once all are written: a write that fails part-way (a
@@ -441,7 +501,7 @@ TEST(FileSave, NamesTheReasonsOfTheSystem) {
 TEST(FileSave, ReadersRefuseWhatIsNotARegularFile) {
     QTemporaryDir dir;
     const QString pipe = dir.filePath("tube");
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(filenodes::MakePipe(pipe));
     const QString refusal = U("« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.");
     EXPECT_EQ(CheckReadableFile(pipe, "tube").message(), refusal.arg("tube"));
     EXPECT_TRUE(CheckReadableFile(dir.filePath("absent"), "absent").ok());

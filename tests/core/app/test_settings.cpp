@@ -1,3 +1,4 @@
+#include "app/FileSave.h"
 #include "app/Settings.h"
 #include "app/SettingsTexts.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <unistd.h>
@@ -319,7 +321,9 @@ TEST(Settings, RefusedWritesAreReportedAndLeaveTheFileWhole) {
         ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         error.clear();
         EXPECT_FALSE(Settings::WriteDisposition(path, true, &error));
-        EXPECT_TRUE(error.contains(QString::fromUtf8("lecture seule"))) << error.toStdString();
+        // The words every saver uses for a file the user may not write.
+        EXPECT_EQ(error, SaveFailureMessage(QString::fromUtf8("Impossible d'enregistrer le fichier « %1 »").arg(path),
+                                            SaveReason(EACCES), true));
         EXPECT_EQ(ReadBytes(path), original);
     }
 }

@@ -1,5 +1,6 @@
 #include "CombSearchTestSupport.h"
 
+#include "../../support/FileNodes.h"
 #include "../../support/PayFixture.h"
 #include "../../support/WaitingTask.h"
 
@@ -731,6 +732,85 @@ TEST(Comb2Controller, BoundsWithoutTheirListStartASearch) {
     ASSERT_TRUE(f.draws.DrawTable.Append(drawtest::RealDraws().Row(300)));
     EXPECT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::PlusOuMoins);
     ASSERT_TRUE(combtest::WaitFinished(f.engine));
+}
+
+// What stands where the list's stamp goes: a file or a link is replaced, anything else is refused
+// with the savers' words and left as it is, and the list then keeps its old bytes (its stamp
+// never holds for a pipe, so the old list is not shown for this interval either).
+TEST(Comb2Controller, TheStampIsReplacedOnlyWhenAFileOrALinkStandsThere) {
+    const QString notRegular = QString::fromUtf8(
+        "Impossible d'enregistrer la liste dans le fichier « %1 » : ce n'est pas un fichier ordinaire (tube, "
+        "périphérique ou prise), rien n'est remplacé.");
+    const QString isFolder = QString::fromUtf8(
+        "Impossible d'enregistrer la liste dans le fichier « %1 » : c'est un dossier, pas un fichier.");
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& stamp, const QString& folder)> make;
+        bool mayBeImpossible;
+        char kindAfter;             // at the stamp's place once the search has ended
+        const QString* refusal;     // nullptr: the list and its stamp are saved
+        char elsewhereAfter = '-';  // what a link named, once the search has ended
+    };
+    const auto node = [](bool (*make)(const QString&)) {
+        return [make](const QString& stamp, const QString&) { return make(stamp); };
+    };
+    const auto linkTo = [](bool (*make)(const QString&)) {
+        return [make](const QString& stamp, const QString& folder) {
+            return make(folder + "/ailleurs") && QFile::link(folder + "/ailleurs", stamp);
+        };
+    };
+    const auto regular = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("1 40 300 0000000000000000\r\n") > 0;
+    };
+    const Case cases[] = {
+        {"a named pipe", node(filenodes::MakePipe), false, 'p', &notRegular},
+        {"a device", node(filenodes::MakeDevice), geteuid() != 0, 'c', &notRegular},
+        {"a socket", node(filenodes::MakeSocket), true, 's', &notRegular},
+        {"a folder", [](const QString& stamp, const QString&) { return QDir().mkdir(stamp); }, false, 'd', &isFolder},
+        {"a link to a pipe", linkTo(filenodes::MakePipe), false, 'f', nullptr, 'p'},
+        {"a link to a file", linkTo(+regular), false, 'f', nullptr, 'f'},
+        {"an old stamp", [&](const QString& stamp, const QString&) { return regular(stamp); }, false, 'f', nullptr},
+    };
+    const auto readAll = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray oldList = "01 02  (10)\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ControllerFixture f;
+        f.SetInterval(1, 40);
+        const QString list = f.File("cmbtmp2.dat");
+        const QString stamp = f.File("cmbtmp2.dat.intervalle");
+        {
+            QFile old(list);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write(oldList) == oldList.size());
+        }
+        if (!c.make(stamp, f.dir.path())) {
+            ASSERT_TRUE(c.mayBeImpossible);
+            continue;
+        }
+        f.controller.Press(Item(0));
+        ASSERT_TRUE(combtest::WaitFinished(f.engine));
+        EXPECT_FALSE(f.view.lines.isEmpty());
+        EXPECT_EQ(filenodes::KindAt(stamp), c.kindAfter);
+        if (c.refusal) {
+            EXPECT_EQ(f.view.messages, QStringList{c.refusal->arg(stamp)});
+            EXPECT_EQ(readAll(list), oldList);
+            EXPECT_NE(f.controller.Press(Item(0)).Action, Comb2Action::ListeEnCache);
+        } else {
+            EXPECT_TRUE(f.view.messages.isEmpty()) << f.view.messages.join(u'\n').toStdString();
+            EXPECT_EQ(ReadComb2ListFile(list).value(), f.view.lines);
+            EXPECT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::ListeEnCache);
+        }
+        // What a link named is left as it was: only the link goes.
+        EXPECT_EQ(filenodes::KindAt(f.dir.filePath("ailleurs")), c.elsewhereAfter);
+        if (c.elsewhereAfter == 'f') {
+            EXPECT_EQ(readAll(f.dir.filePath("ailleurs")), QByteArray("1 40 300 0000000000000000\r\n"));
+        }
+        ASSERT_TRUE(combtest::WaitFinished(f.engine));
+    }
 }
 
 TEST(Comb2Controller, ASecondPressStopsAndLeavesTheBounds) {

@@ -1,4 +1,5 @@
 #include "../../support/SystemeTestSupport.h"
+#include "app/FileSave.h"
 #include "app/SettingsTexts.h"
 #include "grids/Catalogue.h"
 #include "grids/SystemeFile.h"
@@ -6,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <bitset>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace {
@@ -265,6 +271,104 @@ TEST(ShippedCatalogue, FirstSystemOfSizeTwoIsTheStartUpOne) {
     EXPECT_EQ(Catalogue::SystemeLabel(first), QString::fromUtf8("Système de 4 combinaisons à 2 numéros (Base 0) :"));
     EXPECT_EQ(Catalogue::GuaranteeLabel(first), QString::fromUtf8("Vous êtes assuré d'obtenir 2 numéros sur 2\n"
                                                                   "si 3 numéros sortent parmi votre sélection de 5"));
+}
+
+// Every file under `folder`, hidden ones included, by its path below it, with its bytes; a folder
+// shows as its path and "/".
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(folder).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            files[name + u'/'] = {};
+            continue;
+        }
+        QFile f(path);
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("illisible");
+    }
+    return files;
+}
+
+// The systems tool puts a new catalogue in place whole or not at all. A rename that fails at any
+// step (the old systems folder or an old list stepping aside, a new one taking its place) leaves
+// every list and every system with the bytes they had, the size missing before still missing,
+// and nothing beside them; a systems folder not fully written does the same. Without a failure
+// the new catalogue stands alone.
+TEST(CatalogueReplace, AFailureAtAnyStepLeavesTheOldCatalogueWhole) {
+    const QString systemsBelow = QString::fromUtf8("Systèmes/Catalogue");
+    const auto makeOld = [&](const QString& program) {
+        for (int k = 2; k <= 9; ++k) {  // no catalogue of size 10 yet
+            QFile f(program + u'/' + Catalogue::FileName(k));
+            if (!f.open(QIODevice::WriteOnly) || f.write("ancien " + QByteArray::number(k) + "\r\n") <= 0) return false;
+        }
+        if (!QDir(program).mkpath(systemsBelow)) return false;
+        for (const char* name : {"a.syr", "b.syr"}) {
+            QFile f(program + u'/' + systemsBelow + u'/' + QString::fromLatin1(name));
+            if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray("ancien ") + name) <= 0) return false;
+        }
+        return true;
+    };
+    std::map<int, QByteArray> lists;
+    for (int k = 2; k <= 10; ++k) lists[k] = "nouveau " + QByteArray::number(k) + "\r\n";
+    const auto writeSystems = [](bool whole) {
+        return [whole](const QString& fresh) {
+            for (const char* name : {"s1.syr", "s2.syr", "s3.syr"}) {
+                if (!whole && QByteArray(name) == "s3.syr") return Outcome::Failure(QStringLiteral("abandon"));
+                const Outcome saved = SaveFileBytes(fresh + u'/' + QString::fromLatin1(name),
+                                                    QByteArray("nouveau ") + name, QStringLiteral("Impossible"));
+                if (!saved) return saved;
+            }
+            return Outcome::Ok();
+        };
+    };
+    // Fails the rename numbered `failAt` (0: none) and counts them all.
+    struct Run {
+        int failAt = 0;
+        int renames = 0;
+        RenameFn Rename() {
+            return [this](const QString& from, const QString& to) {
+                if (++renames == failAt) {
+                    errno = EIO;
+                    return false;
+                }
+                return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+            };
+        }
+    };
+
+    QTemporaryDir whole;
+    ASSERT_TRUE(makeOld(whole.path()));
+    Run counted;
+    const Outcome done = Catalogue::Replace(whole.path(), lists, writeSystems(true), counted.Rename());
+    ASSERT_TRUE(done.ok()) << done.message().toStdString();
+    std::map<QString, QByteArray> expected;
+    for (int k = 2; k <= 10; ++k) expected[Catalogue::FileName(k)] = lists[k];
+    expected[QString::fromUtf8("Systèmes/")] = {};
+    expected[systemsBelow + u'/'] = {};
+    for (const char* name : {"s1.syr", "s2.syr", "s3.syr"})
+        expected[systemsBelow + u'/' + QString::fromLatin1(name)] = QByteArray("nouveau ") + name;
+    EXPECT_EQ(Snapshot(whole.path()), expected);
+    // The folder and eight old lists step aside and are followed by the new ones; the tenth list has none.
+    EXPECT_EQ(counted.renames, 19);
+
+    for (int failAt = 0; failAt <= counted.renames; ++failAt) {
+        SCOPED_TRACE(failAt == 0 ? std::string("the systems are not all written") : "rename " + std::to_string(failAt));
+        QTemporaryDir dir;
+        ASSERT_TRUE(makeOld(dir.path()));
+        const std::map<QString, QByteArray> before = Snapshot(dir.path());
+        Run run{failAt};
+        const Outcome replaced = Catalogue::Replace(dir.path(), lists, writeSystems(failAt != 0), run.Rename());
+        ASSERT_FALSE(replaced.ok());
+        EXPECT_EQ(replaced.message(),
+                  failAt == 0 ? QStringLiteral("abandon")
+                              : QString::fromUtf8("Impossible d'écrire le catalogue des systèmes « %1 » : erreur "
+                                                  "d'entrée-sortie du disque.")
+                                    .arg(dir.filePath(systemsBelow)));
+        EXPECT_EQ(Snapshot(dir.path()), before);
+    }
 }
 
 }  // namespace

@@ -199,6 +199,37 @@ TEST(Recu, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"20240105.rdj", "Grilles"}));
 }
 
+// A folder where the receipt goes, or a link to one: adding to it and replacing it are refused
+// for the same reason, and the folder keeps what it holds.
+TEST(Recu, AFolderIsNoReceiptToCompleteNorToReplace) {
+    for (const bool throughLink : {false, true}) {
+        for (const RecuWriteMode mode : {RecuWriteMode::Ajouter, RecuWriteMode::Remplacer}) {
+            SCOPED_TRACE(std::string(throughLink ? "a link to a folder" : "a folder") +
+                         (mode == RecuWriteMode::Ajouter ? ", added to" : ", replaced"));
+            QTemporaryDir dir;
+            const QString folder = dir.filePath(throughLink ? "ailleurs" : "20240105.rdj");
+            ASSERT_TRUE(QDir().mkdir(folder));
+            WriteAll(folder + "/dedans.txt", "gardé");
+            const QString path = dir.filePath("20240105.rdj");
+            if (throughLink) {
+                ASSERT_TRUE(QFile::link(folder, path));
+            }
+            const auto saved = SaveRecu(path, MakeRecu({Grille(1, {1, 2})}, {}), mode, kRecuStakes);
+            ASSERT_FALSE(saved);
+            EXPECT_EQ(saved.message(),
+                      QString::fromUtf8("Impossible d'enregistrer le Reçu de Jeu dans le fichier « %1 » : "
+                                        "c'est un dossier, pas un fichier.")
+                          .arg(path));
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"dedans.txt"});
+            EXPECT_EQ(ReadAll(folder + "/dedans.txt"), QByteArray("gardé"));
+            EXPECT_EQ(QFileInfo(path).isSymLink(), throughLink);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                      throughLink ? (QStringList{"20240105.rdj", "ailleurs"}) : QStringList{"20240105.rdj"});
+        }
+    }
+}
+
 TEST(Recu, ChecksTheParticipationDate) {
     DrawTable draws;
     draws.Append(drawtest::MakeDraw(19931005, 1));

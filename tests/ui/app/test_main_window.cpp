@@ -18,6 +18,7 @@
 #include "grids/BulletinsTab.h"
 #include "history/HistoriquesTab.h"
 #include "numbers/NumerosTab.h"
+#include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
@@ -41,6 +42,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -180,6 +183,78 @@ private slots:
         }
     }
 
+    // A settings file that is there but cannot be read ends the start-up with the one message,
+    // whose content is the reader's own reason, not a key it would seem to lack; the file is left
+    // as it was.
+    void anUnreadableSettingsFileEndsTheStartupForItsOwnReason() {
+        const QByteArray shipped = ShippedSettings();
+        QVERIFY(!shipped.isEmpty());
+        QByteArray utf16("\xFF\xFE");
+        for (QChar c : QString::fromUtf8(shipped))
+            utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        QByteArray random;
+        std::mt19937 bytes(55);
+        for (int i = 0; i < 4096; ++i) random.append(char(bytes() & 0xFF));
+        const auto write = [](const QByteArray& data) {
+            return [data](const QString& path) {
+                QFile f(path);
+                return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+            };
+        };
+        const QString utf16Reason = QString::fromUtf8(
+            "Le fichier « %1 » est enregistré en UTF-16 : enregistrez-le en UTF-8 ou en Windows-1252 pour qu'il soit "
+            "lu.");
+        const QString binary =
+            QString::fromUtf8("Le fichier « %1 » n'est pas un fichier texte (il contient des octets nuls).");
+        const QString notRegular =
+            QString::fromUtf8("« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.");
+        struct Case {
+            const char* name;
+            std::function<bool(const QString&)> make;
+            QString reason;
+            char kind;  // what stays at the file's place
+            bool mayBeImpossible = false;
+        } cases[] = {
+            {"UTF-16", write(utf16), utf16Reason, 'f'},
+            {"octets nuls", write(QByteArray(shipped).insert(40, '\0')), binary, 'f'},
+            {"octets au hasard", write(random), binary, 'f'},
+            {"20 Go",
+             [](const QString& path) {
+                 QFile f(path);
+                 return f.open(QIODevice::WriteOnly) && f.resize(20LL * 1024 * 1024 * 1024);
+             },
+             QString::fromUtf8("Le fichier « %1 » est trop volumineux pour un fichier de paramètres."), 'f'},
+            {"tube", filenodes::MakePipe, notRegular, 'p'},
+            {"prise", filenodes::MakeSocket, notRegular, 's', true},
+            {"périphérique", filenodes::MakeDevice, notRegular, 'c', geteuid() != 0},
+            {"dossier", [](const QString& path) { return QDir().mkdir(path); },
+             QString::fromUtf8("Impossible de lire le fichier « %1 » : c'est un dossier, pas un fichier"), 'd'},
+        };
+        for (const Case& c : cases) {
+            Fixture f;
+            const QString ini = f.folder.filePath("keno.ini");
+            QVERIFY(QFile::remove(ini));
+            if (!c.make(ini)) {
+                QVERIFY2(c.mayBeImpossible, c.name);
+                continue;
+            }
+            const QByteArray before =
+                filenodes::KindAt(ini) == 'f' && QFileInfo(ini).size() < 1 << 20 ? ReadFile(ini) : QByteArray();
+            const qint64 size = QFileInfo(ini).size();
+            QCOMPARE(KenoProgram::Run(*f.services, f.options), 0);
+            QVERIFY2(f.dialogs.calls.size() == 1, c.name);
+            QCOMPARE(f.dialogs.calls[0].instruction, QString::fromUtf8(AppTexts::StartupFailure));
+            QCOMPARE(f.dialogs.calls[0].content, c.reason.arg(ini));
+            QCOMPARE(f.splash.closed, 1);
+            QVERIFY(NoMainWindowLeft());
+            QCOMPARE(filenodes::KindAt(ini), c.kind);
+            if (c.kind == 'f') {
+                QCOMPARE(QFileInfo(ini).size(), size);
+                if (!before.isEmpty()) QCOMPARE(ReadFile(ini), before);
+            }
+        }
+    }
+
     void anExceptionWhileTheWindowIsBuiltShowsTheErrorBox() {
         Fixture f;
         f.options.AdjustStartup = [](StartupSequence&) { throw std::runtime_error("fenêtre impossible"); };
@@ -239,7 +314,10 @@ private slots:
             QVERIFY(w.FormCreate());
             QCOMPARE(f.Count("info"), 0);
             QCOMPARE(ReadFile(ini), shipped);
-            QVERIFY(QDir(f.folder.path()).entryList({QStringLiteral("*keno.ini?*")}, QDir::Files | QDir::Hidden).isEmpty());
+            // No temporary file is left beside it, whatever its name.
+            const QStringList hidden =
+                QDir(f.folder.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+            QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(u' ')));
         }
         Fixture next(&shipped);
         TKenoMainForm w(next.session, *next.services, next.options);
