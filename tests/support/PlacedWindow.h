@@ -12,15 +12,27 @@
 // The screens the program supports, each with a task bar of 40 pixels below its work area, in the
 // program's own colours; then two of them in a theme, whose frames and captions are drawn by a
 // style sheet (moderate and strong contrast).
-inline void AddScreenRows() {
+struct SupportedScreen {
+    const char* name;
+    int width, height, theme;
+};
+inline constexpr SupportedScreen SupportedScreens[] = {
+    {"1920x1080", 1920, 1080, 0},        {"1280x1024", 1280, 1024, 0}, {"1366x768", 1366, 768, 0},
+    {"1024x768", 1024, 768, 0},          {"800x600", 800, 600, 0},     {"1366x768 Royal Modéré", 1366, 768, 7},
+    {"800x600 Océan Fort", 800, 600, 2},
+};
+
+// The columns of a screen row, for a test that adds columns of its own after them.
+inline void AddScreenColumns() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("theme");
-    const QSize screens[] = {{1920, 1080}, {1280, 1024}, {1366, 768}, {1024, 768}, {800, 600}};
-    for (const QSize& s : screens)
-        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()))) << s.width() << s.height() << 0;
-    QTest::newRow("1366x768 Royal Modéré") << 1366 << 768 << 7;
-    QTest::newRow("800x600 Océan Fort") << 800 << 600 << 2;
+}
+
+// A row for each supported screen.
+inline void AddScreenRows() {
+    AddScreenColumns();
+    for (const SupportedScreen& s : SupportedScreens) QTest::newRow(s.name) << s.width << s.height << s.theme;
 }
 
 // The screen and theme of the running test's row (the columns AddScreenRows adds).

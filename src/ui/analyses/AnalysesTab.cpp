@@ -13,6 +13,7 @@
 #include "app/Scaling.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
+#include "app/Themes.h"
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
@@ -220,6 +221,11 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
 }
 
 void AnalysesTab::BindStartup(StartupSequence& seq) { seq.Bind(Phase::RapportAnalyses, [this] { ShowFirstReport(); }); }
+
+void AnalysesTab::ApplyTheme(const Themes::ControlStyles& styles) {
+    if (styles.AnalysisStyle == 1) ApplyAnalysisStyle1();
+    else ApplyAnalysisStyle2();
+}
 
 void AnalysesTab::ShowFirstReport() {
     const int last = m_session.Draws().NbTirages();

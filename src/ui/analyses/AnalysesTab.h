@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyses/ReportStyles.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QWidget>
 #include <memory>
@@ -21,7 +22,7 @@ struct ReportDocument;
 struct Services;
 
 // The "Analyses" tab: the two interval edits and the report of the draws between them.
-class AnalysesTab : public QWidget {
+class AnalysesTab : public QWidget, public MainWindowTab {
     Q_OBJECT
 public:
     AnalysesTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -29,7 +30,7 @@ public:
     static QString Caption() { return QStringLiteral("Analyses"); }
 
     // Binds the first report's build to the start-up.
-    void BindStartup(StartupSequence& seq);
+    void BindStartup(StartupSequence& seq) override;
     // The first report: the edits take the table's range, then the last 30 draws.
     void ShowFirstReport();
 
@@ -37,9 +38,10 @@ public:
     ReportLook AppliedLook() const { return m_look; }
     // "C&oller" of the window's edit menu, as the last copy left it.
     bool CollerEnabled() const { return m_collerEnabled; }
-    // The styles, as the theme in force chooses them.
+    // The styles; the theme in force chooses one.
     void ApplyAnalysisStyle1() { ApplyLook(ReportLook::Style1); }
     void ApplyAnalysisStyle2() { ApplyLook(ReportLook::Style2); }
+    void ApplyTheme(const Themes::ControlStyles& styles) override;
     // Prints the report shown, its progress in the status texts; a printer that fails is told in a
     // box and empties the status. True when printed.
     bool PrintReport(QPrinter& printer);

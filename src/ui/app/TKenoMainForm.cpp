@@ -18,6 +18,7 @@
 #include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/KeyFilters.h"
+#include "widgets/MainWindowTab.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ReadableTexts.h"
 #include "widgets/SpinEdit.h"
@@ -136,12 +137,15 @@ TKenoMainForm::~TKenoMainForm() {
     m_programServices.SetDeleteGuard(nullptr);
 }
 
-void TKenoMainForm::ShowTab(MainTab tab) { m_pages->setCurrentWidget(m_tabPages[int(tab)]); }
+void TKenoMainForm::ShowTab(MainTab tab) { m_pages->setCurrentWidget(m_tabs[int(tab)].Page); }
 
 template <auto Member>
-QWidget* TKenoMainForm::CreateTab() {
+void TKenoMainForm::CreateTab(MainTab tab) {
     using Tab = std::remove_pointer_t<std::remove_reference_t<decltype(this->*Member)>>;
-    return this->*Member = new Tab(m_session, m_services, m_pages);
+    static_assert(std::is_base_of_v<MainWindowTab, Tab>, "every tab of the window is a MainWindowTab");
+    Tab* page = new Tab(m_session, m_services, m_pages);
+    this->*Member = page;
+    m_tabs[int(tab)] = {page, page};
 }
 
 void TKenoMainForm::BuildTabs() {
@@ -152,12 +156,13 @@ void TKenoMainForm::BuildTabs() {
     m_pages->tabBar()->setElideMode(Qt::ElideNone);
     m_pages->tabBar()->setExpanding(false);
     m_pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
-    // The one list of the tabs: their order of creation and on the tab bar, their captions, and the
-    // page that ShowTab brings to the front for each MainTab.
+    // The one list of the tabs: their order of creation and on the tab bar, their captions, the
+    // page that ShowTab brings to the front for each MainTab, and the tabs whose phases and theme
+    // the window runs.
     struct TabEntry {
         MainTab Tab;
         QString (*Caption)();
-        QWidget* (TKenoMainForm::*Create)();
+        void (TKenoMainForm::*Create)(MainTab);
     };
     static constexpr TabEntry tabs[] = {
         {MainTab::Resultats, &ResultatsTab::Caption, &TKenoMainForm::CreateTab<&TKenoMainForm::m_resultats>},
@@ -178,8 +183,8 @@ void TKenoMainForm::BuildTabs() {
         return true;
     }(), "the tab table lists the tabs in the order of MainTab");
     // All pages are built first, then added in the same order.
-    for (const TabEntry& entry : tabs) m_tabPages[int(entry.Tab)] = (this->*entry.Create)();
-    for (const TabEntry& entry : tabs) m_pages->addTab(m_tabPages[int(entry.Tab)], entry.Caption());
+    for (const TabEntry& entry : tabs) (this->*entry.Create)(entry.Tab);
+    for (const TabEntry& entry : tabs) m_pages->addTab(m_tabs[int(entry.Tab)].Page, entry.Caption());
     // Each page asks the room its controls need at the scale in force: the window is never made
     // smaller than that, so no control comes over another or beyond the window's edge.
     setCentralWidget(m_pages);
@@ -265,8 +270,10 @@ void TKenoMainForm::BuildStatusBar() {
     m_programServices.SetShell(m_statusBar.get(), this);
 }
 
-// The window's own phases; the session and the tabs bind theirs.
+// The window's own phases and those of the panels it makes itself; the session and the tabs bind
+// theirs.
 void TKenoMainForm::BindStartup(StartupSequence& seq) {
+    m_selectionsList->BindStartup(seq);
     seq.Bind(Phase::CouleursSysteme, [this] { m_savedPalette = QApplication::palette(); });
     seq.Bind(Phase::Processeurs, [this] {
         m_processorStatus->setText(QString::fromUtf8(AppTexts::ProcessorLabel) +
@@ -296,14 +303,7 @@ bool TKenoMainForm::FormCreate() {
     StartupSequence seq(StartupOrder());
     m_session.BindStartup(seq, m_services);
     BindStartup(seq);
-    m_resultats->BindStartup(seq);
-    m_numeros->BindStartup(seq);
-    m_combinaisons->BindStartup(seq);
-    m_selectionsList->BindStartup(seq);
-    m_analyses->BindStartup(seq);
-    m_graphes->BindStartup(seq);
-    m_systemes->BindStartup(seq);
-    m_bulletins->BindStartup(seq);
+    for (const TabSlot& tab : m_tabs) tab.Hooks->BindStartup(seq);
     if (m_options.AdjustStartup) m_options.AdjustStartup(seq);
     if (seq.Run()) {
         m_programServices.SetMainWindow(this, m_session.Echelles());
@@ -332,10 +332,7 @@ void TKenoMainForm::ShowAtStart() {
 void TKenoMainForm::FormShow() {
     StartupSequence seq(FirstShowOrder());
     BindFirstShow(seq);
-    m_resultats->BindFirstShow(seq);
-    m_numeros->BindFirstShow(seq);
-    m_combinaisons->BindFirstShow(seq);
-    m_selections->BindFirstShow(seq);
+    for (const TabSlot& tab : m_tabs) tab.Hooks->BindFirstShow(seq);
     if (m_options.AdjustFirstShow) m_options.AdjustFirstShow(seq);
     if (!seq.Run()) throw std::runtime_error(seq.FailureMessage().toStdString());
     // Placed and filled: only now is the window shown. A maximised start resizes it once more,
@@ -392,11 +389,7 @@ void TKenoMainForm::ApplyTheme() {
     QApplication::setPalette(
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
     ApplyControlStyles(this, m_pages, statusBar(), styles);
-    if (styles.SortLabelFont) m_combinaisons->SetSortLabelColour(*styles.SortLabelFont);
-    if (styles.AnalysisStyle == 1)
-        m_analyses->ApplyAnalysisStyle1();
-    else
-        m_analyses->ApplyAnalysisStyle2();
+    for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
 }
 
 void TKenoMainForm::resizeEvent(QResizeEvent* e) {

@@ -35,6 +35,7 @@ class ShellButtons;
 class FiltrePanel;
 class EditContextMenu;
 class ReadableTexts;
+class MainWindowTab;
 
 // How a run starts; tests shorten the pause and watch or replace phases.
 struct StartupOptions {
@@ -91,7 +92,7 @@ private:
     void ExitClick();
     void BuildTabs();
     template <auto Member>
-    QWidget* CreateTab();
+    void CreateTab(MainTab tab);
     void BuildStatusBar();
     void BindStartup(StartupSequence& seq);
     void BindFirstShow(StartupSequence& seq);
@@ -140,5 +141,10 @@ private:
     EtudeEcartsTab* m_etudeEcarts = nullptr;
     BulletinsTab* m_bulletins = nullptr;
     SystemesTab* m_systemes = nullptr;
-    std::array<QWidget*, MainTabCount> m_tabPages{};  // the pages in the order of MainTab
+    // The tabs in the order of MainTab: the page, and what the window asks of every tab.
+    struct TabSlot {
+        QWidget* Page = nullptr;
+        MainWindowTab* Hooks = nullptr;
+    };
+    std::array<TabSlot, MainTabCount> m_tabs{};
 };

@@ -5,6 +5,7 @@
 #include "app/DialogService.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
+#include "app/Themes.h"
 #include "comblists/BoundsDisplay.h"
 #include "comblists/BufferLists.h"
 #include "comblists/CombDetailsDialog.h"
@@ -681,9 +682,10 @@ void CombinaisonsTab::ShowTeaLabel(int k) {
     for (int i = 0; i < 9; ++i) m_teaLabels[i]->setVisible(i + 2 == k);
 }
 
-void CombinaisonsTab::SetSortLabelColour(uint32_t bgr) {
+void CombinaisonsTab::ApplyTheme(const Themes::ControlStyles& styles) {
+    if (!styles.SortLabelFont) return;
     QPalette p = m_sortInForceLabel->palette();
-    p.setColor(QPalette::WindowText, FromBgr(bgr));
+    p.setColor(QPalette::WindowText, FromBgr(*styles.SortLabelFont));
     m_sortInForceLabel->setPalette(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "comblists/NumberSelection.h"
 #include "comblists/StudyKinds.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -36,7 +37,7 @@ struct Services;
 // with its counts, the sliding options panel, the Séries switch, the sort options and "&Détails".
 // Its decisions are the core's (StudyKinds, CombLists, Series); it copies their results into the
 // widgets.
-class CombinaisonsTab : public QWidget {
+class CombinaisonsTab : public QWidget, public MainWindowTab {
     Q_OBJECT
 public:
     CombinaisonsTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -45,8 +46,10 @@ public:
     QSize minimumSizeHint() const override;
     static QString Caption() { return QStringLiteral("Combinaisons"); }
 
-    void BindStartup(StartupSequence& seq);
-    void BindFirstShow(StartupSequence& seq);
+    void BindStartup(StartupSequence& seq) override;
+    void BindFirstShow(StartupSequence& seq) override;
+    // The theme's colour of the label that names the sort in force.
+    void ApplyTheme(const Themes::ControlStyles& styles) override;
     // The number selection that the kinds and the Séries switch check and validate.
     void SetNumberSelection(NumberSelection& selection) { m_selection = &selection; }
 
@@ -84,8 +87,6 @@ public:
     void SetListBoxLines(const QStringList& lines);
     // Shows the TEA label of size k alone; any other k hides them all.
     void ShowTeaLabel(int k);
-    // The theme's colour of the label that names the sort in force (0xBBGGRR).
-    void SetSortLabelColour(uint32_t bgr);
     // The "TEA" mark of size k is up: the gap rule replaces the count bounds for that size.
     bool TeaShown(int k) const;
     void ApplySortControls(const SortControlsView& view);

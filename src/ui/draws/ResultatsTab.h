@@ -5,6 +5,7 @@
 #include "draws/BoardSources.h"
 #include "draws/DrawData.h"
 #include "widgets/FrozenPanel.h"
+#include "widgets/MainWindowTab.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/TUpDown.h"
 
@@ -89,7 +90,7 @@ public:
 };
 
 // The "Résultats" tab: the board of the draw shown, its number buttons and the free choice.
-class ResultatsTab : public QWidget, public ResultatsBoard {
+class ResultatsTab : public QWidget, public ResultatsBoard, public MainWindowTab {
     Q_OBJECT
 public:
     ResultatsTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -104,8 +105,8 @@ public:
     void SetHistorySource(const HistorySelectionSource& history) { m_historySource = &history; }
 
     // The board's own phases of the start-up and of the first show.
-    void BindStartup(StartupSequence& seq);
-    void BindFirstShow(StartupSequence& seq);
+    void BindStartup(StartupSequence& seq) override;
+    void BindFirstShow(StartupSequence& seq) override;
 
     // ResultatsBoard
     QWidget* Surface() override { return this; }

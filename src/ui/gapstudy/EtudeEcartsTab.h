@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/MainWindowTab.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <QWidget>
@@ -29,7 +31,7 @@ public:
 };
 
 // The "Étude Écarts" tab of the main window: the gap table of the item of the last history study.
-class EtudeEcartsTab : public QWidget {
+class EtudeEcartsTab : public QWidget, public MainWindowTab {
     Q_OBJECT
 public:
     EtudeEcartsTab(Session& session, Services& services, QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/StatsChart.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QWidget>
 
@@ -28,14 +29,14 @@ struct Services;
 // The "Graphes" tab: the statistics chart and the page of the Pointage chart, one shown at a
 // time, with the panel of controls below them. Zoom, 3D, printing and the read-outs act on the
 // chart shown.
-class GraphesTab : public QWidget {
+class GraphesTab : public QWidget, public MainWindowTab {
     Q_OBJECT
 public:
     GraphesTab(Session& session, Services& services, QWidget* parent = nullptr);
     static QString Caption();
 
     // The start-up gives the interval edits their maximum and values and fills the chart.
-    void BindStartup(StartupSequence& seq);
+    void BindStartup(StartupSequence& seq) override;
     // The Pointage page, its chart and its controls on the panel; it shows its balloons in the tab's two.
     void SetPointagePage(PointagePage* page);
     // A page holding the Pointage chart view, without the Pointage page's controls.

@@ -3,7 +3,8 @@
 // The objectNames of the Pointage page's controls and of its chart, declared once for the page,
 // the window's tables and the tests.
 namespace PointagePageNames {
-inline constexpr char Page[] = "Graphe2";
+// The page sits in the frame's chart page "Graphe2" (GraphesTabNames::PointageChartPage).
+inline constexpr char Page[] = "PointagePage";
 inline constexpr char Chart[] = "Chart2";
 inline constexpr char Series[] = "Pointage1";
 inline constexpr char Modes[] = "PointageModes";

@@ -2,6 +2,7 @@
 
 #include "grids/GrilleFileFlows.h"
 #include "grids/SlipPicture.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,7 +25,7 @@ struct Services;
 
 // The "Bulletins" tab: the shown grids six to a slip on pictures of a paper slip, the options of
 // each slip, the apply-to-all buttons, the mark size, the printer offsets and the printing.
-class BulletinsTab : public QWidget {
+class BulletinsTab : public QWidget, public MainWindowTab {
     Q_OBJECT
 public:
     BulletinsTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -32,7 +33,7 @@ public:
     static QString Caption() { return QStringLiteral("Bulletins"); }
 
     // The slip tables start at their start values.
-    void BindStartup(StartupSequence& seq);
+    void BindStartup(StartupSequence& seq) override;
     // Tests print to a file.
     void SetPrinterChoice(SlipPrinterChoice& choice) { m_printerChoice = &choice; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grids/GrilleList.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ struct Systeme;
 // selection grid of 70 numbers and its tools, and the system in memory with its grid list, its
 // files and its imports into the chosen grids of the Résultats board and into the combination
 // statistics.
-class SystemesTab : public QWidget {
+class SystemesTab : public QWidget, public MainWindowTab {
     Q_OBJECT
 public:
     SystemesTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -35,7 +36,7 @@ public:
     // "Sélection" reads the Sélections tab's active selection.
     void SetSources(const SelectionTextSource& selection);
     // The catalogue of size 2 and the empty system in memory.
-    void BindStartup(StartupSequence& seq);
+    void BindStartup(StartupSequence& seq) override;
 
 signals:
     // "Importer vers G&rilles": the system's grids are to replace the chosen grids of the board.

@@ -5,6 +5,7 @@
 #include "numbers/HistoryStudyRequest.h"
 #include "history/HistoryRun.h"
 #include "history/HistoryViews.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ class SpinEdit;
 struct Services;
 
 // The "Historiques" tab: the draw-by-draw history of the item of the last study.
-class HistoriquesTab : public QWidget, public HistoryNavigation {
+class HistoriquesTab : public QWidget, public HistoryNavigation, public MainWindowTab {
     Q_OBJECT
 public:
     HistoriquesTab(Session& session, Services& services, QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include "numbers/NumbersModes.h"
 #include "numbers/NumbersTableRules.h"
 #include "numbers/NumerosInterval.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QWidget>
 #include <array>
@@ -26,7 +27,7 @@ struct Services;
 // The "Numéros" tab: statistics of each number, or of each multiplier value, over an interval of
 // draws of its own, in five modes. The interval, the mode and the options are held as values
 // (NumerosInterval, NumbersOptions); the widgets only show them.
-class NumerosTab : public QWidget, public IntervalSource {
+class NumerosTab : public QWidget, public IntervalSource, public MainWindowTab {
     Q_OBJECT
 public:
     NumerosTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -34,8 +35,8 @@ public:
     static QString Caption() { return QStringLiteral("Numéros"); }
 
     // The tab's own phases of the start-up and of the first show.
-    void BindStartup(StartupSequence& seq);
-    void BindFirstShow(StartupSequence& seq);
+    void BindStartup(StartupSequence& seq) override;
+    void BindFirstShow(StartupSequence& seq) override;
 
     // The board's free choice has pressed numbers, or none: the reset can serve, or not.
     void FreeChoicePressed(bool any);

@@ -2,6 +2,7 @@
 
 #include "draws/BoardSources.h"
 #include "numbers/NumbersModes.h"
+#include "widgets/MainWindowTab.h"
 
 #include <QWidget>
 #include <memory>
@@ -22,7 +23,7 @@ struct Services;
 // interval of the combination statistics, the selection itself coloured by the number selection
 // of the Combinaisons tab, the copy into the free choice and the index spin of the selections
 // list. The selection shown lives in the text of the selection box, which "Sel" of the board reads.
-class SelectionsTab : public QWidget, public SelectionTextSource {
+class SelectionsTab : public QWidget, public SelectionTextSource, public MainWindowTab {
     Q_OBJECT
 public:
     SelectionsTab(Session& session, Services& services, QWidget* parent = nullptr);
@@ -34,7 +35,7 @@ public:
     // The check states that colour the numbers (the number selection's check list).
     void SetNumberSelection(const NumberSelection& selection) { m_selection = &selection; }
     // The start-up selection: 20 to 50 random numbers, with the random tag.
-    void BindFirstShow(StartupSequence& seq);
+    void BindFirstShow(StartupSequence& seq) override;
 
     // Writes the selection box, the interval in words and the table for the selection over the current interval.
     void ShowSelectionStats(const std::vector<int>& numbers, bool randomTag);

@@ -2,6 +2,7 @@
 #include "app/FormBases.h"
 #include "app/QtDialogService.h"
 #include "app/WindowPlacement.h"
+#include "../../support/Widgets.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -16,7 +17,7 @@ namespace {
 QStringList Captions(const QDialog& d) {
     QStringList out;
     for (int r = 100; r < 110; ++r)
-        if (auto* b = d.findChild<QPushButton*>(QStringLiteral("bouton%1").arg(r))) out << b->text();
+        if (auto* b = d.findChild<QPushButton*>(TaskDialogNames::Button(r))) out << b->text();
     return out;
 }
 
@@ -60,7 +61,7 @@ Seen WhileShown(const std::function<void()>& show) {
         seen.frame = modal->frameGeometry();
         seen.windowTitle = modal->windowTitle();
         if (modal->windowHandle()) seen.title = modal->windowHandle()->title();
-        if (auto* first = modal->findChild<QPushButton*>(QStringLiteral("bouton100")))
+        if (auto* first = modal->findChild<QPushButton*>(TaskDialogNames::Button(DialogResult::Premier)))
             first->click();
         else
             modal->close();
@@ -118,7 +119,7 @@ private slots:
 
     void clickingTheSecondButtonGives101() {
         const int r = Drive(QtDialogService::OkCancelSetup("i", "t", ""), [](TaskDialog& dlg) {
-            dlg.findChild<QPushButton*>("bouton101")->click();
+            Widget<QPushButton>(&dlg, TaskDialogNames::Button(DialogResult::Second))->click();
         });
         QCOMPARE(r, 101);
     }

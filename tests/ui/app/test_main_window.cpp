@@ -42,7 +42,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -128,6 +130,35 @@ private slots:
         const auto order = StartupOrder();
         QVERIFY(std::equal(ran.begin(), ran.end(), order.begin(), order.end()));
         QCOMPARE(f.dialogs.calls.size(), size_t(0));
+    }
+
+    // Each phase of the start-up and of the first show has its body, bound by the session, the
+    // window, a panel it makes or one of its tabs: a binding never called would leave its phases
+    // empty and the start-up would go on without them. The phases below keep no body: their work
+    // is done where their controls or their state are made.
+    void everyPhaseHasItsBody() {
+        const Phase withoutBody[] = {
+            Phase::EvenementsApplication,  Phase::BullesAide,       Phase::TableauxDesBornesBis,
+            Phase::SelectionDesNumeros,    Phase::DossiersInitiaux, Phase::ChoixDesListes,
+            Phase::FermetureDesParametres, Phase::ImagesDeFond,     Phase::HauteurDesListes,
+            Phase::TexteDuBandeau,         Phase::FiltreDesTirages};
+        Fixture f;
+        QStringList unbound;
+        const auto check = [&](StartupSequence& s) {
+            for (Phase p : s.Order())
+                if (!s.IsBound(p) &&
+                    std::find(std::begin(withoutBody), std::end(withoutBody), p) == std::end(withoutBody))
+                    unbound << PhaseName(p);
+        };
+        f.options.FirstShowDelayMs = 0;
+        f.options.AdjustStartup = check;
+        f.options.AdjustFirstShow = check;
+        TKenoMainForm w(f.session, *f.services, f.options);
+        QVERIFY(w.FormCreate());
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        QVERIFY(done.wait(20000));
+        QVERIFY2(unbound.isEmpty(), qPrintable(QStringLiteral("phases sans corps : ") + unbound.join(", ")));
     }
 
     void failingPhaseGivesOneMessageWithItsCauseAndNoWindow() {

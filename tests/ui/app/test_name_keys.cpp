@@ -10,6 +10,7 @@
 #include "comblists/CurrentCombPanelNames.h"
 #include "draws/ResultatsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
+#include "graphs/GraphesTabNames.h"
 #include "graphs/PointagePageNames.h"
 #include "grids/BulletinsTabNames.h"
 #include "grids/GrillesPanelNames.h"
@@ -18,11 +19,14 @@
 #include "history/HistoriquesTabNames.h"
 #include "numbers/NumberSelectionPanelNames.h"
 #include "numbers/SelectionsTabNames.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/TUpDown.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <map>
@@ -57,6 +61,34 @@ private slots:
             if (const int count = Controls(f.w, n.Name); count != 1)
                 wrong << QStringLiteral("taille de police « %1 » : %2").arg(n.Name).arg(count);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+    }
+
+    // No two of the window's own controls share a name, once every tab has been shown: a name
+    // names one control wherever a table or a test uses it. Left aside: the parts of a composite
+    // control, named within it (Qt's "qt_...", the arrows of a spin edit or an up-down), and what a
+    // dialog or another window of the main window holds.
+    void everyControlOfTheWindowHasItsOwnName() {
+        MainWindowFixture f;
+        QVERIFY(f.CreateAndShow());
+        for (int i = 0; i < f.w.Pages()->count(); ++i) {
+            f.w.Pages()->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+        std::map<QString, QStringList> owners;
+        for (QWidget* w : f.w.findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || w->window() != &f.w) continue;
+            if (qobject_cast<SpinEdit*>(w->parentWidget()) || qobject_cast<TUpDown*>(w->parentWidget())) continue;
+            owners[name] << QString::fromLatin1(w->metaObject()->className());
+        }
+        // The Pointage chart's page of the Graphes tab, and the page of its controls within.
+        for (const char* name : {GraphesTabNames::PointageChartPage, PointagePageNames::Page})
+            QVERIFY2(owners.count(QLatin1String(name)), name);
+        QStringList doubled;
+        for (const auto& [name, classes] : owners)
+            if (classes.size() > 1)
+                doubled << QStringLiteral("« %1 » : %2").arg(name, classes.join(QStringLiteral(", ")));
+        QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join(u'\n')));
     }
 
     // Delete leaves the text of every guarded number field of the window as it is, and the next

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -41,6 +43,104 @@ void CheckViews(PlacedWindow& p, QWidget* tab, std::initializer_list<View> views
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 :\n%2").arg(view.name, faults.join(u'\n'))));
     }
 }
+
+// Each tab but the board in each of its views, from the window placed for a screen.
+void NumerosViews(PlacedWindow& p) {
+    NumerosTab* tab = p.w.Numeros();
+    auto* modes = Widget<QComboBox>(tab, NumerosTabNames::ComboMulti);
+    auto mode = [modes](int m) { return [modes, m] { modes->setCurrentIndex(m); }; };
+    CheckViews(p, tab,
+               {{"Numéros", mode(0)},
+                {"Multiplicateurs", mode(1)},
+                {"Annonces", mode(2)},
+                {"Affinités", mode(3)},
+                {"Écarts/Nums", mode(4)}});
+}
+
+void CombinaisonsViews(PlacedWindow& p) {
+    auto* tab = p.w.findChild<CombinaisonsTab*>();
+    placement::Options options;
+    options.sliding << QString::fromLatin1(SelectionsListPanelNames::Panel)
+                    << QLatin1String(CombinaisonsTabNames::OptionsPanel);
+    CheckViews(p, tab,
+               {{"statistiques d'une combinaison de dix numéros",
+                 [&] {
+                     p.f.session.CombinaisonCourante().Rangs = true;
+                     tab->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
+                 }},
+                {"options", [&] { tab->SwitchStatsAndOptions(); }}},
+               options);
+}
+
+void SelectionsViews(PlacedWindow& p) {
+    CheckViews(p, p.w.findChild<SelectionsTab*>(), {{"sélection au hasard", [] {}}});
+}
+
+void AnalysesViews(PlacedWindow& p) {
+    CheckViews(p, p.w.findChild<AnalysesTab*>(), {{"rapport", [] {}}});
+}
+
+void GraphesViews(PlacedWindow& p) {
+    auto* tab = p.w.findChild<GraphesTab*>();
+    auto* chart = Widget<QComboBox>(tab, GraphesTabNames::ChartChoice);
+    CheckViews(p, tab,
+               {{"Pointage", [] {}},
+                {"Statistiques", [chart] { chart->setCurrentIndex(0); }},
+                {"Pointage de nouveau", [chart] { chart->setCurrentIndex(1); }}});
+}
+
+void HistoriquesViews(PlacedWindow& p) {
+    CheckViews(p, p.w.Historiques(), {{"étude d'exemple", [] {}}});
+}
+
+// Also every text of "Descriptif" whole in its column.
+void EtudeEcartsViews(PlacedWindow& p) {
+    auto* tab = p.w.findChild<EtudeEcartsTab*>();
+    CheckViews(p, tab,
+               {{"vue des écarts", [] {}},
+                {"Descriptif", [tab] {
+                     QTest::mouseClick(Widget<QPushButton>(tab, EtudeEcartsTabNames::DescriptifButton), Qt::LeftButton);
+                 }}});
+    auto* table = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
+    const int column = 19;
+    QVERIFY(!table->isColumnHidden(column));
+    int described = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QString text = table->model()->index(row, column).data().toString();
+        if (text.isEmpty()) continue;
+        ++described;
+        const int needed = table->fontMetrics().horizontalAdvance(text) + 4;
+        QVERIFY2(needed <= table->columnWidth(column),
+                 qPrintable(QStringLiteral("%1 : %2 > %3").arg(text).arg(needed).arg(table->columnWidth(column))));
+    }
+    QVERIFY(described > 0);
+}
+
+void BulletinsViews(PlacedWindow& p) {
+    CheckViews(p, p.w.findChild<BulletinsTab*>(), {{"bulletins", [] {}}});
+}
+
+void SystemesViews(PlacedWindow& p) {
+    CheckViews(p, p.w.findChild<SystemesTab*>(), {{"catalogue des systèmes de 2 numéros", [] {}}});
+}
+
+// The check of each tab. The board has its own test, mode by mode (test_placement_board.cpp).
+struct TabCheck {
+    MainTab tab;
+    QString (*caption)();
+    void (*check)(PlacedWindow&);
+};
+const TabCheck TabChecks[] = {
+    {MainTab::Numeros, &NumerosTab::Caption, NumerosViews},
+    {MainTab::Combinaisons, &CombinaisonsTab::Caption, CombinaisonsViews},
+    {MainTab::Selections, &SelectionsTab::Caption, SelectionsViews},
+    {MainTab::Analyses, &AnalysesTab::Caption, AnalysesViews},
+    {MainTab::Graphes, &GraphesTab::Caption, GraphesViews},
+    {MainTab::Historiques, &HistoriquesTab::Caption, HistoriquesViews},
+    {MainTab::EtudeEcarts, &EtudeEcartsTab::Caption, EtudeEcartsViews},
+    {MainTab::Bulletins, &BulletinsTab::Caption, BulletinsViews},
+    {MainTab::Systemes, &SystemesTab::Caption, SystemesViews},
+};
 
 }  // namespace
 
@@ -66,106 +166,33 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2 > %3x%4").arg(smallest.width()).arg(smallest.height()).arg(p.w.width()).arg(p.w.height())));
     }
 
-    void numeros_data() { AddScreenRows(); }
-    void numeros() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        NumerosTab* tab = p.w.Numeros();
-        auto* modes = Widget<QComboBox>(tab, NumerosTabNames::ComboMulti);
-        auto mode = [modes](int m) { return [modes, m] { modes->setCurrentIndex(m); }; };
-        CheckViews(p, tab,
-                   {{"Numéros", mode(0)}, {"Multiplicateurs", mode(1)}, {"Annonces", mode(2)}, {"Affinités", mode(3)},
-                    {"Écarts/Nums", mode(4)}});
-    }
-
-    void combinaisons_data() { AddScreenRows(); }
-    void combinaisons() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        auto* tab = p.w.findChild<CombinaisonsTab*>();
-        placement::Options options;
-        options.sliding << QString::fromLatin1(SelectionsListPanelNames::Panel) << QLatin1String(CombinaisonsTabNames::OptionsPanel);
-        CheckViews(p, tab,
-                   {{"statistiques d'une combinaison de dix numéros",
-                     [&] {
-                         p.f.session.CombinaisonCourante().Rangs = true;
-                         tab->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
-                     }},
-                    {"options", [&] { tab->SwitchStatsAndOptions(); }}},
-                   options);
-    }
-
-    void selections_data() { AddScreenRows(); }
-    void selections() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        CheckViews(p, p.w.findChild<SelectionsTab*>(), {{"sélection au hasard", [] {}}});
-    }
-
-    void analyses_data() { AddScreenRows(); }
-    void analyses() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        CheckViews(p, p.w.findChild<AnalysesTab*>(), {{"rapport", [] {}}});
-    }
-
-    void graphes_data() { AddScreenRows(); }
-    void graphes() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        auto* tab = p.w.findChild<GraphesTab*>();
-        auto* chart = Widget<QComboBox>(tab, GraphesTabNames::ChartChoice);
-        CheckViews(p, tab,
-                   {{"Pointage", [] {}},
-                    {"Statistiques", [chart] { chart->setCurrentIndex(0); }},
-                    {"Pointage de nouveau", [chart] { chart->setCurrentIndex(1); }}});
-    }
-
-    void historiques_data() { AddScreenRows(); }
-    void historiques() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        CheckViews(p, p.w.Historiques(), {{"étude d'exemple", [] {}}});
-    }
-
-    // Also every text of "Descriptif" whole in its column.
-    void etudeEcarts_data() { AddScreenRows(); }
-    void etudeEcarts() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        auto* tab = p.w.findChild<EtudeEcartsTab*>();
-        CheckViews(p, tab,
-                   {{"vue des écarts", [] {}},
-                    {"Descriptif", [tab] {
-                         QTest::mouseClick(Widget<QPushButton>(tab, EtudeEcartsTabNames::DescriptifButton), Qt::LeftButton);
-                     }}});
-        auto* table = Widget<QTableView>(tab, EtudeEcartsTabNames::Table);
-        const int column = 19;
-        QVERIFY(!table->isColumnHidden(column));
-        int described = 0;
-        for (int row = 0; row < table->model()->rowCount(); ++row) {
-            const QString text = table->model()->index(row, column).data().toString();
-            if (text.isEmpty()) continue;
-            ++described;
-            const int needed = table->fontMetrics().horizontalAdvance(text) + 4;
-            QVERIFY2(needed <= table->columnWidth(column),
-                     qPrintable(QStringLiteral("%1 : %2 > %3").arg(text).arg(needed).arg(table->columnWidth(column))));
+    // A tab of the window that the checks miss is named here.
+    void everyTabIsChecked() {
+        MainWindowFixture f;
+        QStringList missing;
+        for (int i = 0; i < f.w.Pages()->count(); ++i) {
+            if (MainTab(i) == MainTab::Resultats) continue;
+            if (std::none_of(std::begin(TabChecks), std::end(TabChecks),
+                             [i](const TabCheck& c) { return c.tab == MainTab(i); }))
+                missing << f.w.Pages()->tabText(i);
         }
-        QVERIFY(described > 0);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("onglets sans test de placement : ") + missing.join(", ")));
     }
 
-    void bulletins_data() { AddScreenRows(); }
-    void bulletins() {
-        PlacedWindow p(ScreenRow::Current());
-        QVERIFY(p.ready);
-        CheckViews(p, p.w.findChild<BulletinsTab*>(), {{"bulletins", [] {}}});
+    void everyTabFits_data() {
+        AddScreenColumns();
+        QTest::addColumn<int>("check");
+        for (int c = 0; c < int(std::size(TabChecks)); ++c)
+            for (const SupportedScreen& s : SupportedScreens)
+                QTest::addRow("%s %s", TabChecks[c].caption().toUtf8().constData(), s.name)
+                    << s.width << s.height << s.theme << c;
     }
-
-    void systemes_data() { AddScreenRows(); }
-    void systemes() {
+    void everyTabFits() {
+        QFETCH(int, check);
         PlacedWindow p(ScreenRow::Current());
         QVERIFY(p.ready);
-        CheckViews(p, p.w.findChild<SystemesTab*>(), {{"catalogue des systèmes de 2 numéros", [] {}}});
+        TabChecks[check].check(p);
     }
 };
 

@@ -349,13 +349,13 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("lang=\"fr\"")));
         const QStringList sections = page.split(QStringLiteral("<h2 "));
         QTabWidget* pages = s.f.w.Pages();
-        QCOMPARE(sections.size() - 1, pages->count());
         for (int i = 0; i < pages->count(); ++i) {
-            const QString& section = sections[i + 1];
             const QString caption = pages->tabText(i).remove(u'&');
-            QVERIFY2(section.contains(u'>' + caption + QStringLiteral("</h2>")), qPrintable(caption));
-            QVERIFY2(section.contains(QStringLiteral("Fichiers :")), qPrintable(caption));
+            QVERIFY2(i + 1 < sections.size() && sections[i + 1].contains(u'>' + caption + QStringLiteral("</h2>")),
+                     qPrintable(QStringLiteral("pas de section pour l'onglet ") + caption));
+            QVERIFY2(sections[i + 1].contains(QStringLiteral("Fichiers :")), qPrintable(caption));
         }
+        QCOMPARE(sections.size() - 1, pages->count());
         QVERIFY(!ReadAll(program + QStringLiteral("keno-resume.html")).isEmpty());
         // What a reader sees: button names without their shortcut marks, and the files and
         // folders the program really uses.
@@ -374,7 +374,8 @@ private slots:
     }
 
     // Once started, the theme button shows the program's theme cursor at the screen's size and
-    // every check list of the window the system hand.
+    // every check list of the window the system hand: each control the window names
+    // "RxCheckListBox...", so that a check list made later is checked without being listed here.
     void cursorsReachTheirWidgets() {
         ShellWindow s;
         QVERIFY(s.ready);
@@ -384,19 +385,17 @@ private slots:
         const int size = CustomCursorSize(CursorIndex::Theme, screen.ScreenWidth, screen.ScreenHeight);
         QCOMPARE(theme.pixmap().size(), QSize(size, size));
         QCOMPARE(theme.pixmap().toImage(), ProgramCursors::Get(CursorIndex::Theme).pixmap().toImage());
-        QStringList lists = {
-            NumberSelectionPanelNames::CheckList, BulletinsTabNames::Jours,    SystemesTabNames::SelectionGrid,
-            BulletinsTabNames::Joker[0],          BulletinsTabNames::Joker[1], JokerPanelNames::StakeButtons[0],
-            JokerPanelNames::StakeButtons[1],     BulletinsTabNames::Midi,     BulletinsTabNames::Soir};
-        for (const char* box : BulletinsTabNames::MultiplicateurBoxes) lists << QString::fromLatin1(box);
-        lists << QString::fromLatin1(ResultatsTabNames::MultiplierList);
-        for (const QString& name : lists) {
-            QWidget* list = nullptr;
-            for (QWidget* w : s.f.w.findChildren<QWidget*>(name))
-                if (w->window() == &s.f.w) list = w;
-            QVERIFY2(list, qPrintable(name));
-            QVERIFY2(list->cursor().shape() == Qt::PointingHandCursor, qPrintable(name));
+        QStringList lists;
+        for (QWidget* w : s.f.w.findChildren<QWidget*>()) {
+            if (w->window() != &s.f.w || !w->objectName().startsWith(QLatin1String("RxCheckListBox"))) continue;
+            lists << w->objectName();
+            QVERIFY2(w->cursor().shape() == Qt::PointingHandCursor, qPrintable(w->objectName()));
         }
+        // Those of the board, of the Combinaisons, Bulletins and Systèmes tabs among them.
+        for (const char* name :
+             {ResultatsTabNames::MultiplierList, JokerPanelNames::StakeButtons[1], NumberSelectionPanelNames::CheckList,
+              BulletinsTabNames::Soir, SystemesTabNames::SelectionGrid})
+            QVERIFY2(lists.contains(QLatin1String(name)), name);
     }
 
     // A click in the selections' index field or in a printer offset selects the whole text, as

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(g.State().BulletinMises[0], 3.0);
         QCOMPARE(g.State().BulletinMises[1], 5.0);
         for (int size : {3, 4, 1}) {
-            Widget<QRadioButton>(g.b, QStringLiteral("RadioButton%1").arg(10 + size))->click();
+            Widget<QRadioButton>(g.b, BulletinsTabNames::MarkSizeButtons[size - 1])->click();
             QCOMPARE(g.State().TailleMarques, size);
             const struct {
                 int k;
