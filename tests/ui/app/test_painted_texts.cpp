@@ -269,7 +269,11 @@ void TestPaintedTexts::everyThemeKeepsTextsReadable() {
         comb->SwitchStatsAndOptions();
         auto* sort = Widget<QLabel>(comb, CombinaisonsTabNames::SortInForceLabel);
         for (const char* when : {"", " recoloré"}) {
-            if (*when) comb->SetSortLabelColour(0x95D5FF);
+            if (*when) {
+                Themes::ControlStyles recoloured = Theme(theme).Styles();
+                recoloured.SortLabelFont = 0x95D5FF;
+                comb->ApplyTheme(recoloured);
+            }
             QApplication::processEvents();
             const PaintedColours c = ShownColoursOnGround(sort);
             // Without a colour of its own it is greyed out, as captions of disabled controls are.
