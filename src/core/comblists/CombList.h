@@ -35,6 +35,9 @@ public:
     ModeStockage Mode() const { return m_layout.Mode; }
     Intervalle Interval() const { return m_interval; }
     void SetInterval(Intervalle interval) { m_interval = interval; }
+    // The records hold the figures of an interval of draws; a list of records not computed yet
+    // (just imported, or chosen by the gap rule) names none.
+    bool NamesInterval() const { return m_interval.Inf >= 1 && m_interval.Inf <= m_interval.Sup; }
 
     // True when every record has all its blocks computed (so always for an empty list).
     bool RangsRemplis() const { return m_rangsRemplis; }

@@ -133,9 +133,12 @@ bool SortiesBaseConstruites(const DrawTable& table) {
 Comb2Controller::Comb2Controller(SearchEngine& engine, CombLists& lists, const DrawData& draws,
                                  const CombRankTable& ranks, const Folders& folders, Comb2View& view)
     : m_engine(engine), m_lists(lists), m_draws(draws), m_ranks(ranks), m_folders(folders), m_view(view),
-      m_self(std::make_shared<Comb2Controller*>(this)) {}
+      m_self(std::make_shared<Comb2Controller*>(this)) {
+    m_adaptationEnd = QObject::connect(&m_engine, &SearchEngine::AdaptationFinished,
+                                       [this](const AdaptationEnd& end) { ChainedAdaptationEnded(end); });
+}
 
-Comb2Controller::~Comb2Controller() = default;
+Comb2Controller::~Comb2Controller() { QObject::disconnect(m_adaptationEnd); }
 
 int Comb2Controller::IntervalLength() const { return m_draws.TirageSup - m_draws.TirageInf + 1; }
 
@@ -368,11 +371,31 @@ void Comb2Controller::RecordsDone(const RecordBatch& batch, bool stopped, int64_
     const ModeStockage mode = list.Mode();
     if (mode != ModeStockage::PremierRang) list.SetRangsRemplis(false);
     m_view.ApplySortControls(BoundsSearchSortControls(mode, list.Count(), m_lists.Options.SortOn, m_ranks));
+    if (m_tea && !list.IsEmpty()) {
+        // The gap rule computes no figures: the list names no interval, and is shown (and sorted)
+        // once the adaptation has computed them.
+        list.SetInterval(Intervalle{});
+        m_chained = StartRankFill(m_engine, list, RankFillKind::Adaptation, m_draws.DrawTable, m_draws.TirageInf,
+                                  m_draws.TirageSup);
+        if (m_chained) {
+            m_view.AdaptationStarted();
+            return;
+        }
+        list.Clear();
+    }
     m_view.ShowSortedCombinationList(2);
-    if (m_tea && !list.IsEmpty() &&
-        StartRankFill(m_engine, list, RankFillKind::Adaptation, m_draws.DrawTable, m_draws.TirageInf,
-                      m_draws.TirageSup))
-        m_view.AdaptationStarted();
+}
+
+void Comb2Controller::ChainedAdaptationEnded(const AdaptationEnd& end) {
+    if (!m_chained) return;
+    m_chained = false;
+    const CombList& list = m_lists.ListeComb;
+    if (end.Whole) {
+        m_view.ShowSortedCombinationList(2);
+        return;
+    }
+    m_view.ApplySortControls(BoundsSearchSortControls(list.Mode(), list.Count(), m_lists.Options.SortOn, m_ranks));
+    m_view.ResetMainList();
 }
 
 void Comb2Controller::BuildSelectionPair(const std::vector<int>& pair, int low, int high) {

@@ -5,12 +5,14 @@
 #include "combsearch/Comb2Lists.h"
 #include "combsearch/Comb2Searches.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
 
+struct AdaptationEnd;
 struct DrawData;
 class Folders;
 class SearchEngine;
@@ -88,10 +90,10 @@ public:
     virtual void HidePairSortControls() = 0;
     virtual void ShowElapsed(const QString& text) = 0;
     virtual void ShowMessage(const QString& instruction, const QString& content) = 0;
-    // The adaptation of the main list started (ComboBox1 disabled, status text) or ended; whole
-    // when it went through every record, not when a stop left the list as it was.
+    // The adaptation of the main list started (ComboBox1 disabled, status text) or ended (how:
+    // whole, or stopped with the former interval back or the list emptied).
     virtual void AdaptationStarted() = 0;
-    virtual void AdaptationEnded(bool whole) = 0;
+    virtual void AdaptationEnded(const AdaptationEnd& end) = 0;
 };
 
 // What a press reads from the tab besides the engine and the lists.
@@ -143,6 +145,9 @@ private:
     void MostLeastListEnd(Comb2MostLeast result, Comb2Kind kind);
     void ResetMainList(int k);
     void ShowElapsed(int64_t ms);
+    // The end of the adaptation that a gap-rule search chained: the list shown once its records
+    // have their figures, or emptied with them never computed.
+    void ChainedAdaptationEnded(const AdaptationEnd& end);
 
     SearchEngine& m_engine;
     CombLists& m_lists;
@@ -153,6 +158,8 @@ private:
     bool m_running = false;
     bool m_tea = false;     // the gap sort was on when the running search started
     bool m_series = false;  // Séries when the running search started
+    bool m_chained = false;  // the adaptation this controller chained runs
+    QMetaObject::Connection m_adaptationEnd;
     ModeStockage m_pendingMode = ModeStockage::PremierRang;  // CombMode for the next bounds search
     QStringList m_lines;
     std::shared_ptr<Comb2Controller*> m_self;  // tasks complete only while the controller lives

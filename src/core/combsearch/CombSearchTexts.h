@@ -62,8 +62,11 @@ inline constexpr char AdaptationEnCours[] = "Adaptation de la liste en mémoire 
 // The notice at the end of an adaptation, its two lines, and how long it stays.
 inline constexpr char AdaptationTermineeLigne1[] = "Adaptation de la liste en mémoire";
 inline constexpr char AdaptationTermineeLigne2[] = "pour le nouvel intervalle terminée !";
-// The notice of an adaptation stopped before its end: the list keeps the interval it names.
+// The notices of an adaptation stopped before its end: the list keeps the interval it names; after
+// a change of interval, the former interval is back; a list without figures yet is emptied.
 inline constexpr char AdaptationArreteeLigne2[] = "arrêtée : la liste reste sur son intervalle.";
+inline constexpr char AdaptationArreteeRetablieLigne2[] = "arrêtée : l'intervalle précédent est rétabli.";
+inline constexpr char AdaptationArreteeVideeLigne2[] = "arrêtée : la liste, sans statistiques, est vidée.";
 inline constexpr int AdaptationTermineeMs = 5000;
 
 // Bounds cache file.

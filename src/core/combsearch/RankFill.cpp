@@ -1,7 +1,7 @@
 #include "combsearch/RankFill.h"
 
 #include "combsearch/SearchEngine.h"
-#include "draws/DrawTable.h"
+#include "draws/DrawData.h"
 
 #include <algorithm>
 #include <atomic>
@@ -119,9 +119,11 @@ namespace {
 
 class RankFillTask final : public EngineTask {
 public:
-    RankFillTask(CombList& list, RankFillKind kind, IntervalRows rows, Intervalle interval)
+    RankFillTask(CombList& list, RankFillKind kind, IntervalRows rows, Intervalle interval, DrawData* draws = nullptr,
+                 std::optional<IntervalBefore> before = std::nullopt)
         : m_list(list), m_kind(kind), m_rows(std::move(rows)), m_interval(interval),
-          m_plan(MakeRankFillPlan(list.Layout(), kind)), m_stride(list.Stride()) {
+          m_plan(MakeRankFillPlan(list.Layout(), kind)), m_stride(list.Stride()), m_draws(draws),
+          m_before(std::move(before)), m_withStatistics(list.NamesInterval()) {
         m_result.Count = int(list.Count());
         m_result.Words.reserve(std::size_t(m_result.Count) * std::size_t(m_stride));
         for (int i = 0; i < m_result.Count; ++i) {
@@ -143,14 +145,27 @@ public:
         const bool through = m_result.Done == m_result.Count;
         if (m_kind == RankFillKind::Adaptation) {
             // All or nothing: a list half adapted would mix two intervals under the name of one.
-            const bool whole = m_plan.Examines && through && ApplyRankFill(m_list, m_result);
-            if (whole) m_list.SetInterval(m_interval);
-            emit engine.RangsFinished(true, whole);
+            AdaptationEnd e;
+            e.Whole = m_plan.Examines && through && ApplyRankFill(m_list, m_result);
+            if (e.Whole) {
+                m_list.SetInterval(m_interval);
+            } else {
+                // The list keeps the figures of the interval it names: the program goes back to it.
+                if (m_before && m_draws) {
+                    RestoreInterval(engine, *m_draws, *m_before);
+                    e.IntervalRestored = true;
+                }
+                if (!m_withStatistics) {
+                    m_list.Clear();
+                    e.ListEmptied = true;
+                }
+            }
+            emit engine.AdaptationFinished(e);
             return;
         }
         const bool whole = m_plan.Examines && ApplyRankFill(m_list, m_result) && through;
         if (m_plan.Examines) m_list.SetRangsRemplis(whole);
-        emit engine.RangsFinished(false, whole);
+        emit engine.RangsFinished(whole);
     }
 
 private:
@@ -160,6 +175,9 @@ private:
     const Intervalle m_interval;
     const RankFillPlan m_plan;
     const int m_stride;
+    DrawData* const m_draws;
+    const std::optional<IntervalBefore> m_before;
+    const bool m_withStatistics;  // the records hold the figures of the interval the list names
     RankFillResult m_result;
 };
 
@@ -171,4 +189,20 @@ bool StartRankFill(SearchEngine& engine, CombList& list, RankFillKind kind, cons
     if (!list.Layout().IsValid()) return false;
     return engine.Start(std::make_unique<RankFillTask>(list, kind, IntervalRows(table, tirageInf, tirageSup),
                                                        Intervalle{tirageInf, tirageSup}));
+}
+
+bool StartAdaptation(SearchEngine& engine, CombList& list, DrawData& draws, std::optional<IntervalBefore> before) {
+    if (!list.Layout().IsValid()) return false;
+    const Intervalle interval{draws.TirageInf, draws.TirageSup};
+    return engine.Start(std::make_unique<RankFillTask>(list, RankFillKind::Adaptation,
+                                                       IntervalRows(draws.DrawTable, interval.Inf, interval.Sup),
+                                                       interval, &draws, std::move(before)));
+}
+
+void RestoreInterval(SearchEngine& engine, DrawData& draws, const IntervalBefore& before) {
+    draws.TirageInf = before.Interval.Inf;
+    draws.TirageSup = before.Interval.Sup;
+    draws.SortiesIntervalle = BuildIntervalOutputLists(draws.DrawTable, draws.TirageInf, draws.TirageSup);
+    engine.SetBornes(before.Bornes);
+    for (int k = CombSizes::Min; k <= CombSizes::Max; ++k) emit engine.BoundsChanged(k);
 }

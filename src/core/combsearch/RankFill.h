@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comblists/CombEngine.h"
 #include "comblists/CombList.h"
 #include "comblists/CombRecord.h"
 #include "combsearch/IntervalRows.h"
@@ -7,10 +8,12 @@
 #include "draws/NumberMask.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 class SearchEngine;
 class DrawTable;
+struct DrawData;
 
 // The two rank computations over the records of a combination list: the fill of the lower ranks
 // ("&Rangs") and the adaptation of every block to a new interval (after an interval change, an
@@ -79,9 +82,28 @@ bool ApplyRankFill(CombList& list, const RankFillResult& result);
 // Adaptation) of `list` over draws tirageInf..tirageSup as a task of the engine. The task works on
 // a copy of the records, so the list can be read meanwhile. The fill's completion writes back the
 // records it went through and sets the list's RangsRemplis when it went through every record (a
-// stop clears it; in storage mode 0 it is left as it was). The adaptation's completion writes
-// every record and gives the list the interval only when it went through every record; a stopped
-// adaptation changes nothing. The list must not be changed until the engine is idle. False when
-// the engine refused (busy) or the list has no layout.
+// stop clears it; in storage mode 0 it is left as it was), then emits RangsFinished. The
+// adaptation's completion writes every record and gives the list the interval only when it went
+// through every record. A stopped adaptation changes no record, and a list that names no interval
+// (its records have no statistics yet: imported, or found by the gap rule) is emptied, so that
+// it is never shown with figures it does not have. It ends with AdaptationFinished. The list must
+// not be changed until the engine is idle. False when the engine refused (busy) or the list has
+// no layout.
 bool StartRankFill(SearchEngine& engine, CombList& list, RankFillKind kind, const DrawTable& table, int tirageInf,
                    int tirageSup);
+
+// The program's interval and the bounds before a change of interval.
+struct IntervalBefore {
+    Intervalle Interval;
+    BorneCacheState Bornes;
+};
+
+// The adaptation of `list` to the program's interval (draws.TirageInf..TirageSup), as above. When
+// it follows a change of interval (`before` given) and is stopped, the change is undone as a
+// whole: the program's interval, the per-number lists of the interval and the bounds of every
+// size go back to `before`, the interval the list's figures are of.
+bool StartAdaptation(SearchEngine& engine, CombList& list, DrawData& draws,
+                     std::optional<IntervalBefore> before = std::nullopt);
+
+// Puts the program's interval, its per-number lists and the bounds back as `before` holds them.
+void RestoreInterval(SearchEngine& engine, DrawData& draws, const IntervalBefore& before);

@@ -44,6 +44,13 @@ private:
     ParallelRun m_parallel;
 };
 
+// How an adaptation of a combination list to the program's interval ended.
+struct AdaptationEnd {
+    bool Whole = false;             // every record went through: the list is on the program's interval
+    bool IntervalRestored = false;  // stopped after a change of interval: the former interval is back
+    bool ListEmptied = false;       // stopped on records without statistics yet: the list was emptied
+};
+
 // How a task ended.
 struct TaskEnd {
     bool completed = false;      // Run went to its end (a stop that came later changes nothing)
@@ -122,9 +129,10 @@ signals:
     void Finished();
     // The bounds of size k changed.
     void BoundsChanged(int k);
-    // A rank fill (adaptation true: an adaptation to the interval) ended; whole when it went
-    // through every record of the list.
-    void RangsFinished(bool adaptation, bool whole);
+    // The fill of the lower ranks ended; whole when it went through every record of the list.
+    void RangsFinished(bool whole);
+    // An adaptation of a list to the interval ended, at the end of its completion.
+    void AdaptationFinished(const AdaptationEnd& end);
     // A completion could not write the bounds cache file.
     void CacheSaveFailed(const QString& message);
 

@@ -42,6 +42,11 @@ void CombListModel::Clear() {
     endResetModel();
 }
 
+void CombListModel::ShowAgain(const Content& content) {
+    if (content.List) ShowList(*content.List, content.Rows);
+    else ShowLines(content.Lines);
+}
+
 int CombListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
 
 QString CombListModel::Line(int row) const {

@@ -22,6 +22,14 @@ public:
     void ShowList(const CombList& list, int lines);
     void ShowLines(const QStringList& lines);
     void Clear();
+    // What the model shows: the first Rows entries of List, or else the text Lines.
+    struct Content {
+        const CombList* List = nullptr;
+        int Rows = 0;
+        QStringList Lines;
+    };
+    Content Shown() const { return {m_list, m_rows, m_lines}; }
+    void ShowAgain(const Content& content);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -732,8 +732,29 @@ void CombinaisonsTab::ShowRanksFilled(bool whole) {
 }
 
 void CombinaisonsTab::SwitchOffTeaSort() {
-    if (m_rangs) m_rangs->TeaDialog().SwitchOff();
+    if (m_rangs) m_rangs->TeaDialog().SetActive(false);
     for (int k = kFirstTeaSwitchedOff; k <= 10; ++k) m_teaLabels[std::size_t(k - 2)]->hide();
+}
+
+CombinaisonsTab::TeaSortShown CombinaisonsTab::TeaSort() const {
+    TeaSortShown shown;
+    shown.Active = m_rangs && m_rangs->TeaDialog().Model().Active();
+    for (std::size_t i = 0; i < shown.Marks.size(); ++i) shown.Marks[i] = !m_teaLabels[i]->isHidden();
+    return shown;
+}
+
+void CombinaisonsTab::ShowTeaSort(const TeaSortShown& shown) {
+    if (m_rangs) m_rangs->TeaDialog().SetActive(shown.Active);
+    for (std::size_t i = 0; i < shown.Marks.size(); ++i) m_teaLabels[i]->setVisible(shown.Marks[i]);
+}
+
+CombinaisonsTab::MainListShown CombinaisonsTab::ShownMainList() const {
+    return {m_mainListBox->Model()->Shown(), m_countInListLabel->text(), m_countInMemoryLabel->text()};
+}
+
+void CombinaisonsTab::ShowMainListAgain(const MainListShown& shown) {
+    m_mainListBox->Model()->ShowAgain(shown.Lines);
+    ShowMainListCounts(shown.CountInList, shown.CountInMemory);
 }
 
 // Main list -------------------------------------------------------------------------------------

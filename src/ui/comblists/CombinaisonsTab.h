@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comblists/CombListView.h"
 #include "comblists/NumberSelection.h"
 #include "comblists/StudyKinds.h"
 #include "widgets/MainWindowTab.h"
@@ -115,6 +116,23 @@ public:
     void ShowRanksFilled(bool whole);
     // A new interval switches the advanced gap sort off.
     void SwitchOffTeaSort();
+    // The gap sort's state (on or off, and the "TEA" marks shown), to put back when a change of
+    // interval is undone.
+    struct TeaSortShown {
+        bool Active = false;
+        std::array<bool, 9> Marks{};  // sizes 2..10
+    };
+    TeaSortShown TeaSort() const;
+    void ShowTeaSort(const TeaSortShown& shown);
+    // What the main list box shows, with its two counts, to show it again when a change of
+    // interval is undone.
+    struct MainListShown {
+        CombListModel::Content Lines;
+        QString CountInList;
+        QString CountInMemory;
+    };
+    MainListShown ShownMainList() const;
+    void ShowMainListAgain(const MainListShown& shown);
 
     Comb2Controls* Comb2() const { return m_comb2; }
     // The page "Stats": the current combination.

@@ -70,9 +70,7 @@ Comb2Controller* Comb2Controls::Controller() {
                                                              m_session.RangsComb(), m_session.Dossiers(), *this);
             m_combK = std::make_unique<CombKController>(*engine, m_session.ListesComb(), m_session.Draws(),
                                                         m_session.RangsComb(), m_session.Dossiers(), *this);
-            connect(engine, &SearchEngine::RangsFinished, this, [this](bool adaptation, bool whole) {
-                if (adaptation) AdaptationEnded(whole);
-            });
+            connect(engine, &SearchEngine::AdaptationFinished, this, &Comb2Controls::AdaptationEnded);
         }
     }
     return m_controller.get();
@@ -240,7 +238,7 @@ void Comb2Controls::BoundsTaskEnded() {
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
 }
 
-void Comb2Controls::AdaptationEnded(bool whole) {
+void Comb2Controls::AdaptationEnded(const AdaptationEnd& end) {
     if (m_tab.StudyKindEnabled()) return;
     m_tab.SetStudyKindEnabled(true);
     m_services.BarreEtat->ShowText(QString());
@@ -248,9 +246,12 @@ void Comb2Controls::AdaptationEnded(bool whole) {
     SetProgressRange(0, true);
     SetIntervalStopLook(false);
     if (SearchEngine* engine = Engine()) ShowElapsed(ElapsedText(engine->ElapsedMs()));
-    // The notice tells a stopped adaptation from a finished one.
-    const QStringList lines{Tr(CombSearchTexts::AdaptationTermineeLigne1),
-                            Tr(whole ? CombSearchTexts::AdaptationTermineeLigne2 : CombSearchTexts::AdaptationArreteeLigne2)};
+    // The notice tells a finished adaptation from a stopped one, and what the stop left.
+    const char* second = end.Whole              ? CombSearchTexts::AdaptationTermineeLigne2
+                         : end.ListEmptied      ? CombSearchTexts::AdaptationArreteeVideeLigne2
+                         : end.IntervalRestored ? CombSearchTexts::AdaptationArreteeRetablieLigne2
+                                                : CombSearchTexts::AdaptationArreteeLigne2;
+    const QStringList lines{Tr(CombSearchTexts::AdaptationTermineeLigne1), Tr(second)};
     // Tahoma bold, its size following the screen's scale like the other captions.
     if (!m_alert) m_alert = new AlertWindow(lines, 10 * m_session.Echelles().EchelleEcran, m_tab.window());
     else m_alert->SetLines(lines);

@@ -42,7 +42,7 @@ public:
     void ShowElapsed(const QString& text) override;
     void ShowMessage(const QString& instruction, const QString& content) override;
     void AdaptationStarted() override;
-    void AdaptationEnded(bool whole) override;
+    void AdaptationEnded(const AdaptationEnd& end) override;
 
     // The computation of missing bounds (the interval button's offer, an import's): progress in
     // the bars, "Sélectionner un &Intervalle" stops it; at its end the elapsed time.

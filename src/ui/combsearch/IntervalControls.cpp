@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <utility>
 
 namespace {
 using namespace CombSearchTexts;
@@ -44,7 +45,7 @@ SearchEngine* IntervalControls::Engine() {
     SearchEngine* e = m_session.MoteurRecherche();
     if (e && e != m_connected) {
         m_connected = e;
-        connect(e, &SearchEngine::RangsFinished, this, &IntervalControls::AdaptationEnded);
+        connect(e, &SearchEngine::AdaptationFinished, this, &IntervalControls::AdaptationEnded);
         connect(e, &SearchEngine::Finished, this, &IntervalControls::BoundsTaskEnded);
     }
     return e;
@@ -140,13 +141,24 @@ void IntervalControls::DialogFinished(int result) {
 void IntervalControls::IntervalApplied() {
     DrawData& d = m_session.Draws();
     d.SortiesIntervalle = BuildIntervalOutputLists(d.DrawTable, d.TirageInf, d.TirageSup);
-    m_tab.ShowIntervalCaption();
-    m_tab.ShowCombBounds();
-    if (SelectionRevalidated(d.TirageSup - d.TirageInf + 1 == d.NbTirages(), m_tab.SeriesOn())) m_tab.SelectionPanel().Validate();
+    ShowInterval();
     m_tab.SwitchOffTeaSort();
 }
 
+// The caption, the bound rows and the number selection of the program's interval.
+void IntervalControls::ShowInterval() {
+    const DrawData& d = m_session.Draws();
+    m_tab.ShowIntervalCaption();
+    m_tab.ShowCombBounds();
+    if (SelectionRevalidated(d.TirageSup - d.TirageInf + 1 == d.NbTirages(), m_tab.SeriesOn()))
+        m_tab.SelectionPanel().Validate();
+}
+
 void IntervalControls::ApplyChange(int previousInf, int previousSup) {
+    // What the change replaces, put back as a whole when the adaptation that follows is stopped:
+    // the list then keeps the figures of the former interval.
+    const IntervalBefore before{Intervalle{previousInf, previousSup}, m_session.MoteurComb().Bornes()};
+    const ShownBefore shown{m_tab.ShownMainList(), m_tab.TeaSort()};
     m_tab.ClearMainList();
     m_session.MoteurComb().SetSeries(m_tab.SeriesOn());
     m_session.MoteurComb().ApplyDrawInterval(previousInf, previousSup);
@@ -158,7 +170,7 @@ void IntervalControls::ApplyChange(int previousInf, int previousSup) {
     if (list.IsEmpty()) return;
     if (m_services.Dialogs->AskYesNo(Tr(AdaptQuestion), Tr(AdaptQuestionTitle), Tr(AdaptQuestionContent)) ==
         DialogResult::Premier) {
-        StartAdaptation();
+        if (BeginAdaptation(before)) m_shownBefore = shown;
         return;
     }
     list.Clear();
@@ -166,29 +178,45 @@ void IntervalControls::ApplyChange(int previousInf, int previousSup) {
     m_tab.ClearCountInMemory();
 }
 
-void IntervalControls::StartAdaptation() {
+bool IntervalControls::BeginAdaptation(std::optional<IntervalBefore> before) {
     SearchEngine* engine = Engine();
-    if (!engine) return;
-    const DrawData& d = m_session.Draws();
+    if (!engine) return false;
     CombList& list = m_session.ListesComb().ListeComb;
-    if (!StartRankFill(*engine, list, RankFillKind::Adaptation, d.DrawTable, d.TirageInf, d.TirageSup)) return;
+    if (!StartAdaptation(*engine, list, m_session.Draws(), std::move(before))) return false;
     m_adapting = true;
+    m_shownBefore.reset();
     // The mode box disabled and the status text, as for every adaptation.
     if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationStarted();
+    return true;
 }
 
 // The adaptation's completion runs while the engine still counts it: the end waits for Finished.
-void IntervalControls::AdaptationEnded(bool adaptation, bool whole) {
-    if (!adaptation || !m_adapting) return;
+void IntervalControls::AdaptationEnded(const AdaptationEnd& end) {
+    if (!m_adapting) return;
     m_adaptationEnded = true;
-    m_adaptationWhole = whole;
+    m_adaptationEnd = end;
 }
 
 void IntervalControls::FinishAdaptation() {
     m_adaptationEnded = false;
     m_adapting = false;
+    const std::optional<ShownBefore> shown = std::exchange(m_shownBefore, std::nullopt);
+    if (m_adaptationEnd.IntervalRestored) {
+        // The change undone: the tab shows the former interval and what it showed before.
+        ShowInterval();
+        if (shown) {
+            m_tab.ShowTeaSort(shown->Tea);
+            m_tab.ShowMainListAgain(shown->List);
+        }
+        if (CurrentCombPanel* current = m_tab.CombCourante()) current->RefreshCombi();
+    }
+    if (m_adaptationEnd.ListEmptied) {
+        if (BufferListsPanel* buffers = m_tab.BufferLists()) buffers->ResetSousListes();
+        m_tab.ClearMainList();
+        m_tab.ClearCountInMemory();
+    }
     // The mode box back, the status text emptied and the notice of the end.
-    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationEnded(m_adaptationWhole);
+    if (Comb2Controls* comb2 = m_tab.Comb2()) comb2->AdaptationEnded(m_adaptationEnd);
     // A disabled mode box is what tells that an adaptation (or a computation of bounds) runs.
     m_tab.SetStudyKindEnabled(true);
     SearchEngine* engine = Engine();
@@ -233,6 +261,6 @@ void IntervalControls::StartImport(const ImportPlan& plan) {
     ApplyImport(plan, list);
     m_tab.ClearMainList();
     engine->State().ImportStatsActif = true;
-    StartAdaptation();
+    BeginAdaptation();
     if (!plan.Notice.isEmpty()) Message(plan.Notice);
 }

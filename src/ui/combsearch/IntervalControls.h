@@ -1,10 +1,13 @@
 #pragma once
 
+#include "comblists/CombinaisonsTab.h"
+#include "combsearch/RankFill.h"
+#include "combsearch/SearchEngine.h"
+
 #include <QObject>
+#include <optional>
 #include <vector>
 
-class CombinaisonsTab;
-class SearchEngine;
 class Session;
 class TChoixIntervalle;
 struct ImportPlan;
@@ -46,10 +49,19 @@ private:
     // Steps after the dialog: lists, caption, bounds, the tab's first mode, the adaptation question.
     void ApplyChange(int previousInf, int previousSup);
     void IntervalApplied();
+    void ShowInterval();
     void StartImport(const ImportPlan& plan);
-    void StartAdaptation();
-    void AdaptationEnded(bool adaptation, bool whole);
+    // Adapts the main list to the interval; `before`: the change of interval it follows, undone
+    // if the adaptation is stopped.
+    bool BeginAdaptation(std::optional<IntervalBefore> before = std::nullopt);
+    void AdaptationEnded(const AdaptationEnd& end);
     void FinishAdaptation();
+
+    // What the tab showed before a change of interval.
+    struct ShownBefore {
+        CombinaisonsTab::MainListShown List;
+        CombinaisonsTab::TeaSortShown Tea;
+    };
 
     CombinaisonsTab& m_tab;
     Session& m_session;
@@ -59,7 +71,8 @@ private:
     Then m_then = Then::Nothing;
     bool m_adapting = false;        // an adaptation this class started runs
     bool m_adaptationEnded = false;  // its completion came; the end follows once the engine is idle
-    bool m_adaptationWhole = false;  // it went through every record
+    AdaptationEnd m_adaptationEnd;   // how it ended
+    std::optional<ShownBefore> m_shownBefore;  // the adaptation follows a change of interval
     bool m_boundsRunning = false;    // a computation of missing bounds this class started runs
     int m_thenK = 0;
     int m_previousInf = 0;

@@ -101,8 +101,8 @@ void RangsControls::RangsClicked() {
     m_tab.ProgressGauge()->setValue(0);
 }
 
-void RangsControls::RangsFinished(bool adaptation, bool whole) {
-    if (adaptation || !m_running) return;
+void RangsControls::RangsFinished(bool whole) {
+    if (!m_running) return;
     SetRunning(false);
     m_tab.ProgressGauge()->setValue(0);
     if (SearchEngine* e = Engine()) m_tab.ShowElapsed(ElapsedText(e->ElapsedMs()));

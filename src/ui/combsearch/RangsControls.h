@@ -25,7 +25,7 @@ private:
     void TeaClicked();
     SearchEngine* Engine();
     void SetRunning(bool running);
-    void RangsFinished(bool adaptation, bool whole);
+    void RangsFinished(bool whole);
 
     CombinaisonsTab& m_tab;
     Session& m_session;

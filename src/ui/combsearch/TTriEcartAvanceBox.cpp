@@ -103,7 +103,7 @@ void TTriEcartAvanceBox::Prepare(int intervalLength, const ScaleFactors& scale) 
     ShowModel();
 }
 
-void TTriEcartAvanceBox::SwitchOff() { m_activeBox->setChecked(false); }
+void TTriEcartAvanceBox::SetActive(bool on) { m_activeBox->setChecked(on); }
 
 void TTriEcartAvanceBox::hideEvent(QHideEvent* e) {
     m_position = pos();

@@ -25,8 +25,8 @@ public:
     // FormShow: scaled like the program's dialogs the first time, back where it was left after,
     // the values started again when the sort is off.
     void Prepare(int intervalLength, const ScaleFactors& scale);
-    // "&Activer/Désactiver" unchecked: the sort is off.
-    void SwitchOff();
+    // "&Activer/Désactiver": the sort on or off.
+    void SetActive(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -11,6 +11,7 @@
 #include "combsearch/Comb2Lists.h"
 #include "combsearch/Comb2Searches.h"
 #include "combsearch/CombSearchTexts.h"
+#include "combsearch/RankFill.h"
 #include "draws/DrawData.h"
 
 #include <QDir>
@@ -583,13 +584,22 @@ struct FakeView final : Comb2View {
     }
     void ResetMainList() override { ++resets; }
     void ShowCombBounds() override { ++boundsShown; }
-    void ShowSortedCombinationList(int) override { ++sortedShown; }
+    // With `shown` set: whether every record of that list had its blocks computed when shown.
+    const CombList* shown = nullptr;
+    std::vector<bool> shownWithFigures;
+    void ShowSortedCombinationList(int) override {
+        ++sortedShown;
+        if (!shown) return;
+        bool figures = true;
+        for (qsizetype i = 0; i < shown->Count(); ++i) figures = figures && !NeedsRankFill(shown->Record(i));
+        shownWithFigures.push_back(figures);
+    }
     void ApplySortControls(const SortControlsView& v) override { sort = v; }
     void HidePairSortControls() override { ++pairHides; }
     void ShowElapsed(const QString& t) override { elapsed = t; }
     void ShowMessage(const QString& instruction, const QString&) override { messages.append(instruction); }
     void AdaptationStarted() override { ++adaptations; }
-    void AdaptationEnded(bool) override {}
+    void AdaptationEnded(const AdaptationEnd&) override {}
 };
 
 struct ControllerFixture {
@@ -875,6 +885,52 @@ TEST(Comb2Controller, BoundsSearchesFillTheMainListAndTheGapSortChainsTheAdaptat
         const std::span<const qint16> nums = f.lists.ListeComb.Numbers(i);
         const std::vector<int> pair{nums[0], nums[1]};
         EXPECT_EQ(f.lists.ListeComb.MainRank(i).NbFois, BruteCount(f.draws.DrawTable, 1, 300, pair));
+    }
+}
+
+// The gap rule computes no figures: the adaptation it chains computes them before the list is
+// shown (and sorted); stopped, it empties the list, which is never shown with blocks not computed.
+TEST(Comb2Controller, AGapRuleListIsShownOnlyWithItsFigures) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "adaptation stopped" : "adaptation whole");
+        ControllerFixture f;
+        f.lists.Options.StorageMode = ModeStockage::TousLesRangs;
+        f.lists.Options.SortOn = true;
+        f.view.shown = &f.lists.ListeComb;
+        Comb2Press p = Item(1);
+        p.Tea = true;
+        p.TeaA = 5;
+        p.TeaB = 1;
+        ASSERT_EQ(f.controller.Press(p).Action, Comb2Action::Ecarts);
+        const int resets = f.view.resets;
+        if (stopped) {
+            // The gap search ends; the adaptation it chains is held before its first record.
+            ASSERT_TRUE(f.engine.WaitForWorker());
+            PoolBlocker hold(f.engine.Pool());
+            for (int i = 0; i < 100000 && f.view.adaptations == 0; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            ASSERT_EQ(f.view.adaptations, 1);
+            EXPECT_EQ(f.view.sortedShown, 0);
+            f.engine.RequestStop();
+        }
+        ASSERT_TRUE(combtest::WaitFinished(f.engine));
+        EXPECT_EQ(f.view.adaptations, 1);
+        const CombList& list = f.lists.ListeComb;
+        if (stopped) {
+            EXPECT_TRUE(list.IsEmpty());
+            EXPECT_EQ(f.view.sortedShown, 0);
+            EXPECT_EQ(f.view.resets, resets + 1);
+            ASSERT_TRUE(f.view.sort);
+            EXPECT_EQ(f.view.sort->ButtonTriVisible, std::optional<bool>(false));
+            continue;
+        }
+        EXPECT_EQ(f.view.shownWithFigures, std::vector<bool>{true});
+        EXPECT_EQ(list.Interval(), (Intervalle{1, 300}));
+        ASSERT_GT(list.Count(), 1);
+        for (qsizetype i = 0; i < list.Count(); ++i) {
+            const std::span<const qint16> nums = list.Numbers(i);
+            EXPECT_EQ(list.MainRank(i).NbFois, BruteCount(f.draws.DrawTable, 1, 300, {nums[0], nums[1]}));
+        }
     }
 }
 

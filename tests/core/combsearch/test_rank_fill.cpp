@@ -2,10 +2,12 @@
 
 #include "../../support/PayFixture.h"
 #include "../../support/RankFillReference.h"
+#include "../../support/WaitingTask.h"
 
 #include "comblists/CombList.h"
 #include "combsearch/RankFill.h"
 #include "combsearch/SearchEngine.h"
+#include "draws/DrawData.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -423,11 +426,11 @@ TEST_F(RankFillEngine, TheFillComputesTheLowerRanksSkipsComputedRecordsAndMarksT
 
     bool whole = false;
     int finished = 0;
-    QObject::connect(&engine, &SearchEngine::RangsFinished, [&](bool adaptation, bool w) {
-        EXPECT_FALSE(adaptation);
+    QObject::connect(&engine, &SearchEngine::RangsFinished, [&](bool w) {
         whole = w;
         ++finished;
     });
+    QObject::connect(&engine, &SearchEngine::AdaptationFinished, [&](const AdaptationEnd&) { ADD_FAILURE(); });
     ASSERT_TRUE(StartRankFill(engine, c.list, RankFillKind::Remplir, c.table, 101, 650));
     ASSERT_TRUE(combtest::WaitFinished(engine));
     EXPECT_EQ(finished, 1);
@@ -455,10 +458,12 @@ TEST_F(RankFillEngine, TheAdaptationRecomputesEveryBlockAndTakesTheInterval) {
 TEST_F(RankFillEngine, AStoppedAdaptationLeavesTheWholeListOnTheIntervalItNames) {
     ListCase c(29500, ModeStockage::TousLesRangs, 10, 8000, 12);
     bool whole = false;
-    QObject::connect(&engine, &SearchEngine::RangsFinished, [&](bool adaptation, bool w) {
-        EXPECT_TRUE(adaptation);
-        whole = w;
+    QObject::connect(&engine, &SearchEngine::AdaptationFinished, [&](const AdaptationEnd& e) {
+        whole = e.Whole;
+        EXPECT_FALSE(e.IntervalRestored);
+        EXPECT_FALSE(e.ListEmptied);
     });
+    QObject::connect(&engine, &SearchEngine::RangsFinished, [&](bool) { ADD_FAILURE(); });
     ASSERT_TRUE(StartRankFill(engine, c.list, RankFillKind::Adaptation, c.table, 1, 29500));
     ASSERT_TRUE(combtest::WaitFinished(engine, 120000));
     ASSERT_TRUE(whole);
@@ -486,6 +491,83 @@ TEST_F(RankFillEngine, AStoppedAdaptationLeavesTheWholeListOnTheIntervalItNames)
             EXPECT_EQ(c.InList(i), c.Expected(i, RankFillKind::Adaptation, named.Inf, named.Sup)) << i;
     }
     EXPECT_TRUE(stoppedMidway);
+}
+
+// After an adaptation, the list and the program's interval never part: a whole one puts every
+// record on the new interval; a stopped one after a change of interval puts the program back on
+// the former interval (its per-number lists and every size's bounds too), where the list's
+// figures are; a stopped one over records without figures yet (an import, a gap-rule search)
+// empties the list rather than leave blocks never computed.
+TEST_F(RankFillEngine, AnAdaptationNeverLeavesTheListAndTheProgramsIntervalApart) {
+    struct Case {
+        const char* name;
+        bool figures;      // the records hold the figures of the former interval
+        bool afterChange;  // the adaptation follows a change of interval
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"change of interval, stopped", true, true, true},
+        {"change of interval, whole", true, true, false},
+        {"records without figures, stopped", false, false, true},
+        {"records without figures, whole", false, false, false},
+    };
+    const Intervalle former{1, 900}, target{301, 850};
+    BorneCacheState formerBornes = BorneCacheState::NoneWith({0, 2});
+    formerBornes.Set(2, 900, {4, 61});
+    formerBornes.Set(6, 900, {0, 3});
+    const BorneCacheState pending = BorneCacheState::NoneWith({0, 2});
+    for (const Case& c : cases) {
+        ListCase l(900, ModeStockage::TousLesRangs, 4, 300, 21);
+        if (c.figures) {
+            ASSERT_TRUE(StartRankFill(engine, l.list, RankFillKind::Adaptation, l.table, former.Inf, former.Sup));
+            ASSERT_TRUE(combtest::WaitFinished(engine));
+            ASSERT_EQ(l.list.Interval(), former);
+        } else {
+            l.list.SetInterval(Intervalle{});
+        }
+        // The change is applied: the program is on the target interval, every bound pending.
+        DrawData draws;
+        draws.DrawTable = l.table;
+        draws.TirageInf = target.Inf;
+        draws.TirageSup = target.Sup;
+        draws.SortiesIntervalle = BuildIntervalOutputLists(draws.DrawTable, target.Inf, target.Sup);
+        engine.SetBornes(pending);
+        std::optional<IntervalBefore> before;
+        if (c.afterChange) before = IntervalBefore{former, formerBornes};
+
+        std::optional<AdaptationEnd> ended;
+        const QMetaObject::Connection connection =
+            QObject::connect(&engine, &SearchEngine::AdaptationFinished, [&](const AdaptationEnd& e) { ended = e; });
+        {
+            // Stopped before the workers take their first record.
+            std::optional<PoolBlocker> hold;
+            if (c.stopped) hold.emplace(engine.Pool());
+            ASSERT_TRUE(StartAdaptation(engine, l.list, draws, before)) << c.name;
+            if (c.stopped) engine.RequestStop();
+        }
+        ASSERT_TRUE(combtest::WaitFinished(engine)) << c.name;
+        QObject::disconnect(connection);
+        ASSERT_TRUE(ended) << c.name;
+        EXPECT_EQ(ended->Whole, !c.stopped) << c.name;
+        EXPECT_EQ(ended->IntervalRestored, c.stopped && c.afterChange) << c.name;
+        EXPECT_EQ(ended->ListEmptied, c.stopped && !c.figures) << c.name;
+
+        const Intervalle program{draws.TirageInf, draws.TirageSup};
+        EXPECT_EQ(program, c.stopped && c.afterChange ? former : target) << c.name;
+        EXPECT_EQ(draws.SortiesIntervalle, BuildIntervalOutputLists(draws.DrawTable, program.Inf, program.Sup))
+            << c.name;
+        EXPECT_EQ(engine.Bornes(), c.stopped && c.afterChange ? formerBornes : pending) << c.name;
+        if (c.stopped && !c.figures) {
+            EXPECT_TRUE(l.list.IsEmpty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(l.list.Count(), 300) << c.name;
+        EXPECT_EQ(l.list.Interval(), program) << c.name;
+        // Each record against the full scan over the interval the program is on.
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(l.InList(i), l.Expected(i, RankFillKind::Adaptation, program.Inf, program.Sup))
+                << c.name << ", record " << i;
+    }
 }
 
 TEST_F(RankFillEngine, TheFillInModeZeroChangesNothing) {

@@ -636,7 +636,8 @@ private slots:
         QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::ElapsedLabel)->text().startsWith(U(CombSearchTexts::ElapsedLeadIn)));
         QCOMPARE(bar->value(), 0);
 
-        // Stopped before its first record: the list keeps the interval it was adapted to.
+        // Stopped before its first record: the change is undone, the list and the program stay on
+        // the interval the list was adapted to.
         alert->hide();
         {
             PoolBlocker hold(w.Engine().Pool());
@@ -648,14 +649,15 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 30000));
         QTRY_VERIFY(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
         QCOMPARE(list.Interval(), (Intervalle{1, t - 1}));
+        QCOMPARE(w.f.session.Draws().TirageSup, t - 1);
         QCOMPARE(interval->text(), U(CombListsTexts::IntervalButton));
-        // The notice says the adaptation was stopped.
+        // The notice says the adaptation was stopped and the former interval is back.
         QVERIFY(alert->isVisible());
-        QCOMPARE(PaintedTexts(alert).join(u' '),
-                 U(CombSearchTexts::AdaptationTermineeLigne1) + u' ' + U(CombSearchTexts::AdaptationArreteeLigne2));
+        QCOMPARE(PaintedTexts(alert).join(u' '), U(CombSearchTexts::AdaptationTermineeLigne1) + u' ' +
+                                                     U(CombSearchTexts::AdaptationArreteeRetablieLigne2));
         // A second end without a start shows nothing new.
         alert->hide();
-        w.tab->Comb2()->AdaptationEnded(true);
+        w.tab->Comb2()->AdaptationEnded(AdaptationEnd{true});
         QVERIFY(!alert->isVisible());
     }
 };

@@ -1,10 +1,17 @@
 #include "app/MainStatusBarNames.h"
+#include "comblists/BufferLists.h"
+#include "comblists/BufferListsPanelNames.h"
+#include "comblists/CombListView.h"
+#include "comblists/ListTransfers.h"
 #include "draws/ResultatsTabNames.h"
 #include "app/KenoApplication.h"
 #include "app/TKenoMainForm.h"
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CurrentComb.h"
+#include "comblists/CurrentCombPanel.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "combsearch/CombSearchTexts.h"
 #include "combsearch/ImportButtonsNames.h"
 #include "combsearch/IntervalControls.h"
@@ -12,10 +19,18 @@
 #include "combsearch/SearchCombEngine.h"
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TChoixIntervalleNames.h"
+#include "combsearch/TTriEcartAvanceBox.h"
 #include "combsearch/TTriEcartAvanceBoxNames.h"
 #include "../../support/CombinaisonsWindow.h"
+#include "../../support/PaintedText.h"
+#include "../../support/PayFixture.h"
+#include "../../support/RankFillReference.h"
 #include "grids/GrillesPanelNames.h"
 #include "grids/SystemesTabNames.h"
+#include "widgets/AlertWindowNames.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StatsTable.h"
+#include "widgets/TUpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,12 +38,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -51,8 +69,8 @@ struct Window : CombinaisonsWindow {
 };
 
 // The texts a label had each time it was painted.
-struct PaintedTexts : QObject {
-    explicit PaintedTexts(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+struct PaintedLabelTexts : QObject {
+    explicit PaintedLabelTexts(QLabel* label) : m_label(label) { label->installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == m_label && e->type() == QEvent::Paint) texts.append(m_label->text());
         return false;
@@ -62,6 +80,60 @@ struct PaintedTexts : QObject {
 private:
     QLabel* m_label;
 };
+
+// How many draws of `in` hold every number.
+int DrawsWithAll(const DrawTable& t, Intervalle in, const QList<int>& numbers) {
+    int n = 0;
+    for (int r = in.Inf - 1; r < in.Sup; ++r)
+        n += std::all_of(numbers.begin(), numbers.end(), [&](int x) { return t.Mask(r).Has(x); });
+    return n;
+}
+
+// What is wrong with the lines a list box paints, read as the user reads them ("05 17  (08)"):
+// each names its combination's count over the draws of `in`. Empty when they all do and at least
+// one line is painted.
+QString PaintedLinesAgainst(QWidget* box, const DrawTable& t, Intervalle in) {
+    static const QRegularExpression line(QStringLiteral(R"(^((?:\d\d )+) \((\d+)\)$)"));
+    int lines = 0;
+    for (const QString& text : PaintedTexts(box)) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch()) continue;
+        ++lines;
+        QList<int> numbers;
+        for (const QString& n : m.captured(1).split(u' ', Qt::SkipEmptyParts)) numbers.append(n.toInt());
+        const int expected = DrawsWithAll(t, in, numbers);
+        if (m.captured(2).toInt() != expected)
+            return QStringLiteral("« %1 » : %2 attendu sur [%3, %4]").arg(text).arg(expected).arg(in.Inf).arg(in.Sup);
+    }
+    return lines > 0 ? QString() : QStringLiteral("aucune ligne peinte");
+}
+
+// The records of a list against the full scan of each block over the draws of `in`: every block
+// computed holds the figures of `in`, and a block not computed yet is only allowed when `every`
+// is false. Empty when they all do.
+QString RecordsAgainst(const CombList& list, const DrawTable& t, Intervalle in, bool every) {
+    const CombLayout& layout = list.Layout();
+    const RankFillPlan plan = MakeRankFillPlan(layout, RankFillKind::Adaptation);
+    const CombRank notComputed{0, -1, 0, 0, 0};
+    for (qsizetype i = 0; i < list.Count(); ++i) {
+        const std::span<const qint16> r = list.Record(i);
+        std::vector<qint16> expected(r.begin(), r.end());
+        rankref::FullScan(layout, plan, t, in.Inf, in.Sup, expected);
+        for (int b = 0; b < layout.Blocks; ++b) {
+            const CombRank block = BlockAt(r, b);
+            if (!every && block == notComputed) continue;
+            if (block != BlockAt(expected, b))
+                return QStringLiteral("enregistrement %1, bloc %2 : %3 au lieu de %4 sur [%5, %6]")
+                    .arg(i)
+                    .arg(b)
+                    .arg(block.NbFois)
+                    .arg(BlockAt(expected, b).NbFois)
+                    .arg(in.Inf)
+                    .arg(in.Sup);
+        }
+    }
+    return QString();
+}
 
 // Types text over the whole text of a field, as a user who clicked it first.
 void TypeOver(QLineEdit* edit, const QString& text) {
@@ -273,7 +345,7 @@ private slots:
         auto* status = Widget<QLabel>(w.f.w, MainStatusBarNames::Work);
         QVERIFY(status);
         QVERIFY(QTest::qWaitForWindowExposed(&w.f.w));
-        PaintedTexts painted(status);
+        PaintedLabelTexts painted(status);
         w.tab->ChoixIntervalle()->ImportGrilles(6);
         // "Importation en cours..." is painted before the adaptation's text replaces it.
         QVERIFY(!painted.texts.isEmpty());
@@ -305,6 +377,246 @@ private slots:
                  U("Les bornes pour les combinaisons à 7 numéros n'ont pas été calculées"));
         QCOMPARE(list.Count(), qsizetype(2));
         QVERIFY(!w.Engine().Busy());
+    }
+
+    // A stopped adaptation never leaves the main list with the figures of another interval than
+    // the one the screen names. Stopped after a change of interval, the change is undone as a
+    // whole: the caption, the bounds, the gap sort and the program's interval are the former ones,
+    // the list's, and "&Rangs", "Copier vers Liste I", a sub-list and the dialog on the interval
+    // shown all give figures of that interval. Stopped over records without figures yet (the
+    // adaptation chained after a gap-rule search, an import), the list is emptied and the notice
+    // says so.
+    void aStoppedAdaptationNeverShowsTheListWithFiguresOfAnotherInterval() {
+        enum class Then { Rangs, CopierVersListeI, SousListe, MemeIntervalle, RegleDesEcarts, Importation };
+        const struct Case {
+            const char* name;
+            Then then;
+        } cases[] = {
+            {"&Rangs après un changement d'intervalle arrêté", Then::Rangs},
+            {"Copier vers Liste I après un changement d'intervalle arrêté", Then::CopierVersListeI},
+            {"une sous-liste après un changement d'intervalle arrêté", Then::SousListe},
+            {"le dialogue sur l'intervalle affiché après un changement arrêté", Then::MemeIntervalle},
+            {"la règle des écarts de COMB 2 puis l'adaptation arrêtée", Then::RegleDesEcarts},
+            {"une importation de grilles arrêtée", Then::Importation},
+        };
+        namespace Buffers = BufferListsPanelNames;
+        for (const Case& c : cases) {
+            Window w;
+            QVERIFY2(w.ready, c.name);
+            const DrawTable& table = w.f.session.Draws().DrawTable;
+            const int t = table.Count();
+            const Intervalle whole{1, t};
+            CombList& list = w.f.session.ListesComb().ListeComb;
+            QLabel* caption = w.Child<QLabel>(CombinaisonsTabNames::IntervalCaption);
+            CombListBox* box = w.Child<CombListBox>(CombinaisonsTabNames::MainListBox);
+            QPushButton* interval = w.Child<QPushButton>(CombinaisonsTabNames::IntervalButton);
+            QPushButton* comb2 = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[0]);
+            const auto idle = [&] { return QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 120000); };
+            const QString painted = IntervalChangeCaption(table, 1, t);
+            QCOMPARE(PaintedTexts(caption).join(u'\n'), painted);
+
+            // The pairs' bounds of the whole table, then every pair within them in the storage of
+            // every rank; every other size known, so that the interval may change.
+            w.ChooseKind(StudyKind::PlusOuMoinsSorties);
+            QTest::mouseClick(comb2, Qt::LeftButton);
+            QVERIFY2(idle(), c.name);
+            BorneCacheState bornes = w.f.session.MoteurComb().Bornes();
+            QCOMPARE(bornes.N(2), t);
+            for (int k = 3; k <= 10; ++k) bornes.Set(k, t, {0, 5});
+            w.f.session.MoteurComb().SetBornes(bornes);
+            w.tab->ShowCombBounds();
+            w.Child<QRadioButton>(CombinaisonsTabNames::StorageModeItems[2])->click();
+            if (QCheckBox* sortOn = w.Child<QCheckBox>(CombinaisonsTabNames::SortOnBox); !sortOn->isChecked())
+                sortOn->click();
+            const auto alert = [&] { return w.f.w.findChild<QWidget*>(QLatin1String(AlertWindowNames::AlertWindow)); };
+            const auto notice = [&] {
+                return alert() && alert()->isVisible() ? PaintedTexts(alert()).join(u' ') : QString();
+            };
+
+            if (c.then == Then::RegleDesEcarts || c.then == Then::Importation) {
+                if (c.then == Then::RegleDesEcarts) {
+                    // The gap rule on for pairs: threshold 3 on rank 1.
+                    w.ChooseKind(StudyKind::SelonLesBornes);
+                    QPushButton* teaButton = w.Child<QPushButton>(CombinaisonsTabNames::TeaButton);
+                    teaButton->click();
+                    auto* dialog = w.tab->findChild<TTriEcartAvanceBox*>();
+                    QVERIFY2(dialog && dialog->isVisible(), c.name);
+                    auto* combo = Widget<QComboBox>(dialog, TTriEcartAvanceBoxNames::SizeBox);
+                    combo->setCurrentIndex(0);
+                    emit combo->activated(0);
+                    Widget<QLineEdit>(dialog, TTriEcartAvanceBoxNames::Rang)->setText(QStringLiteral("1"));
+                    Widget<QLineEdit>(dialog, TTriEcartAvanceBoxNames::Ecart)->setText(QStringLiteral("3"));
+                    Widget<QCheckBox>(dialog, TTriEcartAvanceBoxNames::ActiveBox)->setChecked(true);
+                    dialog->accept();
+                    QVERIFY2(w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[0])->isVisibleTo(w.tab), c.name);
+                    // The search ends; the adaptation it chains is held before its first record.
+                    QTest::mouseClick(comb2, Qt::LeftButton);
+                    QVERIFY2(w.Engine().WaitForWorker(120000), c.name);
+                    PoolBlocker hold(w.Engine().Pool());
+                    QTRY_VERIFY_WITH_TIMEOUT(!w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled(),
+                                             120000);
+                    QVERIFY2(w.Engine().Busy(), c.name);
+                    // Nothing of the list is shown while its figures are not computed.
+                    QCOMPARE(box->Count(), 0);
+                    QVERIFY2(!list.IsEmpty(), c.name);
+                    QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+                    interval->click();
+                } else {
+                    GrilleList& grilles = w.f.session.Grilles().Grilles;
+                    for (int g = 0; g < 40; ++g) {
+                        GrilleRecord r;
+                        r.StakeCode = 1;
+                        r.Count = 5;
+                        for (int j = 0; j < 5; ++j) r.Numbers[std::size_t(j)] = std::uint8_t(1 + (g + 13 * j) % 70);
+                        std::sort(r.Numbers.begin(), r.Numbers.begin() + 5);
+                        QVERIFY(grilles.Append(r));
+                    }
+                    PoolBlocker hold(w.Engine().Pool());
+                    w.tab->ChoixIntervalle()->ImportGrilles(5);
+                    QVERIFY2(w.Engine().Busy(), c.name);
+                    QCOMPARE(list.Count(), qsizetype(40));
+                    QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+                    interval->click();
+                }
+                QVERIFY2(idle(), c.name);
+                QTRY_VERIFY(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
+                QVERIFY2(!w.Engine().State().ImportStatsActif, c.name);
+                // Emptied, and said: no line is painted, no count shown.
+                QVERIFY2(list.IsEmpty(), c.name);
+                QCOMPARE(box->Count(), 0);
+                QVERIFY2(PaintedLinesAgainst(box, table, whole) == QStringLiteral("aucune ligne peinte"), c.name);
+                QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::CountInListLabel)->text(), QString());
+                QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::CountInMemoryLabel)->text(), QString());
+                QCOMPARE(notice(), U(CombSearchTexts::AdaptationTermineeLigne1) + u' ' +
+                                       U(CombSearchTexts::AdaptationArreteeVideeLigne2));
+                QCOMPARE(PaintedTexts(caption).join(u'\n'), painted);
+                continue;
+            }
+
+            w.ChooseKind(StudyKind::SelonLesBornes);
+            QTest::mouseClick(comb2, Qt::LeftButton);
+            QVERIFY2(idle(), c.name);
+            QVERIFY2(list.Count() > 100, c.name);
+            QCOMPARE(list.Interval(), whole);
+            QVERIFY2(!list.RangsRemplis(), c.name);
+            const std::vector<qint16> firstRecord(list.Record(0).begin(), list.Record(0).end());
+            // The gap sort on for COMB 5, which a new interval switches off.
+            auto* tea = w.tab->findChild<TTriEcartAvanceBox*>();
+            Widget<QCheckBox>(tea, TTriEcartAvanceBoxNames::ActiveBox)->setChecked(true);
+            w.tab->ShowTeaLabel(5);
+
+            // Draws 31..t, "Oui " to the adaptation, stopped from the interval button.
+            w.ChooseKind(StudyKind::PlusOuMoinsSorties);
+            const QString lowerPairs = w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text();
+            {
+                PoolBlocker hold(w.Engine().Pool());
+                interval->click();
+                TChoixIntervalle* dialog = w.Dialog();
+                QVERIFY2(dialog && dialog->isVisible(), c.name);
+                TypeOver(Widget<QLineEdit>(dialog, TChoixIntervalleNames::Lower), QStringLiteral("31"));
+                w.f.dialogs.answers = {DialogResult::Premier};
+                Widget<QPushButton>(dialog, TChoixIntervalleNames::Ok)->click();
+                QVERIFY2(w.Engine().Busy(), c.name);
+                QCOMPARE(PaintedTexts(caption).join(u'\n'), IntervalChangeCaption(table, 31, t));
+                QCOMPARE(interval->text(), U(CombSearchTexts::TexteArretCalcul));
+                interval->click();
+            }
+            QVERIFY2(idle(), c.name);
+            QTRY_VERIFY(w.Child<QComboBox>(CombinaisonsTabNames::StudyKindBox)->isEnabled());
+
+            // Undone as a whole: the screen names the former interval, the list's.
+            const DrawData& d = w.f.session.Draws();
+            QCOMPARE(PaintedTexts(caption).join(u'\n'), painted);
+            QCOMPARE((Intervalle{d.TirageInf, d.TirageSup}), whole);
+            QCOMPARE(list.Interval(), whole);
+            QCOMPARE(d.SortiesIntervalle, BuildIntervalOutputLists(table, 1, t));
+            QCOMPARE(w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text(), lowerPairs);
+            QCOMPARE(w.f.session.MoteurComb().Bornes(), bornes);
+            QVERIFY2(Widget<QCheckBox>(tea, TTriEcartAvanceBoxNames::ActiveBox)->isChecked(), c.name);
+            QVERIFY2(w.Child<QLabel>(CombinaisonsTabNames::TeaLabels[3])->isVisibleTo(w.tab), c.name);
+            QCOMPARE(std::vector<qint16>(list.Record(0).begin(), list.Record(0).end()), firstRecord);
+            QCOMPARE(notice(), U(CombSearchTexts::AdaptationTermineeLigne1) + u' ' +
+                                   U(CombSearchTexts::AdaptationArreteeRetablieLigne2));
+            // The current combination's statistics are those of that interval again.
+            CurrentCombPanel* current = w.tab->CombCourante();
+            const std::optional<std::vector<int>> shownComb =
+                ParseCombLabel(Widget<QLabel>(current, CurrentCombPanelNames::Caption)->text());
+            QVERIFY2(shownComb && shownComb->size() == 2, c.name);
+            {
+                StatsTable* grid = current->Grid();
+                const QModelIndex fullMatch =
+                    grid->Model()->index(grid->Model()->DisplayRowOfKey(2), CombGridColumn::Nbfois);
+                QCOMPARE(PaintedCellText(grid, fullMatch).trimmed().toInt(),
+                         DrawsWithAll(table, whole, {(*shownComb)[0], (*shownComb)[1]}));
+            }
+
+            // Then, on the interval the screen names.
+            std::optional<ListeId> buffer;
+            switch (c.then) {
+            case Then::Rangs: {
+                w.ChooseKind(StudyKind::SelonLesBornes);
+                QPushButton* rangs = w.Child<QPushButton>(CombinaisonsTabNames::RangsButton);
+                QVERIFY2(rangs->isVisibleTo(w.tab), c.name);
+                rangs->click();
+                QVERIFY2(idle(), c.name);
+                QVERIFY2(list.RangsRemplis(), c.name);
+                break;
+            }
+            case Then::CopierVersListeI:
+                w.ChooseKind(StudyKind::ManipulationDeListes);
+                box->selectAll();
+                Widget<QAction>(w.tab->BufferLists()->Menu(ListeId::Principale), Buffers::MainMenu::CopierVers[0])
+                    ->trigger();
+                buffer = ListeId::Tampon1;
+                break;
+            case Then::SousListe: {
+                QPushButton* diviser = w.Child<QPushButton>(Buffers::DivideButton);
+                diviser->click();
+                w.Child<SpinEdit>(Buffers::PartSizeEdit)->setText(QStringLiteral("700"));
+                diviser->click();
+                w.ChooseKind(StudyKind::ManipulationDeListes);
+                w.Child<SpinEdit>(Buffers::SubListNumbers[0])->setText(QStringLiteral("2"));
+                w.Child<QPushButton>(Buffers::CopyButtons[0])->click();
+                buffer = ListeId::Tampon1;
+                break;
+            }
+            case Then::MemeIntervalle: {
+                const int questions = w.f.Count("yesno");
+                interval->click();
+                TChoixIntervalle* dialog = w.Dialog();
+                QVERIFY2(dialog && dialog->isVisible(), c.name);
+                Widget<QPushButton>(dialog, TChoixIntervalleNames::Ok)->click();
+                QVERIFY2(!dialog->isVisible(), c.name);
+                QCOMPARE(w.f.Count("yesno"), questions);
+                QVERIFY2(!w.Engine().Busy(), c.name);
+                QCOMPARE(PaintedTexts(caption).join(u'\n'), painted);
+                break;
+            }
+            case Then::RegleDesEcarts:
+            case Then::Importation: break;
+            }
+
+            // What the screen shows of the list: figures of the interval it names.
+            const Intervalle shown{d.TirageInf, d.TirageSup};
+            QCOMPARE(PaintedTexts(caption).join(u'\n'), IntervalChangeCaption(table, shown.Inf, shown.Sup));
+            QCOMPARE(shown, whole);
+            if (buffer) {
+                const CombList& b = w.f.session.ListesComb().ListeTampon[std::size_t(TamponIndex(*buffer))];
+                QVERIFY2(!b.IsEmpty(), c.name);
+                QCOMPARE(b.Interval(), shown);
+                const QString inBuffer = RecordsAgainst(b, table, shown, false);
+                QVERIFY2(inBuffer.isEmpty(), qPrintable(QString::fromUtf8(c.name) + " : " + inBuffer));
+                QCOMPARE(PaintedTexts(w.Child<QLabel>(Buffers::Intervals[0])).join(QString()),
+                         ShowTamponInfo(0, 2, 2, shown, int(b.Count())).Intervalle);
+                const QString lines = PaintedLinesAgainst(w.tab->BufferLists()->ListBox(*buffer), table, shown);
+                QVERIFY2(lines.isEmpty(), qPrintable(QString::fromUtf8(c.name) + " : " + lines));
+            }
+            w.ChooseKind(StudyKind::SelonLesBornes);
+            const QString records = RecordsAgainst(list, table, shown, c.then == Then::Rangs);
+            QVERIFY2(records.isEmpty(), qPrintable(QString::fromUtf8(c.name) + " : " + records));
+            const QString lines = PaintedLinesAgainst(box, table, shown);
+            QVERIFY2(lines.isEmpty(), qPrintable(QString::fromUtf8(c.name) + " : " + lines));
+        }
     }
 
     void boundFieldsFollowTheirRulesAsTyped() {
