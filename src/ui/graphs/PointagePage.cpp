@@ -602,11 +602,13 @@ void PointagePage::ApplyCountFrame() {
     if (!m_built || m_filling) return;
     const AxisRange b = m_chart->Bottom();
     const AxisRange l = m_chart->Left();
-    const QRectF plot = m_chart->chart()->plotArea();
+    // The axis shows a little more than the view's range, over the plot's width.
+    const AxisRange shown = m_chart->ShownBottom();
+    const double width = m_chart->chart()->plotArea().width() * (b.Max - b.Min) / std::max(1e-9, shown.Max - shown.Min);
     const CountWindow w = m_fill.Points.empty()
                               ? CountWindow{std::clamp(static_cast<int>(b.Min) + 1, 1, 70),
                                             std::clamp(static_cast<int>(b.Max), 1, 70), 1, 0}
-                              : CountWindowOf(b.Min, b.Max, l.Min, l.Max, m_chart->PointSize(), plot.width());
+                              : CountWindowOf(b.Min, b.Max, l.Min, l.Max, m_chart->PointSize(), width);
     m_counts = ComputeCountFrame(m_fill.Points, m_fill.Drawn, w, m_rule,
                                  ExpectedRowCount(m_rule, CountBoard(m_session.Board()).Tsel));
     m_chart->SetHidden(m_counts.Hidden);
