@@ -316,6 +316,11 @@ void KenoChartView::resizeEvent(QResizeEvent* e) {
     emit Resized();
 }
 
+void KenoChartView::hideEvent(QHideEvent* e) {
+    QChartView::hideEvent(e);
+    emit Hidden();
+}
+
 void KenoChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
     painter->save();

@@ -112,6 +112,9 @@ signals:
     void MouseMoved(const QPoint& pos);
     void MousePressed(bool secondOfDouble);
     void MouseReleased();
+    // The view went out of sight: its page, its tab or its window hidden or minimised. The mouse
+    // has left it, whatever the pointer's place.
+    void Hidden();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -119,6 +122,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     // After the axis ranges or the size of the points changed.
     virtual void ViewChanged() {}

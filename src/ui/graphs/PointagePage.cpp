@@ -298,7 +298,10 @@ void PointagePage::SyncDrawCount() {
     m_tirageEnRelief = M;
 }
 
-PointagePage::~PointagePage() = default;
+// A window closed with the page still shown hides the chart while the page is half gone.
+PointagePage::~PointagePage() {
+    if (m_chart) disconnect(m_chart, &KenoChartView::Hidden, this, nullptr);
+}
 
 void PointagePage::Build() {
     auto* layout = new QVBoxLayout(this);
@@ -454,6 +457,9 @@ void PointagePage::Build() {
     m_leaveTimer->setObjectName(QLatin1String(PointagePageNames::LeaveTimer));
     m_leaveTimer->setInterval(250);
     connect(m_leaveTimer, &QTimer::timeout, this, &PointagePage::LeaveTimerTick);
+    // A switch of tab or of chart, by the mouse or the keyboard, leaves the chart at once, even
+    // with the pointer still over the place it held.
+    connect(m_chart, &KenoChartView::Hidden, this, &PointagePage::LeaveChart);
 
     connect(m_boardSyncCheck, &QCheckBox::toggled, this, &PointagePage::BoardSyncToggled);
     connect(m_historySyncCheck, &QCheckBox::toggled, this, &PointagePage::HistorySyncToggled);
@@ -879,7 +885,7 @@ void PointagePage::ShowReadout(const QString& status, const QString& hint) {
     if (m_crossCheck->isChecked()) {
         m_crossHair = true;
         m_chart->viewport()->update();
-        emit StatusText(status);
+        ShowStatus(status);
     } else {
         ShowChartHint(hint);
     }
@@ -952,7 +958,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
         break;
     case K::NumberLabelGap:
         ClearReadout();
-        emit StatusText(T(PointageTexts::BetweenNumberLabels));
+        ShowStatus(T(PointageTexts::BetweenNumberLabels));
         break;
     case K::CountBox: {
         m_readoutPoint = QPoint(z.Number - 1, -1);
@@ -974,7 +980,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
     case K::RowLabelGap:
     case K::RowCountGap:
         ClearReadout();
-        emit StatusText(QString());
+        ShowStatus(QString());
         break;
     case K::Total:
     case K::NoHeading:
@@ -989,7 +995,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
             HideBalloons();
             m_crossHair = false;
             m_chart->viewport()->update();
-            emit StatusText(status);
+            ShowStatus(status);
         } else {
             ShowChartHint(hint);
         }
@@ -997,7 +1003,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
     }
     case K::Elsewhere:
         ClearReadout();
-        emit StatusText(T(PointageTexts::Elsewhere));
+        ShowStatus(T(PointageTexts::Elsewhere));
         break;
     }
 }
@@ -1055,10 +1061,21 @@ QString PointagePage::BalloonText() const { return m_balloons ? m_balloons->Visi
 
 void PointagePage::LeaveTimerTick() {
     if (!PointerLeftChart(m_chart->size(), m_chart->mapFromGlobal(QCursor::pos()))) return;
+    LeaveChart();
+}
+
+void PointagePage::LeaveChart() {
+    m_leaveTimer->stop();
     HideBalloons();
     m_crossHair = false;
     m_chart->viewport()->update();
-    emit StatusText(QString());
+    ClearChartHint();
+    // Another tab's text, written since, stays.
+    if (!m_status.isEmpty()) ShowStatus(QString());
     m_chart->setCursor(Qt::ArrowCursor);
-    m_leaveTimer->stop();
+}
+
+void PointagePage::ShowStatus(const QString& text) {
+    m_status = text;
+    emit StatusText(text);
 }

@@ -1,6 +1,9 @@
+#include "../../support/PaintedText.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
 
+#include "app/MainStatusBarNames.h"
+#include "graphs/ChartBalloonsNames.h"
 #include "graphs/ChartGeometry.h"
 #include "graphs/GraphesTab.h"
 #include "graphs/GraphesTabNames.h"
@@ -8,12 +11,18 @@
 #include "graphs/PointagePage.h"
 #include "graphs/PointagePageNames.h"
 #include "session/Session.h"
+#include "widgets/BalloonWidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QScatterSeries>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -83,6 +92,12 @@ QString Where(const ChartPointData& pt) {
     return QStringLiteral("point %1 (%2, %3)").arg(pt.Label).arg(pt.X).arg(pt.Y);
 }
 
+// The work panel of the status bar, as painted once the bar has given it its room.
+QString PaintedStatus(TKenoMainForm& w) {
+    PlacedWindow::Settle();
+    return PaintedTexts(Widget<QLabel>(&w, MainStatusBarNames::Work)).join(u'|');
+}
+
 }  // namespace
 
 class TestGraphesWindow : public QObject {
@@ -90,6 +105,8 @@ class TestGraphesWindow : public QObject {
 private slots:
     void pointsAndTheirNumbersAreReadable_data();
     void pointsAndTheirNumbersAreReadable();
+    void leavingTheChartHidesItsBalloon_data();
+    void leavingTheChartHidesItsBalloon();
 };
 
 void TestGraphesWindow::pointsAndTheirNumbersAreReadable_data() {
@@ -187,6 +204,81 @@ void TestGraphesWindow::pointsAndTheirNumbersAreReadable() {
         QVERIFY2(m.ink.height() >= digits, qPrintable(where));
     }
     QVERIFY(ends >= 4);
+}
+
+void TestGraphesWindow::leavingTheChartHidesItsBalloon_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<QString>("way");
+    for (const Chart chart : {Statistiques, Pointage})
+        for (const char* way :
+             {"Ctrl+Tab", "clic sur un onglet", "autre graphe", "fenêtre cachée", "fenêtre réduite"}) {
+            const QString name = QString::fromUtf8(way);
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2")
+                               .arg(chart == Statistiques ? QStringLiteral("statistiques") : QStringLiteral("pointage"))
+                               .arg(name)))
+                << int(chart) << name;
+        }
+}
+
+// A balloon opened on a chart and the read-out of its point in the status bar go as soon as the
+// chart is left by any way, the pointer still over the place the chart held: Ctrl+Tab, a click
+// on another tab (before the leave timer's next turn), the other chart chosen, the window hidden
+// or minimised.
+void TestGraphesWindow::leavingTheChartHidesItsBalloon() {
+    QFETCH(int, chart);
+    QFETCH(QString, way);
+    GraphesWindow g(1366, 768, Chart(chart));
+    QVERIFY(g.p.ready);
+    TKenoMainForm& w = g.p.w;
+    KenoChartView* c = g.chart;
+    auto* left = Widget<BalloonWidget>(g.tab, ChartBalloonsNames::LeftHalfBalloon);
+    auto* right = Widget<BalloonWidget>(g.tab, ChartBalloonsNames::RightHalfBalloon);
+
+    // A point in the left half of the chart: pointed, then clicked.
+    int index = -1;
+    for (int i = 0; i < int(c->Points().size()) && index < 0; ++i) {
+        const QPointF at = c->PointPosition(i);
+        if (!c->Points()[size_t(i)].Hidden && at.x() < c->width() / 2 && at.x() > c->width() / 4 &&
+            c->PointAt(at.toPoint()) == i)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    const QPoint at = c->PointPosition(index).toPoint();
+    // From beside the point (a move to where the pointer already is would be no move).
+    QCursor::setPos(c->viewport()->mapToGlobal(at + QPoint(0, 1)));
+    QTest::mouseMove(c->viewport(), at + QPoint(0, 1));
+    QCursor::setPos(c->viewport()->mapToGlobal(at));
+    QTest::mouseMove(c->viewport(), at);
+    QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(left->isVisible());
+    const QString readout = PaintedStatus(w);
+    QVERIFY2(readout.startsWith(QString::fromUtf8("Numéro: ")), qPrintable(readout));
+
+    if (way == QStringLiteral("Ctrl+Tab")) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && w.isAncestorOf(focus) ? focus : c, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(w.Pages()->currentWidget() != g.tab);
+    } else if (way == QStringLiteral("clic sur un onglet")) {
+        QTabBar* bar = w.Pages()->tabBar();
+        const int other = w.Pages()->indexOf(g.tab) == 0 ? 1 : 0;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(other).center());
+        QCOMPARE(w.Pages()->currentIndex(), other);
+    } else if (way == QStringLiteral("autre graphe")) {
+        Widget<QComboBox>(g.tab, GraphesTabNames::ChartChoice)
+            ->setCurrentIndex(chart == Statistiques ? Pointage : Statistiques);
+    } else if (way == QString::fromUtf8("fenêtre cachée")) {
+        w.hide();
+    } else {
+        w.showMinimized();
+        QTRY_VERIFY(w.isMinimized());
+    }
+    // At once, whatever the leave timers would see of the pointer. The bar may show the hint of
+    // what is now under the pointer, never the chart's read-out.
+    QVERIFY(!left->isVisible() && !right->isVisible());
+    QCOMPARE(PaintedStatus(w), QString());
+    const QString bar = PaintedTexts(Widget<QStatusBar>(&w, MainStatusBarNames::StatusBar)).join(u'|');
+    QVERIFY2(!bar.contains(readout), qPrintable(bar));
 }
 
 QTEST_MAIN(TestGraphesWindow)
