@@ -41,10 +41,6 @@ ChartFit FitChartPoints(const ChartFitInput& in, const std::function<int(int)>& 
     const int ipy = std::max(1, static_cast<int>(py));
     ChartFit fit;
     fit.Pointer = std::min(ipx, ipy);
-    // The square reaches Pointer + 0.5 from its centre, then its border.
-    for (const double room : {in.RoomX, in.RoomY})
-        if (room > 0)
-            fit.Pointer = std::min(fit.Pointer, std::max(1, static_cast<int>(std::floor(room - 0.5 - in.Border))));
     int s = RoundHalfUp(MulDivRound(fit.Pointer, 72, std::max(1, in.Dpi)) * in.EchelleDialogue);
     s = std::max(1, s);
     int h = textHeight(s);
@@ -57,6 +53,26 @@ ChartFit FitChartPoints(const ChartFitInput& in, const std::function<int(int)>& 
     fit.FontSize = s;
     fit.ArrowLength = -RoundHalfUp(h * 0.5);
     return fit;
+}
+
+EdgeRoom EdgeRoomFor(AxisRange range, double plotPixels, double reach) {
+    const double units = range.Max - range.Min;
+    if (units <= 0 || plotPixels <= 0 || reach <= 0) return {};
+    // How far inside each end its outermost whole value lies.
+    const double insetLow = std::max(0.0, std::ceil(range.Min - 1e-9) - range.Min);
+    const double insetHigh = std::max(0.0, range.Max - std::floor(range.Max + 1e-9));
+    // The next whole value beyond an end stays out of view, a little short of its place.
+    const double capLow = std::max(0.0, 0.95 - insetLow);
+    const double capHigh = std::max(0.0, 0.95 - insetHigh);
+    // The room widens the axis, which narrows its units: it grows round by round to where it
+    // holds the points at the narrower scale.
+    EdgeRoom room;
+    for (int i = 0; i < 32; ++i) {
+        const double unitsOfReach = reach * (units + room.Low + room.High) / plotPixels;
+        room.Low = std::clamp(unitsOfReach - insetLow, 0.0, capLow);
+        room.High = std::clamp(unitsOfReach - insetHigh, 0.0, capHigh);
+    }
+    return room;
 }
 
 bool PointerLeftChart(QSize size, QPoint p) {

@@ -44,12 +44,19 @@ struct ChartFitInput {
     double Width = 0, Height = 0;
     int Dpi = 96;
     double EchelleDialogue = 1;
-    // Pixels between the outermost positions of each axis and the plot's edges (0: no bound).
-    // A point must fit in them, its border included, to be drawn whole.
-    double RoomX = 0, RoomY = 0;
-    double Border = 0;  // how far a point's border reaches beyond its square
 };
 // Point and mark sizes for the space available. textHeight(size) gives the height of "99" in
-// the marks font at that size; the font grows while it is lower than the points. A point is never
-// larger than the rooms around the outermost positions allow.
+// the marks font at that size; the font grows while it is lower than the points.
 ChartFit FitChartPoints(const ChartFitInput& in, const std::function<int(int)>& textHeight);
+
+// The room an axis shows beyond each end of its range, in its units, so that a point at the first
+// or the last whole value of the range is drawn whole: `reach` is how far a point's square and its
+// outline reach from its centre, in pixels, and the range is drawn over `plotPixels`. The axis
+// then shows Min - Low to Max + High, and the points keep the size fitted to the range itself. No
+// room takes in a further whole value: a point beyond the range stays out of view.
+struct EdgeRoom {
+    double Low = 0;
+    double High = 0;
+    bool operator==(const EdgeRoom&) const = default;
+};
+EdgeRoom EdgeRoomFor(AxisRange range, double plotPixels, double reach);

@@ -50,6 +50,9 @@ GraphesTab::GraphesTab(Session& session, Services& services, QWidget* parent)
     StyleStatsChart();
 }
 
+// A window closed with the tab still shown hides the chart while the tab is half gone.
+GraphesTab::~GraphesTab() { disconnect(m_statsChart, &KenoChartView::Hidden, this, nullptr); }
+
 QString GraphesTab::Caption() { return T(GraphsTexts::Caption); }
 
 void GraphesTab::BuildControls() {
@@ -232,6 +235,9 @@ void GraphesTab::BuildControls() {
     connect(m_statsChart, &KenoChartView::PointClicked, this,
             [this](int i, const QPoint& pos, Qt::MouseButton) { StatsPointClicked(i, pos); });
     connect(m_statsChart, &KenoChartView::MouseMoved, this, &GraphesTab::StatsChartMouseMove);
+    // A switch of tab or of chart, by the mouse or the keyboard, leaves the chart at once, even
+    // with the pointer still over the place it held.
+    connect(m_statsChart, &KenoChartView::Hidden, this, &GraphesTab::LeaveStatsChart);
     // No read-out while a button is down: a zoom rectangle or a scroll is being drawn.
     connect(m_statsChart, &KenoChartView::MousePressed, this,
             [this](bool) { m_session.Graphes().ChartReadoutEnabled = false; });
@@ -640,19 +646,27 @@ void GraphesTab::StatsChartMouseMove(const QPoint& pos) {
 
 // Every 250 ms while the mouse is about the chart: once it is more than 7 pixels out of it.
 void GraphesTab::LeaveTimerTick() {
-    // The Pointage chart in front watches the mouse itself.
+    // Hidden, the chart was left when it went out of sight; the balloons may now be the Pointage
+    // chart's, which watches the mouse itself.
     if (!m_statsChart->isVisible()) {
         m_leaveTimer->stop();
         return;
     }
     if (!PointerLeftChart(m_statsChart->size(), m_statsChart->mapFromGlobal(QCursor::pos()))) return;
+    LeaveStatsChart();
+}
+
+void GraphesTab::LeaveStatsChart() {
+    m_leaveTimer->stop();
     m_balloons->Hide();
     GraphsState& g = m_session.Graphes();
     g.CrossHairShown = false;
     m_statsChart->SetCrossHair(false, g.ReadoutPointX, g.ReadoutPointY);
-    ShowStatus(QString());
+    m_statsChart->setToolTip(QString());
+    m_statsChart->setStatusTip(QString());
+    // Another tab's text, written since, stays.
+    if (!m_status.isEmpty()) ShowStatus(QString());
     m_statsChart->unsetCursor();
-    m_leaveTimer->stop();
 }
 
 void GraphesTab::ShowStatus(const QString& text) {

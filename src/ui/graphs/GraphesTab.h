@@ -33,6 +33,7 @@ class GraphesTab : public QWidget, public MainWindowTab {
     Q_OBJECT
 public:
     GraphesTab(Session& session, Services& services, QWidget* parent = nullptr);
+    ~GraphesTab() override;
     static QString Caption();
 
     // The start-up gives the interval edits their maximum and values and fills the chart.
@@ -109,6 +110,9 @@ private:
     void StatsChartMouseMove(const QPoint& pos);
     // Hides the balloons and clears the read-out once the mouse has left the statistics chart.
     void LeaveTimerTick();
+    // The mouse has left the statistics chart, or the chart went out of sight: the balloons go,
+    // the cross-hair and the read-out are cleared.
+    void LeaveStatsChart();
     void ShowPoints();
     void SetTitle(int l, int u);
     void ShowStatus(const QString& text);

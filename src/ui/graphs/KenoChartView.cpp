@@ -40,9 +40,11 @@ KenoChartView::KenoChartView(QWidget* parent)
     viewport()->setMouseTracking(true);
     m_marksFont = QFont(QStringLiteral("Calibri"), 8);
     ApplyRanges(m_homeBottom, HomeLeft());
-    // The points are sized to the plot, which the chart lays out after a resize.
+    // The points are sized to the plot, which the chart lays out after a resize; the room at the
+    // axes' ends follows.
     connect(m_chart, &QChart::plotAreaChanged, this, [this] {
         if (m_fitted) FitPoints(m_fitStatistics, m_fitEchelleDialogue);
+        ShowRanges();
     });
 }
 
@@ -112,14 +114,31 @@ AxisRange KenoChartView::HomeLeft() const {
     return {e.MinY, e.MaxY};
 }
 
-AxisRange KenoChartView::Bottom() const { return {m_axisX->min(), m_axisX->max()}; }
-AxisRange KenoChartView::Left() const { return {m_axisY->min(), m_axisY->max()}; }
+AxisRange KenoChartView::ShownBottom() const { return {m_axisX->min(), m_axisX->max()}; }
+AxisRange KenoChartView::ShownLeft() const { return {m_axisY->min(), m_axisY->max()}; }
 
 void KenoChartView::ApplyRanges(AxisRange bottom, AxisRange left) {
-    m_axisX->setRange(bottom.Min, bottom.Max);
-    m_axisY->setRange(left.Min, left.Max);
+    m_bottom = bottom;
+    m_left = left;
+    ShowRanges();
     viewport()->update();
     ViewChanged();
+}
+
+void KenoChartView::ShowRanges() {
+    const QRectF plot = m_chart->plotArea();
+    // Half the square, its outline, and a pixel for the rounding of its place.
+    const double reach = m_pointSize + 0.5 + m_series->pen().widthF() / 2 + 1;
+    const EdgeRoom x = EdgeRoomFor(m_bottom, plot.width(), reach);
+    const EdgeRoom y = EdgeRoomFor(m_left, plot.height(), reach);
+    const AxisRange bottom{m_bottom.Min - x.Low, m_bottom.Max + x.High};
+    // The left axis may run downwards: its room is in values, whichever way they are drawn.
+    const AxisRange left{m_left.Min - y.Low, m_left.Max + y.High};
+    // Setting an axis to the range it has would lay the chart out again for nothing.
+    auto same = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    if (!same(m_axisX->min(), bottom.Min) || !same(m_axisX->max(), bottom.Max))
+        m_axisX->setRange(bottom.Min, bottom.Max);
+    if (!same(m_axisY->min(), left.Min) || !same(m_axisY->max(), left.Max)) m_axisY->setRange(left.Min, left.Max);
 }
 
 void KenoChartView::MarkZoomed() { m_zoomed = true; }
@@ -169,19 +188,10 @@ void KenoChartView::SetPointSize(int pixels) {
     if (size == m_pointSize) return;
     m_pointSize = size;
     m_series->setMarkerSize(2 * m_pointSize + 1);
+    ShowRanges();
     viewport()->update();
     ViewChanged();
 }
-
-namespace {
-// The room between an axis's first (last) whole value and its home range's edge, in pixels of
-// the plot at the axis's present scale.
-double EdgeRoom(AxisRange home, AxisRange shown, double plotPixels) {
-    if (shown.Max <= shown.Min || plotPixels <= 0) return 0;
-    const double units = std::min(std::ceil(home.Min) - home.Min, home.Max - std::floor(home.Max));
-    return units * plotPixels / (shown.Max - shown.Min);
-}
-}  // namespace
 
 void KenoChartView::FitPoints(bool statistics, double echelleDialogue) {
     m_fitted = true;
@@ -196,12 +206,6 @@ void KenoChartView::FitPoints(bool statistics, double echelleDialogue) {
     in.Height = height();
     in.Dpi = std::max(1, logicalDpiY());
     in.EchelleDialogue = echelleDialogue;
-    // The points at the ends of an axis stay whole inside the plot; the values of an automatic
-    // axis have room enough.
-    const QRectF plot = m_chart->plotArea();
-    in.RoomX = EdgeRoom(m_homeBottom, Bottom(), plot.width());
-    if (m_homeLeft) in.RoomY = EdgeRoom(*m_homeLeft, Left(), plot.height());
-    in.Border = m_series->pen().widthF() / 2;
     QFont f(QStringLiteral("Calibri"));
     const ChartFit fit = ::FitChartPoints(in, [&](int size) {
         f.setPointSize(size);
@@ -265,7 +269,8 @@ void KenoChartView::mouseMoveEvent(QMouseEvent* e) {
     } else if (m_dragButton == Qt::RightButton && m_dragged) {
         const QRectF plot = m_chart->plotArea();
         if (plot.width() > 0 && plot.height() > 0) {
-            const AxisRange b = Bottom(), l = Left();
+            // The mouse moves the view by what it passes over, at the scale the axes are drawn.
+            const AxisRange b = ShownBottom(), l = ShownLeft();
             const double dx = -(pos.x() - m_lastPos.x()) * (b.Max - b.Min) / plot.width();
             // On a reversed axis the smallest value is at the top.
             const double dy = (m_axisY->isReverse() ? -1 : 1) * (pos.y() - m_lastPos.y()) * (l.Max - l.Min) / plot.height();
@@ -309,6 +314,11 @@ void KenoChartView::mouseDoubleClickEvent(QMouseEvent* e) {
 void KenoChartView::resizeEvent(QResizeEvent* e) {
     QChartView::resizeEvent(e);
     emit Resized();
+}
+
+void KenoChartView::hideEvent(QHideEvent* e) {
+    QChartView::hideEvent(e);
+    emit Hidden();
 }
 
 void KenoChartView::drawForeground(QPainter* painter, const QRectF& rect) {
@@ -408,7 +418,7 @@ void KenoChartView::SetOwnBottomLabels(bool on) {
 std::vector<AxisLabel> KenoChartView::BottomLabels() const {
     std::vector<AxisLabel> labels;
     const QRectF plot = m_chart->plotArea();
-    const AxisRange b = Bottom();
+    const AxisRange b = ShownBottom();
     if (plot.width() <= 0 || b.Max <= b.Min) return labels;
     const QFontMetricsF fm(m_axisX->labelsFont());
     const long long first = static_cast<long long>(std::ceil(b.Min - 1e-9));

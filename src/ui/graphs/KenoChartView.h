@@ -55,8 +55,13 @@ public:
     void SetHomeRanges(AxisRange bottom, std::optional<AxisRange> left);
     AxisRange HomeBottom() const { return m_homeBottom; }
     AxisRange HomeLeft() const;
-    AxisRange Bottom() const;
-    AxisRange Left() const;
+    // The ranges of the view, those that zoom, scroll and fit the points; the axes show a little
+    // more at each end (ShownBottom, ShownLeft) so that the points at the first and last whole
+    // values are drawn whole.
+    AxisRange Bottom() const { return m_bottom; }
+    AxisRange Left() const { return m_left; }
+    AxisRange ShownBottom() const;
+    AxisRange ShownLeft() const;
     bool IsZoomed() const { return m_zoomed; }
 
     void ZoomPercent(double percent);
@@ -107,6 +112,9 @@ signals:
     void MouseMoved(const QPoint& pos);
     void MousePressed(bool secondOfDouble);
     void MouseReleased();
+    // The view went out of sight: its page, its tab or its window hidden or minimised. The mouse
+    // has left it, whatever the pointer's place.
+    void Hidden();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -114,12 +122,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     // After the axis ranges or the size of the points changed.
     virtual void ViewChanged() {}
 
 private:
     void ApplyRanges(AxisRange bottom, AxisRange left);
+    // The axes set to the view's ranges and the room their end points need at the present size.
+    void ShowRanges();
     void UpdateSeries();
     void MarkZoomed();
     void Draw3D(QPainter* p) const;
@@ -135,6 +146,8 @@ private:
     std::vector<ChartPointData> m_points;
     AxisRange m_homeBottom{0.67, 70.33};
     std::optional<AxisRange> m_homeLeft;
+    AxisRange m_bottom{0.67, 70.33};
+    AxisRange m_left{0, 1};
     bool m_zoomed = false;
     bool m_view3D = false;
     int m_depth = 5;

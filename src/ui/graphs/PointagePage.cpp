@@ -298,7 +298,10 @@ void PointagePage::SyncDrawCount() {
     m_tirageEnRelief = M;
 }
 
-PointagePage::~PointagePage() = default;
+// A window closed with the page still shown hides the chart while the page is half gone.
+PointagePage::~PointagePage() {
+    if (m_chart) disconnect(m_chart, &KenoChartView::Hidden, this, nullptr);
+}
 
 void PointagePage::Build() {
     auto* layout = new QVBoxLayout(this);
@@ -454,6 +457,9 @@ void PointagePage::Build() {
     m_leaveTimer->setObjectName(QLatin1String(PointagePageNames::LeaveTimer));
     m_leaveTimer->setInterval(250);
     connect(m_leaveTimer, &QTimer::timeout, this, &PointagePage::LeaveTimerTick);
+    // A switch of tab or of chart, by the mouse or the keyboard, leaves the chart at once, even
+    // with the pointer still over the place it held.
+    connect(m_chart, &KenoChartView::Hidden, this, &PointagePage::LeaveChart);
 
     connect(m_boardSyncCheck, &QCheckBox::toggled, this, &PointagePage::BoardSyncToggled);
     connect(m_historySyncCheck, &QCheckBox::toggled, this, &PointagePage::HistorySyncToggled);
@@ -602,11 +608,13 @@ void PointagePage::ApplyCountFrame() {
     if (!m_built || m_filling) return;
     const AxisRange b = m_chart->Bottom();
     const AxisRange l = m_chart->Left();
-    const QRectF plot = m_chart->chart()->plotArea();
+    // The axis shows a little more than the view's range, over the plot's width.
+    const AxisRange shown = m_chart->ShownBottom();
+    const double width = m_chart->chart()->plotArea().width() * (b.Max - b.Min) / std::max(1e-9, shown.Max - shown.Min);
     const CountWindow w = m_fill.Points.empty()
                               ? CountWindow{std::clamp(static_cast<int>(b.Min) + 1, 1, 70),
                                             std::clamp(static_cast<int>(b.Max), 1, 70), 1, 0}
-                              : CountWindowOf(b.Min, b.Max, l.Min, l.Max, m_chart->PointSize(), plot.width());
+                              : CountWindowOf(b.Min, b.Max, l.Min, l.Max, m_chart->PointSize(), width);
     m_counts = ComputeCountFrame(m_fill.Points, m_fill.Drawn, w, m_rule,
                                  ExpectedRowCount(m_rule, CountBoard(m_session.Board()).Tsel));
     m_chart->SetHidden(m_counts.Hidden);
@@ -877,7 +885,7 @@ void PointagePage::ShowReadout(const QString& status, const QString& hint) {
     if (m_crossCheck->isChecked()) {
         m_crossHair = true;
         m_chart->viewport()->update();
-        emit StatusText(status);
+        ShowStatus(status);
     } else {
         ShowChartHint(hint);
     }
@@ -950,7 +958,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
         break;
     case K::NumberLabelGap:
         ClearReadout();
-        emit StatusText(T(PointageTexts::BetweenNumberLabels));
+        ShowStatus(T(PointageTexts::BetweenNumberLabels));
         break;
     case K::CountBox: {
         m_readoutPoint = QPoint(z.Number - 1, -1);
@@ -972,7 +980,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
     case K::RowLabelGap:
     case K::RowCountGap:
         ClearReadout();
-        emit StatusText(QString());
+        ShowStatus(QString());
         break;
     case K::Total:
     case K::NoHeading:
@@ -987,7 +995,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
             HideBalloons();
             m_crossHair = false;
             m_chart->viewport()->update();
-            emit StatusText(status);
+            ShowStatus(status);
         } else {
             ShowChartHint(hint);
         }
@@ -995,7 +1003,7 @@ void PointagePage::ChartMouseMove(const QPoint& pos) {
     }
     case K::Elsewhere:
         ClearReadout();
-        emit StatusText(T(PointageTexts::Elsewhere));
+        ShowStatus(T(PointageTexts::Elsewhere));
         break;
     }
 }
@@ -1053,10 +1061,21 @@ QString PointagePage::BalloonText() const { return m_balloons ? m_balloons->Visi
 
 void PointagePage::LeaveTimerTick() {
     if (!PointerLeftChart(m_chart->size(), m_chart->mapFromGlobal(QCursor::pos()))) return;
+    LeaveChart();
+}
+
+void PointagePage::LeaveChart() {
+    m_leaveTimer->stop();
     HideBalloons();
     m_crossHair = false;
     m_chart->viewport()->update();
-    emit StatusText(QString());
+    ClearChartHint();
+    // Another tab's text, written since, stays.
+    if (!m_status.isEmpty()) ShowStatus(QString());
     m_chart->setCursor(Qt::ArrowCursor);
-    m_leaveTimer->stop();
+}
+
+void PointagePage::ShowStatus(const QString& text) {
+    m_status = text;
+    emit StatusText(text);
 }

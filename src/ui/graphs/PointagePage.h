@@ -171,6 +171,11 @@ private:
     void HideBalloons();
     ChartBalloons& Balloons();
     void LeaveTimerTick();
+    // The mouse has left the chart, or the chart went out of sight: the balloons go, the
+    // cross-hair and the read-out are cleared.
+    void LeaveChart();
+    // The read-out sent to the status bar, kept so that leaving empties only what the chart wrote.
+    void ShowStatus(const QString& text);
     std::optional<PointagePoint> PointAt(const QPoint& pos) const;
 
     Session& m_session;
@@ -196,6 +201,7 @@ private:
     QPoint m_readoutPoint{-1, -1};
     GapRunResult m_readoutStats;
     QString m_hint;
+    QString m_status;
     NumberSpan m_span;
     bool m_built = false;
     bool m_filling = false;  // the points and the axes change together: one count frame at the end

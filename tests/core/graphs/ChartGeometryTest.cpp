@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const AxisRange kNumbers{0.67, 70.33};
@@ -23,13 +25,10 @@ TEST(FitChartPoints, SizesPointsAndMarksToTheSpace) {
         {"one row", {{0.67, 70.33}, {0.67, 1.33}, false, false, 7000, 100, 96, 1.0}, {16, 24, -13}},
         // The dialog scale and the pixels per inch reach the font size.
         {"scaled font", {kNumbers, {0, 3}, true, false, 784, 425, 72, 2.0}, {4, 8, -5}},
-        // Points fit, border included, in the room around the outermost positions: 11 would
-        // reach past the plot's edges by 4 pixels; the marks font follows the smaller points.
-        {"statistics bound by the edges", {kNumbers, {0, 3}, true, false, 1900, 1000, 96, 1.0, 8.53, 0, 1}, {7, 9, -6}},
-        {"statistics unbounded", {kNumbers, {0, 3}, true, false, 1900, 1000, 96, 1.0}, {11, 16, -9}},
-        // Few rows: the rows' room binds before the columns'.
-        {"rows bound", {{0.67, 5.33}, {0.67, 3.33}, false, false, 700, 410, 96, 1.0, 50, 40.2, 1}, {38, 59, -31}},
-        {"no room at all", {kNumbers, {0, 3}, true, false, 784, 425, 96, 1.0, 1.0, 0, 1}, {1, 1, -2}},
+        // A large chart: the points and their marks grow with it, the end points as the others.
+        {"statistics large", {kNumbers, {0, 3}, true, false, 1900, 1000, 96, 1.0}, {11, 16, -9}},
+        // The statistics chart of a 1366 x 768 screen: points of 6, "99" at least 10 pixels high.
+        {"statistics 1004 x 528", {kNumbers, {0, 3}, true, false, 1004, 528, 96, 1.0}, {6, 8, -5}},
     };
     for (const auto& c : cases) EXPECT_EQ(FitChartPoints(c.in, grows), c.fit) << c.name;
 }
@@ -39,6 +38,43 @@ TEST(FitChartPoints, AFontThatNeverGrowsDoesNotHoldTheLoop) {
     EXPECT_EQ(fit.Pointer, 4);
     EXPECT_EQ(fit.FontSize, 200);
     EXPECT_EQ(fit.ArrowLength, 0);
+}
+
+// The room beyond the ends of an axis holds a whole point at its first and last whole values:
+// from each of them to the edge of the widened axis there are at least `reach` pixels, and no
+// more than needed; a further whole value never comes into view.
+TEST(EdgeRoomFor, HoldsTheEndPointsWhole) {
+    const struct {
+        const char* name;
+        AxisRange range;
+        double pixels, reach;
+        EdgeRoom room;
+    } cases[] = {
+        // 70 numbers over 899 pixels, points of 6: 0.33 is 4.3 pixels, 8 are needed.
+        {"first view, tight", kNumbers, 898.578, 8, {0.29544, 0.29544}},
+        {"first view, room enough", kNumbers, 2000, 3, {0, 0}},
+        {"whole values at both ends", {21, 41}, 800, 10, {0.25641, 0.25641}},
+        {"one end far enough", {20.5, 41.1}, 800, 10, {0, 0.15949}},
+        // A value a hundredth beyond the range stays out: no room on that side.
+        {"next value just beyond", {20.01, 41}, 800, 10, {0, 0.26570}},
+        // A plot too small for its points: the room stops short of the next values.
+        {"plot too small", kNumbers, 100, 8, {0.62, 0.62}},
+        {"one row", {0.67, 1.33}, 400, 20, {0, 0}},
+        {"no plot yet", kNumbers, 0, 8, {0, 0}},
+        {"empty range", {3, 3}, 400, 8, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const EdgeRoom r = EdgeRoomFor(c.range, c.pixels, c.reach);
+        EXPECT_NEAR(r.Low, c.room.Low, 1e-4) << c.name;
+        EXPECT_NEAR(r.High, c.room.High, 1e-4) << c.name;
+        const double shown = c.range.Max - c.range.Min + r.Low + r.High;
+        if (c.pixels <= 0 || shown <= 0 || c.room.Low == 0.62) continue;
+        const double unit = c.pixels / shown;
+        EXPECT_GE((std::ceil(c.range.Min - 1e-9) - c.range.Min + r.Low) * unit, c.reach - 1e-6) << c.name;
+        EXPECT_GE((c.range.Max - std::floor(c.range.Max + 1e-9) + r.High) * unit, c.reach - 1e-6) << c.name;
+        EXPECT_GT(c.range.Min - r.Low, std::ceil(c.range.Min - 1e-9) - 1) << c.name;
+        EXPECT_LT(c.range.Max + r.High, std::floor(c.range.Max + 1e-9) + 1) << c.name;
+    }
 }
 
 TEST(ChartZoom, InThenOutStaysInsideAndOutFromTheFirstViewPassesTheData) {

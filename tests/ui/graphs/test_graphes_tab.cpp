@@ -494,6 +494,28 @@ void TestGraphesTab::bottomLabelsShowWhole() {
     }
 }
 
+namespace {
+// On the statistics chart as painted without its marks, from the middle of each point given, the
+// fill ends on its dark outline on all four sides: none is cut by the plot's edge.
+void EndPointsWhole(TabFixture& f, std::initializer_list<int> indexes, const QString& name) {
+    KenoChartView* c = f.Chart();
+    Widget<QCheckBox>(&f.tab, GraphesTabNames::MarksCheck)->setChecked(false);
+    const QImage shot = c->viewport()->grab().toImage();
+    Widget<QCheckBox>(&f.tab, GraphesTabNames::MarksCheck)->setChecked(true);
+    const int half = c->PointSize();
+    for (const int i : indexes) {
+        const QPoint at = c->PointPosition(i).toPoint();
+        for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+            QPoint edge = at;
+            while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at)) edge += step;
+            const QString where =
+                QStringLiteral("%1 position %2 (%3, %4)").arg(name).arg(i + 1).arg(step.x()).arg(step.y());
+            QVERIFY2(qGray(shot.pixel(edge + step)) < 40, qPrintable(where));
+        }
+    }
+}
+}  // namespace
+
 // The points of the most and least drawn numbers and their marks lie whole inside the plot.
 void TestGraphesTab::extremePointsShowWhole() {
     TabFixture f;
@@ -518,22 +540,24 @@ void TestGraphesTab::extremePointsShowWhole() {
         // As painted (marks hidden): from the middle of the points at the first and the last
         // positions, the fill ends on its dark outline on all four sides, none cut by the plot's
         // edge.
-        Widget<QCheckBox>(&f.tab, GraphesTabNames::MarksCheck)->setChecked(false);
-        const QImage shot = c->viewport()->grab().toImage();
-        Widget<QCheckBox>(&f.tab, GraphesTabNames::MarksCheck)->setChecked(true);
-        const int half = c->PointSize();
-        for (const int i : {0, 69}) {
-            const QPoint at = c->PointPosition(i).toPoint();
-            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-                QPoint edge = at;
-                while ((edge - at).manhattanLength() <= half + 2 && shot.pixel(edge + step) == shot.pixel(at))
-                    edge += step;
-                const QString where = QStringLiteral("%1x%2 position %3 (%4, %5)")
-                                          .arg(size.width()).arg(size.height()).arg(i + 1).arg(step.x()).arg(step.y());
-                QVERIFY2(qGray(shot.pixel(edge + step)) < 40, qPrintable(where));
-            }
-        }
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        EndPointsWhole(f, {0, 69}, name);
+        if (QTest::currentTestFailed()) return;
     }
+    // The numbers zoomed on a tall chart, then scrolled to either end: the point at the end of
+    // the data is whole too.
+    f.tab.resize(600, 1000);
+    QCoreApplication::processEvents();
+    c->ZoomTo({20.67, 40.33}, c->Left());
+    for (const double step : {-1.0, -0.01})
+        for (int i = 0; i < 100; ++i) c->ScrollBy(step, 0);
+    QVERIFY(c->Bottom().Min < 0.68);
+    EndPointsWhole(f, {0}, QStringLiteral("défilé à gauche"));
+    if (QTest::currentTestFailed()) return;
+    for (const double step : {1.0, 0.01})
+        for (int i = 0; i < 100; ++i) c->ScrollBy(step, 0);
+    QVERIFY(c->Bottom().Max > 70.32);
+    EndPointsWhole(f, {69}, QStringLiteral("défilé à droite"));
 }
 
 QTEST_MAIN(TestGraphesTab)

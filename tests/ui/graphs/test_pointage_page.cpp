@@ -68,8 +68,9 @@ struct PageFixture : ProgramFixture {
     }
     PointagePage& P() { return *page; }
     SpinEdit* Upper() { return Widget<SpinEdit>(&P(), PointagePageNames::UpperDrawEdit); }
-    QValueAxis* Left() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->LeftAxis(); }
-    QValueAxis* Bottom() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->BottomAxis(); }
+    // The ranges of the chart's view (its axes show a little more, for the end points).
+    AxisRange Left() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->Left(); }
+    AxisRange Bottom() { return Widget<PointageChartView>(&P(), PointagePageNames::Chart)->Bottom(); }
     void Type(SpinEdit* spin, const QString& keys, bool enter = true) {
         spin->setFocus();
         spin->selectAll();
@@ -161,8 +162,8 @@ private slots:
         QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::RangeEdit)->Maximum(), 4);
         QCOMPARE(p.Fill().FirstRow, 71);
         QCOMPARE(p.Fill().LastRow, 100);
-        QCOMPARE(f.Left()->min(), 70.67);
-        QCOMPARE(f.Left()->max(), 100.33);
+        QCOMPARE(f.Left().Min, 70.67);
+        QCOMPARE(f.Left().Max, 100.33);
         QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::LastDrawButton)->isEnabled());
         QVERIFY(Widget<QPushButton>(&p, PointagePageNames::PreviousRangeButton)->isEnabled() &&
                 Widget<QPushButton>(&p, PointagePageNames::FirstRangeButton)->isEnabled());
@@ -219,7 +220,7 @@ private slots:
         Widget<QSlider>(&p, PointagePageNames::PointsPerPageSlider)->setValue(30);
         QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Maximum(), 3);
         QVERIFY(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->toolTip().endsWith(QStringLiteral("3")));
-        QCOMPARE(f.Bottom()->max(), 30.33);
+        QCOMPARE(f.Bottom().Max, 30.33);
         QVERIFY(Widget<QPushButton>(&p, PointagePageNames::NextPageButton)->isEnabled() &&
                 !Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton)->isEnabled());
         QVERIFY(Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton)->isEnabled());
@@ -227,8 +228,8 @@ private slots:
         QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::NextPageButton), Qt::LeftButton);
         QTest::mouseClick(Widget<QPushButton>(&p, PointagePageNames::NextPageButton), Qt::LeftButton);
         QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Value(), 3);
-        QCOMPARE(f.Bottom()->min(), 60.67);
-        QCOMPARE(f.Bottom()->max(), 70.33);
+        QCOMPARE(f.Bottom().Min, 60.67);
+        QCOMPARE(f.Bottom().Max, 70.33);
         QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::NextPageButton)->isEnabled() &&
                 !Widget<QPushButton>(&p, PointagePageNames::LastPageButton)->isEnabled());
         QVERIFY(Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton)->isEnabled() &&
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->Maximum(), 1);
         QCOMPARE(Widget<SpinEdit>(&p, PointagePageNames::NumberPageEdit)->toolTip(),
                  T(PointageTexts::HintNumberPage) + QStringLiteral("1"));
-        QCOMPARE(f.Bottom()->min(), 0.67);
+        QCOMPARE(f.Bottom().Min, 0.67);
         QVERIFY(!Widget<QPushButton>(&p, PointagePageNames::AllNumbersButton)->isEnabled());
         for (QPushButton* b : {Widget<QPushButton>(&p, PointagePageNames::PreviousPageButton),
                                Widget<QPushButton>(&p, PointagePageNames::NextPageButton),
