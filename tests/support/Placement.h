@@ -246,9 +246,14 @@ inline void CheckComboBox(const QComboBox* combo, QStringList& faults) {
     }
 }
 
-inline void CheckLineEdit(const QLineEdit* edit, QStringList& faults) {
+// A line edit's text whole in the room the edit draws it in, within `shown` (the part of the edit
+// that shows: the field of a spin box clips its edit). The letters' outlines must lie inside, to
+// half a pixel: a stroke cut by a pixel at a small size is a cut digit.
+inline void CheckLineEdit(const QLineEdit* edit, QStringList& faults, const QWidget* owner = nullptr,
+                          QRect shown = {}) {
     const QString text = edit->displayText();
     if (text.isEmpty()) return;
+    if (shown.isNull()) shown = edit->rect();
     QStyleOptionFrame opt;
     opt.initFrom(edit);
     opt.rect = edit->rect();
@@ -257,9 +262,25 @@ inline void CheckLineEdit(const QLineEdit* edit, QStringList& faults) {
     opt.state |= QStyle::State_Sunken;
     QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
     room = room.marginsRemoved(edit->textMargins()).marginsRemoved(edit->contentsMargins());
+    const QRect clip = room & shown;
     room.adjust(2, 0, -2, 0);  // the edit's own side margins
-    const QSize needed = TextExtent(edit->fontMetrics(), text);
-    if (needed.width() > room.width()) faults << Cut(edit, text, needed, room.size());
+    const QFontMetrics& fm = edit->fontMetrics();
+    const QSize needed = TextExtent(fm, text);
+    // The line centred in the room, as the edit lays it.
+    const int lineHeight = std::max(fm.height(), fm.boundingRect(text).height());
+    const int baseline = room.top() + (room.height() - lineHeight + 1) / 2 + fm.ascent();
+    QPainterPath outline;
+    outline.addText(QPointF(0, baseline), edit->font(), text);
+    const QRectF ink = outline.boundingRect();
+    if (needed.width() > (room & shown).width() || ink.top() < clip.top() - 0.5 || ink.bottom() > clip.bottom() + 1.5)
+        faults << Cut(owner ? owner : edit, text, needed, clip.size());
+}
+
+// A spin box: its text whole in the part of its field that shows, in the font it is painted in.
+inline void CheckSpinBox(const QAbstractSpinBox* spin, QStringList& faults) {
+    const QLineEdit* edit = spin->findChild<const QLineEdit*>();
+    if (!edit) return;
+    CheckLineEdit(edit, faults, spin, QRect(QPoint(0, 0), spin->size()).translated(-edit->pos()) & edit->rect());
 }
 
 inline void CheckTabBar(const QTabBar* bar, QStringList& faults) {
@@ -416,6 +437,40 @@ inline void CheckHeaderSections(const QTableView* table, QStringList& faults) {
     }
 }
 
+// The texts painted in the cells of a table that show whole: each one's letters inside its cell
+// and the clip it was painted under (a digit's curve cut by a fraction of a pixel loses its row of
+// pixels), none shortened with an ellipsis.
+inline void CheckCellTexts(const QTableView* table, QStringList& faults) {
+    QWidget* viewport = table->viewport();
+    if (!table->isVisible() || !table->model()) return;
+    TextRecorder device;
+    viewport->render(&device);
+    for (const PaintedTextItem& item : device.Items) {
+        const QModelIndex index = table->indexAt(item.Box.center().toPoint());
+        if (!index.isValid()) continue;
+        const QRect cell = table->visualRect(index);
+        if (!viewport->rect().contains(cell)) continue;  // scrolled partly out of view
+        QRectF room = cell;
+        if (!item.Clip.isEmpty()) room &= item.Clip;
+        const QRectF ink = InkBox(item);
+        if (!room.contains(ink) || item.Text.endsWith(QChar(0x2026)))
+            faults << QStringLiteral(
+                          "texte coupé : \"%1\" ligne %2 colonne %3 de %4, encre %5,%6 %7x%8 dans %9,%10 %11x%12")
+                          .arg(item.Text)
+                          .arg(index.row())
+                          .arg(index.column())
+                          .arg(Describe(table))
+                          .arg(ink.x())
+                          .arg(ink.y())
+                          .arg(ink.width())
+                          .arg(ink.height())
+                          .arg(room.x())
+                          .arg(room.y())
+                          .arg(room.width())
+                          .arg(room.height());
+    }
+}
+
 // The sections of the sort's keys (first key first) as painted: each in view, its caption whole with
 // its order mark at its right and, on a sort by several keys, its index between them.
 inline void CheckSortKeys(QHeaderView* header, const QList<int>& keys, QStringList& faults) {
@@ -468,11 +523,15 @@ inline void CheckCaption(const QWidget* w, QStringList& faults) {
         CheckComboBox(c, faults);
     else if (auto* e = qobject_cast<const QLineEdit*>(w))
         CheckLineEdit(e, faults);
+    else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) CheckSpinBox(spin, faults);
     else if (auto* bar = qobject_cast<const QTabBar*>(w))
         CheckTabBar(bar, faults);
     else if (auto* list = qobject_cast<const QListView*>(w))
         CheckListItems(list, faults);
-    else if (auto* table = qobject_cast<const QTableView*>(w)) CheckHeaderSections(table, faults);
+    else if (auto* table = qobject_cast<const QTableView*>(w)) {
+        CheckHeaderSections(table, faults);
+        CheckCellTexts(table, faults);
+    }
 }
 
 // Controls whose children are their own parts, not controls of the screen.

@@ -214,7 +214,11 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     painter->setFont(opt.font);
     if (const QVariant fraction = index.data(StatsTableModel::ProgressFractionRole); fraction.isValid()) {
-        const QRect bar = r.adjusted(2, 2, -3, -3);
+        // A short row (the eleven ranks of ten numbers) brings the bar's edges nearer the cell's, so
+        // that its frame keeps a pixel clear of the figure above and below.
+        const int figure = opt.fontMetrics.tightBoundingRect(opt.text).height();
+        const int inset = std::clamp((r.height() - figure - 4) / 2, 0, 2);
+        const QRect bar = r.adjusted(2, inset, -3, -inset - 1);
         painter->fillRect(bar, m_look.Empty);
         QRect filled = bar;
         filled.setWidth(static_cast<int>(std::lround(bar.width() * fraction.toDouble())));
@@ -227,7 +231,9 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setPen(m_look.Border);
         painter->drawRect(bar);
         painter->setPen(m_look.Text);
-        painter->drawText(bar, Qt::AlignCenter, opt.text);
+        // Centred on the bar, the figure is clipped by its cell only, not by the bar, which is lower
+        // than the figure's line (its ascent and descent) in a short row.
+        painter->drawText(bar, Qt::AlignCenter | Qt::TextDontClip, opt.text);
     } else {
         const QVariant fg = index.data(Qt::ForegroundRole);
         painter->setPen(fg.isValid() ? fg.value<QColor>() : opt.palette.color(QPalette::Text));
