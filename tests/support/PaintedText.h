@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QBrush>
+#include <QColor>
+#include <QPolygonF>
 #include <climits>
 #include <QImage>
 #include <QPaintEngine>
@@ -13,11 +16,21 @@
 #include <QFont>
 #include <QWidget>
 
-// One text as drawn: its font and the box of its line, in the device's coordinates.
+// One text as drawn: its font and the box of its line, in the device's coordinates; the box of the
+// painter's clip when it was drawn (empty when nothing clipped it).
 struct PaintedTextItem {
     QString Text;
     QFont Font;
     QRectF Box;
+    QRectF Clip = {};
+};
+
+// A filled polygon as drawn (a sort mark, an arrow): its bounding box in the device's coordinates
+// and the colour it was filled with.
+struct PaintedShape {
+    QRectF Box;
+    QColor Fill;
+    int Points = 0;
 };
 
 // A paint device that keeps the texts drawn on it, in order (and paints nothing).
@@ -25,6 +38,7 @@ class TextRecorder : public QPaintDevice {
 public:
     QStringList Texts;
     QList<PaintedTextItem> Items;
+    QList<PaintedShape> Shapes;
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
@@ -55,23 +69,37 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState& state) override {
             if (state.state() & DirtyTransform) m_transform = state.transform();
+            if (state.state() & DirtyBrush) m_brush = state.brush();
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawTextItem(const QPointF& at, const QTextItem& item) override {
             m_owner.Texts << item.text();
             const QRectF line(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-            m_owner.Items.push_back({item.text(), item.font(), m_transform.mapRect(line)});
+            QRectF clip;
+            if (const QPainter* p = painter(); p && p->hasClipping())
+                clip = p->combinedTransform().mapRect(p->clipBoundingRect());
+            m_owner.Items.push_back({item.text(), item.font(), m_transform.mapRect(line), clip});
         }
         void drawRects(const QRectF*, int) override {}
         void drawRects(const QRect*, int) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+            if (mode == PolylineMode || count < 3 || m_brush.style() == Qt::NoBrush) return;
+            QPolygonF polygon(count);
+            for (int i = 0; i < count; ++i) polygon[i] = m_transform.map(points[i]);
+            m_owner.Shapes.push_back({polygon.boundingRect(), m_brush.color(), count});
+        }
+        void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override {
+            QPolygonF polygon;
+            for (int i = 0; i < count; ++i) polygon << QPointF(points[i]);
+            drawPolygon(polygon.constData(), count, mode);
+        }
         void drawPath(const QPainterPath&) override {}
         Type type() const override { return User; }
 
     private:
         TextRecorder& m_owner;
         QTransform m_transform;
+        QBrush m_brush;
     };
     mutable Engine m_engine{*this};
 };

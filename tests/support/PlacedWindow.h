@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <functional>
 #include <QtTest>
 
 // The screens the program supports, each with a task bar of 40 pixels below its work area, in the
@@ -101,16 +102,22 @@ struct PlacedWindow {
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     }
 
-    // The faults under root at the window's start size, then at its minimum size; the window comes
-    // back to its start size.
-    QStringList Faults(const QWidget* root, const placement::Options& options = {}) {
+    // The faults a check finds at the window's start size, then at its minimum size; the window
+    // comes back to its start size.
+    QStringList AtBothSizes(const std::function<QStringList()>& check) {
         Settle();
-        QStringList faults = placement::Faults(root, options);
+        QStringList faults = check();
         const QSize smallest = w.minimumSize().expandedTo(w.minimumSizeHint());
         if (!ResizeTo(smallest)) faults << QStringLiteral("la fenêtre ne prend pas sa taille minimale");
-        for (const QString& fault : placement::Faults(root, options))
+        for (const QString& fault : check())
             faults << QStringLiteral("taille minimale %1x%2 : %3").arg(smallest.width()).arg(smallest.height()).arg(fault);
         if (!ResizeTo(startSize)) faults << QStringLiteral("la fenêtre ne reprend pas sa taille");
+        faults.removeDuplicates();
         return faults;
+    }
+
+    // The faults of placement under root at both sizes.
+    QStringList Faults(const QWidget* root, const placement::Options& options = {}) {
+        return AtBothSizes([&] { return placement::Faults(root, options); });
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PaintedText.h"
+
 #include "widgets/FitTextLabel.h"
 #include "widgets/ShadowLabel.h"
 
@@ -11,9 +13,12 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -22,6 +27,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -240,9 +246,14 @@ inline void CheckComboBox(const QComboBox* combo, QStringList& faults) {
     }
 }
 
-inline void CheckLineEdit(const QLineEdit* edit, QStringList& faults) {
+// A line edit's text whole in the room the edit draws it in, within `shown` (the part of the edit
+// that shows: the field of a spin box clips its edit). The letters' outlines must lie inside, to
+// half a pixel: a stroke cut by a pixel at a small size is a cut digit.
+inline void CheckLineEdit(const QLineEdit* edit, QStringList& faults, const QWidget* owner = nullptr,
+                          QRect shown = {}) {
     const QString text = edit->displayText();
     if (text.isEmpty()) return;
+    if (shown.isNull()) shown = edit->rect();
     QStyleOptionFrame opt;
     opt.initFrom(edit);
     opt.rect = edit->rect();
@@ -251,9 +262,25 @@ inline void CheckLineEdit(const QLineEdit* edit, QStringList& faults) {
     opt.state |= QStyle::State_Sunken;
     QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
     room = room.marginsRemoved(edit->textMargins()).marginsRemoved(edit->contentsMargins());
+    const QRect clip = room & shown;
     room.adjust(2, 0, -2, 0);  // the edit's own side margins
-    const QSize needed = TextExtent(edit->fontMetrics(), text);
-    if (needed.width() > room.width()) faults << Cut(edit, text, needed, room.size());
+    const QFontMetrics& fm = edit->fontMetrics();
+    const QSize needed = TextExtent(fm, text);
+    // The line centred in the room, as the edit lays it.
+    const int lineHeight = std::max(fm.height(), fm.boundingRect(text).height());
+    const int baseline = room.top() + (room.height() - lineHeight + 1) / 2 + fm.ascent();
+    QPainterPath outline;
+    outline.addText(QPointF(0, baseline), edit->font(), text);
+    const QRectF ink = outline.boundingRect();
+    if (needed.width() > (room & shown).width() || ink.top() < clip.top() - 0.5 || ink.bottom() > clip.bottom() + 1.5)
+        faults << Cut(owner ? owner : edit, text, needed, clip.size());
+}
+
+// A spin box: its text whole in the part of its field that shows, in the font it is painted in.
+inline void CheckSpinBox(const QAbstractSpinBox* spin, QStringList& faults) {
+    const QLineEdit* edit = spin->findChild<const QLineEdit*>();
+    if (!edit) return;
+    CheckLineEdit(edit, faults, spin, QRect(QPoint(0, 0), spin->size()).translated(-edit->pos()) & edit->rect());
 }
 
 inline void CheckTabBar(const QTabBar* bar, QStringList& faults) {
@@ -300,6 +327,186 @@ inline void CheckListItems(const QListView* list, QStringList& faults) {
     }
 }
 
+// Whether the picture shows, inside the box, a pixel of about the colour.
+inline bool ShowsColour(const QImage& picture, const QRect& box, const QColor& colour) {
+    const QRect inside = box & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const int distance = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                 std::abs(c.blue() - colour.blue());
+            if (distance <= 60) return true;
+        }
+    return false;
+}
+
+// The box of a painted text's letters (their outlines), in the device's coordinates.
+inline QRectF InkBox(const PaintedTextItem& item) {
+    QPainterPath outline;
+    outline.addText(QPointF(item.Box.left(), item.Box.top() + QFontMetricsF(item.Font).ascent()), item.Font, item.Text);
+    return outline.boundingRect();
+}
+
+// A section of a header as it is painted: its caption, and the sort marks and indexes beside it.
+struct PaintedSection {
+    int Column = -1;
+    QRect Rect;                     // in the header's viewport
+    QRectF Caption;                 // the caption's letters, empty when it is not painted whole
+    QList<QRectF> Marks;            // the filled triangles that mark a key of the sort
+    QList<PaintedTextItem> Others;  // any other text painted in the section (a key's index)
+};
+
+// The sections of a header that are wholly in view, as painted; `picture` receives what is painted.
+inline QList<PaintedSection> PaintedSections(QHeaderView* header, QStringList& faults, QImage* picture = nullptr) {
+    QList<PaintedSection> sections;
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->isHidden() || header->orientation() != Qt::Horizontal) return sections;
+    TextRecorder device;
+    header->viewport()->render(&device);
+    const QImage painted = header->viewport()->grab().toImage();
+    if (picture) *picture = painted;
+    const QRect shown = header->viewport()->rect();
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column) || header->sectionSize(column) <= 0) continue;
+        PaintedSection section;
+        section.Column = column;
+        section.Rect = QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+        if (!shown.contains(section.Rect)) continue;  // scrolled partly out of view
+        const QString caption = model->headerData(column, Qt::Horizontal).toString();
+        const QString what = QStringLiteral("en-tête \"%1\" de %2").arg(caption, Describe(header->parentWidget()));
+        for (const PaintedTextItem& item : device.Items) {
+            if (!section.Rect.contains(item.Box.center().toPoint())) continue;
+            if (item.Text == caption && section.Caption.isEmpty()) {
+                // The letters inside the section and the clip they were painted under, to half a pixel.
+                QRectF room = QRectF(section.Rect).adjusted(-0.5, -0.5, 0.5, 0.5);
+                if (!item.Clip.isEmpty()) room &= item.Clip.adjusted(-0.5, -0.5, 0.5, 0.5);
+                const QRectF ink = InkBox(item);
+                section.Caption = ink;
+                if (!room.contains(ink))
+                    faults << QStringLiteral("texte coupé : %1, encre %2,%3 %4x%5 dans %6,%7 %8x%9")
+                                  .arg(what)
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(ink.width())
+                                  .arg(ink.height())
+                                  .arg(room.x())
+                                  .arg(room.y())
+                                  .arg(room.width())
+                                  .arg(room.height());
+            } else {
+                section.Others << item;
+            }
+        }
+        if (!caption.isEmpty() && section.Caption.isEmpty()) {
+            QStringList texts;
+            for (const PaintedTextItem& item : section.Others) texts << item.Text;
+            faults << QStringLiteral("texte coupé : %1 peint \"%2\"").arg(what, texts.join(QLatin1Char('|')));
+        }
+        for (const PaintedShape& shape : device.Shapes) {
+            if (shape.Points != 3 || !section.Rect.contains(shape.Box.center().toPoint())) continue;
+            section.Marks << shape.Box;
+            if (!ShowsColour(painted, shape.Box.toAlignedRect(), shape.Fill))
+                faults << QStringLiteral("marque de tri invisible : %1").arg(what);
+        }
+        sections << section;
+    }
+    return sections;
+}
+
+// Each caption of a table's header whole in its section, in the font it is painted in, and clear of
+// the sort marks and indexes painted beside it.
+inline void CheckHeaderSections(const QTableView* table, QStringList& faults) {
+    QHeaderView* header = table->horizontalHeader();
+    if (!header || !header->isVisible()) return;
+    for (const PaintedSection& section : PaintedSections(header, faults)) {
+        const QString what =
+            QStringLiteral("en-tête \"%1\" de %2")
+                .arg(header->model()->headerData(section.Column, Qt::Horizontal).toString(), Describe(table));
+        for (const QRectF& mark : section.Marks) {
+            if (!QRectF(section.Rect).adjusted(-0.5, -0.5, 1, 1).contains(mark))
+                faults << QStringLiteral("marque de tri hors de sa colonne : %1").arg(what);
+            if (mark.intersects(section.Caption))
+                faults << QStringLiteral("marque de tri sur la légende : %1").arg(what);
+        }
+        for (const PaintedTextItem& other : section.Others) {
+            const QRectF ink = InkBox(other);
+            bool over = ink.intersects(section.Caption);
+            for (const QRectF& mark : section.Marks) over |= ink.intersects(mark);
+            if (over) faults << QStringLiteral("\"%1\" sur la légende ou la marque : %2").arg(other.Text, what);
+        }
+    }
+}
+
+// The texts painted in the cells of a table that show whole: each one's letters inside its cell
+// and the clip it was painted under (a digit's curve cut by a fraction of a pixel loses its row of
+// pixels), none shortened with an ellipsis.
+inline void CheckCellTexts(const QTableView* table, QStringList& faults) {
+    QWidget* viewport = table->viewport();
+    if (!table->isVisible() || !table->model()) return;
+    TextRecorder device;
+    viewport->render(&device);
+    for (const PaintedTextItem& item : device.Items) {
+        const QModelIndex index = table->indexAt(item.Box.center().toPoint());
+        if (!index.isValid()) continue;
+        const QRect cell = table->visualRect(index);
+        if (!viewport->rect().contains(cell)) continue;  // scrolled partly out of view
+        QRectF room = cell;
+        if (!item.Clip.isEmpty()) room &= item.Clip;
+        const QRectF ink = InkBox(item);
+        if (!room.contains(ink) || item.Text.endsWith(QChar(0x2026)))
+            faults << QStringLiteral(
+                          "texte coupé : \"%1\" ligne %2 colonne %3 de %4, encre %5,%6 %7x%8 dans %9,%10 %11x%12")
+                          .arg(item.Text)
+                          .arg(index.row())
+                          .arg(index.column())
+                          .arg(Describe(table))
+                          .arg(ink.x())
+                          .arg(ink.y())
+                          .arg(ink.width())
+                          .arg(ink.height())
+                          .arg(room.x())
+                          .arg(room.y())
+                          .arg(room.width())
+                          .arg(room.height());
+    }
+}
+
+// The sections of the sort's keys (first key first) as painted: each in view, its caption whole with
+// its order mark at its right and, on a sort by several keys, its index between them.
+inline void CheckSortKeys(QHeaderView* header, const QList<int>& keys, QStringList& faults) {
+    const QList<PaintedSection> sections = PaintedSections(header, faults);
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const QString what =
+            QStringLiteral("clé de tri %1 \"%2\" de %3")
+                .arg(k + 1)
+                .arg(header->model()->headerData(keys[k], Qt::Horizontal).toString(), Describe(header->parentWidget()));
+        const auto section = std::find_if(sections.begin(), sections.end(),
+                                          [&](const PaintedSection& s) { return s.Column == keys[k]; });
+        if (section == sections.end()) {
+            faults << QStringLiteral("hors de vue : %1").arg(what);
+            continue;
+        }
+        if (section->Marks.size() != 1) {
+            faults << QStringLiteral("%1 marques de tri : %2").arg(section->Marks.size()).arg(what);
+            continue;
+        }
+        const QRectF mark = section->Marks.front();
+        if (section->Caption.isEmpty() || mark.left() < section->Caption.right())
+            faults << QStringLiteral("marque de tri pas à droite de la légende : %1").arg(what);
+        if (keys.size() < 2) continue;
+        const QString index = QString::number(k + 1);
+        const auto painted = std::find_if(section->Others.begin(), section->Others.end(),
+                                          [&](const PaintedTextItem& i) { return i.Text == index; });
+        if (painted == section->Others.end()) {
+            faults << QStringLiteral("index de tri absent : %1").arg(what);
+            continue;
+        }
+        const QRectF ink = InkBox(*painted);
+        if (ink.left() < section->Caption.right() || ink.right() > mark.left())
+            faults << QStringLiteral("index de tri pas entre la légende et la marque : %1").arg(what);
+    }
+}
+
 // The caption of one control.
 inline void CheckCaption(const QWidget* w, QStringList& faults) {
     if (auto* l = qobject_cast<const QLabel*>(w))
@@ -316,10 +523,15 @@ inline void CheckCaption(const QWidget* w, QStringList& faults) {
         CheckComboBox(c, faults);
     else if (auto* e = qobject_cast<const QLineEdit*>(w))
         CheckLineEdit(e, faults);
+    else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) CheckSpinBox(spin, faults);
     else if (auto* bar = qobject_cast<const QTabBar*>(w))
         CheckTabBar(bar, faults);
     else if (auto* list = qobject_cast<const QListView*>(w))
         CheckListItems(list, faults);
+    else if (auto* table = qobject_cast<const QTableView*>(w)) {
+        CheckHeaderSections(table, faults);
+        CheckCellTexts(table, faults);
+    }
 }
 
 // Controls whose children are their own parts, not controls of the screen.

@@ -180,22 +180,24 @@ std::vector<int> FitColumnWidths(const std::vector<int>& design, const std::vect
         asked += std::max(0, fit[c] - design[c]);
         spare += std::max(0, design[c] - fit[c]);
     }
-    // Columns wider by design than their texts need give way, as far as the others lack room.
-    const qint64 lacking = std::max<qint64>(0, asked - std::max<qint64>(0, qint64(available) - base - fit[last]));
+    // Columns wider by design than their texts need give way, as far as the others, the last one
+    // included, lack room.
+    const qint64 lacking = std::max<qint64>(0, asked - (qint64(available) - base - fit[last]));
     const qint64 given = std::min(spare, lacking);
-    std::vector<int> start(design.begin(), design.begin() + qint64(last));
-    if (given > 0)
-        for (std::size_t c = 0; c < last; ++c)
-            start[c] -= int(std::max(0, design[c] - fit[c]) * given / spare);
-    base = 0;
-    for (std::size_t c = 0; c < last; ++c) base += start[c];
-    const qint64 room = std::max<qint64>(0, qint64(available) - base - fit[last]);
+    // Each gives its share of the pixels given, rounded so that the shares add up to them.
+    qint64 used = 0, spareBefore = 0, givenBefore = 0;
     for (std::size_t c = 0; c < last; ++c) {
-        const qint64 wider = std::max(0, fit[c] - design[c]);
-        widths[c] = start[c] + int(room >= asked ? wider : asked > 0 ? wider * room / asked : 0);
+        int start = design[c];
+        if (given > 0) {
+            spareBefore += std::max(0, design[c] - fit[c]);
+            const qint64 upTo = spareBefore * given / spare;
+            start -= int(upTo - givenBefore);
+            givenBefore = upTo;
+        }
+        // Never narrower than its header and texts: the view scrolls instead.
+        widths[c] = std::max(start, fit[c]);
+        used += widths[c];
     }
-    qint64 used = 0;
-    for (std::size_t c = 0; c < last; ++c) used += widths[c];
     widths[last] = int(std::max<qint64>(fit[last], qint64(available) - used));
     return widths;
 }

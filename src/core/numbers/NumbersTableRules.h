@@ -27,11 +27,10 @@ inline constexpr int MaxRunColumn = 12;
 QString HeaderHint(NumbersTable table, int column);
 
 // The widths of the table's columns in a viewport `available` pixels wide: each column before the
-// last its design width, widened towards the width its header and texts need (`fit`) as far as
-// the room allows, the room shared out in proportion to the widening asked; columns wider by
-// design than their texts need give way first, in proportion to what they can give; the last
-// column its header's width, and the viewport's rest when the others leave some. Columns too wide
-// for the viewport keep their design widths, and the view scrolls.
+// last its design width, widened to the width its header and texts need (`fit`); columns wider by
+// design than their texts need give way, in proportion to what they can give, as far as the others
+// lack room; the last column its header's width, and the viewport's rest when the others leave
+// some. No column is narrower than its texts: when the viewport lacks room, the view scrolls.
 std::vector<int> FitColumnWidths(const std::vector<int>& design, const std::vector<int>& fit, int available);
 
 // What the board says of number n at the last draw U of the interval.

@@ -139,8 +139,9 @@ void GrillesPanel::Build() {
     label(m_numberCountCaption, GrillesPanelNames::NumberCountCaption, QString::fromUtf8("Numéros :"),
           {316, 338, 86, 22});
     label(m_numberCountLabel, GrillesPanelNames::NumberCountLabel, QString(), {404, 338, 30, 22});
-    label(m_matchedCaption, GrillesPanelNames::MatchedCaption, QStringLiteral("Sortis :"), {440, 338, 56, 22});
-    label(m_matchedCountLabel, GrillesPanelNames::MatchedCountLabel, QString(), {498, 338, 30, 22});
+    // "Sortis :" in its bold font takes 59 units: its count stands clear of the colon.
+    label(m_matchedCaption, GrillesPanelNames::MatchedCaption, QStringLiteral("Sortis :"), {440, 338, 62, 22});
+    label(m_matchedCountLabel, GrillesPanelNames::MatchedCountLabel, QString(), {504, 338, 30, 22});
     label(m_stakeCaption, GrillesPanelNames::StakeCaption, QStringLiteral("Mise :"), {316, 368, 50, 22});
     label(m_stakeLabel, GrillesPanelNames::StakeLabel, QString(), {368, 368, 262, 22});
     label(m_gainCaption, GrillesPanelNames::GainCaption, QStringLiteral("Gain :"), {316, 436, 50, 24});

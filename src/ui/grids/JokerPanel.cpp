@@ -58,7 +58,7 @@ void JokerPanel::Build() {
     m_countGroup->setObjectName(QLatin1String(JokerPanelNames::CountGroup));
     m_countGroup->setGeometry(0, 0, 275, 104);
     auto* grid = new QGridLayout(m_countGroup);
-    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setContentsMargins(6, 0, 6, 1);  // the rows need the whole height on the smaller screens
     grid->setVerticalSpacing(0);
     auto* group = new QButtonGroup(m_countGroup);
     for (int n = 1; n <= 10; ++n) {
@@ -86,6 +86,11 @@ void JokerPanel::Build() {
     grid->addWidget(m_auChoix, 3, 0, Qt::AlignLeft);
     grid->addWidget(m_otherCountEdit, 3, 1, 1, 2);
     grid->addWidget(m_validateCountButton, 3, 3, 1, 2);
+    // The group is shorter than its rows would like: each row gives up alike from its natural
+    // height, rather than all being cut to one height, so that the count field keeps the room of
+    // its digits.
+    for (QWidget* control : m_countGroup->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        control->setMinimumHeight(1);
     m_countPanel->hide();
     connect(m_validateCountButton, &QPushButton::clicked, this, &JokerPanel::ValidateCountClick);
 

@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "draws/BoardState.h"
 #include "history/HistoriquesTabNames.h"
+#include "history/HistoryColumns.h"
 #include "history/HistoryTable.h"
 #include "history/HistoryTexts.h"
 #include "numbers/NumbersTableRules.h"
@@ -18,6 +19,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
+#include "widgets/SortMarkHeader.h"
 #include "widgets/SpinEdit.h"
 
 #include <QApplication>
@@ -223,7 +225,9 @@ void HistoriquesTab::BuildControls() {
     // The window's edit menu ("Co&pier" of the cell right-clicked) opens on the table.
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(0,128,128); gridline-color: rgb(0,90,90); }"));
-    QHeaderView* header = m_table->horizontalHeader();
+    // The sorted column's mark stands beside its caption, in the captions' colour.
+    auto* header = new SortMarkHeader(m_table);
+    m_table->setHorizontalHeader(header);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(0, Qt::DescendingOrder);
@@ -336,30 +340,15 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
         m_gapToListEdit->SetValue(0);
     }
 
-    ApplyColumns();
-    m_sortColumn = HistoryColumn::Tirage;
-    m_sortOrder = Qt::DescendingOrder;
-    m_proxy->sort(0, Qt::DescendingOrder);
-    m_table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     m_proxy->SetHiddenRows({});
+    // The figures of every column in the table's font, whether the tab shows or not.
+    m_columnBase = RoundHalfUp(21 * scale);
+    m_tirageWidth = RoundHalfUp(51 * scale);
+    m_columnContent.assign(HistoryColumnCount, 0);
+    const QAbstractItemView& table = *m_table;
+    for (int c = 0; c < HistoryColumnCount; ++c) m_columnContent[std::size_t(c)] = table.sizeHintForColumn(c);
+    ApplyColumns();
     ApplyListing();
-    const int base = RoundHalfUp(21 * scale);
-    for (int c = 0; c < HistoryColumnCount; ++c) m_table->setColumnWidth(c, base + 4);
-    m_table->setColumnWidth(HistoryColumn::Tirage, RoundHalfUp(51 * scale));
-    // The date, and the columns whose header is wider than their figures, fit their texts whole:
-    // the figures and the caption in the header's font, whether the tab shows or not. The
-    // captions' size leaves out the room of a sort mark, which every column would otherwise keep
-    // and the 20 numbers lack.
-    QHeaderView* header = m_table->horizontalHeader();
-    header->setSortIndicatorShown(false);
-    for (int c : {HistoryColumn::Date, HistoryColumn::Multiplicateur, HistoryColumn::EcartPrec, HistoryColumn::Ecart,
-                  HistoryColumn::Relatif, HistoryColumn::N, HistoryColumn::S, HistoryColumn::Somme}) {
-        m_table->resizeColumnToContents(c);
-        m_table->setColumnWidth(c, std::max({m_table->columnWidth(c), header->sectionSizeHint(c), base}) + 4);
-    }
-    header->setSortIndicatorShown(true);
-    // The 20 numbers share the width left, so that the table fills the tab.
-    for (int c = 2; c <= 21; ++c) m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     if (m_proxy->rowCount() > 0) {
         m_table->setCurrentIndex(m_proxy->index(0, HistoryColumn::Tirage));
         m_table->selectRow(0);
@@ -395,11 +384,36 @@ void HistoriquesTab::ApplyListing() {
         for (int32_t gridRow : rows)
             if (gridRow >= 1 && static_cast<size_t>(gridRow) <= hidden.size()) hidden[static_cast<size_t>(gridRow - 1)] = true;
     }
-    m_sortColumn = HistoryColumn::Tirage;
-    m_sortOrder = Qt::DescendingOrder;
-    m_proxy->sort(0, Qt::DescendingOrder);
-    m_table->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    SortTable(HistoryColumn::Tirage, Qt::DescendingOrder);
     m_proxy->SetHiddenRows(std::move(hidden));
+}
+
+void HistoriquesTab::SortTable(int column, Qt::SortOrder order) {
+    m_sortColumn = column;
+    m_sortOrder = order;
+    m_proxy->sort(column, order);
+    m_table->horizontalHeader()->setSortIndicator(column, order);
+    FitColumns();
+}
+
+void HistoriquesTab::FitColumns() {
+    if (m_columnContent.empty()) return;
+    QHeaderView* header = m_table->horizontalHeader();
+    std::vector<HistoryColumnRoom> rooms(HistoryColumnCount);
+    for (int c = 0; c < HistoryColumnCount; ++c) {
+        if (m_table->isColumnHidden(c)) continue;
+        // The figures and the caption whole, the sorted column's mark beside its caption.
+        const int need = std::max(m_columnContent[std::size_t(c)], header->sectionSizeHint(c));
+        // The 20 numbers share what the others leave, so that the table fills the tab.
+        const bool number = c >= HistoryColumn::PremierNumero && c <= HistoryColumn::DernierNumero;
+        const int wish = number                       ? need
+                         : c == HistoryColumn::Tirage ? std::max(need, m_tirageWidth)
+                                                      : std::max(need, m_columnBase) + 4;
+        rooms[std::size_t(c)] = {need, wish, number};
+    }
+    const std::vector<int> widths = HistoryColumnWidths(rooms, m_table->viewport()->width());
+    for (int c = 0; c < HistoryColumnCount; ++c)
+        if (!m_table->isColumnHidden(c)) m_table->setColumnWidth(c, widths[std::size_t(c)]);
 }
 
 void HistoriquesTab::ShowViewButton(HistoryListing view) {
@@ -562,6 +576,7 @@ void HistoriquesTab::ApplyColumns() {
     // Exactly one of "EctP" and "Ecart" shows.
     m_table->setColumnHidden(HistoryColumn::EcartPrec, !m_previousGapCheck->isChecked());
     m_table->setColumnHidden(HistoryColumn::Ecart, m_previousGapCheck->isChecked());
+    FitColumns();
 }
 
 void HistoriquesTab::OptionsChanged() {
@@ -591,11 +606,10 @@ void HistoriquesTab::SelectDraw(int draw) {
 // A header click sorts by its column; the current row stays current at its new place.
 void HistoriquesTab::HeaderClicked(int column) {
     const QModelIndex current = m_proxy->mapToSource(m_table->currentIndex());
-    m_sortOrder = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    m_sortColumn = column;
+    const Qt::SortOrder order =
+        column == m_sortColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_table->setUpdatesEnabled(false);
-    m_proxy->sort(column, m_sortOrder);
-    m_table->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    SortTable(column, order);
     if (current.isValid()) {
         const QModelIndex moved = m_proxy->mapFromSource(current);
         m_table->setCurrentIndex(moved);
@@ -742,6 +756,7 @@ bool HistoriquesTab::eventFilter(QObject* watched, QEvent* event) {
         // Enter belongs to the scroll above; the other keys go on to the table.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
     } else if (watched == m_table->viewport()) {
+        if (event->type() == QEvent::Resize) FitColumns();
         if (event->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(event);
             ShowHint(help->pos(), help->globalPos());

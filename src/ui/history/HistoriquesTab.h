@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -98,6 +100,11 @@ private:
     void RPChanged();
     void EnterBrises();
     void ApplyColumns();
+    // The columns share the table's width, each with its texts whole and the sorted one with its
+    // mark beside its caption.
+    void FitColumns();
+    // The table sorted by the column, its mark on its header.
+    void SortTable(int column, Qt::SortOrder order);
     void OptionsChanged();
     void HeaderClicked(int column);
     void SelectDraw(int draw);
@@ -138,4 +145,9 @@ private:
     QHBoxLayout* m_focusRow = nullptr;  // the focused draw, "OK", "Tirage"
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    // The width of each column's figures, measured at each study (empty before the first); the
+    // least width of a column of its own and that of "N° T", at the study's scale.
+    std::vector<int> m_columnContent;
+    int m_columnBase = 0;
+    int m_tirageWidth = 0;
 };

@@ -266,6 +266,8 @@ void NumerosTab::Build() {
         t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         t->horizontalHeader()->setStretchLastSection(true);
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        // The widths fitted to the texts hold, however narrow ("S").
+        t->horizontalHeader()->setMinimumSectionSize(8);
         QPalette p = t->palette();
         p.setColor(QPalette::Base, Teal);
         p.setColor(QPalette::Text, Qt::white);
@@ -279,6 +281,9 @@ void NumerosTab::Build() {
                           NumbersTexts::Headers[ValueColumn], m_numbersHooks.get());
     m_multipliersGrid = table(NumerosTabNames::MultipliersGrid, NumerosTabNames::MultipliersPage,
                               NumbersTexts::MultiplierHeader, m_multipliersHooks.get());
+    // The keys of a new sort take the room of their marks.
+    for (StatsTable* t : {m_numbersGrid, m_multipliersGrid})
+        connect(t, &StatsTable::SortChanged, this, [this, t] { FitColumns(t); });
 
     // Layout: the interval and the mode on the left, the options in the middle, the interval in
     // words on the right; the table of the mode below.
@@ -401,7 +406,7 @@ void NumerosTab::ApplyScale() {
                                         " padding: 0px 1px; }")
                              .arg(headerPoints)
                              .arg(FontFamily()));
-        // The width a header needs for its caption with the sort marks beside it.
+        // The width a header needs for its caption; the keys of the sort add their marks.
         t->Header()->SetCaptionFont(TableFont(headerPoints, true));
         const QFontMetrics header(TableFont(headerPoints, true));
         std::vector<int>& design = m_columnDesign[t == m_numbersGrid ? 0 : 1];
@@ -410,10 +415,7 @@ void NumerosTab::ApplyScale() {
         fit.assign(NumbersColumnCount, 0);
         for (int c = 0; c < NumbersColumnCount; ++c) {
             const QString caption = t->Model()->headerData(c, Qt::Horizontal).toString();
-            // The number and the count are the two keys of the sort by count: their index as well.
-            const bool index = c == ValueColumn || c == CountColumn;
-            const int marks = c == PosColumn ? 0 : t->Header()->SortMarksWidth(index);
-            fit[std::size_t(c)] = header.horizontalAdvance(caption) + 4 + marks;
+            fit[std::size_t(c)] = header.horizontalAdvance(caption) + 4;
             design[std::size_t(c)] = std::max(1, RoundHalfUp(DesignWidths[static_cast<size_t>(c)] * e));
         }
         FitColumns(t);
@@ -424,8 +426,13 @@ void NumerosTab::ApplyScale() {
 void NumerosTab::FitColumns(StatsTable* t) {
     const int i = t == m_numbersGrid ? 0 : 1;
     if (m_columnDesign[i].empty()) return;
-    // What each column needs: its header with the sort marks, and its texts.
+    // What each column needs: its header, with the marks beside it for a key of the sort, and its
+    // texts.
     std::vector<int> fit = m_columnFit[i];
+    const std::vector<StatsSortColumn>& keys = t->Model()->SortKeys();
+    for (const StatsSortColumn& key : keys)
+        if (key.Column >= 0 && key.Column < NumbersColumnCount)
+            fit[std::size_t(key.Column)] += t->Header()->SortMarksWidth(keys.size() > 1);
     for (int c = 0; c < NumbersColumnCount; ++c)
         fit[std::size_t(c)] = std::max(fit[std::size_t(c)], t->ContentWidth(c) + 6);
     const std::vector<int> widths = FitColumnWidths(m_columnDesign[i], fit, t->viewport()->width());

@@ -6,9 +6,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygonF>
 #include <QSignalBlocker>
-#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
@@ -216,7 +214,11 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
     painter->setFont(opt.font);
     if (const QVariant fraction = index.data(StatsTableModel::ProgressFractionRole); fraction.isValid()) {
-        const QRect bar = r.adjusted(2, 2, -3, -3);
+        // A short row (the eleven ranks of ten numbers) brings the bar's edges nearer the cell's, so
+        // that its frame keeps a pixel clear of the figure above and below.
+        const int figure = opt.fontMetrics.tightBoundingRect(opt.text).height();
+        const int inset = std::clamp((r.height() - figure - 4) / 2, 0, 2);
+        const QRect bar = r.adjusted(2, inset, -3, -inset - 1);
         painter->fillRect(bar, m_look.Empty);
         QRect filled = bar;
         filled.setWidth(static_cast<int>(std::lround(bar.width() * fraction.toDouble())));
@@ -229,7 +231,9 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->setPen(m_look.Border);
         painter->drawRect(bar);
         painter->setPen(m_look.Text);
-        painter->drawText(bar, Qt::AlignCenter, opt.text);
+        // Centred on the bar, the figure is clipped by its cell only, not by the bar, which is lower
+        // than the figure's line (its ascent and descent) in a short row.
+        painter->drawText(bar, Qt::AlignCenter | Qt::TextDontClip, opt.text);
     } else {
         const QVariant fg = index.data(Qt::ForegroundRole);
         painter->setPen(fg.isValid() ? fg.value<QColor>() : opt.palette.color(QPalette::Text));
@@ -253,98 +257,10 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 // ---- Header ----
 
-StatsHeader::StatsHeader(const StatsTableModel& model, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), m_model(model) {}
-
-void StatsHeader::SetCaptionFont(const QFont& font) {
-    m_captionFont = font;
-    viewport()->update();
-}
-
-int StatsHeader::KeyOf(int column) const {
-    const std::vector<StatsSortColumn>& keys = m_model.SortKeys();
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].Column == column) return int(i);
-    return -1;
-}
-
-int StatsHeader::KeyIndex(int column) const { return m_model.SortKeys().size() < 2 ? -1 : KeyOf(column); }
-
-QFont StatsHeader::IndexFont() const {
-    // The table's own font: the header's caption font is the style sheet's, larger.
-    QFont f = font();
-    f.setBold(true);
-    return f;
-}
-
-// The triangle's width: a third of the caption's height.
-int StatsHeader::MarkSize() const {
-    return std::max(7, QFontMetrics(m_captionFont.value_or(font())).height() / 3);
-}
-
-int StatsHeader::SortIndexWidth() const { return QFontMetrics(IndexFont()).horizontalAdvance(QLatin1Char('9')) + 2; }
-
-int StatsHeader::SortMarksWidth(bool withIndex) const { return MarkSize() + 6 + (withIndex ? SortIndexWidth() : 0); }
-
-QRect StatsHeader::MarkRect(const QRect& section) const {
-    const int size = MarkSize();
-    return QRect(section.right() - 3 - size, section.top(), size, section.height());
-}
-
-QRect StatsHeader::IndexRect(const QRect& section) const {
-    const QRect mark = MarkRect(section);
-    const int width = SortIndexWidth();
-    return QRect(mark.left() - 2 - width, section.top(), width, section.height());
-}
-
-QRect StatsHeader::SortMarkRect(int column) const {
-    if (KeyOf(column) < 0) return {};
-    return MarkRect(QRect(sectionViewportPosition(column), 0, sectionSize(column), height()));
-}
-
-QRect StatsHeader::SortIndexRect(int column) const {
-    if (KeyIndex(column) < 0) return {};
-    return IndexRect(QRect(sectionViewportPosition(column), 0, sectionSize(column), height()));
-}
-
-void StatsHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    const int key = KeyOf(logicalIndex);
-    if (key < 0 || !rect.isValid()) {
-        QHeaderView::paintSection(painter, rect, logicalIndex);
-        return;
-    }
-    const StatsSortColumn& sort = m_model.SortKeys()[std::size_t(key)];
-    const bool withIndex = KeyIndex(logicalIndex) >= 0;
-    painter->save();
-    painter->setClipRect(rect);
-    // The section's ground and its caption as the style draws them, the caption beside the marks
-    // rather than under them; the style's own mark is left out (a style sheet hides or shrinks it).
-    QStyleOptionHeader opt;
-    initStyleOptionForIndex(&opt, logicalIndex);
-    opt.rect = rect;
-    opt.sortIndicator = QStyleOptionHeader::None;
-    style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
-    opt.rect = rect.adjusted(0, 0, -SortMarksWidth(withIndex), 0);
-    style()->drawControl(QStyle::CE_HeaderLabel, &opt, painter, this);
-    // The order: a triangle pointing up for an ascending key, down for a descending one.
-    const QRectF mark = MarkRect(rect);
-    const double half = mark.width() / 2.0;
-    const double top = mark.center().y() - half / 1.5, bottom = mark.center().y() + half / 1.5;
-    const QPolygonF triangle = sort.Order == Qt::AscendingOrder
-                                   ? QPolygonF({QPointF(mark.left(), bottom), QPointF(mark.right() + 1, bottom),
-                                                QPointF(mark.center().x() + 0.5, top)})
-                                   : QPolygonF({QPointF(mark.left(), top), QPointF(mark.right() + 1, top),
-                                                QPointF(mark.center().x() + 0.5, bottom)});
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0, 0, 0));
-    painter->drawPolygon(triangle);
-    if (withIndex) {
-        painter->setFont(IndexFont());
-        painter->setPen(QColor(0, 0, 0));
-        painter->drawText(IndexRect(rect), Qt::AlignRight | Qt::AlignVCenter, QString::number(key + 1));
-    }
-    painter->restore();
+std::vector<SortMarkHeader::Key> StatsHeader::Keys() const {
+    std::vector<Key> keys;
+    for (const StatsSortColumn& k : m_model.SortKeys()) keys.push_back({k.Column, k.Order});
+    return keys;
 }
 
 // ---- View ----
@@ -394,6 +310,7 @@ void StatsTable::SetRows(std::vector<StatsRow> rows) {
 void StatsTable::SortBy(std::vector<StatsSortColumn> keys) {
     m_model->SortBy(std::move(keys));
     ShowSortIndicator();
+    emit SortChanged();
     if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "widgets/SortMarkHeader.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
 #include <QHash>
-#include <QHeaderView>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -138,39 +139,20 @@ private:
     StatsProgressLook m_look;
 };
 
-// The header of a statistics table: each key of the sort carries the mark of its order at the
-// right of its section and, on a sort by several columns, its index among the keys beside the mark
-// (1 for the first); the caption keeps the rest of the section, so that neither covers it.
-class StatsHeader : public QHeaderView {
+// The header of a statistics table: the keys of its model's sort carry their marks (and, on a
+// sort by several columns, their indexes).
+class StatsHeader : public SortMarkHeader {
 public:
-    StatsHeader(const StatsTableModel& model, QWidget* parent);
-    // The font the captions are painted in, when a style sheet gives them another than the
-    // header's own: the marks take their size from it.
-    void SetCaptionFont(const QFont& font);
-    // Where the order mark of a key is drawn, in the header's coordinates; empty when the column
-    // is not a key of the sort.
-    QRect SortMarkRect(int column) const;
-    // Where the index of a key is drawn; empty when the column is not a key of a sort by several
-    // columns.
-    QRect SortIndexRect(int column) const;
-    // The width a column's index takes beside its mark.
-    int SortIndexWidth() const;
-    // The room the marks of a key take at the right of its section, index included or not.
-    int SortMarksWidth(bool withIndex) const;
+    // The marks are black, as the captions of the tables' headers.
+    StatsHeader(const StatsTableModel& model, QWidget* parent) : SortMarkHeader(parent), m_model(model) {
+        SetMarkColor(QColor(0, 0, 0));
+    }
 
 protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    std::vector<Key> Keys() const override;
 
 private:
-    int KeyIndex(int column) const;  // -1 when not a key of a sort by several columns
-    int KeyOf(int column) const;     // -1 when not a key of the sort
-    int MarkSize() const;
-    QRect MarkRect(const QRect& section) const;
-    QRect IndexRect(const QRect& section) const;
-    QFont IndexFont() const;
-
     const StatsTableModel& m_model;
-    std::optional<QFont> m_captionFont;
 };
 
 // A statistics table: header sorts with a comparator per column (alphanumeric by default), an
@@ -209,6 +191,8 @@ public:
 
 signals:
     void CellClicked(int key, int column);
+    // The keys of the sort changed (a header click, or a sort asked by the owner).
+    void SortChanged();
     void CellDoubleClicked(int key, int column);
 
 protected:

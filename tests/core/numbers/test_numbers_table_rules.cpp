@@ -205,7 +205,7 @@ TEST(NumbersKeys, EnterBringsTheRowNearTheTop) {
 
 // Three columns of design widths 10, 20 and the last one needing 15; the first two ask 6 and 2
 // pixels more for their headers.
-TEST(NumbersColumns, TheLastColumnTakesTheRestAndTheOthersWidenAsTheRoomAllows) {
+TEST(NumbersColumns, TheLastColumnTakesTheRestAndTheOthersKeepTheirHeadersWhole) {
     const std::vector<int> design = {10, 20, 1};
     const std::vector<int> fit = {16, 22, 15};
     struct Case {
@@ -215,15 +215,14 @@ TEST(NumbersColumns, TheLastColumnTakesTheRestAndTheOthersWidenAsTheRoomAllows) 
     const std::vector<Case> cases = {
         {100, {16, 22, 62}},  // room for every header: the last column has the rest
         {53, {16, 22, 15}},   // just enough
-        {49, {13, 21, 15}},   // 4 pixels of the 8 asked: shared in proportion
-        {45, {10, 20, 15}},   // no room: design widths, the view scrolls
-        {20, {10, 20, 15}},
+        {49, {16, 22, 15}},   // 4 pixels short: the headers whole, the view scrolls
+        {20, {16, 22, 15}},
     };
     for (const Case& c : cases) EXPECT_EQ(FitColumnWidths(design, fit, c.available), c.widths) << c.available;
 }
 
 // The first column is 10 pixels wider by design than its texts need: it gives way, as far as the
-// second one lacks room for its header.
+// second one and the last one lack room for their headers.
 TEST(NumbersColumns, ColumnsWiderThanTheirTextsGiveWay) {
     const std::vector<int> design = {30, 10, 1};
     const std::vector<int> fit = {20, 18, 15};
@@ -234,8 +233,9 @@ TEST(NumbersColumns, ColumnsWiderThanTheirTextsGiveWay) {
     const std::vector<Case> cases = {
         {100, {30, 18, 52}},  // room for every header: nothing given
         {60, {27, 18, 15}},   // 3 pixels given, and the second column fits
-        {52, {22, 15, 15}},   // all 8 given, the rest of the widening shared as the room allows
-        {30, {22, 10, 15}},   // no room: the second keeps its design width, the view scrolls
+        {55, {22, 18, 15}},   // all 8 given, and the last column whole
+        {52, {20, 18, 15}},   // all 10 given for the last column as well, the view scrolls
+        {30, {20, 18, 15}},
     };
     for (const Case& c : cases) EXPECT_EQ(FitColumnWidths(design, fit, c.available), c.widths) << c.available;
 }

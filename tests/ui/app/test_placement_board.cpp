@@ -1,5 +1,6 @@
 #include "draws/ResultatsTabNames.h"
 #include "../../support/BoardControls.h"
+#include "../../support/GrillesWindow.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
 #include "grids/GrillesPanelNames.h"
@@ -10,6 +11,8 @@
 #include "history/BoardHistoryLabelsNames.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +98,33 @@ private slots:
             QVERIFY2(mode.enter(), mode.name);
             const QStringList faults = p.Faults(board, options);
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 :\n%2").arg(mode.name, faults.join(u'\n'))));
+        }
+    }
+
+    // The gains of the grids of a receipt, each grid shown in turn: its captions and counts whole
+    // ("Sortis :" beside its count).
+    void gainsModeFits_data() { AddScreenRows(); }
+    void gainsModeFits() {
+        PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        ResultatsTab* board = p.w.Resultats();
+        p.w.Pages()->setCurrentWidget(board);
+        // A grid of 10 numbers and one of 2, all drawn by the draw shown.
+        const NumberMask& draw = p.f.session.Draws().DrawTable.Mask(p.f.session.Board().LigneAffichee);
+        std::vector<int> drawn;
+        for (int n = 1; n <= 70 && drawn.size() < 10; ++n)
+            if (draw.Has(n)) drawn.push_back(n);
+        p.f.session.Grilles().GrillesRecu.Append(Grille(1, drawn));
+        p.f.session.Grilles().GrillesRecu.Append(Grille(1, {drawn[0], drawn[1]}));
+        QTest::mouseClick(Widget<QPushButton>(board, GrillesPanelNames::ConsultationButton), Qt::LeftButton);
+        QVERIFY(p.f.session.Board().ModeGains);
+        auto* number = Widget<QLineEdit>(board, GrillesPanelNames::GrilleNumberEdit);
+        for (int grille : {2, 1}) {
+            number->setText(QString::number(grille));
+            QCOMPARE(Widget<QLabel>(board, GrillesPanelNames::MatchedCountLabel)->text(), grille == 1 ? "10" : "2");
+            const QStringList faults = p.Faults(board);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("grille %1 :\n%2").arg(grille).arg(faults.join(u'\n'))));
         }
     }
 };
