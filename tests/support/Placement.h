@@ -64,6 +64,19 @@ inline QString Describe(const QWidget* w) {
         .arg(parent ? parent->height() : 0);
 }
 
+// Where painted letters stand and the room they had, for a fault's text.
+inline QString InkOutOfRoom(const QRectF& ink, const QRectF& room) {
+    return QStringLiteral("encre %1,%2 %3x%4 dans %5,%6 %7x%8")
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(room.x())
+        .arg(room.y())
+        .arg(room.width())
+        .arg(room.height());
+}
+
 inline QString WithoutMnemonic(QString text) {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
@@ -383,16 +396,7 @@ inline QList<PaintedSection> PaintedSections(QHeaderView* header, QStringList& f
                 const QRectF ink = InkBox(item);
                 section.Caption = ink;
                 if (!room.contains(ink))
-                    faults << QStringLiteral("texte coupé : %1, encre %2,%3 %4x%5 dans %6,%7 %8x%9")
-                                  .arg(what)
-                                  .arg(ink.x())
-                                  .arg(ink.y())
-                                  .arg(ink.width())
-                                  .arg(ink.height())
-                                  .arg(room.x())
-                                  .arg(room.y())
-                                  .arg(room.width())
-                                  .arg(room.height());
+                    faults << QStringLiteral("texte coupé : %1, %2").arg(what, InkOutOfRoom(ink, room));
             } else {
                 section.Others << item;
             }
@@ -454,20 +458,11 @@ inline void CheckCellTexts(const QTableView* table, QStringList& faults) {
         if (!item.Clip.isEmpty()) room &= item.Clip;
         const QRectF ink = InkBox(item);
         if (!room.contains(ink) || item.Text.endsWith(QChar(0x2026)))
-            faults << QStringLiteral(
-                          "texte coupé : \"%1\" ligne %2 colonne %3 de %4, encre %5,%6 %7x%8 dans %9,%10 %11x%12")
+            faults << QStringLiteral("texte coupé : \"%1\" ligne %2 colonne %3 de %4, %5")
                           .arg(item.Text)
                           .arg(index.row())
                           .arg(index.column())
-                          .arg(Describe(table))
-                          .arg(ink.x())
-                          .arg(ink.y())
-                          .arg(ink.width())
-                          .arg(ink.height())
-                          .arg(room.x())
-                          .arg(room.y())
-                          .arg(room.width())
-                          .arg(room.height());
+                          .arg(Describe(table), InkOutOfRoom(ink, room));
     }
 }
 
