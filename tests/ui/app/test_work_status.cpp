@@ -68,6 +68,29 @@ private:
     int m_count = 0;
 };
 
+// The window with every print path at hand: the printers asked for write PDF files into the
+// test's folder, a grid for the slips, the combination statistics panel and the report.
+struct PrintingWindow {
+    HistoriquesWindow t;
+    QTemporaryDir dir;
+    PdfPrinters printers{dir};
+    QLabel* panel = nullptr;
+    AnalysesTab* analyses = nullptr;
+    CurrentCombPanel* comb = nullptr;
+    bool ready = false;
+
+    PrintingWindow() {
+        if (!t.ready) return;
+        t.w.EtudeEcarts()->SetPrintSetup(printers);
+        t.w.Bulletins()->SetPrinterChoice(printers);
+        if (!t.p->ImportGrilles(List({Grille(1, {1, 11, 70})}))) return;
+        panel = Widget<QLabel>(t.w.statusBar(), MainStatusBarNames::Work);
+        analyses = t.w.findChild<AnalysesTab*>();
+        comb = t.w.findChild<CurrentCombPanel*>();
+        ready = analyses && comb;
+    }
+};
+
 }  // namespace
 
 class TestWorkStatus : public QObject {
@@ -81,17 +104,13 @@ private slots:
 // status panel are painted, whole, while it runs. The end of a printing stays until a hint takes
 // the panel's place.
 void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
-    HistoriquesWindow t;
-    QVERIFY(t.ready);
-    QTemporaryDir dir;
-    PdfPrinters printers(dir);
-    t.w.EtudeEcarts()->SetPrintSetup(printers);
-    t.w.Bulletins()->SetPrinterChoice(printers);
-    QVERIFY(t.p->ImportGrilles(List({Grille(1, {1, 11, 70})})));
-    auto* panel = Widget<QLabel>(t.w.statusBar(), MainStatusBarNames::Work);
-    auto* analyses = t.w.findChild<AnalysesTab*>();
-    auto* comb = t.w.findChild<CurrentCombPanel*>();
-    QVERIFY(analyses && comb);
+    PrintingWindow pw;
+    QVERIFY(pw.ready);
+    HistoriquesWindow& t = pw.t;
+    PdfPrinters& printers = pw.printers;
+    QLabel* panel = pw.panel;
+    AnalysesTab* analyses = pw.analyses;
+    CurrentCombPanel* comb = pw.comb;
     PanelPaints paints(panel);
 
     const QString done = T(AppTexts::PrintingDone);
@@ -161,18 +180,16 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
 // box, which says what was not printed and what failed; the status panel is left empty (never
 // "Impression terminée" of an earlier print, nor a page in progress) and no file is written.
 void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
-    HistoriquesWindow t;
-    QVERIFY(t.ready);
-    QTemporaryDir dir;
-    PdfPrinters printers(dir);
-    t.w.EtudeEcarts()->SetPrintSetup(printers);
-    t.w.Bulletins()->SetPrinterChoice(printers);
-    QVERIFY(t.p->ImportGrilles(List({Grille(1, {1, 11, 70})})));
-    auto* panel = Widget<QLabel>(t.w.statusBar(), MainStatusBarNames::Work);
-    auto* analyses = t.w.findChild<AnalysesTab*>();
-    auto* comb = t.w.findChild<CurrentCombPanel*>();
+    PrintingWindow pw;
+    QVERIFY(pw.ready);
+    HistoriquesWindow& t = pw.t;
+    const QTemporaryDir& dir = pw.dir;
+    PdfPrinters& printers = pw.printers;
+    QLabel* panel = pw.panel;
+    AnalysesTab* analyses = pw.analyses;
+    CurrentCombPanel* comb = pw.comb;
     auto* graphes = t.w.findChild<GraphesTab*>();
-    QVERIFY(analyses && comb && graphes);
+    QVERIFY(graphes);
     comb->ShowCombinationStats({5, 12, 33});
     // A regular file where the output's folder should be.
     QFile notAFolder(dir.filePath(QStringLiteral("fichier")));
