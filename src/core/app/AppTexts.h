@@ -35,6 +35,10 @@ inline constexpr char SaveIsFolder[] = "c'est un dossier, pas un fichier";
 inline constexpr char SaveNameTooLong[] = "le nom du fichier est trop long";
 inline constexpr char SaveDiskError[] = "erreur d'entrée-sortie du disque";
 inline constexpr char SaveTooManyFiles[] = "trop de fichiers ouverts";
+// A set of files replaced together whose old ones could not all come back after a failure.
+inline constexpr char ReplaceLeftIncomplete[] =
+    "Il reste incomplet : ce qui n'a pas pu reprendre sa place est gardé sous un nom caché (%1).";
+inline constexpr char ReplaceOldKeptAs[] = "l'ancien « %1 » est dans « %2 »";
 inline constexpr char SaveOtherError[] = "erreur du système de fichiers";
 inline constexpr char SaveNotARegularFile[] =
     "ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé";
@@ -62,6 +66,8 @@ inline constexpr char PrintingStarted[] = "Impression en cours...";
 inline constexpr char PrintingDone[] = "Impression terminée";
 // What stopped a print (%1: the output file or the printer's name; %2: why the file could not be written).
 inline constexpr char PrintFileNotWritten[] = "Le fichier « %1 » n'a pas pu être écrit : %2.";
+// The same sentence as a save gives it: the reason and "Le fichier précédent est conservé." follow.
+inline constexpr char PrintFileNotSaved[] = "Le fichier « %1 » n'a pas pu être écrit";
 inline constexpr char PrintFileStopped[] = "L'écriture du fichier « %1 » s'est arrêtée en cours d'impression : %2.";
 inline constexpr char PrintFileNotFinished[] = "Le fichier « %1 » n'a pas pu être terminé : %2.";
 inline constexpr char PrinterNamed[] = "L'imprimante « %1 »";

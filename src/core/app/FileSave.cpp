@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,12 +44,17 @@ QString Refusal(const QFileInfo& target) {
     return {};
 }
 
-bool Synced(const QString& path, int* error) {
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
-    bool ok = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP);
-    if (!ok) *error = errno;
-    if (fd >= 0) ::close(fd);
-    return ok;
+// Makes the written file durable, gives it the mode it keeps and puts it at `target`; 0, else the
+// error number. The mode comes last: a file whose owner may not read or write it (0200, 0464 made
+// writable through its group) is still written and synced through the descriptor made at 0600.
+int PutInPlace(int fd, const QString& written, const QFileInfo& target, const std::optional<mode_t>& mode) {
+    int error = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
+    if (error == 0 && mode && ::fchmod(fd, *mode) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error == 0 && std::rename(Native(written).constData(), Native(target.absoluteFilePath()).constData()) != 0)
+        error = errno;
+    return error;
 }
 
 // A new hidden name beside `target`, of one short length whatever the target's: a name the
@@ -130,25 +136,37 @@ Outcome PutInPlaceTogether(const std::vector<WrittenBeside>& entries, const QStr
         return step.in;
     };
     int error = 0;
-    bool whole = true;
+    const WrittenBeside* failedEntry = nullptr;
     for (const WrittenBeside& entry : entries)
         if (!putInPlace(entry)) {
             error = errno;
-            whole = false;
+            failedEntry = &entry;
             break;
         }
-    if (whole) {
+    if (!failedEntry) {
         for (const Step& step : steps)
             if (!step.aside.isEmpty()) RemoveEntry(step.aside);
         return Outcome::Ok();
     }
-    // Each old one comes back, the last moved first; the new ones go.
+    // Each old one comes back, the last moved first. An old one that cannot come back (the disk
+    // turned read-only, or went away) is never removed: it stays under its hidden name, and the
+    // message names it.
+    QStringList stranded;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (step->in) move(step->entry->Place, step->entry->Written);
-        if (!step->aside.isEmpty()) move(step->aside, step->entry->Place);
+        const bool newOut = !step->in || move(step->entry->Place, step->entry->Written);
+        if (step->aside.isEmpty()) continue;
+        if (!newOut || !move(step->aside, step->entry->Place))
+            stranded.prepend(
+                T(AppTexts::ReplaceOldKeptAs)
+                    .arg(QDir::toNativeSeparators(step->entry->Place), QDir::toNativeSeparators(step->aside)));
     }
+    // The new ones go, from the names they were written under (an old one is never there).
     for (const WrittenBeside& entry : entries) RemoveEntry(entry.Written);
-    return Outcome::Failure(SaveFailureMessage(failure, SaveReason(error), false));
+    QString message =
+        SaveFailureMessage(failedEntry->Failure.isEmpty() ? failure : failedEntry->Failure, SaveReason(error), false);
+    if (!stranded.isEmpty())
+        message += QLatin1Char(' ') + T(AppTexts::ReplaceLeftIncomplete).arg(stranded.join(QStringLiteral(" ; ")));
+    return Outcome::Failure(message);
 }
 
 }  // namespace
@@ -198,17 +216,68 @@ QString WriteRefusal(const QString& path) {
     return {};
 }
 
+namespace {
+
+// A save under way: the target, checked, and the new file beside it, opened for writing.
+struct SaveBeside {
+    QFileInfo target;
+    bool hadFile = false;
+    std::optional<mode_t> mode;  // the mode of the file replaced, given just before the rename
+    QString written;
+    int fd = -1;
+};
+
+// Checks the target and makes the new file beside it; an empty text when done, else why not.
+QString StartSave(const QString& path, SaveBeside* save) {
+    save->target = SaveTarget(path);
+    save->hadFile = save->target.isFile();
+    if (const QString refused = Refusal(save->target); !refused.isEmpty()) return refused;
+    struct stat old {};
+    if (save->hadFile && ::stat(Native(save->target.absoluteFilePath()).constData(), &old) == 0)
+        save->mode = old.st_mode & 07777;
+    // Ours alone and writable by us while it is written, whatever the mode it keeps.
+    save->fd = MakeBeside(save->target, false, save->mode ? 0600 : 0666, &save->written);
+    return save->fd < 0 ? SaveReason(errno) : QString();
+}
+
+void DropSave(SaveBeside* save) {
+    if (save->fd >= 0) ::close(save->fd);
+    save->fd = -1;
+    QFile::remove(save->written);
+}
+
+}  // namespace
+
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write) {
-    return SaveFileByName(path, failure, [&write](const QString& name) -> QString {
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) return SaveReasonOf(file);
-        // The last bytes may still wait in the device's buffer: they are flushed, and the error
-        // looked at, before the file is said complete.
-        errno = 0;
-        if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) return SaveReasonOf(file, errno);
-        file.close();
-        return file.error() == QFileDevice::NoError ? QString() : SaveReasonOf(file, errno);
-    });
+    SaveBeside save;
+    auto failed = [&](const QString& reason) {
+        return Outcome::Failure(SaveFailureMessage(failure, reason, save.hadFile));
+    };
+    if (const QString refused = StartSave(path, &save); !refused.isEmpty()) return failed(refused);
+    QString reason;
+    {
+        QFile file;
+        if (!file.open(save.fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            reason = SaveReasonOf(file);
+        } else {
+            // The last bytes may still wait in the device's buffer: they are flushed, and the error
+            // looked at, before the file is said complete.
+            errno = 0;
+            if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError)
+                reason = SaveReasonOf(file, errno);
+            file.close();
+            if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
+        }
+    }
+    if (!reason.isEmpty()) {
+        DropSave(&save);
+        return failed(reason);
+    }
+    const int error = PutInPlace(save.fd, save.written, save.target, save.mode);
+    save.fd = -1;
+    if (error == 0) return Outcome::Ok();
+    QFile::remove(save.written);
+    return failed(SaveReason(error));
 }
 
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure) {
@@ -217,35 +286,30 @@ Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QStrin
 
 Outcome SaveFileByName(const QString& path, const QString& failure,
                        const std::function<QString(const QString& name)>& write) {
-    const QFileInfo target = SaveTarget(path);
-    const bool hadFile = target.isFile();
-    auto failed = [&](const QString& reason) { return Outcome::Failure(SaveFailureMessage(failure, reason, hadFile)); };
-    if (const QString refused = Refusal(target); !refused.isEmpty()) return failed(refused);
-
-    // The mode of the file replaced, given once the file is ours alone; else the usual one.
-    struct stat old {};
-    const bool keepMode = hadFile && ::stat(Native(target.absoluteFilePath()).constData(), &old) == 0;
-    QString written;
-    const int fd = MakeBeside(target, false, keepMode ? 0600 : 0666, &written);
-    if (fd < 0) return failed(SaveReason(errno));
-    int error = 0;
-    if (keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
-    ::close(fd);
-    if (error != 0) {
-        QFile::remove(written);
-        return failed(SaveReason(error));
-    }
+    SaveBeside save;
+    auto failed = [&](const QString& reason) {
+        return Outcome::Failure(SaveFailureMessage(failure, reason, save.hadFile));
+    };
+    if (const QString refused = StartSave(path, &save); !refused.isEmpty()) return failed(refused);
+    ::close(save.fd);
+    save.fd = -1;
     errno = 0;
-    const QString reason = write(written);
-    if (!reason.isEmpty()) {
-        QFile::remove(written);
+    if (const QString reason = write(save.written); !reason.isEmpty()) {
+        DropSave(&save);
         return failed(reason);
     }
-    if (Synced(written, &error) &&
-        std::rename(Native(written).constData(), Native(target.absoluteFilePath()).constData()) == 0)
-        return Outcome::Ok();
-    if (error == 0) error = errno;
-    QFile::remove(written);
+    // The writer may have made the file again under the name: it is opened anew to be synced.
+    save.fd = ::open(Native(save.written).constData(), O_RDONLY | O_CLOEXEC);
+    if (save.fd < 0) save.fd = ::open(Native(save.written).constData(), O_WRONLY | O_CLOEXEC);
+    if (save.fd < 0) {
+        const int error = errno;
+        DropSave(&save);
+        return failed(SaveReason(error));
+    }
+    const int error = PutInPlace(save.fd, save.written, save.target, save.mode);
+    save.fd = -1;
+    if (error == 0) return Outcome::Ok();
+    QFile::remove(save.written);
     return failed(SaveReason(error));
 }
 

@@ -39,6 +39,8 @@ Outcome SaveFileByName(const QString& path, const QString& failure,
 struct WrittenBeside {
     QString Written;
     QString Place;
+    // The sentence of a failure to put this one in place; empty: the folder's.
+    QString Failure = {};
 };
 // Renames a file or folder: true when done, else false with errno set. The system's rename unless
 // a test makes one fail.
@@ -49,7 +51,9 @@ using RenameFn = std::function<bool(const QString& from, const QString& to)>;
 // `folder` (made when missing), together with the files `alongside`, all or none: each old one
 // first steps aside under a hidden name and is removed only once every new one is in; when one
 // cannot take its place, every old one comes back. On any failure the new folder and the files
-// alongside are removed, and `folder` and the files keep every byte they had.
+// alongside are removed, and `folder` and the files keep every byte they had. Nothing old is ever
+// removed: an old one that cannot come back (the disk turned read-only) stays under its hidden
+// name beside its place, and the message says the whole is left incomplete and names each one.
 Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
                           const std::function<Outcome(const QString& fresh)>& write,
                           const std::vector<WrittenBeside>& alongside = {}, const RenameFn& rename = {});

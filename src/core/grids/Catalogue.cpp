@@ -154,9 +154,10 @@ Outcome Replace(const QString& programDir, const std::map<int, QByteArray>& list
         for (const WrittenBeside& list : written) QFile::remove(list.Written);
     };
     for (const auto& [k, text] : lists) {
+        const QString place = Folders::Join(programDir, FileName(k));
         const WrittenBeside list{
-            Folders::Join(programDir, QStringLiteral(".") + FileName(k) + QStringLiteral(".nouveau")),
-            Folders::Join(programDir, FileName(k))};
+            Folders::Join(programDir, QStringLiteral(".") + FileName(k) + QStringLiteral(".nouveau")), place,
+            Tr(SystemeTexts::CatalogueCannotWrite).arg(place)};
         if (const Outcome saved =
                 SaveFileBytes(list.Written, text, Tr(SystemeTexts::CatalogueCannotWrite).arg(list.Place));
             !saved) {

@@ -94,6 +94,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     connect(m_historiques, &HistoriquesTab::StatusText, this, paintNow);
     // The combination statistics print with their status too.
     connect(m_combinaisons->CombCourante(), &CurrentCombPanel::PrintStatus, this, paintNow);
+    connect(m_graphes, &GraphesTab::PrintStatus, this, paintNow);
     // "VerifGains" writes the reports; the balance shows its progress in the status bar.
     m_rapports = new RapportsPanel(m_session, m_services, m_grillesPanel->VerifyGainsButton());
     connect(m_grillesPanel, &GrillesPanel::VerifGainsRequested, m_rapports, &RapportsPanel::VerifGainsClick);

@@ -689,18 +689,20 @@ bool GraphesTab::PrintChart(QPrinter& printer) {
     KenoChartView* chart = CurrentChart();
     if (!chart) return false;
     printer.setPageOrientation(QPageLayout::Landscape);
-    PrintJob job(printer);
-    if (job.Running()) {
-        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-        const QSizeF size = QSizeF(chart->viewport()->size()).scaled(page.size(), Qt::KeepAspectRatio);
-        const QRectF target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(), size.height());
-        chart->render(&job.Painter(),
-                      QRectF(QPointF(0, 0), target.size()).translated(target.topLeft() - page.topLeft()),
-                      chart->viewport()->rect());
-    }
-    const Outcome printed = job.Finish();
-    if (!printed)
-        ShowPrintFailure(*m_services.Dialogs, T(GraphsTexts::ImpressionImpossible), printed,
-                         [this](const QString& text) { ShowStatus(text); });
-    return printed.ok();
+    return RunPrint(
+        *m_services.Dialogs, T(GraphsTexts::ImpressionImpossible),
+        [this](const QString& text) { emit PrintStatus(text); },
+        [&] {
+            PrintJob job(printer);
+            if (job.Running()) {
+                const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+                const QSizeF size = QSizeF(chart->viewport()->size()).scaled(page.size(), Qt::KeepAspectRatio);
+                const QRectF target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(),
+                                    size.height());
+                chart->render(&job.Painter(),
+                              QRectF(QPointF(0, 0), target.size()).translated(target.topLeft() - page.topLeft()),
+                              chart->viewport()->rect());
+            }
+            return job.Finish();
+        });
 }

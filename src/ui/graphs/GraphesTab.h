@@ -67,6 +67,8 @@ signals:
     void ChartSwitched(int index);
     // A read-out of the statistics chart for the status bar (empty: cleared).
     void StatusMessage(const QString& text);
+    // The chart's printing: its texts are painted at once, the printing holding the event loop.
+    void PrintStatus(const QString& text);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -13,9 +13,13 @@ class DialogService;
 class QPrinter;
 
 // The one way the program prints. The job starts on the printer as it is made; the caller draws
-// with Painter() and asks NewPage() between two sheets; Finish() ends it. A printer (or its
-// output file) that refuses to start, to turn a page or to end stops the job, and Finish() gives
-// the French message of what failed.
+// with Painter() and asks NewPage() between two sheets; Finish() ends it. A printer that refuses
+// to start, to turn a page or to end stops the job, and Finish() gives the French message of what
+// failed.
+//
+// A print to a file is a save: the document is made in memory, then written through the
+// program's one save path, whole or not at all (a full disk, a read-only one, a pipe or a device
+// in its place are told, and a file already there keeps every byte).
 class PrintJob {
 public:
     explicit PrintJob(QPrinter& printer);
@@ -30,9 +34,14 @@ public:
     Outcome Finish();
 
 private:
+    bool ToMemory();
+    Outcome SaveFile();
+
     QPrinter& m_printer;
     QPainter m_painter;
     std::optional<PrintFailurePoint> m_failed;
+    QString m_file;     // the file asked for; empty when printing on a printer
+    int m_memory = -1;  // where the document is made meanwhile
 };
 
 // Where a print tells its progress: the first panel of the status bar.

@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -315,22 +316,16 @@ TEST(FileSave, EverySaverSavesAndSavesOverTheLongestNames) {
     }
 }
 
-// Runs `body` in a child process whose own view of the mounts has `folder` on a read-only disk,
-// and gives back what the body returned; nothing when the system does not let the test make
-// such a disk.
-std::optional<QByteArray> OnReadOnlyDisk(const QString& folder, const std::function<QByteArray()>& body) {
+// Runs `body` in a child process once `prepare` has set it up, and gives back what the body
+// returned; nothing when `prepare` could not.
+std::optional<QByteArray> InChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body) {
     int ends[2];
     if (::pipe(ends) != 0) return std::nullopt;
     const pid_t child = ::fork();
     if (child < 0) return std::nullopt;
     if (child == 0) {
         ::close(ends[0]);
-        const QByteArray where = QFile::encodeName(folder);
-        const bool readOnly =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-            ::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) == 0 &&
-            ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-        const QByteArray report = readOnly ? "+" + body() : QByteArray("-");
+        const QByteArray report = prepare() ? "+" + body() : QByteArray("-");
         for (qsizetype done = 0; done < report.size();) {
             const ssize_t n = ::write(ends[1], report.constData() + done, size_t(report.size() - done));
             if (n <= 0) break;
@@ -347,6 +342,19 @@ std::optional<QByteArray> OnReadOnlyDisk(const QString& folder, const std::funct
     ::waitpid(child, &status, 0);
     if (!report.startsWith('+')) return std::nullopt;
     return report.mid(1);
+}
+
+// `body` in a child process whose own view of the mounts has `folder` on a read-only disk;
+// nothing when the system does not let the test make such a disk.
+std::optional<QByteArray> OnReadOnlyDisk(const QString& folder, const std::function<QByteArray()>& body) {
+    return InChild(
+        [&folder] {
+            const QByteArray where = QFile::encodeName(folder);
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        },
+        body);
 }
 
 // Every saver, onto a file of a read-only disk, names the disk in the same words, keeps the file
@@ -375,6 +383,73 @@ TEST(FileSave, EverySaverNamesAReadOnlyDisk) {
         EXPECT_EQ(lines[qsizetype(i)], Expected(saver, path, SaveReason(EROFS), true));
         EXPECT_EQ(ReadAll(path), saver.old);
         EXPECT_EQ(Entries(QFileInfo(path).path()), QStringList{QString::fromLatin1(saver.file)});
+    }
+}
+
+// The user and group a test runs a child as: the test's own, or "nobody" when it runs as root,
+// who may write anything whatever its mode.
+constexpr uid_t kNobody = 65534;
+uid_t ChildUser() { return geteuid() == 0 ? kNobody : geteuid(); }
+gid_t ChildGroup() { return geteuid() == 0 ? kNobody : getegid(); }
+
+// Every saver, onto a file the user may write though its owner may not read it or not write it:
+// their own file of mode 0200 (written, never read), and a file of another owner, 0464, that
+// the user's group may write. The file is saved, keeps its mode and nothing is left beside it.
+// The user is "nobody" when the test runs as root; the second case needs root to be made.
+TEST(FileSave, EverySaverSavesAFileTheUserMayWriteWhateverItsOwnerBits) {
+    const struct Case {
+        const char* what;
+        mode_t mode;
+        bool otherOwner;
+    } cases[] = {{"0200, the user's own", 0200, false}, {"0464, writable through the group", 0464, true}};
+    const std::vector<Saver> savers = EverySaver();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.otherOwner && geteuid() != 0) continue;
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        std::vector<const Saver*> tried;
+        for (const Saver& saver : savers) {
+            // A saver that reads its file first cannot read one of mode 0200: its reader says so.
+            if (saver.readsFirst && !(c.mode & 0044)) continue;
+            const QString folder = dir.filePath(QString::fromLatin1(saver.file) + QStringLiteral(".d"));
+            const QString path = folder + u'/' + QString::fromLatin1(saver.file);
+            ASSERT_TRUE(QDir().mkdir(folder));
+            ASSERT_TRUE(WriteAll(path, saver.old));
+            const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(path);
+            ASSERT_EQ(::chmod(f.constData(), 0777), 0);
+            ASSERT_EQ(::chmod(p.constData(), c.mode), 0);
+            if (geteuid() == 0) {
+                ASSERT_EQ(::chown(f.constData(), ChildUser(), ChildGroup()), 0);
+                ASSERT_EQ(::chown(p.constData(), c.otherOwner ? kNobody - 1 : ChildUser(), ChildGroup()), 0);
+            }
+            tried.push_back(&saver);
+        }
+        const std::optional<QByteArray> messages = InChild(
+            [] {
+                return geteuid() != 0 ||
+                       (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+            },
+            [&] {
+                QStringList lines;
+                for (const Saver* saver : tried) {
+                    const QString file = QString::fromLatin1(saver->file);
+                    lines.append(saver->save(dir.filePath(file + QStringLiteral(".d/") + file)).message());
+                }
+                return lines.join(u'\n').toUtf8();
+            });
+        ASSERT_TRUE(messages.has_value());
+        const QStringList lines = QString::fromUtf8(*messages).split(u'\n');
+        ASSERT_EQ(lines.size(), qsizetype(tried.size()));
+        for (size_t i = 0; i < tried.size(); ++i) {
+            const QString file = QString::fromLatin1(tried[i]->file);
+            SCOPED_TRACE(tried[i]->file);
+            const QString path = dir.filePath(file + QStringLiteral(".d/") + file);
+            EXPECT_EQ(lines[qsizetype(i)], QString());
+            EXPECT_EQ(ModeOf(path), c.mode);
+            EXPECT_NE(ReadAll(path), tried[i]->old);
+            EXPECT_EQ(Entries(QFileInfo(path).path()), QStringList{file});
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/PrintFailure.h"
+#include "app/PrintedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,28 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
     // Nothing was made while telling why.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("dossier"), QStringLiteral("fichier")}));
+}
+
+// A document made for a print to a file is saved only whole: its end says where its table of
+// objects is, and the table is there. One cut short anywhere, or empty, is not.
+TEST(PrintFailure, APrintedDocumentIsSavedOnlyWhole) {
+    const QByteArray head = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n";
+    const QByteArray table = "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \ntrailer\n<< /Root 1 0 R >>\n";
+    const QByteArray whole = head + table + "startxref\n" + QByteArray::number(head.size()) + "\n%%EOF\n";
+    const QByteArray streamed = head + "startxref\n9\n%%EOF\n";  // a table kept as an object
+    EXPECT_EQ(PrintedFileFault(whole), QString());
+    EXPECT_EQ(PrintedFileFault(streamed), QString());
+    const QString cut = QString::fromUtf8("erreur du système de fichiers");
+    const struct Case {
+        const char* what;
+        QByteArray document;
+    } cases[] = {
+        {"empty", {}},
+        {"cut in its objects", whole.left(20)},
+        {"cut before its end", whole.left(whole.size() - 7)},
+        {"no header", whole.mid(1)},
+        {"an end that points nowhere", head + table + "startxref\n3\n%%EOF\n"},
+        {"an end that points past it", head + table + "startxref\n99999\n%%EOF\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrintedFileFault(c.document).toStdString(), cut.toStdString()) << c.what;
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -354,6 +355,15 @@ TEST(CatalogueReplace, AFailureAtAnyStepLeavesTheOldCatalogueWhole) {
     // The folder and eight old lists step aside and are followed by the new ones; the tenth list has none.
     EXPECT_EQ(counted.renames, 19);
 
+    // The entry a rename moves: the systems folder (renames 1 and 2), then the lists of sizes 2 to 9
+    // (two renames each) and the list of size 10 (one). A failure names it.
+    const auto movedBy = [&](const QString& program, int rename) {
+        if (rename <= 2) return QDir(program).filePath(systemsBelow);
+        return QDir(program).filePath(Catalogue::FileName(std::min(10, 2 + (rename - 3) / 2)));
+    };
+    const QString ioFailure = QString::fromUtf8(
+        "Impossible d'écrire le catalogue des systèmes « %1 » : erreur "
+        "d'entrée-sortie du disque.");
     for (int failAt = 0; failAt <= counted.renames; ++failAt) {
         SCOPED_TRACE(failAt == 0 ? std::string("the systems are not all written") : "rename " + std::to_string(failAt));
         QTemporaryDir dir;
@@ -363,11 +373,58 @@ TEST(CatalogueReplace, AFailureAtAnyStepLeavesTheOldCatalogueWhole) {
         const Outcome replaced = Catalogue::Replace(dir.path(), lists, writeSystems(failAt != 0), run.Rename());
         ASSERT_FALSE(replaced.ok());
         EXPECT_EQ(replaced.message(),
-                  failAt == 0 ? QStringLiteral("abandon")
-                              : QString::fromUtf8("Impossible d'écrire le catalogue des systèmes « %1 » : erreur "
-                                                  "d'entrée-sortie du disque.")
-                                    .arg(dir.filePath(systemsBelow)));
+                  failAt == 0 ? QStringLiteral("abandon") : ioFailure.arg(movedBy(dir.path(), failAt)));
         EXPECT_EQ(Snapshot(dir.path()), before);
+    }
+
+    // The disk turns read-only part-way: from one rename on, every rename fails, the putting back
+    // included. Nothing old is ever removed: each old list and system keeps its bytes, in its
+    // place or under the hidden name the message gives for it, and the message says the
+    // catalogue is left incomplete. No new list is left under its temporary name.
+    for (int failFrom = 1; failFrom <= counted.renames; ++failFrom) {
+        SCOPED_TRACE("every rename from " + std::to_string(failFrom));
+        QTemporaryDir dir;
+        ASSERT_TRUE(makeOld(dir.path()));
+        const std::map<QString, QByteArray> before = Snapshot(dir.path());
+        int renames = 0;
+        const RenameFn failing = [&](const QString& from, const QString& to) {
+            if (++renames >= failFrom) {
+                errno = EROFS;
+                return false;
+            }
+            return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        };
+        const Outcome replaced = Catalogue::Replace(dir.path(), lists, writeSystems(true), failing);
+        ASSERT_FALSE(replaced.ok());
+        const QString message = replaced.message();
+        const QString told = QString::fromUtf8(
+                                 "Impossible d'écrire le catalogue des systèmes « %1 » : le disque est "
+                                 "en lecture seule.")
+                                 .arg(movedBy(dir.path(), failFrom));
+        EXPECT_TRUE(message.startsWith(told)) << message.toStdString();
+        // Where each old entry that could not come back waits.
+        std::map<QString, QString> keptAs;
+        static const QRegularExpression kept(QString::fromUtf8("l'ancien « ([^»]+) » est dans « ([^»]+) »"));
+        for (auto m = kept.globalMatch(message); m.hasNext();) {
+            const QRegularExpressionMatch one = m.next();
+            keptAs[one.captured(1)] = one.captured(2);
+        }
+        EXPECT_EQ(message.contains(QString::fromUtf8("Il reste incomplet")), !keptAs.empty()) << message.toStdString();
+        // Once a step moved an old one aside, it cannot come back.
+        EXPECT_EQ(keptAs.empty(), failFrom == 1) << message.toStdString();
+        const std::map<QString, QByteArray> after = Snapshot(dir.path());
+        for (const auto& [name, bytes] : before) {
+            if (name.endsWith(u'/')) continue;
+            const QString path = dir.filePath(name);
+            if (after.count(name) && after.at(name) == bytes) continue;
+            const auto waiting = std::find_if(keptAs.begin(), keptAs.end(), [&](const auto& entry) {
+                return path == entry.first || path.startsWith(entry.first + u'/');
+            });
+            ASSERT_NE(waiting, keptAs.end()) << name.toStdString() << " lost; " << message.toStdString();
+            EXPECT_EQ(ReadAll(waiting->second + path.mid(waiting->first.size())), bytes) << name.toStdString();
+        }
+        for (const auto& [name, bytes] : after)
+            EXPECT_FALSE(name.endsWith(QStringLiteral(".nouveau"))) << name.toStdString();
     }
 }
 

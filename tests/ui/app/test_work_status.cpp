@@ -12,6 +12,9 @@
 #include "grids/BulletinsTabNames.h"
 #include "graphs/GraphesTab.h"
 #include "../../support/PrintedPages.h"
+#include "../../support/FileNodes.h"
+#include "../../support/FileSizeLimit.h"
+#include "../../support/FullDisk.h"
 
 #include <QDir>
 #include <QEnterEvent>
@@ -24,10 +27,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The texts that the status panel paints whole, in order: at each of its paints, the text it
 // holds when the panel is wide enough for it.
@@ -195,7 +209,17 @@ void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
     QFile notAFolder(dir.filePath(QStringLiteral("fichier")));
     QVERIFY(notAFolder.open(QIODevice::WriteOnly) && notAFolder.write("x") == 1);
     notAFolder.close();
+    // A named pipe where the file should be: nothing is written into it, it stays a pipe.
+    const QString pipe = dir.filePath(QStringLiteral("tube.pdf"));
+    QVERIFY(filenodes::MakePipe(pipe));
+    // A file already there, on a disk that takes no byte more, and one under a size limit.
+    const QByteArray old = "ancien document\n";
+    const QString keptUnderLimit = dir.filePath(QStringLiteral("limite.pdf"));
+    QVERIFY(WriteFile(keptUnderLimit, old));
+    const QString full = dir.filePath(QStringLiteral("plein"));
+    const bool fullDisk = FullDisk::Mount(full, {{QStringLiteral("ancien.pdf"), old}});
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList beforeFull = QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     using Refusal = RefusingPrinter::Refusal;
     const struct Path {
@@ -232,12 +256,25 @@ void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
          [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
     };
     const QString noFolder = T("Le fichier « %1 » n'a pas pu être écrit : le dossier n'existe pas.");
+    const QString notWritten = T("Le fichier « %1 » n'a pas pu être écrit : %2.");
+    const QString kept = T(" Le fichier précédent est conservé.");
     const struct Target {
         const char* what;
         QString file;  // a PDF file, else a printer that refuses
         Refusal refusal = Refusal::Start;
         QString told;
+        rlim_t sizeLimit = 0;  // on every file of the process while printing; 0: none
+        bool needsFullDisk = false;
     } targets[] = {
+        {"tube nommé", pipe, Refusal::Start,
+         notWritten.arg(pipe, T("ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est "
+                                "remplacé"))},
+        {"disque plein, nouveau fichier", full + QStringLiteral("/nouveau.pdf"), Refusal::Start,
+         notWritten.arg(full + QStringLiteral("/nouveau.pdf"), T("plus de place sur le disque")), 0, true},
+        {"disque plein, fichier déjà là", full + QStringLiteral("/ancien.pdf"), Refusal::Start,
+         notWritten.arg(full + QStringLiteral("/ancien.pdf"), T("plus de place sur le disque")) + kept, 0, true},
+        {"taille limitée, fichier déjà là", keptUnderLimit, Refusal::Start,
+         notWritten.arg(keptUnderLimit, T("le fichier dépasse la taille permise")) + kept, 8 * 1024},
         {"dossier absent", dir.filePath(QStringLiteral("absent/sortie.pdf")), Refusal::Start,
          noFolder.arg(dir.filePath(QStringLiteral("absent/sortie.pdf")))},
         {"un fichier pour dossier", dir.filePath(QStringLiteral("fichier/sortie.pdf")), Refusal::Start,
@@ -254,10 +291,13 @@ void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
             // A page is refused on a print of several pages; the buttons' printers are PDF files.
             if (target.refusal == Refusal::NewPage && !path.severalPages) continue;
             if (target.file.isEmpty() && !path.print) continue;
+            if (target.needsFullDisk && !fullDisk) continue;
             const QString where = T(path.what) + QStringLiteral(", ") + T(target.what);
             t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
             QVERIFY(PaintedTexts(panel).contains(T(AppTexts::PrintingDone)));
             const size_t calls = t.f.dialogs.calls.size();
+            std::optional<FileSizeLimit> limit;
+            if (target.sizeLimit > 0) QVERIFY(limit.emplace(target.sizeLimit).Applied());
             if (target.file.isEmpty()) {
                 RefusingPrinter printer(QStringLiteral("Bureau"), target.refusal);
                 path.print(printer);
@@ -270,6 +310,7 @@ void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
                 printers.path = target.file;
                 path.click();
             }
+            limit.reset();
             QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
             const FakeDialogService::Call& box = t.f.dialogs.calls.back();
             QVERIFY2(box.kind == QStringLiteral("info") && box.instruction == path.notPrinted,
@@ -280,9 +321,16 @@ void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
             QVERIFY2(painted.join(QString()).trimmed().isEmpty(),
                      qPrintable(where + QStringLiteral(" : ") + painted.join(u'|')));
             QVERIFY2(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) == before, qPrintable(where));
+            QVERIFY2(QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) == beforeFull,
+                     qPrintable(where));
+            QVERIFY2(filenodes::KindAt(pipe) == 'p', qPrintable(where));
+            QVERIFY2(ReadFile(keptUnderLimit) == old, qPrintable(where));
+            if (fullDisk) QVERIFY2(ReadFile(full + QStringLiteral("/ancien.pdf")) == old, qPrintable(where));
         }
     }
     printers.path.clear();
+    if (fullDisk) FullDisk::Unmount(full);
+    if (!fullDisk) qWarning("no full disk could be made here: the full-disk cases were not run");
 }
 
 QTEST_MAIN(TestWorkStatus)

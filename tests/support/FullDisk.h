@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+// A small disk of the test's own, full: a memory file system mounted at `folder` (made here) in a
+// view of the mounts that only the calling thread of the test has, holding `files`, then filled
+// to its last byte by a hidden filler. False where the system lets no test mount one (not root).
+namespace FullDisk {
+
+inline bool Mount(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files) {
+    const QByteArray where = QFile::encodeName(folder);
+    if (!QDir().mkpath(folder)) return false;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("keno-test", where.constData(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+        return false;
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    }
+    const int filler = ::open(QFile::encodeName(folder + QStringLiteral("/.remplissage")).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (filler < 0) return false;
+    const QByteArray block(4096, 'x');
+    for (qsizetype size = block.size(); size > 0;) {
+        const ssize_t n = ::write(filler, block.constData(), size_t(size));
+        if (n < 0 && errno == ENOSPC) {
+            if (size == 1) break;
+            size /= 2;
+        } else if (n <= 0) {
+            ::close(filler);
+            return false;
+        }
+    }
+    ::close(filler);
+    return true;
+}
+
+// Takes the disk away again, whatever it holds.
+inline void Unmount(const QString& folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
+
+}  // namespace FullDisk
