@@ -283,6 +283,7 @@ private slots:
     void controlTextsTakeTheThemeText();
     void controlTextsFollowALaterPalette();
     void teaMarkReadsInEveryTheme();
+    void pressedThemeCaptionIsWhiteWhereItReads();
     void tableHeadersAndSelectionsPaintTheirScaledFonts();
     void chosenRowsAreOutlinedNotFilled();
 };
@@ -567,6 +568,26 @@ void TestPaintedTexts::teaMarkReadsInEveryTheme() {
             if (c.Contrast() < ReadableContrast || red.red() <= red.green() || red.red() <= red.blue())
                 bad << name + QStringLiteral(", TEA de COMB %1 : ").arg(k) + c.Describe();
         }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
+// The caption of the pressed contrast button of the theme in force is white wherever white reads
+// on the face as it is painted, else the nearest shade of white that does.
+void TestPaintedTexts::pressedThemeCaptionIsWhiteWhereItReads() {
+    QStringList bad;
+    for (int theme = 1; theme <= Themes::ThemeCount; ++theme) {
+        ThemedWindow t(theme, nullptr, false);
+        QVERIFY2(t.ready, qPrintable(Themes::ThemeName(theme)));
+        t.ShowPage(t.tab);
+        auto* b =
+            Widget<QToolButton>(t.tab, theme % 2 ? ShellButtonsNames::ModerateTheme : ShellButtonsNames::StrongTheme);
+        QVERIFY(b->isChecked());
+        const PaintedColours c = ShownColours(b, Inside(b));
+        const bool whiteReads = ContrastRatio(0xFFFFFF, PaintedColours::Bgr(c.Ground)) >= ReadableContrast;
+        if ((whiteReads && QColor(c.Text) != QColor(Qt::white)) || c.Contrast() < ReadableContrast)
+            bad << Themes::ThemeName(theme) + T(" : ") + c.Describe() +
+                       (whiteReads ? T(", le blanc s'y lit") : T(", le blanc ne s'y lit pas"));
     }
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
 }
