@@ -233,6 +233,20 @@ bool PaintedIn(QRgb painted, QRgb ground, const QColor& expected) {
     return most < 0 ? QColor(painted) == expected : least >= 0.5 && most <= 1.05 && most - least <= 0.1;
 }
 
+// What is wrong with the colour `w` paints its text in: not enabled, or neither the colour a theme
+// gives it nor, where that colour would not read on its ground, a shade of it that does.
+QString NotIn(QWidget* w, const TextColours& colours, const QString& what) {
+    if (!w->isEnabled()) return what + T(" : grisé");
+    const QColor expected = qobject_cast<QGroupBox*>(w) ? colours.title : colours.text;
+    const PaintedColours c = ShownColoursOnGround(w, CaptionArea(w));
+    const double reads = ContrastRatio(ToBgr(expected), PaintedColours::Bgr(c.Ground));
+    const bool same = c.TextPixels > 0 && PaintedIn(c.Text, c.Ground, expected);
+    const bool shade = reads < ReadableContrast && c.Contrast() >= ReadableContrast;
+    if (same || shade) return {};
+    return what + T(" : ") + c.Describe() + T(", attendu ") + expected.name() +
+           QStringLiteral(" (%1)").arg(reads, 0, 'f', 2);
+}
+
 // The texts of kGroupTexts not painted in the colours a theme gives them (or, where such a colour
 // would not read on their ground, in a shade of it that does), each measured on the grabbed pixels
 // of its own tab.
@@ -250,18 +264,7 @@ QString GroupTextsNotIn(QTabWidget* pages, const TextColours& colours, const QSt
             out << what + T(" : introuvable");
             continue;
         }
-        if (!w->isEnabled()) {
-            out << what + T(" : grisé");
-            continue;
-        }
-        const QColor expected = qobject_cast<QGroupBox*>(w) ? colours.title : colours.text;
-        const PaintedColours c = ShownColoursOnGround(w, CaptionArea(w));
-        const double reads = ContrastRatio(ToBgr(expected), PaintedColours::Bgr(c.Ground));
-        const bool same = c.TextPixels > 0 && PaintedIn(c.Text, c.Ground, expected);
-        const bool shade = reads < ReadableContrast && c.Contrast() >= ReadableContrast;
-        if (!same && !shade)
-            out << what + T(" : ") + c.Describe() + T(", attendu ") + expected.name() +
-                       QStringLiteral(" (%1)").arg(reads, 0, 'f', 2);
+        if (const QString fault = NotIn(w, colours, what); !fault.isEmpty()) out << fault;
     }
     return out.join(u'\n');
 }
@@ -488,9 +491,9 @@ void TestPaintedTexts::everyDialogKeepsTextsReadable() {
 }
 
 // In the strong and moderate themes, at 800x600 and on a larger screen, the texts inside the
-// group boxes of the tabs paint in the theme's own text colour (the light text of a strong theme,
-// the black of a moderate one), as their neighbours outside the boxes do: never a dim or dark
-// colour that makes them look disabled.
+// group boxes of the tabs and the stakes of a grid being entered paint in the theme's own text
+// colour (the light text of a strong theme, the black of a moderate one), the box titles in the
+// theme's title colour: never a dim or dark colour that makes them look disabled.
 void TestPaintedTexts::controlTextsTakeTheThemeText() {
     const struct {
         const char* name;
@@ -506,6 +509,16 @@ void TestPaintedTexts::controlTextsTakeTheThemeText() {
             const TextColours colours{FromBgr(styles.BlackFontTo.value_or(0x000000)), FromBgr(styles.GroupBoxFont)};
             if (const QString faults = GroupTextsNotIn(t.w.Pages(), colours, where); !faults.isEmpty())
                 bad << faults.split(u'\n');
+            // The stakes of the grid being entered, on the Résultats tab.
+            t.ShowPage(t.tab);
+            t.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+            t.Click(t.Child<QPushButton>(GrillesPanelNames::EntryButton));
+            QApplication::processEvents();
+            for (const char* stake : GrillesPanelNames::StakeButtons) {
+                auto* b = t.Child<QRadioButton>(stake);
+                if (const QString fault = NotIn(b, colours, where + T(", Mise : ") + b->text()); !fault.isEmpty())
+                    bad << fault;
+            }
         }
     QVERIFY2(bad.isEmpty(), qPrintable(FirstLines(bad)));
 }
