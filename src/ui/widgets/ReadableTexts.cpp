@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kGroundTop[] = "kenoGroundTop";
 constexpr char kGroundBottom[] = "kenoGroundBottom";
-// The colour a text was given and the shade of it written in its place, per colour group.
+// The colour a text was given and the shades of it written in its place, per colour group.
 constexpr char kOwnColour[] = "kenoOwnColour";
 constexpr char kShades[] = "kenoShades";
 
