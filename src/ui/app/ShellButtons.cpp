@@ -16,10 +16,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,10 +39,31 @@ QString ButtonStyle(uint32_t font, uint32_t border, uint32_t from, uint32_t to) 
 }
 
 // The caption of a pressed contrast button: white, or the nearest shade of it that reads on the
-// button's face as the style shades it pressed.
-QString PressedStyle(uint32_t face) {
-    const QColor c = FromBgr(face);
-    const uint32_t font = ReadableFontOn(0xFFFFFF, {ToBgr(c.darker(120)), ToBgr(c.lighter(120))});
+// face the button's style paints pressed in the given face colour.
+QString PressedStyle(const QToolButton* b, uint32_t face) {
+    QStyleOptionToolButton o;
+    o.initFrom(b);
+    o.palette.setColor(QPalette::Button, FromBgr(face));
+    o.state = (o.state & ~QStyle::State_MouseOver) | QStyle::State_On | QStyle::State_Raised;
+    o.subControls = QStyle::SC_ToolButton;
+    o.toolButtonStyle = Qt::ToolButtonTextOnly;
+    QImage painted(b->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        b->style()->drawComplexControl(QStyle::CC_ToolButton, &o, &painter, b);
+    }
+    // The face under the caption, inside the frame.
+    std::vector<uint32_t> grounds;
+    for (int y = 3; y < painted.height() - 3; ++y)
+        for (int x = 3; x < painted.width() - 3; ++x) {
+            const QRgb c = painted.pixel(x, y);
+            if (qAlpha(c) < 255) continue;
+            const uint32_t bgr = ToBgr(QColor(c));
+            if (std::find(grounds.begin(), grounds.end(), bgr) == grounds.end()) grounds.push_back(bgr);
+        }
+    if (grounds.empty()) grounds.push_back(face);
+    const uint32_t font = ReadableFontOn(0xFFFFFF, grounds);
     return QStringLiteral("QToolButton { color: %1; }").arg(FromBgr(font).name());
 }
 
@@ -132,7 +160,7 @@ void ShellButtons::Restyle() {
     }
     // Only the active theme's own button is pressed: its face is that theme's.
     for (QToolButton* b : {m_moderateTheme, m_strongTheme})
-        b->setStyleSheet(b->isChecked() ? PressedStyle(active.InForce()[6]) : QString());
+        b->setStyleSheet(b->isChecked() ? PressedStyle(b, active.InForce()[6]) : QString());
 }
 
 void ShellButtons::ThemeMouseDown(Themes::Click click) {
@@ -162,7 +190,7 @@ void ShellButtons::ThemeButtonClick(Themes::Contrast contrast) {
         m_services.Dialogs->ShowInfoDialog(notice.Instruction, notice.Title, notice.Content);
         return;
     }
-    b->setStyleSheet(PressedStyle(ToBgr(b->palette().color(QPalette::Button))));
+    b->setStyleSheet(PressedStyle(b, ToBgr(b->palette().color(QPalette::Button))));
     const DialogMessage q = Themes::ApplyQuestion(m_family, contrast, active.ThemeIndex(), title);
     if (m_services.Dialogs->AskOkCancel(q.Instruction, q.Title, q.Content) != DialogResult::Premier) {
         b->setChecked(false);

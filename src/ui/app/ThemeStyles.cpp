@@ -17,13 +17,14 @@ namespace {
 
 QString Name(uint32_t bgr) { return FromBgr(bgr).name(); }
 
+constexpr QLatin1StringView kThemeMarker("/*theme*/");
+
 // Each call replaces what the previous one added, after the widget's own rules.
 void SetThemeRules(QWidget* w, const QString& rules) {
-    static const QString marker = QStringLiteral("/*theme*/");
     QString sheet = w->styleSheet();
-    const int at = sheet.indexOf(marker);
+    const int at = sheet.indexOf(kThemeMarker);
     if (at >= 0) sheet.truncate(at);
-    w->setStyleSheet(rules.isEmpty() ? sheet : sheet + marker + rules);
+    w->setStyleSheet(rules.isEmpty() ? sheet : sheet + kThemeMarker + rules);
 }
 
 }  // namespace
@@ -53,7 +54,10 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
                                                 : QString());
     }
     // Without a theme the group boxes keep the platform's own frame and caption: a style sheet
-    // would take their frame and ground away.
+    // would take their frame and ground away. A theme given before leaves them.
+    if (!styles.Border)
+        for (QGroupBox* g : window->findChildren<QGroupBox*>())
+            if (g->window() == window && g->styleSheet().contains(kThemeMarker)) SetThemeRules(g, QString());
     if (styles.Border) {
         // Under a theme the pages show the theme's window colour itself, the ground that the
         // group boxes' captions are made readable on.

@@ -22,6 +22,7 @@
 #include "combsearch/Comb2Controls.h"
 #include "combsearch/RangsControls.h"
 #include "combsearch/TTriEcartAvanceBox.h"
+#include "draws/Contrast.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
@@ -57,6 +58,7 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // A new interval hides the TEA marks from this size up; those of pairs and triples stay.
 constexpr int kFirstTeaSwitchedOff = 4;
+constexpr uint32_t kTeaRed = 0x0000C0;  // 0xBBGGRR
 
 // The left column starts after the strip of 17 design units that the selections list keeps at the
 // tab's left edge, and ends before the main list.
@@ -206,10 +208,10 @@ void CombinaisonsTab::BuildBoundRows() {
         m_upperBoundUpDowns[i]->setEnabled(false);
         m_teaLabels[i] = Named(new QLabel(Utf8(TeaCaption), this), Names::TeaLabels[i]);
         m_teaLabels[i]->setGeometry(x + 82, y + 3, 34, 16);
-        m_teaLabels[i]->setStyleSheet(QStringLiteral("QLabel { color: #c00000; font-weight: bold; }"));
         SetHint(m_teaLabels[i], Utf8(TeaHintBefore) + QString::number(k) + Utf8(TeaHintAfter));
         m_teaLabels[i]->hide();
     }
+    ColourTeaLabels();
 }
 
 void CombinaisonsTab::BuildOptionsPanel() {
@@ -687,6 +689,20 @@ void CombinaisonsTab::ApplyTheme(const Themes::ControlStyles& styles) {
     QPalette p = m_sortInForceLabel->palette();
     p.setColor(QPalette::WindowText, FromBgr(*styles.SortLabelFont));
     m_sortInForceLabel->setPalette(p);
+}
+
+// The marks keep their red where it reads on the page, else take the nearest shade of it that
+// does: the theme's colour under them changes their lightness, not only their hue.
+void CombinaisonsTab::ColourTeaLabels() {
+    const uint32_t red = ReadableFont(kTeaRed, ToBgr(palette().color(QPalette::Window)));
+    const QString sheet = QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(FromBgr(red).name());
+    for (QLabel* l : m_teaLabels)
+        if (l->styleSheet() != sheet) l->setStyleSheet(sheet);
+}
+
+void CombinaisonsTab::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) ColourTeaLabels();
 }
 
 bool CombinaisonsTab::TeaShown(int k) const { return k >= 2 && k <= 10 && m_teaLabels[k - 2]->isVisibleTo(this); }

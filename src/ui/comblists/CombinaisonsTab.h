@@ -148,6 +148,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -160,6 +161,7 @@ private:
     void BuildSortOptions(QWidget* page);
     void PlaceOptionsPanel();
     int PanelTitleHeight() const;
+    void ColourTeaLabels();
 
     int IntervalLength() const;
     void ApplyKindView(const StudyKindView& view);

@@ -20,11 +20,22 @@ namespace {
 
 constexpr char kGroundTop[] = "kenoGroundTop";
 constexpr char kGroundBottom[] = "kenoGroundBottom";
+// The colour a text was given and the shades of it written in its place, per colour group.
+constexpr char kOwnColour[] = "kenoOwnColour";
+constexpr char kShades[] = "kenoShades";
 
 bool IsText(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().isEmpty();
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return !g->title().isEmpty();
     return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
+
+// The bit of a palette's resolve mask that marks a colour set on the widget itself.
+QPalette::ResolveMask RoleBit(QPalette::ColorGroup group, QPalette::ColorRole role) {
+    QPalette p;
+    p.setResolveMask(0);
+    p.setColor(group, role, QColor());
+    return p.resolveMask();
 }
 
 QPalette::ColorGroup PaintedGroup(const QWidget* w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
@@ -53,6 +64,12 @@ std::vector<uint32_t> GroundsUnder(const QWidget* text) {
 void SetPaintedGround(QWidget* widget, const QColor& top, const QColor& bottom) {
     widget->setProperty(kGroundTop, top);
     widget->setProperty(kGroundBottom, bottom);
+    // The texts that take the window's colour read on this ground whatever the theme: it is
+    // painted the same in every theme.
+    const QColor plain = FromBgr(PlainFontOn({ToBgr(top), ToBgr(bottom)}));
+    QPalette p = widget->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::WindowText, plain);
+    widget->setPalette(p);
 }
 
 void PaintGround(QWidget* widget, QPainter& painter) {
@@ -67,28 +84,45 @@ void PaintGround(QWidget* widget, QPainter& painter) {
 
 void MakeTextReadable(QWidget* text) {
     if (!IsText(text) || !text->styleSheet().isEmpty()) return;
-    const std::vector<uint32_t> grounds = GroundsUnder(text);
-    if (grounds.empty()) return;
     const QPalette::ColorGroup group = PaintedGroup(text);
     const QPalette::ColorRole role = text->foregroundRole();
     const QColor shown = text->palette().color(group, role);
-    const uint32_t colour = ToBgr(shown);
+    // A shade written here stands for the colour the text was given: each pass starts again from
+    // that colour, on the ground the text has now.
+    const QByteArray ownKey = QByteArray(kOwnColour) + char('0' + group);
+    const QByteArray shadesKey = QByteArray(kShades) + char('0' + group);
+    QColor own = shown;
+    if (text->property(shadesKey).toList().contains(QVariant(shown))) {
+        own = text->property(ownKey).value<QColor>();
+    } else {
+        text->setProperty(ownKey, QVariant());
+        text->setProperty(shadesKey, QVariant());
+        // A colour it only inherits is the theme's, made for the theme's grounds, or the one a
+        // painted ground gives its window: it keeps following them. Its parent's colour tells
+        // nothing while a new palette is on its way down the window.
+        if (!(text->palette().resolveMask() & RoleBit(group, role))) return;
+    }
+    const std::vector<uint32_t> grounds = GroundsUnder(text);
     // A blink hides its label in the colour of the ground.
-    if (std::find(grounds.begin(), grounds.end(), colour) != grounds.end() ||
+    if (std::find(grounds.begin(), grounds.end(), ToBgr(shown)) != grounds.end() ||
         shown == text->palette().color(group, text->backgroundRole()))
         return;
-    const QWidget* parent = text->parentWidget();
-    const bool own = !parent || parent->palette().color(group, role) != shown;
-    if (!own && group == QPalette::Disabled) return;
-    uint32_t readable = ReadableFontOn(colour, grounds);
-    if (!own && readable != colour) readable = PlainFontOn(grounds);
-    if (readable == colour) return;
+    const QColor readable = grounds.empty() ? own : FromBgr(ReadableFontOn(ToBgr(own), grounds));
+    if (readable != own) {
+        // Every shade written stays known: a palette taken before one of them and given back
+        // later still stands for the same colour.
+        QVariantList shades = text->property(shadesKey).toList();
+        if (!shades.contains(QVariant(readable))) shades.append(QVariant(readable));
+        text->setProperty(ownKey, own);
+        text->setProperty(shadesKey, shades);
+    }
+    if (readable == shown) return;
     QPalette p = text->palette();
     if (group == QPalette::Disabled) {
-        p.setColor(QPalette::Disabled, role, FromBgr(readable));
+        p.setColor(QPalette::Disabled, role, readable);
     } else {
-        p.setColor(QPalette::Active, role, FromBgr(readable));
-        p.setColor(QPalette::Inactive, role, FromBgr(readable));
+        p.setColor(QPalette::Active, role, readable);
+        p.setColor(QPalette::Inactive, role, readable);
     }
     text->setPalette(p);
 }

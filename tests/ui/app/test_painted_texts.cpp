@@ -14,6 +14,9 @@
 #include "app/TAboutBox.h"
 #include "app/TAboutBoxNames.h"
 #include "app/Scaling.h"
+#include "app/Services.h"
+#include "app/ThemePalette.h"
+#include "app/ThemeStyles.h"
 #include "app/Themes.h"
 #include "comblists/CombDetailsDialog.h"
 #include "comblists/CombinaisonsTab.h"
@@ -34,6 +37,7 @@
 #include "numbers/SelectionsListPanel.h"
 #include "numbers/SelectionsTab.h"
 #include "widgets/AlertWindow.h"
+#include "widgets/Colors.h"
 #include "widgets/ShadowLabel.h"
 
 #include <QApplication>
@@ -48,6 +52,7 @@
 #include <QPropertyAnimation>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStatusBar>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
@@ -147,6 +152,130 @@ QString UnreadableIn(QWidget* window, const QString& where) {
 // A screen of the given work area at 96 pixels per inch.
 ScreenMeasures Screen(int width, int height, int workHeight) { return {width, height, 96, width, workHeight}; }
 
+// The text of a control as the user reads it, without its shortcut mark.
+QString Readable(const QWidget* w) {
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+    return text.remove(u'&');
+}
+
+// The label, check box, radio button or group box of `page` that shows `text` (its beginning).
+QWidget* ControlShowing(QWidget* page, const QString& text) {
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->isVisible() &&
+            (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+             qobject_cast<QGroupBox*>(w)) &&
+            Readable(w).startsWith(text))
+            return w;
+    return nullptr;
+}
+
+// Where a check box, radio button or group box paints its caption; all of a label.
+QRect CaptionArea(const QWidget* w) {
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return TitleArea(g);
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b) return {};
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    return b->style()->subElementRect(
+        qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+}
+
+// The texts inside the group boxes of the tabs (and one box's own title), each on its tab; on
+// the Combinaisons tab some stand on its options page.
+struct GroupText {
+    MainTab tab;
+    const char* text;
+    bool options = false;
+};
+constexpr GroupText kGroupTexts[] = {
+    {MainTab::Analyses, "Style 1"},
+    {MainTab::Analyses, "Style 2"},
+    {MainTab::Analyses, "Fond d'écran"},
+    {MainTab::Historiques, "Sortis"},
+    {MainTab::Historiques, "Tout"},
+    {MainTab::Historiques, "Brisés"},
+    {MainTab::Bulletins, "Taille des marques"},
+    {MainTab::Bulletins, "Bord Haut :"},
+    {MainTab::Bulletins, "Bord Gauche :"},
+    {MainTab::Systemes, "COMBINAISONS 2"},
+    {MainTab::Systemes, "COMBINAISONS 10"},
+    {MainTab::Systemes, "Finalisation:"},
+    {MainTab::Systemes, "Visualisation grille par grille :"},
+    {MainTab::Combinaisons, "Liste :"},
+    {MainTab::Combinaisons, "Mémoire :"},
+    {MainTab::Combinaisons, "Activer/Désactiver", true},
+};
+
+// The colours a theme gives texts: that of labels, check boxes and radio buttons, and that of
+// group box titles.
+struct TextColours {
+    QColor text;
+    QColor title;
+};
+
+// `painted`, an anti-aliased glyph's core, is `expected` laid over `ground`: each channel the
+// same part (at least half) of the way from the ground's to the expected colour's.
+bool PaintedIn(QRgb painted, QRgb ground, const QColor& expected) {
+    double least = 2.0, most = -1.0;
+    const auto channel = [&](int p, int g, int e) {
+        if (std::abs(e - g) < 24) return;
+        const double part = double(p - g) / double(e - g);
+        least = std::min(least, part);
+        most = std::max(most, part);
+    };
+    channel(qRed(painted), qRed(ground), expected.red());
+    channel(qGreen(painted), qGreen(ground), expected.green());
+    channel(qBlue(painted), qBlue(ground), expected.blue());
+    return most < 0 ? QColor(painted) == expected : least >= 0.5 && most <= 1.05 && most - least <= 0.1;
+}
+
+// What is wrong with the colour `w` paints its text in: not enabled, or neither the colour a theme
+// gives it nor, where that colour would not read on its ground, a shade of it that does.
+QString NotIn(QWidget* w, const TextColours& colours, const QString& what) {
+    if (!w->isEnabled()) return what + T(" : grisé");
+    const QColor expected = qobject_cast<QGroupBox*>(w) ? colours.title : colours.text;
+    const PaintedColours c = ShownColoursOnGround(w, CaptionArea(w));
+    const double reads = ContrastRatio(ToBgr(expected), PaintedColours::Bgr(c.Ground));
+    const bool same = c.TextPixels > 0 && PaintedIn(c.Text, c.Ground, expected);
+    const bool shade = reads < ReadableContrast && c.Contrast() >= ReadableContrast;
+    if (same || shade) return {};
+    return what + T(" : ") + c.Describe() + T(", attendu ") + expected.name() +
+           QStringLiteral(" (%1)").arg(reads, 0, 'f', 2);
+}
+
+// The texts of kGroupTexts not painted in the colours a theme gives them (or, where such a colour
+// would not read on their ground, in a shade of it that does), each measured on the grabbed pixels
+// of its own tab.
+QString GroupTextsNotIn(QTabWidget* pages, const TextColours& colours, const QString& where) {
+    QStringList out;
+    for (const GroupText& g : kGroupTexts) {
+        pages->setCurrentIndex(int(g.tab));
+        QWidget* page = pages->widget(int(g.tab));
+        if (auto* comb = qobject_cast<CombinaisonsTab*>(page); comb && g.options != comb->OptionsShown())
+            comb->SwitchStatsAndOptions();
+        QApplication::processEvents();
+        const QString what = where + T(", ") + pages->tabText(int(g.tab)) + T(", ") + T(g.text);
+        QWidget* w = ControlShowing(page, T(g.text));
+        if (!w) {
+            out << what + T(" : introuvable");
+            continue;
+        }
+        if (const QString fault = NotIn(w, colours, what); !fault.isEmpty()) out << fault;
+    }
+    return out.join(u'\n');
+}
+
+// What a failing check reports: its first lines, the count of the others.
+QString FirstLines(const QStringList& lines) {
+    constexpr int kShown = 8;
+    QString out = lines.mid(0, kShown).join(u'\n');
+    if (lines.size() > kShown) out += QStringLiteral("\n... et %1 autres").arg(lines.size() - kShown);
+    return out;
+}
 }  // namespace
 
 class TestPaintedTexts : public QObject {
@@ -154,6 +283,10 @@ class TestPaintedTexts : public QObject {
 private slots:
     void everyThemeKeepsTextsReadable();
     void everyDialogKeepsTextsReadable();
+    void controlTextsTakeTheThemeText();
+    void controlTextsFollowALaterPalette();
+    void teaMarkReadsInEveryTheme();
+    void pressedThemeCaptionIsWhiteWhereItReads();
     void tableHeadersAndSelectionsPaintTheirScaledFonts();
     void chosenRowsAreOutlinedNotFilled();
 };
@@ -355,6 +488,121 @@ void TestPaintedTexts::everyDialogKeepsTextsReadable() {
         measure(&alert, "alerte");
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
     }
+}
+
+// In the strong and moderate themes, at 800x600 and on a larger screen, the texts inside the
+// group boxes of the tabs and the stakes of a grid being entered paint in the theme's own text
+// colour (the light text of a strong theme, the black of a moderate one), the box titles in the
+// theme's title colour: never a dim or dark colour that makes them look disabled.
+void TestPaintedTexts::controlTextsTakeTheThemeText() {
+    const struct {
+        const char* name;
+        ScreenMeasures screen;
+    } screens[] = {{"800x600", Screen(800, 600, 560)}, {"1366x768", Screen(1366, 768, 728)}};
+    QStringList bad;
+    for (const auto& s : screens)
+        for (int theme = 1; theme <= Themes::ThemeCount; ++theme) {
+            const QString where = Themes::ThemeName(theme) + T(", ") + T(s.name);
+            ThemedWindow t(theme, &s.screen, false);
+            QVERIFY2(t.ready, qPrintable(where));
+            const Themes::ControlStyles styles = Theme(theme).Styles();
+            const TextColours colours{FromBgr(styles.BlackFontTo.value_or(0x000000)), FromBgr(styles.GroupBoxFont)};
+            if (const QString faults = GroupTextsNotIn(t.w.Pages(), colours, where); !faults.isEmpty())
+                bad << faults.split(u'\n');
+            // The stakes of the grid being entered, on the Résultats tab.
+            t.ShowPage(t.tab);
+            t.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+            t.Click(t.Child<QPushButton>(GrillesPanelNames::EntryButton));
+            QApplication::processEvents();
+            for (const char* stake : GrillesPanelNames::StakeButtons) {
+                auto* b = t.Child<QRadioButton>(stake);
+                if (const QString fault = NotIn(b, colours, where + T(", Mise : ") + b->text()); !fault.isEmpty())
+                    bad << fault;
+            }
+        }
+    QVERIFY2(bad.isEmpty(), qPrintable(FirstLines(bad)));
+}
+
+// A palette given after the window has started reaches those texts as well: from a strong theme
+// to the moderate one of its family, then back to the system's own colours, they paint in each
+// palette's text colour, and the "TEA" mark reads on each ground.
+void TestPaintedTexts::controlTextsFollowALaterPalette() {
+    for (int family = 1; family <= 4; ++family) {
+        const Theme strong(2 * family);
+        ThemedWindow t(strong.ThemeIndex(), nullptr, false);
+        QVERIFY2(t.ready, qPrintable(Themes::ThemeName(strong.ThemeIndex())));
+        auto* comb = t.w.findChild<CombinaisonsTab*>();
+        comb->ShowTeaLabel(2);
+        auto* tea = Widget<QLabel>(comb, CombinaisonsTabNames::TeaLabels[0]);
+        const QPalette system = QApplication::style()->standardPalette();
+        const struct {
+            QString name;
+            QPalette palette;
+            Themes::ControlStyles styles;
+        } steps[] = {
+            {Themes::ThemeName(strong.ThemeIndex()), QApplication::palette(), strong.Styles()},
+            {Themes::ThemeName(2 * family - 1),
+             WithControlFonts(PaletteWith(system, Theme(2 * family - 1).InForce()), Theme(2 * family - 1).Styles()),
+             Theme(2 * family - 1).Styles()},
+            {T("Système"), system, Theme(0).Styles()},
+        };
+        for (const auto& step : steps) {
+            QApplication::setPalette(step.palette);
+            ApplyControlStyles(&t.w, t.w.Pages(), t.w.statusBar(), step.styles);
+            const QString where = Themes::ThemeName(strong.ThemeIndex()) + T(" puis ") + step.name;
+            const QColor text = step.palette.color(QPalette::Active, QPalette::WindowText);
+            const TextColours colours{text, step.styles.Border ? FromBgr(step.styles.GroupBoxFont) : text};
+            const QString faults = GroupTextsNotIn(t.w.Pages(), colours, where);
+            QVERIFY2(faults.isEmpty(), qPrintable(FirstLines(faults.split(u'\n'))));
+            t.ShowPage(comb);
+            const PaintedColours c = ShownColoursOnGround(tea);
+            QVERIFY2(c.Contrast() >= ReadableContrast, qPrintable(where + T(", TEA : ") + c.Describe()));
+        }
+    }
+}
+
+// The "TEA" mark beside each COMB button reads on the page in every theme, at 3:1 or more (a
+// lightness apart from its ground, not only a hue), and stays a red.
+void TestPaintedTexts::teaMarkReadsInEveryTheme() {
+    QStringList bad;
+    for (int theme = 0; theme <= Themes::ThemeCount; ++theme) {
+        const QString name = theme == 0 ? T("Système") : Themes::ThemeName(theme);
+        ThemedWindow t(theme, nullptr, false);
+        QVERIFY2(t.ready, qPrintable(name));
+        auto* comb = t.w.findChild<CombinaisonsTab*>();
+        t.ShowPage(comb);
+        for (int k = 2; k <= 10; ++k) {
+            comb->ShowTeaLabel(k);
+            QApplication::processEvents();
+            auto* tea = Widget<QLabel>(comb, CombinaisonsTabNames::TeaLabels[k - 2]);
+            QVERIFY(tea->isVisible());
+            const PaintedColours c = ShownColoursOnGround(tea);
+            const QColor red(c.Text);
+            if (c.Contrast() < ReadableContrast || red.red() <= red.green() || red.red() <= red.blue())
+                bad << name + QStringLiteral(", TEA de COMB %1 : ").arg(k) + c.Describe();
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
+// The caption of the pressed contrast button of the theme in force is white wherever white reads
+// on the face as it is painted, else the nearest shade of white that does.
+void TestPaintedTexts::pressedThemeCaptionIsWhiteWhereItReads() {
+    QStringList bad;
+    for (int theme = 1; theme <= Themes::ThemeCount; ++theme) {
+        ThemedWindow t(theme, nullptr, false);
+        QVERIFY2(t.ready, qPrintable(Themes::ThemeName(theme)));
+        t.ShowPage(t.tab);
+        auto* b =
+            Widget<QToolButton>(t.tab, theme % 2 ? ShellButtonsNames::ModerateTheme : ShellButtonsNames::StrongTheme);
+        QVERIFY(b->isChecked());
+        const PaintedColours c = ShownColours(b, Inside(b));
+        const bool whiteReads = ContrastRatio(0xFFFFFF, PaintedColours::Bgr(c.Ground)) >= ReadableContrast;
+        if ((whiteReads && QColor(c.Text) != QColor(Qt::white)) || c.Contrast() < ReadableContrast)
+            bad << Themes::ThemeName(theme) + T(" : ") + c.Describe() +
+                       (whiteReads ? T(", le blanc s'y lit") : T(", le blanc ne s'y lit pas"));
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
 }
 
 // The headers of the Historiques and Étude Écarts tables paint in bold Arial of 17 pixels, and
