@@ -159,6 +159,8 @@ private:
     void BuildNotebook();
     void BuildSortOptions(QWidget* page);
     void PlaceOptionsPanel();
+    void PlaceStatsNotebook();
+    QRect StatsNotebookScaled() const;
     int PanelTitleHeight() const;
 
     int IntervalLength() const;
