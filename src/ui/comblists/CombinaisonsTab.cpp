@@ -771,12 +771,14 @@ void CombinaisonsTab::ShowTeaSort(const TeaSortShown& shown) {
 }
 
 CombinaisonsTab::MainListShown CombinaisonsTab::ShownMainList() const {
-    return {m_mainListBox->Model()->Shown(), m_countInListLabel->text(), m_countInMemoryLabel->text()};
+    return {m_mainListBox->Model()->Shown(), m_countInListLabel->text(), m_countInMemoryLabel->text(),
+            m_mainListBox->CurrentPlace()};
 }
 
 void CombinaisonsTab::ShowMainListAgain(const MainListShown& shown) {
     m_mainListBox->Model()->ShowAgain(shown.Lines);
     ShowMainListCounts(shown.CountInList, shown.CountInMemory);
+    m_mainListBox->RestorePlace(shown.Place);
 }
 
 // Main list -------------------------------------------------------------------------------------
