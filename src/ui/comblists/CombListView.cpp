@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
@@ -185,6 +186,29 @@ std::vector<int> CombListBox::SelectedRows() const {
     for (const QModelIndex& i : selectionModel()->selectedIndexes()) rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+CombListBox::Place CombListBox::CurrentPlace() const {
+    const QModelIndex current = currentIndex();
+    return {current.isValid() ? current.row() : -1, SelectedRows(), verticalScrollBar()->value()};
+}
+
+void CombListBox::RestorePlace(const Place& place) {
+    {
+        // The panel beside the list already shows that line's combination.
+        const QSignalBlocker block(selectionModel());
+        selectionModel()->clearSelection();
+        if (place.Current >= 0 && place.Current < Count())
+            selectionModel()->setCurrentIndex(m_model->index(place.Current), QItemSelectionModel::NoUpdate);
+        QItemSelection selection;
+        for (int row : place.Selected)
+            if (row < Count()) selection.select(m_model->index(row), m_model->index(row));
+        selectionModel()->select(selection, QItemSelectionModel::Select);
+    }
+    // The scroll bar's range follows the lines shown again only once they are laid out.
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(place.Scroll);
+    viewport()->update();
 }
 
 QMimeData* CombListBox::DragData() const {

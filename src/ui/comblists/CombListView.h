@@ -72,6 +72,15 @@ public:
     int Count() const { return m_model->rowCount(); }
     // The selected rows, ascending.
     std::vector<int> SelectedRows() const;
+    // Where the user stands in the list: the current line (-1: none), the selected lines and the
+    // scroll place; put back without showing the current line's combination again.
+    struct Place {
+        int Current = -1;
+        std::vector<int> Selected;
+        int Scroll = 0;
+    };
+    Place CurrentPlace() const;
+    void RestorePlace(const Place& place);
 
     // The list this box shows among the tab's four (0 main, 1..3 buffers); -1: no drag and drop.
     void SetListNumber(int number) { m_listNumber = number; }

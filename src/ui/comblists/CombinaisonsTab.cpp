@@ -2,6 +2,7 @@
 #include "widgets/PlacedExtent.h"
 
 #include "app/AppTexts.h"
+#include "app/Scaling.h"
 #include "app/DialogService.h"
 #include "app/Services.h"
 #include "app/StartupSequence.h"
@@ -70,6 +71,10 @@ constexpr int kPanelTitle = 24;
 constexpr int kPanelSlide = 131;
 constexpr int kSlideMs = 500;
 
+// The notebook "Stats"/options/buffers at its design place; it grows to the right with the tab.
+constexpr QRect kStatsNotebook(526, 26, 266, 490);
+constexpr int kStatsNotebookRightGap = 4;
+
 template <typename W>
 W* Named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
@@ -101,7 +106,10 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
 CombinaisonsTab::~CombinaisonsTab() = default;
 
 QSize CombinaisonsTab::minimumSizeHint() const {
-    const QSize controls = PlacedExtent(this, {m_optionsPanel});
+    // The notebook asks for its scaled width only: the room it takes beyond follows the tab's.
+    QSize controls = PlacedExtent(this, {m_optionsPanel, m_statsNotebook});
+    const QRect notebook = StatsNotebookScaled();
+    controls = controls.expandedTo(QSize(notebook.right() + 1, notebook.bottom() + 1));
     // The drawer's title strip lies along the bottom, below the controls in its columns.
     const QRect drawer = m_optionsPanel->geometry();
     int above = 0;
@@ -291,7 +299,7 @@ void CombinaisonsTab::BuildNotebook() {
     connect(m_showOptionsBox, &QCheckBox::clicked, this, &CombinaisonsTab::ShowOptionsClicked);
 
     m_statsNotebook = Named(new QStackedWidget(this), Names::StatsNotebook);
-    m_statsNotebook->setGeometry(526, 26, 266, 490);
+    m_statsNotebook->setGeometry(kStatsNotebook);
     QWidget* pages[3];
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget(m_statsNotebook);
@@ -538,6 +546,20 @@ void CombinaisonsTab::showEvent(QShowEvent* e) {
 void CombinaisonsTab::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     PlaceOptionsPanel();
+    PlaceStatsNotebook();
+}
+
+QRect CombinaisonsTab::StatsNotebookScaled() const {
+    return ScaleRectBy(kStatsNotebook, ScaleByPercent(m_session.Echelles().EchelleEcran), 100);
+}
+
+// The notebook keeps its place and height and takes the tab's width up to its right edge: the
+// current combination's grid then shows as many of its columns as the window has room for.
+void CombinaisonsTab::PlaceStatsNotebook() {
+    const QRect scaled = StatsNotebookScaled();
+    const int gap = ScaleDesign(kStatsNotebookRightGap, m_session.Echelles().EchelleEcran);
+    const int width = std::max(scaled.width(), this->width() - m_statsNotebook->x() - gap);
+    m_statsNotebook->resize(width, m_statsNotebook->height());
 }
 
 // The options drawer's title strip at its scale.
@@ -765,12 +787,14 @@ void CombinaisonsTab::ShowTeaSort(const TeaSortShown& shown) {
 }
 
 CombinaisonsTab::MainListShown CombinaisonsTab::ShownMainList() const {
-    return {m_mainListBox->Model()->Shown(), m_countInListLabel->text(), m_countInMemoryLabel->text()};
+    return {m_mainListBox->Model()->Shown(), m_countInListLabel->text(), m_countInMemoryLabel->text(),
+            m_mainListBox->CurrentPlace()};
 }
 
 void CombinaisonsTab::ShowMainListAgain(const MainListShown& shown) {
     m_mainListBox->Model()->ShowAgain(shown.Lines);
     ShowMainListCounts(shown.CountInList, shown.CountInMemory);
+    m_mainListBox->RestorePlace(shown.Place);
 }
 
 // Main list -------------------------------------------------------------------------------------

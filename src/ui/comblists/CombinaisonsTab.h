@@ -124,12 +124,13 @@ public:
     };
     TeaSortShown TeaSort() const;
     void ShowTeaSort(const TeaSortShown& shown);
-    // What the main list box shows, with its two counts, to show it again when a change of
-    // interval is undone.
+    // What the main list box shows, with its two counts and the user's place in it, to show it
+    // again when a change of interval is undone.
     struct MainListShown {
         CombListModel::Content Lines;
         QString CountInList;
         QString CountInMemory;
+        CombListBox::Place Place;
     };
     MainListShown ShownMainList() const;
     void ShowMainListAgain(const MainListShown& shown);
@@ -160,6 +161,8 @@ private:
     void BuildNotebook();
     void BuildSortOptions(QWidget* page);
     void PlaceOptionsPanel();
+    void PlaceStatsNotebook();
+    QRect StatsNotebookScaled() const;
     int PanelTitleHeight() const;
     void ColourTeaLabels();
 

@@ -30,6 +30,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -223,7 +224,13 @@ void CurrentCombPanel::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // The caption spans the page, whichever way its width was rounded.
     m_caption->resize(width(), m_caption->height());
-    PlaceTools();
+    if (m_gridRows > 0) SizeGrid(m_gridRowHeight, m_gridRows);
+    else PlaceTools();
+}
+
+void CurrentCombPanel::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!m_showing) RefreshIfStale();
 }
 
 QString CurrentCombPanel::Caption() const { return m_caption->text(); }
@@ -240,12 +247,18 @@ void CurrentCombPanel::ShowTools() {
 
 void CurrentCombPanel::ShowCombinationStats(const std::vector<int>& numbers) {
     if (!IsCombSize(int(numbers.size()))) return;
+    // The page turned to by StatsShown shows the grid filled here, not the former one again.
+    const QScopedValueRollback showing(m_showing, true);
+    ShowTools();
+    emit StatsShown();
+    FillGrid(numbers);
+}
+
+void CurrentCombPanel::FillGrid(const std::vector<int>& numbers) {
     CombCourante& courante = m_session.CombinaisonCourante();
     const int rowsBefore = m_grid->Model()->rowCount();
     const int currentBefore = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
 
-    ShowTools();
-    emit StatsShown();
     const GrilleStore& store = m_session.Grilles();
     m_addToGrillesButton->setEnabled(FindGrille(store.GrillesChoix, GrilleOfComb(numbers, 0)) == -1);
 
@@ -264,6 +277,7 @@ void CurrentCombPanel::ShowCombinationStats(const std::vector<int>& numbers) {
     m_caption->setText(CombCaption(numbers));
 
     const DrawData& draws = m_session.Draws();
+    m_gridInterval = Intervalle{draws.TirageInf, draws.TirageSup};
     const CombRankStats stats = ComputeCombRankStats(draws.SortiesIntervalle, draws.TirageInf, draws.TirageSup, numbers);
     const std::vector<CombStatsRow> rows = CombStatsRows(stats, store.Gains, numbers, courante.Rangs, courante.Ratio,
                                                          draws.DrawTable, draws.TirageInf, draws.TirageSup);
@@ -284,7 +298,11 @@ void CurrentCombPanel::ShowCombinationStats(const std::vector<int>& numbers) {
                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+// The grid as wide as its columns when the page has the room; the page's width with a scroll bar
+// under the rows otherwise. Run again at every resize of the page.
 void CurrentCombPanel::SizeGrid(int rowHeight, int dataRows) {
+    m_gridRowHeight = rowHeight;
+    m_gridRows = dataRows;
     const double scale = m_session.Echelles().EchelleEcran;
     std::array<int, CombGridColumn::Count> widths{};
     for (int c = 0; c < CombGridColumn::Count; ++c)
@@ -365,11 +383,18 @@ void CurrentCombPanel::AutoShowFirstCombination() {
 }
 
 void CurrentCombPanel::RefreshCombi() {
+    // Off its page, the grid keeps the former figures until it is shown or printed: RefreshIfStale.
     auto* stack = parentWidget() ? qobject_cast<QStackedWidget*>(parentWidget()->parentWidget()) : nullptr;
     if (stack && stack->currentWidget() != parentWidget()) return;
     if (m_caption->text().isEmpty()) return;
     if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text()))
         ShowCombinationStats(*numbers);
+}
+
+void CurrentCombPanel::RefreshIfStale() {
+    const DrawData& draws = m_session.Draws();
+    if (m_caption->text().isEmpty() || m_gridInterval == Intervalle{draws.TirageInf, draws.TirageSup}) return;
+    if (const std::optional<std::vector<int>> numbers = ParseCombLabel(m_caption->text())) FillGrid(*numbers);
 }
 
 void CurrentCombPanel::PositionClicked() {
@@ -559,6 +584,8 @@ void CurrentCombPanel::PrintClicked() {
 }
 
 bool CurrentCombPanel::Imprimer(QPrinter& printer) {
+    // The figures printed are those of the interval the title names.
+    RefreshIfStale();
     std::vector<QStringList> rows(1);
     for (int c = 0; c < CombGridColumn::Count; ++c) rows[0] << m_grid->Model()->headerData(c, Qt::Horizontal).toString();
     for (int r = 0; r < m_grid->Model()->rowCount(); ++r)

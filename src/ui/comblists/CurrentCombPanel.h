@@ -49,7 +49,8 @@ public:
     void SetClickLock(std::function<bool()> locked) { m_clickLocked = std::move(locked); }
     // After a search or a sorted display: the first line is shown, with the row of the compared rank.
     void AutoShowFirstCombination();
-    // After a change of the interval: the combination shown again over the new one.
+    // After a change of the interval: the combination shown again over the new one while its page
+    // shows; otherwise when the page is next shown or printed.
     void RefreshCombi();
     // "Copier vers Bulletins" of the main list's menu: its selected lines go to the slips.
     void CopyToBulletins();
@@ -73,6 +74,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // StatsTableHooks
@@ -83,6 +85,10 @@ private:
     std::optional<QCursor> Cursor(const StatsRow& row, int column) const override;
 
     void Build();
+    // The statistics of `numbers` over the current interval, in the grid sized for them.
+    void FillGrid(const std::vector<int>& numbers);
+    // The grid computed again when it holds the figures of another interval than the current one.
+    void RefreshIfStale();
     // "&Pos", "rangs", the ratio "S"/"G", "&Ajouter" and the printer button.
     void PositionClicked();
     void AllRanksClicked(bool checked);
@@ -109,6 +115,10 @@ private:
     bool m_settingLine = false;         // a line made current by the program, not by the user
     std::function<bool()> m_clickLocked;
     std::vector<int> m_lastDraws;       // by rank: the draw of its latest occurrence, 0 if none
+    Intervalle m_gridInterval{0, 0};    // the interval whose figures the grid holds
+    int m_gridRowHeight = 0;            // the grid's row height and data rows, kept for the resizes
+    int m_gridRows = 0;
+    bool m_showing = false;  // inside ShowCombinationStats
 
     ShadowLabel* m_caption = nullptr;
     StatsTable* m_grid = nullptr;

@@ -137,12 +137,14 @@ void IntervalControls::DialogFinished(int result) {
 }
 
 // What follows the bounds of a new interval, whoever applied it: the output lists of the
-// interval, the caption, the bound rows, the number selection and the TEA markers.
+// interval, the caption, the bound rows, the number selection, the TEA markers and the current
+// combination's figures.
 void IntervalControls::IntervalApplied() {
     DrawData& d = m_session.Draws();
     d.SortiesIntervalle = BuildIntervalOutputLists(d.DrawTable, d.TirageInf, d.TirageSup);
     ShowInterval();
     m_tab.SwitchOffTeaSort();
+    if (CurrentCombPanel* current = m_tab.CombCourante()) current->RefreshCombi();
 }
 
 // The caption, the bound rows and the number selection of the program's interval.
@@ -163,8 +165,8 @@ void IntervalControls::ApplyChange(int previousInf, int previousSup) {
     m_session.MoteurComb().SetSeries(m_tab.SeriesOn());
     m_session.MoteurComb().ApplyDrawInterval(previousInf, previousSup);
     IntervalApplied();
+    // The Stats page this brings to the front shows the grid over the new interval.
     m_tab.SetStudyKind(StudyKind::PlusOuMoinsSorties);
-    if (CurrentCombPanel* current = m_tab.CombCourante()) current->RefreshCombi();
 
     CombList& list = m_session.ListesComb().ListeComb;
     if (list.IsEmpty()) return;

@@ -81,11 +81,13 @@ PointageChartView::PointageChartView(PointagePage& page, QWidget* parent) : Keno
     series->setName(QStringLiteral("Point"));
     series->setObjectName(QLatin1String(PointagePageNames::Series));
     series->setColor(FromBgr(16766378));
+    // The axes' lines and the row ticks are painted by the view along the plot area it sets:
+    // the chart lays its own axes out for a plot area of its own choosing.
     for (QValueAxis* a : {AxisX(), AxisY()}) {
         a->setLabelsVisible(false);
         a->setGridLineVisible(false);
         a->setMinorTickCount(0);
-        a->setLinePenColor(QColor(0, 255, 255));
+        a->setLineVisible(false);
     }
     AxisX()->setTickType(QValueAxis::TicksFixed);
     AxisY()->setReverse(true);
@@ -105,7 +107,23 @@ PointageChartView::PointageChartView(PointagePage& page, QWidget* parent) : Keno
 
 void PointageChartView::drawBackground(QPainter* painter, const QRectF& rect) {
     KenoChartView::drawBackground(painter, rect);
-    painter->fillRect(chart()->plotArea(), FromBgr(4868682));
+    const QRectF plot = chart()->plotArea();
+    painter->fillRect(plot, FromBgr(4868682));
+    // Under the points: the two axes on the plot's left and bottom edges, a tick of 2 before
+    // each row shown.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(QColor(0, 255, 255), 1));
+    painter->drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
+    painter->drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
+    const CountWindow& w = m_page.m_counts.Window;
+    if (!m_page.m_fill.Points.empty())
+        for (int r = w.RFirst; r <= w.RLast; ++r) {
+            const double y = chart()->mapToPosition(QPointF(w.NFirst, r), Series()).y();
+            if (y >= plot.top() && y <= plot.bottom())
+                painter->drawLine(QPointF(plot.left() - 2, y), QPointF(plot.left(), y));
+        }
+    painter->restore();
 }
 
 QPoint PointageChartView::PixelOf(double number, double row) const {

@@ -7,10 +7,15 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CurrentComb.h"
+#include "comblists/CurrentCombPanel.h"
 #include "comblists/CurrentCombPanelNames.h"
+#include "combsearch/IntervalDialog.h"
 #include "widgets/SpinEdit.h"
 #include "../../support/CombinaisonsWindow.h"
 #include "../../support/FakeCombEngine.h"
+#include "../../support/PaintedText.h"
+#include "../../support/PrintedPages.h"
 #include "../../support/ProgramFixture.h"
 
 #include <QAction>
@@ -24,6 +29,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -115,6 +121,33 @@ QByteArray Zip(const QString& member, const QByteArray& content) {
     file.close();
     zip.close();
     return bytes;
+}
+
+// The statistics by rank of `numbers` over draws inf..sup, draw by draw from the table: the count
+// of the combination's numbers in each draw, then that rank's gap and run step.
+std::array<GapRunState, 11> RanksByDraws(const DrawTable& table, const std::vector<int>& numbers, int inf, int sup) {
+    std::array<GapRunState, 11> ranks{};
+    for (int r = inf - 1; r <= sup - 1; ++r) {
+        int m = 0;
+        for (int n : numbers) m += table.Mask(r).Has(n);
+        GapRunStep(ranks[std::size_t(m)], r, inf);
+    }
+    for (GapRunState& rank : ranks) GapRunClose(rank, sup, inf);
+    return ranks;
+}
+
+// What differs between the rows `rows` (rank, "Nbfois", "Ecart", "Suite" as read) and the
+// statistics; empty when every row agrees and there is one at least.
+QString RowsAgainst(const std::vector<QStringList>& rows, const std::array<GapRunState, 11>& ranks) {
+    if (rows.empty()) return QStringLiteral("aucune ligne");
+    for (const QStringList& row : rows) {
+        const GapRunState& rank = ranks[std::size_t(row[0].toInt())];
+        const QStringList expected{row[0], QString::number(rank.NbSorties), QString::number(rank.Ecart),
+                                   QString::number(rank.Suite)};
+        if (row != expected)
+            return QStringLiteral("rang %1 : %2 au lieu de %3").arg(row[0], row.join(u' '), expected.join(u' '));
+    }
+    return QString();
 }
 
 // A drag of `source`'s rows over `target`: accepted or not.
@@ -339,6 +372,99 @@ private slots:
         QCOMPARE(w.BufferLabels(1), (QStringList{"Liste Tampon II", "liste vide...", "liste vide...", "liste vide..."}));
         QCOMPARE(w.Lists().ListeTampon[1].Interval(), (Intervalle{1, 50}));
         QCOMPARE(w.Box(ListeId::Tampon2)->Count(), 0);
+    }
+
+    // Entries of another interval moved, copied or dropped into the empty main list: the
+    // combination shown beside the list, once its page is shown again or printed, holds the
+    // figures of the interval the tab names, as a scan of the draws gives them.
+    void theCurrentCombinationFollowsTheIntervalAListBrings() {
+        enum class Way { Deplacer, Copier, Deposer };
+        enum class Then { PageMontree, Imprimee };
+        const struct Case {
+            const char* name;
+            Way way;
+            Then then;
+        } cases[] = {
+            {"déplacée, page montrée", Way::Deplacer, Then::PageMontree},
+            {"déplacée, imprimée", Way::Deplacer, Then::Imprimee},
+            {"copiée, page montrée", Way::Copier, Then::PageMontree},
+            {"copiée, imprimée", Way::Copier, Then::Imprimee},
+            {"déposée, page montrée", Way::Deposer, Then::PageMontree},
+            {"déposée, imprimée", Way::Deposer, Then::Imprimee},
+        };
+        const std::vector<int> shown{1, 2, 3, 4, 5};
+        for (const Case& c : cases) {
+            BufferWindow w;
+            QVERIFY2(w.ready, c.name);
+            const DrawTable& table = w.f.session.Draws().DrawTable;
+            const int t = table.Count();
+            const Intervalle other{t / 2 + 1, t};
+            CurrentCombPanel* panel = w.tab->CombCourante();
+            StatsTable* grid = panel->Grid();
+            QCheckBox* buffers = w.Child<QCheckBox>(CombinaisonsTabNames::ShowOptionsBox);
+
+            // The combination over the whole table, then back to the buffer lists.
+            panel->ShowCombinationStats(shown);
+            QVERIFY2(!buffers->isChecked(), c.name);
+            buffers->click();
+            QCOMPARE(w.Child<QStackedWidget>(CombinaisonsTabNames::StatsNotebook)->currentIndex(), 2);
+
+            // Buffer II holds pairs of the second half of the table.
+            const CombLayout& layout = w.f.session.RangsComb().Layout(ModeStockage::TousLesRangs, 2);
+            CombList& b2 = w.Lists().ListeTampon[1];
+            b2.Reset(layout, other);
+            for (int i = 0; i < 3; ++i)
+                b2.Append(NewCombRecord(layout, std::vector<int>{1 + i, 10 + i}, CombRank{qint16(i), 0, 0, 0, 0}));
+            w.Box(ListeId::Tampon2)->Model()->ShowList(b2, 3);
+            w.Select(ListeId::Tampon2, {0, 2});
+            switch (c.way) {
+            case Way::Deplacer: w.Trigger(ListeId::Tampon2, Buffers::BufferMenu::DeplacerPrincipale[1]); break;
+            case Way::Copier: w.Trigger(ListeId::Tampon2, Buffers::BufferMenu::CopierPrincipale[1]); break;
+            case Way::Deposer: DropOn(w.Box(ListeId::Principale), w.Box(ListeId::Tampon2)); break;
+            }
+            QCOMPARE(w.MainIds(), (std::vector<int>{0, 2}));
+            const DrawData& d = w.f.session.Draws();
+            QCOMPARE((Intervalle{d.TirageInf, d.TirageSup}), other);
+            const QString named = IntervalChangeCaption(table, other.Inf, other.Sup);
+            QCOMPARE(w.Label(CombinaisonsTabNames::IntervalCaption), named);
+            const std::array<GapRunState, 11> expected = RanksByDraws(table, shown, other.Inf, other.Sup);
+            // The figures of the former interval differ: the check tells them apart.
+            QVERIFY2(RanksByDraws(table, shown, 1, t)[0].NbSorties != expected[0].NbSorties, c.name);
+
+            std::vector<QStringList> rows;
+            if (c.then == Then::PageMontree) {
+                buffers->click();
+                QCOMPARE(w.Child<QStackedWidget>(CombinaisonsTabNames::StatsNotebook)->currentIndex(), 0);
+                for (int r = 0; r < grid->Model()->rowCount(); ++r) {
+                    QStringList row;
+                    for (int column : {int(CombGridColumn::Sortis), int(CombGridColumn::Nbfois),
+                                       int(CombGridColumn::Ecart), int(CombGridColumn::Suite)})
+                        row << PaintedCellText(grid, grid->Model()->index(r, column)).trimmed();
+                    rows.push_back(row);
+                }
+            } else {
+                // The page still hidden behind the buffer lists: printed from its grid.
+                QStringList printed;
+                PageImagePrinter printer([&](const QImage&, const QRectF&, const std::vector<PrintedText>& texts) {
+                    for (const PrintedText& text : texts) printed << text.Text;
+                });
+                QVERIFY2(panel->Imprimer(printer), c.name);
+                const QString all = printed.join(u'\n');
+                for (const QString& line : named.split(u'\n'))
+                    QVERIFY2(all.contains(line), qPrintable(QString::fromUtf8(c.name) + " : " + line));
+                QVERIFY2(all.contains(CombCaption(shown)), c.name);
+                // A row of the table: rank, count, ratio, the date (several words or "Jamais
+                // sorti"), the gap, the largest gap with its ties and draw, the run.
+                static const QRegularExpression line(QStringLiteral(
+                    R"(^(\d+)\s+(\d+)\s+\S+\s+.+?\s+(\d+)\s+\d+\s+\(\d+ \d+\)\s+(\d+)\s+\d+\s+\(\d+ \d+\)\s*$)"));
+                for (const QString& text : printed)
+                    if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
+                        rows.push_back({m.captured(1), m.captured(2), m.captured(3), m.captured(4)});
+                QCOMPARE(int(rows.size()), grid->Model()->rowCount());
+            }
+            const QString faults = RowsAgainst(rows, expected);
+            QVERIFY2(faults.isEmpty(), qPrintable(QString::fromUtf8(c.name) + " : " + faults));
+        }
     }
 
     void everyHandlerRefusesWhileACalculationRuns() {

@@ -25,6 +25,7 @@
 #include "../../support/FakeCombEngine.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/BoardControls.h"
+#include "../../support/PaintedText.h"
 #include "grids/BulletinsTabNames.h"
 #include "grids/GrillesPanelNames.h"
 #include "numbers/NumberSelectionPanelNames.h"
@@ -500,6 +501,64 @@ private slots:
         QVERIFY(dialog);
         dialog->reject();
         QCOMPARE(w.Messages(), before + 1);
+    }
+
+    // The grid takes the room its page has at each size of the window, up to the width of its
+    // columns: where the page is narrower, a scroll bar and columns out of view; where it has the
+    // room, every column painted whole and no scroll bar.
+    void theGridTakesTheRoomOfItsPageAtEachSize() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.panel->ShowCombinationStats({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        StatsTable* grid = w.Grid();
+        QHeaderView* header = grid->horizontalHeader();
+        const QSize start = w.f.w.size();
+        // The columns and the frame; the grid adds at most a line's width a column.
+        const int columns = header->length() + 2 * grid->frameWidth();
+        const int wanting = columns + CombGridColumn::Count - grid->width();
+        QVERIFY2(wanting > 0, qPrintable(QString::number(wanting)));
+        const struct {
+            const char* name;
+            int wider;
+            bool room;
+        } cases[] = {
+            {"taille de départ", 0, false},
+            {"la place des colonnes", wanting + 10, true},
+            {"plus large encore", wanting + 300, true},
+            {"de nouveau la taille de départ", 0, false},
+        };
+        for (const auto& c : cases) {
+            const QSize size = start + QSize(c.wider, 0);
+            w.f.w.resize(size);
+            QVERIFY2(QTest::qWaitFor([&] { return w.f.w.size() == size; }, 5000), c.name);
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            const QStringList painted = PaintedTexts(header);
+            int whole = 0;
+            for (int column = 0; column < CombGridColumn::Count; ++column) {
+                const int x = header->sectionViewportPosition(column);
+                whole += x >= 0 && x + header->sectionSize(column) <= grid->viewport()->width() &&
+                         painted.contains(U(CombListsTexts::CombGridHeaders[column]));
+            }
+            const QString where = QStringLiteral("%1 : grille %2 sur %3, page %4, %5 colonnes entières")
+                                      .arg(QString::fromUtf8(c.name))
+                                      .arg(grid->width())
+                                      .arg(columns)
+                                      .arg(w.panel->width())
+                                      .arg(whole);
+            QVERIFY2(grid->geometry().right() < w.panel->width(), qPrintable(where));
+            if (c.room) {
+                QVERIFY2(whole == CombGridColumn::Count && grid->width() >= columns &&
+                             grid->width() <= columns + CombGridColumn::Count,
+                         qPrintable(where));
+                QVERIFY2(!grid->horizontalScrollBar()->isVisible(), qPrintable(where));
+            } else {
+                QVERIFY2(whole < CombGridColumn::Count && grid->width() == w.panel->width(), qPrintable(where));
+                QVERIFY2(grid->horizontalScrollBar()->isVisible(), qPrintable(where));
+            }
+            // The tools stay under the rows and their scroll bar.
+            QVERIFY2(w.Child<QCheckBox>(CurrentCombPanelNames::AllRanksBox)->y() > grid->geometry().bottom(),
+                     qPrintable(where));
+        }
     }
 
     void theIntervalRefreshAndTheConsultationsGrid() {

@@ -39,9 +39,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -387,7 +389,15 @@ private slots:
     // adaptation chained after a gap-rule search, an import), the list is emptied and the notice
     // says so.
     void aStoppedAdaptationNeverShowsTheListWithFiguresOfAnotherInterval() {
-        enum class Then { Rangs, CopierVersListeI, SousListe, MemeIntervalle, RegleDesEcarts, Importation };
+        enum class Then {
+            Rangs,
+            CopierVersListeI,
+            SousListe,
+            MemeIntervalle,
+            PlaceDansLaListe,
+            RegleDesEcarts,
+            Importation
+        };
         const struct Case {
             const char* name;
             Then then;
@@ -396,6 +406,7 @@ private slots:
             {"Copier vers Liste I après un changement d'intervalle arrêté", Then::CopierVersListeI},
             {"une sous-liste après un changement d'intervalle arrêté", Then::SousListe},
             {"le dialogue sur l'intervalle affiché après un changement arrêté", Then::MemeIntervalle},
+            {"la place dans la liste après un changement d'intervalle arrêté", Then::PlaceDansLaListe},
             {"la règle des écarts de COMB 2 puis l'adaptation arrêtée", Then::RegleDesEcarts},
             {"une importation de grilles arrêtée", Then::Importation},
         };
@@ -508,6 +519,30 @@ private slots:
             // Draws 31..t, "Oui " to the adaptation, stopped from the interval button.
             w.ChooseKind(StudyKind::PlusOuMoinsSorties);
             const QString lowerPairs = w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text();
+            // The user's place in the lines of the most and least drawn pairs (200 of them, as a
+            // search writes them): line 61 clicked, 63 added with Ctrl, scrolled there.
+            const bool place = c.then == Then::PlaceDansLaListe;
+            int scrolled = 0;
+            QString currentCaption;
+            if (place) {
+                QStringList pairs;
+                for (int a = 1; a <= 70 && pairs.size() < 200; ++a)
+                    for (int b = a + 1; b <= 70 && pairs.size() < 200; ++b)
+                        pairs << QString::asprintf("%02d %02d  (%02d)", a, b, DrawsWithAll(table, whole, {a, b}));
+                w.tab->SetListBoxLines(pairs);
+                QCOMPARE(box->Count(), 200);
+                box->scrollTo(box->Model()->index(60), QAbstractItemView::PositionAtTop);
+                QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                                  box->visualRect(box->Model()->index(60)).center());
+                QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  box->visualRect(box->Model()->index(62)).center());
+                QCOMPARE(box->currentIndex().row(), 62);
+                QCOMPARE(box->SelectedRows(), (std::vector<int>{60, 62}));
+                scrolled = box->verticalScrollBar()->value();
+                QVERIFY2(scrolled > 0, c.name);
+                currentCaption = Widget<QLabel>(w.tab->CombCourante(), CurrentCombPanelNames::Caption)->text();
+                QCOMPARE(currentCaption, CombCaption(*ParseCombLine(box->Model()->Line(62))));
+            }
             {
                 PoolBlocker hold(w.Engine().Pool());
                 interval->click();
@@ -537,6 +572,28 @@ private slots:
             QCOMPARE(std::vector<qint16>(list.Record(0).begin(), list.Record(0).end()), firstRecord);
             QCOMPARE(notice(), U(CombSearchTexts::AdaptationTermineeLigne1) + u' ' +
                                    U(CombSearchTexts::AdaptationArreteeRetablieLigne2));
+            // The list box where the user left it: its current line painted as such, the lines
+            // selected, the scroll place, the index and the combination shown beside it.
+            if (place) {
+                QCOMPARE(box->currentIndex().row(), 62);
+                QCOMPARE(box->SelectedRows(), (std::vector<int>{60, 62}));
+                QCOMPARE(box->verticalScrollBar()->value(), scrolled);
+                // The pointer over the list gives it the focus, in which its current line shows.
+                const QRect line = box->visualRect(box->Model()->index(62));
+                QVERIFY2(box->viewport()->rect().contains(line), c.name);
+                w.f.w.activateWindow();
+                QTRY_VERIFY(w.f.w.isActiveWindow());
+                QMouseEvent move(QEvent::MouseMove, QPointF(line.center()),
+                                 QPointF(box->viewport()->mapToGlobal(line.center())), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(box->viewport(), &move);
+                QTRY_VERIFY(box->hasFocus());
+                QCOMPARE(box->currentIndex().row(), 62);
+                const QImage shot = box->viewport()->grab().toImage();
+                QCOMPARE(QColor(shot.pixel(line.right() - 3, line.center().y())), QColor(0, 255, 255));
+                QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::LineIndexLabel)->text(), QStringLiteral("63"));
+                QCOMPARE(Widget<QLabel>(w.tab->CombCourante(), CurrentCombPanelNames::Caption)->text(), currentCaption);
+            }
             // The current combination's statistics are those of that interval again.
             CurrentCombPanel* current = w.tab->CombCourante();
             const std::optional<std::vector<int>> shownComb =
@@ -592,6 +649,7 @@ private slots:
                 QCOMPARE(PaintedTexts(caption).join(u'\n'), painted);
                 break;
             }
+            case Then::PlaceDansLaListe:
             case Then::RegleDesEcarts:
             case Then::Importation: break;
             }

@@ -107,6 +107,8 @@ private slots:
     void pointsAndTheirNumbersAreReadable();
     void leavingTheChartHidesItsBalloon_data();
     void leavingTheChartHidesItsBalloon();
+    void pointageAxesLieOnThePlotEdges_data();
+    void pointageAxesLieOnThePlotEdges();
 };
 
 void TestGraphesWindow::pointsAndTheirNumbersAreReadable_data() {
@@ -279,6 +281,57 @@ void TestGraphesWindow::leavingTheChartHidesItsBalloon() {
     QCOMPARE(PaintedStatus(w), QString());
     const QString bar = PaintedTexts(Widget<QStatusBar>(&w, MainStatusBarNames::StatusBar)).join(u'|');
     QVERIFY2(!bar.contains(readout), qPrintable(bar));
+}
+
+void TestGraphesWindow::pointageAxesLieOnThePlotEdges_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768), QSize(1024, 768), QSize(800, 600)})
+        QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height())))
+            << screen.width() << screen.height();
+}
+
+// The Pointage chart's axes, as painted at the start size and once the window is made larger:
+// the row axis along the plot's left edge with one tick before each row, the number axis along
+// its bottom edge, and no line of theirs inside the plot.
+void TestGraphesWindow::pointageAxesLieOnThePlotEdges() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    GraphesWindow g(width, height, Pointage);
+    QVERIFY(g.p.ready);
+    auto* c = static_cast<PointageChartView*>(g.chart);
+    const QRgb axis = qRgb(0, 255, 255);
+    for (const bool larger : {false, true}) {
+        if (larger) QVERIFY(g.p.ResizeTo(g.p.startSize + QSize(200, 150)));
+        const QImage shot = c->viewport()->grab().toImage();
+        const QRect plot = c->Plot();
+        const QString size = QStringLiteral("%1x%2").arg(c->width()).arg(c->height());
+        int stray = 0;
+        for (int y = plot.top() + 1; y < plot.bottom(); ++y)
+            for (int x = plot.left() + 1; x < plot.right(); ++x) stray += shot.pixel(x, y) == axis;
+        QVERIFY2(stray == 0, qPrintable(size + QStringLiteral(" : %1 pixels de l'axe dans le tracé").arg(stray)));
+        int left = 0, bottom = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y) left += shot.pixel(plot.left(), y) == axis;
+        for (int x = plot.left(); x <= plot.right(); ++x) bottom += shot.pixel(x, plot.bottom()) == axis;
+        QVERIFY2(
+            left >= plot.height() * 9 / 10 && bottom >= plot.width() * 9 / 10,
+            qPrintable(
+                size +
+                QStringLiteral(" : axes %1/%2 et %3/%4").arg(left).arg(plot.height()).arg(bottom).arg(plot.width())));
+        // The ticks: a pixel before the left edge at each row shown, and nowhere else.
+        const CountWindow& rows = g.tab->findChild<PointagePage*>()->Counts().Window;
+        std::vector<int> expected;
+        for (int r = rows.RFirst; r <= rows.RLast; ++r) expected.push_back(c->PixelOf(rows.NFirst, r).y());
+        QVERIFY(expected.size() >= 2);
+        std::vector<int> ticks;
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixel(plot.left() - 1, y) == axis) ticks.push_back(y);
+        QCOMPARE(ticks.size(), expected.size());
+        for (size_t i = 0; i < ticks.size(); ++i)
+            QVERIFY2(
+                std::abs(ticks[i] - expected[i]) <= 1,
+                qPrintable(size + QStringLiteral(" : coche en %1 pour la ligne en %2").arg(ticks[i]).arg(expected[i])));
+    }
 }
 
 QTEST_MAIN(TestGraphesWindow)
