@@ -63,7 +63,6 @@ ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& scre
     r.EchelleEcranAutre = f.EchelleEcranAutre - (f.EchelleEcran - r.EchelleEcran);
     r.WindowHeight = RoundHalfUp(DesignHeight * r.EchelleEcran);
     r.WindowWidth = RoundHalfUp(DesignWidth * r.EchelleEcran);
-    r.EchelleDialogue = r.WindowHeight / DialogReferenceHeight;
     return r;
 }
 

@@ -46,9 +46,10 @@ inline constexpr int FrameAllowanceWidth = 4;
 inline constexpr int FrameAllowanceHeight = 30;
 
 // Where the window's minimum inside at EchelleEcran, with a frame of that room, does not fit the
-// work area, EchelleEcran shrinks by the ratio the area holds of it; the window's size and
-// EchelleDialogue follow. EchelleEcranAutre keeps its distance from it, so the maximized start is
-// still decided by the proportions of the work area. Unchanged where it fits.
+// work area, EchelleEcran shrinks by the ratio the area holds of it and the window's size follows.
+// The dialogs, which have frames of their own, keep EchelleDialogue; EchelleEcranAutre keeps its
+// distance from EchelleEcran, so the maximized start is still decided by the proportions of the
+// work area. Unchanged where it fits.
 ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& screen, int minimumWidth,
                                int minimumHeight);
 

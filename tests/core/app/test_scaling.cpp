@@ -1,5 +1,7 @@
 #include "app/Scaling.h"
 
+#include <QSize>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,57 +47,34 @@ TEST(Scaling, WorkedScreensAt96PixelsPerInch) {
 }
 
 // Screen, the window's minimum inside at the screen's factors -> the factors that leave room for a
-// window manager's frame (30 pixels high, 4 wide) around that minimum.
+// window manager's frame (30 pixels high, 4 wide) around that minimum. The dialogs and the fonts'
+// own factor keep the screen's.
 TEST(Scaling, RoomForTheFrameWhereTheWorkAreaIsSmall) {
     struct Case {
         const char* name;
         ScreenMeasures screen;
-        int minimumWidth, minimumHeight;
+        QSize minimum;
         double e;
-        int windowW, windowH;
-        double dialogue;
+        QSize window;
         bool maximized;
     } cases[] = {
-        {"1366x768: the minimum height and a frame exceed the area",
-         {1366, 768, 96, 1366, 768},
-         1057,
-         750,
-         1.31314,
-         1051,
-         758,
-         0.54298,
-         false},
-        {"1920x1080: both fit", {1920, 1080, 96, 1920, 1080}, 1493, 1050, 1.87663, 1501, 1083, 0.77579, false},
-        {"800x600: the borders just fit", {800, 600, 96, 800, 600}, 796, 570, 1.0, 800, 577, 0.41332, false},
-        {"800x600: the minimum width and the borders exceed it",
-         {800, 600, 96, 800, 600},
-         798,
-         560,
-         0.99749,
-         798,
-         576,
-         0.41261,
-         false},
-        {"a maximized start stays maximized",
-         {1440, 1080, 96, 1440, 1036},
-         1400,
-         1012,
-         1.78950,
-         1432,
-         1033,
-         0.73997,
-         true},
-        {"no minimum measured", {1366, 768, 96, 1366, 768}, 0, 0, 1.33449, 1068, 770, 0.55158, false},
+        // clang-format off
+        {"1366x768: the minimum height and a frame exceed the area", {1366, 768, 96, 1366, 768}, {1057, 750}, 1.31314, {1051, 758}, false},
+        {"1920x1080: both fit", {1920, 1080, 96, 1920, 1080}, {1493, 1050}, 1.87663, {1501, 1083}, false},
+        {"800x600: the borders just fit", {800, 600, 96, 800, 600}, {796, 570}, 1.0, {800, 577}, false},
+        {"800x600: the minimum width and the borders exceed it", {800, 600, 96, 800, 600}, {798, 560}, 0.99749, {798, 576}, false},
+        {"a maximized start stays maximized", {1440, 1080, 96, 1440, 1036}, {1400, 1012}, 1.78950, {1432, 1033}, true},
+        {"no minimum measured", {1366, 768, 96, 1366, 768}, {0, 0}, 1.33449, {1068, 770}, false},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ScaleFactors screen = ComputeScaleFactors(c.screen);
-        const ScaleFactors f = LeaveRoomForFrame(screen, c.screen, c.minimumWidth, c.minimumHeight);
+        const ScaleFactors f = LeaveRoomForFrame(screen, c.screen, c.minimum.width(), c.minimum.height());
         EXPECT_NEAR(f.EchelleEcran, c.e, 5e-6);
-        EXPECT_EQ(f.WindowWidth, c.windowW);
-        EXPECT_EQ(f.WindowHeight, c.windowH);
-        EXPECT_NEAR(f.EchelleDialogue, c.dialogue, 5e-6);
+        EXPECT_EQ(QSize(f.WindowWidth, f.WindowHeight), c.window);
         EXPECT_EQ(StartsMaximized(f), c.maximized);
+        EXPECT_DOUBLE_EQ(f.EchelleDialogue, screen.EchelleDialogue);
         EXPECT_DOUBLE_EQ(f.EchelleFonte, screen.EchelleFonte);
     }
 }
