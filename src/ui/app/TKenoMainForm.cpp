@@ -370,9 +370,12 @@ void TKenoMainForm::ScaleToScreen() {
     }
 }
 
-// The smallest inside the tabs and the status bar ask, measured again after a change of sizes.
+// The smallest inside the tabs and the status bar ask, measured again after a change of sizes. A
+// hidden status bar takes the height of its new font only when asked to lay itself out.
 QSize TKenoMainForm::MinimumInside() {
     for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(statusBar(), &relayout);
     if (layout()) layout()->activate();
     return minimumSize().expandedTo(minimumSizeHint());
 }

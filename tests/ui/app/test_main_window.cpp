@@ -298,9 +298,13 @@ private slots:
     }
 
     void settingsAreReadAndTheWindowIsScaled() {
-        struct Case { ScreenMeasures screen; QSize window; bool maximized; } cases[] = {
-            {{1920, 1080, 96, 1920, 1040}, {1446, 1043}, false},
-            {{1440, 1080, 96, 1440, 1036}, {1440, 1039}, true},
+        // The window takes the scaled design size where its minimum and a frame fit the work area;
+        // elsewhere the factor shrinks until they do.
+        struct Case { ScreenMeasures screen; QSize window; bool maximized;
+        } cases[] = {
+            {{1280, 1024, 96, 1280, 984}, {1280, 923}, false},
+            {{1920, 1080, 96, 1920, 1040}, {1441, 1040}, false},
+            {{1440, 1080, 96, 1440, 1036}, {1436, 1036}, true},
         };
         for (const auto& c : cases) {
             Fixture f;
