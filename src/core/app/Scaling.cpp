@@ -1,5 +1,6 @@
 #include "app/Scaling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -49,6 +50,20 @@ ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen) {
     f.WindowWidth = RoundHalfUp(DesignWidth * f.EchelleEcran);
     f.EchelleDialogue = f.WindowHeight / DialogReferenceHeight;
     return f;
+}
+
+ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& screen, int minimumWidth,
+                               int minimumHeight) {
+    double ratio = 1.0;
+    if (minimumWidth > 0) ratio = std::min(ratio, double(screen.WorkWidth - FrameAllowanceWidth) / minimumWidth);
+    if (minimumHeight > 0) ratio = std::min(ratio, double(screen.WorkHeight - FrameAllowanceHeight) / minimumHeight);
+    if (ratio >= 1.0 || ratio <= 0.0) return f;
+    ScaleFactors r = f;
+    r.EchelleEcran = f.EchelleEcran * ratio;
+    r.EchelleEcranAutre = f.EchelleEcranAutre - (f.EchelleEcran - r.EchelleEcran);
+    r.WindowHeight = RoundHalfUp(DesignHeight * r.EchelleEcran);
+    r.WindowWidth = RoundHalfUp(DesignWidth * r.EchelleEcran);
+    return r;
 }
 
 bool StartsMaximized(const ScaleFactors& f) {

@@ -40,6 +40,19 @@ struct ScaleFactors {
 // other one is smaller by less than 0.01. A pixels-per-inch value of 0 or less counts as 96.
 ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen);
 
+// The room a window manager's frame takes around the main window before the frame itself is known:
+// a title bar and thin borders.
+inline constexpr int FrameAllowanceWidth = 4;
+inline constexpr int FrameAllowanceHeight = 30;
+
+// Where the window's minimum inside at EchelleEcran, with a frame of that room, does not fit the
+// work area, EchelleEcran shrinks by the ratio the area holds of it and the window's size follows.
+// The dialogs, which have frames of their own, keep EchelleDialogue; EchelleEcranAutre keeps its
+// distance from EchelleEcran, so the maximized start is still decided by the proportions of the
+// work area. Unchanged where it fits.
+ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& screen, int minimumWidth,
+                               int minimumHeight);
+
 // The window starts maximized when the two work-area ratios differ by less than 0.01.
 bool StartsMaximized(const ScaleFactors& f);
 

@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+MainWindowPlace PlaceMainWindow(const QRect& workArea, const QMargins& frame, const QSize& scaledOuter,
+                                const QSize& minimumInside) {
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize cut = scaledOuter.boundedTo(workArea.size()) - frameSize;
+    const QSize inside = cut.expandedTo(minimumInside).expandedTo(QSize(0, 0));
+    const QSize outer = inside + frameSize;
+    const int x = workArea.x() + std::max(0, (workArea.width() - outer.width()) / 2);
+    return {QRect(QPoint(x, workArea.y()), outer), inside};
+}
+
 QPoint KeepOnMonitor(const QRect& window, const QRect& workArea) {
     const int right = workArea.x() + workArea.width();
     const int bottom = workArea.y() + workArea.height();

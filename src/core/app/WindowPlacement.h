@@ -1,10 +1,24 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-// Where the program's dialogs open and how large their text is.
+// Where the program's windows open and how large the dialogs' text is.
+
+// The main window's place: `Outer` its frame, title bar included; `Inside` what the window itself
+// is resized to.
+struct MainWindowPlace {
+    QRect Outer;
+    QSize Inside;
+};
+
+// The scaled outer size cut to the work area, the frame taken out of it, at the top of the area and
+// centred across it. The inside never goes below its minimum: a window that then outgrows the area
+// keeps its title bar on the area's top and left edges.
+MainWindowPlace PlaceMainWindow(const QRect& workArea, const QMargins& frame, const QSize& scaledOuter,
+                                const QSize& minimumInside);
 
 // Moves a window of the given rectangle into the work area; a window larger than the area ends
 // with its left or top edge on the area's edge.

@@ -15,6 +15,7 @@
 #include "app/ThemePalette.h"
 #include "app/ThemeStyles.h"
 #include "app/WidgetScaling.h"
+#include "app/WindowPlacement.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Fonts.h"
 #include "widgets/KeyFilters.h"
@@ -342,34 +343,77 @@ void TKenoMainForm::FormShow() {
         showMaximized();
     } else {
         show();
-        // The frame is known once the window is on screen: its outer size is made exact.
+        // A window manager frames the window only once it is mapped: it is placed again then.
         PlaceWindow();
+        m_placementsLeft = 2;
     }
     m_firstShowDone = true;
     emit FirstShowFinished();
 }
 
+// Where the minimum inside, once scaled, leaves no room for a frame in the work area, the window is
+// scaled again from its design by a smaller factor. The minimum does not shrink quite in
+// proportion (a few sizes follow the fonts): a few passes close in on it.
 void TKenoMainForm::ScaleToScreen() {
+    const ScreenMeasures screen = m_services.Plateforme->Screen();
     ScaleFactors& scale = m_session.Echelles();
-    scale = ComputeScaleFactors(m_services.Plateforme->Screen());
-    resize(scale.WindowWidth, scale.WindowHeight);
-    ScaleWidgetTree(this, ScaleByPercent(scale.EchelleEcran), 100);
-    ApplyControlFonts(*this, *m_pages, scale);
+    scale = ComputeScaleFactors(screen);
+    const DesignLayout design(this);
+    for (int pass = 1;; ++pass) {
+        resize(scale.WindowWidth, scale.WindowHeight);
+        ScaleWidgetTree(this, ScaleByPercent(scale.EchelleEcran), 100);
+        ApplyControlFonts(*this, *m_pages, scale);
+        const QSize minimum = MinimumInside();
+        const ScaleFactors roomy = LeaveRoomForFrame(scale, screen, minimum.width(), minimum.height());
+        if (pass == 4 || roomy.EchelleEcran == scale.EchelleEcran) break;
+        scale = roomy;
+        design.Restore();
+    }
 }
 
-// Centred at the top of the work area, the outer frame of the scaled size and never larger than
-// the area.
+// The smallest inside the tabs and the status bar ask, measured again after a change of sizes. A
+// hidden status bar takes the height of its new font only when asked to lay itself out.
+QSize TKenoMainForm::MinimumInside() {
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(statusBar(), &relayout);
+    if (layout()) layout()->activate();
+    return minimumSize().expandedTo(minimumSizeHint());
+}
+
+QMargins TKenoMainForm::Frame() const {
+    if (m_options.FrameMargins) return m_options.FrameMargins(*this);
+    const QRect inside = geometry();
+    const QRect outer = frameGeometry();
+    return {inside.left() - outer.left(), inside.top() - outer.top(), outer.right() - inside.right(),
+            outer.bottom() - inside.bottom()};
+}
+
+// Centred at the top of the work area, the outer frame of the scaled size, title bar and bottom
+// edge within the area.
 void TKenoMainForm::PlaceWindow() {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
-    const QRect area = s->availableGeometry();
     const ScaleFactors& scale = m_session.Echelles();
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    const QSize outer(std::min(scale.WindowWidth, area.width()), std::min(scale.WindowHeight, area.height()));
-    resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
-    move(area.left() + (area.width() - outer.width()) / 2, area.top());
+    m_placedFrame = Frame();
+    const MainWindowPlace place =
+        PlaceMainWindow(s->availableGeometry(), m_placedFrame, {scale.WindowWidth, scale.WindowHeight}, minimumSize());
+    resize(place.Inside);
+    move(place.Outer.topLeft());
+}
+
+// Once the window manager has framed the window, it is placed for that frame; a frame that stays
+// what it was (the user moving the window) leaves it where it is.
+void TKenoMainForm::PlaceAgainOnceFramed() {
+    if (m_placementsLeft <= 0) return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+        m_placementsLeft = 0;
+        return;
+    }
+    if (Frame() == m_placedFrame) return;
+    --m_placementsLeft;
+    PlaceWindow();
+    if (!m_placedFrame.isNull()) m_placementsLeft = 0;
 }
 
 // The colours found at start against "N", then the theme of the settings in the program's palette.
@@ -391,6 +435,20 @@ void TKenoMainForm::ApplyTheme() {
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
     ApplyControlStyles(this, m_pages, statusBar(), styles);
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
+}
+
+bool TKenoMainForm::event(QEvent* e) {
+    const bool handled = TMainFormC::event(e);
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+    case QEvent::WindowStateChange:
+    case QEvent::UpdateRequest: PlaceAgainOnceFramed(); break;
+    default: break;
+    }
+    return handled;
 }
 
 void TKenoMainForm::resizeEvent(QResizeEvent* e) {

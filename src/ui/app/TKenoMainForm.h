@@ -3,6 +3,7 @@
 #include "app/FormBases.h"
 #include "app/Services.h"
 
+#include <QMargins>
 #include <QPalette>
 #include <array>
 #include <functional>
@@ -42,6 +43,9 @@ struct StartupOptions {
     int FirstShowDelayMs = 1500;  // the splash stays this long over the ready window
     std::function<void(StartupSequence&)> AdjustStartup;
     std::function<void(StartupSequence&)> AdjustFirstShow;
+    // The window manager's frame around a window, as the window reads it; tests give one that
+    // comes only after the window is shown.
+    std::function<QMargins(const QWidget&)> FrameMargins;
 };
 
 // The main window: builds the ten tabs, hands each the session and the services, runs the
@@ -87,6 +91,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void ExitClick();
@@ -99,7 +104,10 @@ private:
     void FormShow();
     void FormResize();
     void ScaleToScreen();
+    QSize MinimumInside();
+    QMargins Frame() const;
     void PlaceWindow();
+    void PlaceAgainOnceFramed();
     void ApplyTheme();
     void FormCloseQuery(bool& canClose);
     void Restart(bool& canClose);
@@ -116,6 +124,10 @@ private:
     bool m_firstShowDone = false;
     bool m_resizeAttached = false;
     bool m_startMaximized = false;
+    // The frame the window was last placed for, and how many times it may still be placed again
+    // when the window manager's frame turns out different.
+    QMargins m_placedFrame;
+    int m_placementsLeft = 0;
 
     QTabWidget* m_pages = nullptr;
     std::unique_ptr<MainStatusBar> m_statusBar;

@@ -37,3 +37,25 @@ void ScaleChildren(QWidget* parent, int m, int d) {
 }  // namespace
 
 void ScaleWidgetTree(QWidget* root, int m, int d) { ScaleChildren(root, m, d); }
+
+DesignLayout::DesignLayout(QWidget* root) {
+    auto take = [this](QWidget* w) {
+        const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget();
+        m_controls.push_back({w, w->geometry(), parent && !parent->layout(), w->testAttribute(Qt::WA_SetFont),
+                              w->font(), w->minimumSize()});
+    };
+    take(root);
+    for (QWidget* w : root->findChildren<QWidget*>()) take(w);
+}
+
+void DesignLayout::Restore() const {
+    for (const Control& c : m_controls) {
+        if (!c.widget) continue;
+        // A font the widget did not have of its own is given back to its parent's.
+        if (c.ownFont != c.widget->testAttribute(Qt::WA_SetFont) || (c.ownFont && c.widget->font() != c.font))
+            c.widget->setFont(c.ownFont ? c.font : QFont());
+        // A window's minimum is its layout's.
+        if (!c.widget->isWindow() && c.widget->minimumSize() != c.minimum) c.widget->setMinimumSize(c.minimum);
+        if (c.placed) c.widget->setGeometry(c.geometry);
+    }
+}

@@ -136,8 +136,9 @@ void GrillesPanel::Build() {
     m_grilleNumberUpDown->setGeometry(412, 304, 17, 24);
     m_grilleNumberUpDown->SetRange(1, 1);
 
+    // Up to its count: "Numéros :" needs its 80 pixels where a small screen shrinks the window.
     label(m_numberCountCaption, GrillesPanelNames::NumberCountCaption, QString::fromUtf8("Numéros :"),
-          {316, 338, 86, 22});
+          {316, 338, 88, 22});
     label(m_numberCountLabel, GrillesPanelNames::NumberCountLabel, QString(), {404, 338, 30, 22});
     // "Sortis :" in its bold font takes 59 units: its count stands clear of the colon.
     label(m_matchedCaption, GrillesPanelNames::MatchedCaption, QStringLiteral("Sortis :"), {440, 338, 62, 22});

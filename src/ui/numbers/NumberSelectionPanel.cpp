@@ -139,7 +139,9 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     absolu->setGeometry(142, 20, 50, 13);
     absolu->setStyleSheet(LegendStyle(SelectionColors::Absolu));
     auto* secondaire = new QLabel(Utf8(Secondaire), this);
-    secondaire->setGeometry(194, 20, 68, 13);
+    // To the panel's edge and a unit higher: the widest legend keeps its letters whole where a small
+    // screen shrinks the window.
+    secondaire->setGeometry(193, 19, 71, 14);
     secondaire->setStyleSheet(LegendStyle(SelectionColors::Secondaire));
 
     m_checkList = Named(new NumberCheckList(this), NumberSelectionPanelNames::CheckList);

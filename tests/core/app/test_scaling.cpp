@@ -1,5 +1,7 @@
 #include "app/Scaling.h"
 
+#include <QSize>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +43,39 @@ TEST(Scaling, WorkedScreensAt96PixelsPerInch) {
         EXPECT_NEAR(f.EchelleDialogue, c.dialogue, 5e-6);
         EXPECT_EQ(StartsMaximized(f), c.maximized);
         EXPECT_DOUBLE_EQ(f.EchelleFonte, 1.25);
+    }
+}
+
+// Screen, the window's minimum inside at the screen's factors -> the factors that leave room for a
+// window manager's frame (30 pixels high, 4 wide) around that minimum. The dialogs and the fonts'
+// own factor keep the screen's.
+TEST(Scaling, RoomForTheFrameWhereTheWorkAreaIsSmall) {
+    struct Case {
+        const char* name;
+        ScreenMeasures screen;
+        QSize minimum;
+        double e;
+        QSize window;
+        bool maximized;
+    } cases[] = {
+        // clang-format off
+        {"1366x768: the minimum height and a frame exceed the area", {1366, 768, 96, 1366, 768}, {1057, 750}, 1.31314, {1051, 758}, false},
+        {"1920x1080: both fit", {1920, 1080, 96, 1920, 1080}, {1493, 1050}, 1.87663, {1501, 1083}, false},
+        {"800x600: the borders just fit", {800, 600, 96, 800, 600}, {796, 570}, 1.0, {800, 577}, false},
+        {"800x600: the minimum width and the borders exceed it", {800, 600, 96, 800, 600}, {798, 560}, 0.99749, {798, 576}, false},
+        {"a maximized start stays maximized", {1440, 1080, 96, 1440, 1036}, {1400, 1012}, 1.78950, {1432, 1033}, true},
+        {"no minimum measured", {1366, 768, 96, 1366, 768}, {0, 0}, 1.33449, {1068, 770}, false},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScaleFactors screen = ComputeScaleFactors(c.screen);
+        const ScaleFactors f = LeaveRoomForFrame(screen, c.screen, c.minimum.width(), c.minimum.height());
+        EXPECT_NEAR(f.EchelleEcran, c.e, 5e-6);
+        EXPECT_EQ(QSize(f.WindowWidth, f.WindowHeight), c.window);
+        EXPECT_EQ(StartsMaximized(f), c.maximized);
+        EXPECT_DOUBLE_EQ(f.EchelleDialogue, screen.EchelleDialogue);
+        EXPECT_DOUBLE_EQ(f.EchelleFonte, screen.EchelleFonte);
     }
 }
 

@@ -2,6 +2,82 @@
 
 #include <gtest/gtest.h>
 
+// Work area, frame margins (left, top, right, bottom), scaled outer size and minimum inside give
+// the outer frame and the inside size.
+TEST(PlaceMainWindow, TheWholeFrameInTheWorkArea) {
+    struct Case {
+        const char* name;
+        QRect area;
+        QMargins frame;
+        QSize scaled, minimum;
+        QRect outer;
+        QSize inside;
+    } cases[] = {
+        {"no frame: the scaled size cut to the area",
+         {0, 0, 1366, 768},
+         {},
+         {1068, 770},
+         {1057, 750},
+         {149, 0, 1068, 768},
+         {1068, 768}},
+        {"a frame comes out of the outer size",
+         {0, 0, 1366, 768},
+         {1, 20, 1, 5},
+         {1068, 770},
+         {1040, 700},
+         {149, 0, 1068, 768},
+         {1066, 743}},
+        {"the frame known late moves the title bar down onto the area",
+         {0, 0, 1366, 768},
+         {1, 20, 1, 5},
+         {1050, 754},
+         {1040, 700},
+         {158, 0, 1050, 754},
+         {1048, 729}},
+        {"the minimum inside grows the frame within the area",
+         {0, 0, 1366, 768},
+         {1, 20, 1, 5},
+         {1050, 754},
+         {1040, 736},
+         {158, 0, 1050, 761},
+         {1048, 736}},
+        {"a minimum taller than the area less the frame: the title bar stays on top",
+         {0, 0, 1366, 768},
+         {1, 20, 1, 5},
+         {1068, 770},
+         {1057, 750},
+         {149, 0, 1068, 775},
+         {1066, 750}},
+        {"a task bar above the area",
+         {0, 40, 1920, 1040},
+         {4, 30, 4, 4},
+         {1446, 1043},
+         {1400, 980},
+         {237, 40, 1446, 1040},
+         {1438, 1006}},
+        {"wider than the area: on its left edge",
+         {0, 0, 800, 560},
+         {1, 20, 1, 5},
+         {778, 561},
+         {805, 500},
+         {0, 0, 807, 560},
+         {805, 535}},
+        {"a monitor left of the primary one",
+         {-1280, 0, 1280, 984},
+         {5, 25, 5, 5},
+         {1280, 923},
+         {1200, 860},
+         {-1280, 0, 1280, 923},
+         {1270, 893}},
+        {"a frame larger than the area", {0, 0, 100, 50}, {10, 40, 10, 20}, {800, 577}, {}, {0, 0, 100, 60}, {80, 0}},
+    };
+    for (const Case& c : cases) {
+        const MainWindowPlace place = PlaceMainWindow(c.area, c.frame, c.scaled, c.minimum);
+        EXPECT_EQ(place.Outer, c.outer) << c.name;
+        EXPECT_EQ(place.Inside, c.inside) << c.name;
+    }
+}
+
 TEST(KeepOnMonitor, ClampsIntoTheWorkArea) {
     const QRect area(0, 0, 1000, 700);
     struct Case { QRect window; QPoint expected; } cases[] = {

@@ -21,6 +21,7 @@
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/ProgramFixture.h"
+#include "app/WindowPlacement.h"
 #include "../../support/Widgets.h"
 #include "grids/BulletinsTabNames.h"
 #include "grids/SystemesTabNames.h"
@@ -297,9 +298,13 @@ private slots:
     }
 
     void settingsAreReadAndTheWindowIsScaled() {
-        struct Case { ScreenMeasures screen; QSize window; bool maximized; } cases[] = {
-            {{1920, 1080, 96, 1920, 1040}, {1446, 1043}, false},
-            {{1440, 1080, 96, 1440, 1036}, {1440, 1039}, true},
+        // The window takes the scaled design size where its minimum and a frame fit the work area;
+        // elsewhere the factor shrinks until they do.
+        struct Case { ScreenMeasures screen; QSize window; bool maximized;
+        } cases[] = {
+            {{1280, 1024, 96, 1280, 984}, {1280, 923}, false},
+            {{1920, 1080, 96, 1920, 1040}, {1441, 1040}, false},
+            {{1440, 1080, 96, 1440, 1036}, {1436, 1036}, true},
         };
         for (const auto& c : cases) {
             Fixture f;
@@ -382,6 +387,50 @@ private slots:
         QVERIFY(std::abs((w.frameGeometry().left() - area.left()) - (area.right() - w.frameGeometry().right())) <= 1);
     }
 
+    // A window manager frames the window only once it is shown: when that frame becomes known, the
+    // window is placed again with its title bar and bottom edge in the work area. Once placed for
+    // its frame it stays where the user moves it, even when the frame changes later.
+    void aFrameKnownLateMovesTheWindowAgain() {
+        Fixture f;
+        f.platform.screen = {1920, 1080, 96, 1920, 1080};  // the offscreen screen, no task bar
+        QMargins frame;                                    // none yet when the window is shown
+        f.options.FrameMargins = [&](const QWidget&) { return frame; };
+        TKenoMainForm w(f.session, *f.services, f.options);
+        QVERIFY(w.FormCreate());
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        QVERIFY(done.wait(3000));
+        const QRect area = w.screen()->availableGeometry();
+        const QSize scaled(f.session.Echelles().WindowWidth, f.session.Echelles().WindowHeight);
+        auto outer = [&] { return QRect(w.pos(), w.size().grownBy(frame)); };
+        QCOMPARE(outer(), PlaceMainWindow(area, {}, scaled, w.minimumSize()).Outer);
+        QCOMPARE(outer().height(), area.height());
+
+        frame = QMargins(1, 20, 1, 5);
+        QMoveEvent framed(w.pos(), w.pos());
+        QCoreApplication::sendEvent(&w, &framed);
+        QCoreApplication::processEvents();
+        const MainWindowPlace place = PlaceMainWindow(area, frame, scaled, w.minimumSize());
+        QCOMPARE(w.size(), place.Inside);
+        QCOMPARE(outer(), place.Outer);
+        QVERIFY2(area.contains(outer()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(outer().x())
+                                                        .arg(outer().y())
+                                                        .arg(outer().width())
+                                                        .arg(outer().height())));
+        QCOMPARE(w.size().height(), area.height() - 25);
+
+        const QPoint moved(300, 40);
+        w.move(moved);
+        QTRY_COMPARE(w.pos(), moved);
+        frame = QMargins(4, 30, 4, 4);
+        QMoveEvent reframed(moved, moved);
+        QCoreApplication::sendEvent(&w, &reframed);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.pos(), moved);
+        QCOMPARE(w.size(), place.Inside);
+    }
+
     void aMaximisedStartFitsTheTabsToTheWindow() {
         Fixture f;
         f.platform.screen = {1440, 1080, 96, 1440, 1036};
@@ -403,25 +452,27 @@ private slots:
     void controlFontsFollowTheDesignSizes() {
         struct Sizes {
             QString name;
-            int wide, small;  // points on a 1920 x 1040 and an 800 x 560 work area, 96 pixels per inch
+            // Points on a 1920 x 1040 and an 800 x 560 work area, 96 pixels per inch; on the small
+            // one the window is scaled by 0.92 rather than 0.97, to leave room for a frame.
+            int wide, small;
         };
         const Sizes controls[] = {
-            {ResultatsTabNames::NumberButton(1), 29, 16},
-            {ResultatsTabNames::LabelDate, 32, 17},
+            {ResultatsTabNames::NumberButton(1), 29, 15},
+            {ResultatsTabNames::LabelDate, 32, 16},
             {ShellButtonsNames::Theme, 11, 6},
-            {CombinaisonsTabNames::LowerBoundEdits[0], 20, 11},
+            {CombinaisonsTabNames::LowerBoundEdits[0], 20, 10},
             {SelectionsTabNames::IntervalLabel, 25, 13},
             {HistoriquesTabNames::HeadingLabel, 23, 12},
             {EtudeEcartsTabNames::Title, 25, 13},
-            {BulletinsTabNames::SlipNumberEdit, 20, 11},
+            {BulletinsTabNames::SlipNumberEdit, 20, 10},
             {SystemesTabNames::FinalisationGauge, 9, 5},
-            {TKenoMainFormNames::Pages, 18, 10},
-            {MainStatusBarNames::StatusBar, 16, 9},
+            {TKenoMainFormNames::Pages, 18, 9},
+            {MainStatusBarNames::StatusBar, 16, 8},
         };
         struct Screen {
             ScreenMeasures measures;
             int window;
-        } screens[] = {{{1920, 1080, 96, 1920, 1040}, 16}, {{800, 600, 96, 800, 560}, 9}};
+        } screens[] = {{{1920, 1080, 96, 1920, 1040}, 16}, {{800, 600, 96, 800, 560}, 8}};
         for (const Screen& s : screens) {
             const bool wide = s.measures.WorkWidth == 1920;
             MainWindowFixture f;

@@ -150,14 +150,16 @@ const TabCheck TabChecks[] = {
 class TestTabsPlacement : public QObject {
     Q_OBJECT
 private slots:
-    // The window's minimum, frame included, within the work area of its screen, and no larger than
-    // the window at its start: every tab holds its controls in the room the screen gives.
+    // The window's minimum, with the room of a window manager's frame, within the work area of its
+    // screen, and no larger than the window at its start: every tab holds its controls in the room
+    // the screen gives.
     void theWindowFitsItsScreen_data() { AddScreenRows(); }
     void theWindowFitsItsScreen() {
         const ScreenRow row = ScreenRow::Current();
         PlacedWindow p(row);
         QVERIFY(p.ready);
-        const QSize frame = p.w.frameGeometry().size() - p.w.size();
+        const QSize frame =
+            (p.w.frameGeometry().size() - p.w.size()).expandedTo(QSize(FrameAllowanceWidth, FrameAllowanceHeight));
         const QSize smallest = p.w.minimumSize();
         QVERIFY2(!smallest.isEmpty() && smallest.width() + frame.width() <= row.width &&
                      smallest.height() + frame.height() <= row.height - 40,
