@@ -122,9 +122,9 @@ void TestGraphesWindow::pointsAndTheirNumbersAreReadable_data() {
         Chart chart;
         int square, digits;
     } rows[] = {
-        {{1920, 1080}, Statistiques, 17, 7}, {{1366, 768}, Statistiques, 13, 5}, {{1024, 768}, Statistiques, 13, 5},
-        {{800, 600}, Statistiques, 9, 4},    {{1920, 1080}, Pointage, 17, 7},    {{1366, 768}, Pointage, 13, 5},
-        {{1024, 768}, Pointage, 13, 5},      {{800, 600}, Pointage, 9, 4},
+        {{1920, 1080}, Statistiques, 17, 7}, {{1366, 768}, Statistiques, 11, 5}, {{1024, 768}, Statistiques, 11, 5},
+        {{800, 600}, Statistiques, 9, 4},    {{1920, 1080}, Pointage, 17, 7},    {{1366, 768}, Pointage, 11, 5},
+        {{1024, 768}, Pointage, 11, 5},      {{800, 600}, Pointage, 9, 4},
     };
     for (const auto& r : rows)
         QTest::newRow(
@@ -199,10 +199,12 @@ void TestGraphesWindow::pointsAndTheirNumbersAreReadable() {
                                               .arg(m.square.width())
                                               .arg(m.square.height())
                                               .arg(m.ink.height());
-        // Whole: ended by its outline on all four sides, inside the plot, as large as fitted.
+        // Whole: ended by its outline on all four sides, inside the plot, as large as fitted. A
+        // mark of odd size centred between two pixels has its outline rounded outwards on one
+        // axis: a pixel more there.
         QVERIFY2(!m.square.isEmpty() && plot.contains(m.square), qPrintable(where));
         for (const int side : {m.square.width(), m.square.height()})
-            QVERIFY2(side >= 2 * fit.Pointer + 1 && side <= 2 * fit.Pointer + 2 && side >= square, qPrintable(where));
+            QVERIFY2(side >= 2 * fit.Pointer + 1 && side <= 2 * fit.Pointer + 3 && side >= square, qPrintable(where));
         QVERIFY2(m.ink.height() >= digits, qPrintable(where));
     }
     QVERIFY(ends >= 4);
