@@ -220,40 +220,48 @@ namespace {
 
 // A save under way: the target, checked, and the new file beside it, opened for writing.
 struct SaveBeside {
+    explicit SaveBeside(const QString& sentence) : failure(sentence) {}
+
+    QString failure;  // the saver's sentence
     QFileInfo target;
     bool hadFile = false;
     std::optional<mode_t> mode;  // the mode of the file replaced, given just before the rename
     QString written;
     int fd = -1;
+
+    // Checks the target and makes the new file beside it; an empty text when done, else why not.
+    QString Start(const QString& path) {
+        target = SaveTarget(path);
+        hadFile = target.isFile();
+        if (const QString refused = Refusal(target); !refused.isEmpty()) return refused;
+        struct stat old {};
+        if (hadFile && ::stat(Native(target.absoluteFilePath()).constData(), &old) == 0) mode = old.st_mode & 07777;
+        // Ours alone and writable by us while it is written, whatever the mode it keeps.
+        fd = MakeBeside(target, false, mode ? 0600 : 0666, &written);
+        return fd < 0 ? SaveReason(errno) : QString();
+    }
+
+    // The new file, if any, goes; the message says why, and whether the old one is kept.
+    Outcome Failed(const QString& reason) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        if (!written.isEmpty()) QFile::remove(written);
+        return Outcome::Failure(SaveFailureMessage(failure, reason, hadFile));
+    }
+
+    // The new file, written whole, takes the target's place.
+    Outcome Finish() {
+        const int error = PutInPlace(fd, written, target, mode);
+        fd = -1;
+        return error == 0 ? Outcome::Ok() : Failed(SaveReason(error));
+    }
 };
-
-// Checks the target and makes the new file beside it; an empty text when done, else why not.
-QString StartSave(const QString& path, SaveBeside* save) {
-    save->target = SaveTarget(path);
-    save->hadFile = save->target.isFile();
-    if (const QString refused = Refusal(save->target); !refused.isEmpty()) return refused;
-    struct stat old {};
-    if (save->hadFile && ::stat(Native(save->target.absoluteFilePath()).constData(), &old) == 0)
-        save->mode = old.st_mode & 07777;
-    // Ours alone and writable by us while it is written, whatever the mode it keeps.
-    save->fd = MakeBeside(save->target, false, save->mode ? 0600 : 0666, &save->written);
-    return save->fd < 0 ? SaveReason(errno) : QString();
-}
-
-void DropSave(SaveBeside* save) {
-    if (save->fd >= 0) ::close(save->fd);
-    save->fd = -1;
-    QFile::remove(save->written);
-}
 
 }  // namespace
 
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write) {
-    SaveBeside save;
-    auto failed = [&](const QString& reason) {
-        return Outcome::Failure(SaveFailureMessage(failure, reason, save.hadFile));
-    };
-    if (const QString refused = StartSave(path, &save); !refused.isEmpty()) return failed(refused);
+    SaveBeside save(failure);
+    if (const QString refused = save.Start(path); !refused.isEmpty()) return save.Failed(refused);
     QString reason;
     {
         QFile file;
@@ -269,15 +277,7 @@ Outcome SaveFileWith(const QString& path, const QString& failure, const std::fun
             if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
         }
     }
-    if (!reason.isEmpty()) {
-        DropSave(&save);
-        return failed(reason);
-    }
-    const int error = PutInPlace(save.fd, save.written, save.target, save.mode);
-    save.fd = -1;
-    if (error == 0) return Outcome::Ok();
-    QFile::remove(save.written);
-    return failed(SaveReason(error));
+    return reason.isEmpty() ? save.Finish() : save.Failed(reason);
 }
 
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure) {
@@ -286,31 +286,17 @@ Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QStrin
 
 Outcome SaveFileByName(const QString& path, const QString& failure,
                        const std::function<QString(const QString& name)>& write) {
-    SaveBeside save;
-    auto failed = [&](const QString& reason) {
-        return Outcome::Failure(SaveFailureMessage(failure, reason, save.hadFile));
-    };
-    if (const QString refused = StartSave(path, &save); !refused.isEmpty()) return failed(refused);
+    SaveBeside save(failure);
+    if (const QString refused = save.Start(path); !refused.isEmpty()) return save.Failed(refused);
     ::close(save.fd);
     save.fd = -1;
     errno = 0;
-    if (const QString reason = write(save.written); !reason.isEmpty()) {
-        DropSave(&save);
-        return failed(reason);
-    }
+    if (const QString reason = write(save.written); !reason.isEmpty()) return save.Failed(reason);
     // The writer may have made the file again under the name: it is opened anew to be synced.
     save.fd = ::open(Native(save.written).constData(), O_RDONLY | O_CLOEXEC);
     if (save.fd < 0) save.fd = ::open(Native(save.written).constData(), O_WRONLY | O_CLOEXEC);
-    if (save.fd < 0) {
-        const int error = errno;
-        DropSave(&save);
-        return failed(SaveReason(error));
-    }
-    const int error = PutInPlace(save.fd, save.written, save.target, save.mode);
-    save.fd = -1;
-    if (error == 0) return Outcome::Ok();
-    QFile::remove(save.written);
-    return failed(SaveReason(error));
+    if (save.fd < 0) return save.Failed(SaveReason(errno));
+    return save.Finish();
 }
 
 Outcome ReplaceFolderWith(const QString& folder, const QString& failure,

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -66,18 +65,11 @@ Outcome PrintJob::Finish() {
 
 Outcome PrintJob::SaveFile() {
     const QString failure = T(AppTexts::PrintFileNotSaved).arg(QDir::toNativeSeparators(m_file));
-    QByteArray document;
-    struct stat st {};
-    if (::fstat(m_memory, &st) == 0 && st.st_size > 0) {
-        document.resize(qsizetype(st.st_size));
-        qsizetype done = 0;
-        while (done < document.size()) {
-            const ssize_t n = ::pread(m_memory, document.data() + done, size_t(document.size() - done), done);
-            if (n <= 0) break;
-            done += n;
-        }
-        document.truncate(done);
-    }
+    QFile memory;
+    const QByteArray document = memory.open(m_memory, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) &&
+                                        memory.seek(0)
+                                    ? memory.readAll()
+                                    : QByteArray();
     // A document cut short while it was made (a size limit on the process's files) is not saved.
     QString cut = PrintedFileFault(document);
     if (m_failed && cut.isEmpty()) cut = SaveReason(0);
