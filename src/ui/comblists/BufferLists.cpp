@@ -85,50 +85,51 @@ BufferListsPanel::BufferListsPanel(Session& session, Services& services, Combina
     optionsPanel->installEventFilter(this);
 }
 
+// The three buffers side by side on their page, each list over its figures and its tools.
 void BufferListsPanel::BuildBuffer(int b, QWidget* page) {
-    const int y = 166 * b;
+    constexpr int kWidth = 254;
+    const int x = (kWidth + 3) * b;
     m_titles[b] = Named(new QLabel(Utf8(TamponTitres[b]), page), Names::Titles[b]);
-    m_titles[b]->setGeometry(0, y, 266, 16);
+    m_titles[b]->setGeometry(x, 0, kWidth, 16);
     QFont bold = m_titles[b]->font();
     bold.setBold(true);
     m_titles[b]->setFont(bold);
 
     auto* box = Named(new CombListBox(m_session, page), Names::ListBoxes[b]);
-    box->setGeometry(0, y + 18, 136, 110);
+    box->setGeometry(x, 18, kWidth, 104);
     box->Delegate()->SetOwnerDrawn(false);
     // Buffer list boxes drag by themselves and take the rows of the others.
     box->setDragDropMode(QAbstractItemView::DragDrop);
     m_boxes[std::size_t(b + 1)] = box;
 
     m_counts[b] = Named(new QLabel(Utf8(ListeVide), page), Names::Counts[b]);
-    m_counts[b]->setGeometry(140, y + 18, 126, 16);
+    m_counts[b]->setGeometry(x, 124, kWidth, 16);
     m_storage[b] = Named(new QLabel(Utf8(ListeVide), page), Names::Storage[b]);
-    m_storage[b]->setGeometry(140, y + 36, 126, 30);
+    m_storage[b]->setGeometry(x, 140, kWidth, 16);
     m_intervals[b] = Named(new QLabel(Utf8(ListeVide), page), Names::Intervals[b]);
-    m_intervals[b]->setGeometry(140, y + 68, 126, 30);
-    for (QLabel* l : {m_storage[b], m_intervals[b]}) l->setWordWrap(true);
+    m_intervals[b]->setGeometry(x, 156, kWidth, 16);
     auto* fin = new QLabel(Utf8(TamponFinProgressif), page);
-    fin->setGeometry(140, y + 100, 126, 14);
+    fin->setGeometry(x, 173, 76, 14);
     m_gauges[b] = Named(new QProgressBar(page), Names::Gauges[b]);
-    m_gauges[b]->setGeometry(140, y + 114, 124, 10);
+    m_gauges[b]->setGeometry(x + 78, 176, kWidth - 80, 10);
     m_gauges[b]->setTextVisible(false);
     m_gauges[b]->setRange(0, 100);
     m_gauges[b]->setValue(0);
 
     m_loadButtons[b] = Named(new QPushButton(Utf8(NumerosTampon[b]), page), Names::LoadButtons[b]);
-    m_loadButtons[b]->setGeometry(0, y + 132, 30, 24);
+    m_loadButtons[b]->setGeometry(x, 190, 30, 24);
     SetHint(m_loadButtons[b], Utf8(ChargerListeHints[b]));
     connect(m_loadButtons[b], &QPushButton::clicked, this, [this, b] { LoadFile(b); });
 
     m_copyButtons[b] = Named(new QPushButton(Utf8(AfficherListe), page), Names::CopyButtons[b]);
-    m_copyButtons[b]->setGeometry(34, y + 132, 136, 24);
+    m_copyButtons[b]->setGeometry(x + 34, 190, 130, 24);
     SetButtonColour(m_copyButtons[b], QColor(192, 220, 192));
     SetHint(m_copyButtons[b], Utf8(RemplirListeHints[b]));
     connect(m_copyButtons[b], &QPushButton::clicked, this, [this, b] { CopySubList(b); });
 
     m_subListNumbers[b] = Named(new SpinEdit(page), Names::SubListNumbers[b]);
     m_services.MenuEdition->Attach(m_subListNumbers[b]);
-    m_subListNumbers[b]->setGeometry(174, y + 132, 90, 24);
+    m_subListNumbers[b]->setGeometry(x + 168, 190, kWidth - 168, 24);
     SetHint(m_subListNumbers[b], Utf8(NumeroSousListeHint));
 }
 

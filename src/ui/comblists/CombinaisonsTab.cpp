@@ -61,19 +61,28 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 constexpr int kFirstTeaSwitchedOff = 4;
 constexpr uint32_t kTeaRed = 0x0000C0;  // 0xBBGGRR
 
-// The left column starts after the strip of 17 design units that the selections list keeps at the
-// tab's left edge, and ends before the main list.
+// Three columns stand above the notebook: the kind of study and the counts, the bound rows, then the
+// main list. The left column starts after the strip of 17 design units that the selections list
+// keeps at the tab's left edge.
 constexpr int kLeftColumn = 19;
 constexpr int kLeftColumnWidth = 277;
+constexpr int kBoundsColumn = 298;
+constexpr int kListColumn = 570;
+constexpr int kListColumnWidth = 217;
 
 // The options panel: its title strip stays in view, the rest slides out.
 constexpr int kPanelTitle = 24;
 constexpr int kPanelSlide = 131;
 constexpr int kSlideMs = 500;
 
-// The notebook "Stats"/options/buffers at its design place; it grows to the right with the tab.
-constexpr QRect kStatsNotebook(526, 26, 266, 490);
+// The notebook "Stats"/options/buffers spans the tab under the three columns, above the options
+// panel's strip: the current combination's eight columns need nearly the tab's whole width. It
+// grows to the right with the tab.
+constexpr QRect kStatsNotebook(kLeftColumn, 276, 768, 216);
 constexpr int kStatsNotebookRightGap = 4;
+// On the options page, the sort options beside the number selection; their right half starts at kRight.
+constexpr int kSortGroupWidth = kStatsNotebook.width() - 265 - 6;
+constexpr int kRight = 264;
 
 template <typename W>
 W* Named(W* w, const char* name) {
@@ -149,10 +158,10 @@ void CombinaisonsTab::Build() {
 
     BuildBoundRows();
     m_elapsedLabel = Named(new QLabel(this), Names::ElapsedLabel);
-    m_elapsedLabel->setGeometry(kLeftColumn, 344, kLeftColumnWidth, 18);
+    m_elapsedLabel->setGeometry(kLeftColumn, 118, kLeftColumnWidth, 18);
     // Only the list handling drags from the main list: the box shows in that kind alone.
     m_dragBox = Named(new QCheckBox(Utf8(CheckBoxDragCaption), this), Names::DragBox);
-    m_dragBox->setGeometry(kLeftColumn, 370, kLeftColumnWidth, 20);
+    m_dragBox->setGeometry(kLeftColumn, 140, kLeftColumnWidth, 20);
     m_dragBox->hide();
     BuildOptionsPanel();
     BuildListColumn();
@@ -173,8 +182,8 @@ void CombinaisonsTab::Build() {
 // heights, the row of 10 centred below. The column is too narrow for a row on one line: the button
 // and its TEA marker come first, the lower then the upper field with their up-downs just below.
 void CombinaisonsTab::BuildBoundRows() {
-    constexpr int kColumnLeft[2] = {kLeftColumn, kLeftColumn + 150};
-    constexpr int kTop = 108;
+    constexpr int kColumnLeft[2] = {kBoundsColumn, kBoundsColumn + 142};
+    constexpr int kTop = 19;
     constexpr int kPitch = 47;
     for (int c = 0; c < 2; ++c) {
         auto* inf = Named(new QLabel(Utf8(BorneInfTitle), this), Names::LowerBoundTitles[c]);
@@ -252,16 +261,19 @@ void CombinaisonsTab::BuildOptionsPanel() {
     m_optionsPanel->hide();
 }
 
+// The main list in the right column, "&Détails" and the current line's index under it; the counts
+// of the list in the left column, under the kind of study.
 void CombinaisonsTab::BuildListColumn() {
     m_mainListBox = Named(new CombListBox(m_session, this), Names::MainListBox);
-    m_mainListBox->setGeometry(298, 4, 220, 382);
+    m_mainListBox->setGeometry(kListColumn, 4, kListColumnWidth, 236);
 
-    // The group's title is longer than the column: it wraps on a label of its own.
+    // The group's title, on a label of its own, wraps when the font would not hold it on one line.
     auto* countsTitle = Named(new QLabel(Utf8(CountsGroup), this), Names::CountsTitle);
-    countsTitle->setGeometry(298, 388, 220, 32);
+    countsTitle->setGeometry(kLeftColumn, 164, kLeftColumnWidth, 32);
     countsTitle->setWordWrap(true);
+    countsTitle->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     auto* counts = Named(new QGroupBox(this), Names::CountsGroup);
-    counts->setGeometry(298, 420, 220, 58);
+    counts->setGeometry(kLeftColumn, 198, kLeftColumnWidth, 58);
     auto* liste = new QLabel(Utf8(CountInListTitle), counts);
     liste->setGeometry(6, 10, 66, 16);
     liste->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -269,9 +281,9 @@ void CombinaisonsTab::BuildListColumn() {
     memoire->setGeometry(6, 32, 66, 16);
     memoire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_countInListLabel = Named(new QLabel(counts), Names::CountInListLabel);
-    m_countInListLabel->setGeometry(78, 10, 136, 16);
+    m_countInListLabel->setGeometry(78, 10, kLeftColumnWidth - 84, 16);
     m_countInMemoryLabel = Named(new QLabel(counts), Names::CountInMemoryLabel);
-    m_countInMemoryLabel->setGeometry(78, 32, 136, 16);
+    m_countInMemoryLabel->setGeometry(78, 32, kLeftColumnWidth - 84, 16);
     for (QLabel* l : {m_countInListLabel, m_countInMemoryLabel}) {
         QFont f = l->font();
         f.setBold(true);
@@ -279,22 +291,22 @@ void CombinaisonsTab::BuildListColumn() {
     }
 
     m_progressGauge = Named(new QProgressBar(this), Names::ProgressGauge);
-    m_progressGauge->setGeometry(298, 482, 220, 10);
+    m_progressGauge->setGeometry(kLeftColumn, 260, kLeftColumnWidth, 10);
     m_progressGauge->setTextVisible(false);
     m_progressGauge->setRange(0, 100);
     m_progressGauge->setValue(0);
 
     m_detailsButton = Named(new QPushButton(Utf8(DetailsButton), this), Names::DetailsButton);
-    m_detailsButton->setGeometry(298, 494, 96, 24);
+    m_detailsButton->setGeometry(kListColumn, 244, 96, 24);
     SetHint(m_detailsButton, Utf8(DetailsHint));
     connect(m_detailsButton, &QPushButton::clicked, this, &CombinaisonsTab::DetailsClicked);
     m_lineIndexLabel = Named(new QLabel(this), Names::LineIndexLabel);
-    m_lineIndexLabel->setGeometry(400, 497, 118, 18);
+    m_lineIndexLabel->setGeometry(kListColumn + 102, 247, kListColumnWidth - 102, 18);
 }
 
 void CombinaisonsTab::BuildNotebook() {
     m_showOptionsBox = Named(new QCheckBox(this), Names::ShowOptionsBox);
-    m_showOptionsBox->setGeometry(526, 4, 264, 20);
+    m_showOptionsBox->setGeometry(kLeftColumn, 94, kLeftColumnWidth, 20);
     m_showOptionsBox->hide();
     connect(m_showOptionsBox, &QCheckBox::clicked, this, &CombinaisonsTab::ShowOptionsClicked);
 
@@ -307,7 +319,7 @@ void CombinaisonsTab::BuildNotebook() {
         m_statsNotebook->addWidget(pages[i]);
     }
     m_combCourante = new CurrentCombPanel(m_session, m_services, *m_mainListBox, *m_lineIndexLabel, pages[0]);
-    m_combCourante->setGeometry(0, 0, 266, 490);
+    m_combCourante->setGeometry(QRect(QPoint(0, 0), kStatsNotebook.size()));
     // It fills its page at every scale.
     auto* fill = new QVBoxLayout(pages[0]);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -322,7 +334,7 @@ void CombinaisonsTab::BuildNotebook() {
     });
     BuildSortOptions(pages[1]);
     m_numbersGroup = Named(new QGroupBox(Utf8(GroupBoxNumerosTitle), pages[1]), Names::NumbersGroup);
-    m_numbersGroup->setGeometry(0, 300, 265, 190);
+    m_numbersGroup->setGeometry(kSortGroupWidth + 6, 0, 265, 190);
     m_numberSelectionPanel = new NumberSelectionPanel(m_session, m_services, m_numbersGroup);
     m_numberSelectionPanel->SetSeriesBox(m_seriesBox);
     SetNumberSelection(*m_numberSelectionPanel);
@@ -330,46 +342,48 @@ void CombinaisonsTab::BuildNotebook() {
     m_numbersGroup->hide();
 }
 
+// The sort switch, the criterion, the order and "&Tri Liste" on the left; the depth and gains sorts,
+// their rank and the sort in force on the right.
 void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_sortGroup = Named(new QGroupBox(Utf8(GroupBoxTriTitle), page), Names::SortGroup);
-    m_sortGroup->setGeometry(0, 0, 265, 298);
+    m_sortGroup->setGeometry(0, 0, kSortGroupWidth, kStatsNotebook.height() - 2);
 
     m_sortOnBox = Named(new QCheckBox(Utf8(CheckBoxTriCaption), m_sortGroup), Names::SortOnBox);
     m_sortOnBox->setGeometry(10, 20, 160, 20);
     connect(m_sortOnBox, &QCheckBox::clicked, this, &CombinaisonsTab::SortOnClicked);
 
     m_sortCriterionBox = Named(new QGroupBox(Utf8(CriterionTitle), m_sortGroup), Names::SortCriterionBox);
-    m_sortCriterionBox->setGeometry(8, 44, 120, 126);
+    m_sortCriterionBox->setGeometry(8, 42, 120, 126);
     m_sortCriterionGroup = RadioGroup(m_sortCriterionBox, CriterionItems, Names::SortCriterionItems, 5, 20, 20);
     m_sortCriterionBox->setEnabled(false);
     connect(m_sortCriterionGroup, &QButtonGroup::idClicked, this,
             [this](int id) { m_session.ListesComb().Options.SortCriterion = id; });
 
     m_sortOrderBox = Named(new QGroupBox(Utf8(OrderTitle), m_sortGroup), Names::SortOrderBox);
-    m_sortOrderBox->setGeometry(134, 44, 124, 64);
+    m_sortOrderBox->setGeometry(134, 42, 124, 64);
     m_sortOrderGroup = RadioGroup(m_sortOrderBox, OrderItems, Names::SortOrderItems, 2, 20, 20);
     m_sortOrderBox->setEnabled(false);
     connect(m_sortOrderGroup, &QButtonGroup::idClicked, this,
             [this](int id) { m_session.ListesComb().Options.SortOrder = id; });
 
     m_sortButton = Named(new QPushButton(Utf8(ButtonTriCaption), m_sortGroup), Names::SortButton);
-    m_sortButton->setGeometry(134, 114, 124, 26);
+    m_sortButton->setGeometry(134, 112, 124, 26);
     SetHint(m_sortButton, Utf8(ButtonTriHint));
     m_sortButton->hide();
     connect(m_sortButton, &QPushButton::clicked, this, &CombinaisonsTab::SortClicked);
 
     m_sortKindLabel = Named(new QLabel(Utf8(SortKindCaption), m_sortGroup), Names::SortKindLabel);
-    m_sortKindLabel->setGeometry(8, 180, 36, 18);
+    m_sortKindLabel->setGeometry(kRight, 22, 36, 18);
     m_depthSortBox = Named(new QCheckBox(Utf8(ProfondeurCaption), m_sortGroup), Names::DepthSortBox);
-    m_depthSortBox->setGeometry(44, 178, 88, 20);
+    m_depthSortBox->setGeometry(kRight + 36, 20, 88, 20);
     m_depthSortBox->setChecked(true);
     m_gainsSortBox = Named(new QCheckBox(Utf8(GainsCaption), m_sortGroup), Names::GainsSortBox);
-    m_gainsSortBox->setGeometry(44, 198, 88, 20);
+    m_gainsSortBox->setGeometry(kRight + 36, 42, 88, 20);
     connect(m_depthSortBox, &QCheckBox::clicked, this, &CombinaisonsTab::DepthSortClicked);
     connect(m_gainsSortBox, &QCheckBox::clicked, this, &CombinaisonsTab::GainsSortClicked);
 
     m_rankGroup = Named(new QGroupBox(Utf8(GroupBoxRangTitle), m_sortGroup), Names::RankGroup);
-    m_rankGroup->setGeometry(134, 148, 62, 54);
+    m_rankGroup->setGeometry(kRight, 62, 62, 54);
     m_rankEdit = Named(new QLineEdit(QStringLiteral("2"), m_rankGroup), Names::RankEdit);
     m_services.MenuEdition->Attach(m_rankEdit);
     m_rankEdit->setGeometry(8, 22, 36, 22);
@@ -383,19 +397,21 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     connect(m_rankEdit, &QLineEdit::textChanged, this, &CombinaisonsTab::RankEdited);
 
     m_rangsButton = Named(new QPushButton(Utf8(ButtonTriProfondeurCaption), m_sortGroup), Names::RangsButton);
-    m_rangsButton->setGeometry(200, 162, 58, 26);
+    m_rangsButton->setGeometry(kRight + 66, 76, 58, 26);
     SetHint(m_rangsButton, Utf8(ButtonTriProfondeurHint));
 
     m_sortInForceGroup = Named(new QGroupBox(Utf8(SortInForceTitle), m_sortGroup), Names::SortInForceGroup);
-    m_sortInForceGroup->setGeometry(8, 222, 250, 50);
+    // Room for a one-line text wrapped on three lines.
+    m_sortInForceGroup->setGeometry(kRight, 120, kSortGroupWidth - kRight - 8, 74);
     m_sortInForceLabel = Named(new QLabel(Utf8(SortSimple), m_sortInForceGroup), Names::SortInForceLabel);
-    m_sortInForceLabel->setGeometry(8, 20, 234, 28);
+    m_sortInForceLabel->setGeometry(8, 20, m_sortInForceGroup->width() - 16, 48);
     m_sortInForceLabel->setWordWrap(true);
+    m_sortInForceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_sortInForceGroup->setEnabled(false);
     m_sortInForceLabel->setEnabled(false);
 
     m_teaButton = Named(new QPushButton(Utf8(ButtonTeaCaption), m_sortGroup), Names::TeaButton);
-    m_teaButton->setGeometry(8, 272, 160, 24);
+    m_teaButton->setGeometry(8, 176, 160, 24);
     m_teaButton->setEnabled(false);
 
     SetDepthControlsEnabled(false);
@@ -553,8 +569,8 @@ QRect CombinaisonsTab::StatsNotebookScaled() const {
     return ScaleRectBy(kStatsNotebook, ScaleByPercent(m_session.Echelles().EchelleEcran), 100);
 }
 
-// The notebook keeps its place and height and takes the tab's width up to its right edge: the
-// current combination's grid then shows as many of its columns as the window has room for.
+// The notebook keeps its place and height and takes the tab's width up to its right edge; its
+// pages keep their places at its left.
 void CombinaisonsTab::PlaceStatsNotebook() {
     const QRect scaled = StatsNotebookScaled();
     const int gap = ScaleDesign(kStatsNotebookRightGap, m_session.Echelles().EchelleEcran);

@@ -31,7 +31,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -97,9 +96,11 @@ QIcon AddToListGlyph() {
     return QIcon(pixmap);
 }
 
-// The controls' places on the page, in design units; the grid's height follows its rows.
-constexpr int kGridTop = 24;
-constexpr int kToolsHeight = 24;
+// The controls' places on the page, in design units: the caption, the tools and "Auto" on one row,
+// the grid under them across the page; the grid's height follows its rows.
+constexpr int kCaptionWidth = 330;
+constexpr int kToolsHeight = 22;
+constexpr int kGridTop = 26;
 }  // namespace
 
 CurrentCombPanel::CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& lineIndexLabel,
@@ -113,8 +114,7 @@ CurrentCombPanel::~CurrentCombPanel() = default;
 
 void CurrentCombPanel::Build() {
     m_caption = Named(new ShadowLabel(this), Names::Caption);
-    m_caption->setGeometry(0, 0, 266, 20);
-    m_caption->SetFitText(true);  // ten numbers fill more than the page's width
+    m_caption->SetFitText(true);  // ten numbers may fill more than its room before the tools
     QFont bold = m_caption->font();
     bold.setBold(true);
     m_caption->setFont(bold);
@@ -130,11 +130,12 @@ void CurrentCombPanel::Build() {
     for (int c : {CombGridColumn::Date, CombGridColumn::Ecartmax, CombGridColumn::Suitemax})
         m_grid->SetComparator(c, [never](const QString& a, const QString& b) { return CleTriStats(a, b, never); });
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The page is as wide as the columns from the window's smallest size on.
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setMinimumSectionSize(1);
-    m_grid->setGeometry(0, kGridTop, 266, 120);
+    m_grid->setGeometry(0, kGridTop, 266, 120);  // sized by SizeGrid for each combination
     QPalette palette = m_grid->palette();
     palette.setColor(QPalette::Base, kTeal);
     palette.setColor(QPalette::Window, kTeal);
@@ -197,35 +198,33 @@ void CurrentCombPanel::Build() {
     });
 }
 
-// The tools sit under the grid; "Auto" stays at the bottom of the page.
+// The tools follow the caption on its row, "Auto" after them: whatever the grid's rows, they stay in
+// their place above it. Placed again at each resize, at the scale then in force.
 void CurrentCombPanel::PlaceTools() {
     const double scale = m_session.Echelles().EchelleEcran;
     auto px = [scale](int design) { return ScaleDesign(design, scale); };
-    const int top = m_grid->isVisibleTo(this) ? m_grid->geometry().bottom() + 1 + px(6) : px(kGridTop);
-    const int h = px(kToolsHeight - 2);
-    int x = 0;
-    auto place = [&](QWidget* w, int width) {
-        w->setGeometry(x, top, px(width), h);
-        x += px(width) + px(3);
+    const int h = px(kToolsHeight);
+    m_caption->setGeometry(0, px(1), px(kCaptionWidth), px(20));
+    int x = px(kCaptionWidth + 6);
+    auto place = [&](QWidget* w, int width, int gap) {
+        w->setGeometry(x, 0, px(width), h);
+        x += px(width) + px(gap);
     };
-    // The six tools fit the page's width.
-    place(m_allRanksBox, 54);
-    place(m_ratioDisplayBox, 38);
-    place(m_positionButton, 42);
-    place(m_addToGrillesButton, 62);
-    place(m_printButton, 26);
+    place(m_allRanksBox, 54, 3);
+    place(m_ratioDisplayBox, 38, 3);
+    place(m_positionButton, 42, 3);
+    place(m_addToGrillesButton, 62, 3);
+    place(m_printButton, 26, 3);
     m_printButton->setIconSize(QSize(h - px(6), h - px(6)));
-    place(m_addCombiButton, 26);
+    place(m_addCombiButton, 26, 12);
     m_addCombiButton->setIconSize(QSize(h - px(6), h - px(6)));
-    m_autoRankBox->setGeometry(0, height() - px(22), px(60), px(20));
+    place(m_autoRankBox, 60, 0);
 }
 
 void CurrentCombPanel::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // The caption spans the page, whichever way its width was rounded.
-    m_caption->resize(width(), m_caption->height());
+    PlaceTools();
     if (m_gridRows > 0) SizeGrid(m_gridRowHeight, m_gridRows);
-    else PlaceTools();
 }
 
 void CurrentCombPanel::showEvent(QShowEvent* e) {
@@ -298,8 +297,8 @@ void CurrentCombPanel::FillGrid(const std::vector<int>& numbers) {
                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-// The grid as wide as its columns when the page has the room; the page's width with a scroll bar
-// under the rows otherwise. Run again at every resize of the page.
+// The grid as wide as its columns: the page has the room for them at the window's every size. Run
+// again at every resize of the page.
 void CurrentCombPanel::SizeGrid(int rowHeight, int dataRows) {
     m_gridRowHeight = rowHeight;
     m_gridRows = dataRows;
@@ -314,12 +313,9 @@ void CurrentCombPanel::SizeGrid(int rowHeight, int dataRows) {
     m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     const int line = m_grid->showGrid() ? 1 : 0;
     const int frame = 2 * m_grid->frameWidth();
-    int height = CombGridHeight(rowHeight, dataRows, line) + frame;
-    const int width = std::min(CombGridWidth(widths, line) + frame, this->width());
-    // The page is narrower than the grid: its scroll bar takes room under the rows.
-    if (CombGridWidth(widths, line) + frame > this->width()) height += m_grid->horizontalScrollBar()->sizeHint().height();
+    const int height = CombGridHeight(rowHeight, dataRows, line) + frame;
+    const int width = CombGridWidth(widths, line) + frame;
     m_grid->setGeometry(0, ScaleDesign(kGridTop, scale), width, height);
-    PlaceTools();
 }
 
 void CurrentCombPanel::ShowConsultationGrille(const GrilleRecord& grille, bool statsDeListe) {

@@ -3,6 +3,7 @@
 #include "numbers/StatsCompare.h"
 
 #include <QHeaderView>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -238,8 +239,17 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const QVariant fg = index.data(Qt::ForegroundRole);
         painter->setPen(fg.isValid() ? fg.value<QColor>() : opt.palette.color(QPalette::Text));
         const QRect text = r.adjusted(3, 0, -3, 0);
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                          opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, text.width()));
+        const QString shown = opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, text.width());
+        // In a row lower than the font's line (the eleven ranks of ten numbers), the line centred
+        // would put the foot of a parenthesis below the row: the letters themselves are centred,
+        // those of the figures and parentheses alike so that the cells of a row share one baseline.
+        const QFontMetricsF metrics(opt.font);
+        const QRectF ink = metrics.tightBoundingRect(QStringLiteral("(0123456789)") + shown);
+        if (metrics.height() > text.height() && ink.height() <= text.height()) {
+            painter->drawText(QPointF(text.left(), text.top() + (text.height() - ink.height()) / 2 - ink.top()), shown);
+        } else {
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        }
     }
     if (opt.state & QStyle::State_Selected) {
         // The selected row keeps its colours and gets an outline around the whole row.

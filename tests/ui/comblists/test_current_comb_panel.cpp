@@ -26,6 +26,8 @@
 #include "../../support/ProgramFixture.h"
 #include "../../support/BoardControls.h"
 #include "../../support/PaintedText.h"
+#include "../../support/PlacedWindow.h"
+#include "../../support/Placement.h"
 #include "grids/BulletinsTabNames.h"
 #include "grids/GrillesPanelNames.h"
 #include "numbers/NumberSelectionPanelNames.h"
@@ -100,24 +102,49 @@ struct CombWindow : CombinaisonsWindow {
 
 // The first `count` combinations of k numbers in lexicographic order, in a storage mode, shown
 // in the list box.
-void FillMain(CombWindow& w, ModeStockage mode, int k, int count) {
-    const CombLayout& layout = w.f.session.RangsComb().Layout(mode, k);
-    w.Main().Reset(layout, Intervalle{1, 100});
-    w.Main().Reserve(count);
+void FillMain(Session& session, CombinaisonsTab& tab, ModeStockage mode, int k, int count) {
+    const CombLayout& layout = session.RangsComb().Layout(mode, k);
+    CombList& main = session.ListesComb().ListeComb;
+    main.Reset(layout, Intervalle{1, 100});
+    main.Reserve(count);
     std::vector<int> numbers(static_cast<std::size_t>(k), 0);
     std::iota(numbers.begin(), numbers.end(), 1);
     for (int i = 0; i < count; ++i) {
-        CombRank main;
-        main.NbFois = qint16(i % 7);
-        main.Ecart = 0;
-        w.Main().Append(NewCombRecord(layout, numbers, main), true);
+        CombRank rank;
+        rank.NbFois = qint16(i % 7);
+        rank.Ecart = 0;
+        main.Append(NewCombRecord(layout, numbers, rank), true);
         int j = k - 1;
         while (j >= 0 && numbers[std::size_t(j)] == 70 - (k - 1 - j)) --j;
         if (j < 0) break;
         ++numbers[std::size_t(j)];
         for (int t = j + 1; t < k; ++t) numbers[std::size_t(t)] = numbers[std::size_t(t - 1)] + 1;
     }
-    w.tab->FillListBox();
+    tab.FillListBox();
+}
+void FillMain(CombWindow& w, ModeStockage mode, int k, int count) { FillMain(w.f.session, *w.tab, mode, k, count); }
+
+// Where the grid does not show its eight columns as the user sees them: a header or a cell text
+// cut or out of view, a scroll bar, the last column beyond the rows' viewport.
+QStringList ColumnFaults(StatsTable* grid) {
+    QStringList faults;
+    QHeaderView* header = grid->horizontalHeader();
+    QList<int> painted;
+    for (const placement::PaintedSection& section : placement::PaintedSections(header, faults))
+        if (!section.Caption.isEmpty()) painted << section.Column;
+    for (int column = 0; column < CombGridColumn::Count; ++column)
+        if (!painted.contains(column))
+            faults << QStringLiteral("colonne \"%1\" pas entière").arg(U(CombListsTexts::CombGridHeaders[column]));
+    placement::CheckHeaderSections(grid, faults);
+    placement::CheckCellTexts(grid, faults);
+    const int last =
+        header->sectionViewportPosition(CombGridColumn::Count - 1) + header->sectionSize(CombGridColumn::Count - 1);
+    if (last > grid->viewport()->width())
+        faults << QStringLiteral("dernière colonne jusqu'à %1 sur %2").arg(last).arg(grid->viewport()->width());
+    if (grid->horizontalScrollBar()->isVisible() || grid->verticalScrollBar()->isVisible())
+        faults << QStringLiteral("barre de défilement");
+    faults.removeDuplicates();
+    return faults;
 }
 }  // namespace
 
@@ -503,9 +530,8 @@ private slots:
         QCOMPARE(w.Messages(), before + 1);
     }
 
-    // The grid takes the room its page has at each size of the window, up to the width of its
-    // columns: where the page is narrower, a scroll bar and columns out of view; where it has the
-    // room, every column painted whole and no scroll bar.
+    // The grid is as wide as its columns at every size of the window, from its smallest on: every
+    // column painted whole and no scroll bar; the tools stay on the caption's row above the rows.
     void theGridTakesTheRoomOfItsPageAtEachSize() {
         CombWindow w;
         QVERIFY(w.ready);
@@ -513,52 +539,122 @@ private slots:
         StatsTable* grid = w.Grid();
         QHeaderView* header = grid->horizontalHeader();
         const QSize start = w.f.w.size();
-        // The columns and the frame; the grid adds at most a line's width a column.
-        const int columns = header->length() + 2 * grid->frameWidth();
-        const int wanting = columns + CombGridColumn::Count - grid->width();
-        QVERIFY2(wanting > 0, qPrintable(QString::number(wanting)));
+        const QSize smallest = w.f.w.minimumSize().expandedTo(w.f.w.minimumSizeHint());
         const struct {
             const char* name;
-            int wider;
-            bool room;
+            QSize size;
         } cases[] = {
-            {"taille de départ", 0, false},
-            {"la place des colonnes", wanting + 10, true},
-            {"plus large encore", wanting + 300, true},
-            {"de nouveau la taille de départ", 0, false},
+            {"taille de départ", start},
+            {"taille minimale", smallest},
+            {"plus large", start + QSize(300, 0)},
+            {"plus large et plus haute", start + QSize(400, 60)},
+            {"de nouveau la taille de départ", start},
         };
         for (const auto& c : cases) {
-            const QSize size = start + QSize(c.wider, 0);
-            w.f.w.resize(size);
-            QVERIFY2(QTest::qWaitFor([&] { return w.f.w.size() == size; }, 5000), c.name);
+            w.f.w.resize(c.size);
+            QVERIFY2(QTest::qWaitFor([&] { return w.f.w.size() == c.size; }, 5000), c.name);
             for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-            const QStringList painted = PaintedTexts(header);
-            int whole = 0;
-            for (int column = 0; column < CombGridColumn::Count; ++column) {
-                const int x = header->sectionViewportPosition(column);
-                whole += x >= 0 && x + header->sectionSize(column) <= grid->viewport()->width() &&
-                         painted.contains(U(CombListsTexts::CombGridHeaders[column]));
-            }
-            const QString where = QStringLiteral("%1 : grille %2 sur %3, page %4, %5 colonnes entières")
+            // The columns and the frame; the grid adds at most a line's width a column.
+            const int columns = header->length() + 2 * grid->frameWidth();
+            const QString where = QStringLiteral("%1 : grille %2 sur %3, page %4")
                                       .arg(QString::fromUtf8(c.name))
                                       .arg(grid->width())
                                       .arg(columns)
-                                      .arg(w.panel->width())
-                                      .arg(whole);
+                                      .arg(w.panel->width());
+            const QStringList faults = ColumnFaults(grid);
+            QVERIFY2(faults.isEmpty(), qPrintable(where + u'\n' + faults.join(u'\n')));
             QVERIFY2(grid->geometry().right() < w.panel->width(), qPrintable(where));
-            if (c.room) {
-                QVERIFY2(whole == CombGridColumn::Count && grid->width() >= columns &&
-                             grid->width() <= columns + CombGridColumn::Count,
-                         qPrintable(where));
-                QVERIFY2(!grid->horizontalScrollBar()->isVisible(), qPrintable(where));
-            } else {
-                QVERIFY2(whole < CombGridColumn::Count && grid->width() == w.panel->width(), qPrintable(where));
-                QVERIFY2(grid->horizontalScrollBar()->isVisible(), qPrintable(where));
+            QVERIFY2(grid->width() >= columns && grid->width() <= columns + CombGridColumn::Count, qPrintable(where));
+            for (const char* tool : {CurrentCombPanelNames::Caption, CurrentCombPanelNames::AllRanksBox,
+                                     CurrentCombPanelNames::AddCombiButton, CurrentCombPanelNames::AutoRankBox}) {
+                auto* control = w.Child<QWidget>(tool);
+                QVERIFY2(control->isVisible() && control->geometry().bottom() < grid->y() &&
+                             control->geometry().right() < w.panel->width(),
+                         qPrintable(where + QStringLiteral(", ") + QString::fromLatin1(tool)));
             }
-            // The tools stay under the rows and their scroll bar.
-            QVERIFY2(w.Child<QCheckBox>(CurrentCombPanelNames::AllRanksBox)->y() > grid->geometry().bottom(),
-                     qPrintable(where));
         }
+    }
+
+    // On each screen the program supports, at the window's start size and maximised: the eight
+    // columns whole for every size of combination, with and without "rangs" (each row height and
+    // font), a sort mark in the header of each column the grid is sorted by, and after a sort of the
+    // main list on "Suitemax" the cells it compared highlighted in view.
+    void theEightColumnsShowOnEveryScreen_data() {
+        AddScreenColumns();
+        QTest::addColumn<bool>("maximised");
+        for (const SupportedScreen& s : SupportedScreens)
+            for (const bool maximised : {false, true})
+                QTest::addRow("%s %s", s.name, maximised ? "maximisée" : "taille de départ")
+                    << s.width << s.height << s.theme << maximised;
+    }
+    void theEightColumnsShowOnEveryScreen() {
+        const ScreenRow row = ScreenRow::Current();
+        QFETCH(bool, maximised);
+        PlacedWindow p(row);
+        QVERIFY(p.ready);
+        // The inside of a window maximised in the work area, under a frame of the usual room.
+        if (maximised)
+            QVERIFY(p.ResizeTo(QSize(row.width - FrameAllowanceWidth, row.height - 40 - FrameAllowanceHeight)));
+        auto* tab = p.w.findChild<CombinaisonsTab*>();
+        p.w.Pages()->setCurrentWidget(tab);
+        PlacedWindow::Settle();
+        CurrentCombPanel* panel = tab->CombCourante();
+        StatsTable* grid = panel->Grid();
+        QHeaderView* header = grid->horizontalHeader();
+        auto* rangs = Widget<QCheckBox>(panel, CurrentCombPanelNames::AllRanksBox);
+
+        const std::vector<int> numbers = {3, 8, 15, 22, 27, 34, 41, 56, 63, 70};
+        for (int k = 2; k <= 10; ++k) {
+            panel->ShowCombinationStats(std::vector<int>(numbers.begin(), numbers.begin() + k));
+            for (int pass = 0; pass < 2; ++pass) {
+                PlacedWindow::Settle();
+                const QString where =
+                    QStringLiteral("%1 numéros, rangs %2 : ").arg(k).arg(rangs->isChecked() ? "oui" : "non");
+                const QStringList faults = ColumnFaults(grid);
+                QVERIFY2(faults.isEmpty(), qPrintable(where + faults.join(u'\n')));
+                rangs->click();
+            }
+        }
+        // The grid sorted by each column in turn: the mark beside the caption, both in the column.
+        for (int column = 0; column < CombGridColumn::Count; ++column) {
+            const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+            QCOMPARE(grid->Model()->SortKeys().front().Column, column);
+            QStringList faults;
+            placement::CheckSortKeys(header, {column}, faults);
+            placement::CheckHeaderSections(grid, faults);
+            QVERIFY2(faults.isEmpty(),
+                     qPrintable(QStringLiteral("tri par la colonne %1 : ").arg(column) + faults.join(u'\n')));
+        }
+
+        // The main list sorted on "SuiteMax": its first line shown, the full match's "Suitemax" in navy.
+        tab->SetStudyKind(StudyKind::SelonLesBornes);
+        FillMain(p.f.session, *tab, ModeStockage::PremierRang, 10, 5);
+        CombLists& lists = p.f.session.ListesComb();
+        lists.Options.SortOn = true;
+        lists.Options.DepthSort = false;
+        lists.Options.SortCriterion = 4;  // SuiteMax
+        tab->ShowSortedCombinationList(10);
+        QCOMPARE(lists.Tri.TypeTriActif, 0);
+        QVERIFY(tab->StatsPageShown());
+        PlacedWindow::Settle();
+        const QStringList faults = ColumnFaults(grid);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const QRect cell =
+            grid->visualRect(grid->Model()->index(grid->Model()->DisplayRowOfKey(10), CombGridColumn::Suitemax));
+        QVERIFY2(grid->viewport()->rect().contains(cell), qPrintable(QStringLiteral("%1,%2 %3x%4 hors de %5x%6")
+                                                                         .arg(cell.x())
+                                                                         .arg(cell.y())
+                                                                         .arg(cell.width())
+                                                                         .arg(cell.height())
+                                                                         .arg(grid->viewport()->width())
+                                                                         .arg(grid->viewport()->height())));
+        const QImage painted = grid->viewport()->grab().toImage();
+        QVERIFY(placement::ShowsColour(painted, cell.adjusted(1, 1, -1, -1), QColor(0, 0, 128)));
+        // Only the compared column: the count beside it keeps the grid's teal.
+        const QRect count =
+            grid->visualRect(grid->Model()->index(grid->Model()->DisplayRowOfKey(10), CombGridColumn::Suite));
+        QVERIFY(!placement::ShowsColour(painted, count.adjusted(1, 1, -1, -1), QColor(0, 0, 128)));
     }
 
     void theIntervalRefreshAndTheConsultationsGrid() {
