@@ -428,10 +428,11 @@ bool operator==(const Owner& a, const Owner& b) { return a.uid == b.uid && a.gid
 
 // Every saver, onto files others may use too, in folders that take no new file, each saved in
 // turn by the people of the case: whoever could read or write the file before still can (owner,
-// group and mode kept), so the next save succeeds too; a file replaced in place keeps its inode.
-// A file the user may write in a folder he may not write in is saved in place; a new file there
-// is refused, the message naming the folder. A print to a file is told the same by WriteRefusal,
-// before it starts. Cases with other users need root.
+// group and mode kept), so the next save succeeds too. The new file gets the old group where the
+// user may give it; else the file is written in place and keeps its inode, as a file the user may
+// write in a folder he may not write in; a new file there is refused, the message naming the
+// folder. A print to a file is told the same by WriteRefusal, before it starts. Cases with other
+// users need root.
 TEST(FileSave, EverySaverKeepsWhoMayUseTheFileItSaves) {
     const Person me = Me();
     // Two members of a group, as users share a file through theirs.
@@ -441,7 +442,8 @@ TEST(FileSave, EverySaverKeepsWhoMayUseTheFileItSaves) {
         mode_t mode;
         Owner owner;
     } mine0200{0200, mine}, mine0644{0644, mine}, others0464{0464, {kOtherUser, me.gid}},
-        rootShared{0664, {0, kSharedGroup}}, others0666{0666, {kOtherUser, kOtherUser}};
+        rootShared{0664, {0, kSharedGroup}}, others0666{0666, {kOtherUser, kOtherUser}},
+        mineShared{0660, {me.uid, kSharedGroup}};
     enum class Then { Replaced, InPlace, Refused };  // written in place: the file keeps its inode
     const struct Case {
         const char* what;
@@ -452,6 +454,7 @@ TEST(FileSave, EverySaverKeepsWhoMayUseTheFileItSaves) {
         Then then;
     } cases[] = {
         {"0200, the user's own", 0777, mine, mine0200, {me, me}, Then::Replaced},
+        {"the user's own, of a group he is in", 0777, mine, mineShared, {one, one}, Then::Replaced},
         {"0464 of another owner, writable through the group", 0777, mine, others0464, {me, me}, Then::InPlace},
         {"root's 0664, saved by two of its group", 0775, rootShared.owner, rootShared, {one, two, one}, Then::InPlace},
         {"the user's own in a folder he may not write", 0555, mine, mine0644, {me, me}, Then::InPlace},
