@@ -46,6 +46,26 @@ inline bool Mount(const QString& folder, const std::vector<std::pair<QString, QB
     return true;
 }
 
+// The same disk with room for bytes but no free inode: after `files`, hidden empty files take
+// every inode left, so no new file can be made there (ENOSPC) while the files there can grow.
+inline bool MountWithoutFreeInode(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files) {
+    const QByteArray where = QFile::encodeName(folder);
+    if (!QDir().mkpath(folder)) return false;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("keno-test", where.constData(), "tmpfs", 0, "size=4m,nr_inodes=16,mode=0777") != 0)
+        return false;
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    }
+    for (int i = 0;; ++i) {
+        const QByteArray name = QFile::encodeName(folder + QStringLiteral("/.inode%1").arg(i));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return errno == ENOSPC;
+        ::close(fd);
+    }
+}
+
 // Takes the disk away again, whatever it holds.
 inline void Unmount(const QString& folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
 

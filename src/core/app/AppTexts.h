@@ -35,6 +35,10 @@ inline constexpr char SaveIsFolder[] = "c'est un dossier, pas un fichier";
 inline constexpr char SaveNameTooLong[] = "le nom du fichier est trop long";
 inline constexpr char SaveDiskError[] = "erreur d'entrée-sortie du disque";
 inline constexpr char SaveTooManyFiles[] = "trop de fichiers ouverts";
+// A new file refused by its folder (%1), and an old file written in place that could not be put back.
+inline constexpr char SaveFolderTakesNoFile[] = "le dossier « %1 » n'accepte pas de nouveau fichier";
+inline constexpr char SaveOldMayBeDamaged[] =
+    "Le fichier précédent n'a pas pu être rétabli : il est peut-être endommagé.";
 // A set of files replaced together whose old ones could not all come back after a failure.
 inline constexpr char ReplaceLeftIncomplete[] =
     "Il reste incomplet : ce qui n'a pas pu reprendre sa place est gardé sous un nom caché (%1).";

@@ -3,14 +3,15 @@
 #include "app/AppTexts.h"
 #include "app/FileReason.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,13 +45,23 @@ QString Refusal(const QFileInfo& target) {
     return {};
 }
 
+// Whether an error making a file says the folder takes no new file: the user may not write in
+// it, or its disk has no room for one more.
+bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
+
+// Why a new file could not be made beside `target`, naming the folder when the user may not write in it.
+QString NewFileReason(const QFileInfo& target, int error) {
+    if (error != EACCES && error != EPERM) return SaveReason(error);
+    return T(AppTexts::SaveFolderTakesNoFile).arg(QDir::toNativeSeparators(target.absolutePath()));
+}
+
 // Makes the written file durable, gives it the mode it keeps and puts it at `target`; 0, else the
-// error number. The mode comes last: a file whose owner may not read or write it (0200, 0464 made
-// writable through its group) is still written and synced through the descriptor made at 0600.
-int PutInPlace(int fd, const QString& written, const QFileInfo& target, const std::optional<mode_t>& mode) {
+// error number. The mode comes last: a file whose owner may not read or write it (0200, or 0400
+// under the user's umask) is still written and synced through the descriptor made at 0600.
+int PutInPlace(int fd, const QString& written, const QFileInfo& target, mode_t mode) {
     int error = 0;
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
-    if (error == 0 && mode && ::fchmod(fd, *mode) != 0) error = errno;
+    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error == 0 && std::rename(Native(written).constData(), Native(target.absoluteFilePath()).constData()) != 0)
         error = errno;
@@ -212,41 +223,152 @@ bool SaveFindsFile(const QString& path) { return SaveTarget(path).isFile(); }
 QString WriteRefusal(const QString& path) {
     const QFileInfo target = SaveTarget(path);
     if (const QString refused = Refusal(target); !refused.isEmpty()) return refused;
-    if (!target.exists() && ::access(Native(target.absolutePath()).constData(), W_OK) != 0) return SaveReason(errno);
+    if (!target.exists() && ::access(Native(target.absolutePath()).constData(), W_OK) != 0)
+        return NewFileReason(target, errno);
     return {};
 }
 
 namespace {
 
-// A save under way: the target, checked, and the new file beside it, opened for writing.
+// Reads the whole file of `fd` from its start.
+bool ReadWhole(int fd, QByteArray* bytes) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    bytes->resize(qsizetype(st.st_size));
+    qsizetype done = 0;
+    for (ssize_t n = 1; n != 0;) {
+        if (done == bytes->size()) bytes->resize(done + 4096);  // the file grew meanwhile
+        n = ::pread(fd, bytes->data() + done, size_t(bytes->size() - done), off_t(done));
+        if (n < 0 && errno != EINTR) return false;
+        if (n > 0) done += n;
+    }
+    bytes->resize(done);
+    return true;
+}
+
+// Writes `size` bytes at the start of `fd`; 0, else the error number, with `*done` the bytes written.
+int WriteFromStart(int fd, const char* data, qint64 size, qint64* done) {
+    for (*done = 0; *done < size;) {
+        const ssize_t n = ::pwrite(fd, data + *done, size_t(size - *done), off_t(*done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        *done += n;
+    }
+    return 0;
+}
+
+// A failed sync that only says the file needs none.
+bool Synced(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
+
+// Writes `data` over the file itself (open at `fd`, holding `old`): its owner, group, mode and
+// links stay. The room for the new bytes is reserved first where the disk can, so a full disk or a
+// size limit is met before a byte changes; on any failure the old bytes and size come back. 0 when
+// written, else the error number, `*restored` telling whether the old file is whole again.
+int WriteInPlace(int fd, const QByteArray& old, const char* data, qint64 size, bool* restored) {
+    *restored = true;
+    int error = 0;
+    qint64 written = 0;
+    bool cut = false;  // the file was shortened to its new size
+    if (size > 0 && ::fallocate(fd, 0, 0, off_t(size)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) error = errno;
+    if (error == 0) error = WriteFromStart(fd, data, size, &written);
+    if (error == 0 && size < old.size()) {
+        if (::ftruncate(fd, off_t(size)) != 0) error = errno;
+        cut = error == 0;
+    }
+    if (error == 0 && !Synced(fd)) error = errno;
+    if (error == 0) return 0;
+    // Only what changed is written back: past a size limit the old file's end cannot be written,
+    // and was never touched.
+    struct stat st {};
+    bool back = ::fstat(fd, &st) == 0 && (st.st_size == old.size() || ::ftruncate(fd, off_t(old.size())) == 0);
+    qint64 rewritten = 0;
+    const qint64 changed = cut ? old.size() : std::min<qint64>(written, old.size());
+    back = back && WriteFromStart(fd, old.constData(), changed, &rewritten) == 0 && Synced(fd);
+    *restored = back;
+    return error;
+}
+
+// A save under way: the target, checked, and where its bytes go: a new file beside it, or, when
+// replacing the file would change who may use it, the file itself.
 struct SaveBeside {
     explicit SaveBeside(const QString& sentence) : failure(sentence) {}
 
     QString failure;  // the saver's sentence
     QFileInfo target;
     bool hadFile = false;
-    std::optional<mode_t> mode;  // the mode of the file replaced, given just before the rename
-    QString written;
-    int fd = -1;
+    mode_t mode = 0600;  // the mode the file keeps: the old one's, else the user's usual one, given last
+    QString written;     // the new file beside the target; empty when the target is written in place
+    int fd = -1;         // the new file, or the target opened to be written in place
+    QByteArray old;      // in place: the bytes put back on a failure
 
-    // Checks the target and makes the new file beside it; an empty text when done, else why not.
+    bool InPlace() const { return written.isEmpty() && fd >= 0; }
+
+    // Checks the target and opens what the bytes go to; an empty text when done, else why not.
     QString Start(const QString& path) {
         target = SaveTarget(path);
         hadFile = target.isFile();
         if (const QString refused = Refusal(target); !refused.isEmpty()) return refused;
-        struct stat old {};
-        if (hadFile && ::stat(Native(target.absoluteFilePath()).constData(), &old) == 0) mode = old.st_mode & 07777;
-        // Ours alone and writable by us while it is written, whatever the mode it keeps.
-        fd = MakeBeside(target, false, mode ? 0600 : 0666, &written);
-        return fd < 0 ? SaveReason(errno) : QString();
+        struct stat was {};
+        const bool replaces = hadFile && ::stat(Native(target.absoluteFilePath()).constData(), &was) == 0;
+        // A new file is made with the user's usual mode (his umask, or the folder's default
+        // rights) to learn it, then is ours alone while it is written.
+        fd = MakeBeside(target, false, replaces ? 0600 : 0666, &written);
+        if (fd < 0) {
+            const int error = errno;
+            written.clear();
+            // The file itself may still be written where its folder takes no new one.
+            if (replaces && TakesNoNewFile(error)) {
+                const int opened = OpenInPlace();
+                return opened == 0 ? QString() : NewFileReason(target, opened == EACCES ? error : opened);
+            }
+            return NewFileReason(target, error);
+        }
+        struct stat made {};
+        if (::fstat(fd, &made) != 0) return SaveReason(errno);
+        mode = replaces ? was.st_mode & 07777 : made.st_mode & 07777;
+        if (!replaces) return ::fchmod(fd, 0600) == 0 ? QString() : SaveReason(errno);
+        // The new file keeps the old one's owner and group; where the user may not give them (the
+        // file of another, a group he is not in), the file itself is written. One whose bytes he
+        // may not read, to put them back on a failure, is replaced as it is.
+        if ((made.st_uid != was.st_uid || made.st_gid != was.st_gid) && ::fchown(fd, was.st_uid, was.st_gid) != 0) {
+            const int beside = fd;
+            if (OpenInPlace() == 0) {
+                ::close(beside);
+                QFile::remove(written);
+                written.clear();
+            } else {
+                fd = beside;
+            }
+        }
+        return {};
     }
 
-    // The new file, if any, goes; the message says why, and whether the old one is kept.
-    Outcome Failed(const QString& reason) {
+    // Opens the target to be written in place and reads its bytes; 0, else the error number.
+    int OpenInPlace() {
+        const int file =
+            ::open(Native(target.absoluteFilePath()).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) return errno;
+        struct stat st {};
+        int error = ::fstat(file, &st) != 0 ? errno : 0;
+        if (error == 0 && !S_ISREG(st.st_mode)) error = EINVAL;
+        if (error == 0 && !ReadWhole(file, &old)) error = errno;
+        if (error != 0) {
+            ::close(file);
+            old.clear();
+            return error;
+        }
+        fd = file;
+        return 0;
+    }
+
+    // What is open goes, the new file with it; the message says why, and whether the old file is kept.
+    Outcome Failed(const QString& reason, bool oldWhole = true) {
         if (fd >= 0) ::close(fd);
         fd = -1;
         if (!written.isEmpty()) QFile::remove(written);
-        return Outcome::Failure(SaveFailureMessage(failure, reason, hadFile));
+        if (oldWhole) return Outcome::Failure(SaveFailureMessage(failure, reason, hadFile));
+        return Outcome::Failure(SaveFailureMessage(failure, reason, false) + QLatin1Char(' ') +
+                                T(AppTexts::SaveOldMayBeDamaged));
     }
 
     // The new file, written whole, takes the target's place.
@@ -255,13 +377,31 @@ struct SaveBeside {
         fd = -1;
         return error == 0 ? Outcome::Ok() : Failed(SaveReason(error));
     }
+
+    // The target itself gets `bytes`.
+    Outcome FinishInPlace(const QByteArray& bytes) {
+        bool restored = true;
+        const int error = WriteInPlace(fd, old, bytes.constData(), bytes.size(), &restored);
+        if (error != 0) return Failed(SaveReason(error), restored);
+        ::close(fd);  // the bytes are synced
+        fd = -1;
+        return Outcome::Ok();
+    }
 };
 
-}  // namespace
-
-Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write) {
+// Saves `bytes` when the caller has them all, else what `write` puts on the device.
+Outcome Save(const QString& path, const QString& failure, const QByteArray* bytes,
+             const std::function<bool(QIODevice&)>& write) {
     SaveBeside save(failure);
     if (const QString refused = save.Start(path); !refused.isEmpty()) return save.Failed(refused);
+    if (save.InPlace()) {
+        if (bytes) return save.FinishInPlace(*bytes);
+        // All the bytes are known before the file is touched.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!write(buffer)) return save.Failed(T(AppTexts::SaveOtherError));
+        return save.FinishInPlace(buffer.data());
+    }
     QString reason;
     {
         QFile file;
@@ -271,8 +411,8 @@ Outcome SaveFileWith(const QString& path, const QString& failure, const std::fun
             // The last bytes may still wait in the device's buffer: they are flushed, and the error
             // looked at, before the file is said complete.
             errno = 0;
-            if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError)
-                reason = SaveReasonOf(file, errno);
+            const bool done = bytes ? file.write(*bytes) == bytes->size() : write(file);
+            if (!done || !file.flush() || file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
             file.close();
             if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
         }
@@ -280,14 +420,37 @@ Outcome SaveFileWith(const QString& path, const QString& failure, const std::fun
     return reason.isEmpty() ? save.Finish() : save.Failed(reason);
 }
 
+}  // namespace
+
+Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write) {
+    return Save(path, failure, nullptr, write);
+}
+
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure) {
-    return SaveFileWith(path, failure, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+    return Save(path, failure, &bytes, {});
 }
 
 Outcome SaveFileByName(const QString& path, const QString& failure,
                        const std::function<QString(const QString& name)>& write) {
     SaveBeside save(failure);
     if (const QString refused = save.Start(path); !refused.isEmpty()) return save.Failed(refused);
+    if (save.InPlace()) {
+        // The writer writes a file of the temporary folder, read back before the target is touched.
+        QString name;
+        const int made = MakeBeside(QFileInfo(QDir::temp().filePath(QStringLiteral("x"))), false, 0600, &name);
+        if (made < 0) return save.Failed(SaveReason(errno));
+        ::close(made);
+        QByteArray bytes;
+        errno = 0;
+        QString reason = write(name);
+        QFile file(name);
+        if (reason.isEmpty() && !file.open(QIODevice::ReadOnly)) reason = SaveReasonOf(file);
+        if (reason.isEmpty()) bytes = file.readAll();
+        if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = SaveReasonOf(file);
+        file.close();
+        QFile::remove(name);
+        return reason.isEmpty() ? save.FinishInPlace(bytes) : save.Failed(reason);
+    }
     ::close(save.fd);
     save.fd = -1;
     errno = 0;

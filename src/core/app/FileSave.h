@@ -15,11 +15,22 @@ class QIODevice;
 // which is flushed, checked for errors and synced before it replaces the target; on any failure
 // the temporary file is removed and the target keeps every byte it had. The temporary file has a
 // short hidden name of its own, not the target's name lengthened: any name the folder accepts can
-// be saved, and saved over.
+// be saved, and saved over. It is ours alone (0600) while it is written, through the descriptor
+// that made it, whatever the user's umask.
 //
 // A symbolic link is followed: the file it names is replaced and the link stays. A target that
 // is not a regular file (a named pipe, a device, a socket) is refused and left as it is. The file
-// written keeps the mode of the file it replaces; a new one gets the user's usual mode.
+// written keeps the owner, group and mode of the file it replaces, the mode given last; a new one
+// gets the user's usual mode.
+//
+// Whoever could use the old file still can: where the user may not give the new file the old
+// one's owner or group (another user's file, a group he is not in), or where the folder takes no
+// new file (a folder he may not write in, a disk with no free inode), the file itself is written
+// in place, its owner, group, mode and links kept. Its old bytes are read first, the room for the
+// new ones reserved where the disk can, and on any failure the old bytes and size are put back;
+// only then does the message say the old file is kept, else that it may be damaged. A file whose
+// bytes the user may not read is replaced as above. A new file in a folder that takes none is
+// refused, the message naming the folder.
 //
 // `failure` is the saver's own sentence without its end, e.g. "Impossible d'enregistrer les
 // grilles dans le fichier « x.grl »"; the message adds why, and "Le fichier précédent est
@@ -30,8 +41,9 @@ Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QStrin
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write);
 
 // The same for a file another library writes itself (a workbook): `write` is given the name of a
-// new empty file beside the file saved, with the mode that file will have, writes it whole and
-// returns an empty text, or why it failed. The file is then synced and renamed over the saved one.
+// new empty file beside the file saved (in the temporary folder when the file is written in
+// place), writes it whole and returns an empty text, or why it failed. The file is then synced
+// and renamed over the saved one, or read back and written in place.
 Outcome SaveFileByName(const QString& path, const QString& failure,
                        const std::function<QString(const QString& name)>& write);
 
@@ -69,8 +81,9 @@ QString SaveFailureMessage(const QString& failure, const QString& reason, bool h
 // Whether a save to `path` finds a regular file there to replace (links followed).
 bool SaveFindsFile(const QString& path);
 // Why a file could not be written at `path` by a writer that opens it itself (a PDF printer), as
-// far as its place tells: a missing folder, a folder in its place, a refused access... Empty when
-// nothing there forbids it.
+// far as its place tells: a missing folder, a folder in its place, a refused access, a folder
+// that takes no new file when none is there... Empty when nothing there forbids it (a file the
+// user may write, whatever its folder).
 QString WriteRefusal(const QString& path);
 
 // A path that exists and is not a regular file nor a folder (a named pipe, a device, a socket)

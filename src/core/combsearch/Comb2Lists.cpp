@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -183,7 +184,7 @@ bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current)
     return ok[0] && ok[1] && ok[2] && ok[3] && read == current;
 }
 
-Outcome RemoveComb2ListStamp(const QString& listPath) {
+Outcome RemoveComb2ListStamp(const QString& listPath, const std::function<void()>& afterCheck) {
     const QString path = Comb2ListStampPath(listPath);
     const QFileInfo stamp(path);
     const auto refused = [&path](const QString& reason, bool kept) {
@@ -193,8 +194,9 @@ Outcome RemoveComb2ListStamp(const QString& listPath) {
     // A stamp is a file of ours, or a link the user put there; a pipe or a device is not ours to remove.
     if (!stamp.isSymLink() && !stamp.isFile())
         return refused(stamp.isDir() ? SaveReason(EISDIR) : Tr(AppTexts::SaveNotARegularFile), false);
-    QFile file(path);
-    if (!file.remove()) return refused(SaveReasonOf(file), true);
+    if (afterCheck) afterCheck();
+    // A stamp already gone (another run of the program removed it) is removed.
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) return refused(SaveReason(errno), true);
     return Outcome::Ok();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The lines of the COMB 2 list box and their cache files. A line names a pair and its count:
@@ -62,6 +63,7 @@ QString Comb2ListStampPath(const QString& listPath);
 bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current);
 // Removes the stamp: the list file then belongs to no interval until SaveComb2ListStamp. Only a
 // file or a link is removed: anything else there (a pipe, a device, a socket, a folder) is left as
-// it is and refused, as a save onto it would be.
-Outcome RemoveComb2ListStamp(const QString& listPath);
+// it is and refused, as a save onto it would be. A stamp gone meanwhile counts as removed;
+// `afterCheck` runs between the look at what stands there and the removal (a test's other run).
+Outcome RemoveComb2ListStamp(const QString& listPath, const std::function<void()>& afterCheck = {});
 Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp);

@@ -1,5 +1,6 @@
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
+#include "../../support/FullDisk.h"
 #include "../../support/SystemeTestSupport.h"
 #include "app/FileSave.h"
 #include "app/IniFile.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <grp.h>
@@ -190,6 +192,11 @@ mode_t ModeOf(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+ino_t InodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
 // Every saver, onto a named pipe, a character device (a node made here, with the numbers of the
 // null device; root only), a socket, and a link to each: the save is refused with the readers'
 // words, the node stays what it was, the link stays a link, nothing is left beside them.
@@ -223,9 +230,9 @@ TEST(FileSave, EverySaverRefusesWhatIsNotARegularFile) {
 }
 
 // Every saver through a link to a regular file in another folder: the file the link names gets
-// the new bytes and keeps its mode (0640 here), the link stays; a link into a missing folder, or
-// into one the user may not write in, is refused; a new file gets the user's usual mode (the
-// umask of 002 gives 0664).
+// the new bytes and keeps its mode (0640 here), the link stays, also when the user may not write
+// in that folder (the file is then written in place); a link into a missing folder is refused; a
+// new file gets the user's usual mode (the umask of 002 gives 0664).
 TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
     const mode_t umaskBefore = ::umask(002);
     for (const Saver& saver : EverySaver()) {
@@ -249,8 +256,7 @@ TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
         EXPECT_EQ(Entries(dir.filePath("liens")), QStringList{file});
         EXPECT_EQ(Entries(dir.filePath("fichiers")), QStringList{file});
 
-        // A link into a folder that is not there (as into one the user may not write in): refused,
-        // and the link stays.
+        // A link into a folder that is not there: refused, and the link stays.
         ASSERT_TRUE(QDir(dir.path()).mkdir("perdus"));
         const QString lost = dir.filePath("perdus/" + file);
         ASSERT_TRUE(QFile::link(dir.filePath("absent/" + file), lost));
@@ -261,15 +267,19 @@ TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
         EXPECT_EQ(KindAt(lost), 'l');
         EXPECT_EQ(Entries(dir.filePath("perdus")), QStringList{file});
 
-        // A link to a file in a folder the user may not write in (root may write anywhere).
+        // A link to a file in a folder the user may not write in (root may write anywhere): the
+        // file itself is written.
         if (geteuid() != 0) {
             ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("fichiers")).constData(), 0555), 0);
-            const QByteArray before = ReadAll(target);
-            const Outcome denied = saver.save(link);
+            ASSERT_TRUE(WriteAll(target, saver.old));
+            const ino_t inode = InodeOf(target);
+            const Outcome inPlace = saver.save(link);
             ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("fichiers")).constData(), 0755), 0);
-            ASSERT_FALSE(denied.ok());
-            EXPECT_EQ(denied.message(), Expected(saver, link, U("accès refusé"), true));
-            EXPECT_EQ(ReadAll(target), before);
+            EXPECT_TRUE(inPlace.ok()) << inPlace.message().toStdString();
+            EXPECT_NE(ReadAll(target), saver.old);
+            EXPECT_EQ(InodeOf(target), inode);
+            EXPECT_EQ(ModeOf(target), mode_t(0640));
+            EXPECT_EQ(KindAt(link), 'l');
             EXPECT_EQ(Entries(dir.filePath("fichiers")), QStringList{file});
         }
 
@@ -386,69 +396,302 @@ TEST(FileSave, EverySaverNamesAReadOnlyDisk) {
     }
 }
 
-// The user and group a test runs a child as: the test's own, or "nobody" when it runs as root,
-// who may write anything whatever its mode.
+// Someone a test saves as, in a child process. When the test runs as root, numeric ids that no
+// system file needs to name ("nobody" for the user); else only the test's own user can be had.
+struct Person {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;  // the groups he is in besides his own
+};
 constexpr uid_t kNobody = 65534;
-uid_t ChildUser() { return geteuid() == 0 ? kNobody : geteuid(); }
-gid_t ChildGroup() { return geteuid() == 0 ? kNobody : getegid(); }
+constexpr uid_t kOtherUser = 65533;
+constexpr uid_t kSecondMember = 65532;
+constexpr gid_t kSharedGroup = 65531;
+Person Me() { return geteuid() == 0 ? Person{kNobody, kNobody, {}} : Person{geteuid(), getegid(), {}}; }
 
-// Every saver, onto a file the user may write though its owner may not read it or not write it:
-// their own file of mode 0200 (written, never read), and a file of another owner, 0464, that
-// the user's group may write. The file is saved, keeps its mode and nothing is left beside it.
-// The user is "nobody" when the test runs as root; the second case needs root to be made.
-TEST(FileSave, EverySaverSavesAFileTheUserMayWriteWhateverItsOwnerBits) {
+// Turns the child process into `person`.
+bool Become(const Person& person) {
+    if (geteuid() != 0) return person.uid == geteuid();
+    return ::setgroups(person.groups.size(), person.groups.data()) == 0 &&
+           ::setresgid(person.gid, person.gid, person.gid) == 0 && ::setresuid(person.uid, person.uid, person.uid) == 0;
+}
+
+struct Owner {
+    uid_t uid;
+    gid_t gid;
+};
+Owner OwnerOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? Owner{st.st_uid, st.st_gid} : Owner{0, 0};
+}
+bool operator==(const Owner& a, const Owner& b) { return a.uid == b.uid && a.gid == b.gid; }
+
+// Every saver, onto files others may use too, in folders that take no new file, each saved in
+// turn by the people of the case: whoever could read or write the file before still can (owner,
+// group and mode kept), so the next save succeeds too. The new file gets the old group where the
+// user may give it; else the file is written in place and keeps its inode, as a file the user may
+// write in a folder he may not write in; a new file there is refused, the message naming the
+// folder. A print to a file is told the same by WriteRefusal, before it starts. Cases with other
+// users need root.
+TEST(FileSave, EverySaverKeepsWhoMayUseTheFileItSaves) {
+    const Person me = Me();
+    // Two members of a group, as users share a file through theirs.
+    const Person one{me.uid, me.gid, {kSharedGroup}}, two{kSecondMember, kSecondMember, {kSharedGroup}};
+    const Owner mine{me.uid, me.gid};
+    const struct File {
+        mode_t mode;
+        Owner owner;
+    } mine0200{0200, mine}, mine0644{0644, mine}, others0464{0464, {kOtherUser, me.gid}},
+        rootShared{0664, {0, kSharedGroup}}, others0666{0666, {kOtherUser, kOtherUser}},
+        mineShared{0660, {me.uid, kSharedGroup}};
+    enum class Then { Replaced, InPlace, Refused };  // written in place: the file keeps its inode
     const struct Case {
         const char* what;
-        mode_t mode;
-        bool otherOwner;
-    } cases[] = {{"0200, the user's own", 0200, false}, {"0464, writable through the group", 0464, true}};
+        mode_t folderMode;
+        Owner folderOwner;
+        std::optional<File> file;  // nothing: the save makes a new file
+        std::vector<Person> turns;
+        Then then;
+    } cases[] = {
+        {"0200, the user's own", 0777, mine, mine0200, {me, me}, Then::Replaced},
+        {"the user's own, of a group he is in", 0777, mine, mineShared, {one, one}, Then::Replaced},
+        {"0464 of another owner, writable through the group", 0777, mine, others0464, {me, me}, Then::InPlace},
+        {"root's 0664, saved by two of its group", 0775, rootShared.owner, rootShared, {one, two, one}, Then::InPlace},
+        {"the user's own in a folder he may not write", 0555, mine, mine0644, {me, me}, Then::InPlace},
+        {"another user's in a sticky folder", 01777, {0, 0}, others0666, {me, me}, Then::InPlace},
+        {"a new file in a folder the user may not write", 0555, mine, std::nullopt, {me}, Then::Refused},
+    };
     const std::vector<Saver> savers = EverySaver();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.otherOwner && geteuid() != 0) continue;
+        const bool others = !(c.folderOwner == mine) || (c.file && !(c.file->owner == mine)) || c.turns.size() > 2;
+        if (others && geteuid() != 0) continue;
         QTemporaryDir dir;
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         std::vector<const Saver*> tried;
+        std::vector<ino_t> inodes;
+        const auto pathOf = [&dir](const Saver& saver) {
+            const QString file = QString::fromLatin1(saver.file);
+            return dir.filePath(file + QStringLiteral(".d/") + file);
+        };
         for (const Saver& saver : savers) {
-            // A saver that reads its file first cannot read one of mode 0200: its reader says so.
-            if (saver.readsFirst && !(c.mode & 0044)) continue;
-            const QString folder = dir.filePath(QString::fromLatin1(saver.file) + QStringLiteral(".d"));
-            const QString path = folder + u'/' + QString::fromLatin1(saver.file);
-            ASSERT_TRUE(QDir().mkdir(folder));
-            ASSERT_TRUE(WriteAll(path, saver.old));
-            const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(path);
-            ASSERT_EQ(::chmod(f.constData(), 0777), 0);
-            ASSERT_EQ(::chmod(p.constData(), c.mode), 0);
-            if (geteuid() == 0) {
-                ASSERT_EQ(::chown(f.constData(), ChildUser(), ChildGroup()), 0);
-                ASSERT_EQ(::chown(p.constData(), c.otherOwner ? kNobody - 1 : ChildUser(), ChildGroup()), 0);
-            }
-            tried.push_back(&saver);
-        }
-        const std::optional<QByteArray> messages = InChild(
-            [] {
-                return geteuid() != 0 ||
-                       (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
-            },
-            [&] {
-                QStringList lines;
-                for (const Saver* saver : tried) {
-                    const QString file = QString::fromLatin1(saver->file);
-                    lines.append(saver->save(dir.filePath(file + QStringLiteral(".d/") + file)).message());
+            // A saver that reads its file first needs one it may read.
+            if (saver.readsFirst && (!c.file || !(c.file->mode & 0444 & ~0200))) continue;
+            const QString path = pathOf(saver);
+            const QByteArray f = QFile::encodeName(QFileInfo(path).path()), p = QFile::encodeName(path);
+            ASSERT_TRUE(QDir().mkdir(QFileInfo(path).path()));
+            if (c.file) {
+                ASSERT_TRUE(WriteAll(path, saver.old));
+                ASSERT_EQ(::chmod(p.constData(), c.file->mode), 0);
+                if (geteuid() == 0) {
+                    ASSERT_EQ(::chown(p.constData(), c.file->owner.uid, c.file->owner.gid), 0);
                 }
-                return lines.join(u'\n').toUtf8();
+            }
+            if (geteuid() == 0) {
+                ASSERT_EQ(::chown(f.constData(), c.folderOwner.uid, c.folderOwner.gid), 0);
+            }
+            ASSERT_EQ(::chmod(f.constData(), c.folderMode), 0);
+            tried.push_back(&saver);
+            inodes.push_back(InodeOf(path));
+        }
+        for (size_t turn = 0; turn < c.turns.size(); ++turn) {
+            SCOPED_TRACE("turn " + std::to_string(turn + 1));
+            // What a print to the file is told before it starts, then the save's message.
+            const std::optional<QByteArray> messages = InChild([&] { return Become(c.turns[turn]); },
+                                                               [&] {
+                                                                   QStringList lines;
+                                                                   for (const Saver* saver : tried) {
+                                                                       const QString path = pathOf(*saver);
+                                                                       lines.append(WriteRefusal(path));
+                                                                       lines.append(saver->save(path).message());
+                                                                   }
+                                                                   return lines.join(u'\n').toUtf8();
+                                                               });
+            ASSERT_TRUE(messages.has_value());
+            const QStringList lines = QString::fromUtf8(*messages).split(u'\n');
+            ASSERT_EQ(lines.size(), qsizetype(2 * tried.size()));
+            for (size_t i = 0; i < tried.size(); ++i) {
+                const Saver& saver = *tried[i];
+                SCOPED_TRACE(saver.file);
+                const QString path = pathOf(saver);
+                const QString file = QString::fromLatin1(saver.file);
+                if (c.then == Then::Refused) {
+                    const QString folder =
+                        U("le dossier « %1 » n'accepte pas de nouveau fichier").arg(QFileInfo(path).path());
+                    EXPECT_EQ(lines[qsizetype(2 * i)], folder);
+                    EXPECT_EQ(lines[qsizetype(2 * i + 1)], Expected(saver, path, folder, false));
+                    EXPECT_EQ(Entries(QFileInfo(path).path()), QStringList{});
+                    continue;
+                }
+                EXPECT_EQ(lines[qsizetype(2 * i)], QString());
+                EXPECT_EQ(lines[qsizetype(2 * i + 1)], QString());
+                EXPECT_NE(ReadAll(path), saver.old);
+                EXPECT_EQ(ModeOf(path), c.file->mode);
+                EXPECT_TRUE(OwnerOf(path) == c.file->owner);
+                if (c.then == Then::InPlace) {
+                    EXPECT_EQ(InodeOf(path), inodes[i]);
+                }
+                EXPECT_EQ(Entries(QFileInfo(path).path()), QStringList{file});
+                // The old bytes again, so that the next turn's save shows.
+                QFile again(path);
+                ASSERT_TRUE(again.open(QIODevice::WriteOnly) && again.write(saver.old) == saver.old.size());
+            }
+        }
+        // The test's own folders can be emptied again.
+        for (const Saver* saver : tried) ::chmod(QFile::encodeName(QFileInfo(pathOf(*saver)).path()).constData(), 0755);
+    }
+}
+
+// Every saver makes its new file under a umask that denies its owner the write (0277): the file
+// is written through the descriptor that made it, and gets the user's usual mode (0400) last.
+// The user is "nobody" when the test runs as root, who may write anything whatever its mode.
+TEST(FileSave, EverySaverMakesItsNewFileUnderAUmaskDenyingTheWrite) {
+    const Person me = Me();
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.constData(), me.uid, me.gid), 0);
+    }
+    std::vector<const Saver*> tried;
+    const std::vector<Saver> savers = EverySaver();
+    for (const Saver& saver : savers)
+        if (!saver.readsFirst) tried.push_back(&saver);
+    const std::optional<QByteArray> messages = InChild(
+        [&] {
+            ::umask(0277);
+            return Become(me);
+        },
+        [&] {
+            QStringList lines;
+            for (const Saver* saver : tried)
+                lines.append(saver->save(dir.filePath(QString::fromLatin1(saver->file))).message());
+            return lines.join(u'\n').toUtf8();
+        });
+    ASSERT_TRUE(messages.has_value());
+    const QStringList lines = QString::fromUtf8(*messages).split(u'\n');
+    ASSERT_EQ(lines.size(), qsizetype(tried.size()));
+    QStringList made;
+    for (size_t i = 0; i < tried.size(); ++i) {
+        SCOPED_TRACE(tried[i]->file);
+        const QString path = dir.filePath(QString::fromLatin1(tried[i]->file));
+        EXPECT_EQ(lines[qsizetype(i)], QString());
+        EXPECT_FALSE(ReadAll(path).isEmpty());
+        EXPECT_EQ(ModeOf(path), mode_t(0400));
+        made.append(QString::fromLatin1(tried[i]->file));
+    }
+    made.sort();
+    EXPECT_EQ(Entries(dir.path()), made);
+    ::chmod(folder.constData(), 0755);
+}
+
+// A file written in place (the user's own in a folder he may not write in, or on a disk with no
+// free inode) when its new bytes find no room: a full disk, a size limit, a disk that cannot
+// reserve room beforehand (ramfs), where the write fails part-way. The failure is told with its
+// reason, the old file keeps every byte and its inode, nothing is left beside it. With room, the
+// file gets its new bytes in place; a new file on a disk with no free inode is refused.
+// Each case runs in a child with a disk of its own mounted there (root only) and tells back.
+TEST(FileSave, AFileWrittenInPlaceKeepsItsOldBytesWhenTheWriteFails) {
+    enum class Disk { Plain, Full, NoReserve, NoInode };
+    const struct Case {
+        const char* what;
+        Disk disk;
+        bool folderClosed;  // the user may not write in the folder
+        rlim_t limit;
+        qsizetype oldSize;   // 0: no file there
+        const char* reason;  // nullptr: saved
+    } cases[] = {
+        {"a full disk", Disk::Full, true, RLIM_INFINITY, 100, "plus de place sur le disque"},
+        {"a size limit", Disk::Plain, true, 8192, 100, "le fichier dépasse la taille permise"},
+        {"a size limit on a disk reserving no room", Disk::NoReserve, true, 8192, 100,
+         "le fichier dépasse la taille permise"},
+        {"an old file past the size limit", Disk::NoReserve, true, 8192, 12000, "le fichier dépasse la taille permise"},
+        {"room enough", Disk::NoReserve, true, RLIM_INFINITY, 100, nullptr},
+        {"no free inode", Disk::NoInode, false, RLIM_INFINITY, 100, nullptr},
+        {"no free inode, a new file", Disk::NoInode, false, RLIM_INFINITY, 0, "plus de place sur le disque"},
+    };
+    const QByteArray fresh(20000, 'n');
+    const struct Way {
+        const char* what;
+        std::function<Outcome(const QString&)> save;
+    } ways[] = {
+        {"bytes", [&](const QString& path) { return SaveFileBytes(path, fresh, U("Impossible d'écrire")); }},
+        {"in pieces",
+         [&](const QString& path) {
+             return SaveFileWith(path, U("Impossible d'écrire"), [&](QIODevice& device) {
+                 for (qsizetype at = 0; at < fresh.size(); at += 1000)
+                     if (device.write(fresh.mid(at, 1000)) != 1000) return false;
+                 return true;
+             });
+         }},
+    };
+    const Person me = Me();
+    for (const Case& c : cases) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way.what);
+            if (c.disk != Disk::Plain && geteuid() != 0) continue;  // no disk can be mounted here
+            QTemporaryDir dir;
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            const QString folder = dir.filePath("disque");
+            const QString path = folder + QStringLiteral("/cible.txt");
+            QByteArray old(c.oldSize, 'a');
+            for (qsizetype i = 0; i < old.size(); ++i) old[i] = char('a' + i % 26);
+            QStringList before;
+            ino_t inode = 0;
+            const auto prepare = [&] {
+                std::vector<std::pair<QString, QByteArray>> files;
+                if (c.oldSize) files.emplace_back(QStringLiteral("cible.txt"), old);
+                const QByteArray where = QFile::encodeName(folder);
+                bool mounted = false;
+                if (c.disk == Disk::Full) {
+                    mounted = FullDisk::Mount(folder, files);
+                } else if (c.disk == Disk::NoInode) {
+                    mounted = FullDisk::MountWithoutFreeInode(folder, files);
+                } else {
+                    mounted = QDir().mkpath(folder) &&
+                              (c.disk == Disk::Plain ||
+                               (::unshare(CLONE_NEWNS) == 0 &&
+                                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                ::mount("keno-test", where.constData(), "ramfs", 0, "mode=0777") == 0)) &&
+                              (!c.oldSize || WriteAll(path, old));
+                }
+                if (!mounted) return false;
+                if (c.folderClosed) {
+                    const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(path);
+                    if (geteuid() == 0 && (::chown(f.constData(), me.uid, me.gid) != 0 ||
+                                           (c.oldSize && ::chown(p.constData(), me.uid, me.gid) != 0)))
+                        return false;
+                    if (::chmod(f.constData(), 0555) != 0) return false;
+                }
+                before = Entries(folder);
+                inode = InodeOf(path);
+                return !c.folderClosed || Become(me);
+            };
+            // The message, then whether the file holds the bytes it should, its inode, the folder's entries.
+            const std::optional<QByteArray> told = InChild(prepare, [&] {
+                Outcome saved;
+                {
+                    FileSizeLimit limit(c.limit);
+                    saved = way.save(path);
+                }
+                const QByteArray bytes = ReadAll(path);
+                const bool right = c.reason ? bytes == old : bytes == fresh;
+                return (saved.message() +
+                        QStringLiteral("\n%1\n%2\n%3")
+                            .arg(right ? "octets justes" : "octets faux")
+                            .arg(InodeOf(path) == inode ? "même inode" : "autre inode")
+                            .arg(Entries(folder) == before ? "mêmes entrées" : Entries(folder).join(u',')))
+                    .toUtf8();
             });
-        ASSERT_TRUE(messages.has_value());
-        const QStringList lines = QString::fromUtf8(*messages).split(u'\n');
-        ASSERT_EQ(lines.size(), qsizetype(tried.size()));
-        for (size_t i = 0; i < tried.size(); ++i) {
-            const QString file = QString::fromLatin1(tried[i]->file);
-            SCOPED_TRACE(tried[i]->file);
-            const QString path = dir.filePath(file + QStringLiteral(".d/") + file);
-            EXPECT_EQ(lines[qsizetype(i)], QString());
-            EXPECT_EQ(ModeOf(path), c.mode);
-            EXPECT_NE(ReadAll(path), tried[i]->old);
-            EXPECT_EQ(Entries(QFileInfo(path).path()), QStringList{file});
+            if (c.folderClosed && geteuid() != 0) ::chmod(QFile::encodeName(folder).constData(), 0755);
+            if (!told) {
+                ASSERT_NE(c.disk, Disk::Plain);
+                GTEST_SKIP() << "no disk of this kind can be mounted here";
+            }
+            const QString kept = c.oldSize ? U(" Le fichier précédent est conservé.") : QString();
+            const QString message = c.reason ? U("Impossible d'écrire : %1.").arg(U(c.reason)) + kept : QString();
+            EXPECT_EQ(QString::fromUtf8(*told).split(u'\n'),
+                      (QStringList{message, U("octets justes"), U("même inode"), U("mêmes entrées")}));
         }
     }
 }

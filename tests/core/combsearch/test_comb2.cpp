@@ -478,6 +478,47 @@ TEST(Comb2ListFiles, SaveAndReadBackAndFailures) {
     EXPECT_FALSE(SaveComb2ListFile(dir.filePath(QStringLiteral("no/such/folder/x.dat")), lines));
 }
 
+// The COMB 2 save as the controller makes it (the old stamp removed, the list saved, then its
+// stamp), while another run of the program removes the stamp between this run's look at it and
+// its removal: the stamp counts as removed, and the list and its new stamp are saved.
+TEST(Comb2ListFiles, AStampRemovedMeanwhileCountsAsRemoved) {
+    const struct Case {
+        const char* what;
+        bool link;  // the stamp is a link to a file elsewhere
+        bool removedMeanwhile;
+    } cases[] = {
+        {"a stamp", false, false},
+        {"a stamp removed meanwhile", false, true},
+        {"a link removed meanwhile", true, true},
+    };
+    const QStringList lines{"01 02  (10)", "69 70  (00)"};
+    const Comb2ListStamp current{1, 40, 300, 0x1234};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("cmbtmp2.dat"));
+        const QString stamp = Comb2ListStampPath(list);
+        const QString elsewhere = dir.filePath(QStringLiteral("ailleurs"));
+        {
+            QFile old(c.link ? elsewhere : stamp);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("1 20 300 0000000000000000\r\n") > 0);
+        }
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(elsewhere, stamp));
+        }
+        std::function<void()> otherRun;
+        if (c.removedMeanwhile) otherRun = [&stamp] { ASSERT_TRUE(QFile::remove(stamp)); };
+        const Outcome removed = RemoveComb2ListStamp(list, otherRun);
+        ASSERT_TRUE(removed.ok()) << removed.message().toStdString();
+        EXPECT_EQ(filenodes::KindAt(stamp), '-');
+        EXPECT_EQ(filenodes::KindAt(elsewhere), c.link ? 'f' : '-');
+        ASSERT_TRUE(SaveComb2ListFile(list, lines));
+        ASSERT_TRUE(SaveComb2ListStamp(list, current));
+        EXPECT_EQ(ReadComb2ListFile(list).value(), lines);
+        EXPECT_TRUE(Comb2ListStampHolds(list, current));
+    }
+}
+
 // ---- Controller ---------------------------------------------------------------------------------
 
 TEST(Comb2Decision, Table) {

@@ -6,6 +6,8 @@
 #include "app/AppTexts.h"
 #include "app/Scaling.h"
 #include "widgets/SpinEdit.h"
+#include "app/PrintedFile.h"
+#include "../../support/FullDisk.h"
 #include "../../support/PrintedPages.h"
 #include "../../support/ProgramFixture.h"
 #include "ReportMenu.h"
@@ -28,6 +30,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,6 +82,7 @@ private slots:
     void htmlAndTextFiles();
     void aFailedWriteIsReported();
     void printingToPdfShowsItsProgress();
+    void printingOverAFileInAFolderTakingNoNewFile();
     void printedPagesAreReadableInEachStyle();
     void anyMouseButtonAppliesAStyle();
 };
@@ -329,6 +334,39 @@ void TestReportOutput::printingToPdfShowsItsProgress() {
     expected << QString();
     QCOMPARE(texts, expected);
     QVERIFY(QFileInfo(pdf).size() > 1000);
+}
+
+// A print over a PDF file the user may write, in a folder that takes no new file (a disk with no
+// free inode, as a folder he may not write in): the file itself gets the whole document, keeping
+// its inode, and no box is shown.
+void TestReportOutput::printingOverAFileInAFolderTakingNoNewFile() {
+    OutputFixture f;
+    const QString disk = f.folder.filePath(QStringLiteral("disque"));
+    if (!FullDisk::MountWithoutFreeInode(disk, {{QStringLiteral("analyses.pdf"), "ancien document\n"}}))
+        QSKIP("no disk can be mounted here");
+    const QString pdf = disk + QStringLiteral("/analyses.pdf");
+    const auto inodeOf = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t inode = inodeOf(pdf);
+    const QStringList entries = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const bool printed = f.tab.PrintReport(printer);
+    QFile file(pdf);
+    const QByteArray document = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const ino_t after = inodeOf(pdf);
+    const QStringList entriesAfter = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    file.close();
+    FullDisk::Unmount(disk);
+    QVERIFY(printed);
+    QVERIFY2(f.dialogs.calls.empty(), qPrintable(f.dialogs.calls.empty() ? QString() : f.dialogs.calls.back().content));
+    QVERIFY(document.size() > 1000);
+    QCOMPARE(PrintedFileFault(document), QString());
+    QCOMPARE(after, inode);
+    QCOMPARE(entriesAfter, entries);
 }
 
 // The report printed on paper, sheet by sheet as images: every text stands out from the ground
