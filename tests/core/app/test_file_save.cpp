@@ -1,5 +1,6 @@
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
+#include "../../support/FullDisk.h"
 #include "../../support/SystemeTestSupport.h"
 #include "app/FileSave.h"
 #include "app/IniFile.h"
@@ -27,6 +28,8 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
+
+#include <quazip/quazipfile.h>
 
 #include <cerrno>
 #include <functional>
@@ -145,9 +148,15 @@ std::vector<Saver> EverySaver() {
     return savers;
 }
 
-// Every saver, on a disk that takes no byte more (limit 0) and on one that takes a few only: the
-// failure is reported with its French reason, the old file keeps every byte, no temporary file
-// is left beside it. The same savers then succeed without the limit.
+// What a saver's message starts with for `path`.
+QString Sentence(const Saver& saver, const QString& path) {
+    return U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path) : U(saver.sentence);
+}
+
+// Every saver, on a disk that takes no byte more (limit 0) and on one that takes a few only, in a
+// process started as the program starts, SIGXFSZ at its default: the failure is reported with its
+// French reason, the process goes on to its normal end, the old file keeps every byte, no
+// temporary file is left beside it. The same savers then succeed without the limit.
 TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
     for (const Saver& saver : EverySaver()) {
         for (rlim_t limit : {rlim_t(0), rlim_t(16)}) {
@@ -155,17 +164,13 @@ TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
             QTemporaryDir dir;
             const QString path = dir.filePath(QString::fromLatin1(saver.file));
             ASSERT_TRUE(WriteAll(path, saver.old));
-            Outcome saved;
-            {
-                FileSizeLimit full(limit);
-                ASSERT_TRUE(full.Applied());
-                saved = saver.save(path);
-            }
-            ASSERT_FALSE(saved.ok());
-            const QString sentence = U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path)
-                                                                                       : U(saver.sentence);
-            EXPECT_EQ(saved.message(),
-                      sentence + U(" : le fichier dépasse la taille permise. Le fichier précédent est conservé."));
+            const ChildEnd end = UnderFileSizeLimit(limit, [&] { return saver.save(path).message().toUtf8(); });
+            ASSERT_TRUE(end.Ran);
+            EXPECT_TRUE(end.ExitedNormally) << "ended by signal " << end.Signal;
+            EXPECT_EQ(end.Output.toStdString(),
+                      (Sentence(saver, path) + U(" : le fichier dépasse la taille permise. Le "
+                                                 "fichier précédent est conservé."))
+                          .toStdString());
             EXPECT_EQ(ReadAll(path), saver.old);
             EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)});
         }
@@ -179,10 +184,92 @@ TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
     }
 }
 
+// The rows of the sheet of a saved workbook.
+int SheetRows(const QString& path) {
+    QuaZipFile sheet(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    if (!sheet.open(QIODevice::ReadOnly)) return -1;
+    return int(sheet.readAll().count("<row "));
+}
+
+// The workbook library writes the sheet into files of its own in the temporary folder and says
+// success over writes that failed there. With that folder full, with room for part of the sheet
+// only, and under a size limit that cuts the library's file while the workbook itself would fit
+// (in a process started as the program starts), the save is refused with the real reason and the
+// old workbook keeps every byte; with room, the whole sheet is saved. Nothing is left beside the
+// workbook nor in the temporary folder.
+TEST(FileSave, TheWorkbookIsSavedWholeOrNotAtAll) {
+    if (!GapWorkbookAvailable()) GTEST_SKIP() << "no workbook library in this build";
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("temp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QString fullTemp = U("plus de place dans le dossier temporaire « %1 »").arg(temp);
+    const QString tooLarge = U("le fichier dépasse la taille permise");
+    const struct Case {
+        const char* what;
+        int rows;
+        const char* tempSize;  // TMPDIR on a disk of this size, full but for `tempRoom`; nullptr: as it is
+        qint64 tempRoom;
+        rlim_t limit;    // on the size of files, in a process started as the program starts
+        QString reason;  // empty: saved
+    } cases[] = {
+        {"a full temporary folder", 200, "256k", 0, RLIM_INFINITY, fullTemp},
+        {"100 KiB left in the temporary folder", 30000, "1m", 100 * 1024, RLIM_INFINITY, fullTemp},
+        {"room in the temporary folder", 30000, "8m", 0, RLIM_INFINITY, {}},
+        {"a limit of 8 KiB on files", 30000, nullptr, 0, 8 * 1024, tooLarge},
+    };
+    const QByteArray old = "ancien classeur\r\n";
+    const QByteArray tmpdirBefore = qgetenv("TMPDIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("ecarts.xlsx"));
+        ASSERT_TRUE(WriteAll(path, old));
+        GapExportRows rows{{U("Écart"), U("Sorties"), U("Descriptif")}};
+        for (int i = 0; i < c.rows; ++i)
+            rows.push_back({QString::number(i), QString::number(3 * i), QStringLiteral("écart n° %1").arg(i)});
+        const bool roomy = c.tempSize && c.tempRoom == 0 && c.reason.isEmpty();
+        if (c.tempSize) {
+            if (!FullDisk::Mount(temp, {}, c.tempSize, c.tempRoom)) GTEST_SKIP() << "no disk of the test's own here";
+            // A disk with room: its filler goes.
+            if (roomy) {
+                ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/.remplissage")));
+            }
+            qputenv("TMPDIR", QFile::encodeName(temp));
+        }
+        QString told;
+        if (c.limit != RLIM_INFINITY) {
+            const ChildEnd end =
+                UnderFileSizeLimit(c.limit, [&] { return WriteGapWorkbook(path, rows).message().toUtf8(); });
+            ASSERT_TRUE(end.Ran);
+            EXPECT_TRUE(end.ExitedNormally) << "ended by signal " << end.Signal;
+            told = QString::fromUtf8(end.Output);
+        } else {
+            told = WriteGapWorkbook(path, rows).message();
+        }
+        const QStringList leftInTemp = c.tempSize ? Entries(temp) : QStringList();
+        if (c.tempSize) {
+            qputenv("TMPDIR", tmpdirBefore);
+            if (tmpdirBefore.isEmpty()) qunsetenv("TMPDIR");
+            FullDisk::Unmount(temp);
+        }
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(told.toStdString(), "");
+            EXPECT_EQ(SheetRows(path), c.rows + 1);
+        } else {
+            EXPECT_EQ(told.toStdString(), U("Impossible d'enregistrer l'étude des écarts dans le fichier « %1 » : %2. "
+                                            "Le fichier précédent est conservé.")
+                                              .arg(path, c.reason)
+                                              .toStdString());
+            EXPECT_EQ(ReadAll(path), old);
+        }
+        EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("ecarts.xlsx"), QStringLiteral("temp")}));
+        EXPECT_EQ(leftInTemp, roomy || !c.tempSize ? QStringList() : QStringList{QStringLiteral(".remplissage")});
+    }
+}
+
 // What a saver's message reads for `path` and `reason`, and whether it says the old file is kept.
 QString Expected(const Saver& saver, const QString& path, const QString& reason, bool kept) {
-    const QString sentence = U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path) : U(saver.sentence);
-    return sentence + QStringLiteral(" : ") + reason + QLatin1Char('.') + (kept ? U(" Le fichier précédent est conservé.") : QString());
+    return Sentence(saver, path) + QStringLiteral(" : ") + reason + QLatin1Char('.') +
+           (kept ? U(" Le fichier précédent est conservé.") : QString());
 }
 
 mode_t ModeOf(const QString& path) {
