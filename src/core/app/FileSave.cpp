@@ -284,21 +284,6 @@ Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QStrin
     return SaveFileWith(path, failure, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
-Outcome SaveFileByName(const QString& path, const QString& failure,
-                       const std::function<QString(const QString& name)>& write) {
-    SaveBeside save(failure);
-    if (const QString refused = save.Start(path); !refused.isEmpty()) return save.Failed(refused);
-    ::close(save.fd);
-    save.fd = -1;
-    errno = 0;
-    if (const QString reason = write(save.written); !reason.isEmpty()) return save.Failed(reason);
-    // The writer may have made the file again under the name: it is opened anew to be synced.
-    save.fd = ::open(Native(save.written).constData(), O_RDONLY | O_CLOEXEC);
-    if (save.fd < 0) save.fd = ::open(Native(save.written).constData(), O_WRONLY | O_CLOEXEC);
-    if (save.fd < 0) return save.Failed(SaveReason(errno));
-    return save.Finish();
-}
-
 Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
                           const std::function<Outcome(const QString& fresh)>& write,
                           const std::vector<WrittenBeside>& alongside, const RenameFn& rename) {
