@@ -343,8 +343,9 @@ TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
         ASSERT_TRUE(QFile::link(dir.filePath("absent/" + file), lost));
         const Outcome refused = saver.save(lost);
         ASSERT_FALSE(refused.ok());
-        EXPECT_EQ(refused.message(), saver.readsFirst ? U("Impossible de lire le fichier « %1 » : le fichier n'existe pas").arg(lost)
-                                                      : Expected(saver, lost, U("le dossier n'existe pas"), false));
+        EXPECT_EQ(refused.message(),
+                  saver.readsFirst ? U("Impossible de lire le fichier « %1 » : le fichier n'existe pas.").arg(lost)
+                                   : Expected(saver, lost, U("le dossier n'existe pas"), false));
         EXPECT_EQ(KindAt(lost), 'l');
         EXPECT_EQ(Entries(dir.filePath("perdus")), QStringList{file});
 
@@ -684,6 +685,52 @@ TEST(FileSave, ReadersRefuseWhatIsNotARegularFile) {
               U("Le reçu existant ne peut pas être complété : ") + refusal.arg(pipe));
     EXPECT_EQ(SelectionListFile::Load(pipe).message(), refusal.arg("tube"));
     EXPECT_EQ(SelectionFile::Load(pipe).message(), refusal.arg("tube"));
+}
+
+// The readers that say why they cannot read their file give the reason as one sentence, ended by
+// its period: a folder in the place of the file (the settings, the bounds and the COMB 2 lists,
+// whose names are fixed), a file that is not there.
+TEST(FileSave, ReadersSayWhyTheyCannotReadTheirFile) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("dossier"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString absent = dir.filePath(QStringLiteral("absent"));
+    const QString isFolder = U("c'est un dossier, pas un fichier");
+    const QString missing = U("le fichier n'existe pas");
+    const auto ini = [](const QString& path) {
+        QString error;
+        IniFile::Load(path, &error);
+        return error;
+    };
+    const auto bounds = [](const QString& path) {
+        SearchEngineState state;
+        return LoadBoundsCache(path, 100, 1, state).message();
+    };
+    const struct Case {
+        const char* reader;
+        std::function<QString(const QString&)> read;
+        QString path;
+        QString told;  // %1: the path, %2: the reason
+        QString reason;
+    } cases[] = {
+        {"keno.ini", ini, folder, U("Impossible de lire le fichier « %1 » : %2."), isFolder},
+        {"bornes.dat", bounds, folder, U("Impossible de lire le fichier des bornes « %1 » : %2."), isFolder},
+        {"liste COMB 2", [](const QString& p) { return ReadComb2ListFile(p).message(); }, folder,
+         U("Impossible de lire la liste « %1 » : %2."), isFolder},
+        {"liste COMB 2", [](const QString& p) { return ReadComb2ListFile(p).message(); }, absent,
+         U("Impossible de lire la liste « %1 » : %2."), missing},
+        {"catalogue", [](const QString& p) { return Catalogue::Load(p).message(); }, folder,
+         U("Impossible de lire le catalogue des systèmes « %1 » : %2."), isFolder},
+        {"catalogue", [](const QString& p) { return Catalogue::Load(p).message(); }, absent,
+         U("Impossible de lire le catalogue des systèmes « %1 » : %2."), missing},
+        {"tirages", [](const QString& p) { return ReadDrawCsv(p).Error; }, folder,
+         U("Impossible de lire le fichier des tirages « %1 » : %2."), isFolder},
+        {"tirages", [](const QString& p) { return ReadDrawCsv(p).Error; }, absent,
+         U("Impossible de lire le fichier des tirages « %1 » : %2."), missing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.read(c.path).toStdString(), c.told.arg(c.path, c.reason).toStdString()) << c.reader;
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("dossier")});
 }
 
 // The draws file is refused past its size cap, before it is parsed.

@@ -260,7 +260,7 @@ private slots:
             {"prise", filenodes::MakeSocket, notRegular, 's', true},
             {"périphérique", filenodes::MakeDevice, notRegular, 'c', geteuid() != 0},
             {"dossier", [](const QString& path) { return QDir().mkdir(path); },
-             QString::fromUtf8("Impossible de lire le fichier « %1 » : c'est un dossier, pas un fichier"), 'd'},
+             QString::fromUtf8("Impossible de lire le fichier « %1 » : c'est un dossier, pas un fichier."), 'd'},
         };
         for (const Case& c : cases) {
             Fixture f;
