@@ -51,6 +51,21 @@ inline bool Mount(const QString& folder, const std::vector<std::pair<QString, QB
     return roomMade;
 }
 
+// A small disk of the test's own holding `files`, made read-only, mounted at `folder` in the same
+// view of the mounts. False where the system lets no test mount one.
+inline bool MountReadOnly(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files) {
+    const QByteArray where = QFile::encodeName(folder);
+    if (!QDir().mkpath(folder)) return false;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("keno-test", where.constData(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+        return false;
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    }
+    return ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 // Takes the disk away again, whatever it holds.
 inline void Unmount(const QString& folder) { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); }
 

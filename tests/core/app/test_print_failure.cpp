@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-// What stopped a print names the output file and why it could not be written there, or the
-// printer (by its name, else as the one chosen), at the step where it stopped.
+// What stopped a print names the output file and why it could not be written there (found there,
+// or given), and that a file already there is kept; or the printer (by its name, else as the one
+// chosen), at the step where it stopped.
 TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -25,11 +26,23 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
     const QString underAFile = dir.filePath(QStringLiteral("fichier/sortie.pdf"));
     const QString aFolder = dir.filePath(QStringLiteral("dossier"));
     const QString writable = dir.filePath(QStringLiteral("sortie.pdf"));
+    const QString there = dir.filePath(QStringLiteral("fichier"));
+    const QString noRoom = QStringLiteral("plus de place dans le dossier temporaire « /tmp »");
     const struct Case {
         PrintTarget target;
         PrintFailurePoint when;
         QString told;
+        QString why = {};
     } cases[] = {
+        {{there, {}},
+         PrintFailurePoint::Start,
+         QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2. Le fichier précédent est conservé.")
+             .arg(there, noRoom),
+         noRoom},
+        {{writable, {}},
+         PrintFailurePoint::Start,
+         QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(writable, noRoom),
+         noRoom},
         {{absent, {}},
          PrintFailurePoint::Start,
          QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : le dossier n'existe pas.").arg(absent)},
@@ -58,7 +71,7 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
          QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression.")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PrintFailureText(c.target, c.when).toStdString(), c.told.toStdString())
+        EXPECT_EQ(PrintFailureText(c.target, c.when, c.why).toStdString(), c.told.toStdString())
             << c.target.File.toStdString() << " " << c.target.Printer.toStdString();
     // Nothing was made while telling why.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
