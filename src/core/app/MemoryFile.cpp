@@ -18,7 +18,7 @@
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
-QString TempFolder() { return QDir::toNativeSeparators(QDir::tempPath()); }
+QString TempFolder() { return QDir::toNativeSeparators(TempFolderPath()); }
 
 // A writer stopped by a full folder has filled it to its last blocks: less than this is no room.
 constexpr qint64 kNoRoom = 64 * 1024;
@@ -28,7 +28,7 @@ constexpr qint64 kNoRoom = 64 * 1024;
 MemoryFile::MemoryFile() {
     m_fd = ::memfd_create("keno", MFD_CLOEXEC);
     if (m_fd >= 0) return;
-    m_fd = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    m_fd = ::open(QFile::encodeName(TempFolderPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (m_fd >= 0) {
         m_inTempFolder = true;
         return;
@@ -82,6 +82,14 @@ QString MemoryFile::ShortReason() const {
     return {};
 }
 
+QString TempFolderPath() {
+    // Qt gives no path for a folder that is not there.
+    const QString path = QDir::tempPath();
+    if (!path.isEmpty()) return path;
+    const QString asked = qEnvironmentVariable("TMPDIR");
+    return asked.isEmpty() ? QStringLiteral("/tmp") : QDir::cleanPath(asked);
+}
+
 qint64 FileSizeLimitNow() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return -1;
@@ -90,7 +98,7 @@ qint64 FileSizeLimitNow() {
 
 bool TempFolderHasRoom(qint64 bytes) {
     struct statvfs disk {};
-    if (::statvfs(QFile::encodeName(QDir::tempPath()).constData(), &disk) != 0) return true;
+    if (::statvfs(QFile::encodeName(TempFolderPath()).constData(), &disk) != 0) return true;
     // The blocks kept for the system administrator are room for root only.
     const auto blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
     return qint64(blocks) * qint64(disk.f_frsize) >= bytes;

@@ -40,6 +40,8 @@ private:
     QString m_refusal;
 };
 
+// The program's temporary folder: TMPDIR, else /tmp; named as given when it does not exist.
+QString TempFolderPath();
 // The limit set on the size of the process's files, in bytes; -1 when there is none.
 qint64 FileSizeLimitNow();
 // Whether the temporary folder (TMPDIR, else /tmp) can take `bytes` more.

@@ -278,7 +278,7 @@ QString WhyNotWhole(const MemoryFile& book, const WorkbookRead& read, int lastEr
 // Makes the workbook in `book`; an empty text when it was read back whole, else why not.
 QString MakeWorkbook(const XlsxLibrary& xlsx, const MemoryFile& book, const GapExportRows& rows) {
     // The library's own files go to the program's temporary folder, which the message can name.
-    QByteArray folder = QFile::encodeName(QDir::tempPath());
+    QByteArray folder = QFile::encodeName(TempFolderPath());
     lxw_workbook_options options{};
     options.tmpdir = folder.data();
     lxw_workbook* workbook = xlsx.New(QFile::encodeName(book.Name()).constData(), &options);
