@@ -32,6 +32,7 @@
 #include <quazip/quazipfile.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <grp.h>
@@ -212,10 +213,10 @@ TEST(FileSave, TheWorkbookIsSavedWholeOrNotAtAll) {
         rlim_t limit;    // on the size of files, in a process started as the program starts
         QString reason;  // empty: saved
     } cases[] = {
+        {"a limit of 8 KiB on files", 30000, nullptr, 0, 8 * 1024, tooLarge},
         {"a full temporary folder", 200, "256k", 0, RLIM_INFINITY, fullTemp},
         {"100 KiB left in the temporary folder", 30000, "1m", 100 * 1024, RLIM_INFINITY, fullTemp},
         {"room in the temporary folder", 30000, "8m", 0, RLIM_INFINITY, {}},
-        {"a limit of 8 KiB on files", 30000, nullptr, 0, 8 * 1024, tooLarge},
     };
     const QByteArray old = "ancien classeur\r\n";
     const QByteArray tmpdirBefore = qgetenv("TMPDIR");
@@ -228,7 +229,10 @@ TEST(FileSave, TheWorkbookIsSavedWholeOrNotAtAll) {
             rows.push_back({QString::number(i), QString::number(3 * i), QStringLiteral("écart n° %1").arg(i)});
         const bool roomy = c.tempSize && c.tempRoom == 0 && c.reason.isEmpty();
         if (c.tempSize) {
-            if (!FullDisk::Mount(temp, {}, c.tempSize, c.tempRoom)) GTEST_SKIP() << "no disk of the test's own here";
+            if (!FullDisk::Mount(temp, {}, c.tempSize, c.tempRoom)) {
+                std::printf("no disk of the test's own here: case not run\n");
+                continue;
+            }
             // A disk with room: its filler goes.
             if (roomy) {
                 ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/.remplissage")));
