@@ -1,3 +1,7 @@
 #include "app/KenoProgram.h"
+#include "app/ProcessStart.h"
 
-int main(int argc, char** argv) { return KenoProgram::Main(argc, argv); }
+int main(int argc, char** argv) {
+    PrepareProcess();
+    return KenoProgram::Main(argc, argv);
+}

@@ -13,16 +13,19 @@
 #include <utility>
 #include <vector>
 
-// A small disk of the test's own, full: a memory file system mounted at `folder` (made here) in a
-// view of the mounts that only the calling thread of the test has, holding `files`, then filled
-// to its last byte by a hidden filler. False where the system lets no test mount one (not root).
+// A small disk of the test's own, full: a memory file system of `size` mounted at `folder` (made
+// here) in a view of the mounts that only the calling thread of the test has, holding `files`,
+// then filled to its last byte by a hidden filler, which gives back `room` bytes (whole pages)
+// when asked. False where the system lets no test mount one (not root).
 namespace FullDisk {
 
-inline bool Mount(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files) {
+inline bool Mount(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files,
+                  const char* size = "64k", qint64 room = 0) {
     const QByteArray where = QFile::encodeName(folder);
+    const QByteArray options = QByteArray("size=") + size + ",mode=0777";
     if (!QDir().mkpath(folder)) return false;
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("keno-test", where.constData(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+        ::mount("keno-test", where.constData(), "tmpfs", 0, options.constData()) != 0)
         return false;
     for (const auto& [name, bytes] : files) {
         QFile file(folder + u'/' + name);
@@ -42,8 +45,25 @@ inline bool Mount(const QString& folder, const std::vector<std::pair<QString, QB
             return false;
         }
     }
+    const off_t filled = ::lseek(filler, 0, SEEK_END);
+    const bool roomMade = room <= 0 || (filled >= room && ::ftruncate(filler, filled - off_t(room)) == 0);
     ::close(filler);
-    return true;
+    return roomMade;
+}
+
+// A small disk of the test's own holding `files`, made read-only, mounted at `folder` in the same
+// view of the mounts. False where the system lets no test mount one.
+inline bool MountReadOnly(const QString& folder, const std::vector<std::pair<QString, QByteArray>>& files) {
+    const QByteArray where = QFile::encodeName(folder);
+    if (!QDir().mkpath(folder)) return false;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("keno-test", where.constData(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+        return false;
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    }
+    return ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 // The same disk with room for bytes but no free inode: after `files`, hidden empty files take

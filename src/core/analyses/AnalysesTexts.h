@@ -27,6 +27,8 @@ inline constexpr char PaginationPage[] = "Pagination... (page %1)";
 inline constexpr char Impression[] = "Impression en cours...";
 inline constexpr char ImpressionPage[] = "Impression page %1...";
 inline constexpr char ImpressionImpossible[] = "Impossible d'imprimer les analyses.";
+// The name of the print job in the queues and the name the print dialog proposes for a file.
+inline constexpr char DocumentName[] = "Analyses Keno";
 
 // The tab's controls.
 inline constexpr char GroupFormat[] = "Format des analyses :";

@@ -46,6 +46,10 @@ inline constexpr char ReplaceOldKeptAs[] = "l'ancien « %1 » est dans « %2 »"
 inline constexpr char SaveOtherError[] = "erreur du système de fichiers";
 inline constexpr char SaveNotARegularFile[] =
     "ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé";
+// The temporary folder, where a document is made when no file of memory can be had and where the
+// workbook library writes its own files (%1: the folder).
+inline constexpr char TempFolderFull[] = "plus de place dans le dossier temporaire « %1 »";
+inline constexpr char TempFolderRefused[] = "le dossier temporaire « %1 » n'accepte pas de nouveau fichier (%2)";
 inline constexpr char NotARegularFile[] =
     "« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.";
 // Themes, restart and help.
@@ -74,6 +78,9 @@ inline constexpr char PrintFileNotWritten[] = "Le fichier « %1 » n'a pas pu ê
 inline constexpr char PrintFileNotSaved[] = "Le fichier « %1 » n'a pas pu être écrit";
 inline constexpr char PrintFileStopped[] = "L'écriture du fichier « %1 » s'est arrêtée en cours d'impression : %2.";
 inline constexpr char PrintFileNotFinished[] = "Le fichier « %1 » n'a pas pu être terminé : %2.";
+// A document past what the PDF writer can address: its positions are counted in 32 bits.
+inline constexpr char PrintTooLarge[] =
+    "le document est trop grand (plus de 2 Go) ; imprimez moins de pages à la fois, par exemple moins de bulletins";
 inline constexpr char PrinterNamed[] = "L'imprimante « %1 »";
 inline constexpr char PrinterUnnamed[] = "L'imprimante choisie";
 inline constexpr char PrinterRefused[] = " n'a pas accepté l'impression.";

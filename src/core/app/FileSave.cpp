@@ -430,38 +430,6 @@ Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QStrin
     return Save(path, failure, &bytes, {});
 }
 
-Outcome SaveFileByName(const QString& path, const QString& failure,
-                       const std::function<QString(const QString& name)>& write) {
-    SaveBeside save(failure);
-    if (const QString refused = save.Start(path); !refused.isEmpty()) return save.Failed(refused);
-    if (save.InPlace()) {
-        // The writer writes a file of the temporary folder, read back before the target is touched.
-        QString name;
-        const int made = MakeBeside(QFileInfo(QDir::temp().filePath(QStringLiteral("x"))), false, 0600, &name);
-        if (made < 0) return save.Failed(SaveReason(errno));
-        ::close(made);
-        QByteArray bytes;
-        errno = 0;
-        QString reason = write(name);
-        QFile file(name);
-        if (reason.isEmpty() && !file.open(QIODevice::ReadOnly)) reason = SaveReasonOf(file);
-        if (reason.isEmpty()) bytes = file.readAll();
-        if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = SaveReasonOf(file);
-        file.close();
-        QFile::remove(name);
-        return reason.isEmpty() ? save.FinishInPlace(bytes) : save.Failed(reason);
-    }
-    ::close(save.fd);
-    save.fd = -1;
-    errno = 0;
-    if (const QString reason = write(save.written); !reason.isEmpty()) return save.Failed(reason);
-    // The writer may have made the file again under the name: it is opened anew to be synced.
-    save.fd = ::open(Native(save.written).constData(), O_RDONLY | O_CLOEXEC);
-    if (save.fd < 0) save.fd = ::open(Native(save.written).constData(), O_WRONLY | O_CLOEXEC);
-    if (save.fd < 0) return save.Failed(SaveReason(errno));
-    return save.Finish();
-}
-
 Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
                           const std::function<Outcome(const QString& fresh)>& write,
                           const std::vector<WrittenBeside>& alongside, const RenameFn& rename) {

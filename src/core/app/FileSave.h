@@ -40,13 +40,6 @@ Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QStrin
 // false when the device took fewer than it was given.
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write);
 
-// The same for a file another library writes itself (a workbook): `write` is given the name of a
-// new empty file beside the file saved (in the temporary folder when the file is written in
-// place), writes it whole and returns an empty text, or why it failed. The file is then synced
-// and renamed over the saved one, or read back and written in place.
-Outcome SaveFileByName(const QString& path, const QString& failure,
-                       const std::function<QString(const QString& name)>& write);
-
 // A file or folder already written under another name beside the place it is meant for.
 struct WrittenBeside {
     QString Written;

@@ -12,6 +12,7 @@ struct PrintTarget {
 // Where a print job stopped: it could not start, a new page was refused, or it could not end.
 enum class PrintFailurePoint { Start, NewPage, End };
 
-// What stopped the print, in French: the file, with why it could not be written as far as its
-// place tells (a missing folder, a refused access...), or the printer.
-QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when);
+// What stopped the print, in French: the file, with why it could not be written (`why`, else as
+// far as its place tells: a missing folder, a refused access...) and, when a file is there, that
+// it is kept; or the printer.
+QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, const QString& why = {});

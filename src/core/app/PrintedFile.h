@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
-// Why a PDF document made for a print to a file is not whole, in French (a writer cut short
-// leaves no end, or an end that points outside the document); empty when it is whole.
-QString PrintedFileFault(const QByteArray& document);
+class MemoryFile;
+
+// Why the PDF document a print made in `document` is not whole, in French; empty when it is. It
+// is read where it is, never whole: its head, its end, and the place its end points to (the
+// table of its objects). A writer cut short leaves no end, or an end that points elsewhere.
+QString PrintedFileFault(const MemoryFile& document);

@@ -37,7 +37,7 @@ inline constexpr char SystemsFolder[] = "Systèmes";
 inline constexpr char FiltersFolder[] = "Filtres";
 
 // Messages (QString::arg placeholders).
-inline constexpr char ErrReadFile[] = "Impossible de lire le fichier « %1 » : %2";
+inline constexpr char ErrReadFile[] = "Impossible de lire le fichier « %1 » : %2.";
 inline constexpr char ErrUtf16[] =
     "Le fichier « %1 » est enregistré en UTF-16 : enregistrez-le en UTF-8 ou en Windows-1252 pour qu'il soit lu.";
 inline constexpr char ErrBinary[] = "Le fichier « %1 » n'est pas un fichier texte (il contient des octets nuls).";

@@ -1,5 +1,6 @@
 #include "combsearch/BoundsCache.h"
 
+#include "app/FileReason.h"
 #include "app/FileSave.h"
 #include "app/TextEncoding.h"
 #include "combsearch/CombSearchTexts.h"
@@ -122,7 +123,8 @@ Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint
     if (!file.exists()) return Outcome::Ok();
     if (const Outcome regular = CheckReadableFile(path, path); !regular) return regular;
     if (file.size() > kMaxFileSize) return Outcome::Failure(Tr(CombSearchTexts::CacheTooLarge).arg(path));
-    if (!file.open(QIODevice::ReadOnly)) return Outcome::Failure(Tr(CombSearchTexts::CacheCannotOpen).arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Failure(Tr(CombSearchTexts::CacheCannotOpen).arg(path, FileReason(file)));
     const QByteArray data = file.read(kMaxFileSize + 1);
     if (data.size() > kMaxFileSize) return Outcome::Failure(Tr(CombSearchTexts::CacheTooLarge).arg(path));
     const OutcomeOf<BoundsCacheContent> read =

@@ -1,6 +1,7 @@
 #include "combsearch/Comb2Lists.h"
 
 #include "app/AppTexts.h"
+#include "app/FileReason.h"
 #include "app/FileSave.h"
 #include "combsearch/CombSearchTexts.h"
 #include "draws/DrawTable.h"
@@ -156,7 +157,7 @@ OutcomeOf<QStringList> ReadComb2ListFile(const QString& path) {
     if (file.exists() && file.size() > kMaxFileSize)
         return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));
     if (!file.open(QIODevice::ReadOnly))
-        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileCannotOpen).arg(path));
+        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileCannotOpen).arg(path, FileReason(file)));
     const QByteArray data = file.read(kMaxFileSize + 1);
     if (data.size() > kMaxFileSize)
         return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));

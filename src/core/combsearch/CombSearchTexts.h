@@ -80,7 +80,7 @@ inline constexpr char CacheBadDrawsLine[] =
     "la ligne des tirages doit donner leur nombre (de 1 à %1) et leur empreinte en 16 chiffres hexadécimaux.";
 inline constexpr char CacheTooShort[] = "le fichier s'arrête avant la ligne des combinaisons de %1 numéros.";
 inline constexpr char CacheExtraData[] = "données en trop après la ligne des tirages.";
-inline constexpr char CacheCannotOpen[] = "Impossible de lire le fichier des bornes « %1 ».";
+inline constexpr char CacheCannotOpen[] = "Impossible de lire le fichier des bornes « %1 » : %2.";
 inline constexpr char CacheTooLarge[] = "Le fichier des bornes « %1 » est trop volumineux.";
 inline constexpr char CacheCannotSave[] = "Impossible d'enregistrer les bornes dans le fichier « %1 »";
 
@@ -92,7 +92,7 @@ inline constexpr char Succ2ListFile[] = "succ2.dat";    // the consecutive pairs
 inline constexpr char CmbTmp2ListFile[] = "cmbtmp2.dat";  // the last other interval
 // Beside each list file: the interval and the draws it was written for.
 inline constexpr char ListStampSuffix[] = ".intervalle";
-inline constexpr char ListFileCannotOpen[] = "Impossible de lire la liste « %1 ».";
+inline constexpr char ListFileCannotOpen[] = "Impossible de lire la liste « %1 » : %2.";
 inline constexpr char ListFileTooLarge[] = "La liste « %1 » est trop volumineuse.";
 inline constexpr char ListFileBadLine[] =
     "Liste « %1 » invalide, ligne %2 : il faut deux numéros de 01 à 70 croissants et leur nombre de sorties, "

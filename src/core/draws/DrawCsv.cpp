@@ -2,6 +2,7 @@
 
 #include "app/FileReason.h"
 #include "app/FileSave.h"
+#include "draws/DrawTexts.h"
 
 #include <QFile>
 #include <QList>
@@ -19,7 +20,7 @@ bool ParseInt(const QByteArray& field, int32_t& value) {
 
 DrawCsvResult Failure(int line, const QString& problem) {
     DrawCsvResult result;
-    result.Error = QStringLiteral("Fichier des tirages, ligne %1 : %2").arg(line).arg(problem);
+    result.Error = QString::fromUtf8(DrawTexts::CsvBadLine).arg(line).arg(problem);
     return result;
 }
 
@@ -80,14 +81,12 @@ DrawCsvResult ReadDrawCsv(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        refused.Error = QStringLiteral("Impossible de lire le fichier des tirages « %1 » : %2").arg(path, FileReason(file));
+        refused.Error = QString::fromUtf8(DrawTexts::CsvCannotRead).arg(path, FileReason(file));
         return refused;
     }
     const QByteArray content = file.read(MaxDrawCsvBytes + 1);
     if (content.size() > MaxDrawCsvBytes) {
-        refused.Error = QStringLiteral("Le fichier des tirages « %1 » dépasse %2 Mo : ce n'est pas une archive de tirages.")
-                            .arg(path)
-                            .arg(MaxDrawCsvBytes / (1024 * 1024));
+        refused.Error = QString::fromUtf8(DrawTexts::CsvTooLarge).arg(path).arg(MaxDrawCsvBytes / (1024 * 1024));
         return refused;
     }
     return ParseDrawCsv(content);

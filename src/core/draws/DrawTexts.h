@@ -64,4 +64,10 @@ inline constexpr char FltBadCount[] =
 inline constexpr char FltTooManyValues[] = "plus de 55";
 inline constexpr char FltCannotSave[] = "Impossible d'enregistrer le filtre dans le fichier « %1 »";
 inline constexpr char FltCannotCreateFolder[] = "Le dossier des filtres « %1 » ne peut pas être créé.";
+
+// Draws file (CSV) errors: %2 is the problem, or why the file could not be read.
+inline constexpr char CsvBadLine[] = "Fichier des tirages, ligne %1 : %2.";
+inline constexpr char CsvCannotRead[] = "Impossible de lire le fichier des tirages « %1 » : %2.";
+inline constexpr char CsvTooLarge[] =
+    "Le fichier des tirages « %1 » dépasse %2 Mo : ce n'est pas une archive de tirages.";
 }  // namespace DrawTexts

@@ -1,6 +1,7 @@
 #include "gapstudy/GapExport.h"
 
 #include "app/FileSave.h"
+#include "app/MemoryFile.h"
 #include "gapstudy/GapStudyTexts.h"
 #include "gapstudy/GapTable.h"
 #include "gapstudy/GapTableView.h"
@@ -8,8 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <cerrno>
+#include <climits>
 #include <dlfcn.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -42,6 +48,9 @@ QString CsvField(const QString& cell) {
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
+
+// Room the temporary folder may keep beside a member cut because it was full (its last blocks).
+constexpr qint64 kTempSlack = 64 * 1024;
 
 QString CannotSave(const QString& path) { return T(GapStudyTexts::CannotSave).arg(QDir::toNativeSeparators(path)); }
 Outcome SaveFailure(const QString& path, const QString& reason) {
@@ -167,7 +176,7 @@ namespace {
 // program's other libraries, the workbook's zip calls would land in QuaZip's. The library is
 // loaded on its own, its names bound to its own dependencies first.
 struct XlsxLibrary {
-    decltype(&workbook_new) New = nullptr;
+    decltype(&workbook_new_opt) New = nullptr;
     decltype(&workbook_add_worksheet) AddSheet = nullptr;
     decltype(&worksheet_write_number) WriteNumber = nullptr;
     decltype(&worksheet_write_string) WriteString = nullptr;
@@ -186,7 +195,7 @@ struct XlsxLibrary {
         for (const char* name : {"libxlsxwriter.so.4", "libxlsxwriter.so"})
             if ((handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND))) break;
         if (!handle) return;
-        New = reinterpret_cast<decltype(New)>(dlsym(handle, "workbook_new"));
+        New = reinterpret_cast<decltype(New)>(dlsym(handle, "workbook_new_opt"));
         AddSheet = reinterpret_cast<decltype(AddSheet)>(dlsym(handle, "workbook_add_worksheet"));
         WriteNumber = reinterpret_cast<decltype(WriteNumber)>(dlsym(handle, "worksheet_write_number"));
         WriteString = reinterpret_cast<decltype(WriteString)>(dlsym(handle, "worksheet_write_string"));
@@ -200,6 +209,106 @@ const XlsxLibrary& Xlsx() {
     return library;
 }
 
+const QString kSheetMember = QStringLiteral("xl/worksheets/sheet1.xml");
+
+// What reading a finished workbook back found.
+struct WorkbookRead {
+    bool Whole = false;
+    qint64 FailedMember = 0;   // the size of the member found cut or damaged, as the archive gives it
+    qint64 LargestMember = 0;  // the largest member seen
+};
+
+// Reads the workbook back where it was made: every member read to its end with its CRC checked,
+// every XML member well-formed to its end, the sheet holding `rows` rows. The library says
+// success over temporary files it could not write: it zips what they hold, empty or cut.
+WorkbookRead ReadBack(const MemoryFile& book, qsizetype rows) {
+    WorkbookRead read;
+    QFile file;
+    if (!file.open(book.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return read;
+    QuaZip zip(&file);
+    if (!zip.open(QuaZip::mdUnzip)) return read;
+    bool sheetSeen = false;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info)) return read;
+        const qint64 size = qint64(std::min<quint64>(info.uncompressedSize, quint64(LLONG_MAX)));
+        read.LargestMember = std::max(read.LargestMember, size);
+        read.FailedMember = size;
+        const bool sheet = info.name == kSheetMember;
+        sheetSeen = sheetSeen || sheet;
+        QuaZipFile member(&zip);
+        if (!member.open(QIODevice::ReadOnly)) return read;
+        bool sound = true;
+        if (info.name.endsWith(QLatin1String(".xml")) || info.name.endsWith(QLatin1String(".rels"))) {
+            QXmlStreamReader xml(&member);
+            bool element = false;
+            qsizetype rowsSeen = 0;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement()) continue;
+                element = true;
+                if (sheet && xml.name() == QLatin1String("row")) ++rowsSeen;
+            }
+            sound = !xml.hasError() && element && (!sheet || rowsSeen == rows);
+        }
+        // Every byte is read: the CRC is checked once the member's end is reached.
+        char rest[16384];
+        qint64 got = 0;
+        while ((got = member.read(rest, sizeof rest)) > 0) {}
+        member.close();
+        if (!sound || got < 0 || member.getZipError() != UNZ_OK) return read;
+    }
+    read.Whole = zip.getZipError() == UNZ_OK && sheetSeen;
+    return read;
+}
+
+// Why a workbook was not made whole. The library keeps no reason of its own, and the error
+// number it leaves may be a later call's: what the files show comes first.
+QString WhyNotWhole(const MemoryFile& book, const WorkbookRead& read, int lastError) {
+    const qint64 limit = FileSizeLimitNow();
+    if (limit >= 0 && (book.Size() >= limit || read.LargestMember >= limit)) return SaveReason(EFBIG);
+    if (lastError == ENOSPC || lastError == EDQUOT) return TempFolderFullReason();
+    if (lastError == EIO) return SaveReason(EIO);
+    // A member cut by a full temporary folder holds about the room that folder has once the
+    // library's files are gone.
+    if (!TempFolderHasRoom(read.FailedMember + kTempSlack)) return TempFolderFullReason();
+    return T(GapStudyTexts::WorkbookNotWritten);
+}
+
+// Makes the workbook in `book`; an empty text when it was read back whole, else why not.
+QString MakeWorkbook(const XlsxLibrary& xlsx, const MemoryFile& book, const GapExportRows& rows) {
+    // The library's own files go to the program's temporary folder, which the message can name.
+    QByteArray folder = QFile::encodeName(TempFolderPath());
+    lxw_workbook_options options{};
+    options.tmpdir = folder.data();
+    lxw_workbook* workbook = xlsx.New(QFile::encodeName(book.Name()).constData(), &options);
+    if (!workbook) return T(GapStudyTexts::WorkbookNotWritten);
+    lxw_worksheet* sheet = xlsx.AddSheet(workbook, GapStudyTexts::SheetName);
+    bool ok = sheet != nullptr;
+    qsizetype filledRows = 0;  // the library writes no row whose cells are all empty
+    for (size_t r = 0; ok && r < rows.size(); ++r) {
+        bool filled = false;
+        for (qsizetype c = 0; ok && c < rows[r].size(); ++c) {
+            const QString& cell = rows[r][c];
+            filled = filled || !cell.isEmpty();
+            bool whole = false;
+            const int value = cell.toInt(&whole);
+            const auto row = static_cast<lxw_row_t>(r);
+            const auto col = static_cast<lxw_col_t>(c);
+            const lxw_error e = whole && r > 0 ? xlsx.WriteNumber(sheet, row, col, value, nullptr)
+                                               : xlsx.WriteString(sheet, row, col, cell.toUtf8().constData(), nullptr);
+            ok = e == LXW_NO_ERROR;
+        }
+        if (filled) ++filledRows;
+    }
+    errno = 0;
+    ok = xlsx.Close(workbook) == LXW_NO_ERROR && ok;
+    const int lastError = errno;
+    const WorkbookRead read = ReadBack(book, filledRows);
+    if (ok && read.Whole) return {};
+    return WhyNotWhole(book, read, lastError);
+}
+
 }  // namespace
 
 bool GapWorkbookAvailable() { return Xlsx().Loaded(); }
@@ -207,30 +316,12 @@ bool GapWorkbookAvailable() { return Xlsx().Loaded(); }
 Outcome WriteGapWorkbook(const QString& path, const GapExportRows& rows) {
     const XlsxLibrary& xlsx = Xlsx();
     if (!xlsx.Loaded()) return SaveFailure(path, T(GapStudyTexts::NoWorkbookLibrary));
-    // The library writes a file of its own: a hidden one beside the target, put in its place once
-    // the library says it is complete.
-    return SaveFileByName(path, CannotSave(path), [&](const QString& name) -> QString {
-        lxw_workbook* book = xlsx.New(QFile::encodeName(name).constData());
-        if (!book) return T(GapStudyTexts::WorkbookNotWritten);
-        lxw_worksheet* sheet = xlsx.AddSheet(book, GapStudyTexts::SheetName);
-        bool ok = sheet != nullptr;
-        for (size_t r = 0; ok && r < rows.size(); ++r)
-            for (qsizetype c = 0; ok && c < rows[r].size(); ++c) {
-                const QString& cell = rows[r][c];
-                bool whole = false;
-                const int value = cell.toInt(&whole);
-                const auto row = static_cast<lxw_row_t>(r);
-                const auto col = static_cast<lxw_col_t>(c);
-                const lxw_error e = whole && r > 0 ? xlsx.WriteNumber(sheet, row, col, value, nullptr)
-                                                   : xlsx.WriteString(sheet, row, col, cell.toUtf8().constData(), nullptr);
-                ok = e == LXW_NO_ERROR;
-            }
-        errno = 0;
-        ok = xlsx.Close(book) == LXW_NO_ERROR && ok;
-        if (ok) return {};
-        // The library gives no reason of its own; the system's is kept when it is one a write meets.
-        const int error = errno;
-        const bool writeError = error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO;
-        return writeError ? SaveReason(error) : T(GapStudyTexts::WorkbookNotWritten);
-    });
+    // A file that cannot be written is told before the workbook is made.
+    if (const QString refused = WriteRefusal(path); !refused.isEmpty()) return SaveFailure(path, refused);
+    // The workbook is made in a file of memory and read back whole there before it is copied,
+    // piece by piece, to its name.
+    const MemoryFile book;
+    if (!book.IsOpen()) return SaveFailure(path, book.Refusal());
+    if (const QString failed = MakeWorkbook(xlsx, book, rows); !failed.isEmpty()) return SaveFailure(path, failed);
+    return SaveFileWith(path, CannotSave(path), [&book](QIODevice& out) { return book.CopyTo(out); });
 }

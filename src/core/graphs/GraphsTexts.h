@@ -38,6 +38,8 @@ inline constexpr char IntervalleHint[] = "Choisissez le nombre de tirages pour l
 inline constexpr char CouleurSortisHint[] = "Couleur des numéros sortis";
 inline constexpr char CouleurNonSortisHint[] = "Couleur des numéros non sortis";
 inline constexpr char ImpressionImpossible[] = "Impossible d'imprimer le graphe.";
+// The name of the print job in the queues and the name the print dialog proposes for a file.
+inline constexpr char DocumentName[] = "Graphe Keno";
 
 inline constexpr char ClicSurNumero[] = "Clic sur Numéro: Bulle d'infos";
 }  // namespace GraphsTexts

@@ -62,6 +62,9 @@ inline constexpr char Imprimer[] = "&Imprimer";
 inline constexpr char ImprimerHint[] = "Imprimer les bulletins|Imprimer les bulletins choisis, un bulletin par page";
 inline constexpr char ImpressionTitre[] = "Impression des bulletins";
 inline constexpr char ImpressionImpossible[] = "Impossible de lancer l'impression des bulletins.";
+// The print began, then its file could not be written, or the printer stopped it.
+inline constexpr char ImpressionNonEcrite[] = "Les bulletins imprimés n'ont pas pu être écrits.";
+inline constexpr char ImpressionInterrompue[] = "L'impression des bulletins n'a pas pu aller à son terme.";
 inline constexpr char DocumentName[] = "Bulletins Keno";
 // The line printed under each slip: its number, its days, its draws and its JOKER+ choices.
 inline constexpr char Resume[] = "Bulletin %1 / %2 : %3 ; tirages : %4 ; JOKER+ 1 : %5 ; JOKER+ 2 : %6";

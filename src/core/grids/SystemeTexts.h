@@ -94,7 +94,7 @@ inline constexpr char VisualisationCaption[] = "Visualisation grille par grille 
 inline constexpr char Busy[] = "Un calcul est en cours : attendez qu'il se termine...";
 
 // Catalogue reading.
-inline constexpr char CatalogueCannotRead[] = "Impossible de lire le catalogue des systèmes « %1 » : %2";
+inline constexpr char CatalogueCannotRead[] = "Impossible de lire le catalogue des systèmes « %1 » : %2.";
 inline constexpr char CatalogueTooLarge[] = "Le catalogue des systèmes « %1 » est trop volumineux.";
 inline constexpr char CatalogueBadSize[] = "Il n'y a pas de catalogue de systèmes à %1 numéros.";
 // Catalogue writing (the systems tool).

@@ -457,6 +457,8 @@ void AnalysesTab::SaveTextClicked() {
 // The printer's dialog is window-modal: printing starts once it is accepted.
 void AnalysesTab::PrintClicked() {
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Named before the dialog, which proposes the name for a file.
+    m_printer->setDocName(T(AnalysesTexts::DocumentName));
     auto* dialog = new QPrintDialog(m_printer.get(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, qOverload<>(&QDialog::accepted), this, [this] { PrintReport(*m_printer); });
@@ -464,6 +466,7 @@ void AnalysesTab::PrintClicked() {
 }
 
 bool AnalysesTab::PrintReport(QPrinter& printer) {
+    printer.setDocName(T(AnalysesTexts::DocumentName));
     printer.setPageMargins(QMarginsF(3, 7, 2, 6), QPageLayout::Millimeter);
     // On paper the report is dark on white whatever the look on screen: the first look's light
     // text would be lost without its dark ground. Both looks lay the text out alike.

@@ -678,6 +678,8 @@ void GraphesTab::ShowStatus(const QString& text) {
 
 void GraphesTab::PrintClicked() {
     auto* printer = new QPrinter(QPrinter::HighResolution);
+    // Named before the dialog, which proposes the name for a file.
+    printer->setDocName(T(GraphsTexts::DocumentName));
     auto* dialog = new QPrintDialog(printer, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QObject::destroyed, this, [printer] { delete printer; });
@@ -688,6 +690,7 @@ void GraphesTab::PrintClicked() {
 bool GraphesTab::PrintChart(QPrinter& printer) {
     KenoChartView* chart = CurrentChart();
     if (!chart) return false;
+    printer.setDocName(T(GraphsTexts::DocumentName));
     printer.setPageOrientation(QPageLayout::Landscape);
     return RunPrint(
         *m_services.Dialogs, T(GraphsTexts::ImpressionImpossible),

@@ -84,12 +84,13 @@ bool DialogSlipPrinterChoice::Choose(QPrinter& printer, int nbBulletins, QWidget
 }
 
 Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
-                       std::span<const double> stakeTable, int from, int to) {
+                       std::span<const double> stakeTable, int from, int to, bool* started) {
     const int last = bulletins.NbBulletins();
     from = std::clamp(from, 1, last);
     to = std::clamp(to, from, last);
     printer.setDocName(Tr(BulletinTexts::DocumentName));
     PrintJob job(printer);
+    if (started) *started = job.Started();
     if (!job.Running()) return job.Finish();
     QPainter& painter = job.Painter();
     // Millimetres from the printable area's corner, moved by the offsets.

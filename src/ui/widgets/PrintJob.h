@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DialogService;
+class MemoryFile;
 class QPrinter;
 
 // The one way the program prints. The job starts on the printer as it is made; the caller draws
@@ -17,9 +19,9 @@ class QPrinter;
 // to start, to turn a page or to end stops the job, and Finish() gives the French message of what
 // failed.
 //
-// A print to a file is a save: the document is made in memory, then written through the
-// program's one save path, whole or not at all (a full disk, a read-only one, a pipe or a device
-// in its place are told, and a file already there keeps every byte).
+// A print to a file is a save: the document is made in a file of memory, checked whole there,
+// then copied through the program's one save path, whole or not at all (a full disk, a read-only
+// one, a pipe or a device in its place are told, and a file already there keeps every byte).
 class PrintJob {
 public:
     explicit PrintJob(QPrinter& printer);
@@ -32,16 +34,18 @@ public:
     QPainter& Painter() { return m_painter; }
     bool NewPage();
     Outcome Finish();
+    // Whether the job began: false when the printer or the file asked for refused it at once.
+    bool Started() const { return m_failed != PrintFailurePoint::Start; }
 
 private:
-    bool ToMemory();
     Outcome SaveFile();
 
     QPrinter& m_printer;
     QPainter m_painter;
     std::optional<PrintFailurePoint> m_failed;
     QString m_file;     // the file asked for; empty when printing on a printer
-    int m_memory = -1;  // where the document is made meanwhile
+    QString m_refusal;  // why that file cannot be written, found before the job starts
+    std::unique_ptr<MemoryFile> m_memory;  // where the document is made meanwhile
 };
 
 // Where a print tells its progress: the first panel of the status bar.

@@ -29,7 +29,10 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include <quazip/quazipfile.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <optional>
@@ -147,9 +150,15 @@ std::vector<Saver> EverySaver() {
     return savers;
 }
 
-// Every saver, on a disk that takes no byte more (limit 0) and on one that takes a few only: the
-// failure is reported with its French reason, the old file keeps every byte, no temporary file
-// is left beside it. The same savers then succeed without the limit.
+// What a saver's message starts with for `path`.
+QString Sentence(const Saver& saver, const QString& path) {
+    return U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path) : U(saver.sentence);
+}
+
+// Every saver, on a disk that takes no byte more (limit 0) and on one that takes a few only, in a
+// process started as the program starts, SIGXFSZ at its default: the failure is reported with its
+// French reason, the process goes on to its normal end, the old file keeps every byte, no
+// temporary file is left beside it. The same savers then succeed without the limit.
 TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
     for (const Saver& saver : EverySaver()) {
         for (rlim_t limit : {rlim_t(0), rlim_t(16)}) {
@@ -157,17 +166,13 @@ TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
             QTemporaryDir dir;
             const QString path = dir.filePath(QString::fromLatin1(saver.file));
             ASSERT_TRUE(WriteAll(path, saver.old));
-            Outcome saved;
-            {
-                FileSizeLimit full(limit);
-                ASSERT_TRUE(full.Applied());
-                saved = saver.save(path);
-            }
-            ASSERT_FALSE(saved.ok());
-            const QString sentence = U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path)
-                                                                                       : U(saver.sentence);
-            EXPECT_EQ(saved.message(),
-                      sentence + U(" : le fichier dépasse la taille permise. Le fichier précédent est conservé."));
+            const ChildEnd end = UnderFileSizeLimit(limit, [&] { return saver.save(path).message().toUtf8(); });
+            ASSERT_TRUE(end.Ran);
+            EXPECT_TRUE(end.ExitedNormally) << "ended by signal " << end.Signal;
+            EXPECT_EQ(end.Output.toStdString(),
+                      (Sentence(saver, path) + U(" : le fichier dépasse la taille permise. Le "
+                                                 "fichier précédent est conservé."))
+                          .toStdString());
             EXPECT_EQ(ReadAll(path), saver.old);
             EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)});
         }
@@ -181,10 +186,95 @@ TEST(FileSave, EverySaverReportsAFailedWriteAndKeepsTheOldFile) {
     }
 }
 
+// The rows of the sheet of a saved workbook.
+int SheetRows(const QString& path) {
+    QuaZipFile sheet(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    if (!sheet.open(QIODevice::ReadOnly)) return -1;
+    return int(sheet.readAll().count("<row "));
+}
+
+// The workbook library writes the sheet into files of its own in the temporary folder and says
+// success over writes that failed there. With that folder full, with room for part of the sheet
+// only, and under a size limit that cuts the library's file while the workbook itself would fit
+// (in a process started as the program starts), the save is refused with the real reason and the
+// old workbook keeps every byte; with room, the whole sheet is saved. Nothing is left beside the
+// workbook nor in the temporary folder.
+TEST(FileSave, TheWorkbookIsSavedWholeOrNotAtAll) {
+    if (!GapWorkbookAvailable()) GTEST_SKIP() << "no workbook library in this build";
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("temp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const QString fullTemp = U("plus de place dans le dossier temporaire « %1 »").arg(temp);
+    const QString tooLarge = U("le fichier dépasse la taille permise");
+    const struct Case {
+        const char* what;
+        int rows;
+        const char* tempSize;  // TMPDIR on a disk of this size, full but for `tempRoom`; nullptr: as it is
+        qint64 tempRoom;
+        rlim_t limit;    // on the size of files, in a process started as the program starts
+        QString reason;  // empty: saved
+    } cases[] = {
+        {"a limit of 8 KiB on files", 30000, nullptr, 0, 8 * 1024, tooLarge},
+        {"a full temporary folder", 200, "256k", 0, RLIM_INFINITY, fullTemp},
+        {"100 KiB left in the temporary folder", 30000, "1m", 100 * 1024, RLIM_INFINITY, fullTemp},
+        {"room in the temporary folder", 30000, "8m", 0, RLIM_INFINITY, {}},
+    };
+    const QByteArray old = "ancien classeur\r\n";
+    const QByteArray tmpdirBefore = qgetenv("TMPDIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("ecarts.xlsx"));
+        ASSERT_TRUE(WriteAll(path, old));
+        GapExportRows rows{{U("Écart"), U("Sorties"), U("Descriptif")}};
+        for (int i = 0; i < c.rows; ++i)
+            rows.push_back({QString::number(i), QString::number(3 * i), QStringLiteral("écart n° %1").arg(i)});
+        const bool roomy = c.tempSize && c.tempRoom == 0 && c.reason.isEmpty();
+        if (c.tempSize) {
+            if (!FullDisk::Mount(temp, {}, c.tempSize, c.tempRoom)) {
+                std::printf("no disk of the test's own here: case not run\n");
+                continue;
+            }
+            // A disk with room: its filler goes.
+            if (roomy) {
+                ASSERT_TRUE(QFile::remove(temp + QStringLiteral("/.remplissage")));
+            }
+            qputenv("TMPDIR", QFile::encodeName(temp));
+        }
+        QString told;
+        if (c.limit != RLIM_INFINITY) {
+            const ChildEnd end =
+                UnderFileSizeLimit(c.limit, [&] { return WriteGapWorkbook(path, rows).message().toUtf8(); });
+            ASSERT_TRUE(end.Ran);
+            EXPECT_TRUE(end.ExitedNormally) << "ended by signal " << end.Signal;
+            told = QString::fromUtf8(end.Output);
+        } else {
+            told = WriteGapWorkbook(path, rows).message();
+        }
+        const QStringList leftInTemp = c.tempSize ? Entries(temp) : QStringList();
+        if (c.tempSize) {
+            qputenv("TMPDIR", tmpdirBefore);
+            if (tmpdirBefore.isEmpty()) qunsetenv("TMPDIR");
+            FullDisk::Unmount(temp);
+        }
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(told.toStdString(), "");
+            EXPECT_EQ(SheetRows(path), c.rows + 1);
+        } else {
+            EXPECT_EQ(told.toStdString(), U("Impossible d'enregistrer l'étude des écarts dans le fichier « %1 » : %2. "
+                                            "Le fichier précédent est conservé.")
+                                              .arg(path, c.reason)
+                                              .toStdString());
+            EXPECT_EQ(ReadAll(path), old);
+        }
+        EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("ecarts.xlsx"), QStringLiteral("temp")}));
+        EXPECT_EQ(leftInTemp, roomy || !c.tempSize ? QStringList() : QStringList{QStringLiteral(".remplissage")});
+    }
+}
+
 // What a saver's message reads for `path` and `reason`, and whether it says the old file is kept.
 QString Expected(const Saver& saver, const QString& path, const QString& reason, bool kept) {
-    const QString sentence = U(saver.sentence).contains(QStringLiteral("%1")) ? U(saver.sentence).arg(path) : U(saver.sentence);
-    return sentence + QStringLiteral(" : ") + reason + QLatin1Char('.') + (kept ? U(" Le fichier précédent est conservé.") : QString());
+    return Sentence(saver, path) + QStringLiteral(" : ") + reason + QLatin1Char('.') +
+           (kept ? U(" Le fichier précédent est conservé.") : QString());
 }
 
 mode_t ModeOf(const QString& path) {
@@ -262,8 +352,9 @@ TEST(FileSave, EverySaverWritesThroughALinkAndKeepsTheMode) {
         ASSERT_TRUE(QFile::link(dir.filePath("absent/" + file), lost));
         const Outcome refused = saver.save(lost);
         ASSERT_FALSE(refused.ok());
-        EXPECT_EQ(refused.message(), saver.readsFirst ? U("Impossible de lire le fichier « %1 » : le fichier n'existe pas").arg(lost)
-                                                      : Expected(saver, lost, U("le dossier n'existe pas"), false));
+        EXPECT_EQ(refused.message(),
+                  saver.readsFirst ? U("Impossible de lire le fichier « %1 » : le fichier n'existe pas.").arg(lost)
+                                   : Expected(saver, lost, U("le dossier n'existe pas"), false));
         EXPECT_EQ(KindAt(lost), 'l');
         EXPECT_EQ(Entries(dir.filePath("perdus")), QStringList{file});
 
@@ -840,6 +931,52 @@ TEST(FileSave, ReadersRefuseWhatIsNotARegularFile) {
               U("Le reçu existant ne peut pas être complété : ") + refusal.arg(pipe));
     EXPECT_EQ(SelectionListFile::Load(pipe).message(), refusal.arg("tube"));
     EXPECT_EQ(SelectionFile::Load(pipe).message(), refusal.arg("tube"));
+}
+
+// The readers that say why they cannot read their file give the reason as one sentence, ended by
+// its period: a folder in the place of the file (the settings, the bounds and the COMB 2 lists,
+// whose names are fixed), a file that is not there.
+TEST(FileSave, ReadersSayWhyTheyCannotReadTheirFile) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("dossier"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString absent = dir.filePath(QStringLiteral("absent"));
+    const QString isFolder = U("c'est un dossier, pas un fichier");
+    const QString missing = U("le fichier n'existe pas");
+    const auto ini = [](const QString& path) {
+        QString error;
+        IniFile::Load(path, &error);
+        return error;
+    };
+    const auto bounds = [](const QString& path) {
+        SearchEngineState state;
+        return LoadBoundsCache(path, 100, 1, state).message();
+    };
+    const struct Case {
+        const char* reader;
+        std::function<QString(const QString&)> read;
+        QString path;
+        QString told;  // %1: the path, %2: the reason
+        QString reason;
+    } cases[] = {
+        {"keno.ini", ini, folder, U("Impossible de lire le fichier « %1 » : %2."), isFolder},
+        {"bornes.dat", bounds, folder, U("Impossible de lire le fichier des bornes « %1 » : %2."), isFolder},
+        {"liste COMB 2", [](const QString& p) { return ReadComb2ListFile(p).message(); }, folder,
+         U("Impossible de lire la liste « %1 » : %2."), isFolder},
+        {"liste COMB 2", [](const QString& p) { return ReadComb2ListFile(p).message(); }, absent,
+         U("Impossible de lire la liste « %1 » : %2."), missing},
+        {"catalogue", [](const QString& p) { return Catalogue::Load(p).message(); }, folder,
+         U("Impossible de lire le catalogue des systèmes « %1 » : %2."), isFolder},
+        {"catalogue", [](const QString& p) { return Catalogue::Load(p).message(); }, absent,
+         U("Impossible de lire le catalogue des systèmes « %1 » : %2."), missing},
+        {"tirages", [](const QString& p) { return ReadDrawCsv(p).Error; }, folder,
+         U("Impossible de lire le fichier des tirages « %1 » : %2."), isFolder},
+        {"tirages", [](const QString& p) { return ReadDrawCsv(p).Error; }, absent,
+         U("Impossible de lire le fichier des tirages « %1 » : %2."), missing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.read(c.path).toStdString(), c.told.arg(c.path, c.reason).toStdString()) << c.reader;
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("dossier")});
 }
 
 // The draws file is refused past its size cap, before it is parsed.

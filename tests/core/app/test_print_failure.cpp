@@ -1,4 +1,5 @@
 #include "app/PrintFailure.h"
+#include "app/MemoryFile.h"
 #include "app/PrintedFile.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-// What stopped a print names the output file and why it could not be written there, or the
-// printer (by its name, else as the one chosen), at the step where it stopped.
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+// What stopped a print names the output file and why it could not be written there (found there,
+// or given), and that a file already there is kept; or the printer (by its name, else as the one
+// chosen), at the step where it stopped.
 TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -20,11 +26,23 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
     const QString underAFile = dir.filePath(QStringLiteral("fichier/sortie.pdf"));
     const QString aFolder = dir.filePath(QStringLiteral("dossier"));
     const QString writable = dir.filePath(QStringLiteral("sortie.pdf"));
+    const QString there = dir.filePath(QStringLiteral("fichier"));
+    const QString noRoom = QStringLiteral("plus de place dans le dossier temporaire « /tmp »");
     const struct Case {
         PrintTarget target;
         PrintFailurePoint when;
         QString told;
+        QString why = {};
     } cases[] = {
+        {{there, {}},
+         PrintFailurePoint::Start,
+         QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2. Le fichier précédent est conservé.")
+             .arg(there, noRoom),
+         noRoom},
+        {{writable, {}},
+         PrintFailurePoint::Start,
+         QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(writable, noRoom),
+         noRoom},
         {{absent, {}},
          PrintFailurePoint::Start,
          QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : le dossier n'existe pas.").arg(absent)},
@@ -53,33 +71,59 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
          QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression.")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PrintFailureText(c.target, c.when).toStdString(), c.told.toStdString())
+        EXPECT_EQ(PrintFailureText(c.target, c.when, c.why).toStdString(), c.told.toStdString())
             << c.target.File.toStdString() << " " << c.target.Printer.toStdString();
     // Nothing was made while telling why.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("dossier"), QStringLiteral("fichier")}));
 }
 
+// A file of memory holding `pieces`, each at its offset; what lies between them is a hole that
+// takes no room, so a document past 2 GiB costs nothing to make.
+bool Fill(const MemoryFile& file, const std::vector<std::pair<qint64, QByteArray>>& pieces) {
+    for (const auto& [at, bytes] : pieces)
+        if (::pwrite(file.Descriptor(), bytes.constData(), size_t(bytes.size()), off_t(at)) != bytes.size())
+            return false;
+    return true;
+}
+
 // A document made for a print to a file is saved only whole: its end says where its table of
-// objects is, and the table is there. One cut short anywhere, or empty, is not.
+// objects is, and the table is there. One cut short anywhere, or empty, is not, nor one past
+// 2 GiB whose end the PDF writer could not count, which is told as too large.
 TEST(PrintFailure, APrintedDocumentIsSavedOnlyWhole) {
     const QByteArray head = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n";
     const QByteArray table = "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \ntrailer\n<< /Root 1 0 R >>\n";
     const QByteArray whole = head + table + "startxref\n" + QByteArray::number(head.size()) + "\n%%EOF\n";
     const QByteArray streamed = head + "startxref\n9\n%%EOF\n";  // a table kept as an object
-    EXPECT_EQ(PrintedFileFault(whole), QString());
-    EXPECT_EQ(PrintedFileFault(streamed), QString());
+    const qint64 far = (qint64(1) << 31) + 4096;                 // past 2 GiB
+    const auto end = [](qint64 at) { return "startxref\n" + QByteArray::number(at) + "\n%%EOF\n"; };
     const QString cut = QString::fromUtf8("erreur du système de fichiers");
+    const QString tooLarge = QString::fromUtf8(
+        "le document est trop grand (plus de 2 Go) ; imprimez moins de pages à la fois, par exemple moins de "
+        "bulletins");
     const struct Case {
         const char* what;
-        QByteArray document;
+        std::vector<std::pair<qint64, QByteArray>> pieces;
+        QString fault;
     } cases[] = {
-        {"empty", {}},
-        {"cut in its objects", whole.left(20)},
-        {"cut before its end", whole.left(whole.size() - 7)},
-        {"no header", whole.mid(1)},
-        {"an end that points nowhere", head + table + "startxref\n3\n%%EOF\n"},
-        {"an end that points past it", head + table + "startxref\n99999\n%%EOF\n"},
+        {"whole", {{0, whole}}, {}},
+        {"whole, its table an object", {{0, streamed}}, {}},
+        {"empty", {}, cut},
+        {"cut in its objects", {{0, whole.left(20)}}, cut},
+        {"cut before its end", {{0, whole.left(whole.size() - 7)}}, cut},
+        {"no header", {{0, whole.mid(1)}}, cut},
+        {"an end that points nowhere", {{0, head + table + "startxref\n3\n%%EOF\n"}}, cut},
+        {"an end that points past it", {{0, head + table + "startxref\n99999\n%%EOF\n"}}, cut},
+        {"past 2 GiB, its end counted below 0", {{0, head}, {far, table + end(far - (qint64(1) << 32))}}, tooLarge},
+        {"past 2 GiB, its end counted round to its start",
+         {{0, head}, {far, table + end(far - (qint64(1) << 31))}},
+         tooLarge},
+        {"past 2 GiB and whole", {{0, head}, {far, table + end(far)}}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PrintedFileFault(c.document).toStdString(), cut.toStdString()) << c.what;
+    for (const Case& c : cases) {
+        MemoryFile document;
+        ASSERT_TRUE(document.IsOpen()) << document.Refusal().toStdString();
+        ASSERT_TRUE(Fill(document, c.pieces)) << c.what;
+        EXPECT_EQ(PrintedFileFault(document).toStdString(), c.fault.toStdString()) << c.what;
+    }
 }

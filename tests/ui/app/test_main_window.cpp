@@ -27,6 +27,7 @@
 #include "grids/SystemesTabNames.h"
 #include "numbers/SelectionsTabNames.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -260,7 +262,7 @@ private slots:
             {"prise", filenodes::MakeSocket, notRegular, 's', true},
             {"périphérique", filenodes::MakeDevice, notRegular, 'c', geteuid() != 0},
             {"dossier", [](const QString& path) { return QDir().mkdir(path); },
-             QString::fromUtf8("Impossible de lire le fichier « %1 » : c'est un dossier, pas un fichier"), 'd'},
+             QString::fromUtf8("Impossible de lire le fichier « %1 » : c'est un dossier, pas un fichier."), 'd'},
         };
         for (const Case& c : cases) {
             Fixture f;
@@ -625,6 +627,45 @@ private slots:
         QVERIFY(first.IsHeld());
         InstanceLock third(lockPath);
         QVERIFY(!third.TryAcquire());
+    }
+
+    // Under a limit on the size of files below the sound client's 64 MB buffer, the program, run
+    // from a folder of its own with its settings file, starts as ever (it writes the colours key
+    // of a first start) and runs on: the buffer refused does not end it.
+    void theProgramStartsUnderASmallFileSizeLimit() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("keno");
+        const QString ini = dir.filePath("keno.ini");
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/keno", program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+        QVERIFY(QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"), ini));
+        QVERIFY(QFile::setPermissions(ini, QFile::permissions(ini) | QFileDevice::WriteOwner));
+        QVERIFY(Settings::Load(ini).NMissing());
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KENO_INSTANCE_LOCK", dir.filePath("instance.lock"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", dir.path());
+        env.insert("XDG_DATA_HOME", dir.filePath("donnees"));
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        run.setProcessEnvironment(env);
+        // Started as from a shell: SIGXFSZ at its default, whatever this test did before.
+        run.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1 << 20;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        run.start(program, {});
+        QVERIFY(run.waitForStarted(10000));
+        QDeadlineTimer deadline(60000);
+        while (run.state() == QProcess::Running && Settings::Load(ini).NMissing() && !deadline.hasExpired())
+            run.waitForFinished(100);
+        QCOMPARE(run.state(), QProcess::Running);
+        QVERIFY(!Settings::Load(ini).NMissing());
+        run.kill();
+        run.waitForFinished(10000);
     }
 };
 

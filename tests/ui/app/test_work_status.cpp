@@ -15,6 +15,8 @@
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/FullDisk.h"
+#include "../../support/NoMemoryFiles.h"
+#include "gapstudy/GapExport.h"
 
 #include <QDir>
 #include <QEnterEvent>
@@ -112,6 +114,7 @@ class TestWorkStatus : public QObject {
 private slots:
     void textsArePaintedWhileTheWorkRuns();
     void aFailedPrintIsToldOnEveryPath();
+    void everyPrintNamesItsDocument();
 };
 
 // A study or a printing runs without going back to the event loop: the texts it gives the first
@@ -190,9 +193,12 @@ void TestWorkStatus::textsArePaintedWhileTheWorkRuns() {
     QVERIFY(!PaintedTexts(panel).contains(done));
 }
 
-// On each print path, an output file that cannot be made or a printer that refuses is told in one
-// box, which says what was not printed and what failed; the status panel is left empty (never
-// "Impression terminée" of an earlier print, nor a page in progress) and no file is written.
+// On each print path, and on the export of the gap study as a workbook, an output file that cannot
+// be made or a printer that refuses is told in one box, which says what was not printed and what
+// failed, and whether the file already there is kept; the status panel is left empty (never
+// "Impression terminée" of an earlier print, nor a page in progress) and no file is written. The
+// targets under a size limit, and those where no file of memory can be had, run in a process
+// started as the program starts: it tells the failure and goes on to its normal end.
 void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
     PrintingWindow pw;
     QVERIFY(pw.ready);
@@ -212,125 +218,359 @@ void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
     // A named pipe where the file should be: nothing is written into it, it stays a pipe.
     const QString pipe = dir.filePath(QStringLiteral("tube.pdf"));
     QVERIFY(filenodes::MakePipe(pipe));
-    // A file already there, on a disk that takes no byte more, and one under a size limit.
+    // Files already there: under a size limit, with a full temporary folder, on a disk that takes
+    // no byte more, on a read-only disk.
     const QByteArray old = "ancien document\n";
     const QString keptUnderLimit = dir.filePath(QStringLiteral("limite.pdf"));
     QVERIFY(WriteFile(keptUnderLimit, old));
+    const QString keptOverTemp = dir.filePath(QStringLiteral("temporaire.pdf"));
+    QVERIFY(WriteFile(keptOverTemp, old));
     const QString full = dir.filePath(QStringLiteral("plein"));
     const bool fullDisk = FullDisk::Mount(full, {{QStringLiteral("ancien.pdf"), old}});
+    const QString readOnly = dir.filePath(QStringLiteral("lecture"));
+    const bool readOnlyDisk = FullDisk::MountReadOnly(readOnly, {{QStringLiteral("ancien.pdf"), old}});
+    // Temporary folders: full, with 4 KiB left, and one a child process fills for itself.
+    const QString fullTemp = dir.filePath(QStringLiteral("temp-plein"));
+    const QString partTemp = dir.filePath(QStringLiteral("temp-presque"));
+    const QString childTemp = dir.filePath(QStringLiteral("temp-enfant"));
+    QVERIFY(QDir().mkpath(childTemp));
+    const bool tempDisks = FullDisk::Mount(fullTemp, {}, "256k") && FullDisk::Mount(partTemp, {}, "256k", 4096);
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QStringList beforeFull = QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     using Refusal = RefusingPrinter::Refusal;
     const struct Path {
         const char* what;
-        QString notPrinted;
+        QString notStarted;  // the box's instruction for a print that could not start
+        QString notWritten;  // ... and for one that began, then failed
         bool severalPages;
         std::function<void(QPrinter&)> print;  // on this printer; empty: through its button
         std::function<void()> click;
-    } paths[] = {
+        bool workbook = false;  // the export to a workbook, whose box says the save failed
+    } allPaths[] = {
         {"rapport des analyses",
+         T("Impossible d'imprimer les analyses."),
          T("Impossible d'imprimer les analyses."),
          true,
          [&](QPrinter& printer) { QVERIFY(!analyses->PrintReport(printer)); },
          {}},
         {"statistiques de la combinaison",
          T("Impossible d'imprimer les statistiques de la combinaison."),
+         T("Impossible d'imprimer les statistiques de la combinaison."),
          false,
          [&](QPrinter& printer) { QVERIFY(!comb->Imprimer(printer)); },
          {}},
         {"graphe",
+         T("Impossible d'imprimer le graphe."),
          T("Impossible d'imprimer le graphe."),
          false,
          [&](QPrinter& printer) { QVERIFY(!graphes->PrintChart(printer)); },
          {}},
         {"table des écarts",
          T("Impossible d'imprimer l'étude des écarts."),
+         T("Impossible d'imprimer l'étude des écarts."),
          false,
          {},
          [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); }},
         {"bulletins",
          T("Impossible de lancer l'impression des bulletins."),
+         T("Les bulletins imprimés n'ont pas pu être écrits."),
          false,
          {},
          [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
+        {"classeur des écarts",
+         {},
+         {},
+         false,
+         {},
+         [&] {
+             t.f.fileDialogs.answers.push_back(printers.path);
+             t.f.fileDialogs.filterAnswers.push_back(int(GapExportFormat::Tableur));
+             Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Save)->click();
+         },
+         true},
     };
-    const QString noFolder = T("Le fichier « %1 » n'a pas pu être écrit : le dossier n'existe pas.");
-    const QString notWritten = T("Le fichier « %1 » n'a pas pu être écrit : %2.");
-    const QString kept = T(" Le fichier précédent est conservé.");
+    std::vector<const Path*> paths;
+    for (const Path& path : allPaths)
+        if (!path.workbook || GapWorkbookAvailable()) paths.push_back(&path);
+
+    const QString notRegular =
+        T("ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé");
+    const QString noRoom = T("plus de place dans le dossier temporaire « %1 »");
     const struct Target {
         const char* what;
         QString file;  // a PDF file, else a printer that refuses
+        QString reason;             // why the file is not written
+        bool startRefused = false;  // refused before the print begins
+        bool kept = false;          // a file is there, and kept
         Refusal refusal = Refusal::Start;
-        QString told;
-        rlim_t sizeLimit = 0;  // on every file of the process while printing; 0: none
-        bool needsFullDisk = false;
+        QString printerTold = {};
+        QString temp = {};                 // TMPDIR while printing
+        rlim_t sizeLimit = RLIM_INFINITY;  // on every file of the process while printing
+        bool noMemoryFile = false;         // the process can make no file of memory, its TMPDIR full
+        bool workbookOnly = false;         // where a print, made in memory, has nothing to fail
+        bool ready = true;                 // the disks the target needs could be made
     } targets[] = {
-        {"tube nommé", pipe, Refusal::Start,
-         notWritten.arg(pipe, T("ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est "
-                                "remplacé"))},
-        {"disque plein, nouveau fichier", full + QStringLiteral("/nouveau.pdf"), Refusal::Start,
-         notWritten.arg(full + QStringLiteral("/nouveau.pdf"), T("plus de place sur le disque")), 0, true},
-        {"disque plein, fichier déjà là", full + QStringLiteral("/ancien.pdf"), Refusal::Start,
-         notWritten.arg(full + QStringLiteral("/ancien.pdf"), T("plus de place sur le disque")) + kept, 0, true},
-        {"taille limitée, fichier déjà là", keptUnderLimit, Refusal::Start,
-         notWritten.arg(keptUnderLimit, T("le fichier dépasse la taille permise")) + kept, 8 * 1024},
-        {"dossier absent", dir.filePath(QStringLiteral("absent/sortie.pdf")), Refusal::Start,
-         noFolder.arg(dir.filePath(QStringLiteral("absent/sortie.pdf")))},
-        {"un fichier pour dossier", dir.filePath(QStringLiteral("fichier/sortie.pdf")), Refusal::Start,
-         noFolder.arg(dir.filePath(QStringLiteral("fichier/sortie.pdf")))},
-        {"imprimante qui refuse", QString(), Refusal::Start,
+        {"tube nommé", pipe, notRegular, true},
+        {"disque plein, nouveau fichier",
+         full + QStringLiteral("/nouveau.pdf"),
+         T("plus de place sur le disque"),
+         false,
+         false,
+         Refusal::Start,
+         {},
+         {},
+         RLIM_INFINITY,
+         false,
+         false,
+         fullDisk},
+        {"disque plein, fichier déjà là",
+         full + QStringLiteral("/ancien.pdf"),
+         T("plus de place sur le disque"),
+         false,
+         true,
+         Refusal::Start,
+         {},
+         {},
+         RLIM_INFINITY,
+         false,
+         false,
+         fullDisk},
+        {"taille limitée, fichier déjà là",
+         keptUnderLimit,
+         T("le fichier dépasse la taille permise"),
+         false,
+         true,
+         Refusal::Start,
+         {},
+         {},
+         4 * 1024},
+        {"disque en lecture seule, fichier déjà là",
+         readOnly + QStringLiteral("/ancien.pdf"),
+         T("le disque est en lecture seule"),
+         true,
+         true,
+         Refusal::Start,
+         {},
+         {},
+         RLIM_INFINITY,
+         false,
+         false,
+         readOnlyDisk},
+        {"dossier absent", dir.filePath(QStringLiteral("absent/sortie.pdf")), T("le dossier n'existe pas"), true},
+        {"un fichier pour dossier", dir.filePath(QStringLiteral("fichier/sortie.pdf")), T("le dossier n'existe pas"),
+         true},
+        {"sans fichier de mémoire, dossier temporaire plein",
+         keptOverTemp,
+         noRoom.arg(childTemp),
+         false,
+         true,
+         Refusal::Start,
+         {},
+         childTemp,
+         RLIM_INFINITY,
+         true},
+        {"dossier temporaire plein",
+         keptOverTemp,
+         noRoom.arg(fullTemp),
+         false,
+         true,
+         Refusal::Start,
+         {},
+         fullTemp,
+         RLIM_INFINITY,
+         false,
+         true,
+         tempDisks},
+        {"dossier temporaire presque plein",
+         keptOverTemp,
+         noRoom.arg(partTemp),
+         false,
+         true,
+         Refusal::Start,
+         {},
+         partTemp,
+         RLIM_INFINITY,
+         false,
+         true,
+         tempDisks},
+        {"imprimante qui refuse",
+         QString(),
+         {},
+         true,
+         false,
+         Refusal::Start,
          T("L'imprimante « Bureau » n'a pas accepté l'impression.")},
-        {"imprimante qui refuse une page", QString(), Refusal::NewPage,
+        {"imprimante qui refuse une page",
+         QString(),
+         {},
+         false,
+         false,
+         Refusal::NewPage,
          T("L'imprimante « Bureau » a refusé une nouvelle page : l'impression est arrêtée.")},
-        {"imprimante qui ne finit pas", QString(), Refusal::End,
+        {"imprimante qui ne finit pas",
+         QString(),
+         {},
+         false,
+         false,
+         Refusal::End,
          T("L'imprimante « Bureau » n'a pas pu terminer l'impression.")},
     };
-    for (const Path& path : paths) {
+    const QString kept = T(" Le fichier précédent est conservé.");
+    const QByteArray tmpdirBefore = qgetenv("TMPDIR");
+    const auto restoreTemp = [&] {
+        if (tmpdirBefore.isEmpty()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpdirBefore);
+    };
+
+    // What the user is left with after one path on one target: the number of boxes shown, the
+    // last one's kind, instruction and content, and the texts the status panel paints.
+    const auto attempt = [&](const Path& path, const Target& target) {
+        t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
+        const size_t calls = t.f.dialogs.calls.size();
+        if (!target.temp.isEmpty()) qputenv("TMPDIR", QFile::encodeName(target.temp));
+        if (target.file.isEmpty()) {
+            RefusingPrinter printer(QStringLiteral("Bureau"), target.refusal);
+            path.print(printer);
+        } else if (path.print) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target.file);
+            path.print(printer);
+        } else {
+            printers.path = target.file;
+            path.click();
+        }
+        restoreTemp();
+        t.w.statusBar()->layout()->activate();
+        const FakeDialogService::Call box =
+            t.f.dialogs.calls.size() > calls ? t.f.dialogs.calls.back() : FakeDialogService::Call{};
+        return QStringList{QString::number(t.f.dialogs.calls.size() - calls), box.kind, box.instruction, box.content,
+                           PaintedTexts(panel).join(QString()).trimmed()};
+    };
+
+    for (const Path* pathPointer : paths) {
+        const Path& path = *pathPointer;
         for (const Target& target : targets) {
             // A page is refused on a print of several pages; the buttons' printers are PDF files.
             if (target.refusal == Refusal::NewPage && !path.severalPages) continue;
             if (target.file.isEmpty() && !path.print) continue;
-            if (target.needsFullDisk && !fullDisk) continue;
+            if (target.workbookOnly && !path.workbook) continue;
+            if (!target.ready) continue;
             const QString where = T(path.what) + QStringLiteral(", ") + T(target.what);
-            t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
-            QVERIFY(PaintedTexts(panel).contains(T(AppTexts::PrintingDone)));
-            const size_t calls = t.f.dialogs.calls.size();
-            std::optional<FileSizeLimit> limit;
-            if (target.sizeLimit > 0) QVERIFY(limit.emplace(target.sizeLimit).Applied());
-            if (target.file.isEmpty()) {
-                RefusingPrinter printer(QStringLiteral("Bureau"), target.refusal);
-                path.print(printer);
-            } else if (path.print) {
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(target.file);
-                path.print(printer);
+            QStringList seen;
+            if (target.sizeLimit != RLIM_INFINITY || target.noMemoryFile) {
+                const ChildEnd end = UnderFileSizeLimit(
+                    target.sizeLimit, [&] { return attempt(path, target).join(u'\x1f').toUtf8(); },
+                    [&] {
+                        return !target.noMemoryFile || (NoMemoryFiles() && FullDisk::Mount(target.temp, {}, "256k"));
+                    });
+                if (!end.Ran && target.noMemoryFile) continue;  // no such process can be made here
+                QVERIFY2(end.Ran && end.ExitedNormally,
+                         qPrintable(where + QStringLiteral(" : signal %1").arg(end.Signal)));
+                seen = QString::fromUtf8(end.Output).split(u'\x1f');
             } else {
-                printers.path = target.file;
-                path.click();
+                seen = attempt(path, target);
             }
-            limit.reset();
-            QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
-            const FakeDialogService::Call& box = t.f.dialogs.calls.back();
-            QVERIFY2(box.kind == QStringLiteral("info") && box.instruction == path.notPrinted,
-                     qPrintable(where + QStringLiteral(" : ") + box.instruction));
-            QVERIFY2(box.content == target.told, qPrintable(where + QStringLiteral(" : ") + box.content));
-            t.w.statusBar()->layout()->activate();
-            const QStringList painted = PaintedTexts(panel);
-            QVERIFY2(painted.join(QString()).trimmed().isEmpty(),
-                     qPrintable(where + QStringLiteral(" : ") + painted.join(u'|')));
+            QVERIFY2(seen.size() == 5, qPrintable(where));
+            QString instruction, content;
+            const QString keptOrNot = target.kept ? kept : QString();
+            if (target.file.isEmpty()) {
+                instruction = path.notStarted;
+                content = target.printerTold;
+            } else if (path.workbook) {
+                instruction = T("Impossible d'enregistrer l'étude des écarts dans le fichier « %1 » : %2.")
+                                  .arg(target.file, target.reason) +
+                              keptOrNot;
+            } else {
+                instruction = target.startRefused ? path.notStarted : path.notWritten;
+                content =
+                    T("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(target.file, target.reason) + keptOrNot;
+            }
+            QVERIFY2(seen[0] == QStringLiteral("1") && seen[1] == QStringLiteral("info"), qPrintable(where));
+            QVERIFY2(seen[2] == instruction, qPrintable(where + QStringLiteral(" : ") + seen[2]));
+            QVERIFY2(seen[3] == content, qPrintable(where + QStringLiteral(" : ") + seen[3]));
+            if (!path.workbook) QVERIFY2(seen[4].isEmpty(), qPrintable(where + QStringLiteral(" : ") + seen[4]));
             QVERIFY2(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) == before, qPrintable(where));
             QVERIFY2(QDir(full).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) == beforeFull,
                      qPrintable(where));
             QVERIFY2(filenodes::KindAt(pipe) == 'p', qPrintable(where));
             QVERIFY2(ReadFile(keptUnderLimit) == old, qPrintable(where));
+            QVERIFY2(ReadFile(keptOverTemp) == old, qPrintable(where));
             if (fullDisk) QVERIFY2(ReadFile(full + QStringLiteral("/ancien.pdf")) == old, qPrintable(where));
+            if (readOnlyDisk) QVERIFY2(ReadFile(readOnly + QStringLiteral("/ancien.pdf")) == old, qPrintable(where));
+            if (tempDisks) {
+                QVERIFY2(QDir(fullTemp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ==
+                             QStringList{QStringLiteral(".remplissage")},
+                         qPrintable(where));
+                QVERIFY2(QDir(partTemp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ==
+                             QStringList{QStringLiteral(".remplissage")},
+                         qPrintable(where));
+            }
         }
     }
     printers.path.clear();
-    if (fullDisk) FullDisk::Unmount(full);
-    if (!fullDisk) qWarning("no full disk could be made here: the full-disk cases were not run");
+    for (const QString& disk : {full, readOnly, fullTemp, partTemp}) FullDisk::Unmount(disk);
+    if (!fullDisk || !readOnlyDisk || !tempDisks)
+        qWarning("no disk of the test's own could be made here: the cases on such disks were not run");
+}
+
+// The title a PDF file gives its document, as Qt's writer puts it: UTF-16 behind its mark.
+QByteArray PdfTitle(const QString& name) {
+    QByteArray title("/Title (\xfe\xff");
+    for (const char16_t unit : name.toStdU16String()) {
+        for (const char byte : {char(unit >> 8), char(unit & 0xff)}) {
+            if (byte == '(' || byte == ')' || byte == '\\') title.append('\\');
+            title.append(byte);
+        }
+    }
+    return title + ')';
+}
+
+// Each print names its document: the print queues show that name, the print dialog proposes it
+// for a file, and a PDF file carries it as its title.
+void TestWorkStatus::everyPrintNamesItsDocument() {
+    PrintingWindow pw;
+    QVERIFY(pw.ready);
+    HistoriquesWindow& t = pw.t;
+    auto* graphes = t.w.findChild<GraphesTab*>();
+    QVERIFY(graphes);
+    pw.comb->ShowCombinationStats({5, 12, 33});
+    const struct Case {
+        const char* what;
+        QString name;
+        std::function<void(QPrinter&)> print;  // on this printer; empty: through its button
+        std::function<void()> click;
+    } cases[] = {
+        {"rapport des analyses", T("Analyses Keno"), [&](QPrinter& p) { QVERIFY(pw.analyses->PrintReport(p)); }, {}},
+        {"statistiques de la combinaison",
+         T("Statistiques sur les Numéros"),
+         [&](QPrinter& p) { QVERIFY(pw.comb->Imprimer(p)); },
+         {}},
+        {"graphe", T("Graphe Keno"), [&](QPrinter& p) { QVERIFY(graphes->PrintChart(p)); }, {}},
+        {"table des écarts",
+         T("Statistiques sur les Numéros"),
+         {},
+         [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); }},
+        {"bulletins",
+         T("Bulletins Keno"),
+         {},
+         [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
+    };
+    for (const Case& c : cases) {
+        const QString file = pw.dir.filePath(QString::fromUtf8(c.what) + QStringLiteral(".pdf"));
+        if (c.print) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            c.print(printer);
+        } else {
+            pw.printers.path = file;
+            c.click();
+        }
+        QVERIFY2(ReadFile(file).contains(PdfTitle(c.name)), c.what);
+    }
+    pw.printers.path.clear();
 }
 
 QTEST_MAIN(TestWorkStatus)
