@@ -286,6 +286,7 @@ private slots:
     void controlTextsTakeTheThemeText();
     void controlTextsFollowALaterPalette();
     void teaMarkReadsInEveryTheme();
+    void navyLabelsTakeTheStrongThemeColour();
     void pressedThemeCaptionIsWhiteWhereItReads();
     void tableHeadersAndSelectionsPaintTheirScaledFonts();
     void chosenRowsAreOutlinedNotFilled();
@@ -559,6 +560,58 @@ void TestPaintedTexts::controlTextsFollowALaterPalette() {
             QVERIFY2(c.Contrast() >= ReadableContrast, qPrintable(where + T(", TEA : ") + c.Describe()));
         }
     }
+}
+
+// The labels given a navy font (the Systèmes guarantee, the gap study's title) paint in the
+// light colour of a strong theme's family, navy again once the system's colours come back, and
+// navy (or the nearest shade of it that reads) in a moderate theme.
+void TestPaintedTexts::navyLabelsTakeTheStrongThemeColour() {
+    const QColor navy(0, 0, 128);
+    QStringList bad;
+    for (int family = 1; family <= 4; ++family) {
+        const Theme strong(2 * family);
+        ThemedWindow t(strong.ThemeIndex(), nullptr, false);
+        QVERIFY2(t.ready, qPrintable(Themes::ThemeName(strong.ThemeIndex())));
+        const struct {
+            QWidget* page;
+            const char* label;
+        } labels[] = {{t.w.findChild<SystemesTab*>(), SystemesTabNames::GuaranteeLabel},
+                      {t.w.EtudeEcarts(), EtudeEcartsTabNames::Title}};
+        const QPalette system = QApplication::style()->standardPalette();
+        const Theme moderate(2 * family - 1);
+        const struct {
+            QString name;
+            QPalette palette;
+            Themes::ControlStyles styles;
+            QColor expected;
+        } steps[] = {
+            {Themes::ThemeName(strong.ThemeIndex()), QApplication::palette(), strong.Styles(),
+             FromBgr(strong.Moderate()[0])},
+            {T("Système"), system, Theme(0).Styles(), navy},
+            {Themes::ThemeName(strong.ThemeIndex()),
+             WithControlFonts(PaletteWith(system, strong.InForce()), strong.Styles()), strong.Styles(),
+             FromBgr(strong.Moderate()[0])},
+            {Themes::ThemeName(moderate.ThemeIndex()),
+             WithControlFonts(PaletteWith(system, moderate.InForce()), moderate.Styles()), moderate.Styles(), navy},
+        };
+        QString where = Themes::ThemeName(strong.ThemeIndex());
+        for (const auto& step : steps) {
+            if (&step != &steps[0]) {
+                QApplication::setPalette(step.palette);
+                ApplyControlStyles(&t.w, t.w.Pages(), t.w.statusBar(), step.styles);
+                where += T(" puis ") + step.name;
+            }
+            for (const auto& l : labels) {
+                t.ShowPage(l.page);
+                auto* label = Widget<QLabel>(l.page, l.label);
+                QVERIFY2(label->isVisible() && !label->text().isEmpty(), l.label);
+                if (const QString fault = NotIn(label, {step.expected, step.expected}, where + T(", ") + label->text());
+                    !fault.isEmpty())
+                    bad << fault;
+            }
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(FirstLines(bad)));
 }
 
 // The "TEA" mark beside each COMB button reads on the page in every theme, at 3:1 or more (a
