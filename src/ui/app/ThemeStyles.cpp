@@ -84,9 +84,18 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
                           .arg(tab));
     }
     if (bar) {
-        SetThemeRules(bar, styles.StatusBarDark ? QStringLiteral("QStatusBar, QStatusBar QLabel { background: %1; color: %2; }")
-                                                      .arg(Name(styles.Border.value_or(0)), Name(styles.BlackFontTo.value_or(0xFFFFFF)))
-                                                : QString());
+        // The panels stand apart, each in a line of the palette's shadow that reads on the bar's
+        // ground, their texts off the lines.
+        const QPalette palette = QApplication::palette();
+        const uint32_t ground =
+            styles.StatusBarDark ? styles.Border.value_or(0) : ToBgr(palette.color(QPalette::Window));
+        const QString panels = QStringLiteral("QStatusBar QLabel { border: 1px solid %1; padding: 0px 3px; }")
+                                   .arg(Name(ReadableFont(ToBgr(palette.color(QPalette::Dark)), ground)));
+        SetThemeRules(bar, styles.StatusBarDark
+                               ? QStringLiteral("QStatusBar, QStatusBar QLabel { background: %1; color: %2; }")
+                                         .arg(Name(ground), Name(styles.BlackFontTo.value_or(0xFFFFFF))) +
+                                     panels
+                               : panels);
     }
     // Without a theme the group boxes keep the platform's own frame and caption: a style sheet
     // would take their frame and ground away. A theme given before leaves them.

@@ -663,6 +663,7 @@ private slots:
                 break;
             }
             case Then::PlaceDansLaListe:
+            case Then::SelectionParMaj:
             case Then::RegleDesEcarts:
             case Then::Importation: break;
             }
