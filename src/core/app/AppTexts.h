@@ -88,6 +88,12 @@ inline constexpr char PrinterStopped[] = " a refusé une nouvelle page : l'impre
 inline constexpr char PrinterNotFinished[] = " n'a pas pu terminer l'impression.";
 inline constexpr char Decompressing[] = "Décompression en cours...";
 inline constexpr char CompressingTotal[] = "Taille totale: %1 Kb, Compression en cours...";
+// The type column of the file dialogs.
+inline constexpr char FileTypeFolder[] = "Dossier";
+inline constexpr char FileTypeFile[] = "Fichier";  // followed by the extension
+inline constexpr char FileTypeDrive[] = "Disque";
+inline constexpr char FileTypeLink[] = "Raccourci";
+inline constexpr char FileTypeUnknown[] = "Inconnu";
 // The about box.
 inline constexpr char AboutCaption[] = "À propos de Keno Études";
 inline constexpr char AboutCredits[] =

@@ -1,5 +1,7 @@
 #include "app/FileDialogService.h"
 
+#include "app/AppTexts.h"
+
 #include <QFileInfo>
 
 QStringList DialogNameFilters(const QString& filter) {
@@ -31,4 +33,16 @@ QString FilterExtension(const QString& filter, int index) {
 QString WithDefaultExtension(const QString& path, const QString& extension) {
     if (path.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     return path + QLatin1Char('.') + extension;
+}
+
+QString FileTypeText(const QFileInfo& info) {
+    const auto text = [](const char* t) { return QString::fromUtf8(t); };
+    if (info.isRoot()) return text(AppTexts::FileTypeDrive);
+    if (info.isDir()) return text(AppTexts::FileTypeFolder);
+    if (info.isFile()) {
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? text(AppTexts::FileTypeFile) : text(AppTexts::FileTypeFile) + u' ' + suffix.toUpper();
+    }
+    if (info.isSymLink()) return text(AppTexts::FileTypeLink);
+    return text(AppTexts::FileTypeUnknown);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
+
 // The program's open and save dialogs, behind an interface so that tests answer them.
 // The path chosen in a save dialog and the filter picked there (from 1; 0 on cancel).
 struct SaveChoice {
@@ -36,3 +38,8 @@ QStringList DialogNameFilters(const QString& filter);
 QString FilterExtension(const QString& filter, int index);
 // `path` with "." + extension added when its name has no extension.
 QString WithDefaultExtension(const QString& path, const QString& extension);
+
+// A file's type as the file dialogs show it, in French whatever the system's language, the way a
+// file manager names it: "Dossier", "Fichier GRL" (the extension in capitals), "Fichier" without
+// one; "Disque" for the root, "Raccourci" for a link that leads nowhere, "Inconnu" otherwise.
+QString FileTypeText(const QFileInfo& info);

@@ -8,7 +8,6 @@ namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-constexpr uint32_t Navy = 0x800000;
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t LabelShadowLight = 0xFFFBF0;
 // Without a theme the ticked numbers take the second colour the board was designed with.

@@ -19,6 +19,8 @@ inline constexpr int FamilyCount = 5;  // 1 Océan, 2 Émeraude, 3 Sable, 4 Roya
 
 enum class Contrast { Modere, Fort };
 
+inline constexpr uint32_t Navy = 0x800000;  // the font of labels that a strong theme recolours
+
 // The eight theme sets, theme index 1..8 at [index - 1].
 const std::array<ColorSet, ThemeCount>& ColorSets();
 

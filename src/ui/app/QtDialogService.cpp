@@ -2,6 +2,7 @@
 #include "app/TaskDialogNames.h"
 
 #include "app/FormBases.h"
+#include "app/FrenchTypography.h"
 #include "app/WindowPlacement.h"
 
 #include <QCommandLinkButton>
@@ -26,7 +27,8 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     if (!m_allowCancel) setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
-    auto* instruction = new QLabel(setup.Instruction, this);
+    // The texts wrap: their signs stay with their words.
+    auto* instruction = new QLabel(WithNoBreakSpaces(setup.Instruction), this);
     instruction->setObjectName(QLatin1String(TaskDialogNames::Instruction));
     QFont f = instruction->font();
     f.setPointSizeF(f.pointSizeF() * 1.25);
@@ -35,7 +37,7 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     instruction->setWordWrap(true);
     layout->addWidget(instruction);
     if (!setup.Content.isEmpty()) {
-        auto* content = new QLabel(setup.Content, this);
+        auto* content = new QLabel(WithNoBreakSpaces(setup.Content), this);
         content->setObjectName(QLatin1String(TaskDialogNames::Content));
         content->setWordWrap(true);
         layout->addWidget(content);

@@ -1,13 +1,88 @@
 #include "app/QtFileDialogService.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
+
+// Qt names the types in its lists of files in English, whatever translation is loaded.
+class FrenchFileTypes final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override { return FileTypeText(info); }
+};
+
+// Qt sizes the columns of the detailed list for its English captions: each column is made wide
+// enough for its French header and for what it shows, and the dialog wide enough for the columns
+// (within its screen). A column the user made wider keeps its width.
+void WidenColumns(QTreeView* list, bool contents) {
+    QHeaderView* header = list->header();
+    const QAbstractItemModel* model = list->model();
+    const QModelIndex folder = list->rootIndex();
+    for (int c = 0; c < header->count(); ++c) {
+        int width = std::max(header->sectionSize(c), header->sectionSizeHint(c));
+        if (contents && c > 0 && model)
+            for (int r = 0; r < model->rowCount(folder); ++r)
+                width = std::max(width, list->sizeHintForIndex(model->index(r, c, folder)).width());
+        if (width != header->sectionSize(c)) header->resizeSection(c, width);
+    }
+}
+
+// Once laid out, just before it shows, the dialog takes the width its columns need.
+class ColumnFitter final : public QObject {
+public:
+    ColumnFitter(QFileDialog& dialog, QTreeView* list) : QObject(&dialog), m_dialog(dialog), m_list(list) {
+        dialog.installEventFilter(this);
+        // The rows come in after the dialog shows.
+        if (auto* model = qobject_cast<QFileSystemModel*>(list->model()))
+            connect(model, &QFileSystemModel::directoryLoaded, this, [this] { WidenColumns(m_list, true); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_dialog && event->type() == QEvent::Show) {
+            m_dialog.removeEventFilter(this);
+            WidenColumns(m_list, false);
+            const int needed =
+                m_list->header()->length() + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width();
+            if (const int missing = needed - m_list->width(); missing > 0) {
+                // Wider by as much on each side, within the screen's work area.
+                const QRect area = m_dialog.screen() ? m_dialog.screen()->availableGeometry() : QRect();
+                const int width = area.isEmpty()
+                                      ? m_dialog.width() + missing
+                                      : std::min(m_dialog.width() + missing, std::max(area.width(), m_dialog.width()));
+                int x = m_dialog.x() - (width - m_dialog.width()) / 2;
+                if (!area.isEmpty()) x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
+                m_dialog.setGeometry(x, m_dialog.y(), width, m_dialog.height());
+            }
+        }
+        return false;
+    }
+
+private:
+    QFileDialog& m_dialog;
+    QTreeView* m_list;
+};
+
+void FitColumns(QFileDialog& dialog) {
+    if (auto* list = dialog.findChild<QTreeView*>()) new ColumnFitter(dialog, list);
+}
+
 SaveChoice Run(QWidget* parent, const QString& title, const QString& folder, const QString& filter, int filterIndex,
                bool save, const QString& defaultSuffix, bool suffixFollowsFilter = false) {
     // Parented to the active window by default, so that the dialog is modal over the program.
+    FrenchFileTypes types;  // outlives the dialog
     QFileDialog dialog(parent ? parent : QApplication::activeWindow(), title, folder);
+    dialog.setIconProvider(&types);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = DialogNameFilters(filter);
@@ -18,6 +93,7 @@ SaveChoice Run(QWidget* parent, const QString& title, const QString& folder, con
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &filter](const QString& f) {
             dialog.setDefaultSuffix(FilterExtension(filter, int(filters.indexOf(f)) + 1));
         });
+    FitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return {};

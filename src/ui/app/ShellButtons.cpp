@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -40,7 +41,7 @@ QString ButtonStyle(uint32_t font, uint32_t border, uint32_t from, uint32_t to) 
 
 // The caption of a pressed contrast button: white, or the nearest shade of it that reads on the
 // face the button's style paints pressed in the given face colour.
-QString PressedStyle(const QToolButton* b, uint32_t face) {
+QColor PressedCaption(const QToolButton* b, uint32_t face) {
     QStyleOptionToolButton o;
     o.initFrom(b);
     o.palette.setColor(QPalette::Button, FromBgr(face));
@@ -63,8 +64,20 @@ QString PressedStyle(const QToolButton* b, uint32_t face) {
             if (std::find(grounds.begin(), grounds.end(), bgr) == grounds.end()) grounds.push_back(bgr);
         }
     if (grounds.empty()) grounds.push_back(face);
-    const uint32_t font = ReadableFontOn(0xFFFFFF, grounds);
-    return QStringLiteral("QToolButton { color: %1; }").arg(FromBgr(font).name());
+    return FromBgr(ReadableFontOn(0xFFFFFF, grounds));
+}
+
+// A pressed contrast button's caption takes the colour given, a released one the palette's
+// button text. Through the palette: a style sheet taken away again would leave the button with
+// the application's font instead of the board's.
+void SetCaptionColour(QToolButton* b, const std::optional<QColor>& pressed) {
+    if (!pressed) {
+        b->setPalette(QPalette());
+        return;
+    }
+    QPalette p = b->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::ButtonText, *pressed);
+    b->setPalette(p);
 }
 
 }  // namespace
@@ -160,7 +173,7 @@ void ShellButtons::Restyle() {
     }
     // Only the active theme's own button is pressed: its face is that theme's.
     for (QToolButton* b : {m_moderateTheme, m_strongTheme})
-        b->setStyleSheet(b->isChecked() ? PressedStyle(b, active.InForce()[6]) : QString());
+        SetCaptionColour(b, b->isChecked() ? std::optional(PressedCaption(b, active.InForce()[6])) : std::nullopt);
 }
 
 void ShellButtons::ThemeMouseDown(Themes::Click click) {
@@ -190,17 +203,17 @@ void ShellButtons::ThemeButtonClick(Themes::Contrast contrast) {
         m_services.Dialogs->ShowInfoDialog(notice.Instruction, notice.Title, notice.Content);
         return;
     }
-    b->setStyleSheet(PressedStyle(b, ToBgr(b->palette().color(QPalette::Button))));
+    SetCaptionColour(b, PressedCaption(b, ToBgr(b->palette().color(QPalette::Button))));
     const DialogMessage q = Themes::ApplyQuestion(m_family, contrast, active.ThemeIndex(), title);
     if (m_services.Dialogs->AskOkCancel(q.Instruction, q.Title, q.Content) != DialogResult::Premier) {
         b->setChecked(false);
-        b->setStyleSheet(QString());
+        SetCaptionColour(b, std::nullopt);
         return;
     }
     QString error;
     if (!Settings::WriteTheme(m_session.Dossiers().SettingsFile(), Themes::ThemeKeyValue(m_family, contrast), &error)) {
         b->setChecked(false);
-        b->setStyleSheet(QString());
+        SetCaptionColour(b, std::nullopt);
         m_services.Dialogs->ShowInfoDialog(Text(AppTexts::ThemeNotWritten), title, error);
         return;
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -25,6 +26,40 @@ void SetThemeRules(QWidget* w, const QString& rules) {
     const int at = sheet.indexOf(kThemeMarker);
     if (at >= 0) sheet.truncate(at);
     w->setStyleSheet(rules.isEmpty() ? sheet : sheet + kThemeMarker + rules);
+}
+
+// The colour a theme put in place of a label's navy font.
+constexpr char kNavyBecame[] = "kenoNavyBecame";
+
+// The labels of the window given a navy font take the colour a strong theme gives navy, and are
+// navy again without one. A label coloured otherwise since is left to whoever coloured it.
+void RecolourNavyLabels(QWidget* window, const Themes::ControlStyles& styles) {
+    const QColor navy = FromBgr(Themes::Navy);
+    const QColor target = FromBgr(styles.NavyFontTo.value_or(Themes::Navy));
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->window() != window) continue;
+        const QVariant became = l->property(kNavyBecame);
+        const auto wasNavy = [&](const QColor& c) {
+            return c == navy || (became.isValid() && c == became.value<QColor>());
+        };
+        if (!wasNavy(GivenTextColour(l, QPalette::Active))) {
+            l->setProperty(kNavyBecame, QVariant());
+            continue;
+        }
+        l->setProperty(kNavyBecame, target == navy ? QVariant() : QVariant(target));
+        QPalette p = l->palette();
+        const QPalette::ColorRole role = l->foregroundRole();
+        bool changed = false;
+        if (GivenTextColour(l, QPalette::Active) != target) {
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, role, target);
+            changed = true;
+        }
+        if (const QColor disabled = GivenTextColour(l, QPalette::Disabled); wasNavy(disabled) && disabled != target) {
+            p.setColor(QPalette::Disabled, role, target);
+            changed = true;
+        }
+        if (changed) l->setPalette(p);
+    }
 }
 
 }  // namespace
@@ -49,9 +84,18 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
                           .arg(tab));
     }
     if (bar) {
-        SetThemeRules(bar, styles.StatusBarDark ? QStringLiteral("QStatusBar, QStatusBar QLabel { background: %1; color: %2; }")
-                                                      .arg(Name(styles.Border.value_or(0)), Name(styles.BlackFontTo.value_or(0xFFFFFF)))
-                                                : QString());
+        // The panels stand apart, each in a line of the palette's shadow that reads on the bar's
+        // ground, their texts off the lines.
+        const QPalette palette = QApplication::palette();
+        const uint32_t ground =
+            styles.StatusBarDark ? styles.Border.value_or(0) : ToBgr(palette.color(QPalette::Window));
+        const QString panels = QStringLiteral("QStatusBar QLabel { border: 1px solid %1; padding: 0px 3px; }")
+                                   .arg(Name(ReadableFont(ToBgr(palette.color(QPalette::Dark)), ground)));
+        SetThemeRules(bar, styles.StatusBarDark
+                               ? QStringLiteral("QStatusBar, QStatusBar QLabel { background: %1; color: %2; }")
+                                         .arg(Name(ground), Name(styles.BlackFontTo.value_or(0xFFFFFF))) +
+                                     panels
+                               : panels);
     }
     // Without a theme the group boxes keep the platform's own frame and caption: a style sheet
     // would take their frame and ground away. A theme given before leaves them.
@@ -86,6 +130,7 @@ void ApplyControlStyles(QWidget* window, QTabWidget* pages, QStatusBar* bar, con
             b->setPalette(p);
         }
     }
+    RecolourNavyLabels(window, styles);
     // Every text on the ground it now has.
     MakeTextsReadable(window);
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -129,6 +130,33 @@ CombListBox::CombListBox(const Session& session, QWidget* parent) : QListView(pa
     f.setFamily(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     setFont(f);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_anchor = -1; });
+}
+
+QItemSelectionModel::SelectionFlags CombListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    // Putting a place back sets the anchor and nothing else, whatever keys are held.
+    const QItemSelectionModel::SelectionFlags flags =
+        m_restoring ? QItemSelectionModel::NoUpdate : QListView::selectionCommand(index, event);
+    if (!m_command) m_command = Command{index.isValid() ? index.row() : -1, flags};
+    return flags;
+}
+
+// A command without Current starts a selection at its line; one that extends a selection starts
+// it at the line current before, when none was started.
+void CombListBox::FollowAnchor(int previousCurrent) {
+    if (!m_command) return;
+    if (!(m_command->Flags & QItemSelectionModel::Current)) m_anchor = m_command->Row;
+    else if (m_anchor < 0) m_anchor = previousCurrent;
+    m_command.reset();
+}
+
+void CombListBox::keyPressEvent(QKeyEvent* e) {
+    const QPersistentModelIndex before = currentIndex();
+    m_command.reset();
+    QListView::keyPressEvent(e);
+    // Only a move of the current line starts or extends a selection.
+    if (QPersistentModelIndex(currentIndex()) != before) FollowAnchor(before.isValid() ? before.row() : -1);
+    m_command.reset();
 }
 
 // Only the selection of line 0 and the focus: the current line, whose change shows a combination,
@@ -165,7 +193,10 @@ void CombListBox::mousePressEvent(QMouseEvent* e) {
         e->accept();
         return;
     }
+    const QModelIndex before = currentIndex();
+    m_command.reset();
     QListView::mousePressEvent(e);
+    FollowAnchor(before.isValid() ? before.row() : -1);
 }
 
 void CombListBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -190,16 +221,25 @@ std::vector<int> CombListBox::SelectedRows() const {
 
 CombListBox::Place CombListBox::CurrentPlace() const {
     const QModelIndex current = currentIndex();
-    return {current.isValid() ? current.row() : -1, SelectedRows(), verticalScrollBar()->value()};
+    return {current.isValid() ? current.row() : -1, SelectedRows(), verticalScrollBar()->value(), m_anchor};
 }
 
 void CombListBox::RestorePlace(const Place& place) {
     {
         // The panel beside the list already shows that line's combination.
         const QSignalBlocker block(selectionModel());
+        if (place.Anchor >= 0 && place.Anchor < Count()) {
+            // The view takes as its anchor the line it is given as current.
+            m_restoring = true;
+            setCurrentIndex(m_model->index(place.Anchor));
+            m_restoring = false;
+            m_anchor = place.Anchor;
+        }
+        m_command.reset();
         selectionModel()->clearSelection();
         if (place.Current >= 0 && place.Current < Count())
             selectionModel()->setCurrentIndex(m_model->index(place.Current), QItemSelectionModel::NoUpdate);
+        else selectionModel()->clearCurrentIndex();
         QItemSelection selection;
         for (int row : place.Selected)
             if (row < Count()) selection.select(m_model->index(row), m_model->index(row));

@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <vector>
 
 class QMimeData;
@@ -72,12 +73,14 @@ public:
     int Count() const { return m_model->rowCount(); }
     // The selected rows, ascending.
     std::vector<int> SelectedRows() const;
-    // Where the user stands in the list: the current line (-1: none), the selected lines and the
-    // scroll place; put back without showing the current line's combination again.
+    // Where the user stands in the list: the current line (-1: none), the selected lines, the
+    // scroll place and the line a Shift selection extends from (-1: none); put back without
+    // showing the current line's combination again.
     struct Place {
         int Current = -1;
         std::vector<int> Selected;
         int Scroll = 0;
+        int Anchor = -1;
     };
     Place CurrentPlace() const;
     void RestorePlace(const Place& place);
@@ -94,6 +97,9 @@ signals:
     void Dropped(int sourceList);
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -105,8 +111,19 @@ protected:
 
 private:
     bool Accepts(const QMimeData* data) const;
+    void FollowAnchor(int previousCurrent);
 
     CombListModel* m_model;
     CombLineDelegate* m_delegate;
     int m_listNumber = -1;
+    // The view keeps the line Shift extends from to itself, and loses it with the model's lines:
+    // it is followed here by the view's own rule (a click or a move that starts a selection sets
+    // it), so that a place put back gives it back too.
+    int m_anchor = -1;
+    struct Command {
+        int Row;
+        QItemSelectionModel::SelectionFlags Flags;
+    };
+    mutable std::optional<Command> m_command;  // the first one the view asked for in an event
+    bool m_restoring = false;
 };

@@ -52,12 +52,14 @@ namespace {
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
 // Blue text on white; the current line of the list that has the focus on aqua, outlined in black.
+// Every line keeps room around its text for the outline, which takes that room's place: the
+// outline frames the text where every line shows it, and never covers it.
 const char kListStyle[] =
     "QListView { color: blue; background: white; }"
-    "QListView::item { color: blue; background: white; border: none; }"
+    "QListView::item { color: blue; background: white; border: none; padding: 3px; }"
     // The chosen system stays in view while the focus is elsewhere.
     "QListView::item:selected { color: blue; background: rgb(204, 255, 255); }"
-    "QListView::item:selected:focus { color: blue; background: aqua; border: 3px solid black; }";
+    "QListView::item:selected:focus { color: blue; background: aqua; border: 3px solid black; padding: 0px; }";
 
 // Grey: a selection number; green: a base number.
 const char kGreyBackground[] = "#d0d0d0";

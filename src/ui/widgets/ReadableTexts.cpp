@@ -40,6 +40,9 @@ QPalette::ResolveMask RoleBit(QPalette::ColorGroup group, QPalette::ColorRole ro
 
 QPalette::ColorGroup PaintedGroup(const QWidget* w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
 
+QByteArray OwnKey(QPalette::ColorGroup group) { return QByteArray(kOwnColour) + char('0' + group); }
+QByteArray ShadesKey(QPalette::ColorGroup group) { return QByteArray(kShades) + char('0' + group); }
+
 // The colours a text is painted over: the two ends of its rows on a declared gradient, else the
 // ground of the nearest widget that fills its own. None when a style sheet paints that ground.
 std::vector<uint32_t> GroundsUnder(const QWidget* text) {
@@ -89,8 +92,8 @@ void MakeTextReadable(QWidget* text) {
     const QColor shown = text->palette().color(group, role);
     // A shade written here stands for the colour the text was given: each pass starts again from
     // that colour, on the ground the text has now.
-    const QByteArray ownKey = QByteArray(kOwnColour) + char('0' + group);
-    const QByteArray shadesKey = QByteArray(kShades) + char('0' + group);
+    const QByteArray ownKey = OwnKey(group);
+    const QByteArray shadesKey = ShadesKey(group);
     QColor own = shown;
     if (text->property(shadesKey).toList().contains(QVariant(shown))) {
         own = text->property(ownKey).value<QColor>();
@@ -125,6 +128,14 @@ void MakeTextReadable(QWidget* text) {
         p.setColor(QPalette::Inactive, role, readable);
     }
     text->setPalette(p);
+}
+
+QColor GivenTextColour(const QWidget* text, QPalette::ColorGroup group) {
+    const QPalette::ColorRole role = text->foregroundRole();
+    const QColor shown = text->palette().color(group, role);
+    if (text->property(ShadesKey(group)).toList().contains(QVariant(shown)))
+        return text->property(OwnKey(group)).value<QColor>();
+    return text->palette().resolveMask() & RoleBit(group, role) ? shown : QColor();
 }
 
 void MakeTextsReadable(QWidget* root) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 
 class QPainter;
 class QWidget;
@@ -23,6 +24,9 @@ void PaintGround(QWidget* widget, QPainter& painter);
 void MakeTextReadable(QWidget* text);
 // The same for `root` and every text under it.
 void MakeTextsReadable(QWidget* root);
+// The colour `text` was given in `group` (Active stands for Inactive too): its own, also where a
+// readable shade of it is painted in its place; invalid when it only inherits its colour.
+QColor GivenTextColour(const QWidget* text, QPalette::ColorGroup group);
 
 // Keeps every coloured text of the program readable on its ground, whatever palette the theme
 // gives: each window's texts as it shows, each text again when its colours or its state change.

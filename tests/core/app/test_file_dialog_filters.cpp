@@ -1,4 +1,10 @@
 #include "app/FileDialogService.h"
+#include "../../support/FileNodes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -45,5 +51,39 @@ TEST(WithDefaultExtension, AddedOnlyToANameWithout) {
         {"", "txt", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.path, c.extension), c.expected) << c.path;
+}
+
+// Folders, files by their extension, links by what they lead to, and what is neither.
+TEST(FileTypeText, FrenchNamesOfWhatAFolderHolds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    ASSERT_TRUE(d.mkdir(QStringLiteral("Mes grilles")));
+    for (const char* name : {"a.grl", "b.Txt", "sans", "archive.tar.gz", ".cache"}) {
+        QFile f(d.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("a.grl")), d.filePath(QStringLiteral("lien.grl"))));
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("Mes grilles")), d.filePath(QStringLiteral("lien"))));
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("absent")), d.filePath(QStringLiteral("rompu.grl"))));
+    ASSERT_TRUE(filenodes::MakePipe(d.filePath(QStringLiteral("tube"))));
+    const struct {
+        QString path;
+        const char* expected;
+    } cases[] = {
+        {d.filePath(QStringLiteral("Mes grilles")), "Dossier"},
+        {d.filePath(QStringLiteral("a.grl")), "Fichier GRL"},
+        {d.filePath(QStringLiteral("b.Txt")), "Fichier TXT"},
+        {d.filePath(QStringLiteral("sans")), "Fichier"},
+        {d.filePath(QStringLiteral("archive.tar.gz")), "Fichier GZ"},
+        {d.filePath(QStringLiteral(".cache")), "Fichier CACHE"},
+        {d.filePath(QStringLiteral("lien.grl")), "Fichier GRL"},
+        {d.filePath(QStringLiteral("lien")), "Dossier"},
+        {d.filePath(QStringLiteral("rompu.grl")), "Raccourci"},
+        {d.filePath(QStringLiteral("tube")), "Inconnu"},
+        {QDir::rootPath(), "Disque"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileTypeText(QFileInfo(c.path)), QString::fromUtf8(c.expected)) << c.path.toStdString();
 }
 }  // namespace

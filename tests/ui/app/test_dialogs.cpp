@@ -2,11 +2,15 @@
 #include "app/FormBases.h"
 #include "app/QtDialogService.h"
 #include "app/WindowPlacement.h"
+#include "app/AppTexts.h"
+#include "../../support/PaintedText.h"
 #include "../../support/Widgets.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -187,6 +191,46 @@ private slots:
             QVERIFY(d->findChild<QLabel*>(QLatin1String(TaskDialogNames::Instruction))->font().pointSizeF() > c.fontSize);
             QCOMPARE(d->minimumWidth(), DialogMinimumWidth(c.fontSize));
             QVERIFY(d->width() >= d->minimumWidth());
+        }
+    }
+
+    // A question that wraps keeps its signs with their words: at the width where the word before
+    // a sign just fits at the end of a line, the sign goes down with its word, never alone at
+    // the start of a line (nor a "«" alone at the end of one).
+    void wrappedTextsKeepTheirSignsWithTheirWords() {
+        const struct {
+            const char* what;
+            QString instruction;
+            QString content;
+            QString fitting;  // the text that fits on the first line, before the sign's space
+        } cases[] = {
+            {"question", QString::fromUtf8(AppTexts::AbandonSelection), QString(),
+             QString::fromUtf8("Abandonner la sélection en cours")},
+            {"deux-points", QString::fromUtf8("Mise en mémoire"), QString::fromUtf8("Sélection de numéros : 12"),
+             QString::fromUtf8("Sélection de numéros")},
+            {"guillemets", QString::fromUtf8("Le redémarrage de l'application a échoué."),
+             QString::fromUtf8(AppTexts::RestartFailedContent).arg(QStringLiteral("keno")),
+             QString::fromUtf8("Le programme «")},
+        };
+        for (const auto& c : cases) {
+            QtDialogService service;
+            const std::unique_ptr<TaskDialog> d =
+                service.Build(QtDialogService::YesNoSetup(c.instruction, QStringLiteral("t"), c.content));
+            auto* label = d->findChild<QLabel*>(
+                QLatin1String(c.content.isEmpty() ? TaskDialogNames::Instruction : TaskDialogNames::Content));
+            QVERIFY2(label, c.what);
+            const int width = QFontMetrics(label->font()).horizontalAdvance(c.fitting) + 2;
+            label->setFixedSize(width, label->heightForWidth(width));
+            QMap<int, QString> lines;  // by their top
+            for (const PaintedTextItem& item : PaintedTextItems(label)) lines[qRound(item.Box.top())] += item.Text;
+            QVERIFY2(lines.size() > 1, c.what);
+            for (const QString& line : std::as_const(lines)) {
+                const QString t = line.trimmed();
+                QVERIFY2(!t.isEmpty() && !QStringLiteral("?!:;").contains(t.front()) && t.front() != QChar(0x00BB) &&
+                             t.back() != QChar(0x00AB),
+                         qPrintable(QString::fromUtf8(c.what) + QStringLiteral(" : ") +
+                                    QStringList(lines.values()).join(u'|')));
+            }
         }
     }
 

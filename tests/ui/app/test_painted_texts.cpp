@@ -9,6 +9,8 @@
 #include "numbers/SelectionsTabNames.h"
 
 #include "app/KenoApplication.h"
+#include "app/AppTexts.h"
+#include "app/MainStatusBarNames.h"
 #include "app/QtDialogService.h"
 #include "app/ShellButtonsNames.h"
 #include "app/TAboutBox.h"
@@ -46,6 +48,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -286,6 +289,8 @@ private slots:
     void controlTextsTakeTheThemeText();
     void controlTextsFollowALaterPalette();
     void teaMarkReadsInEveryTheme();
+    void navyLabelsTakeTheStrongThemeColour();
+    void statusPanelsStandApart();
     void pressedThemeCaptionIsWhiteWhereItReads();
     void tableHeadersAndSelectionsPaintTheirScaledFonts();
     void chosenRowsAreOutlinedNotFilled();
@@ -559,6 +564,121 @@ void TestPaintedTexts::controlTextsFollowALaterPalette() {
             QVERIFY2(c.Contrast() >= ReadableContrast, qPrintable(where + T(", TEA : ") + c.Describe()));
         }
     }
+}
+
+// The labels given a navy font (the Systèmes guarantee, the gap study's title) paint in the
+// light colour of a strong theme's family, navy again once the system's colours come back, and
+// navy (or the nearest shade of it that reads) in a moderate theme.
+void TestPaintedTexts::navyLabelsTakeTheStrongThemeColour() {
+    const QColor navy(0, 0, 128);
+    QStringList bad;
+    for (int family = 1; family <= 4; ++family) {
+        const Theme strong(2 * family);
+        ThemedWindow t(strong.ThemeIndex(), nullptr, false);
+        QVERIFY2(t.ready, qPrintable(Themes::ThemeName(strong.ThemeIndex())));
+        const struct {
+            QWidget* page;
+            const char* label;
+        } labels[] = {{t.w.findChild<SystemesTab*>(), SystemesTabNames::GuaranteeLabel},
+                      {t.w.EtudeEcarts(), EtudeEcartsTabNames::Title}};
+        const QPalette system = QApplication::style()->standardPalette();
+        const Theme moderate(2 * family - 1);
+        const struct {
+            QString name;
+            QPalette palette;
+            Themes::ControlStyles styles;
+            QColor expected;
+        } steps[] = {
+            {Themes::ThemeName(strong.ThemeIndex()), QApplication::palette(), strong.Styles(),
+             FromBgr(strong.Moderate()[0])},
+            {T("Système"), system, Theme(0).Styles(), navy},
+            {Themes::ThemeName(strong.ThemeIndex()),
+             WithControlFonts(PaletteWith(system, strong.InForce()), strong.Styles()), strong.Styles(),
+             FromBgr(strong.Moderate()[0])},
+            {Themes::ThemeName(moderate.ThemeIndex()),
+             WithControlFonts(PaletteWith(system, moderate.InForce()), moderate.Styles()), moderate.Styles(), navy},
+        };
+        QString where = Themes::ThemeName(strong.ThemeIndex());
+        for (const auto& step : steps) {
+            if (&step != &steps[0]) {
+                QApplication::setPalette(step.palette);
+                ApplyControlStyles(&t.w, t.w.Pages(), t.w.statusBar(), step.styles);
+                where += T(" puis ") + step.name;
+            }
+            for (const auto& l : labels) {
+                t.ShowPage(l.page);
+                auto* label = Widget<QLabel>(l.page, l.label);
+                QVERIFY2(label->isVisible() && !label->text().isEmpty(), l.label);
+                if (const QString fault = NotIn(label, {step.expected, step.expected}, where + T(", ") + label->text());
+                    !fault.isEmpty())
+                    bad << fault;
+            }
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(FirstLines(bad)));
+}
+
+// The box of the pixels in `area` of `picture` that stand out from its most frequent colour.
+QRect TextBox(const QImage& picture, const QRect& area) {
+    const PaintedColours c = ColoursIn(picture, area);
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ContrastRatio(PaintedColours::Bgr(picture.pixel(x, y)), PaintedColours::Bgr(c.Ground)) >= 3.0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The status bar's panels stand apart in every theme: between the work's text and the
+// processors' a line runs down most of the panels' height, at 3:1 or more on the bar's ground,
+// with room on both sides of it.
+void TestPaintedTexts::statusPanelsStandApart() {
+    QStringList bad;
+    for (int theme = 0; theme <= Themes::ThemeCount; ++theme) {
+        const QString name = theme == 0 ? T("Système") : Themes::ThemeName(theme);
+        ThemedWindow t(theme, nullptr, false);
+        QVERIFY2(t.ready, qPrintable(name));
+        t.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.w));
+        QStatusBar* bar = t.w.statusBar();
+        auto* work = Widget<QLabel>(bar, MainStatusBarNames::Work);
+        auto* processors = Widget<QLabel>(bar, MainStatusBarNames::Processors);
+        work->setText(T(AppTexts::PrintingDone));
+        bar->layout()->activate();
+        QApplication::processEvents();
+        QVERIFY2(processors->text().startsWith(T(AppTexts::ProcessorLabel)), qPrintable(name));
+        const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The texts, inside what frames their panels.
+        const auto inside = [bar](const QLabel* l) {
+            return QRect(l->mapTo(bar, l->contentsRect().topLeft()), l->contentsRect().size());
+        };
+        const QRect workText = TextBox(shot, inside(work));
+        const QRect processorsText = TextBox(shot, inside(processors));
+        // The ground: the bar's most frequent colour on the rows of the panels.
+        const QRect rows(0, work->y(), shot.width(), work->height());
+        const PaintedColours bare = ColoursIn(shot, rows);
+        const uint32_t ground = PaintedColours::Bgr(bare.Ground);
+        // The column between the two texts that stands out most over most of the panels' height.
+        double best = 1.0;
+        int at = -1;
+        for (int x = workText.right() + 1; x < processorsText.left(); ++x) {
+            std::vector<double> column;
+            for (int y = rows.top(); y <= rows.bottom(); ++y)
+                column.push_back(ContrastRatio(PaintedColours::Bgr(shot.pixel(x, y)), ground));
+            std::sort(column.begin(), column.end(), std::greater<>());
+            const double line = column[column.size() * 6 / 10];
+            if (line > best) best = line, at = x;
+        }
+        const QString what = name + QStringLiteral(" : textes en %1-%2 et %3-%4, trait en %5 à %6:1")
+                                        .arg(workText.left())
+                                        .arg(workText.right())
+                                        .arg(processorsText.left())
+                                        .arg(processorsText.right())
+                                        .arg(at)
+                                        .arg(best, 0, 'f', 2);
+        if (best < ReadableContrast || at - workText.right() < 3 || processorsText.left() - at < 3) bad << what;
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(FirstLines(bad)));
 }
 
 // The "TEA" mark beside each COMB button reads on the page in every theme, at 3:1 or more (a

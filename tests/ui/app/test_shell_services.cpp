@@ -6,9 +6,11 @@
 #include "app/KenoApplication.h"
 #include "app/Scaling.h"
 #include "app/ShellRules.h"
+#include "draws/Contrast.h"
 #include "app/TAboutBox.h"
 #include "app/ShellButtons.h"
 #include "app/ThemePalette.h"
+#include "app/Themes.h"
 #include "comblists/BufferListsPanelNames.h"
 #include "comblists/CombinaisonsTabNames.h"
 #include "draws/BoardWidgets.h"
@@ -41,6 +43,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -81,6 +85,37 @@ struct ShellWindow {
     void RightClick(QWidget* w) { QTest::mouseClick(w, Qt::RightButton); }
     void LeftClick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 };
+
+// A button's caption as painted: the rows its glyphs take inside the frame, and their colour
+// (the pixel of the caption that stands out most from the face of its row).
+struct PaintedCaption {
+    int Height = 0;
+    QColor Colour;
+};
+PaintedCaption CaptionOf(QWidget* button) {
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto bgr = [](QRgb c) { return uint32_t(qRed(c)) | uint32_t(qGreen(c)) << 8 | uint32_t(qBlue(c)) << 16; };
+    int top = -1, bottom = -1;
+    double strongest = 0;
+    PaintedCaption out;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        QHash<QRgb, int> count;
+        for (int x = 3; x < image.width() - 3; ++x) ++count[image.pixel(x, y)];
+        QRgb face = 0;
+        int most = 0;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > most) most = it.value(), face = it.key();
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const double c = ContrastRatio(bgr(image.pixel(x, y)), bgr(face));
+            if (c < 2.0) continue;
+            if (top < 0) top = y;
+            bottom = y;
+            if (c > strongest) strongest = c, out.Colour = QColor(image.pixel(x, y));
+        }
+    }
+    out.Height = top < 0 ? 0 : bottom - top + 1;
+    return out;
+}
 
 // What a right click on a field opens: the program's copy and paste menu, another menu (Qt's
 // own), or nothing.
@@ -244,6 +279,65 @@ private slots:
             QTRY_COMPARE(s.f.dialogs.calls.back().instruction, U("Le redémarrage de l'application a échoué."));
             QVERIFY(s.f.w.isVisible());
             QVERIFY(!s.f.session.RedemarrageDemande);
+        }
+    }
+
+    // A cancelled question gives the contrast button back as it was before the click: released,
+    // its caption painted as high and in the same colour, whatever the theme in force. Going
+    // through the families, which presses and releases the buttons, keeps each caption's height.
+    void contrastCaptionsKeepTheirHeight() {
+        const struct {
+            int theme;
+            int rightClicks;  // on the family button before the click
+            const char* button;
+        } cases[] = {{0, 1, ShellButtonsNames::StrongTheme},
+                     {0, 2, ShellButtonsNames::ModerateTheme},
+                     {2, 0, ShellButtonsNames::ModerateTheme},
+                     {5, 1, ShellButtonsNames::StrongTheme},
+                     {8, 0, ShellButtonsNames::ModerateTheme}};
+        for (const auto& c : cases) {
+            const QString what = QStringLiteral("thème %1, %2").arg(c.theme).arg(QLatin1String(c.button));
+            ShellWindow s(c.theme);
+            QVERIFY2(s.ready, qPrintable(what));
+            s.f.w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s.f.w));
+            for (int i = 0; i < c.rightClicks; ++i) s.RightClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme));
+            auto* b = Widget<QToolButton>(&s.f.w, c.button);
+            QVERIFY2(b->isEnabled() && !b->isChecked(), qPrintable(what));
+            const PaintedCaption before = CaptionOf(b);
+            QVERIFY2(before.Height > 0, qPrintable(what));
+            s.f.dialogs.answers = {DialogResult::Second};
+            s.LeftClick(b);
+            QCOMPARE(s.f.dialogs.calls.back().kind, QStringLiteral("okcancel"));
+            QVERIFY2(!b->isChecked(), qPrintable(what));
+            QApplication::processEvents();
+            const PaintedCaption after = CaptionOf(b);
+            QVERIFY2(after.Height == before.Height && after.Colour == before.Colour,
+                     qPrintable(what + QStringLiteral(" : %1 px %2 avant, %3 px %4 après")
+                                           .arg(before.Height)
+                                           .arg(before.Colour.name())
+                                           .arg(after.Height)
+                                           .arg(after.Colour.name())));
+        }
+        ShellWindow s(2);
+        QVERIFY(s.ready);
+        s.f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.f.w));
+        QHash<QString, int> heights;  // by caption, as first painted
+        for (int i = 0; i <= Themes::FamilyWindows; ++i) {
+            for (const char* name : {ShellButtonsNames::ModerateTheme, ShellButtonsNames::StrongTheme}) {
+                auto* b = Widget<QToolButton>(&s.f.w, name);
+                if (!b->isEnabled()) continue;
+                const int height = CaptionOf(b).Height;
+                const int first = heights.value(b->text(), height);
+                heights.insert(b->text(), first);
+                QVERIFY2(height == first, qPrintable(QStringLiteral("%1 après %2 clics : %3 px, %4 px au départ")
+                                                         .arg(b->text())
+                                                         .arg(i)
+                                                         .arg(height)
+                                                         .arg(first)));
+            }
+            s.RightClick(Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme));
         }
     }
 

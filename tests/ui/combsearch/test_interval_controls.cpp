@@ -395,6 +395,7 @@ private slots:
             SousListe,
             MemeIntervalle,
             PlaceDansLaListe,
+            SelectionParMaj,
             RegleDesEcarts,
             Importation
         };
@@ -407,6 +408,7 @@ private slots:
             {"une sous-liste après un changement d'intervalle arrêté", Then::SousListe},
             {"le dialogue sur l'intervalle affiché après un changement arrêté", Then::MemeIntervalle},
             {"la place dans la liste après un changement d'intervalle arrêté", Then::PlaceDansLaListe},
+            {"une sélection étendue par Maj après un changement d'intervalle arrêté", Then::SelectionParMaj},
             {"la règle des écarts de COMB 2 puis l'adaptation arrêtée", Then::RegleDesEcarts},
             {"une importation de grilles arrêtée", Then::Importation},
         };
@@ -520,8 +522,12 @@ private slots:
             w.ChooseKind(StudyKind::PlusOuMoinsSorties);
             const QString lowerPairs = w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text();
             // The user's place in the lines of the most and least drawn pairs (200 of them, as a
-            // search writes them): line 61 clicked, 63 added with Ctrl, scrolled there.
-            const bool place = c.then == Then::PlaceDansLaListe;
+            // search writes them): line 61 clicked, 63 added with Ctrl (or the lines up to 65 with
+            // Shift), scrolled there.
+            const bool shift = c.then == Then::SelectionParMaj;
+            const bool place = c.then == Then::PlaceDansLaListe || shift;
+            const int currentRow = shift ? 64 : 62;
+            const std::vector<int> selected = shift ? std::vector<int>{60, 61, 62, 63, 64} : std::vector<int>{60, 62};
             int scrolled = 0;
             QString currentCaption;
             if (place) {
@@ -534,14 +540,14 @@ private slots:
                 box->scrollTo(box->Model()->index(60), QAbstractItemView::PositionAtTop);
                 QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
                                   box->visualRect(box->Model()->index(60)).center());
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                  box->visualRect(box->Model()->index(62)).center());
-                QCOMPARE(box->currentIndex().row(), 62);
-                QCOMPARE(box->SelectedRows(), (std::vector<int>{60, 62}));
+                QTest::mouseClick(box->viewport(), Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::ControlModifier,
+                                  box->visualRect(box->Model()->index(currentRow)).center());
+                QCOMPARE(box->currentIndex().row(), currentRow);
+                QCOMPARE(box->SelectedRows(), selected);
                 scrolled = box->verticalScrollBar()->value();
                 QVERIFY2(scrolled > 0, c.name);
                 currentCaption = Widget<QLabel>(w.tab->CombCourante(), CurrentCombPanelNames::Caption)->text();
-                QCOMPARE(currentCaption, CombCaption(*ParseCombLine(box->Model()->Line(62))));
+                QCOMPARE(currentCaption, CombCaption(*ParseCombLine(box->Model()->Line(currentRow))));
             }
             {
                 PoolBlocker hold(w.Engine().Pool());
@@ -575,11 +581,11 @@ private slots:
             // The list box where the user left it: its current line painted as such, the lines
             // selected, the scroll place, the index and the combination shown beside it.
             if (place) {
-                QCOMPARE(box->currentIndex().row(), 62);
-                QCOMPARE(box->SelectedRows(), (std::vector<int>{60, 62}));
+                QCOMPARE(box->currentIndex().row(), currentRow);
+                QCOMPARE(box->SelectedRows(), selected);
                 QCOMPARE(box->verticalScrollBar()->value(), scrolled);
                 // The pointer over the list gives it the focus, in which its current line shows.
-                const QRect line = box->visualRect(box->Model()->index(62));
+                const QRect line = box->visualRect(box->Model()->index(currentRow));
                 QVERIFY2(box->viewport()->rect().contains(line), c.name);
                 w.f.w.activateWindow();
                 QTRY_VERIFY(w.f.w.isActiveWindow());
@@ -588,11 +594,18 @@ private slots:
                                  Qt::NoModifier);
                 QApplication::sendEvent(box->viewport(), &move);
                 QTRY_VERIFY(box->hasFocus());
-                QCOMPARE(box->currentIndex().row(), 62);
+                QCOMPARE(box->currentIndex().row(), currentRow);
                 const QImage shot = box->viewport()->grab().toImage();
                 QCOMPARE(QColor(shot.pixel(line.right() - 3, line.center().y())), QColor(0, 255, 255));
-                QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::LineIndexLabel)->text(), QStringLiteral("63"));
+                QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::LineIndexLabel)->text(),
+                         QString::number(currentRow + 1));
                 QCOMPARE(Widget<QLabel>(w.tab->CombCourante(), CurrentCombPanelNames::Caption)->text(), currentCaption);
+                // Shift extends the selection from where it started: from the line clicked first
+                // of a Shift selection, from the line added last with Ctrl.
+                QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+                QCOMPARE(box->currentIndex().row(), currentRow + 1);
+                QCOMPARE(box->SelectedRows(),
+                         shift ? (std::vector<int>{60, 61, 62, 63, 64, 65}) : (std::vector<int>{62, 63}));
             }
             // The current combination's statistics are those of that interval again.
             CurrentCombPanel* current = w.tab->CombCourante();
@@ -650,6 +663,7 @@ private slots:
                 break;
             }
             case Then::PlaceDansLaListe:
+            case Then::SelectionParMaj:
             case Then::RegleDesEcarts:
             case Then::Importation: break;
             }

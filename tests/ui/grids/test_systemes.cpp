@@ -75,8 +75,9 @@ struct SystemesWindow {
     SystemesTab* s = nullptr;
     bool ready = false;
 
-    explicit SystemesWindow(bool withCatalogues = true) {
+    explicit SystemesWindow(bool withCatalogues = true, const ScreenMeasures* screen = nullptr) {
         if (withCatalogues) ShipCatalogues(f.folder.path());
+        if (screen) f.platform.screen = *screen;
         f.clock.now = QDateTime(QDate(2022, 11, 5), QTime(9, 0), Qt::UTC);
         if (!w.FormCreate()) return;
         QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
@@ -183,6 +184,68 @@ private slots:
         QCOMPARE(QColor(image.pixel(line.right() - 3, line.center().y())), QColor(204, 255, 255));
         const QRect other = list->visualItemRect(list->item(4));
         QCOMPARE(QColor(image.pixel(other.right() - 3, other.center().y())), QColor(255, 255, 255));
+    }
+
+    // The frame of the focused line leaves its text whole, on every supported screen: no text
+    // paints on the frame's rows, and the text takes the rows it takes once the focus is
+    // elsewhere (unframed), give or take a row of its anti-aliased edge.
+    void theFocusFrameLeavesTheLineWhole() {
+        const struct {
+            const char* name;
+            ScreenMeasures screen;
+        } screens[] = {{"800x600", {800, 600, 96, 800, 560}},
+                       {"1024x768", {1024, 768, 96, 1024, 728}},
+                       {"1366x768", {1366, 768, 96, 1366, 728}},
+                       {"1920x1080", {1920, 1080, 96, 1920, 1040}}};
+        // The line's rows where its blue text paints (pixels nearer blue than the aqua or white
+        // ground, not the frame's black), and those the frame takes (black across most of them).
+        struct Rows {
+            int first = -1, last = -1;
+            QList<int> frame, textOnFrame;
+        };
+        const auto rowsOf = [](const QImage& image, const QRect& line) {
+            Rows rows;
+            for (int y = line.top(); y <= line.bottom(); ++y) {
+                int text = 0, black = 0;
+                for (int x = line.left(); x <= line.right(); ++x) {
+                    const QColor c(image.pixel(x, y));
+                    if (c == QColor(Qt::black)) ++black;
+                    else if (c.red() < 128 && c.green() < 128 && c.blue() >= 128) ++text;
+                }
+                if (black > line.width() / 2) rows.frame << y;
+                if (text == 0) continue;
+                if (black > line.width() / 2) rows.textOnFrame << y;
+                if (rows.first < 0) rows.first = y;
+                rows.last = y;
+            }
+            return rows;
+        };
+        for (const auto& s : screens) {
+            SystemesWindow g(true, &s.screen);
+            QVERIFY2(g.ready, s.name);
+            QListWidget* list = g.Child<QListWidget>(SystemesTabNames::CatalogueList);
+            for (int row : {0, 1}) {
+                list->setFocus();
+                list->setCurrentRow(row);
+                QApplication::processEvents();
+                QVERIFY2(list->hasFocus(), s.name);
+                const QRect line = list->visualItemRect(list->item(row));
+                const Rows framed = rowsOf(list->viewport()->grab().toImage(), line);
+                g.Child<QListWidget>(SystemesTabNames::SelectionGrid)->setFocus();
+                QApplication::processEvents();
+                const Rows whole = rowsOf(list->viewport()->grab().toImage(), line);
+                const QString what = QStringLiteral("%1, ligne %2").arg(QLatin1String(s.name)).arg(row + 1);
+                QVERIFY2(framed.frame.size() >= 6, qPrintable(what + QStringLiteral(" : pas de cadre")));
+                QVERIFY2(framed.textOnFrame.isEmpty(), qPrintable(what + QStringLiteral(" : texte sous le cadre")));
+                QVERIFY2(whole.first >= 0 && std::abs(framed.first - whole.first) <= 1 &&
+                             std::abs(framed.last - whole.last) <= 1,
+                         qPrintable(what + QStringLiteral(" : texte des rangées %1 à %2 encadré, %3 à %4 sans")
+                                               .arg(framed.first)
+                                               .arg(framed.last)
+                                               .arg(whole.first)
+                                               .arg(whole.last)));
+            }
+        }
     }
 
     void startUpShowsTheCatalogueOfSize2AndNoSystem() {

@@ -1,0 +1,14 @@
+#include "app/FrenchTypography.h"
+
+QString WithNoBreakSpaces(const QString& text) {
+    constexpr QChar kNoBreakSpace(0x00A0);
+    const auto before = [](QChar c) { return c == u'?' || c == u'!' || c == u':' || c == u';' || c == QChar(0x00BB); };
+    QString out = text;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out[i] != u' ') continue;
+        const bool signAfter = i + 1 < out.size() && before(out[i + 1]);
+        const bool quoteBefore = i > 0 && out[i - 1] == QChar(0x00AB);
+        if (signAfter || quoteBefore) out[i] = kNoBreakSpace;
+    }
+    return out;
+}

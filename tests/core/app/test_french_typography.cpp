@@ -1,0 +1,34 @@
+#include "app/FrenchTypography.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "_" stands for the no-break space in the expected texts.
+QString Nbsp(const char* text) { return QString::fromUtf8(text).replace(u'_', QChar(0x00A0)); }
+
+TEST(WithNoBreakSpaces, SignsStayWithTheirWords) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Abandonner la sélection en cours ?", "Abandonner la sélection en cours_?"},
+        {"Souhaitez-vous quitter l'application ?", "Souhaitez-vous quitter l'application_?"},
+        {"pour le nouvel intervalle terminée !", "pour le nouvel intervalle terminée_!"},
+        {"Processeurs : 8", "Processeurs_: 8"},
+        {"Le calcul se fait en arrière-plan ; l'opération reprend.",
+         "Le calcul se fait en arrière-plan_; l'opération reprend."},
+        {"Le fichier « a b.grl » est introuvable.", "Le fichier «_a b.grl_» est introuvable."},
+        // Only the space next to the sign: the others still break.
+        {"Vraiment   ?", "Vraiment  _?"},
+        // Signs without a space before them, or after a line break, are left as they are.
+        {"12:30 http://exemple ?!", "12:30 http://exemple_?!"},
+        {"Question\n? suite", "Question\n? suite"},
+        {"déjà_? et «_ici_»", "déjà_? et «_ici_»"},
+        {"", ""},
+        {" ?", "_?"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithNoBreakSpaces(Nbsp(c.text)), Nbsp(c.expected)) << c.text;
+}
+
+}  // namespace
