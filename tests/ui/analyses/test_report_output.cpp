@@ -6,6 +6,7 @@
 #include "app/AppTexts.h"
 #include "app/Scaling.h"
 #include "widgets/SpinEdit.h"
+#include "app/MemoryFile.h"
 #include "app/PrintedFile.h"
 #include "../../support/FullDisk.h"
 #include "../../support/PrintedPages.h"
@@ -32,6 +33,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -364,7 +366,10 @@ void TestReportOutput::printingOverAFileInAFolderTakingNoNewFile() {
     QVERIFY(printed);
     QVERIFY2(f.dialogs.calls.empty(), qPrintable(f.dialogs.calls.empty() ? QString() : f.dialogs.calls.back().content));
     QVERIFY(document.size() > 1000);
-    QCOMPARE(PrintedFileFault(document), QString());
+    MemoryFile written;
+    QVERIFY(written.IsOpen());
+    QCOMPARE(::pwrite(written.Descriptor(), document.constData(), size_t(document.size()), 0), ssize_t(document.size()));
+    QCOMPARE(PrintedFileFault(written), QString());
     QCOMPARE(after, inode);
     QCOMPARE(entriesAfter, entries);
 }
