@@ -570,6 +570,8 @@ bool CurrentCombPanel::SaisieChoixLibre() const {
 
 void CurrentCombPanel::PrintClicked() {
     auto* printer = new QPrinter(QPrinter::HighResolution);
+    // Named before the dialog, which proposes the name for a file and for the print queue.
+    printer->setDocName(Utf8(PrintJobTitle));
     auto* dialog = new QPrintDialog(printer, this);
     dialog->setObjectName(QLatin1String(Names::PrinterSetupDialog));
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -26,6 +26,8 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 
 bool DialogPrintSetup::Setup(QPrinter& printer) {
     // Over the program's window, centred on it.
+    // Named before the dialog, which proposes the name for a file and for the print queue.
+    printer.setDocName(T(GapStudyTexts::PrintJob));
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }

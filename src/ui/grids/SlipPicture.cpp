@@ -76,6 +76,8 @@ QImage DrawSlipImage(const QImage& blank, const GrilleRecord& grille, std::span<
 }
 
 bool DialogSlipPrinterChoice::Choose(QPrinter& printer, int nbBulletins, QWidget* parent) {
+    // Named before the dialog, which proposes the name for a file and for the print queue.
+    printer.setDocName(Tr(BulletinTexts::DocumentName));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(Tr(BulletinTexts::ImpressionTitre));
     dialog.setMinMax(1, std::max(1, nbBulletins));

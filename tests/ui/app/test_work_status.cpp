@@ -11,6 +11,9 @@
 #include "../../support/PaintedText.h"
 #include "grids/BulletinsTabNames.h"
 #include "graphs/GraphesTab.h"
+#include "graphs/GraphesTabNames.h"
+#include "analyses/AnalysesTabNames.h"
+#include "comblists/CurrentCombPanelNames.h"
 #include "../../support/PrintedPages.h"
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
@@ -23,10 +26,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 #include <optional>
@@ -115,6 +121,7 @@ private slots:
     void textsArePaintedWhileTheWorkRuns();
     void aFailedPrintIsToldOnEveryPath();
     void everyPrintNamesItsDocument();
+    void everyPrintDialogProposesItsDocumentsName();
 };
 
 // A study or a printing runs without going back to the event loop: the texts it gives the first
@@ -571,6 +578,52 @@ void TestWorkStatus::everyPrintNamesItsDocument() {
         QVERIFY2(ReadFile(file).contains(PdfTitle(c.name)), c.what);
     }
     pw.printers.path.clear();
+}
+
+// The print dialog of each of the five prints knows the document's name as it opens, so that it
+// proposes it for a file and for the print queue, never Qt's "print.pdf".
+void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
+    PrintingWindow pw;
+    QVERIFY(pw.ready);
+    HistoriquesWindow& t = pw.t;
+    auto* graphes = t.w.findChild<GraphesTab*>();
+    QVERIFY(graphes);
+    pw.comb->ShowCombinationStats({5, 12, 33});
+    QPrinter printer(QPrinter::HighResolution);
+    const struct Case {
+        const char* what;
+        QString name;
+        std::function<void()> open;  // opens the dialog, window-modal or in a loop of its own
+    } cases[] = {
+        {"rapport des analyses", T("Analyses Keno"),
+         [&] { Widget<QPushButton>(pw.analyses, AnalysesTabNames::PrintButton)->click(); }},
+        {"statistiques de la combinaison", T("Statistiques sur les Numéros"),
+         [&] { Widget<QToolButton>(pw.comb, CurrentCombPanelNames::PrintButton)->click(); }},
+        {"graphe", T("Graphe Keno"), [&] { Widget<QPushButton>(graphes, GraphesTabNames::PrintButton)->click(); }},
+        {"table des écarts", T("Statistiques sur les Numéros"), [&] { DialogPrintSetup().Setup(printer); }},
+        {"bulletins", T("Bulletins Keno"), [&] { DialogSlipPrinterChoice().Choose(printer, 1, &t.w); }},
+    };
+    for (const Case& c : cases) {
+        QString proposed;
+        bool seen = false;
+        // Read and closed from the event loop, whichever way the dialog runs.
+        const auto readAndClose = [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QPrintDialog*>(top); dialog && dialog->isVisible()) {
+                    // Qt proposes "<name>.pdf" from it on a desktop's display only, not offscreen.
+                    proposed = dialog->printer()->docName();
+                    seen = true;
+                    dialog->reject();
+                }
+        };
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, readAndClose);
+        timer.start(20);
+        c.open();
+        QVERIFY2(QTest::qWaitFor([&] { return seen; }, 5000), c.what);
+        timer.stop();
+        QCOMPARE(proposed, c.name);
+    }
 }
 
 QTEST_MAIN(TestWorkStatus)
