@@ -20,6 +20,8 @@
 #include "widgets/ShadowLabel.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -197,6 +199,19 @@ void CurrentCombPanel::Build() {
     });
 }
 
+namespace {
+// The pixels a check box of the given size lacks to show its caption whole.
+int CaptionShortfall(const QCheckBox& box, int width, int height) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, width, height);
+    option.text = box.text();
+    const QRect room = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    const int needed = box.fontMetrics().horizontalAdvance(QString(box.text()).remove(QLatin1Char('&')));
+    return std::max(0, needed - room.width());
+}
+}  // namespace
+
 // The tools sit under the grid; "Auto" stays at the bottom of the page.
 void CurrentCombPanel::PlaceTools() {
     const double scale = m_session.Echelles().EchelleEcran;
@@ -204,12 +219,13 @@ void CurrentCombPanel::PlaceTools() {
     const int top = m_grid->isVisibleTo(this) ? m_grid->geometry().bottom() + 1 + px(6) : px(kGridTop);
     const int h = px(kToolsHeight - 2);
     int x = 0;
-    auto place = [&](QWidget* w, int width) {
-        w->setGeometry(x, top, px(width), h);
-        x += px(width) + px(3);
+    auto place = [&](QWidget* w, int width, int more = 0) {
+        w->setGeometry(x, top, px(width) + more, h);
+        x += px(width) + more + px(3);
     };
-    // The six tools fit the page's width.
-    place(m_allRanksBox, 54);
+    // The six tools fit the page's width; "rangs" takes the pixels its caption lacks where its
+    // font, which takes whole points, is wider than the design's share.
+    place(m_allRanksBox, 54, CaptionShortfall(*m_allRanksBox, px(54), h));
     place(m_ratioDisplayBox, 38);
     place(m_positionButton, 42);
     place(m_addToGrillesButton, 62);
