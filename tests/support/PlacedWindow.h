@@ -6,8 +6,10 @@
 #include "grids/Catalogue.h"
 
 #include <QFile>
+#include <QMoveEvent>
 #include <QSignalSpy>
 #include <functional>
+#include <memory>
 #include <QtTest>
 
 // The screens the program supports, each with a task bar of 40 pixels below its work area, in the
@@ -63,6 +65,8 @@ inline QByteArray SettingsWithTheme(int theme) {
 // The main window after its first show, scaled for a screen of the given size, over a program
 // folder as shipped (its settings and the catalogue of the systems of 2 numbers).
 struct PlacedWindow {
+    // The window manager's frame as the window reads it: none until a test gives one.
+    std::shared_ptr<QMargins> frame = std::make_shared<QMargins>();
     MainWindowFixture f;
     TKenoMainForm& w = f.w;
     bool ready = false;
@@ -71,7 +75,22 @@ struct PlacedWindow {
     PlacedWindow(int width, int height, int theme = 0)
         : PlacedWindow(ScreenMeasures{width, height, 96, width, height - 40}, theme) {}
     explicit PlacedWindow(const ScreenRow& row) : PlacedWindow(row.width, row.height, row.theme) {}
-    explicit PlacedWindow(const ScreenMeasures& screen, int theme = 0) : f(Settings(theme)) {
+    explicit PlacedWindow(const ScreenMeasures& screen, int theme = 0) : f(Settings(theme)) { Start(screen); }
+    // The window of a row, framed once shown by a window manager whose frame takes more room than
+    // the scaling left: laid out again for it.
+    PlacedWindow(const ScreenRow& row, const QMargins& lateFrame)
+        : f(Settings(row.theme), [frame = frame](const QWidget&) { return *frame; }) {
+        if (qEnvironmentVariableIsSet("KENO_TMP_EARLY")) *frame = lateFrame;
+        Start(ScreenMeasures{row.width, row.height, 96, row.width, row.height - 40});
+        if (!ready) return;
+        *frame = lateFrame;
+        QMoveEvent framed(w.pos(), w.pos());
+        QCoreApplication::sendEvent(&w, &framed);
+        Settle();
+        startSize = w.size();
+    }
+
+    void Start(const ScreenMeasures& screen) {
         QFile::copy(QStringLiteral(KENO_SOURCE_DIR "/resources/program/") + Catalogue::FileName(2),
                     f.folder.filePath(Catalogue::FileName(2)));
         f.platform.screen = screen;

@@ -78,6 +78,7 @@ struct ProgramFixture {
         o.Splash = &splash;
         services = std::make_unique<ProgramServices>(o);
         options.FirstShowDelayMs = 0;
+        options.FrameSettleMs = 0;
     }
     Services& Get() { return services->Get(); }
     int Count(const QString& kind) const {
@@ -90,6 +91,9 @@ struct ProgramFixture {
 // A main window over a fixture.
 struct MainWindowFixture : ProgramFixture {
     using ProgramFixture::ProgramFixture;
+    // The window reads its window manager's frame from `frame` (StartupOptions::FrameMargins).
+    MainWindowFixture(const QByteArray* settings, std::function<QMargins(const QWidget&)> frame)
+        : ProgramFixture(settings), w{session, *services, WithFrame(std::move(frame))} {}
     TKenoMainForm w{session, *services, options};
 
     // Creates the window and shows it as at start-up; false when the creation fails or the first
@@ -99,5 +103,11 @@ struct MainWindowFixture : ProgramFixture {
         QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
         w.ShowAtStart();
         return done.wait(60000);
+    }
+
+private:
+    StartupOptions& WithFrame(std::function<QMargins(const QWidget&)> frame) {
+        options.FrameMargins = std::move(frame);
+        return options;
     }
 };

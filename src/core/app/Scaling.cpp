@@ -52,18 +52,78 @@ ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen) {
     return f;
 }
 
-ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& screen, int minimumWidth,
-                               int minimumHeight) {
-    double ratio = 1.0;
-    if (minimumWidth > 0) ratio = std::min(ratio, double(screen.WorkWidth - FrameAllowanceWidth) / minimumWidth);
-    if (minimumHeight > 0) ratio = std::min(ratio, double(screen.WorkHeight - FrameAllowanceHeight) / minimumHeight);
-    if (ratio >= 1.0 || ratio <= 0.0) return f;
+QSize FrameRoom(const QMargins& frame) {
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom())
+        .expandedTo(QSize(FrameAllowanceWidth, FrameAllowanceHeight));
+}
+
+ScaleFactors WithEchelleEcran(const ScaleFactors& f, double echelleEcran) {
     ScaleFactors r = f;
-    r.EchelleEcran = f.EchelleEcran * ratio;
-    r.EchelleEcranAutre = f.EchelleEcranAutre - (f.EchelleEcran - r.EchelleEcran);
-    r.WindowHeight = RoundHalfUp(DesignHeight * r.EchelleEcran);
-    r.WindowWidth = RoundHalfUp(DesignWidth * r.EchelleEcran);
+    r.EchelleEcran = echelleEcran;
+    r.EchelleEcranAutre = f.EchelleEcranAutre - (f.EchelleEcran - echelleEcran);
+    r.WindowHeight = RoundHalfUp(DesignHeight * echelleEcran);
+    r.WindowWidth = RoundHalfUp(DesignWidth * echelleEcran);
     return r;
+}
+
+namespace {
+// The share of the minimum that the work area less the room holds: 1 or more where it fits.
+double RoomRatio(const ScreenMeasures& screen, QSize room, QSize minimum) {
+    double ratio = 1.0;
+    if (minimum.width() > 0) ratio = std::min(ratio, double(screen.WorkWidth - room.width()) / minimum.width());
+    if (minimum.height() > 0) ratio = std::min(ratio, double(screen.WorkHeight - room.height()) / minimum.height());
+    return ratio;
+}
+
+// Factors closer than this (about a pixel of the window's height) are not told apart.
+constexpr double FitTolerance = 0.002;
+}  // namespace
+
+ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& screen, int minimumWidth, int minimumHeight,
+                               QSize room) {
+    const double ratio = RoomRatio(screen, room, QSize(minimumWidth, minimumHeight));
+    if (ratio >= 1.0 || ratio <= 0.0) return f;
+    return WithEchelleEcran(f, f.EchelleEcran * ratio);
+}
+
+ScaleFactors FitToWorkArea(const ScreenMeasures& screen, QSize room,
+                           const std::function<QSize(const ScaleFactors&)>& layOutAt) {
+    const ScaleFactors start = ComputeScaleFactors(screen);
+    QSize minimum = layOutAt(start);
+    const double ratio = RoomRatio(screen, room, minimum);
+    // It fits, or no factor makes room: the area is no larger than the frame.
+    if (ratio >= 1.0 || ratio <= 0.0) return start;
+    const double e0 = start.EchelleEcran;
+    double failed = e0;  // the smallest factor known not to fit, and its minimum
+    QSize failedMinimum = minimum;
+    double fits = 0;  // the largest known to fit, 0 while there is none
+    double shrink = 0;
+    double last = e0;
+    for (int pass = 2; pass <= FitPassLimit; ++pass) {
+        double e = 0;
+        if (fits == 0) {
+            const ScaleFactors proportional = LeaveRoomForFrame(WithEchelleEcran(start, failed), screen,
+                                                                failedMinimum.width(), failedMinimum.height(), room);
+            shrink = std::max(2 * shrink, e0 - proportional.EchelleEcran);
+            e = std::max(e0 - shrink, failed / 2);
+        } else {
+            if (failed - fits <= FitTolerance) break;
+            e = (failed + fits) / 2;
+        }
+        minimum = layOutAt(WithEchelleEcran(start, e));
+        last = e;
+        if (RoomRatio(screen, room, minimum) >= 1.0) {
+            fits = e;
+        } else {
+            failed = e;
+            failedMinimum = minimum;
+        }
+    }
+    // None found within the passes: the smallest tried, as it is laid out.
+    if (fits == 0) return WithEchelleEcran(start, last);
+    const ScaleFactors best = WithEchelleEcran(start, fits);
+    if (last != fits) layOutAt(best);
+    return best;
 }
 
 bool StartsMaximized(const ScaleFactors& f) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
+#include <functional>
 
 // Screen scaling of the main window, laid out in design units for an 800 x 577 window.
 // Everything here is arithmetic on the screen's measures; applying it to widgets is the screens' job.
@@ -45,13 +48,31 @@ ScaleFactors ComputeScaleFactors(const ScreenMeasures& screen);
 inline constexpr int FrameAllowanceWidth = 4;
 inline constexpr int FrameAllowanceHeight = 30;
 
-// Where the window's minimum inside at EchelleEcran, with a frame of that room, does not fit the
-// work area, EchelleEcran shrinks by the ratio the area holds of it and the window's size follows.
-// The dialogs, which have frames of their own, keep EchelleDialogue; EchelleEcranAutre keeps its
+// The room left for the frame: the allowance, or a known frame's own size where it is larger.
+QSize FrameRoom(const QMargins& frame);
+
+// The factors with EchelleEcran brought to `echelleEcran` and the window's size following it. The
+// dialogs, which have frames of their own, keep EchelleDialogue; EchelleEcranAutre keeps its
 // distance from EchelleEcran, so the maximized start is still decided by the proportions of the
-// work area. Unchanged where it fits.
-ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& screen, int minimumWidth,
-                               int minimumHeight);
+// work area.
+ScaleFactors WithEchelleEcran(const ScaleFactors& f, double echelleEcran);
+
+// Where the window's minimum inside at EchelleEcran, with `room` around it for a frame, does not fit
+// the work area, EchelleEcran shrinks by the ratio the area holds of it. Unchanged where it fits.
+ScaleFactors LeaveRoomForFrame(const ScaleFactors& f, const ScreenMeasures& screen, int minimumWidth, int minimumHeight,
+                               QSize room = {FrameAllowanceWidth, FrameAllowanceHeight});
+
+// The layouts FitToWorkArea may try before it keeps the best one found.
+inline constexpr int FitPassLimit = 10;
+
+// The screen's factors where the window's minimum inside, with `room` around it, fits the work
+// area; else the largest EchelleEcran found at which it fits. `layOutAt` lays the window out at the
+// given factors and gives its minimum inside. The minimum does not shrink in proportion (fonts take
+// whole points, a few sizes are fixed), so a shrink that does not suffice is doubled, then the
+// factor is closed in on between the last that failed and the first that fits. The last layout is
+// the one returned; a minimum of 0 counts as fitting.
+ScaleFactors FitToWorkArea(const ScreenMeasures& screen, QSize room,
+                           const std::function<QSize(const ScaleFactors&)>& layOutAt);
 
 // The window starts maximized when the two work-area ratios differ by less than 0.01.
 bool StartsMaximized(const ScaleFactors& f);

@@ -14,6 +14,39 @@ MainWindowPlace PlaceMainWindow(const QRect& workArea, const QMargins& frame, co
     return {QRect(QPoint(x, workArea.y()), outer), inside};
 }
 
+void FrameFollower::Start() {
+    m_following = true;
+    m_placementsLeft = MaxPlacements;
+}
+
+void FrameFollower::Own(const QRect& place) {
+    if (!m_positions.contains(place.topLeft())) m_positions.append(place.topLeft());
+    if (!m_sizes.contains(place.size())) m_sizes.append(place.size());
+}
+
+void FrameFollower::Placed(const QMargins& frame, const QRect& place) {
+    m_frame = frame;
+    Own(place);
+}
+
+bool FrameFollower::PlaceAgain(const QMargins& frame, const QRect& now, bool normalState) {
+    if (!m_following) return false;
+    if (!normalState) {
+        m_following = false;
+        return false;
+    }
+    if (frame != m_frame) {
+        if (m_placementsLeft <= 0) {
+            m_following = false;
+            return false;
+        }
+        --m_placementsLeft;
+        return true;
+    }
+    if (!m_positions.contains(now.topLeft()) || !m_sizes.contains(now.size())) m_following = false;
+    return false;
+}
+
 QPoint KeepOnMonitor(const QRect& window, const QRect& workArea) {
     const int right = workArea.x() + workArea.width();
     const int bottom = workArea.y() + workArea.height();

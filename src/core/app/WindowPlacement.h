@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -19,6 +20,37 @@ struct MainWindowPlace {
 // keeps its title bar on the area's top and left edges.
 MainWindowPlace PlaceMainWindow(const QRect& workArea, const QMargins& frame, const QSize& scaledOuter,
                                 const QSize& minimumInside);
+
+// After its first show the main window follows its window manager's frame: a window manager frames
+// a window only once it is mapped, and some report a provisional frame before the real one. Each new
+// frame places the window again, until the user moves or resizes it or the window leaves its normal
+// state. A window's place is read as the rectangle of its inside on the screen.
+class FrameFollower {
+public:
+    // A window manager whose frame keeps changing is followed this many times.
+    static constexpr int MaxPlacements = 8;
+
+    // Following starts once the window is shown and placed.
+    void Start();
+    bool Following() const { return m_following; }
+    // A place the window took through the program itself: where it stood before it was placed,
+    // where it was resized to a new minimum, where it reckons it stands before the window manager
+    // tells it.
+    void Own(const QRect& place);
+    // The window was placed for `frame`: its inside goes to `place`.
+    void Placed(const QMargins& frame, const QRect& place);
+    // What the window reads of itself at an event: true when a new frame is to place it again. With
+    // the frame it was placed for, a position or a size the program never gave it is the user's:
+    // from then on the window stays where the user puts it.
+    bool PlaceAgain(const QMargins& frame, const QRect& now, bool normalState);
+
+private:
+    bool m_following = false;
+    int m_placementsLeft = 0;
+    QMargins m_frame;
+    QList<QPoint> m_positions;
+    QList<QSize> m_sizes;
+};
 
 // Moves a window of the given rectangle into the work area; a window larger than the area ends
 // with its left or top edge on the area's edge.

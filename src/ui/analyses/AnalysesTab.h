@@ -42,6 +42,7 @@ public:
     void ApplyAnalysisStyle1() { ApplyLook(ReportLook::Style1); }
     void ApplyAnalysisStyle2() { ApplyLook(ReportLook::Style2); }
     void ApplyTheme(const Themes::ControlStyles& styles) override;
+    void ApplyScale() override { ApplyTextWidth(); }
     // Prints the report shown, its progress in the status texts; a printer that fails is told in a
     // box and empties the status. True when printed.
     bool PrintReport(QPrinter& printer);

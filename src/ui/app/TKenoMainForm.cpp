@@ -64,9 +64,30 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 #include <QTimer>
+#include <QAbstractNativeEventFilter>
+#include <QWindow>
+#include <utility>
 #include <array>
 #include <iterator>
 #include <type_traits>
+
+// A window manager may change the frame without moving the window (a new theme): the window then
+// hears of it only through the window system's own events, after any of which it reads its frame
+// again, once the events in hand are handled.
+class TKenoMainForm::FrameWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit FrameWatch(TKenoMainForm& window) : m_window(window) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray&, void*, qintptr*) override {
+        m_window.CheckFrameSoon();
+        return false;
+    }
+
+private:
+    TKenoMainForm& m_window;
+};
 
 TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, StartupOptions options, QWidget* parent)
     : TMainFormC(parent),
@@ -343,32 +364,45 @@ void TKenoMainForm::FormShow() {
         showMaximized();
     } else {
         show();
-        // A window manager frames the window only once it is mapped: it is placed again then.
+        // A window manager frames the window only once it is mapped: it follows that frame from now.
         PlaceWindow();
-        m_placementsLeft = 2;
+        m_frameCheck = new QTimer(this);
+        m_frameCheck->setSingleShot(true);
+        m_frameCheck->setInterval(m_options.FrameSettleMs);
+        connect(m_frameCheck, &QTimer::timeout, this, [this] {
+            if (!m_placing) FollowTheFrame();
+        });
+        m_frameFollower.Start();
+        m_frameWatch = std::make_unique<FrameWatch>(*this);
     }
     m_firstShowDone = true;
     emit FirstShowFinished();
 }
 
-// Where the minimum inside, once scaled, leaves no room for a frame in the work area, the window is
-// scaled again from its design by a smaller factor. The minimum does not shrink quite in
-// proportion (a few sizes follow the fonts): a few passes close in on it.
+// The window is laid out at the screen's factors where its minimum inside and the room of a frame
+// fit the work area, else at a smaller factor that makes them fit. Before the window first shows,
+// its frame is not known: the room is the allowance.
 void TKenoMainForm::ScaleToScreen() {
-    const ScreenMeasures screen = m_services.Plateforme->Screen();
+    m_design = std::make_unique<DesignLayout>(this);
+    ScaleFor(FrameRoom(Frame()));
+    const ScaleFactors& scale = m_session.Echelles();
+    resize(scale.WindowWidth, scale.WindowHeight);
+}
+
+// Each layout starts again from the design, so that a window laid out for one frame is laid out
+// for another as it would have been from the start.
+void TKenoMainForm::ScaleFor(QSize frameRoom) {
+    m_frameRoom = frameRoom;
     ScaleFactors& scale = m_session.Echelles();
-    scale = ComputeScaleFactors(screen);
-    const DesignLayout design(this);
-    for (int pass = 1;; ++pass) {
-        resize(scale.WindowWidth, scale.WindowHeight);
-        ScaleWidgetTree(this, ScaleByPercent(scale.EchelleEcran), 100);
-        ApplyControlFonts(*this, *m_pages, scale);
-        const QSize minimum = MinimumInside();
-        const ScaleFactors roomy = LeaveRoomForFrame(scale, screen, minimum.width(), minimum.height());
-        if (pass == 4 || roomy.EchelleEcran == scale.EchelleEcran) break;
-        scale = roomy;
-        design.Restore();
-    }
+    scale = FitToWorkArea(m_services.Plateforme->Screen(), frameRoom, [this, &scale](const ScaleFactors& f) {
+        m_design->WithFontsAsDesigned([&] {
+            m_design->Restore();
+            scale = f;
+            ScaleWidgetTree(this, ScaleByPercent(f.EchelleEcran), 100);
+            ApplyControlFonts(*this, *m_pages, f);
+        });
+        return MinimumInside();
+    });
 }
 
 // The smallest inside the tabs and the status bar ask, measured again after a change of sizes. A
@@ -381,8 +415,10 @@ QSize TKenoMainForm::MinimumInside() {
     return minimumSize().expandedTo(minimumSizeHint());
 }
 
+// The window's own reading of its frame is fresh: the widget's notes it only when the window moves.
 QMargins TKenoMainForm::Frame() const {
     if (m_options.FrameMargins) return m_options.FrameMargins(*this);
+    if (const QWindow* native = windowHandle()) return native->frameMargins();
     const QRect inside = geometry();
     const QRect outer = frameGeometry();
     return {inside.left() - outer.left(), inside.top() - outer.top(), outer.right() - inside.right(),
@@ -395,25 +431,56 @@ void TKenoMainForm::PlaceWindow() {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     const ScaleFactors& scale = m_session.Echelles();
-    m_placedFrame = Frame();
+    const QMargins frame = Frame();
     const MainWindowPlace place =
-        PlaceMainWindow(s->availableGeometry(), m_placedFrame, {scale.WindowWidth, scale.WindowHeight}, minimumSize());
-    resize(place.Inside);
-    move(place.Outer.topLeft());
+        PlaceMainWindow(s->availableGeometry(), frame, {scale.WindowWidth, scale.WindowHeight}, minimumSize());
+    // The inside is placed for the frame just read: the widget's own note of its frame, which a
+    // move of the frame's corner would go by, lags behind a new frame.
+    const QRect inside(place.Outer.topLeft() + QPoint(frame.left(), frame.top()), place.Inside);
+    const bool placing = std::exchange(m_placing, true);
+    m_frameFollower.Own(geometry());
+    setGeometry(inside);
+    m_placing = placing;
+    m_frameFollower.Placed(frame, inside);
 }
 
-// Once the window manager has framed the window, it is placed for that frame; a frame that stays
-// what it was (the user moving the window) leaves it where it is.
-void TKenoMainForm::PlaceAgainOnceFramed() {
-    if (m_placementsLeft <= 0) return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
-        m_placementsLeft = 0;
-        return;
+// A new frame places the window again; one that takes more room than the scaling left (a title bar
+// taller than the allowance), or gives back room it took, first lays the window out again for it.
+void TKenoMainForm::FollowTheFrame() {
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    const QMargins frame = Frame();
+    const bool again = m_frameFollower.PlaceAgain(frame, geometry(), normal);
+    if (!m_frameFollower.Following()) m_frameWatch.reset();
+    if (!again) return;
+    const QSize room = FrameRoom(frame);
+    if (room != m_frameRoom) {
+        m_placing = true;
+        ScaleFor(room);
+        ApplyNewScale();
+        m_placing = false;
     }
-    if (Frame() == m_placedFrame) return;
-    --m_placementsLeft;
     PlaceWindow();
-    if (!m_placedFrame.isNull()) m_placementsLeft = 0;
+}
+
+// The frame and the place are read once they have settled: a window manager tells a new frame and
+// the moves it makes for it in separate events, and passes through places of its own meanwhile.
+void TKenoMainForm::CheckFrameSoon() {
+    if (m_frameCheck && m_frameFollower.Following()) m_frameCheck->start();
+}
+
+// Laid out again once shown: what the start-up works out from the factors after the scaling (the
+// tabs' own sizes, the list of selections, the theme's rules that follow the fonts) is worked out
+// again, and the tabs fit their contents to the window.
+void TKenoMainForm::ApplyNewScale() {
+    m_design->WithFontsAsDesigned([this] {
+        for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyScale();
+        m_selectionsList->ApplyScale();
+    });
+    const Themes::ControlStyles styles = m_session.ThemeActif().Styles();
+    ApplyControlStyles(this, m_pages, statusBar(), styles);
+    for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
+    m_design->FollowParentFonts();
+    FormResize();
 }
 
 // The colours found at start against "N", then the theme of the settings in the program's palette.
@@ -442,10 +509,19 @@ bool TKenoMainForm::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::Move:
     case QEvent::Resize:
+        // The places the window takes while the program places or scales it are its own.
+        if (m_placing) {
+            m_frameFollower.Own(geometry());
+            break;
+        }
+        CheckFrameSoon();
+        break;
     case QEvent::Show:
     case QEvent::WindowActivate:
     case QEvent::WindowStateChange:
-    case QEvent::UpdateRequest: PlaceAgainOnceFramed(); break;
+    case QEvent::UpdateRequest:
+        if (!m_placing) CheckFrameSoon();
+        break;
     default: break;
     }
     return handled;

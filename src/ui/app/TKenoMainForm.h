@@ -2,6 +2,7 @@
 
 #include "app/FormBases.h"
 #include "app/Services.h"
+#include "app/WindowPlacement.h"
 
 #include <QMargins>
 #include <QPalette>
@@ -10,6 +11,8 @@
 #include <memory>
 
 class QLabel;
+class QTimer;
+class DesignLayout;
 class MainStatusBar;
 class QTabWidget;
 class ProgramServices;
@@ -46,6 +49,8 @@ struct StartupOptions {
     // The window manager's frame around a window, as the window reads it; tests give one that
     // comes only after the window is shown.
     std::function<QMargins(const QWidget&)> FrameMargins;
+    // How long the frame and the window's place stay still before the window reads them again.
+    int FrameSettleMs = 150;
 };
 
 // The main window: builds the ten tabs, hands each the session and the services, runs the
@@ -104,10 +109,13 @@ private:
     void FormShow();
     void FormResize();
     void ScaleToScreen();
+    void ScaleFor(QSize frameRoom);
     QSize MinimumInside();
     QMargins Frame() const;
     void PlaceWindow();
-    void PlaceAgainOnceFramed();
+    void FollowTheFrame();
+    void CheckFrameSoon();
+    void ApplyNewScale();
     void ApplyTheme();
     void FormCloseQuery(bool& canClose);
     void Restart(bool& canClose);
@@ -124,10 +132,15 @@ private:
     bool m_firstShowDone = false;
     bool m_resizeAttached = false;
     bool m_startMaximized = false;
-    // The frame the window was last placed for, and how many times it may still be placed again
-    // when the window manager's frame turns out different.
-    QMargins m_placedFrame;
-    int m_placementsLeft = 0;
+    // The controls as designed, from which every scaling starts; the room the scaling left for the
+    // frame; the frame the window follows once shown, and whether the program is placing it.
+    std::unique_ptr<DesignLayout> m_design;
+    QSize m_frameRoom;
+    FrameFollower m_frameFollower;
+    class FrameWatch;
+    std::unique_ptr<FrameWatch> m_frameWatch;
+    QTimer* m_frameCheck = nullptr;
+    bool m_placing = false;
 
     QTabWidget* m_pages = nullptr;
     std::unique_ptr<MainStatusBar> m_statusBar;

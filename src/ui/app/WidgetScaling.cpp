@@ -1,5 +1,7 @@
 #include "app/WidgetScaling.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -41,11 +43,41 @@ void ScaleWidgetTree(QWidget* root, int m, int d) { ScaleChildren(root, m, d); }
 DesignLayout::DesignLayout(QWidget* root) {
     auto take = [this](QWidget* w) {
         const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget();
-        m_controls.push_back({w, w->geometry(), parent && !parent->layout(), w->testAttribute(Qt::WA_SetFont),
+        const bool styled = w->testAttribute(Qt::WA_StyleSheet) || (parent && parent->testAttribute(Qt::WA_StyleSheet));
+        m_controls.push_back({w, w->geometry(), parent && !parent->layout(), styled, w->testAttribute(Qt::WA_SetFont),
                               w->font(), w->minimumSize()});
     };
     take(root);
     for (QWidget* w : root->findChildren<QWidget*>()) take(w);
+}
+
+void DesignLayout::WithFontsAsDesigned(const std::function<void()>& change) const {
+    std::vector<QWidget*> styled;
+    for (const Control& c : m_controls) {
+        if (c.widget && !c.styled && c.widget->testAttribute(Qt::WA_StyleSheet)) {
+            styled.push_back(c.widget);
+            c.widget->setAttribute(Qt::WA_StyleSheet, false);
+        }
+    }
+    change();
+    for (QWidget* w : styled) w->setAttribute(Qt::WA_StyleSheet, true);
+}
+
+void DesignLayout::FollowParentFonts() const {
+    for (const Control& c : m_controls) {
+        QWidget* w = c.widget;
+        if (!w || c.styled || w->isWindow()) continue;
+        QWidget* parent = w->parentWidget();
+        const bool styled = w->testAttribute(Qt::WA_StyleSheet);
+        const bool parentStyled = parent->testAttribute(Qt::WA_StyleSheet);
+        if (!styled && !parentStyled) continue;
+        w->setAttribute(Qt::WA_StyleSheet, false);
+        parent->setAttribute(Qt::WA_StyleSheet, false);
+        QEvent again(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(w, &again);
+        parent->setAttribute(Qt::WA_StyleSheet, parentStyled);
+        w->setAttribute(Qt::WA_StyleSheet, styled);
+    }
 }
 
 void DesignLayout::Restore() const {

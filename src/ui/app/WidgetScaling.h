@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // The measures of the primary screen: full size, pixels per inch and work area.
@@ -24,12 +25,20 @@ class DesignLayout {
 public:
     explicit DesignLayout(QWidget* root);
     void Restore() const;
+    // Runs `change` with the fonts passed on from parent to child as they were when the controls
+    // were laid out: once shown, a widget under a style sheet takes the application's font rather
+    // than its parent's, and passes nothing on to its children.
+    void WithFontsAsDesigned(const std::function<void()>& change) const;
+    // The same after a change of style sheets, which gives a widget under one the application's
+    // font again: the controls that followed their parent's font follow it again.
+    void FollowParentFonts() const;
 
 private:
     struct Control {
         QPointer<QWidget> widget;
         QRect geometry;
         bool placed;
+        bool styled;  // under a style sheet as laid out: its font never followed its parent's
         bool ownFont;
         QFont font;
         QSize minimum;

@@ -186,9 +186,12 @@ void CombinaisonsTab::BuildBoundRows() {
     constexpr int kTop = 19;
     constexpr int kPitch = 47;
     for (int c = 0; c < 2; ++c) {
-        auto* inf = Named(new QLabel(Utf8(BorneInfTitle), this), Names::LowerBoundTitles[c]);
+        // Drawn whole whatever the screen's scale: the fonts take whole points, the widths do not.
+        auto* inf = Named(new FitTextLabel(this), Names::LowerBoundTitles[c]);
+        inf->setText(Utf8(BorneInfTitle));
         inf->setGeometry(kColumnLeft[c], kTop - 15, 60, 14);
-        auto* sup = Named(new QLabel(Utf8(BorneSupTitle), this), Names::UpperBoundTitles[c]);
+        auto* sup = Named(new FitTextLabel(this), Names::UpperBoundTitles[c]);
+        sup->setText(Utf8(BorneSupTitle));
         sup->setGeometry(kColumnLeft[c] + 62, kTop - 15, 64, 14);
     }
     // Centred under the middle of the two columns' rows.

@@ -20,6 +20,8 @@
 #include "widgets/ShadowLabel.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -198,6 +200,19 @@ void CurrentCombPanel::Build() {
     });
 }
 
+namespace {
+// The pixels a check box of the given size lacks to show its caption whole.
+int CaptionShortfall(const QCheckBox& box, int width, int height) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, width, height);
+    option.text = box.text();
+    const QRect room = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    const int needed = box.fontMetrics().horizontalAdvance(QString(box.text()).remove(QLatin1Char('&')));
+    return std::max(0, needed - room.width());
+}
+}  // namespace
+
 // The tools follow the caption on its row, "Auto" after them: whatever the grid's rows, they stay in
 // their place above it. Placed again at each resize, at the scale then in force.
 void CurrentCombPanel::PlaceTools() {
@@ -206,11 +221,13 @@ void CurrentCombPanel::PlaceTools() {
     const int h = px(kToolsHeight);
     m_caption->setGeometry(0, px(1), px(kCaptionWidth), px(20));
     int x = px(kCaptionWidth + 6);
-    auto place = [&](QWidget* w, int width, int gap) {
-        w->setGeometry(x, 0, px(width), h);
-        x += px(width) + px(gap);
+    auto place = [&](QWidget* w, int width, int gap, int more = 0) {
+        w->setGeometry(x, 0, px(width) + more, h);
+        x += px(width) + more + px(gap);
     };
-    place(m_allRanksBox, 54, 3);
+    // "rangs" takes the pixels its caption lacks where its font, which takes whole points, is
+    // wider than the design's share.
+    place(m_allRanksBox, 54, 3, CaptionShortfall(*m_allRanksBox, px(54), h));
     place(m_ratioDisplayBox, 38, 3);
     place(m_positionButton, 42, 3);
     place(m_addToGrillesButton, 62, 3);

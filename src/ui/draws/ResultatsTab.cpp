@@ -555,6 +555,30 @@ void ResultatsTab::SetLatestDate(const QDate& date) {
 }
 
 void ResultatsTab::InitialVisibility() {
+    FitScaledLabels();
+    m_labelDate->hide();
+    m_deSelect->hide();
+    for (QLabel* l : {m_nsel, m_tsel, m_tcom}) l->hide();
+    m_jokerEdit->setReadOnly(true);
+    m_jokerEdit->clear();
+    m_multiplierList->setEnabled(false);
+}
+
+// Laid out again for its frame, the board takes the sizes of the new factors: its labels, the draw
+// status, and the new layout of the numbers when it is the one in force.
+void ResultatsTab::ApplyScale() {
+    FitScaledLabels();
+    if (m_nbTiragesSizeClass > 0) {
+        const double factor = m_session.Echelles().EchelleEcran * m_session.Echelles().EchelleFonte;
+        QFont f = m_nbTirages->font();
+        f.setPointSize(std::max(1, ScaleFontSize(m_nbTiragesSizeClass, factor)));
+        m_nbTirages->setFont(f);
+    }
+    if (m_disposition->isChecked())
+        for (int n = 1; n <= 70; ++n) Button(n)->move(NumberButtonPosition(n, true, Echelle()));
+}
+
+void ResultatsTab::FitScaledLabels() {
     // The scaled font may be wider than the button was drawn for: it grows about its centre.
     const int needed = m_deSelect->fontMetrics().horizontalAdvance(m_deSelect->text().remove(u'&')) +
                        2 * m_deSelect->fontMetrics().averageCharWidth() + 8;
@@ -565,12 +589,6 @@ void ResultatsTab::InitialVisibility() {
     for (ShadowLabel* l : {m_labelTirageNum, m_labelTirageAn, m_labelDate, m_nsel, m_tsel, m_tcom, m_labelMode,
                            m_labelGrillesVides})
         l->SetShadowScale(Echelle());
-    m_labelDate->hide();
-    m_deSelect->hide();
-    for (QLabel* l : {m_nsel, m_tsel, m_tcom}) l->hide();
-    m_jokerEdit->setReadOnly(true);
-    m_jokerEdit->clear();
-    m_multiplierList->setEnabled(false);
 }
 
 void ResultatsTab::DisableNumberButtons() {
@@ -607,6 +625,7 @@ void ResultatsTab::ColourDrawLabels() {
 
 void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
     m_nbTirages->setText(status.Caption);
+    m_nbTiragesSizeClass = status.CaptionSizeClass;
     const double factor = m_session.Echelles().EchelleEcran * m_session.Echelles().EchelleFonte;
     QFont f = m_nbTirages->font();
     f.setPointSize(std::max(1, ScaleFontSize(status.CaptionSizeClass, factor)));

@@ -107,6 +107,7 @@ public:
     // The board's own phases of the start-up and of the first show.
     void BindStartup(StartupSequence& seq) override;
     void BindFirstShow(StartupSequence& seq) override;
+    void ApplyScale() override;
 
     // ResultatsBoard
     QWidget* Surface() override { return this; }
@@ -137,6 +138,7 @@ public:
     void SetDrawCount(int count);              // the range and position of the draw number's arrows
     void SetLatestDate(const QDate& date);     // the picker's maximum and date
     void InitialVisibility();
+    void FitScaledLabels();
     void DisableNumberButtons();
     void ApplyStoredLayout(bool nouvelle);
     void SelectDrawOfDayOfLatest();
@@ -258,6 +260,7 @@ private:
     ShadowLabel* m_labelMode = nullptr;
     ShadowLabel* m_labelGrillesVides = nullptr;
     QLabel* m_nbTirages = nullptr;
+    int m_nbTiragesSizeClass = 0;    // of the draw status shown, 0 before the first
     QTimer* m_blinkTimer = nullptr;  // the mode label and "Plus de Grilles en mémoire..." blink
     QPushButton* m_reInit = nullptr;
     QPushButton* m_deSelect = nullptr;

@@ -86,7 +86,7 @@ private:
     void PrintStudy();
     // A double-click on the cell at (row, column) of the view.
     void CellDoubleClicked(int row, int column);
-    void ApplyScale();
+    void ApplyScale() override;
     void ApplyColumns();
     void FitColumns();
     void ApplyRowView(int view);

@@ -20,6 +20,7 @@
 #include "session/Session.h"
 #include "widgets/ArchiveStatus.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/FitTextLabel.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -196,7 +197,8 @@ void SystemesTab::BuildCatalogue() {
         if (row >= 0) CatalogueLineChosen();
     });
 
-    m_chosenSystemeLabel = new QLabel(this);
+    // Drawn whole whatever the screen's scale: its bold font takes whole points, its width does not.
+    m_chosenSystemeLabel = new FitTextLabel(this);
     m_chosenSystemeLabel->setObjectName(QLatin1String(SystemesTabNames::ChosenSystemeLabel));
     m_chosenSystemeLabel->setGeometry(8, 228, 466, 20);
     m_chosenSystemeLabel->setFont(BoldFont(9));

@@ -279,16 +279,16 @@ void HistoriquesTab::BuildControls() {
     connect(m_tirageButton, &QPushButton::clicked, this, &HistoriquesTab::ShowFocusedDrawOnBoard);
 }
 
-void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
-    HistoryStudy& study = m_session.Historique();
-    emit StatusText(T(HistoryTexts::EnTraitement));
-    const std::optional<HistoryStudyView> view = RunHistoryStudy(study, m_session.Draws(), request);
-    if (!view) {
-        emit StatusText(QString());
-        return;
-    }
+// Laid out again for its frame, the table of the study shown takes the new scale's look and
+// columns.
+void HistoriquesTab::ApplyScale() {
+    if (!m_studied) return;
+    ApplyStudyLook();
+    MeasureColumns();
+}
 
-    // The look follows the screen's scale, known once the start-up has measured it.
+// The look of a study's table follows the screen's scale, known once the start-up has measured it.
+void HistoriquesTab::ApplyStudyLook() {
     const double scale = m_session.Echelles().EchelleEcran;
     m_borders = HistoryBorders(scale);
     QFont cellFont(QStringLiteral("Arial"));
@@ -299,6 +299,30 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     headerFont.setPixelSize(std::max(8, RoundHalfUp(17 * scale)));
     SetHeaderFont(*m_table->horizontalHeader(), headerFont);
     m_table->verticalHeader()->setDefaultSectionSize(RoundHalfUp(21 * scale));
+}
+
+// The figures of every column in the table's font, whether the tab shows or not.
+void HistoriquesTab::MeasureColumns() {
+    const double scale = m_session.Echelles().EchelleEcran;
+    m_columnBase = RoundHalfUp(21 * scale);
+    m_tirageWidth = RoundHalfUp(51 * scale);
+    m_columnContent.assign(HistoryColumnCount, 0);
+    const QAbstractItemView& table = *m_table;
+    for (int c = 0; c < HistoryColumnCount; ++c) m_columnContent[std::size_t(c)] = table.sizeHintForColumn(c);
+    ApplyColumns();
+}
+
+void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
+    HistoryStudy& study = m_session.Historique();
+    emit StatusText(T(HistoryTexts::EnTraitement));
+    const std::optional<HistoryStudyView> view = RunHistoryStudy(study, m_session.Draws(), request);
+    if (!view) {
+        emit StatusText(QString());
+        return;
+    }
+
+    m_studied = true;
+    ApplyStudyLook();
 
     m_table->setUpdatesEnabled(false);
     m_model->Reset();
@@ -341,13 +365,7 @@ void HistoriquesTab::StudyRequested(const HistoryStudyRequest& request) {
     }
 
     m_proxy->SetHiddenRows({});
-    // The figures of every column in the table's font, whether the tab shows or not.
-    m_columnBase = RoundHalfUp(21 * scale);
-    m_tirageWidth = RoundHalfUp(51 * scale);
-    m_columnContent.assign(HistoryColumnCount, 0);
-    const QAbstractItemView& table = *m_table;
-    for (int c = 0; c < HistoryColumnCount; ++c) m_columnContent[std::size_t(c)] = table.sizeHintForColumn(c);
-    ApplyColumns();
+    MeasureColumns();
     ApplyListing();
     if (m_proxy->rowCount() > 0) {
         m_table->setCurrentIndex(m_proxy->index(0, HistoryColumn::Tirage));

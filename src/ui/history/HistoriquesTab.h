@@ -44,6 +44,7 @@ public:
     void PutDrawInView(std::optional<int> draw, bool showPerfectRuns) override;
     int FocusedDraw() const override;
     void AddBesideTirage(QPushButton* button) override;
+    void ApplyScale() override;
 
     // The draw (from 1) of the current row; 0 for none.
     int CurrentDraw() const;
@@ -71,6 +72,8 @@ protected:
 
 private:
     void BuildControls();
+    void ApplyStudyLook();
+    void MeasureColumns();
     // "Tirage": the focused draw shown on the Résultats board, with the studied number.
     void ShowFocusedDrawOnBoard();
     // "OK" (also Enter in the focused draw): the focused draw put in view.
@@ -120,6 +123,7 @@ private:
     Services& m_services;
     HistoryViewOptions m_options;
     HistoryBorderWidths m_borders;
+    bool m_studied = false;  // a study's table is shown, in the look of the screen's scale
     HistoryTableModel* m_model = nullptr;
     HistoryTableProxy* m_proxy = nullptr;
     HistoryCellDelegate* m_delegate = nullptr;

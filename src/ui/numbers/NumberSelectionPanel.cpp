@@ -10,6 +10,7 @@
 #include "numbers/SelectionFile.h"
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
+#include "widgets/FitTextLabel.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/Hints.h"
@@ -135,10 +136,14 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     resize(265, 190);  // its group box, whose title the captions below leave clear
     auto* chosen = new QLabel(Utf8(NumerosChoisis), this);
     chosen->setGeometry(6, 20, 110, 13);
-    auto* absolu = new QLabel(Utf8(Absolu), this);
+    // The legends are drawn whole whatever the scale: their fonts take whole points, their widths
+    // do not.
+    auto* absolu = new FitTextLabel(this);
+    absolu->setText(Utf8(Absolu));
     absolu->setGeometry(142, 20, 50, 13);
     absolu->setStyleSheet(LegendStyle(SelectionColors::Absolu));
-    auto* secondaire = new QLabel(Utf8(Secondaire), this);
+    auto* secondaire = new FitTextLabel(this);
+    secondaire->setText(Utf8(Secondaire));
     // To the panel's edge and a unit higher: the widest legend keeps its letters whole where a small
     // screen shrinks the window.
     secondaire->setGeometry(193, 19, 71, 14);

@@ -92,7 +92,7 @@ private:
     bool NormalMode() const;
 
     void Build();
-    void ApplyScale();
+    void ApplyScale() override;
     void FitColumns(StatsTable* table);
     void BoundChanged(NumerosInterval::Bound bound);
     void ShowInterval(const NumerosInterval::Effect& effect);

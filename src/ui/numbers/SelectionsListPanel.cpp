@@ -213,10 +213,12 @@ bool SelectionsListPanel::eventFilter(QObject* watched, QEvent* e) {
 void SelectionsListPanel::BindStartup(StartupSequence& seq) {
     // The window's scaling by M / 100 multiplies the design's pixel size as it does the point
     // sizes of the other controls.
-    seq.Bind(Phase::PoliceDesSelections, [this] {
-        m_taillePolice = MulDivRound(DesignFontPixels, ScaleByPercent(m_session.Echelles().EchelleEcran), 100);
-        SetFontSize(m_taillePolice);
-    });
+    seq.Bind(Phase::PoliceDesSelections, [this] { ApplyScale(); });
+}
+
+void SelectionsListPanel::ApplyScale() {
+    m_taillePolice = MulDivRound(DesignFontPixels, ScaleByPercent(m_session.Echelles().EchelleEcran), 100);
+    SetFontSize(m_taillePolice);
 }
 
 void SelectionsListPanel::SelectionsPanelClick() {

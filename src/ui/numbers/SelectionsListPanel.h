@@ -28,6 +28,8 @@ public:
 
     // The list's font takes the start-up's scaling, and that size is the one "A" returns to.
     void BindStartup(StartupSequence& seq);
+    // The same once the window is laid out again for its frame.
+    void ApplyScale();
 
     static constexpr int PanelWidth = 784;
     static constexpr int Strip = 17;

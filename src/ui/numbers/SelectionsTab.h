@@ -36,6 +36,7 @@ public:
     void SetNumberSelection(const NumberSelection& selection) { m_selection = &selection; }
     // The start-up selection: 20 to 50 random numbers, with the random tag.
     void BindFirstShow(StartupSequence& seq) override;
+    void ApplyScale() override { FitRows(); }
 
     // Writes the selection box, the interval in words and the table for the selection over the current interval.
     void ShowSelectionStats(const std::vector<int>& numbers, bool randomTag);

@@ -1,10 +1,12 @@
 #include "app/Scaling.h"
 
+#include <QMargins>
 #include <QSize>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 TEST(Scaling, RoundHalfUpGoesUpOnHalves) {
     const std::pair<double, int32_t> cases[] = {
@@ -76,6 +78,81 @@ TEST(Scaling, RoomForTheFrameWhereTheWorkAreaIsSmall) {
         EXPECT_EQ(StartsMaximized(f), c.maximized);
         EXPECT_DOUBLE_EQ(f.EchelleDialogue, screen.EchelleDialogue);
         EXPECT_DOUBLE_EQ(f.EchelleFonte, screen.EchelleFonte);
+    }
+}
+
+// A frame's room is never less than the allowance the scaling keeps before the frame is known.
+TEST(Scaling, FrameRoomIsTheFrameOrTheAllowance) {
+    struct Case {
+        const char* name;
+        QMargins frame;
+        QSize room;
+    } cases[] = {
+        {"no frame known yet", {}, {4, 30}},
+        {"openbox's thin frame", {1, 20, 1, 5}, {4, 30}},
+        {"a 36-pixel title bar", {1, 36, 1, 5}, {4, 41}},
+        {"a title bar alone, 40 pixels", {0, 40, 0, 0}, {4, 40}},
+        {"thick borders", {4, 30, 4, 4}, {8, 34}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FrameRoom(c.frame), c.room) << c.name;
+}
+
+// The window laid out at a factor gives its minimum inside; the search keeps the largest factor
+// at which the minimum and the frame's room fit the work area, and leaves the window laid out at
+// it. Fonts take whole points: the minimum stays put over ranges of factors, where shrinking in
+// proportion to the excess does not make it any smaller.
+TEST(Scaling, FitToWorkAreaLeavesRoomForTheFrame) {
+    using Minimum = std::function<QSize(double)>;
+    struct Case {
+        const char* name;
+        ScreenMeasures screen;
+        QSize room;
+        Minimum minimum;
+        bool fits;
+        double largestFitting;  // the largest factor that fits, where it is known (0: none)
+    } cases[] = {
+        // clang-format off
+        {"it fits at the screen's factor", {1920, 1080, 96, 1920, 1080}, {4, 30},
+         [](double) { return QSize(1493, 1040); }, true, 1080 / 575.5},
+        {"in proportion to the factor", {1366, 768, 96, 1366, 768}, {4, 41},
+         [](double e) { return QSize(int(std::ceil(792 * e)), int(std::ceil(562 * e))); }, true, 727.0 / 562},
+        {"1366x768: the minimum stays at 739 until the fonts shrink a point", {1366, 768, 96, 1366, 768}, {4, 30},
+         [](double e) { return QSize(1040, e > 1.33 ? 750 : e >= 1.30 ? 739 : 712); }, true, 1.30},
+        {"a part that does not shrink", {800, 600, 96, 800, 600}, {4, 45},
+         [](double e) { return QSize(int(std::ceil(700 * e)) + 90, int(std::ceil(500 * e)) + 60); }, true, 495.0 / 500},
+        {"a minimum wider than the area", {1024, 768, 96, 1024, 728}, {4, 30},
+         [](double e) { return QSize(int(std::ceil(820 * e)), 600); }, true, 1020.0 / 820},
+        {"nothing makes it fit", {1366, 768, 96, 1366, 768}, {4, 30}, [](double) { return QSize(1000, 800); }, false, 0},
+        {"an area no larger than the frame", {800, 30, 96, 800, 30}, {4, 30}, [](double) { return QSize(700, 500); },
+         false, 0},
+        {"no minimum measured", {1366, 768, 96, 1366, 768}, {4, 41}, [](double) { return QSize(0, 0); }, true, 768 / 575.5},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScaleFactors screen = ComputeScaleFactors(c.screen);
+        int layouts = 0;
+        double last = 0;
+        const ScaleFactors f = FitToWorkArea(c.screen, c.room, [&](const ScaleFactors& at) {
+            ++layouts;
+            last = at.EchelleEcran;
+            return c.minimum(at.EchelleEcran);
+        });
+        EXPECT_DOUBLE_EQ(last, f.EchelleEcran);  // the window is left laid out at the factors given
+        EXPECT_LE(layouts, FitPassLimit + 1);
+        EXPECT_LE(f.EchelleEcran, screen.EchelleEcran);
+        const QSize m = c.minimum(f.EchelleEcran);
+        EXPECT_EQ(
+            m.width() + c.room.width() <= c.screen.WorkWidth && m.height() + c.room.height() <= c.screen.WorkHeight,
+            c.fits);
+        if (c.largestFitting > 0) {
+            EXPECT_LE(f.EchelleEcran, c.largestFitting + 1e-9);
+            EXPECT_GE(f.EchelleEcran, c.largestFitting - 0.002);
+        }
+        EXPECT_EQ(QSize(f.WindowWidth, f.WindowHeight),
+                  QSize(RoundHalfUp(800 * f.EchelleEcran), RoundHalfUp(577 * f.EchelleEcran)));
+        EXPECT_DOUBLE_EQ(f.EchelleDialogue, screen.EchelleDialogue);
+        EXPECT_DOUBLE_EQ(f.EchelleEcranAutre - f.EchelleEcran, screen.EchelleEcranAutre - screen.EchelleEcran);
     }
 }
 

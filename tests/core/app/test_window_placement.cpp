@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Work area, frame margins (left, top, right, bottom), scaled outer size and minimum inside give
 // the outer frame and the inside size.
 TEST(PlaceMainWindow, TheWholeFrameInTheWorkArea) {
@@ -76,6 +78,93 @@ TEST(PlaceMainWindow, TheWholeFrameInTheWorkArea) {
         EXPECT_EQ(place.Outer, c.outer) << c.name;
         EXPECT_EQ(place.Inside, c.inside) << c.name;
     }
+}
+
+// The window's readings after its first show, in order: each says whether the window is placed
+// again, and whether it still follows its frame after it. A placement records the frame and the
+// place it gave the window's inside; "own" a place the window passed through on the program's
+// doing.
+TEST(FrameFollower, PlacesAgainOnEachNewFrameUntilTheUserMovesTheWindow) {
+    enum Kind { Place, Own, Read };
+    struct Step {
+        Kind kind;
+        QMargins frame;
+        QRect inside;
+        bool placeAgain = false;
+        bool following = true;
+        bool normal = true;
+    };
+    const QMargins none, thin(1, 20, 1, 5), provisional(1, 50, 1, 5), real(1, 36, 1, 5);
+    const QRect shown(209, 0, 1501, 1080), framed(210, 20, 1499, 1055), tall(215, 36, 1489, 1039);
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"without a window manager the window stays placed",
+         {{Place, none, shown}, {Read, none, shown}, {Read, none, shown}}},
+        {"the frame known once mapped places the window again",
+         {{Place, none, shown},
+          {Read, thin, QRect(210, 20, 1501, 1080), true},
+          {Place, thin, framed},
+          {Read, thin, framed}}},
+        {"a provisional frame, then the real one",
+         {{Place, none, shown},
+          {Read, provisional, shown, true},
+          {Place, provisional, QRect(219, 50, 1482, 1025)},
+          {Read, real, QRect(219, 36, 1482, 1025), true},
+          {Place, real, tall},
+          {Read, real, tall}}},
+        {"a place the window had before, told late, is not the user's",
+         {{Own, none, shown},
+          {Place, none, shown},
+          {Read, thin, shown, true},
+          {Own, thin, shown},
+          {Place, thin, framed},
+          {Read, thin, shown},
+          {Read, thin, framed},
+          {Read, real, framed, true}}},
+        {"the user's move: a later frame leaves the window where it is",
+         {{Place, thin, framed},
+          {Read, thin, QRect(100, 100, 1499, 1055), false, false},
+          {Read, real, QRect(100, 100, 1499, 1055), false, false}}},
+        {"the user's resize",
+         {{Place, thin, framed},
+          {Read, thin, QRect(210, 20, 1200, 800), false, false},
+          {Read, real, QRect(210, 20, 1200, 800), false, false}}},
+        {"a maximised window is left to the window manager",
+         {{Place, thin, framed},
+          {Read, thin, QRect(1, 20, 1918, 1055), false, false, false},
+          {Read, real, framed, false, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameFollower follower;
+        // Nothing is followed before the window shows.
+        EXPECT_FALSE(follower.PlaceAgain(thin, framed, true));
+        follower.Start();
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            if (s.kind == Place) follower.Placed(s.frame, s.inside);
+            if (s.kind == Own) follower.Own(s.inside);
+            if (s.kind != Read) continue;
+            EXPECT_EQ(follower.PlaceAgain(s.frame, s.inside, s.normal), s.placeAgain) << "step " << i;
+            EXPECT_EQ(follower.Following(), s.following) << "step " << i;
+        }
+    }
+
+    // A window manager whose frame keeps changing is followed a few times only.
+    FrameFollower follower;
+    follower.Start();
+    int placements = 0;
+    for (int i = 0; i < 3 * FrameFollower::MaxPlacements; ++i) {
+        const QMargins frame = i % 2 ? thin : real;
+        if (follower.PlaceAgain(frame, framed, true)) {
+            ++placements;
+            follower.Placed(frame, framed);
+        }
+    }
+    EXPECT_EQ(placements, FrameFollower::MaxPlacements);
+    EXPECT_FALSE(follower.Following());
 }
 
 TEST(KeepOnMonitor, ClampsIntoTheWorkArea) {

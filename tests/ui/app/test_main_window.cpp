@@ -20,6 +20,7 @@
 #include "numbers/NumerosTab.h"
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
+#include "../../support/PlacedWindow.h"
 #include "../../support/ProgramFixture.h"
 #include "app/WindowPlacement.h"
 #include "../../support/Widgets.h"
@@ -41,6 +42,8 @@
 #include <QSignalSpy>
 #include <QScreen>
 #include <QStatusBar>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -305,7 +308,7 @@ private slots:
         struct Case { ScreenMeasures screen; QSize window; bool maximized;
         } cases[] = {
             {{1280, 1024, 96, 1280, 984}, {1280, 923}, false},
-            {{1920, 1080, 96, 1920, 1040}, {1441, 1040}, false},
+            {{1920, 1080, 96, 1920, 1040}, {1444, 1041}, false},
             {{1440, 1080, 96, 1440, 1036}, {1436, 1036}, true},
         };
         for (const auto& c : cases) {
@@ -389,48 +392,169 @@ private slots:
         QVERIFY(std::abs((w.frameGeometry().left() - area.left()) - (area.right() - w.frameGeometry().right())) <= 1);
     }
 
-    // A window manager frames the window only once it is shown: when that frame becomes known, the
-    // window is placed again with its title bar and bottom edge in the work area. Once placed for
-    // its frame it stays where the user moves it, even when the frame changes later.
+    // A window manager frames the window only once it is shown, some with a provisional frame
+    // first. Each new frame places the window again with its title bar, status bar and bottom
+    // edge in the work area; one whose title bar takes more room than the scaling left lays the
+    // window out again for it. Once the user has moved the window, it stays where the user put
+    // it, whatever the frame. The screens are the test screens 1920 x 1080, 1366 x 768 and
+    // 800 x 600.
+    void aFrameKnownLateMovesTheWindowAgain_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QList<QMargins>>("frames");
+        const struct {
+            const char* name;
+            QList<QMargins> frames;
+        } frames[] = {
+            {"openbox", {{1, 20, 1, 5}}},
+            {"36-pixel title bar", {{1, 36, 1, 5}}},
+            {"40-pixel title bar", {{1, 40, 1, 5}}},
+            {"provisional, then real", {{1, 50, 1, 5}, {1, 36, 1, 5}}},
+            {"thin, then tall", {{1, 20, 1, 5}, {0, 40, 0, 0}}},
+        };
+        const char* screens[] = {"1920x1080", "1366x768", "800x600"};
+        for (int screen = 0; screen < 3; ++screen)
+            for (const auto& f : frames) QTest::addRow("%s %s", screens[screen], f.name) << screen << f.frames;
+    }
     void aFrameKnownLateMovesTheWindowAgain() {
+        QFETCH(int, screen);
+        QFETCH(QList<QMargins>, frames);
+        QScreen* s = QGuiApplication::screens().value(screen);
+        QVERIFY2(s, "the test screens of offscreen-screens.json");
+        const QRect area = s->availableGeometry();
         Fixture f;
-        f.platform.screen = {1920, 1080, 96, 1920, 1080};  // the offscreen screen, no task bar
-        QMargins frame;                                    // none yet when the window is shown
+        f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
+        QMargins frame;  // none yet when the window is shown
         f.options.FrameMargins = [&](const QWidget&) { return frame; };
         TKenoMainForm w(f.session, *f.services, f.options);
+        w.setScreen(s);
         QVERIFY(w.FormCreate());
         QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
         w.ShowAtStart();
         QVERIFY(done.wait(3000));
-        const QRect area = w.screen()->availableGeometry();
-        const QSize scaled(f.session.Echelles().WindowWidth, f.session.Echelles().WindowHeight);
-        auto outer = [&] { return QRect(w.pos(), w.size().grownBy(frame)); };
-        QCOMPARE(outer(), PlaceMainWindow(area, {}, scaled, w.minimumSize()).Outer);
-        QCOMPARE(outer().height(), area.height());
+        const auto outer = [&] { return w.geometry().marginsAdded(frame); };
+        const auto placed = [&] {
+            const ScaleFactors& e = f.session.Echelles();
+            return PlaceMainWindow(area, frame, {e.WindowWidth, e.WindowHeight}, w.minimumSize()).Outer;
+        };
+        const auto where = [&] {
+            const QRect r = outer();
+            return QStringLiteral("%1,%2 %3x%4, inside %5x%6, minimum %7x%8")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(w.width())
+                .arg(w.height())
+                .arg(w.minimumWidth())
+                .arg(w.minimumHeight());
+        };
+        for (const QMargins& next : frames) {
+            frame = next;
+            QMoveEvent framed(w.pos(), w.pos());
+            QCoreApplication::sendEvent(&w, &framed);
+            QTRY_COMPARE(outer(), placed());
+            // The whole framed window, the status bar and the bottom edge with it, at full size.
+            QVERIFY2(area.contains(outer()), qPrintable(where()));
+            QVERIFY2(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight(), qPrintable(where()));
+            const QRect bar(w.statusBar()->mapTo(&w, QPoint(0, 0)), w.statusBar()->size());
+            QVERIFY2(QRect(QPoint(0, 0), w.size()).contains(bar), qPrintable(where()));
+        }
 
-        frame = QMargins(1, 20, 1, 5);
-        QMoveEvent framed(w.pos(), w.pos());
-        QCoreApplication::sendEvent(&w, &framed);
-        QCoreApplication::processEvents();
-        const MainWindowPlace place = PlaceMainWindow(area, frame, scaled, w.minimumSize());
-        QCOMPARE(w.size(), place.Inside);
-        QCOMPARE(outer(), place.Outer);
-        QVERIFY2(area.contains(outer()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                        .arg(outer().x())
-                                                        .arg(outer().y())
-                                                        .arg(outer().width())
-                                                        .arg(outer().height())));
-        QCOMPARE(w.size().height(), area.height() - 25);
-
-        const QPoint moved(300, 40);
+        const QPoint moved = area.topLeft() + QPoint(30, 50);
         w.move(moved);
         QTRY_COMPARE(w.pos(), moved);
-        frame = QMargins(4, 30, 4, 4);
+        PlacedWindow::Settle();
+        const QRect kept = w.geometry();
+        const double scale = f.session.Echelles().EchelleEcran;
+        frame = QMargins(4, 60, 4, 4);
         QMoveEvent reframed(moved, moved);
         QCoreApplication::sendEvent(&w, &reframed);
-        QCoreApplication::processEvents();
-        QCOMPARE(w.pos(), moved);
-        QCOMPARE(w.size(), place.Inside);
+        PlacedWindow::Settle();
+        QCOMPARE(w.geometry(), kept);
+        QCOMPARE(f.session.Echelles().EchelleEcran, scale);
+    }
+
+    // The window laid out again once shown, for the frame its window manager gives it, is the
+    // window laid out for that frame from the start: every shown control of every tab in the same
+    // place, size and font. Also after a provisional frame taller than the real one.
+    void aWindowLaidOutAgainForItsFrameIsTheOneLaidOutForItFromTheStart_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QList<QMargins>>("frames");
+        QTest::newRow("1920x1080") << 0 << 0 << QList<QMargins>{{1, 40, 1, 5}};
+        QTest::newRow("1366x768 Royal Modéré") << 1 << 7 << QList<QMargins>{{1, 36, 1, 5}};
+        QTest::newRow("800x600 Océan Fort") << 2 << 2 << QList<QMargins>{{1, 40, 1, 5}};
+        QTest::newRow("1366x768 provisional, then real") << 1 << 0 << QList<QMargins>{{1, 50, 1, 5}, {1, 36, 1, 5}};
+    }
+    void aWindowLaidOutAgainForItsFrameIsTheOneLaidOutForItFromTheStart() {
+        QFETCH(int, screen);
+        QFETCH(int, theme);
+        QFETCH(QList<QMargins>, frames);
+        QScreen* s = QGuiApplication::screens().value(screen);
+        QVERIFY2(s, "the test screens of offscreen-screens.json");
+        const QRect area = s->availableGeometry();
+        const QByteArray settings = ShippedSettings(theme);
+        // What the user sees of a tab: each shown control but the parts of a scroll area.
+        const auto shown = [](TKenoMainForm& w, int tab) {
+            QStringList out;
+            w.Pages()->setCurrentIndex(tab);
+            PlacedWindow::Settle();
+            out << QStringLiteral("fenêtre %1x%2").arg(w.width()).arg(w.height());
+            for (QWidget* c : w.findChildren<QWidget*>()) {
+                if (c->window() != &w || !c->isVisibleTo(&w) || qobject_cast<QScrollBar*>(c)) continue;
+                if (c->objectName().startsWith(QLatin1String("qt_scrollarea")) ||
+                    c->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
+                    continue;
+                out << QStringLiteral("%1/%2 %3,%4 %5x%6 min %7x%8 max %9x%10 %11")
+                           .arg(c->parentWidget()->objectName(), c->objectName().isEmpty()
+                                                                     ? QLatin1String(c->metaObject()->className())
+                                                                     : c->objectName())
+                           .arg(c->x())
+                           .arg(c->y())
+                           .arg(c->width())
+                           .arg(c->height())
+                           .arg(c->minimumWidth())
+                           .arg(c->minimumHeight())
+                           .arg(c->maximumWidth())
+                           .arg(c->maximumHeight())
+                           .arg(c->font().toString());
+            }
+            return out;
+        };
+        const auto start = [&](Fixture& f, TKenoMainForm& w) {
+            w.setScreen(s);
+            f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
+            if (!w.FormCreate()) return false;
+            QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+            w.ShowAtStart();
+            return done.wait(5000);
+        };
+        const QMargins real = frames.back();
+        Fixture first(&settings);
+        first.options.FrameMargins = [&](const QWidget&) { return real; };
+        TKenoMainForm fromStart(first.session, *first.services, first.options);
+        QVERIFY(start(first, fromStart));
+        Fixture late(&settings);
+        QMargins frame;
+        late.options.FrameMargins = [&](const QWidget&) { return frame; };
+        TKenoMainForm again(late.session, *late.services, late.options);
+        QVERIFY(start(late, again));
+        const double unframed = late.session.Echelles().EchelleEcran;
+        for (const QMargins& next : frames) {
+            frame = next;
+            QMoveEvent framed(again.pos(), again.pos());
+            QCoreApplication::sendEvent(&again, &framed);
+            PlacedWindow::Settle();
+        }
+        QVERIFY(late.session.Echelles().EchelleEcran < unframed);
+        QCOMPARE(late.session.Echelles().EchelleEcran, first.session.Echelles().EchelleEcran);
+        for (int tab = 0; tab < again.Pages()->count(); ++tab) {
+            const QStringList expected = shown(fromStart, tab), seen = shown(again, tab);
+            QCOMPARE(seen.size(), expected.size());
+            for (qsizetype i = 0; i < seen.size(); ++i)
+                QVERIFY2(seen[i] == expected[i],
+                         qPrintable(QStringLiteral("%1\n au lieu de %2").arg(seen[i], expected[i])));
+        }
     }
 
     void aMaximisedStartFitsTheTabsToTheWindow() {

@@ -142,6 +142,9 @@ const TabCheck TabChecks[] = {
     {MainTab::Systemes, &SystemesTab::Caption, SystemesViews},
 };
 
+// A window manager's frame with a 40-pixel title bar, more than the room the scaling leaves.
+const QMargins TallFrame(1, 40, 1, 5);
+
 }  // namespace
 
 // Every tab but the board, in each of its views, on each screen the program supports: every
@@ -166,6 +169,19 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
         QVERIFY2(smallest.width() <= p.w.width() && smallest.height() <= p.w.height(),
                  qPrintable(QStringLiteral("%1x%2 > %3x%4").arg(smallest.width()).arg(smallest.height()).arg(p.w.width()).arg(p.w.height())));
+    }
+
+    // Once shown, the window is framed by a window manager whose title bar takes more room than the
+    // scaling left: laid out again for that frame, its minimum and the frame fit the work area.
+    void theWindowFitsItsScreenOnceFramedLate_data() { AddScreenRows(); }
+    void theWindowFitsItsScreenOnceFramedLate() {
+        const ScreenRow row = ScreenRow::Current();
+        PlacedWindow p(row, TallFrame);
+        QVERIFY(p.ready);
+        const QSize smallest = p.w.minimumSize();
+        QVERIFY2(smallest.width() + TallFrame.left() + TallFrame.right() <= row.width &&
+                     smallest.height() + TallFrame.top() + TallFrame.bottom() <= row.height - 40,
+                 qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
     }
 
     // A tab of the window that the checks miss is named here.
@@ -193,6 +209,15 @@ private slots:
     void everyTabFits() {
         QFETCH(int, check);
         PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        TabChecks[check].check(p);
+    }
+
+    // The same in the window laid out again for a frame known only once it is shown.
+    void everyTabFitsOnceFramedLate_data() { everyTabFits_data(); }
+    void everyTabFitsOnceFramedLate() {
+        QFETCH(int, check);
+        PlacedWindow p(ScreenRow::Current(), TallFrame);
         QVERIFY(p.ready);
         TabChecks[check].check(p);
     }
