@@ -102,7 +102,7 @@ QIcon AddToListGlyph() {
 // the grid under them across the page; the grid's height follows its rows.
 constexpr int kCaptionWidth = 330;
 constexpr int kToolsHeight = 22;
-constexpr int kGridTop = 26;
+constexpr int kGridTop = 24;
 }  // namespace
 
 CurrentCombPanel::CurrentCombPanel(Session& session, Services& services, CombListBox& listBox, QLabel& lineIndexLabel,
