@@ -55,14 +55,13 @@ protected:
             const int needed =
                 m_list->header()->length() + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width();
             if (const int missing = needed - m_list->width(); missing > 0) {
-                // Wider by as much on each side, within the screen's work area.
+                // Only its size changes here: the dialog places itself over the program once
+                // this event has passed, at its new width, within the screen's work area.
                 const QRect area = m_dialog.screen() ? m_dialog.screen()->availableGeometry() : QRect();
                 const int width = area.isEmpty()
                                       ? m_dialog.width() + missing
                                       : std::min(m_dialog.width() + missing, std::max(area.width(), m_dialog.width()));
-                int x = m_dialog.x() - (width - m_dialog.width()) / 2;
-                if (!area.isEmpty()) x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width));
-                m_dialog.setGeometry(x, m_dialog.y(), width, m_dialog.height());
+                m_dialog.resize(width, m_dialog.height());
             }
         }
         return false;

@@ -25,6 +25,7 @@ struct SeenList {
     QList<PaintedTextItem> header, cells;
     QList<QRect> sections;  // in the header's viewport
     int viewportWidth = 0;
+    QRect dialog;  // its frame, on the screen
 };
 
 // Runs `open` (which opens a file dialog and waits for it), looks at the dialog once `rows` rows
@@ -50,6 +51,7 @@ SeenList WhileListed(int rows, const std::function<void()>& open) {
             for (int c = 0; c < header->count(); ++c)
                 seen.sections << QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
             seen.viewportWidth = list->viewport()->width();
+            seen.dialog = dialog->frameGeometry();
         }
         poll.stop();
         dialog->reject();
@@ -72,8 +74,11 @@ class TestFileDialogs : public QObject {
 private slots:
     // The open and save dialogs name the types of what the folder holds in French ("Dossier",
     // "Fichier GRL"), each type whole in its cell, and show every column's header whole, inside
-    // the list.
+    // the list; widened for that, they still stand centred over the program's window.
     void typesAndHeadersInFrench() {
+        QWidget window;
+        window.setGeometry(300, 200, 1000, 700);
+        window.show();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(U("Mes grilles")));
@@ -96,8 +101,18 @@ private slots:
             const char* type;
         } rows[] = {{"Mes grilles", "Dossier"}, {"Jeu de la semaine.grl", "Fichier GRL"}, {"notes.txt", "Fichier TXT"}};
         for (const auto& d : dialogs) {
+            // Over the program's window, active again once the last dialog went.
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
             const SeenList seen = WhileListed(3, d.open);
             QVERIFY2(seen.shown, d.what);
+            const QPoint offCentre = seen.dialog.center() - window.frameGeometry().center();
+            QVERIFY2(offCentre.manhattanLength() <= 2,
+                     qPrintable(U(d.what) + QStringLiteral(" : boîte à %1,%2 %3x%4, hors du centre de la fenêtre")
+                                                .arg(seen.dialog.x())
+                                                .arg(seen.dialog.y())
+                                                .arg(seen.dialog.width())
+                                                .arg(seen.dialog.height())));
             for (const auto& r : rows) {
                 const PaintedTextItem* name = Find(seen.cells, U(r.name));
                 QVERIFY2(name, qPrintable(U(d.what) + U(", ") + U(r.name)));
