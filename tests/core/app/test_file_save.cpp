@@ -418,31 +418,13 @@ TEST(FileSave, EverySaverSavesAndSavesOverTheLongestNames) {
 }
 
 // Runs `body` in a child process once `prepare` has set it up, and gives back what the body
-// returned; nothing when `prepare` could not.
+// returned; nothing when `prepare` could not. A child ended by a signal gives back the signal, which
+// no expected output matches.
 std::optional<QByteArray> InChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body) {
-    int ends[2];
-    if (::pipe(ends) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child < 0) return std::nullopt;
-    if (child == 0) {
-        ::close(ends[0]);
-        const QByteArray report = prepare() ? "+" + body() : QByteArray("-");
-        for (qsizetype done = 0; done < report.size();) {
-            const ssize_t n = ::write(ends[1], report.constData() + done, size_t(report.size() - done));
-            if (n <= 0) break;
-            done += n;
-        }
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    QByteArray report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
-    ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!report.startsWith('+')) return std::nullopt;
-    return report.mid(1);
+    const ChildEnd end = RunInChild(prepare, body);
+    if (!end.Ran) return std::nullopt;
+    if (end.Signal != 0) return QByteArray("signal ") + QByteArray::number(end.Signal);
+    return end.Output;
 }
 
 // `body` in a child process whose own view of the mounts has `folder` on a read-only disk;
