@@ -99,6 +99,7 @@ struct PrintingWindow {
     QLabel* panel = nullptr;
     AnalysesTab* analyses = nullptr;
     CurrentCombPanel* comb = nullptr;
+    GraphesTab* graphes = nullptr;
     bool ready = false;
 
     PrintingWindow() {
@@ -109,7 +110,8 @@ struct PrintingWindow {
         panel = Widget<QLabel>(t.w.statusBar(), MainStatusBarNames::Work);
         analyses = t.w.findChild<AnalysesTab*>();
         comb = t.w.findChild<CurrentCombPanel*>();
-        ready = analyses && comb;
+        graphes = t.w.findChild<GraphesTab*>();
+        ready = analyses && comb && graphes;
     }
 };
 
@@ -215,8 +217,7 @@ void TestWorkStatus::aFailedPrintIsToldOnEveryPath() {
     QLabel* panel = pw.panel;
     AnalysesTab* analyses = pw.analyses;
     CurrentCombPanel* comb = pw.comb;
-    auto* graphes = t.w.findChild<GraphesTab*>();
-    QVERIFY(graphes);
+    GraphesTab* graphes = pw.graphes;
     comb->ShowCombinationStats({5, 12, 33});
     // A regular file where the output's folder should be.
     QFile notAFolder(dir.filePath(QStringLiteral("fichier")));
@@ -540,8 +541,7 @@ void TestWorkStatus::everyPrintNamesItsDocument() {
     PrintingWindow pw;
     QVERIFY(pw.ready);
     HistoriquesWindow& t = pw.t;
-    auto* graphes = t.w.findChild<GraphesTab*>();
-    QVERIFY(graphes);
+    GraphesTab* graphes = pw.graphes;
     pw.comb->ShowCombinationStats({5, 12, 33});
     const struct Case {
         const char* what;
@@ -586,8 +586,7 @@ void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
     PrintingWindow pw;
     QVERIFY(pw.ready);
     HistoriquesWindow& t = pw.t;
-    auto* graphes = t.w.findChild<GraphesTab*>();
-    QVERIFY(graphes);
+    GraphesTab* graphes = pw.graphes;
     pw.comb->ShowCombinationStats({5, 12, 33});
     QPrinter printer(QPrinter::HighResolution);
     const struct Case {
