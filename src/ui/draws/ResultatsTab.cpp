@@ -568,12 +568,7 @@ void ResultatsTab::InitialVisibility() {
 // status, and the new layout of the numbers when it is the one in force.
 void ResultatsTab::ApplyScale() {
     FitScaledLabels();
-    if (m_nbTiragesSizeClass > 0) {
-        const double factor = m_session.Echelles().EchelleEcran * m_session.Echelles().EchelleFonte;
-        QFont f = m_nbTirages->font();
-        f.setPointSize(std::max(1, ScaleFontSize(m_nbTiragesSizeClass, factor)));
-        m_nbTirages->setFont(f);
-    }
+    if (m_nbTiragesSizeClass > 0) ScaleDrawStatusFont();
     if (m_disposition->isChecked())
         for (int n = 1; n <= 70; ++n) Button(n)->move(NumberButtonPosition(n, true, Echelle()));
 }
@@ -626,11 +621,16 @@ void ResultatsTab::ColourDrawLabels() {
 void ResultatsTab::ShowDrawStatus(const DrawStatus& status) {
     m_nbTirages->setText(status.Caption);
     m_nbTiragesSizeClass = status.CaptionSizeClass;
+    ScaleDrawStatusFont();
+    SetHint(m_nbTirages, status.Hint);
+}
+
+// The draw status's font: its size class at the factors in force.
+void ResultatsTab::ScaleDrawStatusFont() {
     const double factor = m_session.Echelles().EchelleEcran * m_session.Echelles().EchelleFonte;
     QFont f = m_nbTirages->font();
-    f.setPointSize(std::max(1, ScaleFontSize(status.CaptionSizeClass, factor)));
+    f.setPointSize(std::max(1, ScaleFontSize(m_nbTiragesSizeClass, factor)));
     m_nbTirages->setFont(f);
-    SetHint(m_nbTirages, status.Hint);
 }
 
 // ---- the draw view

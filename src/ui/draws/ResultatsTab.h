@@ -139,6 +139,7 @@ public:
     void SetLatestDate(const QDate& date);     // the picker's maximum and date
     void InitialVisibility();
     void FitScaledLabels();
+    void ScaleDrawStatusFont();
     void DisableNumberButtons();
     void ApplyStoredLayout(bool nouvelle);
     void SelectDrawOfDayOfLatest();

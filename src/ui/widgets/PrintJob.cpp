@@ -46,7 +46,7 @@ bool PrintJob::NewPage() {
 Outcome PrintJob::Finish() {
     const bool ended = !m_painter.isActive() || m_painter.end();
     if (!m_failed && (!ended || m_printer.printerState() == QPrinter::Error)) m_failed = PrintFailurePoint::End;
-    if (m_refusal.isEmpty() && m_memory && m_memory->IsOpen()) {
+    if (m_memory && m_memory->IsOpen()) {
         m_printer.setOutputFileName(m_file);
         return SaveFile();
     }
