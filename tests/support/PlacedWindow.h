@@ -80,7 +80,6 @@ struct PlacedWindow {
     // the scaling left: laid out again for it.
     PlacedWindow(const ScreenRow& row, const QMargins& lateFrame)
         : f(Settings(row.theme), [frame = frame](const QWidget&) { return *frame; }) {
-        if (qEnvironmentVariableIsSet("KENO_TMP_EARLY")) *frame = lateFrame;
         Start(ScreenMeasures{row.width, row.height, 96, row.width, row.height - 40});
         if (!ready) return;
         *frame = lateFrame;
