@@ -502,18 +502,16 @@ void BulletinsTab::ImprimerClick() {
         to = b.NbBulletins();
     }
     StatusBar& status = *m_services.BarreEtat;
-    const auto show = [&status](const QString& text) { status.ShowTextNow(text); };
     const bool toFile = !printer.outputFileName().isEmpty();
-    show(Tr(AppTexts::PrintingStarted));
     bool started = false;
-    const Outcome printed = PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to, &started);
-    if (printed) {
-        show(Tr(AppTexts::PrintingDone));
-        return;
-    }
-    // A job that began failed in its writing: it is not told as one that could not start.
-    const char* notPrinted = !started ? BulletinTexts::ImpressionImpossible
-                             : toFile ? BulletinTexts::ImpressionNonEcrite
-                                      : BulletinTexts::ImpressionInterrompue;
-    ShowPrintFailure(*m_services.Dialogs, Tr(notPrinted), printed, show);
+    RunPrint(
+        *m_services.Dialogs,
+        // A job that began failed in its writing: it is not told as one that could not start.
+        [&] {
+            return Tr(!started ? BulletinTexts::ImpressionImpossible
+                      : toFile ? BulletinTexts::ImpressionNonEcrite
+                               : BulletinTexts::ImpressionInterrompue);
+        },
+        [&status](const QString& text) { status.ShowTextNow(text); },
+        [&] { return PrintBulletins(printer, b, Shown(), m_session.Parametres().StakeTable, from, to, &started); });
 }

@@ -71,10 +71,15 @@ void ShowPrintFailure(DialogService& dialogs, const QString& notPrinted, const O
 
 bool RunPrint(DialogService& dialogs, const QString& notPrinted, const PrintStatusSink& status,
               const std::function<Outcome()>& print) {
+    return RunPrint(dialogs, [&notPrinted] { return notPrinted; }, status, print);
+}
+
+bool RunPrint(DialogService& dialogs, const std::function<QString()>& notPrinted, const PrintStatusSink& status,
+              const std::function<Outcome()>& print) {
     status(T(AppTexts::PrintingStarted));
     const Outcome printed = print();
     if (!printed) {
-        ShowPrintFailure(dialogs, notPrinted, printed, status);
+        ShowPrintFailure(dialogs, notPrinted(), printed, status);
         return false;
     }
     status(T(AppTexts::PrintingDone));

@@ -60,3 +60,7 @@ void ShowPrintFailure(DialogService& dialogs, const QString& notPrinted, const O
 // "Impression terminée"; a failure is told by ShowPrintFailure. True when printed.
 bool RunPrint(DialogService& dialogs, const QString& notPrinted, const PrintStatusSink& status,
               const std::function<Outcome()>& print);
+// The same where what was not printed is known only once the print ran (a job that began, then
+// failed in its writing).
+bool RunPrint(DialogService& dialogs, const std::function<QString()>& notPrinted, const PrintStatusSink& status,
+              const std::function<Outcome()>& print);
