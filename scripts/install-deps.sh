@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
-  libquazip1-qt6-dev libgcrypt20-dev libxlsxwriter-dev
+  libquazip1-qt6-dev libgcrypt20-dev libxlsxwriter-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito

@@ -83,9 +83,15 @@ inline constexpr char PrintTooLarge[] =
     "le document est trop grand (plus de 2 Go) ; imprimez moins de pages à la fois, par exemple moins de bulletins";
 inline constexpr char PrinterNamed[] = "L'imprimante « %1 »";
 inline constexpr char PrinterUnnamed[] = "L'imprimante choisie";
-inline constexpr char PrinterRefused[] = " n'a pas accepté l'impression.";
+// Followed by why, when the print system said it, then a full stop.
+inline constexpr char PrinterRefused[] = " n'a pas accepté l'impression";
+inline constexpr char PrinterNotFinished[] = " n'a pas pu terminer l'impression";
 inline constexpr char PrinterStopped[] = " a refusé une nouvelle page : l'impression est arrêtée.";
-inline constexpr char PrinterNotFinished[] = " n'a pas pu terminer l'impression.";
+// Why a print queue did not take a job, as the print system answered.
+inline constexpr char QueueNotAccepting[] = "elle refuse les travaux d'impression pour le moment";
+inline constexpr char QueueNotFound[] = "elle est introuvable";
+inline constexpr char QueueForbidden[] = "accès refusé";
+inline constexpr char QueueNoService[] = "le service d'impression ne répond pas";
 inline constexpr char Decompressing[] = "Décompression en cours...";
 inline constexpr char CompressingTotal[] = "Taille totale: %1 Kb, Compression en cours...";
 // The type column of the file dialogs.

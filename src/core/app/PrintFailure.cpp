@@ -22,8 +22,26 @@ QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, cons
     }
     const QString printer =
         target.Printer.isEmpty() ? T(AppTexts::PrinterUnnamed) : T(AppTexts::PrinterNamed).arg(target.Printer);
-    const char* what = when == PrintFailurePoint::Start     ? AppTexts::PrinterRefused
-                       : when == PrintFailurePoint::NewPage ? AppTexts::PrinterStopped
-                                                            : AppTexts::PrinterNotFinished;
-    return printer + T(what);
+    if (when == PrintFailurePoint::NewPage) return printer + T(AppTexts::PrinterStopped);
+    QString told =
+        printer + T(when == PrintFailurePoint::Start ? AppTexts::PrinterRefused : AppTexts::PrinterNotFinished);
+    if (!why.isEmpty()) told += QStringLiteral(" : ") + why;
+    return told + QLatin1Char('.');
+}
+
+QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status) {
+    if (status >= IppStatus::Ok && status < 0x0100) return {};
+    const char* why = nullptr;
+    switch (status) {
+    case IppStatus::NotAcceptingJobs: why = AppTexts::QueueNotAccepting; break;
+    case IppStatus::NotFound:
+    case IppStatus::Gone: why = AppTexts::QueueNotFound; break;
+    case IppStatus::Forbidden:
+    case IppStatus::NotAuthenticated:
+    case IppStatus::NotAuthorized:
+    case IppStatus::AuthenticationCanceled: why = AppTexts::QueueForbidden; break;
+    case IppStatus::ServiceUnavailable: why = AppTexts::QueueNoService; break;
+    default: break;
+    }
+    return PrintFailureText({{}, printer}, when, why ? T(why) : QString());
 }

@@ -14,5 +14,23 @@ enum class PrintFailurePoint { Start, NewPage, End };
 
 // What stopped the print, in French: the file, with why it could not be written (`why`, else as
 // far as its place tells: a missing folder, a refused access...) and, when a file is there, that
-// it is kept; or the printer.
+// it is kept; or the printer, with why when the print system said it.
 QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, const QString& why = {});
+
+// The print system's answers, as IPP status codes: those below 0x0100 say the request was done.
+namespace IppStatus {
+inline constexpr int Ok = 0x0000;
+inline constexpr int Forbidden = 0x0401;
+inline constexpr int NotAuthenticated = 0x0402;
+inline constexpr int NotAuthorized = 0x0403;
+inline constexpr int NotFound = 0x0406;
+inline constexpr int Gone = 0x0407;
+inline constexpr int ServiceUnavailable = 0x0503;
+inline constexpr int NotAcceptingJobs = 0x0506;
+inline constexpr int AuthenticationCanceled = 0x1000;
+}  // namespace IppStatus
+
+// What the print system answered (`status`) for a job on the print queue `printer`, asked before
+// the job starts (`Start`) or once painting ended and the job was handed over (`End`): the
+// sentence that tells the job was not printed, or empty when it was taken.
+QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status);

@@ -13,7 +13,8 @@ namespace {
 QString T(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
-PrintJob::PrintJob(QPrinter& printer) : m_printer(printer), m_file(printer.outputFileName()) {
+PrintJob::PrintJob(QPrinter& printer, PrintQueue& queue)
+    : m_printer(printer), m_queue(queue), m_file(printer.outputFileName()) {
     if (!m_file.isEmpty()) {
         m_refusal = WriteRefusal(m_file);
         if (m_refusal.isEmpty()) {
@@ -24,6 +25,14 @@ PrintJob::PrintJob(QPrinter& printer) : m_printer(printer), m_file(printer.outpu
             else m_refusal = m_memory->Refusal();
         }
         if (!m_refusal.isEmpty()) {
+            m_failed = PrintFailurePoint::Start;
+            return;
+        }
+    } else if (const std::optional<int> accepting = m_queue.Accepting(printer)) {
+        // A queue that refuses jobs is told before anything is drawn.
+        m_toQueue = true;
+        m_queueRefusal = PrintQueueRefusal(printer.printerName(), PrintFailurePoint::Start, *accepting);
+        if (!m_queueRefusal.isEmpty()) {
             m_failed = PrintFailurePoint::Start;
             return;
         }
@@ -46,11 +55,17 @@ bool PrintJob::NewPage() {
 Outcome PrintJob::Finish() {
     const bool ended = !m_painter.isActive() || m_painter.end();
     if (!m_failed && (!ended || m_printer.printerState() == QPrinter::Error)) m_failed = PrintFailurePoint::End;
+    if (!m_failed && m_toQueue) {
+        // The job went to the queue as painting ended; the printer's state does not say how it was taken.
+        m_queueRefusal = PrintQueueRefusal(m_printer.printerName(), PrintFailurePoint::End, m_queue.JobAnswer());
+        if (!m_queueRefusal.isEmpty()) m_failed = PrintFailurePoint::End;
+    }
     if (m_memory && m_memory->IsOpen()) {
         m_printer.setOutputFileName(m_file);
         return SaveFile();
     }
     if (!m_failed) return Outcome::Ok();
+    if (!m_queueRefusal.isEmpty()) return Outcome::Failure(m_queueRefusal);
     return Outcome::Failure(PrintFailureText({m_file, m_printer.printerName()}, *m_failed, m_refusal));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Outcome.h"
 #include "app/PrintFailure.h"
+#include "widgets/PrintQueue.h"
 
 #include <QPainter>
 #include <QString>
@@ -17,14 +18,15 @@ class QPrinter;
 // The one way the program prints. The job starts on the printer as it is made; the caller draws
 // with Painter() and asks NewPage() between two sheets; Finish() ends it. A printer that refuses
 // to start, to turn a page or to end stops the job, and Finish() gives the French message of what
-// failed.
+// failed. A job for a print queue asks `queue` whether it takes jobs before it starts, and reads
+// its answer once painting ended: a queue that refused the job is told as the printer's failure.
 //
 // A print to a file is a save: the document is made in a file of memory, checked whole there,
 // then copied through the program's one save path, whole or not at all (a full disk, a read-only
 // one, a pipe or a device in its place are told, and a file already there keeps every byte).
 class PrintJob {
 public:
-    explicit PrintJob(QPrinter& printer);
+    explicit PrintJob(QPrinter& printer, PrintQueue& queue = SystemPrintQueue());
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
@@ -41,10 +43,13 @@ private:
     Outcome SaveFile();
 
     QPrinter& m_printer;
+    PrintQueue& m_queue;
+    bool m_toQueue = false;  // the job goes to the print system, which answers it
     QPainter m_painter;
     std::optional<PrintFailurePoint> m_failed;
     QString m_file;     // the file asked for; empty when printing on a printer
     QString m_refusal;  // why that file cannot be written, found before the job starts
+    QString m_queueRefusal;                // the print queue's refusal, told whole
     std::unique_ptr<MemoryFile> m_memory;  // where the document is made meanwhile
 };
 

@@ -78,6 +78,51 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
               (QStringList{QStringLiteral("dossier"), QStringLiteral("fichier")}));
 }
 
+// What the print system answers for a job on a print queue is told as the printer's refusal, at
+// the step it was asked: a queue that refuses jobs before the job starts, or after painting ended
+// when the job was handed over; with why when the answer says it. A request done is told as
+// nothing, whatever the printer's name.
+TEST(PrintFailure, APrintQueuesRefusalIsTold) {
+    const QString office = QStringLiteral("Bureau");
+    const QString refused = QStringLiteral("L'imprimante « Bureau » n'a pas accepté l'impression");
+    const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
+    const struct Case {
+        QString printer;
+        PrintFailurePoint when;
+        int status;
+        QString told;
+    } cases[] = {
+        {office, PrintFailurePoint::Start, IppStatus::Ok, {}},
+        {office, PrintFailurePoint::End, IppStatus::Ok, {}},
+        {office, PrintFailurePoint::End, 0x0001, {}},  // done, some options ignored or substituted
+        {{}, PrintFailurePoint::End, 0x0007, {}},
+        {office, PrintFailurePoint::Start, 0x0506,
+         refused + QStringLiteral(" : elle refuse les travaux d'impression pour le moment.")},
+        {office, PrintFailurePoint::End, 0x0506,
+         unfinished + QStringLiteral(" : elle refuse les travaux d'impression pour le moment.")},
+        {{},
+         PrintFailurePoint::Start,
+         0x0506,
+         QStringLiteral("L'imprimante choisie n'a pas accepté l'impression : elle refuse les travaux d'impression "
+                        "pour le moment.")},
+        {office, PrintFailurePoint::Start, 0x0406, refused + QStringLiteral(" : elle est introuvable.")},
+        {office, PrintFailurePoint::End, 0x0407, unfinished + QStringLiteral(" : elle est introuvable.")},
+        {office, PrintFailurePoint::End, 0x0401, unfinished + QStringLiteral(" : accès refusé.")},
+        {office, PrintFailurePoint::Start, 0x0402, refused + QStringLiteral(" : accès refusé.")},
+        {office, PrintFailurePoint::End, 0x0403, unfinished + QStringLiteral(" : accès refusé.")},
+        {office, PrintFailurePoint::End, 0x1000, unfinished + QStringLiteral(" : accès refusé.")},
+        {office, PrintFailurePoint::Start, 0x0503,
+         refused + QStringLiteral(" : le service d'impression ne répond pas.")},
+        {office, PrintFailurePoint::End, 0x0500, unfinished + QStringLiteral(".")},  // the server failed
+        {office, PrintFailurePoint::End, 0x0400, unfinished + QStringLiteral(".")},  // a request it did not read
+        {office, PrintFailurePoint::End, 0x0200, unfinished + QStringLiteral(".")},  // sent elsewhere: no job
+        {office, PrintFailurePoint::End, -1, unfinished + QStringLiteral(".")},      // no answer at all
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrintQueueRefusal(c.printer, c.when, c.status).toStdString(), c.told.toStdString())
+            << std::hex << c.status;
+}
+
 // A file of memory holding `pieces`, each at its offset; what lies between them is a hole that
 // takes no room, so a document past 2 GiB costs nothing to make.
 bool Fill(const MemoryFile& file, const std::vector<std::pair<qint64, QByteArray>>& pieces) {
