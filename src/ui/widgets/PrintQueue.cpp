@@ -25,10 +25,7 @@ public:
         const QByteArray instance = name.section(QLatin1Char('/'), 1).toLocal8Bit();
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.isEmpty() ? nullptr : queue.constData(),
                                              instance.isEmpty() ? nullptr : instance.constData());
-        if (!dest) {
-            const int status = cupsLastError();
-            return status >= IppStatus::Ok && status < 0x0100 ? IppStatus::NotFound : status;
-        }
+        if (!dest) return ServerAnswers() ? IppStatus::NotFound : IppStatus::ServiceUnavailable;
         const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
         const bool refuses = accepting && std::strcmp(accepting, "false") == 0;
         cupsFreeDests(1, dest);
@@ -37,6 +34,15 @@ public:
 
     // The last answer CUPS had on this thread: Qt's engine submits the job and asks nothing after.
     int JobAnswer() override { return cupsLastError(); }
+
+private:
+    // Whether the print server can be reached at all: a queue not found may be a server stopped.
+    static bool ServerAnswers() {
+        http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+        if (!http) return false;
+        httpClose(http);
+        return true;
+    }
 };
 
 }  // namespace
