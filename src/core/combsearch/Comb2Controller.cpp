@@ -346,11 +346,7 @@ void Comb2Controller::MostLeastListEnd(Comb2MostLeast result, Comb2Kind kind) {
     m_view.ShowLines(m_lines, true);
     const bool global = Global();
     const QString listPath = m_folders.DataFile(Tr(Comb2ListFileFor(m_series, global)));
-    // The old stamp goes first, so that a list half saved never passes for this interval's; a
-    // stamp that cannot go stops the save before the list is touched.
-    Outcome saved = RemoveComb2ListStamp(listPath);
-    if (saved) saved = SaveComb2ListFile(listPath, m_lines);
-    if (saved) saved = SaveComb2ListStamp(listPath, CurrentStamp());
+    const Outcome saved = SaveComb2ListAndStamp(listPath, m_lines, CurrentStamp());
     Outcome cache = Outcome::Ok();
     if (!m_series && global)
         cache = SaveBoundsCache(m_folders.BoundsCacheFile(), state, m_draws.NbTirages(),
