@@ -280,18 +280,20 @@ void Comb2Controller::StartMostLeast(Comb2Kind kind) {
 
 void Comb2Controller::ShowCachedList(const char* file) {
     const QString path = m_folders.DataFile(Tr(file));
-    const OutcomeOf<QStringList> read = ReadComb2ListFile(path);
-    if (!read) {
+    // Read with its stamp, in turn with the runs of the program that save it: one may have saved
+    // another interval's list since the press looked.
+    const std::optional<OutcomeOf<QStringList>> read = ReadStampedComb2List(path, CurrentStamp());
+    if (!read || !*read) {
         // The bounds of pairs become pending: the next press computes the list again.
         SearchEngineState& state = m_engine.State();
         state.Set(2, BorneCacheState::BorneAucunN, state.Borne(2));
         m_lines.clear();
         m_view.ShowLines({}, true);
         m_view.ShowCombBounds();
-        m_view.ShowMessage(read.message(), QString());
+        if (read) m_view.ShowMessage(read->message(), QString());
         return;
     }
-    m_lines = read.value();
+    m_lines = read->value();
     m_view.ShowLines(m_lines, true);
 }
 

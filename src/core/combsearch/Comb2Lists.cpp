@@ -37,14 +37,15 @@ Outcome KeepLines(QStringList& lines, Keep&& keep) {
 }
 
 // Runs of the program that save a list into one folder take turns: a lock on the folder, held
-// from the old stamp's removal to the new one's sync. Where the folder takes no lock (a network
-// disk) the save goes on alone.
+// from the old stamp's removal to the new one's sync, and shared by the readers of a list and its
+// stamp. Where the folder takes no lock (a network disk) each goes on alone.
 class FolderTurn {
 public:
-    explicit FolderTurn(const QString& folder)
+    enum Kind { Save = LOCK_EX, Read = LOCK_SH };
+    FolderTurn(const QString& folder, Kind kind)
         : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (m_fd < 0) return;
-        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
+        while (::flock(m_fd, kind) != 0 && errno == EINTR) {}
     }
     ~FolderTurn() {
         if (m_fd >= 0) ::close(m_fd);
@@ -221,6 +222,12 @@ bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current)
     return ok[0] && ok[1] && ok[2] && ok[3] && read == current;
 }
 
+std::optional<OutcomeOf<QStringList>> ReadStampedComb2List(const QString& listPath, const Comb2ListStamp& current) {
+    const FolderTurn turn(QFileInfo(listPath).absolutePath(), FolderTurn::Read);
+    if (!Comb2ListStampHolds(listPath, current)) return std::nullopt;
+    return ReadComb2ListFile(listPath);
+}
+
 Outcome ClearComb2ListStamp(const QString& listPath, const std::function<void()>& afterCheck) {
     const QString path = Comb2ListStampPath(listPath);
     const QByteArray native = QFile::encodeName(path);
@@ -261,7 +268,7 @@ Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp)
 
 Outcome SaveComb2ListAndStamp(const QString& listPath, const QStringList& lines, const Comb2ListStamp& stamp) {
     const QFileInfo list(listPath);
-    const FolderTurn turn(list.absolutePath());
+    const FolderTurn turn(list.absolutePath(), FolderTurn::Save);
     if (const Outcome cleared = ClearComb2ListStamp(listPath); !cleared) return cleared;
     // The list is written only where its stamp can follow: a list without one is never shown
     // again. An empty stamp, which names no interval, holds the place.

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The lines of the COMB 2 list box and their cache files. A line names a pair and its count:
@@ -61,6 +62,9 @@ struct Comb2ListStamp {
 QString Comb2ListStampPath(const QString& listPath);
 // True when the stamp beside listPath names exactly `current`; false when missing or unreadable.
 bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current);
+// The list whose stamp names `current`, read with its stamp while no run of the program saves
+// them: nothing when the stamp names another interval (or is missing), else the list as read.
+std::optional<OutcomeOf<QStringList>> ReadStampedComb2List(const QString& listPath, const Comb2ListStamp& current);
 // Takes the stamp away: the list file then belongs to no interval until SaveComb2ListStamp. The
 // stamp is removed, or emptied in place where its folder lets it not go (an empty stamp names no
 // interval); a link there that cannot go is refused, the message naming the folder. Only a file

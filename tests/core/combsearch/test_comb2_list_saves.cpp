@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <grp.h>
 #include <optional>
 #include <sys/stat.h>
@@ -158,8 +159,9 @@ TEST(Comb2ListFiles, ASaveWhereTheFolderTakesNoNewFile) {
 }
 
 // Four runs of the program saving one COMB 2 list at once, again and again, in a folder that takes
-// every file: each save is made (no false reason, such as a stamp removed by another run between
-// two looks at it), and the list left is the one its stamp names.
+// every file, while a fifth reads it: each save is made (no false reason, such as a stamp removed
+// by another run between two looks at it), every list read with a stamp is the one that stamp
+// names, and so is the list left.
 TEST(Comb2ListFiles, RunsSavingOneListAtOnceTakeTurns) {
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("cmbtmp2.dat"));
@@ -174,6 +176,20 @@ TEST(Comb2ListFiles, RunsSavingOneListAtOnceTakeTurns) {
         stamps[size_t(run)] = {run + 1, 40, 300, uint64_t(run)};
     }
     std::vector<QStringList> failures(kRuns);
+    std::atomic<int> saving{kRuns};
+    QStringList misread;
+    int stampedReads = 0;
+    std::thread reader([&] {
+        while (saving > 0) {
+            for (int run = 0; run < kRuns; ++run) {
+                const std::optional<OutcomeOf<QStringList>> read = ReadStampedComb2List(list, stamps[size_t(run)]);
+                if (!read) continue;
+                ++stampedReads;
+                if (!*read || read->value() != lines[size_t(run)])
+                    misread.append(QStringLiteral("run %1: %2").arg(run).arg(read->ok() ? read->value().size() : -1));
+            }
+        }
+    });
     std::vector<std::thread> threads;
     for (int run = 0; run < kRuns; ++run)
         threads.emplace_back([&, run] {
@@ -181,8 +197,12 @@ TEST(Comb2ListFiles, RunsSavingOneListAtOnceTakeTurns) {
                 const Outcome saved = SaveComb2ListAndStamp(list, lines[size_t(run)], stamps[size_t(run)]);
                 if (!saved) failures[size_t(run)].append(saved.message());
             }
+            --saving;
         });
     for (std::thread& thread : threads) thread.join();
+    reader.join();
+    EXPECT_EQ(misread.mid(0, 5), QStringList());
+    EXPECT_GT(stampedReads, 0);
     for (int run = 0; run < kRuns; ++run) EXPECT_EQ(failures[size_t(run)], QStringList()) << "run " << run;
     int holding = -1;
     for (int run = 0; run < kRuns; ++run)
