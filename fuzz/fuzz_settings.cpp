@@ -59,6 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Writing one key changes that value and no other.
     IniFile edited = ini;
     if (!edited.SetString(kGeneral, QStringLiteral("Theme"), QStringLiteral("3"))) return 0;
+    // A file that would grow past what the reader takes is never written.
+    if (!edited.FitsReader(&error)) {
+        FUZZ_CHECK(edited.Bytes().size() > IniFile::kMaxFileSize && !error.isEmpty());
+        return 0;
+    }
     IniFile back(QStringLiteral("keno.ini"));
     FUZZ_CHECK(back.ReadBytes(edited.Bytes()));
     FUZZ_CHECK(back.ReadString(kGeneral, QStringLiteral("Theme")) == QStringLiteral("3"));

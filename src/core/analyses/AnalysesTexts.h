@@ -54,8 +54,8 @@ inline constexpr char NomHtml[] = "Analyses.htm";
 inline constexpr char NomTexte[] = "Analyses.txt";
 inline constexpr char TitreDocument[] = "ANALYSES SUR %1 TIRAGES (N° %2 à %3)";
 inline constexpr char TitreDocumentUn[] = "ANALYSES SUR 1 TIRAGE (N° %1)";
-inline constexpr char ErreurEcriture[] = "Impossible d'écrire le fichier %1";
-inline constexpr char ErreurImage[] = "Impossible d'écrire l'image %1";
+inline constexpr char ErreurEcriture[] = "Impossible d'écrire le fichier « %1 »";
+inline constexpr char ErreurImage[] = "Impossible d'écrire l'image « %1 »";
 inline constexpr char TitreErreur[] = "Les analyses n'ont pas été sauvées...";
 // The pictures written beside the HTML page: its base name, then these.
 inline constexpr char ImagePicture[] = "%1_image%2.bmp";

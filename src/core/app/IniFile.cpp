@@ -308,11 +308,27 @@ bool IniFile::Save(QString* error) const {
         SetError(error, Tr(SettingsTexts::ErrNotRead).arg(m_path));
         return false;
     }
+    const QByteArray data = Serialise();
+    if (data.size() > kMaxFileSize) {
+        SetError(error, TooLargeToSave());
+        return false;
+    }
     // A file or a disk that may not be written is refused by the save itself, in the words every
     // saver uses.
-    const Outcome saved = SaveFileBytes(m_path, Serialise(), Tr(SettingsTexts::ErrSaveFile).arg(m_path));
+    const Outcome saved = SaveFileBytes(m_path, data, Tr(SettingsTexts::ErrSaveFile).arg(m_path));
     if (!saved) SetError(error, saved.message());
     return saved.ok();
+}
+
+bool IniFile::FitsReader(QString* error) const {
+    if (Serialise().size() <= kMaxFileSize) return true;
+    SetError(error, TooLargeToSave());
+    return false;
+}
+
+QString IniFile::TooLargeToSave() const {
+    return SaveFailureMessage(Tr(SettingsTexts::ErrSaveFile).arg(m_path), Tr(SettingsTexts::ErrWouldBeTooLarge),
+                              SaveFindsFile(m_path));
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value, QString* error) {

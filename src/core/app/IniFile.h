@@ -53,8 +53,11 @@ public:
     // Changes the key in memory only. Returns false (and changes nothing) for a section or key
     // that could not be written back as one line, or a value holding a line break.
     bool SetString(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
-    // Writes the whole file through a temporary file and a rename.
+    // Writes the whole file through the program's save path; a file that would be too large to be
+    // read again (kMaxFileSize) is refused and the file on disk is left as it is.
     bool Save(QString* error = nullptr) const;
+    // Whether the file as it stands in memory can be read again; else false with the message.
+    bool FitsReader(QString* error = nullptr) const;
     // SetString then Save; reads the file first when it has not been read yet.
     bool WriteString(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
 
@@ -81,6 +84,8 @@ private:
     void Parse(const QByteArray& data);
     void BuildIndex();
     QByteArray Serialise() const;
+    // The message of a save refused because the file would be too large to be read again.
+    QString TooLargeToSave() const;
     // Index of the header line of the section, or -1.
     int FindSection(const QString& section) const;
     // Lines [begin, end) of the section's body.

@@ -20,16 +20,18 @@ QString InstanceLock::DefaultPath() {
     return QDir(folder).filePath(QStringLiteral("%1-%2.lock").arg(QLatin1String(AppTexts::LockFileBaseName), user));
 }
 
-bool InstanceLock::TryAcquireFor(int timeoutMs) {
-    if (IsHeld()) return true;
+InstanceLock::Try InstanceLock::TryAcquireFor(int timeoutMs) {
+    if (IsHeld()) return Try::Held;
     m_lock = std::make_unique<QLockFile>(m_path);
     m_lock->setStaleLockTime(0);  // staleness is judged by the owner's process id only
-    if (m_lock->tryLock(timeoutMs)) return true;
+    if (m_lock->tryLock(timeoutMs)) return Try::Held;
+    // Only a lock file already there, of a live process, means another instance runs.
+    const Try found = m_lock->error() == QLockFile::LockFailedError ? Try::OtherInstance : Try::Failed;
     m_lock.reset();
-    return false;
+    return found;
 }
 
-bool InstanceLock::TryAcquire() { return TryAcquireFor(0); }
+InstanceLock::Try InstanceLock::TryAcquire() { return TryAcquireFor(0); }
 
 void InstanceLock::Release() {
     if (m_lock) {

@@ -14,10 +14,12 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // True when this process now holds the lock; false when another running instance does.
-    bool TryAcquire();
+    // What a try found: the lock now ours, held by another running instance, or not written at
+    // all (a full disk, a missing or closed folder, a file size limit): then no instance holds it.
+    enum class Try { Held, OtherInstance, Failed };
+    Try TryAcquire();
     // Waits up to timeoutMs for the lock (a restarted program whose predecessor is still closing).
-    bool TryAcquireFor(int timeoutMs);
+    Try TryAcquireFor(int timeoutMs);
     void Release();
     bool IsHeld() const;
     QString Path() const { return m_path; }

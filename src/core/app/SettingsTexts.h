@@ -43,6 +43,8 @@ inline constexpr char ErrUtf16[] =
 inline constexpr char ErrBinary[] = "Le fichier « %1 » n'est pas un fichier texte (il contient des octets nuls).";
 inline constexpr char ErrFileTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de paramètres.";
 inline constexpr char ErrSaveFile[] = "Impossible d'enregistrer le fichier « %1 »";
+inline constexpr char ErrWouldBeTooLarge[] =
+    "il dépasserait la taille permise pour un fichier de paramètres (4 Mio), qui ne pourrait plus être lu";
 inline constexpr char ErrNotRead[] = "Le fichier « %1 » n'a pas pu être lu : il n'est pas réécrit.";
 inline constexpr char ErrBadSection[] = "Nom de section invalide : « %1 ».";
 inline constexpr char ErrBadKey[] = "Nom de clé invalide : « %1 ».";

@@ -280,18 +280,20 @@ void Comb2Controller::StartMostLeast(Comb2Kind kind) {
 
 void Comb2Controller::ShowCachedList(const char* file) {
     const QString path = m_folders.DataFile(Tr(file));
-    const OutcomeOf<QStringList> read = ReadComb2ListFile(path);
-    if (!read) {
+    // Read with its stamp, in turn with the runs of the program that save it: one may have saved
+    // another interval's list since the press looked.
+    const std::optional<OutcomeOf<QStringList>> read = ReadStampedComb2List(path, CurrentStamp());
+    if (!read || !*read) {
         // The bounds of pairs become pending: the next press computes the list again.
         SearchEngineState& state = m_engine.State();
         state.Set(2, BorneCacheState::BorneAucunN, state.Borne(2));
         m_lines.clear();
         m_view.ShowLines({}, true);
         m_view.ShowCombBounds();
-        m_view.ShowMessage(read.message(), QString());
+        if (read) m_view.ShowMessage(read->message(), QString());
         return;
     }
-    m_lines = read.value();
+    m_lines = read->value();
     m_view.ShowLines(m_lines, true);
 }
 
@@ -346,11 +348,7 @@ void Comb2Controller::MostLeastListEnd(Comb2MostLeast result, Comb2Kind kind) {
     m_view.ShowLines(m_lines, true);
     const bool global = Global();
     const QString listPath = m_folders.DataFile(Tr(Comb2ListFileFor(m_series, global)));
-    // The old stamp goes first, so that a list half saved never passes for this interval's; a
-    // stamp that cannot go stops the save before the list is touched.
-    Outcome saved = RemoveComb2ListStamp(listPath);
-    if (saved) saved = SaveComb2ListFile(listPath, m_lines);
-    if (saved) saved = SaveComb2ListStamp(listPath, CurrentStamp());
+    const Outcome saved = SaveComb2ListAndStamp(listPath, m_lines, CurrentStamp());
     Outcome cache = Outcome::Ok();
     if (!m_series && global)
         cache = SaveBoundsCache(m_folders.BoundsCacheFile(), state, m_draws.NbTirages(),

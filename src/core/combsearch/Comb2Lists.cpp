@@ -6,11 +6,15 @@
 #include "combsearch/CombSearchTexts.h"
 #include "draws/DrawTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +34,39 @@ Outcome KeepLines(QStringList& lines, Keep&& keep) {
     }
     lines = std::move(kept);
     return Outcome::Ok();
+}
+
+// Runs of the program that save a list into one folder take turns: a lock on the folder, held
+// from the old stamp's removal to the new one's sync, and shared by the readers of a list and its
+// stamp. Where the folder takes no lock (a network disk) each goes on alone.
+class FolderTurn {
+public:
+    enum Kind { Save = LOCK_EX, Read = LOCK_SH };
+    FolderTurn(const QString& folder, Kind kind)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd < 0) return;
+        while (::flock(m_fd, kind) != 0 && errno == EINTR) {}
+    }
+    ~FolderTurn() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+private:
+    int m_fd;
+};
+
+// Empties the regular file at `path` where it stands, durably; true when done, or when nothing
+// stands there any more.
+bool EmptyInPlace(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    struct stat st {};
+    const bool emptied = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
+                         (::fsync(fd) == 0 || errno == EINVAL);
+    ::close(fd);
+    return emptied;
 }
 
 }  // namespace
@@ -185,20 +222,40 @@ bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current)
     return ok[0] && ok[1] && ok[2] && ok[3] && read == current;
 }
 
-Outcome RemoveComb2ListStamp(const QString& listPath, const std::function<void()>& afterCheck) {
+std::optional<OutcomeOf<QStringList>> ReadStampedComb2List(const QString& listPath, const Comb2ListStamp& current) {
+    const FolderTurn turn(QFileInfo(listPath).absolutePath(), FolderTurn::Read);
+    if (!Comb2ListStampHolds(listPath, current)) return std::nullopt;
+    return ReadComb2ListFile(listPath);
+}
+
+Outcome ClearComb2ListStamp(const QString& listPath, const std::function<void()>& afterCheck) {
     const QString path = Comb2ListStampPath(listPath);
-    const QFileInfo stamp(path);
+    const QByteArray native = QFile::encodeName(path);
     const auto refused = [&path](const QString& reason, bool kept) {
         return Outcome::Failure(SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(path), reason, kept));
     };
-    if (!stamp.exists() && !stamp.isSymLink()) return Outcome::Ok();
+    // One look decides; a stamp gone by then, or after it (another run of the program removed it),
+    // is removed.
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return errno == ENOENT ? Outcome::Ok() : refused(SaveReason(errno), false);
     // A stamp is a file of ours, or a link the user put there; a pipe or a device is not ours to remove.
-    if (!stamp.isSymLink() && !stamp.isFile())
-        return refused(stamp.isDir() ? SaveReason(EISDIR) : Tr(AppTexts::SaveNotARegularFile), false);
+    if (!S_ISLNK(st.st_mode) && !S_ISREG(st.st_mode))
+        return refused(S_ISDIR(st.st_mode) ? SaveReason(EISDIR) : Tr(AppTexts::SaveNotARegularFile), false);
     if (afterCheck) afterCheck();
-    // A stamp already gone (another run of the program removed it) is removed.
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) return refused(SaveReason(errno), true);
-    return Outcome::Ok();
+    if (::unlink(native.constData()) == 0 || errno == ENOENT) return Outcome::Ok();
+    const int error = errno;
+    if (error != EACCES && error != EPERM) return refused(SaveReason(error), true);
+    // The folder lets no file go (the user may not write in it, or it is sticky and the stamp is
+    // another's): an empty stamp names no interval either. A link is left: emptying it would
+    // empty the file it names.
+    if (S_ISREG(st.st_mode) && EmptyInPlace(native)) return Outcome::Ok();
+    const QFileInfo list(listPath);
+    return Outcome::Failure(
+        SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath),
+                           Tr(CombSearchTexts::ListStampStuck)
+                               .arg(QDir::toNativeSeparators(list.absolutePath()), QFileInfo(path).fileName()),
+                           SaveFindsFile(listPath)));
 }
 
 Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp) {
@@ -207,4 +264,31 @@ Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp)
                             QByteArray::number(stamp.Draws) + ' ' +
                             QByteArray::number(stamp.Fingerprint, 16).rightJustified(16, '0') + "\r\n";
     return SaveFileBytes(path, data, Tr(CombSearchTexts::ListFileCannotSave).arg(path));
+}
+
+Outcome SaveComb2ListAndStamp(const QString& listPath, const QStringList& lines, const Comb2ListStamp& stamp) {
+    const QFileInfo list(listPath);
+    const FolderTurn turn(list.absolutePath(), FolderTurn::Save);
+    if (const Outcome cleared = ClearComb2ListStamp(listPath); !cleared) return cleared;
+    // The list is written only where its stamp can follow: a list without one is never shown
+    // again. An empty stamp, which names no interval, holds the place.
+    const QByteArray stampPath = QFile::encodeName(Comb2ListStampPath(listPath));
+    const int made = ::open(stampPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made < 0 && errno != EEXIST) {
+        const int error = errno;
+        const QString reason =
+            error == EACCES || error == EPERM
+                ? Tr(AppTexts::SaveFolderTakesNoFile).arg(QDir::toNativeSeparators(list.absolutePath()))
+                : SaveReason(error);
+        return Outcome::Failure(
+            SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath), reason, SaveFindsFile(listPath)));
+    }
+    if (made >= 0) ::close(made);
+    const Outcome saved = SaveComb2ListFile(listPath, lines);
+    if (!saved) {
+        // As it was: the old stamp is gone, and no empty one is left in its place.
+        if (made >= 0) ::unlink(stampPath.constData());
+        return saved;
+    }
+    return SaveComb2ListStamp(listPath, stamp);
 }

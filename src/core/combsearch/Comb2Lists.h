@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The lines of the COMB 2 list box and their cache files. A line names a pair and its count:
@@ -61,9 +62,19 @@ struct Comb2ListStamp {
 QString Comb2ListStampPath(const QString& listPath);
 // True when the stamp beside listPath names exactly `current`; false when missing or unreadable.
 bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current);
-// Removes the stamp: the list file then belongs to no interval until SaveComb2ListStamp. Only a
-// file or a link is removed: anything else there (a pipe, a device, a socket, a folder) is left as
-// it is and refused, as a save onto it would be. A stamp gone meanwhile counts as removed;
+// The list whose stamp names `current`, read with its stamp while no run of the program saves
+// them: nothing when the stamp names another interval (or is missing), else the list as read.
+std::optional<OutcomeOf<QStringList>> ReadStampedComb2List(const QString& listPath, const Comb2ListStamp& current);
+// Takes the stamp away: the list file then belongs to no interval until SaveComb2ListStamp. The
+// stamp is removed, or emptied in place where its folder lets it not go (an empty stamp names no
+// interval); a link there that cannot go is refused, the message naming the folder. Only a file
+// or a link is touched: anything else there (a pipe, a device, a socket, a folder) is left as it
+// is and refused, as a save onto it would be. A stamp gone meanwhile counts as removed;
 // `afterCheck` runs between the look at what stands there and the removal (a test's other run).
-Outcome RemoveComb2ListStamp(const QString& listPath, const std::function<void()>& afterCheck = {});
+Outcome ClearComb2ListStamp(const QString& listPath, const std::function<void()>& afterCheck = {});
 Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp);
+// Saves a list and then its stamp. The old stamp goes first, so that a list half saved never
+// passes for this interval's; a stamp that cannot go, or a folder where no stamp can be made,
+// stops the save before the list is touched. Runs of the program saving into one folder take
+// turns.
+Outcome SaveComb2ListAndStamp(const QString& listPath, const QStringList& lines, const Comb2ListStamp& stamp);

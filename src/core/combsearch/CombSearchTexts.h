@@ -98,6 +98,10 @@ inline constexpr char ListFileBadLine[] =
     "Liste « %1 » invalide, ligne %2 : il faut deux numéros de 01 à 70 croissants et leur nombre de sorties, "
     "comme « 05 17  (08) ».";
 inline constexpr char ListFileCannotSave[] = "Impossible d'enregistrer la liste dans le fichier « %1 »";
+// The stamp could not make way for the new list: the folder lets it not go, and it is not a file
+// the user may empty.
+inline constexpr char ListStampStuck[] =
+    "« %2 », qui dit pour quels tirages la liste a été calculée, ne peut être ni retiré du dossier « %1 » ni vidé";
 inline constexpr char ListLineNoCount[] = "La ligne « %1 » ne donne pas de nombre de sorties entre parenthèses.";
 // COMB 3 to COMB 10: the list cut at its cap, and the order it keeps.
 inline constexpr char CombKListCut[] =

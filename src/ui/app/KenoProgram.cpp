@@ -78,7 +78,11 @@ int KenoProgram::Main(int argc, char** argv) {
     // Started again after a theme change, the program waits for its predecessor to end.
     bool restarted = false;
     for (int i = 1; i < argc; ++i) restarted = restarted || std::strcmp(argv[i], AppTexts::RestartArgument) == 0;
-    if (!(restarted ? lock.TryAcquireFor(AppTexts::RestartLockWaitMs) : lock.TryAcquire())) return 0;
+    // Only another running instance ends this one quietly; a lock that cannot be written (a full
+    // disk, a file size limit) keeps no instance out, and the program starts without it.
+    if ((restarted ? lock.TryAcquireFor(AppTexts::RestartLockWaitMs) : lock.TryAcquire()) ==
+        InstanceLock::Try::OtherInstance)
+        return 0;
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -190,7 +190,8 @@ TEST(ReportFiles, SaveReplacesTheFileOrKeepsTheOldOne) {
     const QString missing = dir.filePath(QStringLiteral("absent/Analyses.txt"));
     const Outcome failed = SaveReportFile(missing, "x");
     ASSERT_FALSE(failed);
-    EXPECT_TRUE(failed.message().startsWith(T("Impossible d'écrire le fichier ") + missing)) << failed.message().toStdString();
+    EXPECT_TRUE(failed.message().startsWith(T("Impossible d'écrire le fichier « %1 » : ").arg(missing)))
+        << failed.message().toStdString();
     EXPECT_FALSE(QFile::exists(missing));
 }
 

@@ -106,7 +106,9 @@ std::vector<Saver> EverySaver() {
         {"bornes.dat", "Impossible d'enregistrer les bornes dans le fichier « %1 »",
          [](const QString& p) { return SaveBoundsCache(p, SearchEngineState{}, 100, 0x1234); }},
         {"succ2.dat", "Impossible d'enregistrer la liste dans le fichier « %1 »",
-         [](const QString& p) { return SaveComb2ListFile(p, {"01 02  (10)", "69 70  (00)", "05 17  (08)"}); }},
+         [](const QString& p) {
+             return SaveComb2ListFile(p, {"01 02  (10)", "69 70  (00)", "05 17  (08)"});
+         }},
         {"succ2.dat.intervalle", "Impossible d'enregistrer la liste dans le fichier « %1 »",
          [](const QString& p) {
              return SaveComb2ListStamp(p.chopped(QStringLiteral(".intervalle").size()), {151, 300, 16947, 0xabcdef});
@@ -131,12 +133,16 @@ std::vector<Saver> EverySaver() {
              // A report that was not written is not shown.
              return Outcome::Failure(launcher.opened > 0 ? QStringLiteral("ouvert") : refused->Instruction);
          }},
-        {"Analyses.htm", "Impossible d'écrire le fichier %1",
+        {"Analyses.htm", "Impossible d'écrire le fichier « %1 »",
          [](const QString& p) { return SaveReportFile(p, QByteArray(300, 'h')); }},
         {"liste.sel", "Impossible d'enregistrer la liste de sélections dans le fichier « liste.sel »",
-         [](const QString& p) { return SelectionListFile::Save(p, {"03 17 42  (3 N°)", "05 61  (2 N°)"}); }},
+         [](const QString& p) {
+             return SelectionListFile::Save(p, {"03 17 42  (3 N°)", "05 61  (2 N°)"});
+         }},
         {"selection.slt", "Impossible d'enregistrer la sélection dans le fichier « selection.slt »",
-         [](const QString& p) { return SelectionFile::Save(p, SelectionFile::Values{}, SelectionFile::Layout::NoFinalBlank); }},
+         [](const QString& p) {
+             return SelectionFile::Save(p, SelectionFile::Values{}, SelectionFile::Layout::NoFinalBlank);
+         }},
         {"ecarts.txt", "Impossible d'enregistrer l'étude des écarts dans le fichier « %1 »",
          [](const QString& p) { return WriteGapFile(p, QByteArray(300, 'e')); }},
     };

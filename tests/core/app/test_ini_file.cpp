@@ -168,6 +168,65 @@ TEST(IniFile, ReadFailuresAreReportedAndBlockSaving) {
     EXPECT_TRUE(error.contains(QString::fromUtf8("volumineux"))) << error.toStdString();
 }
 
+// A write that would make the file too large to be read at the next start is refused, with the
+// save's words, and leaves the file and the values in memory as they were; up to the limit itself
+// the write is made and reads back.
+TEST(IniFile, AWriteThatWouldPassTheReadersLimitIsRefused) {
+    constexpr qsizetype limit = IniFile::kMaxFileSize;
+    const QByteArray head = "[General]\r\nA=";
+    const QByteArray tail = "\r\nB=1\r\n";
+    // A file of `size` bytes whose key A holds the padding.
+    const auto fileOf = [&](qsizetype size) { return head + QByteArray(size - head.size() - tail.size(), 'a') + tail; };
+    // "Ã©" kept as the two bytes of "é" in UTF-8 and one Windows-1252 "é": once the "é" goes, the
+    // file is written again as UTF-8 and each "Ã©" takes four bytes.
+    const QByteArray recoded = "[General]\r\nB=\xE9\r\nA=" + QByteArray(limit / 2 - 100, 'x').replace("x", "\xC3\xA9");
+    const struct Case {
+        const char* name;
+        QByteArray before;
+        const char* key;
+        QByteArray value;
+        bool written;
+    } cases[] = {
+        {"a longer value one byte past the limit", fileOf(limit - 3), "B", "12345", false},
+        {"a longer value up to the limit", fileOf(limit - 3), "B", "1234", true},
+        {"a new key one byte past the limit", fileOf(limit - 4), "C", "1", false},
+        {"a new key up to the limit", fileOf(limit - 4), "C", "", true},
+        {"a file written again as UTF-8", recoded, "B", "x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("keno.ini");
+        ASSERT_TRUE(WriteBytes(path, c.before));
+        IniFile ini = IniFile::Load(path);
+        ASSERT_TRUE(ini.IsLoaded());
+        const QString valueBefore = ini.ReadString("General", c.key);
+        QString error;
+        EXPECT_EQ(ini.WriteString("General", c.key, QString::fromLatin1(c.value), &error), c.written);
+        if (c.written) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(ReadBytes(path).size(), limit);
+            QString unread;
+            const IniFile back = IniFile::Load(path, &unread);
+            ASSERT_TRUE(back.IsLoaded()) << unread.toStdString();
+            EXPECT_EQ(back.ReadString("General", c.key), QString::fromLatin1(c.value));
+            continue;
+        }
+        EXPECT_EQ(error, QString::fromUtf8("Impossible d'enregistrer le fichier « %1 » : il dépasserait la taille "
+                                           "permise pour un fichier de paramètres (4 Mio), qui ne pourrait plus être "
+                                           "lu. Le fichier précédent est conservé.")
+                             .arg(path));
+        EXPECT_EQ(ReadBytes(path), c.before);
+        EXPECT_EQ(ini.ReadString("General", c.key), valueBefore);
+        // The same file in memory with the value set cannot be saved either.
+        IniFile edited = ini;
+        ASSERT_TRUE(edited.SetString("General", c.key, QString::fromLatin1(c.value)));
+        EXPECT_FALSE(edited.FitsReader());
+        EXPECT_FALSE(edited.Save());
+        EXPECT_EQ(ReadBytes(path), c.before);
+    }
+}
+
 TEST(IniFile, AWriteNeverChangesWhatTheOtherValuesSay) {
     // Windows-1252 only because of the value being replaced: "Ã©" elsewhere would read as "é" once
     // the file became valid UTF-8.

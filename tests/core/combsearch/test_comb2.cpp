@@ -508,7 +508,7 @@ TEST(Comb2ListFiles, AStampRemovedMeanwhileCountsAsRemoved) {
         }
         std::function<void()> otherRun;
         if (c.removedMeanwhile) otherRun = [&stamp] { ASSERT_TRUE(QFile::remove(stamp)); };
-        const Outcome removed = RemoveComb2ListStamp(list, otherRun);
+        const Outcome removed = ClearComb2ListStamp(list, otherRun);
         ASSERT_TRUE(removed.ok()) << removed.message().toStdString();
         EXPECT_EQ(filenodes::KindAt(stamp), '-');
         EXPECT_EQ(filenodes::KindAt(elsewhere), c.link ? 'f' : '-');

@@ -306,11 +306,18 @@ void TestReportOutput::aFailedWriteIsReported() {
     Widget<QPushButton>(&f.tab, AnalysesTabNames::TextButton)->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{1});
     QCOMPARE(f.dialogs.calls.back().instruction, T(AnalysesTexts::TitreErreur));
-    QVERIFY(f.dialogs.calls.back().content.contains(missing));
+    // The file is named between « », as every message of the program names one.
+    const QString told = f.dialogs.calls.back().content;
+    QVERIFY2(told.startsWith(T("Impossible d'écrire le fichier « %1 » : ").arg(missing)), qPrintable(told));
     QVERIFY(!QFile::exists(missing));
     // The page's pictures cannot be written either: the page is not written.
     Widget<QPushButton>(&f.tab, AnalysesTabNames::HtmlButton)->click();
     QCOMPARE(f.dialogs.calls.size(), size_t{2});
+    const QString picture = f.dialogs.calls.back().content;
+    QVERIFY2(picture.startsWith(
+                 T("Impossible d'écrire l'image « %1_").arg(f.folder.filePath(QStringLiteral("absent/Analyses")))),
+             qPrintable(picture));
+    QVERIFY2(picture.contains(T(".bmp » : ")), qPrintable(picture));
     QVERIFY(!QDir(f.folder.filePath(QStringLiteral("absent"))).exists());
     // A cancelled dialog writes nothing and says nothing.
     Widget<QPushButton>(&f.tab, AnalysesTabNames::TextButton)->click();

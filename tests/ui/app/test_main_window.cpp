@@ -20,6 +20,7 @@
 #include "numbers/NumerosTab.h"
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
+#include "../../support/FullDisk.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/ProgramFixture.h"
 #include "app/WindowPlacement.h"
@@ -737,7 +738,7 @@ private slots:
         QTemporaryDir dir;
         const QString lockPath = dir.filePath("instance.lock");
         InstanceLock first(lockPath);
-        QVERIFY(first.TryAcquire());
+        QCOMPARE(first.TryAcquire(), InstanceLock::Try::Held);
         QProcess second;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KENO_INSTANCE_LOCK", lockPath);
@@ -750,7 +751,7 @@ private slots:
         QVERIFY(second.readAllStandardOutput().isEmpty());
         QVERIFY(first.IsHeld());
         InstanceLock third(lockPath);
-        QVERIFY(!third.TryAcquire());
+        QCOMPARE(third.TryAcquire(), InstanceLock::Try::OtherInstance);
     }
 
     // Under a limit on the size of files below the sound client's 64 MB buffer, the program, run
@@ -758,6 +759,38 @@ private slots:
     // of a first start) and runs on: the buffer refused does not end it.
     void theProgramStartsUnderASmallFileSizeLimit() {
         QTemporaryDir dir;
+        StartsAndRunsOn(dir, dir.filePath("instance.lock"), [] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 1 << 20;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+
+    // A single-instance lock that cannot be written keeps no other instance out: no other runs, and
+    // the program starts without it instead of ending without a word.
+    void theProgramStartsWhenItsLockCannotBeWritten_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("its folder missing") << "absent" << false;
+        QTest::newRow("its folder on a full disk") << "disque" << true;
+    }
+    void theProgramStartsWhenItsLockCannotBeWritten() {
+        QFETCH(QString, folder);
+        QFETCH(bool, fullDisk);
+        QTemporaryDir dir;
+        const QString lockFolder = dir.filePath(folder);
+        // The disk is mounted in this thread's own view of the mounts, which the program inherits.
+        if (fullDisk && !FullDisk::Mount(lockFolder, {})) QSKIP("no disk can be mounted here");
+        StartsAndRunsOn(dir, lockFolder + "/instance.lock", [] {});
+        if (fullDisk) FullDisk::Unmount(lockFolder);
+    }
+
+private:
+    // Runs the program, copied into `dir` with its settings file, with its lock at `lockPath` and
+    // `setUp` done in its process: it starts (it writes the colours key of a first start) and is
+    // still running then.
+    static void StartsAndRunsOn(const QTemporaryDir& dir, const QString& lockPath, std::function<void()> setUp) {
         const QString program = dir.filePath("keno");
         const QString ini = dir.filePath("keno.ini");
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/keno", program));
@@ -767,29 +800,27 @@ private slots:
         QVERIFY(Settings::Load(ini).NMissing());
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KENO_INSTANCE_LOCK", dir.filePath("instance.lock"));
+        env.insert("KENO_INSTANCE_LOCK", lockPath);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", dir.path());
         env.insert("XDG_DATA_HOME", dir.filePath("donnees"));
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
         run.setProcessEnvironment(env);
         // Started as from a shell: SIGXFSZ at its default, whatever this test did before.
-        run.setChildProcessModifier([] {
+        run.setChildProcessModifier([setUp] {
             std::signal(SIGXFSZ, SIG_DFL);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 1 << 20;
-            setrlimit(RLIMIT_FSIZE, &limit);
+            setUp();
         });
         run.start(program, {});
         QVERIFY(run.waitForStarted(10000));
         QDeadlineTimer deadline(60000);
         while (run.state() == QProcess::Running && Settings::Load(ini).NMissing() && !deadline.hasExpired())
             run.waitForFinished(100);
-        QCOMPARE(run.state(), QProcess::Running);
-        QVERIFY(!Settings::Load(ini).NMissing());
+        const bool running = run.state() == QProcess::Running;
         run.kill();
         run.waitForFinished(10000);
+        QVERIFY(running);
+        QVERIFY(!Settings::Load(ini).NMissing());
     }
 };
 
