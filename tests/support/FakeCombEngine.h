@@ -12,6 +12,7 @@ public:
     int calculsEnCours = 0;
     bool importStatsActif = false;
     bool running = false;  // a search or the rank fill runs: a stop request is accepted
+    std::optional<int> recordsFound;  // a search that makes a list runs: what it found so far
     BorneCacheState bornes;
     // What the bounds cache file holds: bounds to read, a failure message, or nothing (no file).
     std::optional<BorneCacheState> cacheFile;
@@ -23,6 +24,7 @@ public:
 
     int CalculsEnCours() const override { return calculsEnCours; }
     bool ImportStatsActif() const override { return importStatsActif; }
+    std::optional<int> RecordsFound() const override { return recordsFound; }
     BorneCacheState Bornes() const override { return bornes; }
     void SetBornes(const BorneCacheState& b) override { bornes = b; }
     Outcome ReloadBorneCacheFile() override {

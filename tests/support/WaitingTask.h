@@ -5,6 +5,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
 
 // A task that holds the engine until it is asked to stop.
@@ -42,3 +44,18 @@ private:
     std::atomic<int> m_holding{0};
     std::atomic<bool> m_released{false};
 };
+
+// Lets the task held at `gate` (the engine's step gate) through one step at a time until the
+// records it has found rise above `seen`: the count it then has. Nullopt when its worker returned
+// or `limit` steps went by first.
+inline std::optional<int> StepUntilFoundAbove(SearchEngine& engine, StepGate& gate, int seen, int limit = 20000) {
+    for (int step = 0; step < limit; ++step) {
+        const int ended = gate.Ended();
+        gate.Allow(1);
+        while (gate.Ended() == ended)
+            if (engine.WaitForWorker(0)) return std::nullopt;
+        const std::optional<int> found = engine.RecordsFound();
+        if (found && *found > seen) return found;
+    }
+    return std::nullopt;
+}

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 // The lower and upper count bounds of one combination size.
 struct BornePair {
@@ -50,6 +51,9 @@ public:
     bool Busy() const { return CalculsEnCours() > 0; }
     // ImportStatsActif: an import of grids or of a system into the statistics is running.
     virtual bool ImportStatsActif() const = 0;
+    // The records the running search has found so far for the main list it makes; none when no
+    // such search runs.
+    virtual std::optional<int> RecordsFound() const = 0;
 
     virtual BorneCacheState Bornes() const = 0;
     virtual void SetBornes(const BorneCacheState& bornes) = 0;

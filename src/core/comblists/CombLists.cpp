@@ -93,6 +93,11 @@ QString DetailsBusyContent(qsizetype count) {
     return QString::fromUtf8(CombListsTexts::DetailsCount) + QString::number(count);
 }
 
+QString DetailsBusyContent(const CombLists& lists, const CombEngine& engine) {
+    const std::optional<int> found = engine.RecordsFound();
+    return DetailsBusyContent(found ? qsizetype(*found) : lists.ListeComb.Count());
+}
+
 QString DetailsSummary(const CombLists& lists) {
     using namespace CombListsTexts;
     const CombList& list = lists.ListeComb;
@@ -139,7 +144,7 @@ DetailsDialog Details(const CombLists& lists, const CombEngine& engine) {
     dialog.Instruction = QString::fromUtf8(CombListsTexts::DetailsInstruction);
     if (engine.Busy()) {
         dialog.Busy = true;
-        dialog.Content = DetailsBusyContent(lists.ListeComb.Count());
+        dialog.Content = DetailsBusyContent(lists, engine);
         dialog.StopButton = QString::fromUtf8(CombListsTexts::DetailsStopButton);
         return dialog;
     }

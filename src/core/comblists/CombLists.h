@@ -114,7 +114,7 @@ std::optional<MainListView> SortListClick(CombLists& lists, const CombRankTable&
                                            DialogService& dialogs);
 
 // "&Détails". Idle: an information dialog with the summary. Busy: a dialog whose content follows
-// the count of the main list (DetailsBusyContent at each tick), with the stop button.
+// the list being made (DetailsBusyContent at each tick), with the stop button.
 struct DetailsDialog {
     bool Busy = false;
     QString Instruction;
@@ -124,6 +124,9 @@ struct DetailsDialog {
 DetailsDialog Details(const CombLists& lists, const CombEngine& engine);
 QString DetailsSummary(const CombLists& lists);
 QString DetailsBusyContent(qsizetype count);
+// What it shows at each tick: the records the running search has found so far, or else the count
+// of the main list.
+QString DetailsBusyContent(const CombLists& lists, const CombEngine& engine);
 // The busy dialog closed with `result`: the stop button stops the running calculation.
 // True when a stop was asked.
 bool DetailsBusyClosed(int result, CombEngine& engine);

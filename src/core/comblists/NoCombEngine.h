@@ -8,6 +8,7 @@ class NoCombEngine final : public CombEngine {
 public:
     int CalculsEnCours() const override { return 0; }
     bool ImportStatsActif() const override { return false; }
+    std::optional<int> RecordsFound() const override { return std::nullopt; }
     BorneCacheState Bornes() const override { return m_bornes; }
     void SetBornes(const BorneCacheState& bornes) override { m_bornes = bornes; }
     Outcome ReloadBorneCacheFile() override { return Outcome::Ok(); }

@@ -23,7 +23,9 @@ RecordBatch ForItems(int count, int stride, const ParallelRun& run, Body&& body)
     run.For(count, [&](int item, int) {
         RecordBatch& part = parts[static_cast<size_t>(item)];
         part.Stride = stride;
-        if (body(item, part)) done[static_cast<size_t>(item)] = 1;
+        if (!body(item, part)) return;
+        done[static_cast<size_t>(item)] = 1;
+        run.AddFound(part.Count);
     });
     RecordBatch out;
     out.Stride = stride;

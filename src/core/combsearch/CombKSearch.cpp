@@ -303,11 +303,14 @@ CombinationsFound RunListers(int k, NumberMask required, NumberMask allowed, std
         {
             std::lock_guard lock(mutex);
             finished[std::size_t(item)] = 1;
+            // Found so far: the combinations of the prefixes joined, those the list will take.
+            const std::size_t before = std::min(joinedTotal, cap);
             while (joined < count && finished[std::size_t(joined)] && joinedTotal <= cap) {
                 joinedTotal += parts[std::size_t(joined)].size() / std::size_t(k);
                 if (joinedTotal > cap) listing.LastNeeded.store(joined, std::memory_order_relaxed);
                 ++joined;
             }
+            run.AddFound(int(std::min(joinedTotal, cap) - before));
         }
         run.AddProgress(steps[std::size_t(item)]);
     });

@@ -8,7 +8,8 @@
 #include <memory>
 
 // One search started by a controller: Run works on its own copies, Complete hands the result to
-// the controller when it still lives (stopped: the search did not end by itself).
+// the controller when it still lives (stopped: the search did not end by itself). Each makes a
+// new main list, whose records it counts as it finds them.
 template <class Owner, class Result>
 class ControllerTask final : public EngineTask {
 public:
@@ -26,6 +27,7 @@ public:
         if (const std::shared_ptr<Owner*> owner = m_owner.lock())
             m_done(**owner, m_result, !end.completed || end.stopRequested, end.elapsedMs);
     }
+    bool CountsRecords() const override { return true; }
 
 private:
     std::weak_ptr<Owner*> m_owner;

@@ -17,6 +17,7 @@ public:
 
     int CalculsEnCours() const override { return m_engine.CalculsEnCours(); }
     bool ImportStatsActif() const override { return m_state.ImportStatsActif; }
+    std::optional<int> RecordsFound() const override { return m_engine.RecordsFound(); }
     BorneCacheState Bornes() const override { return m_engine.Bornes(); }
     void SetBornes(const BorneCacheState& bornes) override { m_engine.SetBornes(bornes); }
     Outcome ReloadBorneCacheFile() override;

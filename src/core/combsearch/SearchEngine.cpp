@@ -11,9 +11,14 @@
 
 // One started task and what its worker and the user-interface thread share about it.
 struct EngineRun {
+    EngineRun(std::unique_ptr<EngineTask> t, StepGate* g)
+        : task(std::move(t)), countsRecords(task->CountsRecords()), gate(g) {}
     std::unique_ptr<EngineTask> task;
+    const bool countsRecords;
+    StepGate* const gate;
     std::atomic<bool> stop{false};
     TaskProgress progress;
+    std::atomic<int> found{0};  // records found so far (a task that counts them)
     std::mutex mutex;
     std::condition_variable workerDone;
     bool returned = false;   // guarded by mutex
@@ -65,7 +70,8 @@ private:
 }  // namespace
 
 TaskControl::TaskControl(SearchEngine& engine, std::shared_ptr<EngineRun> run)
-    : m_engine(engine), m_run(std::move(run)), m_parallel(&engine.m_pool, &m_run->stop, &m_run->progress) {}
+    : m_engine(engine), m_run(std::move(run)),
+      m_parallel(&engine.m_pool, &m_run->stop, &m_run->progress, &m_run->found, m_run->gate) {}
 
 bool TaskControl::StopRequested() const { return m_run->stop.load(std::memory_order_relaxed); }
 void TaskControl::SetProgressMax(int max) { m_run->progress.max.store(max, std::memory_order_relaxed); }
@@ -94,8 +100,7 @@ bool SearchEngine::Start(std::unique_ptr<EngineTask> task) {
     if (!task) return false;
     if (m_state.CalculsEnCours > 0 && !(m_completing && !m_chained)) return false;
     if (m_completing) m_chained = true;
-    auto run = std::make_shared<EngineRun>();
-    run->task = std::move(task);
+    auto run = std::make_shared<EngineRun>(std::move(task), m_gate);
     m_state.CalculsEnCours += 1;
     m_state.DebutCalcul = NowMs();
     m_current = run;
@@ -155,6 +160,11 @@ bool SearchEngine::WaitForWorker(int timeoutMs) {
 
 int SearchEngine::Progress() const { return m_current ? m_current->progress.value.load() : 0; }
 int SearchEngine::ProgressMax() const { return m_current ? m_current->progress.max.load() : 0; }
+
+std::optional<int> SearchEngine::RecordsFound() const {
+    if (!m_current || !m_current->countsRecords) return std::nullopt;
+    return m_current->found.load();
+}
 
 bool SearchEngine::StartComputeBounds(int k, const DrawTable& table, int tirageInf, int tirageSup,
                                       const QString& cachePath) {

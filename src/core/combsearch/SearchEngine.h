@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class SearchEngine;
 struct EngineRun;
@@ -68,6 +69,8 @@ public:
     // On the user-interface thread, exactly once, after every hand-over of the task, while the
     // engine still counts it as running.
     virtual void Complete(SearchEngine& engine, const TaskEnd& end) = 0;
+    // A search that makes a new list of records counts them as it finds them (ParallelRun::AddFound).
+    virtual bool CountsRecords() const { return false; }
 };
 
 // Runs one task at a time on worker threads of the idle scheduling class, keeps the busy counter
@@ -103,6 +106,12 @@ public:
     // Progress of the running task, for a timer of the screen.
     int Progress() const;
     int ProgressMax() const;
+    // The records the running search has found so far; none when no task runs or the running one
+    // makes no list.
+    std::optional<int> RecordsFound() const;
+    // Tests only: the kernels of the tasks started from now on wait at `gate` before each step
+    // (none: they never wait). The gate outlives those tasks.
+    void SetStepGate(StepGate* gate) { m_gate = gate; }
     // Wall-clock milliseconds of the last computation (from its start to its completion).
     int64_t ElapsedMs() const { return m_state.FinCalcul - m_state.DebutCalcul; }
     QThreadPool& Pool() { return m_pool; }
@@ -147,4 +156,5 @@ private:
     std::shared_ptr<EngineRun> m_current;  // the task started last, until its completion
     bool m_completing = false;
     bool m_chained = false;
+    StepGate* m_gate = nullptr;
 };

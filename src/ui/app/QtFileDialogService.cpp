@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTreeView>
 
 #include <algorithm>
@@ -37,14 +39,28 @@ void WidenColumns(QTreeView* list, bool contents) {
     }
 }
 
-// Once laid out, just before it shows, the dialog takes the width its columns need.
+// The width the detailed list has in the dialog, shown or not: Qt lays out only the view shown
+// (the list of names, when the user chose it, leaves the detailed list at a size of its own).
+int ListWidth(const QTreeView& list) {
+    for (const QWidget* page = &list; page->parentWidget(); page = page->parentWidget())
+        if (const auto* views = qobject_cast<const QStackedWidget*>(page->parentWidget())) {
+            const QMargins margins = page->layout() ? page->layout()->contentsMargins() : QMargins();
+            return views->contentsRect().width() - margins.left() - margins.right();
+        }
+    return list.width();
+}
+
+// Once laid out, just before it shows, the dialog takes the width its columns need; their widths
+// follow the rows shown, as they come in and when another type of file shows others.
 class ColumnFitter final : public QObject {
 public:
     ColumnFitter(QFileDialog& dialog, QTreeView* list) : QObject(&dialog), m_dialog(dialog), m_list(list) {
         dialog.installEventFilter(this);
-        // The rows come in after the dialog shows.
-        if (auto* model = qobject_cast<QFileSystemModel*>(list->model()))
+        // The rows come in after the dialog shows; the type chosen filters them once sorted again.
+        if (auto* model = qobject_cast<QFileSystemModel*>(list->model())) {
             connect(model, &QFileSystemModel::directoryLoaded, this, [this] { WidenColumns(m_list, true); });
+            connect(model, &QAbstractItemModel::layoutChanged, this, [this] { WidenColumns(m_list, true); });
+        }
     }
 
 protected:
@@ -54,7 +70,7 @@ protected:
             WidenColumns(m_list, false);
             const int needed =
                 m_list->header()->length() + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width();
-            if (const int missing = needed - m_list->width(); missing > 0) {
+            if (const int missing = needed - ListWidth(*m_list); missing > 0) {
                 // Only its size changes here: the dialog places itself over the program once
                 // this event has passed, at its new width, within the screen's work area.
                 const QRect area = m_dialog.screen() ? m_dialog.screen()->availableGeometry() : QRect();

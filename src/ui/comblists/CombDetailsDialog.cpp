@@ -12,7 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-CombDetailsDialog::CombDetailsDialog(const CombLists& lists, QWidget* parent) : QDialog(parent), m_lists(lists) {
+CombDetailsDialog::CombDetailsDialog(const CombLists& lists, const CombEngine& engine, QWidget* parent)
+    : QDialog(parent), m_lists(lists), m_engine(engine) {
     setObjectName(QLatin1String(CombDetailsDialogNames::Dialog));
     setWindowTitle(QString::fromUtf8(AppTexts::MessageTitle));
     auto* instruction = new QLabel(QString::fromUtf8(CombListsTexts::DetailsInstruction), this);
@@ -47,4 +48,4 @@ CombDetailsDialog::CombDetailsDialog(const CombLists& lists, QWidget* parent) : 
 
 void CombDetailsDialog::reject() { done(DialogResult::Ferme); }
 
-void CombDetailsDialog::Refresh() { m_content->setText(DetailsBusyContent(m_lists.ListeComb.Count())); }
+void CombDetailsDialog::Refresh() { m_content->setText(DetailsBusyContent(m_lists, m_engine)); }

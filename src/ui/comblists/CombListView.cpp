@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
+#include <iterator>
 
 void CombListModel::ShowList(const CombList& list, int lines) {
     beginResetModel();
@@ -219,9 +220,57 @@ std::vector<int> CombListBox::SelectedRows() const {
     return rows;
 }
 
+namespace {
+std::vector<int> Rows(const QItemSelection& selection) {
+    std::vector<int> rows;
+    for (const QModelIndex& i : selection.indexes()) rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QItemSelection Lines(const QAbstractItemModel& model, const std::vector<int>& rows) {
+    QItemSelection selection;
+    for (int row : rows)
+        if (row < model.rowCount()) selection.select(model.index(row, 0), model.index(row, 0));
+    return selection;
+}
+
+// The rows of `a` that are not in `b`, both ascending.
+std::vector<int> Without(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+// Sets the selection under way over the kept lines so that `selected` shows: the lines it adds
+// to them, or the lines it takes out of them (`current`: replacing the one under way).
+void SelectUnderWay(QItemSelectionModel& selection, const QAbstractItemModel& model, const std::vector<int>& kept,
+                    const std::vector<int>& selected, QItemSelectionModel::SelectionFlags current) {
+    const std::vector<int> added = Without(selected, kept);
+    const bool adds = !added.empty() || kept == selected;
+    selection.select(Lines(model, adds ? added : Without(kept, selected)),
+                     (adds ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | current);
+}
+}  // namespace
+
+// The view holds its selection in two parts: the lines committed, and the selection under way,
+// which a Shift move replaces (the lines from the anchor, or the line a click or Ctrl+click
+// added or removed). Emptying the part under way for a moment shows the committed lines; it is
+// put back as the lines it adds to them or removes from them, which a Shift move treats alike.
+std::vector<int> CombListBox::KeptRows() const {
+    QItemSelectionModel* model = selectionModel();
+    const QSignalBlocker block(model);
+    const std::vector<int> selected = Rows(model->selection());
+    model->select(QItemSelection(), QItemSelectionModel::SelectCurrent);
+    std::vector<int> kept = Rows(model->selection());
+    SelectUnderWay(*model, *m_model, kept, selected, QItemSelectionModel::Current);
+    return kept;
+}
+
 CombListBox::Place CombListBox::CurrentPlace() const {
     const QModelIndex current = currentIndex();
-    return {current.isValid() ? current.row() : -1, SelectedRows(), verticalScrollBar()->value(), m_anchor};
+    return {current.isValid() ? current.row() : -1, SelectedRows(), verticalScrollBar()->value(), m_anchor, KeptRows()};
 }
 
 void CombListBox::RestorePlace(const Place& place) {
@@ -240,10 +289,10 @@ void CombListBox::RestorePlace(const Place& place) {
         if (place.Current >= 0 && place.Current < Count())
             selectionModel()->setCurrentIndex(m_model->index(place.Current), QItemSelectionModel::NoUpdate);
         else selectionModel()->clearCurrentIndex();
-        QItemSelection selection;
-        for (int row : place.Selected)
-            if (row < Count()) selection.select(m_model->index(row), m_model->index(row));
-        selectionModel()->select(selection, QItemSelectionModel::Select);
+        // The kept lines committed, then the selection under way as the difference: a Shift move
+        // replaces that part only, as it would have before.
+        selectionModel()->select(Lines(*m_model, place.Kept), QItemSelectionModel::Select);
+        SelectUnderWay(*selectionModel(), *m_model, place.Kept, place.Selected, QItemSelectionModel::NoUpdate);
     }
     // The scroll bar's range follows the lines shown again only once they are laid out.
     executeDelayedItemsLayout();

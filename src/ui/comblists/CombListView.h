@@ -74,13 +74,15 @@ public:
     // The selected rows, ascending.
     std::vector<int> SelectedRows() const;
     // Where the user stands in the list: the current line (-1: none), the selected lines, the
-    // scroll place and the line a Shift selection extends from (-1: none); put back without
-    // showing the current line's combination again.
+    // scroll place, the line a Shift selection extends from (-1: none) and the selected lines that
+    // a Shift move keeps (those outside the selection under way); put back without showing the
+    // current line's combination again.
     struct Place {
         int Current = -1;
         std::vector<int> Selected;
         int Scroll = 0;
         int Anchor = -1;
+        std::vector<int> Kept;
     };
     Place CurrentPlace() const;
     void RestorePlace(const Place& place);
@@ -111,6 +113,7 @@ protected:
 
 private:
     bool Accepts(const QMimeData* data) const;
+    std::vector<int> KeptRows() const;
     void FollowAnchor(int previousCurrent);
 
     CombListModel* m_model;

@@ -928,7 +928,7 @@ void CombinaisonsTab::DetailsClicked() {
         return;
     }
     if (m_detailsDialog) return;
-    m_detailsDialog = new CombDetailsDialog(lists, this);
+    m_detailsDialog = new CombDetailsDialog(lists, m_session.MoteurComb(), this);
     connect(m_detailsDialog, &QDialog::finished, this, [this](int result) {
         DetailsBusyClosed(result, m_session.MoteurComb());
         m_detailsDialog->deleteLater();

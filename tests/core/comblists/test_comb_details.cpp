@@ -79,6 +79,14 @@ TEST(Details, WhileACalculationRunsTheCountFollowsAndTheStopButtonStopsIt) {
     EXPECT_EQ(dialog.Content, QStringLiteral("Nombre de combinaisons :  12"));
     EXPECT_EQ(dialog.StopButton, QStringLiteral(" Stopper le calcul en cours   "));
     EXPECT_EQ(DetailsBusyContent(40000), QStringLiteral("Nombre de combinaisons :  40000"));
+    // A search making a new list: what it has found so far, from 0 on, not the list it replaces.
+    for (const int found : {0, 731}) {
+        engine.recordsFound = found;
+        EXPECT_EQ(Details(lists, engine).Content, QStringLiteral("Nombre de combinaisons :  %1").arg(found));
+        EXPECT_EQ(DetailsBusyContent(lists, engine), QStringLiteral("Nombre de combinaisons :  %1").arg(found));
+    }
+    engine.recordsFound.reset();
+    EXPECT_EQ(DetailsBusyContent(lists, engine), QStringLiteral("Nombre de combinaisons :  12"));
 
     EXPECT_FALSE(DetailsBusyClosed(DialogResult::Ferme, engine));
     EXPECT_EQ(engine.stopRequests, 0);

@@ -1018,4 +1018,36 @@ TEST(Comb2Controller, OneSelectedNumberWithGreyNumbersSearchesTheSecondaryPairs)
     EXPECT_EQ(f.lists.ListeComb.Numbers(2)[1], 60);
 }
 
+// The pairs within the bounds are counted as they are found: held step by step, the count rises
+// before the end and ends at the list's. The most and least drawn pairs make no main list: their
+// search counts nothing.
+TEST(Comb2Controller, TheBoundsSearchCountsThePairsItFindsAsItGoes) {
+    ControllerFixture f;
+    StepGate gate;
+    f.engine.SetStepGate(&gate);
+    Comb2Press p = Item(1);
+    p.Low = 20;
+    p.High = 25;
+    ASSERT_EQ(f.controller.Press(p).Action, Comb2Action::Bornes);
+    int seen = 0;
+    for (int rise = 0; rise < 3; ++rise) {
+        const std::optional<int> found = StepUntilFoundAbove(f.engine, gate, seen);
+        ASSERT_TRUE(found);
+        seen = *found;
+    }
+    EXPECT_EQ(f.lists.ListeComb.Count(), 0);
+    gate.Open();
+    ASSERT_TRUE(f.engine.WaitForWorker());
+    const std::optional<int> atEnd = f.engine.RecordsFound();
+    ASSERT_TRUE(combtest::WaitFinished(f.engine));
+    ASSERT_TRUE(atEnd);
+    EXPECT_GE(*atEnd, seen);
+    EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(*atEnd));
+
+    ASSERT_EQ(f.controller.Press(Item(0)).Action, Comb2Action::PlusOuMoins);
+    EXPECT_FALSE(f.engine.RecordsFound());
+    gate.Open();
+    ASSERT_TRUE(combtest::WaitFinished(f.engine));
+}
+
 }  // namespace

@@ -476,3 +476,57 @@ TEST(CombKController, AStopWhileTheRecordsAreBuiltKeepsTheListHeldBefore) {
     EXPECT_EQ((Comb{n[0], n[1], n[2]}), (Comb{5, 9, 61}));
     EXPECT_TRUE(f.view.messages.isEmpty());
 }
+
+// A search counts the records it finds as it goes, for "&Détails": held step by step, the count
+// rises before the end, and the worker ends with the count of the list its completion makes. A
+// task that makes no list counts none; nor does an idle engine.
+TEST(CombKController, ASearchCountsTheRecordsItFindsAsItGoes) {
+    auto press = [](int k, int kind, int low, int high) {
+        CombKPress p = PressK(k, kind);
+        p.Low = low;
+        p.High = high;
+        return p;
+    };
+    // Over the first 60 draws, two 4-combinations came out most: found one after the other.
+    const struct {
+        const char* name;
+        CombKPress press;
+        int rises;
+    } cases[] = {
+        {"les plus ou moins sorties", PressK(4, 0), 2},
+        {"selon les bornes", press(4, 1, 1, 2), 3},
+        {"selon les bornes, la liste coupée", press(4, 1, 0, 60), 3},
+    };
+    for (const auto& c : cases) {
+        KFixture f;
+        StepGate gate;
+        f.engine.SetStepGate(&gate);
+        EXPECT_FALSE(f.engine.RecordsFound()) << c.name;
+        ASSERT_NE(f.controller.Press(c.press), CombKAction::Rien) << c.name;
+        EXPECT_EQ(f.engine.RecordsFound(), std::optional<int>(0)) << c.name;
+        int seen = 0;
+        for (int rise = 0; rise < c.rises; ++rise) {
+            const std::optional<int> found = StepUntilFoundAbove(f.engine, gate, seen);
+            ASSERT_TRUE(found) << c.name;
+            seen = *found;
+        }
+        EXPECT_TRUE(f.engine.Busy()) << c.name;
+        EXPECT_EQ(f.lists.ListeComb.Count(), 0) << c.name;  // nothing replaced before the end
+        gate.Open();
+        ASSERT_TRUE(f.engine.WaitForWorker()) << c.name;
+        const std::optional<int> atEnd = f.engine.RecordsFound();
+        ASSERT_TRUE(WaitFinished(f.engine)) << c.name;
+        ASSERT_TRUE(atEnd) << c.name;
+        EXPECT_GE(*atEnd, seen) << c.name;
+        if (c.press.KindIndex == 1 && c.press.Low == 0) {
+            EXPECT_EQ(*atEnd, int(CombKListCap)) << c.name;
+        }
+        EXPECT_EQ(f.lists.ListeComb.Count(), qsizetype(*atEnd)) << c.name;
+        EXPECT_FALSE(f.engine.RecordsFound()) << c.name;
+
+        ASSERT_TRUE(f.engine.Start(std::make_unique<WaitingTask>()));
+        EXPECT_FALSE(f.engine.RecordsFound()) << c.name;
+        f.engine.RequestStop();
+        ASSERT_TRUE(WaitFinished(f.engine)) << c.name;
+    }
+}

@@ -1,6 +1,8 @@
 #include "app/MainStatusBarNames.h"
 #include "widgets/AlertWindowNames.h"
 #include "app/TKenoMainForm.h"
+#include "comblists/CombDetailsDialog.h"
+#include "comblists/CombDetailsDialogNames.h"
 #include "comblists/CombLines.h"
 #include "comblists/CombListView.h"
 #include "comblists/CombinaisonsTab.h"
@@ -508,6 +510,78 @@ private slots:
         QCOMPARE(list.NbNumeros(), 4);
         QCOMPARE(list.Count(), qsizetype(CombKListCap));
         QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::CountInMemoryLabel)->text(), inMemory);
+    }
+
+    // "&Détails" while a search runs shows the records it has found so far: held step by step,
+    // the painted count rises before the end; once the search has ended, the count of the list
+    // it made. Stopped from the dialog, the search leaves the list as it was.
+    void theBusyDetailsCountRisesAsTheSearchFindsRecords() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        const CombList& list = w.f.session.ListesComb().ListeComb;
+        QPushButton* details = w.Child<QPushButton>(CombinaisonsTabNames::DetailsButton);
+        auto shows = [](qsizetype n) { return U(CombListsTexts::DetailsCount) + QString::number(n); };
+        // The bounds of the sizes first, as the bounds study asks.
+        w.ChooseKind(StudyKind::PlusOuMoinsSorties);
+        for (const int k : {2, 5}) {
+            QTest::mouseClick(w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[k - 2]), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 120000));
+        }
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        const struct {
+            const char* name;
+            int k;
+            int low;
+            int high;
+            bool stop;
+        } cases[] = {
+            {"COMB 5", 5, 1, 1, false},
+            {"COMB 2", 2, 6, 10, false},
+            {"COMB 5 arrêté depuis le dialogue", 5, 1, 1, true},
+        };
+        for (const auto& c : cases) {
+            StepGate gate;
+            w.Engine().SetStepGate(&gate);
+            w.tab->BoundUpDown(c.k - 2, true)->SetPosition(c.low);
+            w.tab->BoundUpDown(c.k - 2, false)->SetPosition(c.high);
+            QPushButton* button = w.Child<QPushButton>(CombinaisonsTabNames::CombSearchButtons[c.k - 2]);
+            QVERIFY2(button->isEnabled(), c.name);
+            const qsizetype before = list.Count();
+            const int beforeK = list.NbNumeros();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY2(w.Engine().Busy(), c.name);
+            QTest::mouseClick(details, Qt::LeftButton);
+            auto* dialog = w.tab->findChild<CombDetailsDialog*>(CombDetailsDialogNames::Dialog);
+            QVERIFY2(dialog && dialog->isVisible(), c.name);
+            auto painted = [&] { return PaintedTexts(dialog->Content()).join(QString()); };
+            QCOMPARE(painted(), shows(0));
+            int seen = 0;
+            for (int rise = 0; rise < 3; ++rise) {
+                const std::optional<int> found = StepUntilFoundAbove(w.Engine(), gate, seen);
+                QVERIFY2(found, c.name);
+                seen = *found;
+                QTRY_COMPARE(painted(), shows(seen));
+                QVERIFY2(w.Engine().Busy(), c.name);
+            }
+            if (c.stop) {
+                QTest::mouseClick(dialog->StopButton(), Qt::LeftButton);
+                QVERIFY2(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000), c.name);
+                QTRY_VERIFY(!w.tab->findChild<CombDetailsDialog*>(CombDetailsDialogNames::Dialog));
+                QCOMPARE(list.Count(), before);
+                QCOMPARE(list.NbNumeros(), beforeK);
+                QTest::mouseClick(details, Qt::LeftButton);
+                QVERIFY2(w.f.dialogs.calls.back().content.startsWith(shows(before)), c.name);
+            } else {
+                gate.Open();
+                QVERIFY2(QTest::qWaitFor([&] { return !w.Engine().Busy(); }, 60000), c.name);
+                QCOMPARE(list.NbNumeros(), c.k);
+                QVERIFY2(list.Count() >= seen, c.name);
+                QTRY_COMPARE(painted(), shows(list.Count()));
+                dialog->findChild<QPushButton*>(CombDetailsDialogNames::Ok)->click();
+                QTRY_VERIFY(!w.tab->findChild<CombDetailsDialog*>(CombDetailsDialogNames::Dialog));
+            }
+            w.Engine().SetStepGate(nullptr);
+        }
     }
 
     // The "Séries" study keeps the bounds of consecutive pairs to itself: COMB 3 run there writes

@@ -396,6 +396,7 @@ private slots:
             MemeIntervalle,
             PlaceDansLaListe,
             SelectionParMaj,
+            SelectionParCtrl,
             RegleDesEcarts,
             Importation
         };
@@ -409,6 +410,7 @@ private slots:
             {"le dialogue sur l'intervalle affiché après un changement arrêté", Then::MemeIntervalle},
             {"la place dans la liste après un changement d'intervalle arrêté", Then::PlaceDansLaListe},
             {"une sélection étendue par Maj après un changement d'intervalle arrêté", Then::SelectionParMaj},
+            {"une sélection faite avec Ctrl après un changement d'intervalle arrêté", Then::SelectionParCtrl},
             {"la règle des écarts de COMB 2 puis l'adaptation arrêtée", Then::RegleDesEcarts},
             {"une importation de grilles arrêtée", Then::Importation},
         };
@@ -522,12 +524,42 @@ private slots:
             w.ChooseKind(StudyKind::PlusOuMoinsSorties);
             const QString lowerPairs = w.Child<QLineEdit>(CombinaisonsTabNames::LowerBoundEdits[0])->text();
             // The user's place in the lines of the most and least drawn pairs (200 of them, as a
-            // search writes them): line 61 clicked, 63 added with Ctrl (or the lines up to 65 with
-            // Shift), scrolled there.
-            const bool shift = c.then == Then::SelectionParMaj;
-            const bool place = c.then == Then::PlaceDansLaListe || shift;
-            const int currentRow = shift ? 64 : 62;
-            const std::vector<int> selected = shift ? std::vector<int>{60, 61, 62, 63, 64} : std::vector<int>{60, 62};
+            // search writes them), scrolled there: line 61 clicked, then 63 added with Ctrl; or the
+            // lines up to 65 with Shift; or the lines up to 63 with Shift, 65 added with Ctrl and
+            // 62 taken out with Ctrl+Up and Ctrl+Space. Then Shift+Down (Shift and a click on the
+            // next line, after Ctrl) extends the selection from where it started, keeping the
+            // lines selected before it.
+            struct Step {
+                int row;  // a click on that line, or -1: a key
+                Qt::KeyboardModifiers modifiers;
+                Qt::Key key = Qt::Key_unknown;
+            };
+            const struct {
+                std::vector<Step> steps;
+                int current;
+                std::vector<int> selected;
+                std::vector<int> afterShiftDown;
+                bool shiftClick = false;
+            } places[] = {
+                {{{60, Qt::NoModifier}, {62, Qt::ControlModifier}}, 62, {60, 62}, {60, 62, 63}},
+                {{{60, Qt::NoModifier}, {64, Qt::ShiftModifier}}, 64, {60, 61, 62, 63, 64}, {60, 61, 62, 63, 64, 65}},
+                {{{60, Qt::NoModifier},
+                  {62, Qt::ShiftModifier},
+                  {64, Qt::ControlModifier},
+                  {-1, Qt::ControlModifier, Qt::Key_Up},
+                  {-1, Qt::ControlModifier, Qt::Key_Up},
+                  {-1, Qt::ControlModifier, Qt::Key_Up},
+                  {-1, Qt::ControlModifier, Qt::Key_Space}},
+                 61,
+                 {60, 62, 64},
+                 {60, 61, 62, 64},
+                 true},
+            };
+            const bool place =
+                c.then == Then::PlaceDansLaListe || c.then == Then::SelectionParMaj || c.then == Then::SelectionParCtrl;
+            const auto& spec = places[c.then == Then::SelectionParMaj ? 1 : c.then == Then::SelectionParCtrl ? 2 : 0];
+            const int currentRow = spec.current;
+            const std::vector<int>& selected = spec.selected;
             int scrolled = 0;
             QString currentCaption;
             if (place) {
@@ -538,10 +570,12 @@ private slots:
                 w.tab->SetListBoxLines(pairs);
                 QCOMPARE(box->Count(), 200);
                 box->scrollTo(box->Model()->index(60), QAbstractItemView::PositionAtTop);
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                                  box->visualRect(box->Model()->index(60)).center());
-                QTest::mouseClick(box->viewport(), Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::ControlModifier,
-                                  box->visualRect(box->Model()->index(currentRow)).center());
+                for (const Step& step : spec.steps) {
+                    if (step.row >= 0)
+                        QTest::mouseClick(box->viewport(), Qt::LeftButton, step.modifiers,
+                                          box->visualRect(box->Model()->index(step.row)).center());
+                    else QTest::keyClick(box, step.key, step.modifiers);
+                }
                 QCOMPARE(box->currentIndex().row(), currentRow);
                 QCOMPARE(box->SelectedRows(), selected);
                 scrolled = box->verticalScrollBar()->value();
@@ -596,16 +630,21 @@ private slots:
                 QTRY_VERIFY(box->hasFocus());
                 QCOMPARE(box->currentIndex().row(), currentRow);
                 const QImage shot = box->viewport()->grab().toImage();
-                QCOMPARE(QColor(shot.pixel(line.right() - 3, line.center().y())), QColor(0, 255, 255));
+                const bool currentSelected = std::binary_search(selected.begin(), selected.end(), currentRow);
+                QCOMPARE(QColor(shot.pixel(line.right() - 3, line.center().y())),
+                         currentSelected ? QColor(0, 255, 255) : QColor(255, 255, 255));
                 QCOMPARE(w.Child<QLabel>(CombinaisonsTabNames::LineIndexLabel)->text(),
                          QString::number(currentRow + 1));
                 QCOMPARE(Widget<QLabel>(w.tab->CombCourante(), CurrentCombPanelNames::Caption)->text(), currentCaption);
-                // Shift extends the selection from where it started: from the line clicked first
-                // of a Shift selection, from the line added last with Ctrl.
-                QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+                // Shift extends the selection from where it started (the line clicked first of a
+                // Shift selection, the line last added or taken out with Ctrl) and keeps the lines
+                // selected before.
+                if (spec.shiftClick)
+                    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                                      box->visualRect(box->Model()->index(currentRow + 1)).center());
+                else QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
                 QCOMPARE(box->currentIndex().row(), currentRow + 1);
-                QCOMPARE(box->SelectedRows(),
-                         shift ? (std::vector<int>{60, 61, 62, 63, 64, 65}) : (std::vector<int>{62, 63}));
+                QCOMPARE(box->SelectedRows(), spec.afterShiftDown);
             }
             // The current combination's statistics are those of that interval again.
             CurrentCombPanel* current = w.tab->CombCourante();
@@ -664,6 +703,7 @@ private slots:
             }
             case Then::PlaceDansLaListe:
             case Then::SelectionParMaj:
+            case Then::SelectionParCtrl:
             case Then::RegleDesEcarts:
             case Then::Importation: break;
             }
