@@ -570,8 +570,9 @@ private:
         InPlaceDevice device(m_fd, size);
         if (reason.isEmpty()) {
             Reached(InPlaceStep::Reserved);
-            if (!(bytes ? device.write(*bytes) == size : write(device)))
-                reason = device.Error() != 0 ? SaveReason(device.Error()) : T(AppTexts::SaveOtherError);
+            const bool done = bytes ? device.write(*bytes) == size : write(device);
+            if (device.Error() != 0) reason = SaveReason(device.Error());
+            else if (!done) reason = T(AppTexts::SaveOtherError);
         }
         bool cut = false;  // the file was shortened to its new size
         if (reason.isEmpty() && device.End() < copy.size) {
