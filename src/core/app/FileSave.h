@@ -12,8 +12,8 @@ class QFileDevice;
 class QIODevice;
 
 // The one way the program writes a file. It decides once, before a byte is written, which way
-// the target takes, and either way a save is whole or told, saves of one file take turns, and a
-// crash leaves the old bytes, the new ones, or a copy of the old ones that the next start names.
+// the target takes, and either way a save is whole or told, two saves of one file never mix, and
+// a crash leaves the old bytes, the new ones, or a copy of the old ones that the next start names.
 //
 // Replaced: the bytes go to a temporary file beside the target, which is flushed, checked for
 // errors and synced before it replaces the target; on any failure the temporary file is removed
@@ -44,7 +44,8 @@ class QIODevice;
 // conservé." when there was one: "… : plus de place sur le disque. Le fichier précédent est conservé."
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure);
 // The same where `write` puts the bytes on the device (in pieces, with progress...); it returns
-// false when the device took fewer than it was given.
+// false when the device took fewer than it was given. Each piece goes on to the file: the whole
+// is never held.
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write);
 
 // A file or folder already written under another name beside the place it is meant for.
