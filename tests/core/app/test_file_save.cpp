@@ -1080,6 +1080,54 @@ TEST(FileSave, TwoSavesInPlaceOfOneFileTakeTurns) {
     ::chmod(f.constData(), 0755);
 }
 
+// A file written in place (the user's own in a folder he may not write in) gets each piece of a
+// save in pieces as it comes, the whole new content never held first, while its old bytes wait in
+// a copy on disk, which goes once the save is done.
+TEST(FileSave, AFileWrittenInPlaceGetsEachPieceAsItComesItsOldBytesKeptOnDisk) {
+    const Person me = Me();
+    const KeptCopies kept;
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("dossier"));
+    const QString path = folder + QStringLiteral("/ecarts.xlsx");
+    const QByteArray old(50000, 'o'), piece(30000, 'n');
+    ASSERT_TRUE(QDir().mkpath(folder) && WriteAll(path, old));
+    const QByteArray f = QFile::encodeName(folder);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+    }
+    ASSERT_EQ(::chmod(f.constData(), 0555), 0);
+    const std::optional<QByteArray> told = InChild(
+        [&] { return Become(me); },
+        [&] {
+            QStringList seen;
+            const Outcome saved = SaveFileWith(path, U("Impossible"), [&](QIODevice& device) {
+                for (int i = 0; i < 3; ++i) {
+                    if (device.write(piece) != piece.size()) return false;
+                    // What the file and the kept copy hold once this piece is written.
+                    const QStringList copies =
+                        QDir(kept.dir.path()).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+                    const bool copied = copies.size() == 1 && ReadAll(kept.dir.filePath(copies[0])) == old;
+                    const QByteArray now = ReadAll(path);
+                    seen.append(QStringLiteral("%1 %2").arg(
+                        now.left((i + 1) * piece.size()) == piece.repeated(i + 1) ? "reçu" : "absent",
+                        copied ? "copie" : "sans copie"));
+                }
+                return true;
+            });
+            seen.append(saved.message());
+            return seen.join(u'\n').toUtf8();
+        });
+    ::chmod(f.constData(), 0755);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(QString::fromUtf8(*told).split(u'\n'),
+              (QStringList{U("reçu copie"), U("reçu copie"), U("reçu copie"), QString()}));
+    EXPECT_EQ(ReadAll(path), piece.repeated(3));
+    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("ecarts.xlsx")});
+}
+
 InPlaceStep g_killAt = InPlaceStep::Reserved;
 void KillAtStep(InPlaceStep step) {
     if (step == g_killAt) ::raise(SIGKILL);
