@@ -44,7 +44,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -978,14 +977,14 @@ TEST(FileSave, TheDrawsFileHasASizeCap) {
 }
 
 // Runs each body in a child process of its own, all at once, once `prepare` has set each up, and
-// gives back what each returned.
+// gives back what each returned. The children are all made from this thread: a child made from
+// another one could inherit a lock held here, for ever.
 std::vector<ChildEnd> RunTogether(
     const std::vector<std::pair<std::function<bool()>, std::function<QByteArray()>>>& children) {
-    std::vector<ChildEnd> ends(children.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < children.size(); ++i)
-        threads.emplace_back([&, i] { ends[i] = RunInChild(children[i].first, children[i].second); });
-    for (std::thread& thread : threads) thread.join();
+    std::vector<StartedChild> started;
+    for (const auto& [prepare, body] : children) started.push_back(StartChild(prepare, body));
+    std::vector<ChildEnd> ends;
+    for (const StartedChild& child : started) ends.push_back(WaitForChild(child));
     return ends;
 }
 
