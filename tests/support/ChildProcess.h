@@ -14,18 +14,23 @@ struct ChildEnd {
     QByteArray Output;
 };
 
-// Runs `body` in a child process once `prepare` has set it up (a limit, a mount or a user of its
-// own...), and gives back what the body returned with how the child ended. Whatever the child
-// changes stays in it.
-inline ChildEnd RunInChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body) {
-    ChildEnd end;
+// A child process started, whose report comes through `output`.
+struct StartedChild {
+    pid_t pid = -1;
+    int output = -1;
+};
+
+// Starts `body` in a child process once `prepare` has set it up (a limit, a mount or a user of its
+// own...); WaitForChild gives back what it returned. Whatever the child changes stays in it.
+inline StartedChild StartChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body) {
+    StartedChild started;
     int ends[2];
-    if (::pipe(ends) != 0) return end;
+    if (::pipe(ends) != 0) return started;
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(ends[0]);
         ::close(ends[1]);
-        return end;
+        return started;
     }
     if (child == 0) {
         ::close(ends[0]);
@@ -38,15 +43,30 @@ inline ChildEnd RunInChild(const std::function<bool()>& prepare, const std::func
         ::_exit(0);
     }
     ::close(ends[1]);
+    started.pid = child;
+    started.output = ends[0];
+    return started;
+}
+
+// What a started child gave back, once it ended, with how it ended.
+inline ChildEnd WaitForChild(const StartedChild& started) {
+    ChildEnd end;
+    if (started.pid < 0) return end;
     QByteArray report;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
-    ::close(ends[0]);
+    for (ssize_t n; (n = ::read(started.output, buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+    ::close(started.output);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(started.pid, &status, 0);
     end.ExitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     end.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     end.Ran = report.startsWith('+') || end.Signal != 0;
     end.Output = report.mid(1);
     return end;
+}
+
+// Runs `body` in a child process once `prepare` has set it up, and gives back what the body
+// returned with how the child ended.
+inline ChildEnd RunInChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body) {
+    return WaitForChild(StartChild(prepare, body));
 }

@@ -35,10 +35,16 @@ inline constexpr char SaveIsFolder[] = "c'est un dossier, pas un fichier";
 inline constexpr char SaveNameTooLong[] = "le nom du fichier est trop long";
 inline constexpr char SaveDiskError[] = "erreur d'entrée-sortie du disque";
 inline constexpr char SaveTooManyFiles[] = "trop de fichiers ouverts";
-// A new file refused by its folder (%1), and an old file written in place that could not be put back.
+// A new file refused by its folder (%1); a file to be written in place whose old bytes cannot be
+// read to be kept; an old file written in place that could not be put back (%1: the copy of its
+// old bytes); a save in place cut short by the end of the program (%1: the file, %2: the copy).
 inline constexpr char SaveFolderTakesNoFile[] = "le dossier « %1 » n'accepte pas de nouveau fichier";
-inline constexpr char SaveOldMayBeDamaged[] =
-    "Le fichier précédent n'a pas pu être rétabli : il est peut-être endommagé.";
+inline constexpr char SaveUnreadable[] =
+    "le fichier peut être écrit mais pas lu : sans pouvoir en garder une copie, il n'est pas réécrit";
+inline constexpr char SaveOldKeptIn[] =
+    "Le fichier précédent n'a pas pu être rétabli : son contenu est conservé dans « %1 ».";
+inline constexpr char SaveInterrupted[] =
+    "L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « %2 ».";
 // A set of files replaced together whose old ones could not all come back after a failure.
 inline constexpr char ReplaceLeftIncomplete[] =
     "Il reste incomplet : ce qui n'a pas pu reprendre sa place est gardé sous un nom caché (%1).";

@@ -3,7 +3,6 @@
 #include "app/AppTexts.h"
 #include "app/FileReason.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +12,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -34,15 +36,38 @@ QFileInfo SaveTarget(const QString& path) {
     return info.isSymLink() ? QFileInfo(path) : info;
 }
 
-// Why a save onto `target` may not even start; empty when it may.
-QString Refusal(const QFileInfo& target) {
-    if (target.isDir()) return SaveReason(EISDIR);
-    if (!target.absoluteDir().exists()) return SaveReason(ENOENT);
-    if (!target.exists()) return {};
-    if (!target.isFile()) return T(AppTexts::SaveNotARegularFile);
-    // The system tells a read-only disk from a refused access.
-    if (::access(Native(target.absoluteFilePath()).constData(), W_OK) != 0) return SaveReason(errno);
-    return {};
+// What a save finds at its target, from one look at it: a file gone between two looks would
+// otherwise be taken for a folder gone.
+struct Place {
+    QFileInfo target;
+    bool hasFile = false;  // a regular file is there, of status `st`
+    struct stat st {};
+    QString refusal;  // why the save may not even start
+};
+
+Place Look(const QString& path) {
+    Place place;
+    place.target = SaveTarget(path);
+    const QByteArray name = Native(place.target.absoluteFilePath());
+    if (::stat(name.constData(), &place.st) == 0) {
+        if (S_ISDIR(place.st.st_mode)) place.refusal = SaveReason(EISDIR);
+        else if (!S_ISREG(place.st.st_mode)) place.refusal = T(AppTexts::SaveNotARegularFile);
+        // The system tells a read-only disk from a refused access; a file gone since is a new one.
+        else if (::access(name.constData(), W_OK) == 0) place.hasFile = true;
+        else if (errno != ENOENT) {
+            place.refusal = SaveReason(errno);
+            place.hasFile = true;
+        }
+        return place;
+    }
+    if (errno == ENOTDIR) {
+        place.refusal = SaveReason(ENOENT);
+        return place;
+    }
+    struct stat folder {};
+    if (::stat(Native(place.target.absolutePath()).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        place.refusal = SaveReason(ENOENT);
+    return place;
 }
 
 // Whether an error making a file says the folder takes no new file: the user may not write in
@@ -55,40 +80,39 @@ QString NewFileReason(const QFileInfo& target, int error) {
     return T(AppTexts::SaveFolderTakesNoFile).arg(QDir::toNativeSeparators(target.absolutePath()));
 }
 
-// Makes the written file durable, gives it the mode it keeps and puts it at `target`; 0, else the
-// error number. The mode comes last: a file whose owner may not read or write it (0200, or 0400
-// under the user's umask) is still written and synced through the descriptor made at 0600.
-int PutInPlace(int fd, const QString& written, const QFileInfo& target, mode_t mode) {
-    int error = 0;
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
-    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (error == 0 && std::rename(Native(written).constData(), Native(target.absoluteFilePath()).constData()) != 0)
-        error = errno;
-    return error;
+// A new hidden name in `folder`, of one short length whatever the target's: a name the folder
+// accepts always leaves room for ours.
+QString NameIn(const QString& folder, const char* suffix) {
+    const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return QDir(folder).filePath(QStringLiteral(".keno-") + tag + QLatin1String(suffix));
 }
 
-// A new hidden name beside `target`, of one short length whatever the target's: a name the
-// folder accepts always leaves room for the temporary one.
-QString NameBeside(const QFileInfo& target) {
-    const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    return target.absoluteDir().filePath(QStringLiteral(".keno-") + tag + QStringLiteral(".tmp"));
+// Makes a new empty file in `folder` with `mode`; its descriptor, else -1 and errno.
+int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *made = NameIn(folder, suffix);
+        const int fd = ::open(Native(*made).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    made->clear();
+    errno = error;
+    return -1;
 }
 
 // Makes a new empty file or folder beside `target`; -1 and errno on failure. A new file is made
 // with `mode`, a folder with the user's usual mode.
 int MakeBeside(const QFileInfo& target, bool folder, mode_t mode, QString* made) {
+    if (!folder) return MakeFileIn(target.absolutePath(), ".tmp", mode, made);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *made = NameBeside(target);
-        const QByteArray name = Native(*made);
-        if (folder) {
-            if (::mkdir(name.constData(), 0777) == 0) return 0;
-        } else {
-            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd >= 0) return fd;
-        }
-        if (errno != EEXIST) return -1;
+        *made = NameIn(target.absolutePath(), ".tmp");
+        if (::mkdir(Native(*made).constData(), 0777) == 0) return 0;
+        if (errno != EEXIST) break;
     }
+    const int error = errno;
+    made->clear();
+    errno = error;
     return -1;
 }
 
@@ -221,35 +245,50 @@ QString SaveFailureMessage(const QString& failure, const QString& reason, bool h
 bool SaveFindsFile(const QString& path) { return SaveTarget(path).isFile(); }
 
 QString WriteRefusal(const QString& path) {
-    const QFileInfo target = SaveTarget(path);
-    if (const QString refused = Refusal(target); !refused.isEmpty()) return refused;
-    if (!target.exists() && ::access(Native(target.absolutePath()).constData(), W_OK) != 0)
-        return NewFileReason(target, errno);
+    const Place place = Look(path);
+    if (!place.refusal.isEmpty()) return place.refusal;
+    if (!place.hasFile && ::access(Native(place.target.absolutePath()).constData(), W_OK) != 0)
+        return NewFileReason(place.target, errno);
     return {};
 }
 
 namespace {
 
-// Reads the whole file of `fd` from its start.
-bool ReadWhole(int fd, QByteArray* bytes) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    bytes->resize(qsizetype(st.st_size));
-    qsizetype done = 0;
-    for (ssize_t n = 1; n != 0;) {
-        if (done == bytes->size()) bytes->resize(done + 4096);  // the file grew meanwhile
-        n = ::pread(fd, bytes->data() + done, size_t(bytes->size() - done), off_t(done));
-        if (n < 0 && errno != EINTR) return false;
-        if (n > 0) done += n;
-    }
-    bytes->resize(done);
-    return true;
+constexpr char kAccessList[] = "system.posix_acl_access";
+
+QString g_keptCopiesFolder;
+void (*g_watchInPlace)(InPlaceStep) = nullptr;
+
+QString KeptCopiesFolder() { return g_keptCopiesFolder.isEmpty() ? QDir::tempPath() : g_keptCopiesFolder; }
+
+void Reached(InPlaceStep step) {
+    if (g_watchInPlace) g_watchInPlace(step);
 }
 
-// Writes `size` bytes at the start of `fd`; 0, else the error number, with `*done` the bytes written.
-int WriteFromStart(int fd, const char* data, qint64 size, qint64* done) {
+// Waits for the turn of the file open at `fd`, shared or alone, held until the descriptor is
+// closed. A disk that keeps no locks lets everyone go.
+void TakeTurn(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    while (::fcntl(fd, F_OFD_SETLKW, &lock) != 0 && errno == EINTR) {}
+}
+
+// A failed sync that only says the file needs none.
+bool Synced(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
+
+// Makes the names in a folder durable, where the user may open it.
+void SyncFolder(const QString& folder) {
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes `size` bytes at `offset` of `fd`; 0, else the error number, with `*done` the bytes written.
+int WriteAt(int fd, const char* data, qint64 size, qint64 offset, qint64* done) {
     for (*done = 0; *done < size;) {
-        const ssize_t n = ::pwrite(fd, data + *done, size_t(size - *done), off_t(*done));
+        const ssize_t n = ::pwrite(fd, data + *done, size_t(size - *done), off_t(offset + *done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return n < 0 ? errno : EIO;
         *done += n;
@@ -257,177 +296,350 @@ int WriteFromStart(int fd, const char* data, qint64 size, qint64* done) {
     return 0;
 }
 
-// A failed sync that only says the file needs none.
-bool Synced(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP; }
-
-// Writes `data` over the file itself (open at `fd`, holding `old`): its owner, group, mode and
-// links stay. The room for the new bytes is reserved first where the disk can, so a full disk or a
-// size limit is met before a byte changes; on any failure the old bytes and size come back. 0 when
-// written, else the error number, `*restored` telling whether the old file is whole again.
-int WriteInPlace(int fd, const QByteArray& old, const char* data, qint64 size, bool* restored) {
-    *restored = true;
-    int error = 0;
-    qint64 written = 0;
-    bool cut = false;  // the file was shortened to its new size
-    if (size > 0 && ::fallocate(fd, 0, 0, off_t(size)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) error = errno;
-    if (error == 0) error = WriteFromStart(fd, data, size, &written);
-    if (error == 0 && size < old.size()) {
-        if (::ftruncate(fd, off_t(size)) != 0) error = errno;
-        cut = error == 0;
+// Copies the first `limit` bytes of `from` (fewer at its end) over the start of `to`, piece by
+// piece; 0, else the error number, with `*copied` the bytes copied.
+int CopyBytes(int from, int to, qint64 limit, qint64* copied) {
+    constexpr qint64 kPiece = 1 << 20;
+    QByteArray piece(qsizetype(std::min(limit, kPiece)), Qt::Uninitialized);
+    for (*copied = 0; *copied < limit;) {
+        const ssize_t n =
+            ::pread(from, piece.data(), size_t(std::min<qint64>(piece.size(), limit - *copied)), off_t(*copied));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        qint64 done = 0;
+        const int error = WriteAt(to, piece.constData(), n, *copied, &done);
+        *copied += done;
+        if (error != 0) return error;
     }
-    if (error == 0 && !Synced(fd)) error = errno;
-    if (error == 0) return 0;
-    // Only what changed is written back: past a size limit the old file's end cannot be written,
-    // and was never touched.
-    struct stat st {};
-    bool back = ::fstat(fd, &st) == 0 && (st.st_size == old.size() || ::ftruncate(fd, off_t(old.size())) == 0);
-    qint64 rewritten = 0;
-    const qint64 changed = cut ? old.size() : std::min<qint64>(written, old.size());
-    back = back && WriteFromStart(fd, old.constData(), changed, &rewritten) == 0 && Synced(fd);
-    *restored = back;
-    return error;
+    return 0;
 }
 
-// A save under way: the target, checked, and where its bytes go: a new file beside it, or, when
-// replacing the file would change who may use it, the file itself.
-struct SaveBeside {
-    explicit SaveBeside(const QString& sentence) : failure(sentence) {}
+// Reserves the room of `size` bytes from `offset` without changing the file's size, where the
+// disk can: a full disk is then met before a byte is overwritten. 0, else the error number.
+int Reserve(int fd, qint64 offset, qint64 size) {
+    if (size <= 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, off_t(offset), off_t(size)) == 0) return 0;
+    return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
+}
 
-    QString failure;  // the saver's sentence
-    QFileInfo target;
-    bool hadFile = false;
-    mode_t mode = 0600;  // the mode the file keeps: the old one's, else the user's usual one, given last
-    QString written;     // the new file beside the target; empty when the target is written in place
-    int fd = -1;         // the new file, or the target opened to be written in place
-    QByteArray old;      // in place: the bytes put back on a failure
+// The attributes of a file that say who may use it (its access list) or that its user put on it,
+// by name; false with errno when they cannot be read.
+using Attributes = std::vector<std::pair<QByteArray, QByteArray>>;
+bool ReadAttributes(const QByteArray& path, Attributes* attributes) {
+    ssize_t size = ::listxattr(path.constData(), nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;
+    QByteArray names(qsizetype(size), '\0');
+    size = ::listxattr(path.constData(), names.data(), size_t(names.size()));
+    if (size < 0) return false;
+    for (const QByteArray& name : names.left(qsizetype(size)).split('\0')) {
+        if (!name.startsWith("user.") && name != kAccessList) continue;
+        ssize_t length = ::getxattr(path.constData(), name.constData(), nullptr, 0);
+        if (length < 0) return false;
+        QByteArray value(qsizetype(length), '\0');
+        length = ::getxattr(path.constData(), name.constData(), value.data(), size_t(value.size()));
+        if (length < 0) return false;
+        attributes->emplace_back(name, value.left(qsizetype(length)));
+    }
+    return true;
+}
 
-    bool InPlace() const { return written.isEmpty() && fd >= 0; }
+// The target itself as a device written from its start, each piece's room reserved before it
+// overwrites a byte.
+class InPlaceDevice final : public QIODevice {
+public:
+    InPlaceDevice(int fd, qint64 reserved) : m_fd(fd), m_reserved(reserved) { open(WriteOnly | Unbuffered); }
+    // The error number that stopped a write; 0 when none did.
+    int Error() const { return m_error; }
+    // The bytes written from the start.
+    qint64 End() const { return m_end; }
 
-    // Checks the target and opens what the bytes go to; an empty text when done, else why not.
-    QString Start(const QString& path) {
-        target = SaveTarget(path);
-        hadFile = target.isFile();
-        if (const QString refused = Refusal(target); !refused.isEmpty()) return refused;
-        struct stat was {};
-        const bool replaces = hadFile && ::stat(Native(target.absoluteFilePath()).constData(), &was) == 0;
-        // A new file is made with the user's usual mode (his umask, or the folder's default
-        // rights) to learn it, then is ours alone while it is written.
-        fd = MakeBeside(target, false, replaces ? 0600 : 0666, &written);
-        if (fd < 0) {
-            const int error = errno;
-            written.clear();
-            // The file itself may still be written where its folder takes no new one.
-            if (replaces && TakesNoNewFile(error)) {
-                const int opened = OpenInPlace();
-                return opened == 0 ? QString() : NewFileReason(target, opened == EACCES ? error : opened);
-            }
-            return NewFileReason(target, error);
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (m_error != 0) return -1;
+        if (m_end + size > m_reserved) {
+            m_error = Reserve(m_fd, m_end, size);
+            if (m_error != 0) return -1;
+            m_reserved = m_end + size;
         }
-        struct stat made {};
-        if (::fstat(fd, &made) != 0) return SaveReason(errno);
-        mode = replaces ? was.st_mode & 07777 : made.st_mode & 07777;
-        if (!replaces) return ::fchmod(fd, 0600) == 0 ? QString() : SaveReason(errno);
-        // The new file keeps the old one's owner and group; where the user may not give them (the
-        // file of another, a group he is not in), the file itself is written. One whose bytes he
-        // may not read, to put them back on a failure, is replaced as it is.
-        if ((made.st_uid != was.st_uid || made.st_gid != was.st_gid) && ::fchown(fd, was.st_uid, was.st_gid) != 0) {
-            const int beside = fd;
-            if (OpenInPlace() == 0) {
-                ::close(beside);
-                QFile::remove(written);
-                written.clear();
-            } else {
-                fd = beside;
-            }
-        }
-        return {};
+        qint64 done = 0;
+        m_error = WriteAt(m_fd, data, size, m_end, &done);
+        if (m_end == 0 && done > 0) Reached(InPlaceStep::Writing);
+        m_end += done;
+        return m_error == 0 ? size : (done > 0 ? done : -1);
     }
 
-    // Opens the target to be written in place and reads its bytes; 0, else the error number.
-    int OpenInPlace() {
-        const int file =
-            ::open(Native(target.absoluteFilePath()).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (file < 0) return errno;
-        struct stat st {};
-        int error = ::fstat(file, &st) != 0 ? errno : 0;
-        if (error == 0 && !S_ISREG(st.st_mode)) error = EINVAL;
-        if (error == 0 && !ReadWhole(file, &old)) error = errno;
-        if (error != 0) {
-            ::close(file);
-            old.clear();
-            return error;
-        }
-        fd = file;
-        return 0;
+private:
+    int m_fd;
+    qint64 m_reserved;
+    qint64 m_end = 0;
+    int m_error = 0;
+};
+
+// The old bytes of a file written in place, kept whole in a copy, synced, until its new bytes
+// are: beside it where its folder takes a new file, else in the folder of kept copies. A note
+// there names the copy and its file, for the next start to tell when the program ended meanwhile.
+struct KeptCopy {
+    QString path;
+    QString note;
+    int fd = -1;
+    qint64 size = 0;  // the old file's
+
+    KeptCopy() = default;
+    KeptCopy(const KeptCopy&) = delete;
+    KeptCopy& operator=(const KeptCopy&) = delete;
+    ~KeptCopy() {
+        if (fd >= 0) ::close(fd);
     }
 
-    // What is open goes, the new file with it; the message says why, and whether the old file is kept.
-    Outcome Failed(const QString& reason, bool oldWhole = true) {
+    // Copies the file open at `from`; 0, else the error number, nothing left behind.
+    int Make(int from, const QFileInfo& target) {
+        int error = CopyInto(from, target.absolutePath());
+        if (error != 0) error = CopyInto(from, KeptCopiesFolder());
+        if (error == 0) error = WriteNote(target);
+        if (error != 0) Drop();
+        return error;
+    }
+
+    // The copy goes once the new bytes are synced, or the old ones back.
+    void Drop() {
         if (fd >= 0) ::close(fd);
         fd = -1;
-        if (!written.isEmpty()) QFile::remove(written);
-        if (oldWhole) return Outcome::Failure(SaveFailureMessage(failure, reason, hadFile));
-        return Outcome::Failure(SaveFailureMessage(failure, reason, false) + QLatin1Char(' ') +
-                                T(AppTexts::SaveOldMayBeDamaged));
+        if (!path.isEmpty()) QFile::remove(path);
+        if (!note.isEmpty()) QFile::remove(note);
+        path.clear();
+        note.clear();
     }
 
-    // The new file, written whole, takes the target's place.
-    Outcome Finish() {
-        const int error = PutInPlace(fd, written, target, mode);
-        fd = -1;
-        return error == 0 ? Outcome::Ok() : Failed(SaveReason(error));
+private:
+    int CopyInto(int from, const QString& folder) {
+        fd = MakeFileIn(folder, ".ancien", 0600, &path);
+        if (fd < 0) return errno;
+        int error = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
+        if (error == 0 && !Synced(fd)) error = errno;
+        if (error != 0) Drop();
+        return error;
     }
 
-    // The target itself gets `bytes`.
-    Outcome FinishInPlace(const QByteArray& bytes) {
-        bool restored = true;
-        const int error = WriteInPlace(fd, old, bytes.constData(), bytes.size(), &restored);
-        if (error != 0) return Failed(SaveReason(error), restored);
-        ::close(fd);  // the bytes are synced
-        fd = -1;
-        return Outcome::Ok();
+    int WriteNote(const QFileInfo& target) {
+        const QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path);
+        const int out = MakeFileIn(KeptCopiesFolder(), ".copie", 0600, &note);
+        if (out < 0) return errno;
+        qint64 done = 0;
+        int error = WriteAt(out, text.constData(), text.size(), 0, &done);
+        if (error == 0 && !Synced(out)) error = errno;
+        ::close(out);
+        if (error != 0) return error;
+        SyncFolder(KeptCopiesFolder());
+        SyncFolder(QFileInfo(path).absolutePath());
+        return 0;
     }
 };
 
-// Saves `bytes` when the caller has them all, else what `write` puts on the device.
-Outcome Save(const QString& path, const QString& failure, const QByteArray* bytes,
-             const std::function<bool(QIODevice&)>& write) {
-    SaveBeside save(failure);
-    if (const QString refused = save.Start(path); !refused.isEmpty()) return save.Failed(refused);
-    if (save.InPlace()) {
-        if (bytes) return save.FinishInPlace(*bytes);
-        // All the bytes are known before the file is touched.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!write(buffer)) return save.Failed(T(AppTexts::SaveOtherError));
-        return save.FinishInPlace(buffer.data());
+// A save under way. It decides once, before a byte is written, which way its target takes:
+// - a new file beside it, ours alone while written, given the old one's owner, group, mode and
+//   attributes, synced, then renamed over it;
+// - the file itself, written in place, where that new file would take it from someone (an owner
+//   or a group the user may not give, a folder that takes no new file) or would lose the
+//   attributes of the old one.
+// In place, saves of one file take turns, the old bytes are kept in a copy until the new ones are
+// synced, and put back from it on a failure.
+class Save {
+public:
+    explicit Save(const QString& failure) : m_failure(failure) {}
+    Save(const Save&) = delete;
+    Save& operator=(const Save&) = delete;
+    ~Save() { Close(); }
+
+    // Saves `bytes` when the caller has them all, else what `write` puts on the device.
+    Outcome Run(const QString& path, const QByteArray* bytes, const std::function<bool(QIODevice&)>& write) {
+        if (const QString refused = Choose(path); !refused.isEmpty()) return Failed(refused);
+        return m_inPlace ? WriteInPlace(bytes, write) : WriteBeside(bytes, write);
     }
-    QString reason;
-    {
-        QFile file;
-        if (!file.open(save.fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            reason = SaveReasonOf(file);
-        } else {
-            // The last bytes may still wait in the device's buffer: they are flushed, and the error
-            // looked at, before the file is said complete.
-            errno = 0;
-            const bool done = bytes ? file.write(*bytes) == bytes->size() : write(file);
-            if (!done || !file.flush() || file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
-            file.close();
-            if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
+
+private:
+    // Looks at the target and opens what its bytes go to; an empty text when done, else why not.
+    QString Choose(const QString& path) {
+        // A file replaced by another save while this one waited for its turn is looked at again.
+        for (int look = 0; look < 16; ++look) {
+            Close();
+            m_place = Look(path);
+            if (!m_place.refusal.isEmpty()) return m_place.refusal;
+            if (!m_place.hasFile) return MakeNewFile();
+            m_mode = m_place.st.st_mode & 07777;
+            m_fd = MakeBeside(m_place.target, false, 0600, &m_written);
+            if (m_fd < 0 && !TakesNoNewFile(errno)) return NewFileReason(m_place.target, errno);
+            if (m_fd >= 0 && CarriesOwnerAndAttributes()) return {};
+            Close();
+            const int opened = OpenInPlace();
+            if (opened == 0) return {};
+            // The user may write the file but not read it: its old bytes could not be kept.
+            if (opened == EACCES) return T(AppTexts::SaveUnreadable);
+            if (opened != ESTALE) return SaveReason(opened);
         }
+        return SaveReason(ESTALE);
     }
-    return reason.isEmpty() ? save.Finish() : save.Failed(reason);
-}
+
+    // A new file is made with the user's usual mode (his umask, or the folder's default rights)
+    // to learn it, then is ours alone while it is written.
+    QString MakeNewFile() {
+        m_fd = MakeBeside(m_place.target, false, 0666, &m_written);
+        if (m_fd < 0) return NewFileReason(m_place.target, errno);
+        struct stat made {};
+        if (::fstat(m_fd, &made) != 0) return SaveReason(errno);
+        m_mode = made.st_mode & 07777;
+        return ::fchmod(m_fd, 0600) == 0 ? QString() : SaveReason(errno);
+    }
+
+    // Gives the new file the old one's owner, group and user's attributes; its access list waits
+    // for the end, as it may let others in. False when the new file cannot have them all.
+    bool CarriesOwnerAndAttributes() {
+        struct stat made {};
+        if (::fstat(m_fd, &made) != 0) return false;
+        const struct stat& old = m_place.st;
+        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+            return false;
+        Attributes attributes;
+        if (!ReadAttributes(Native(m_place.target.absoluteFilePath()), &attributes)) return false;
+        for (const auto& [name, value] : attributes) {
+            if (name == kAccessList) m_accessList = value;
+            else if (::fsetxattr(m_fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
+        }
+        return true;
+    }
+
+    // Opens the target to be written in place, once its turn comes; 0, else the error number,
+    // ESTALE when another save replaced it meanwhile.
+    int OpenInPlace() {
+        const QByteArray name = Native(m_place.target.absoluteFilePath());
+        m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (m_fd < 0) return errno;
+        m_inPlace = true;
+        struct stat opened {
+        }, named{};
+        if (::fstat(m_fd, &opened) != 0) return errno;
+        if (!S_ISREG(opened.st_mode)) return EINVAL;
+        TakeTurn(m_fd, F_WRLCK);
+        if (::stat(name.constData(), &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev)
+            return ESTALE;
+        return 0;
+    }
+
+    // The new file, written whole, gets the old one's mode and access list and takes its place.
+    Outcome WriteBeside(const QByteArray* bytes, const std::function<bool(QIODevice&)>& write) {
+        QString reason;
+        {
+            QFile file;
+            if (!file.open(m_fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+                reason = SaveReasonOf(file);
+            } else {
+                // The last bytes may still wait in the device's buffer: they are flushed, and the
+                // error looked at, before the file is said complete.
+                errno = 0;
+                const bool done = bytes ? file.write(*bytes) == bytes->size() : write(file);
+                if (!done || !file.flush() || file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
+                file.close();
+                if (reason.isEmpty() && file.error() != QFileDevice::NoError) reason = SaveReasonOf(file, errno);
+            }
+        }
+        if (!reason.isEmpty()) return Failed(reason);
+        // The mode comes once the bytes are written: a file whose owner may not read or write it
+        // (0200, or 0400 under the user's umask) is still written through the descriptor made at 0600.
+        int error = ::fchmod(m_fd, m_mode) == 0 ? 0 : errno;
+        if (error == 0 && !m_accessList.isEmpty() &&
+            ::fsetxattr(m_fd, kAccessList, m_accessList.constData(), size_t(m_accessList.size()), 0) != 0)
+            error = errno;
+        if (error == 0 && !Synced(m_fd)) error = errno;
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+        if (error == 0 &&
+            std::rename(Native(m_written).constData(), Native(m_place.target.absoluteFilePath()).constData()) != 0)
+            error = errno;
+        if (error != 0) return Failed(SaveReason(error));
+        m_written.clear();
+        return Outcome::Ok();
+    }
+
+    // The target itself gets the new bytes, streamed from the caller, once its old ones are kept.
+    Outcome WriteInPlace(const QByteArray* bytes, const std::function<bool(QIODevice&)>& write) {
+        KeptCopy copy;
+        if (const int error = copy.Make(m_fd, m_place.target); error != 0) return Failed(SaveReason(error));
+        const qint64 size = bytes ? bytes->size() : 0;
+        QString reason;
+        if (const int error = Reserve(m_fd, 0, size); error != 0) reason = SaveReason(error);
+        InPlaceDevice device(m_fd, size);
+        if (reason.isEmpty()) {
+            Reached(InPlaceStep::Reserved);
+            const bool done = bytes ? device.write(*bytes) == size : write(device);
+            if (device.Error() != 0) reason = SaveReason(device.Error());
+            else if (!done) reason = T(AppTexts::SaveOtherError);
+        }
+        bool cut = false;  // the file was shortened to its new size
+        if (reason.isEmpty() && device.End() < copy.size) {
+            if (::ftruncate(m_fd, off_t(device.End())) == 0) cut = true;
+            else reason = SaveReason(errno);
+        }
+        if (reason.isEmpty()) Reached(InPlaceStep::Shortened);
+        if (reason.isEmpty() && !Synced(m_fd)) reason = SaveReason(errno);
+        if (reason.isEmpty()) {
+            Reached(InPlaceStep::Synced);
+            copy.Drop();
+            Close();
+            return Outcome::Ok();
+        }
+        // Only what changed is written back: past a size limit the old file's end cannot be
+        // written, and was never touched.
+        if (PutBack(copy, cut ? copy.size : std::min(device.End(), copy.size))) {
+            copy.Drop();
+            return Failed(reason);
+        }
+        Close();
+        return Outcome::Failure(SaveFailureMessage(m_failure, reason, false) + QLatin1Char(' ') +
+                                T(AppTexts::SaveOldKeptIn).arg(QDir::toNativeSeparators(copy.path)));
+    }
+
+    // The old size and the first `changed` old bytes back from the copy, synced.
+    bool PutBack(const KeptCopy& copy, qint64 changed) {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0 || (st.st_size != copy.size && ::ftruncate(m_fd, off_t(copy.size)) != 0))
+            return false;
+        qint64 copied = 0;
+        return CopyBytes(copy.fd, m_fd, changed, &copied) == 0 && copied == changed && Synced(m_fd);
+    }
+
+    // What is open goes, the new file with it.
+    void Close() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+        if (!m_inPlace && !m_written.isEmpty()) QFile::remove(m_written);
+        m_written.clear();
+        m_inPlace = false;
+        m_accessList.clear();
+    }
+
+    // The message says why, and whether the old file is kept.
+    Outcome Failed(const QString& reason) {
+        Close();
+        return Outcome::Failure(SaveFailureMessage(m_failure, reason, m_place.hasFile));
+    }
+
+    QString m_failure;  // the saver's sentence
+    Place m_place;
+    bool m_inPlace = false;
+    int m_fd = -1;         // the new file, or the target itself
+    QString m_written;     // the new file's name
+    mode_t m_mode = 0600;  // the mode the file keeps: the old one's, else the user's usual one
+    QByteArray m_accessList;
+};
 
 }  // namespace
 
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write) {
-    return Save(path, failure, nullptr, write);
+    return Save(failure).Run(path, nullptr, write);
 }
 
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure) {
-    return Save(path, failure, &bytes, {});
+    return Save(failure).Run(path, &bytes, {});
 }
 
 Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
@@ -467,3 +679,27 @@ Outcome CheckReadableFile(const QString& path, const QString& shownName) {
         return Outcome::Failure(T(AppTexts::NotARegularFile).arg(shownName));
     return Outcome::Ok();
 }
+
+void SetKeptCopiesFolder(const QString& folder) { g_keptCopiesFolder = folder; }
+
+void WatchInPlaceSteps(void (*watch)(InPlaceStep)) { g_watchInPlace = watch; }
+
+QString InterruptedSavesMessage() {
+    const QDir folder(KeptCopiesFolder());
+    QStringList told;
+    for (const QString& name :
+         folder.entryList({QStringLiteral(".keno-*.copie")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        QFile note(folder.filePath(name));
+        const QList<QByteArray> paths =
+            note.open(QIODevice::ReadOnly) ? note.read(64 * 1024).split('\0') : QList<QByteArray>();
+        note.close();
+        if (paths.size() == 2 && StandsThere(QFile::decodeName(paths[1])))
+            told.append(T(AppTexts::SaveInterrupted)
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(paths[0])),
+                                 QDir::toNativeSeparators(QFile::decodeName(paths[1]))));
+        note.remove();
+    }
+    return told.join(QLatin1Char('\n'));
+}
+
+void TakeReadTurn(int fd) { TakeTurn(fd, F_RDLCK); }

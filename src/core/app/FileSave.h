@@ -11,33 +11,41 @@
 class QFileDevice;
 class QIODevice;
 
-// The one way the program writes a file. The bytes go to a temporary file beside the target,
-// which is flushed, checked for errors and synced before it replaces the target; on any failure
-// the temporary file is removed and the target keeps every byte it had. The temporary file has a
-// short hidden name of its own, not the target's name lengthened: any name the folder accepts can
-// be saved, and saved over. It is ours alone (0600) while it is written, through the descriptor
-// that made it, whatever the user's umask.
+// The one way the program writes a file. It decides once, before a byte is written, which way
+// the target takes, and either way a save is whole or told, two saves of one file never mix, and
+// a crash leaves the old bytes, the new ones, or a copy of the old ones that the next start names.
+//
+// Replaced: the bytes go to a temporary file beside the target, which is flushed, checked for
+// errors and synced before it replaces the target; on any failure the temporary file is removed
+// and the target keeps every byte it had. The temporary file has a short hidden name of its own,
+// not the target's name lengthened: any name the folder accepts can be saved, and saved over. It
+// is ours alone (0600) while it is written, through the descriptor that made it, whatever the
+// user's umask.
 //
 // A symbolic link is followed: the file it names is replaced and the link stays. A target that
 // is not a regular file (a named pipe, a device, a socket) is refused and left as it is. The file
-// written keeps the owner, group and mode of the file it replaces, the mode given last; a new one
-// gets the user's usual mode.
+// written keeps the owner, group, mode, access list and user's attributes (`user.*`) of the file
+// it replaces, the mode and access list given last; a new one gets the user's usual mode.
 //
-// Whoever could use the old file still can: where the user may not give the new file the old
-// one's owner or group (another user's file, a group he is not in), or where the folder takes no
-// new file (a folder he may not write in, a disk with no free inode), the file itself is written
-// in place, its owner, group, mode and links kept. Its old bytes are read first, the room for the
-// new ones reserved where the disk can, and on any failure the old bytes and size are put back;
-// only then does the message say the old file is kept, else that it may be damaged. A file whose
-// bytes the user may not read is replaced as above. A new file in a folder that takes none is
-// refused, the message naming the folder.
+// Whoever could use the old file still can. Written in place: where the user may not give the new
+// file the old one's owner, group or attributes (another user's file, a group he is not in), or
+// where the folder takes no new file (a folder he may not write in, a disk with no free inode),
+// the file itself is written, its owner, group, mode, attributes and links kept. It is locked
+// (the program's readers wait), its old bytes copied and synced, beside it where its folder takes
+// a file, else in the folder of kept copies, with a note there naming the copy and the file. The
+// new bytes are then streamed over it, the room for each piece reserved first where the disk can,
+// the file shortened and synced; only then does the copy go. On a failure the old bytes and size
+// come back from the copy and the message says the old file is kept; where they cannot, it names
+// the copy. A file the user may write but not read is refused, unchanged: its old bytes could not
+// be kept. A new file in a folder that takes none is refused, the message naming the folder.
 //
 // `failure` is the saver's own sentence without its end, e.g. "Impossible d'enregistrer les
 // grilles dans le fichier « x.grl »"; the message adds why, and "Le fichier précédent est
 // conservé." when there was one: "… : plus de place sur le disque. Le fichier précédent est conservé."
 Outcome SaveFileBytes(const QString& path, const QByteArray& bytes, const QString& failure);
 // The same where `write` puts the bytes on the device (in pieces, with progress...); it returns
-// false when the device took fewer than it was given.
+// false when the device took fewer than it was given. Each piece goes on to the file: the whole
+// is never held.
 Outcome SaveFileWith(const QString& path, const QString& failure, const std::function<bool(QIODevice&)>& write);
 
 // A file or folder already written under another name beside the place it is meant for.
@@ -78,6 +86,23 @@ bool SaveFindsFile(const QString& path);
 // that takes no new file when none is there... Empty when nothing there forbids it (a file the
 // user may write, whatever its folder).
 QString WriteRefusal(const QString& path);
+
+// Where a save in place keeps its notes, and the copies of old bytes whose folder takes no new
+// file: the program's data folder; the temporary folder until the program says.
+void SetKeptCopiesFolder(const QString& folder);
+// The message naming, for each save in place that the end of the program cut short, the file and
+// the copy of its old bytes, which the user may want back; empty when there is none. The notes
+// are forgotten once read; the copies stay.
+QString InterruptedSavesMessage();
+// Waits while a save writes the file open (for reading) at `fd` in place, and keeps the next one
+// waiting until the descriptor is closed: a reader never reads a file half saved.
+void TakeReadTurn(int fd);
+
+// The points of a save in place a test may stop the program at: the room reserved, the first
+// piece written, the file shortened to its new size, the new bytes synced.
+enum class InPlaceStep { Reserved, Writing, Shortened, Synced };
+// Calls `watch` at each of them; nullptr: none.
+void WatchInPlaceSteps(void (*watch)(InPlaceStep));
 
 // A path that exists and is not a regular file nor a folder (a named pipe, a device, a socket)
 // would block or never end when read: readers refuse it before opening it, with this message

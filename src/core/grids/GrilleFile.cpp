@@ -169,6 +169,7 @@ OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const doubl
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GrilleTexts::GrlCannotOpen).arg(path));
+    TakeReadTurn(file.handle());
     const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
     if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize)
         return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GrilleTexts::GrlTooLarge).arg(path));

@@ -68,6 +68,7 @@ OutcomeOf<Contents> Load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OutcomeOf<Contents>::Failure(Tr(SelectionFileTexts::CannotOpen).arg(name));
+    TakeReadTurn(file.handle());
     if (file.size() > MaxFileSize) return OutcomeOf<Contents>::Failure(Tr(SelectionFileTexts::TooLarge).arg(name));
     const QByteArray data = file.read(MaxFileSize + 1);
     if (data.size() > MaxFileSize) return OutcomeOf<Contents>::Failure(Tr(SelectionFileTexts::TooLarge).arg(name));

@@ -55,6 +55,7 @@ OutcomeOf<QStringList> Load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return OutcomeOf<QStringList>::Failure(Utf8(SelectionFileTexts::ListCannotOpen).arg(name));
+    TakeReadTurn(file.handle());
     const QByteArray data = file.read(MaxFileSize + 1);
     if (data.size() > MaxFileSize)
         return OutcomeOf<QStringList>::Failure(Utf8(SelectionFileTexts::ListTooLarge).arg(name));

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
+#include "app/FileSave.h"
 #include "app/Services.h"
 #include "app/SettingsTexts.h"
 #include "app/StartupSequence.h"
@@ -29,6 +30,12 @@ void Session::SetMoteurComb(std::unique_ptr<CombEngine> engine) {
     m_searchEngine = nullptr;
 }
 
+// A save in place cut short by the end of the program left the old bytes of its file in a copy.
+void Session::TellInterruptedSaves(DialogService& dialogs) {
+    if (const QString told = InterruptedSavesMessage(); !told.isEmpty())
+        dialogs.ShowInfoDialog(told, QString::fromUtf8(AppTexts::MessageTitle), QString());
+}
+
 void Session::ReadBorneCache(DialogService& dialogs) {
     if (const Outcome read = m_combEngine->ReloadBorneCacheFile(); !read)
         dialogs.ShowInfoDialog(read.message(), QString::fromUtf8(AppTexts::MessageTitle), QString());
@@ -41,7 +48,10 @@ void Session::BindStartup(StartupSequence& seq, Services& services) {
     seq.Bind(Phase::DossiersEtParametres, [this, &services] { ReadFoldersAndSettings(services.Plateforme->FolderInputs()); });
     // Kept for the programs started from here; no path of ours depends on it.
     seq.Bind(Phase::DossierCourant, [this] { QDir::setCurrent(m_folders.DataFolder()); });
-    seq.Bind(Phase::CacheDesBornes, [this, &services] { ReadBorneCache(*services.Dialogs); });
+    seq.Bind(Phase::CacheDesBornes, [this, &services] {
+        TellInterruptedSaves(*services.Dialogs);
+        ReadBorneCache(*services.Dialogs);
+    });
     seq.Bind(Phase::ValeursDesParametres, [this] { ApplySettingsValues(); });
     BindDrawStartup(seq, m_draws, *services.Horloge);
     seq.Bind(Phase::TableDesGains, [this] { LoadPayTable(); });
@@ -57,6 +67,7 @@ namespace {
 void Session::ReadFoldersAndSettings(const Folders::Inputs& inputs) {
     m_folders = Folders::Resolve(inputs);
     if (const Outcome made = m_folders.EnsureDataFolder(); !made) throw SettingsError(made.message());
+    SetKeptCopiesFolder(m_folders.DataFolder());
     // A missing file reads as empty: the first value read then ends the start-up. A file that is
     // there but cannot be read (UTF-16, binary, too large, a pipe, a folder...) ends it here, for
     // its own reason rather than for the first key it would seem to lack.

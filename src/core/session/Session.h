@@ -114,6 +114,7 @@ public:
     void LoadPayTable();
     // Reads the bounds cache file through the engine. A missing file is silent; a malformed one
     // changes nothing and its message is shown.
+    void TellInterruptedSaves(DialogService& dialogs);
     void ReadBorneCache(DialogService& dialogs);
 
     // "Grlbak.grl" in the grids folder: the free-choice grids kept across a restart.

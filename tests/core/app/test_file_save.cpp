@@ -32,6 +32,8 @@
 #include <quazip/quazipfile.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -41,6 +43,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -977,6 +980,368 @@ TEST(FileSave, TheDrawsFileHasASizeCap) {
     f.close();
     EXPECT_EQ(ReadDrawCsv(path).Error,
               U("Le fichier des tirages « %1 » dépasse 8 Mo : ce n'est pas une archive de tirages.").arg(path));
+}
+
+// Runs each body in a child process of its own, all at once, once `prepare` has set each up, and
+// gives back what each returned. The children are all made from this thread: a child made from
+// another one could inherit a lock held here, for ever.
+std::vector<ChildEnd> RunTogether(
+    const std::vector<std::pair<std::function<bool()>, std::function<QByteArray()>>>& children) {
+    std::vector<StartedChild> started;
+    for (const auto& [prepare, body] : children) started.push_back(StartChild(prepare, body));
+    std::vector<ChildEnd> ends;
+    for (const StartedChild& child : started) ends.push_back(WaitForChild(child));
+    return ends;
+}
+
+// A folder where a save in place keeps its notes and copies, which every person of a test may write in.
+struct KeptCopies {
+    QTemporaryDir dir;
+    KeptCopies() {
+        ::chmod(QFile::encodeName(dir.path()).constData(), 01777);
+        SetKeptCopiesFolder(dir.path());
+    }
+    ~KeptCopies() { SetKeptCopiesFolder({}); }
+};
+
+// A file shared through its group, written in place by two members saving it again and again at
+// once (one with all its bytes, one in pieces), while a third reads it as the program's readers
+// do: every read, and the file in the end, holds the whole of one save or the other, never a mix.
+// When the test is not root, one user saves his own file in a folder he may not write in.
+TEST(FileSave, TwoSavesInPlaceOfOneFileTakeTurns) {
+    const Person me = Me();
+    const bool root = geteuid() == 0;
+    const Person one{me.uid, me.gid, {kSharedGroup}},
+        two = root ? Person{kSecondMember, kSecondMember, {kSharedGroup}} : me;
+    const KeptCopies kept;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("partage"));
+    const QString path = folder + QStringLiteral("/grilles.grl");
+    const QString ends = dir.filePath(QStringLiteral("fins"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(ends));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ends).constData(), 0777), 0);
+    QByteArray first, second;
+    for (int i = 0; i < 40000; ++i) first += QByteArray::number(i).rightJustified(8, 'a') + "\r\n";
+    for (int i = 0; i < 25000; ++i) second += QByteArray::number(i).rightJustified(8, 'b') + "\r\n";
+    ASSERT_TRUE(WriteAll(path, second));
+    const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(path);
+    if (root) {
+        ASSERT_EQ(::chown(p.constData(), 0, kSharedGroup), 0);
+        ASSERT_EQ(::chmod(p.constData(), 0664), 0);
+    } else {
+        ASSERT_EQ(::chmod(f.constData(), 0555), 0);
+    }
+    const ino_t inode = InodeOf(path);
+    constexpr int kRounds = 60;
+    const auto saver = [&](const Person& person, int number, bool inPieces) {
+        return std::pair<std::function<bool()>, std::function<QByteArray()>>{
+            [&person] { return Become(person); },
+            [&, number, inPieces] {
+                QStringList failures;
+                for (int round = 0; round < kRounds; ++round) {
+                    const QByteArray& bytes = number == 1 ? first : second;
+                    const Outcome saved = inPieces
+                                              ? SaveFileWith(path, U("Impossible"),
+                                                             [&bytes](QIODevice& device) {
+                                                                 for (qsizetype at = 0; at < bytes.size(); at += 65536)
+                                                                     if (device.write(bytes.mid(at, 65536)) < 0)
+                                                                         return false;
+                                                                 return true;
+                                                             })
+                                              : SaveFileBytes(path, bytes, U("Impossible"));
+                    if (!saved) failures.append(saved.message());
+                }
+                WriteAll(ends + QStringLiteral("/%1").arg(number), "fin");
+                return failures.join(u'\n').toUtf8();
+            }};
+    };
+    const std::vector<ChildEnd> children = RunTogether({
+        saver(one, 1, false),
+        saver(two, 2, true),
+        {[&one] { return Become(one); },
+         [&] {
+             int reads = 0, torn = 0;
+             while (!QFile::exists(ends + QStringLiteral("/1")) || !QFile::exists(ends + QStringLiteral("/2"))) {
+                 QFile file(path);
+                 if (!file.open(QIODevice::ReadOnly)) return QByteArray("illisible");
+                 TakeReadTurn(file.handle());
+                 const QByteArray read = file.readAll();
+                 ++reads;
+                 if (read != first && read != second) ++torn;
+             }
+             return QByteArray::number(torn) + (reads > 0 ? " déchirées" : " lecture");
+         }},
+    });
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0].Output.toStdString(), "");
+    EXPECT_EQ(children[1].Output.toStdString(), "");
+    EXPECT_EQ(children[2].Output.toStdString(), "0 déchirées");
+    const QByteArray last = ReadAll(path);
+    EXPECT_TRUE(last == first || last == second) << last.size() << " bytes";
+    EXPECT_EQ(InodeOf(path), inode);
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("grilles.grl")});
+    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+    ::chmod(f.constData(), 0755);
+}
+
+// A file written in place (the user's own in a folder he may not write in) gets each piece of a
+// save in pieces as it comes, the whole new content never held first, while its old bytes wait in
+// a copy on disk, which goes once the save is done.
+TEST(FileSave, AFileWrittenInPlaceGetsEachPieceAsItComesItsOldBytesKeptOnDisk) {
+    const Person me = Me();
+    const KeptCopies kept;
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("dossier"));
+    const QString path = folder + QStringLiteral("/ecarts.xlsx");
+    const QByteArray old(50000, 'o'), piece(30000, 'n');
+    ASSERT_TRUE(QDir().mkpath(folder) && WriteAll(path, old));
+    const QByteArray f = QFile::encodeName(folder);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+    }
+    ASSERT_EQ(::chmod(f.constData(), 0555), 0);
+    const std::optional<QByteArray> told = InChild(
+        [&] { return Become(me); },
+        [&] {
+            QStringList seen;
+            const Outcome saved = SaveFileWith(path, U("Impossible"), [&](QIODevice& device) {
+                for (int i = 0; i < 3; ++i) {
+                    if (device.write(piece) != piece.size()) return false;
+                    // What the file and the kept copy hold once this piece is written.
+                    const QStringList copies =
+                        QDir(kept.dir.path()).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+                    const bool copied = copies.size() == 1 && ReadAll(kept.dir.filePath(copies[0])) == old;
+                    const QByteArray now = ReadAll(path);
+                    seen.append(QStringLiteral("%1 %2").arg(
+                        now.left((i + 1) * piece.size()) == piece.repeated(i + 1) ? "reçu" : "absent",
+                        copied ? "copie" : "sans copie"));
+                }
+                return true;
+            });
+            seen.append(saved.message());
+            return seen.join(u'\n').toUtf8();
+        });
+    ::chmod(f.constData(), 0755);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(QString::fromUtf8(*told).split(u'\n'),
+              (QStringList{U("reçu copie"), U("reçu copie"), U("reçu copie"), QString()}));
+    EXPECT_EQ(ReadAll(path), piece.repeated(3));
+    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("ecarts.xlsx")});
+}
+
+InPlaceStep g_killAt = InPlaceStep::Reserved;
+void KillAtStep(InPlaceStep step) {
+    if (step == g_killAt) ::raise(SIGKILL);
+}
+
+// A save in place killed at each of its steps (the room reserved, the first piece written, the
+// file shortened, the new bytes synced), the new bytes longer or shorter than the old ones, given
+// whole or in pieces: the file reads as the old bytes or the new ones, or else the next start
+// names it and the copy that holds its old bytes whole; it names it once. The copy is kept beside
+// the file where its folder takes one (another owner's file, root only), else with the notes.
+TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
+    const Person me = Me();
+    const bool root = geteuid() == 0;
+    const struct Step {
+        const char* what;
+        InPlaceStep step;
+    } steps[] = {{"reserved", InPlaceStep::Reserved},
+                 {"writing", InPlaceStep::Writing},
+                 {"shortened", InPlaceStep::Shortened},
+                 {"synced", InPlaceStep::Synced}};
+    QByteArray longer, shorter;
+    for (int i = 0; i < 30000; ++i) longer += QByteArray::number(i).rightJustified(8, 'n') + "\r\n";
+    for (int i = 0; i < 5000; ++i) shorter += QByteArray::number(i).rightJustified(8, 'c') + "\r\n";
+    QByteArray old;
+    for (int i = 0; i < 12000; ++i) old += QByteArray::number(i).rightJustified(8, 'o') + "\r\n";
+    for (const bool beside : {false, true}) {
+        if (beside && !root) continue;
+        for (const Step& step : steps) {
+            for (const QByteArray* fresh : {&longer, &shorter}) {
+                for (const bool inPieces : {false, true}) {
+                    SCOPED_TRACE(std::string(step.what) + (fresh == &longer ? ", longer" : ", shorter") +
+                                 (inPieces ? ", in pieces" : ", whole") +
+                                 (beside ? ", copy beside" : ", copy kept apart"));
+                    const KeptCopies kept;
+                    QTemporaryDir dir;
+                    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+                    const QString folder = dir.filePath(QStringLiteral("dossier"));
+                    const QString path = folder + QStringLiteral("/grilles.grl");
+                    ASSERT_TRUE(QDir().mkpath(folder) && WriteAll(path, old));
+                    const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(path);
+                    if (beside) {
+                        // Another owner's file the user may write through its group, in his own folder.
+                        ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
+                        ASSERT_EQ(::chown(p.constData(), kOtherUser, me.gid), 0);
+                        ASSERT_EQ(::chmod(p.constData(), 0664), 0);
+                    } else {
+                        if (root) {
+                            ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
+                            ASSERT_EQ(::chown(p.constData(), me.uid, me.gid), 0);
+                        }
+                        ASSERT_EQ(::chmod(f.constData(), 0555), 0);
+                    }
+                    const ChildEnd end = RunInChild(
+                        [&] {
+                            g_killAt = step.step;
+                            WatchInPlaceSteps(KillAtStep);
+                            return Become(me);
+                        },
+                        [&] {
+                            const Outcome saved =
+                                inPieces ? SaveFileWith(path, U("Impossible"),
+                                                        [fresh](QIODevice& device) {
+                                                            for (qsizetype at = 0; at < fresh->size(); at += 4096)
+                                                                if (device.write(fresh->mid(at, 4096)) < 0)
+                                                                    return false;
+                                                            return true;
+                                                        })
+                                         : SaveFileBytes(path, *fresh, U("Impossible"));
+                            return saved.message().toUtf8();
+                        });
+                    ::chmod(f.constData(), 0755);
+                    ASSERT_TRUE(end.Ran);
+                    EXPECT_EQ(end.Signal, SIGKILL);
+                    const QByteArray left = ReadAll(path);
+                    const QString told = InterruptedSavesMessage();
+                    const QString prefix = U("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
+                                             "précédent est conservé dans « ")
+                                               .arg(path);
+                    ASSERT_TRUE(told.startsWith(prefix)) << told.toStdString();
+                    const QString copy = told.mid(prefix.size()).chopped(3);
+                    EXPECT_EQ(ReadAll(copy), old);
+                    EXPECT_EQ(QFileInfo(copy).path(), beside ? folder : kept.dir.path());
+                    if (step.step == InPlaceStep::Reserved) {
+                        EXPECT_EQ(left, old);
+                    }
+                    if (step.step == InPlaceStep::Synced ||
+                        (step.step == InPlaceStep::Shortened && fresh == &shorter)) {
+                        EXPECT_EQ(left, *fresh);
+                    }
+                    EXPECT_EQ(InterruptedSavesMessage(), QString());
+                }
+            }
+        }
+    }
+}
+
+// The bytes of an access list as the system keeps it: its owner's, one other user's, the group's,
+// the mask and the others' rights.
+QByteArray AccessList(int owner, uid_t user, int userRights, int group, int mask, int other) {
+    QByteArray list;
+    const auto add = [&list](std::uint16_t tag, std::uint16_t rights, std::uint32_t id) {
+        list.append(reinterpret_cast<const char*>(&tag), 2);
+        list.append(reinterpret_cast<const char*>(&rights), 2);
+        list.append(reinterpret_cast<const char*>(&id), 4);
+    };
+    const std::uint32_t version = 2;
+    list.append(reinterpret_cast<const char*>(&version), 4);
+    add(0x01, std::uint16_t(owner), 0xffffffff);
+    add(0x02, std::uint16_t(userRights), user);
+    add(0x04, std::uint16_t(group), 0xffffffff);
+    add(0x10, std::uint16_t(mask), 0xffffffff);
+    add(0x20, std::uint16_t(other), 0xffffffff);
+    return list;
+}
+
+QByteArray Attribute(const QString& path, const char* name) {
+    QByteArray value(4096, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray("absent") : value.left(n);
+}
+
+// Every saver, over a 0640 file whose access list lets one more user write it, and that carries a
+// user's attribute: saved by its owner (the file replaced) and by that other user (root only: the
+// file written in place), the file keeps its access list, its attribute and its mode, so the other
+// user may still write it and the group still only read it.
+TEST(FileSave, EverySaverKeepsTheAccessListAndTheUserAttributes) {
+    const Person me = Me();
+    const bool root = geteuid() == 0;
+    const Person other{kSecondMember, kSecondMember, {}};
+    const KeptCopies kept;
+    const QByteArray list = AccessList(6, other.uid, 6, 4, 6, 0);
+    const QByteArray note = "noté par l'utilisateur";
+    const std::vector<Saver> savers = EverySaver();
+    for (const Person& saverPerson : {me, other}) {
+        if (saverPerson.uid != me.uid && !root) continue;
+        for (const Saver& saver : savers) {
+            SCOPED_TRACE(std::string(saver.file) +
+                         (saverPerson.uid == me.uid ? ", by its owner" : ", by the other user"));
+            QTemporaryDir dir;
+            const QByteArray d = QFile::encodeName(dir.path());
+            ASSERT_EQ(::chmod(d.constData(), 0755), 0);
+            const QString path = dir.filePath(QString::fromLatin1(saver.file));
+            const QByteArray p = QFile::encodeName(path);
+            ASSERT_TRUE(WriteAll(path, saver.old));
+            ASSERT_EQ(::chmod(p.constData(), 0640), 0);
+            if (root) {
+                ASSERT_EQ(::chown(d.constData(), me.uid, me.gid), 0);
+                ASSERT_EQ(::chown(p.constData(), me.uid, me.gid), 0);
+            }
+            if (::setxattr(p.constData(), "system.posix_acl_access", list.constData(), size_t(list.size()), 0) != 0 ||
+                ::setxattr(p.constData(), "user.keno", note.constData(), size_t(note.size()), 0) != 0)
+                GTEST_SKIP() << "no access list or user attribute on this disk";
+            const mode_t mode = ModeOf(path);
+            const ino_t inode = InodeOf(path);
+            const std::optional<QByteArray> told =
+                InChild([&] { return Become(saverPerson); }, [&] { return saver.save(path).message().toUtf8(); });
+            ASSERT_TRUE(told.has_value());
+            EXPECT_EQ(told->toStdString(), "");
+            EXPECT_NE(ReadAll(path), saver.old);
+            EXPECT_EQ(Attribute(path, "system.posix_acl_access"), list);
+            EXPECT_EQ(Attribute(path, "user.keno"), note);
+            EXPECT_EQ(ModeOf(path), mode);
+            EXPECT_TRUE(OwnerOf(path) == (Owner{me.uid, me.gid}));
+            if (saverPerson.uid != me.uid) {
+                EXPECT_EQ(InodeOf(path), inode);
+            }
+            EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)});
+        }
+    }
+    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+}
+
+// Every saver, over another owner's file that the user's group may write but not read (0620,
+// 0420), in a folder that takes new files: its old bytes could not be kept while it is written in
+// place, and replacing it would take it from its owner, so the save is refused, saying why, and the
+// file keeps its bytes, owner and mode. Root only.
+TEST(FileSave, EverySaverRefusesAnotherOwnersFileItMayWriteButNotRead) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs other users";
+    const Person me = Me();
+    const Person member{me.uid, me.gid, {kSharedGroup}};
+    const Owner owner{kOtherUser, kSharedGroup};
+    const KeptCopies kept;
+    const std::vector<Saver> savers = EverySaver();
+    for (const mode_t mode : {mode_t(0620), mode_t(0420)}) {
+        for (const Saver& saver : savers) {
+            if (saver.readsFirst) continue;  // its reader refuses a file it cannot read
+            SCOPED_TRACE(std::string(saver.file) + (mode == 0620 ? " 0620" : " 0420"));
+            QTemporaryDir dir;
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+            const QString path = dir.filePath(QString::fromLatin1(saver.file));
+            const QByteArray p = QFile::encodeName(path);
+            ASSERT_TRUE(WriteAll(path, saver.old));
+            ASSERT_EQ(::chown(p.constData(), owner.uid, owner.gid), 0);
+            ASSERT_EQ(::chmod(p.constData(), mode), 0);
+            const std::optional<QByteArray> told =
+                InChild([&] { return Become(member); }, [&] { return saver.save(path).message().toUtf8(); });
+            ASSERT_TRUE(told.has_value());
+            EXPECT_EQ(QString::fromUtf8(*told),
+                      Expected(saver, path,
+                               U("le fichier peut être écrit mais pas lu : sans pouvoir en garder une copie, il "
+                                 "n'est pas réécrit"),
+                               true));
+            EXPECT_EQ(ReadAll(path), saver.old);
+            EXPECT_TRUE(OwnerOf(path) == owner);
+            EXPECT_EQ(ModeOf(path), mode);
+            EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)});
+        }
+    }
+    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
 }
 
 }  // namespace

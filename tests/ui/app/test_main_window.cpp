@@ -139,6 +139,34 @@ private slots:
         QCOMPARE(f.dialogs.calls.size(), size_t(0));
     }
 
+    // A save in place cut short by the end of the program left a copy of its file's old bytes and
+    // a note in the data folder: the next start names both in one box, once; the copy stays.
+    void aSaveCutShortIsNamedAtTheNextStart() {
+        Fixture f;
+        const QString copy = f.folder.filePath(QStringLiteral(".keno-0000abcd.ancien"));
+        const QString note = f.folder.filePath(QStringLiteral(".keno-0000abce.copie"));
+        const QString target = f.folder.filePath(QStringLiteral("partage/grilles.grl"));
+        QFile copyFile(copy), noteFile(note);
+        QVERIFY(copyFile.open(QIODevice::WriteOnly) && copyFile.write("anciennes grilles") > 0);
+        copyFile.close();
+        QVERIFY(noteFile.open(QIODevice::WriteOnly));
+        noteFile.write(QFile::encodeName(target) + '\0' + QFile::encodeName(copy));
+        noteFile.close();
+        TKenoMainForm w(f.session, *f.services, f.options);
+        QVERIFY(w.FormCreate());
+        QCOMPARE(f.dialogs.calls.size(), size_t(1));
+        QCOMPARE(f.dialogs.calls[0].kind, QStringLiteral("info"));
+        QCOMPARE(f.dialogs.calls[0].instruction,
+                 QString::fromUtf8("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est "
+                                   "conservé dans « %2 ».")
+                     .arg(target, copy));
+        QVERIFY(!QFile::exists(note));
+        QVERIFY(QFile::exists(copy));
+        TKenoMainForm again(f.session, *f.services, f.options);
+        QVERIFY(again.FormCreate());
+        QCOMPARE(f.dialogs.calls.size(), size_t(1));
+    }
+
     // Each phase of the start-up and of the first show has its body, bound by the session, the
     // window, a panel it makes or one of its tabs: a binding never called would leave its phases
     // empty and the start-up would go on without them. The phases below keep no body: their work
