@@ -483,7 +483,7 @@ void TestPaintedTexts::everyDialogKeepsTextsReadable() {
         show(&message);
         measure(&message, "message");
 
-        CombDetailsDialog details(t.f.session.ListesComb(), &t.w);
+        CombDetailsDialog details(t.f.session.ListesComb(), t.f.session.MoteurComb(), &t.w);
         show(&details);
         measure(&details, "détails des combinaisons");
 
