@@ -67,6 +67,14 @@ void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactor
         SetFont(*static_cast<QWidget*>(RequireControl(window, n.Name, QWidget::staticMetaObject)), nullptr,
                 ControlFontSize(n.Size, scale));
     }
+    // The controls the design draws in a face of their own, with its weight.
+    for (const DesignFace& d : DesignFaces()) {
+        auto* w = static_cast<QWidget*>(RequireControl(window, d.Name, QWidget::staticMetaObject));
+        QFont f = w->font();
+        f.setFamily(QString::fromLatin1(d.Family));
+        f.setBold(d.Bold);
+        w->setFont(f);
+    }
     // A combo box keeps the smallest width it measured in its first font: one that a layout places
     // is given the width of its longest item in the font it now has.
     for (QComboBox* c : window.findChildren<QComboBox*>()) {
