@@ -147,6 +147,9 @@ std::vector<DesignFace> BuildFaces() {
     AddFace(t, "Verdana", Bold, {ShellButtonsNames::Theme});
     AddFace(t, "Verdana", Regular, {CombinaisonsTabNames::ProgressGauge, SystemesTabNames::FinalisationGauge});
     AddFace(t, "Verdana", Regular, BufferListsPanelNames::Gauges);
+    AddFace(t, "Tahoma", Regular,
+            {GraphesTabNames::DepthValueLabel, GraphesTabNames::SpeedValueLabel,
+             PointagePageNames::PointsPerPageValueLabel});
     AddFace(t, "DejaVu Sans", Bold, {GrillesPanelNames::EntryTitleLabel});
     AddFace(t, "Lucida Casual", Regular, {JokerPanelNames::LabelJoker});
     return t;

@@ -8,6 +8,8 @@
 #include "comblists/CombinaisonsTabNames.h"
 #include "comblists/CurrentCombPanelNames.h"
 #include "draws/ResultatsTabNames.h"
+#include "graphs/GraphesTabNames.h"
+#include "graphs/PointagePageNames.h"
 #include "grids/GrillesPanelNames.h"
 #include "grids/JokerPanelNames.h"
 #include "grids/SystemesTabNames.h"
@@ -16,6 +18,8 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -65,7 +69,9 @@ QList<FaceRow> Faces() {
         {"Verdana", "DejaVu Sans", false,
          Names({CombinaisonsTabNames::ProgressGauge, SystemesTabNames::FinalisationGauge}) +
              Names(BufferListsPanelNames::Gauges)},
-        {"Tahoma", "DejaVu Sans", false, Names({MainStatusBarNames::StatusBar})},
+        {"Tahoma", "DejaVu Sans", false,
+         Names({MainStatusBarNames::StatusBar, GraphesTabNames::DepthValueLabel, GraphesTabNames::SpeedValueLabel,
+                PointagePageNames::PointsPerPageValueLabel})},
         {"DejaVu Sans", "DejaVu Sans", true, Names({GrillesPanelNames::EntryTitleLabel})},
         {"Lucida Casual", "DejaVu Sans", false, Names({JokerPanelNames::LabelJoker})},
         // The window's own face, for every control the design names nowhere else.
@@ -100,6 +106,39 @@ private slots:
                     wrong << QStringLiteral("%1 (%2%3) : %4%5")
                                  .arg(name, QLatin1String(row.design), row.bold ? QStringLiteral(" gras") : QString(),
                                       family, drawn.bold() ? QStringLiteral(" gras") : QString());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // The open tab's caption in bold Tahoma, the others in the window's face, whichever tab is open.
+    void theOpenTabIsDrawnInBoldTahoma_data() { AddScreenRows(); }
+    void theOpenTabIsDrawnInBoldTahoma() {
+        PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        QTabBar* bar = p.w.Pages()->tabBar();
+        QStringList wrong;
+        for (const int open : {0, 2, bar->count() - 1}) {
+            bar->setCurrentIndex(open);
+            PlacedWindow::Settle();
+            for (const PaintedTextItem& t : PaintedTextItems(bar)) {
+                const int tab = [&] {
+                    for (int i = 0; i < bar->count(); ++i)
+                        if (bar->tabText(i).remove(u'&') == t.Text) return i;
+                    return -1;
+                }();
+                // Every caption whole in its tab, the open one too, and every tab within the bar.
+                const QRect room = bar->tabRect(tab);
+                if (tab < 0 || !bar->rect().contains(room) || !QRectF(room).contains(t.Box))
+                    wrong << QStringLiteral("onglet %1 ouvert, « %2 » coupé").arg(open).arg(t.Text);
+                const QFontInfo drawn(t.Font);
+                const bool isOpen = tab == open;
+                const QString family = drawn.family().section(QStringLiteral(" ["), 0, 0);
+                if (family != (isOpen ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans")) ||
+                    drawn.bold() != isOpen)
+                    wrong << QStringLiteral("onglet %1 ouvert, « %2 » : %3%4")
+                                 .arg(open)
+                                 .arg(t.Text, family, drawn.bold() ? QStringLiteral(" gras") : QString());
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
