@@ -18,7 +18,9 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QTabBar>
+#include <QTableView>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -139,6 +141,42 @@ private slots:
                     wrong << QStringLiteral("onglet %1 ouvert, « %2 » : %3%4")
                                  .arg(open)
                                  .arg(t.Text, family, drawn.bold() ? QStringLiteral(" gras") : QString());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // The active cell of the history table, in bold Tahoma's substitute, whole in its cell whatever
+    // its column.
+    void theHistoryTablesActiveCellIsInBoldTahoma_data() { AddScreenRows(); }
+    void theHistoryTablesActiveCellIsInBoldTahoma() {
+        PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        auto* table = Widget<QTableView>(&p.w, HistoriquesTabNames::Table);
+        QVERIFY(table && table->model()->rowCount() > 0);
+        QStringList wrong;
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (table->isColumnHidden(column)) continue;
+            const QModelIndex index = table->model()->index(0, column);
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.rect = table->visualRect(index);
+            option.font = table->font();
+            option.state |= QStyle::State_Selected | QStyle::State_HasFocus;
+            TextRecorder device;
+            {
+                QPainter painter(&device);
+                table->itemDelegateForIndex(index)->paint(&painter, option, index);
+            }
+            for (const PaintedTextItem& t : device.Items) {
+                const QFontInfo drawn(t.Font);
+                if (drawn.family() != QLatin1String("DejaVu Sans") || !drawn.bold() ||
+                    t.Box.width() > option.rect.width() + 0.5)
+                    wrong << QStringLiteral("colonne %1, « %2 » : %3%4, %5 pixels dans %6")
+                                 .arg(column)
+                                 .arg(t.Text, drawn.family(), drawn.bold() ? QStringLiteral(" gras") : QString())
+                                 .arg(t.Box.width())
+                                 .arg(option.rect.width());
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
