@@ -8,7 +8,7 @@ PACKAGES=(
   libquazip1-qt6-dev libgcrypt20-dev libxlsxwriter-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
-  fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
+  fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-urw-base35
 )
 if [ "${1:-}" = "--screens" ]; then
   PACKAGES+=(xvfb xauth imagemagick)

@@ -13,6 +13,8 @@ inline constexpr int TrackLabelFontNominal = 8;
 // design does not give another family (drawn with free fonts of the same metrics).
 inline constexpr char WindowFontFamily[] = "MS Sans Serif";
 inline constexpr char StatusBarFontFamily[] = "Tahoma";
+// The open tab of the page control, in bold.
+inline constexpr char ActiveTabFontFamily[] = "Tahoma";
 inline constexpr char ControlFontFamily[] = "Arial";
 
 // A control of the window: N x EchelleEcran x EchelleFonte; a text that follows the window's

@@ -118,3 +118,46 @@ const std::vector<NominalFont>& NominalFontSizes() {
     static const std::vector<NominalFont> table = Build();
     return table;
 }
+
+namespace {
+
+void AddFace(std::vector<DesignFace>& out, const char* family, bool bold, std::initializer_list<const char*> names) {
+    for (const char* n : names) out.push_back({QString::fromLatin1(n), family, bold});
+}
+
+template <std::size_t N>
+void AddFace(std::vector<DesignFace>& out, const char* family, bool bold, const char* const (&names)[N]) {
+    for (const char* n : names) out.push_back({QString::fromLatin1(n), family, bold});
+}
+
+std::vector<DesignFace> BuildFaces() {
+    constexpr bool Bold = true;
+    constexpr bool Regular = false;
+    std::vector<DesignFace> t;
+    AddFace(t, "Arial Black", Bold,
+            {ResultatsTabNames::LabelMode, ResultatsTabNames::LabelJoker, ResultatsTabNames::LabelMulti,
+             ResultatsTabNames::MultiplierList});
+    AddFace(t, "Arial Narrow", Regular, JokerPanelNames::StakeButtons);
+    AddFace(t, "Consolas", Bold, {NumerosTabNames::LabelEcart, NumerosTabNames::LabelAnnonce});
+    AddFace(t, "Consolas", Bold, BufferListsPanelNames::Titles);
+    AddFace(t, "Consolas", Bold, BufferListsPanelNames::LoadButtons);
+    AddFace(t, "Trebuchet MS", Bold, {CurrentCombPanelNames::Caption, HistoriquesTabNames::HeadingLabel});
+    AddFace(t, "Trebuchet MS", Regular, HistoriquesTabNames::FigureLabels);
+    AddFace(t, "Trebuchet MS", Regular, {SystemesTabNames::ShownGridLabel});
+    AddFace(t, "Verdana", Bold, {ShellButtonsNames::Theme});
+    AddFace(t, "Verdana", Regular, {CombinaisonsTabNames::ProgressGauge, SystemesTabNames::FinalisationGauge});
+    AddFace(t, "Verdana", Regular, BufferListsPanelNames::Gauges);
+    AddFace(t, "Tahoma", Regular,
+            {GraphesTabNames::DepthValueLabel, GraphesTabNames::SpeedValueLabel,
+             PointagePageNames::PointsPerPageValueLabel});
+    AddFace(t, "DejaVu Sans", Bold, {GrillesPanelNames::EntryTitleLabel});
+    AddFace(t, "Lucida Casual", Regular, {JokerPanelNames::LabelJoker});
+    return t;
+}
+
+}  // namespace
+
+const std::vector<DesignFace>& DesignFaces() {
+    static const std::vector<DesignFace> table = BuildFaces();
+    return table;
+}

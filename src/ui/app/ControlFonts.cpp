@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -51,6 +52,14 @@ void FollowFamily(QWidget& parent) {
     }
 }
 
+// The open tab's caption in the design's face, in bold, at the size of the others. Its rule leads
+// the bar's style sheet, which a theme's rules follow; the style sizes the tab for it.
+void ShowOpenTabInItsFace(QTabBar& bar) {
+    const QString rule = QStringLiteral("QTabBar::tab:selected { font-family: \"%1\"; font-weight: bold; }")
+                             .arg(QLatin1String(ActiveTabFontFamily));
+    if (!bar.styleSheet().startsWith(rule)) bar.setStyleSheet(rule + bar.styleSheet());
+}
+
 }  // namespace
 
 void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactors& scale) {
@@ -59,6 +68,7 @@ void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactor
     // The pages inherit the page control's font: the design's family and size of every control
     // that has no other.
     SetFont(pages, ControlFontFamily, ControlFontSize(PageControlFontNominal, scale));
+    ShowOpenTabInItsFace(*pages.tabBar());
     FollowFamily(window);
     // The table names the main window's own controls: a dialog it owns may reuse a name
     // (the draw filter's "Décocher" of the dates shares a number button's) and keeps its own sizes.
@@ -66,6 +76,14 @@ void ApplyControlFonts(QMainWindow& window, QTabWidget& pages, const ScaleFactor
         if (KeepsItsSize(n.Name)) continue;
         SetFont(*static_cast<QWidget*>(RequireControl(window, n.Name, QWidget::staticMetaObject)), nullptr,
                 ControlFontSize(n.Size, scale));
+    }
+    // The controls the design draws in a face of their own, with its weight.
+    for (const DesignFace& d : DesignFaces()) {
+        auto* w = static_cast<QWidget*>(RequireControl(window, d.Name, QWidget::staticMetaObject));
+        QFont f = w->font();
+        f.setFamily(QString::fromLatin1(d.Family));
+        f.setBold(d.Bold);
+        w->setFont(f);
     }
     // A combo box keeps the smallest width it measured in its first font: one that a layout places
     // is given the width of its longest item in the font it now has.

@@ -18,6 +18,7 @@
 #include "widgets/ButtonGlyphs.h"
 #include "widgets/ShadowLabel.h"
 #include "widgets/KeyFilters.h"
+#include "widgets/FitTextLabel.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colors.h"
 #include "widgets/ProgramCursors.h"
@@ -375,9 +376,11 @@ void ResultatsTab::Build() {
     m_nbTirages->setAlignment(Qt::AlignCenter);
     m_nbTirages->setStyleSheet(LabelStyle(BoardColors::NbTirages));
 
-    auto* joker = new QLabel(QStringLiteral("JOKER+"), this);
+    // The design's heavy face is wider here: its captions shrink rather than lose a letter.
+    auto* joker = new FitTextLabel(this);
+    joker->setText(QStringLiteral("JOKER+"));
     joker->setObjectName(QLatin1String(ResultatsTabNames::LabelJoker));
-    joker->setGeometry(316, 70, 52, 22);
+    joker->setGeometry(316, 70, 53, 22);
     joker->setFont(BoldFont(9));
     m_labelJoker = joker;
     m_jokerEdit = new QLineEdit(this);
@@ -390,7 +393,8 @@ void ResultatsTab::Build() {
     m_jokerEdit->setFont(BoldFont(10));
     SetHint(m_jokerEdit, QStringLiteral("Numéro Joker+"));
 
-    auto* multiplicateur = new QLabel(QStringLiteral("Multiplicateur"), this);
+    auto* multiplicateur = new FitTextLabel(this);
+    multiplicateur->setText(QStringLiteral("Multiplicateur"));
     multiplicateur->setObjectName(QLatin1String(ResultatsTabNames::LabelMulti));
     multiplicateur->setGeometry(496, 70, 94, 22);
     multiplicateur->setFont(BoldFont(9));

@@ -88,6 +88,7 @@ void GraphesTab::BuildControls() {
     m_depthSlider->setEnabled(false);
     SetHint(m_depthSlider, T(GraphsTexts::ProfondeurHint));
     m_depthLabel = new QLabel(T(GraphsTexts::ProfondeurFormat).arg(5), panel);
+    m_depthLabel->setObjectName(QLatin1String(GraphesTabNames::DepthValueLabel));
     m_zoomInButton = new CompactButton(QStringLiteral("+"), panel);
     m_zoomInButton->setObjectName(QLatin1String(GraphesTabNames::ZoomInButton));
     SetHint(m_zoomInButton, T(GraphsTexts::AgrandirHint));
@@ -121,6 +122,7 @@ void GraphesTab::BuildControls() {
     m_speedSlider->setEnabled(false);
     SetHint(m_speedSlider, T(GraphsTexts::VitesseHint));
     m_speedLabel = new QLabel(T(GraphsTexts::VitesseFormat).arg(15), panel);
+    m_speedLabel->setObjectName(QLatin1String(GraphesTabNames::SpeedValueLabel));
     m_animationTimer = new QTimer(this);
     m_animationTimer->setObjectName(QLatin1String(GraphesTabNames::AnimationTimer));
     m_leaveTimer = new QTimer(this);

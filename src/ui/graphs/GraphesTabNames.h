@@ -11,6 +11,8 @@ inline constexpr char Panel[] = "Notebook7";
 inline constexpr char ChartChoice[] = "ComboBoxGraphe";
 inline constexpr char View3DCheck[] = "CheckBox1";
 inline constexpr char DepthSlider[] = "ScrollBar1";
+// The value labels of the track bars.
+inline constexpr char DepthValueLabel[] = "ScrollBar1Valeur";
 inline constexpr char ZoomInButton[] = "BitBtn2";
 inline constexpr char ZoomOutButton[] = "BitBtn3";
 inline constexpr char ResetZoomButton[] = "ButtonResetZoom";
@@ -20,6 +22,7 @@ inline constexpr char SortLabel[] = "RxLabel8";
 inline constexpr char SortCombo[] = "ComboBox2";
 inline constexpr char AnimateCheck[] = "CheckBox2";
 inline constexpr char SpeedSlider[] = "ScrollBar2";
+inline constexpr char SpeedValueLabel[] = "ScrollBar2Valeur";
 inline constexpr char AnimationTimer[] = "Timer3";
 inline constexpr char LeaveTimer[] = "LeaveTimer";
 inline constexpr char ControlPages[] = "Notebook2";

@@ -391,6 +391,7 @@ void PointagePage::Build() {
     m_pointsPerPageSlider->setPageStep(5);
     m_pointsPerPageSlider->setValue(70);
     m_pointsPerPageLabel = new QLabel(T(PointageTexts::PointsPerPageFormat).arg(70), this);
+    m_pointsPerPageLabel->setObjectName(QLatin1String(PointagePageNames::PointsPerPageValueLabel));
     m_numberPageEdit = Spin(PointagePageNames::NumberPageEdit, PointageTexts::HintNumberPage, 2, this);
     SetHint(m_numberPageEdit, T(PointageTexts::HintNumberPage) + QLatin1Char('1'));
     m_numberPageEdit->SetRange(1, 1);

@@ -19,6 +19,8 @@ inline constexpr char MarksCheck[] = "CheckBoxE";
 inline constexpr char CrossLabel[] = "LabelC";
 inline constexpr char CrossCheck[] = "CheckBoxC";
 inline constexpr char PointsPerPageSlider[] = "ScrollBarPointsPerPage";
+// Its value label.
+inline constexpr char PointsPerPageValueLabel[] = "ScrollBarPointsPerPageValeur";
 inline constexpr char NumberPageEdit[] = "RxNP";
 inline constexpr char PreviousPageButton[] = "ButtonPrevious";
 inline constexpr char NextPageButton[] = "ButtonNext";

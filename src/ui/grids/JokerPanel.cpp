@@ -39,6 +39,16 @@ QString Text(const char* text) {
 constexpr double DoorSlide = 275.0;
 constexpr int DoorSlideMs = 750;
 
+// A stake is an item of a list of choices: a click anywhere on the item chooses it, as the hand
+// over it says, not only on its mark and its narrow figure.
+class StakeItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 JokerPanel::JokerPanel(ResultatsBoard& board, Session& session, Services& services, GrillesPanel& grilles)
@@ -116,7 +126,7 @@ void JokerPanel::Build() {
     SetHint(m_jokerNumberEdit, QStringLiteral("Numéro Joker+"));
     auto* mises = new QButtonGroup(surface);
     for (int i = 0; i < 2; ++i) {
-        m_stakeButtons[std::size_t(i)] = new QRadioButton(QString::number(i + 1), surface);
+        m_stakeButtons[std::size_t(i)] = new StakeItem(QString::number(i + 1), surface);
         m_stakeButtons[std::size_t(i)]->setObjectName(QLatin1String(JokerPanelNames::StakeButtons[i]));
         m_stakeButtons[std::size_t(i)]->setGeometry(316 + 42 * i, 130, 40, 22);
         ProgramCursors::Attach(m_stakeButtons[std::size_t(i)], CursorIndex::Hand);

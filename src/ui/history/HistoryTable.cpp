@@ -4,6 +4,7 @@
 #include "history/HistoryTexts.h"
 #include "history/HistoryViews.h"
 #include "widgets/Colors.h"
+#include "widgets/FitTextLabel.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -14,6 +15,8 @@ namespace {
 const QColor Teal(0, 128, 128);
 const QColor ActiveRow(0, 0, 128);
 const QColor ActiveCell(182, 202, 234);
+// The active cell's face, in bold.
+constexpr char ActiveCellFamily[] = "Tahoma";
 
 // Every cell holds a whole number; the date sorts as YYYYMMDD and "R" by its value.
 int SortKey(const HistoryRow& row, int column) {
@@ -116,7 +119,10 @@ void HistoryCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (selected && current) {
         painter->fillRect(r, ActiveCell);
         font = Qt::black;
+        f.setFamily(QString::fromLatin1(ActiveCellFamily));
         f.setBold(true);
+        // Its free face is wider than the design's: a date shrinks rather than lose its ends.
+        f = FittedFont(f, r.size(), Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
     } else if (selected) {
         painter->fillRect(r, ActiveRow);
         font = Qt::white;

@@ -39,8 +39,9 @@ QString LegendStyle(uint32_t color) {
         .arg(FromBgr(color).name(), FromBgr(SelectionColors::Ground).name());
 }
 
-constexpr int kColumns = 8;
-constexpr int kRows = 9;
+// Ten numbers a column, 1 to 10 in the first, as on the ticket.
+constexpr int kColumns = 7;
+constexpr int kRows = 10;
 
 template <typename W>
 W* Named(W* w, const char* name) {
@@ -78,19 +79,21 @@ void NumberCheckList::SetState(int number, qint16 state) {
     SetStates(s);
 }
 
+// The lines share the list's whole height, a pixel more for some where it does not divide by
+// ten, and the columns its whole width.
 QRect NumberCheckList::CellRect(int number) const {
-    const int i = number - 1;
-    const int w = width() / kColumns;
-    const int h = height() / kRows;
-    return QRect((i % kColumns) * w, (i / kColumns) * h, w, h);
+    const int column = (number - 1) / kRows;
+    const int row = (number - 1) % kRows;
+    const int left = column * width() / kColumns;
+    const int top = row * height() / kRows;
+    return QRect(left, top, (column + 1) * width() / kColumns - left, (row + 1) * height() / kRows - top);
 }
 
 int NumberCheckList::NumberAt(const QPoint& p) const {
-    const int w = width() / kColumns;
-    const int h = height() / kRows;
-    if (w <= 0 || h <= 0 || p.x() < 0 || p.y() < 0 || p.x() >= w * kColumns) return 0;
-    const int n = (p.y() / h) * kColumns + p.x() / w + 1;
-    return n <= 70 ? n : 0;
+    if (!rect().contains(p)) return 0;
+    for (int n = 1; n <= 70; ++n)
+        if (CellRect(n).contains(p)) return n;
+    return 0;
 }
 
 void NumberCheckList::mousePressEvent(QMouseEvent* e) {
@@ -106,12 +109,26 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
     // Its own grounds: the theme's window colour would hide the numbers.
     const QColor text = FromBgr(isEnabled() ? SelectionColors::Text : SelectionColors::DisabledText);
     p.fillRect(rect(), FromBgr(isEnabled() ? SelectionColors::Ground : SelectionColors::DisabledGround));
+    // The smallest line and column.
+    const QSize cellSize(width() / kColumns, height() / kRows);
+    const int side = std::min(cellSize.height() - 2, 10);
+    // Digits as tall as the smallest line leaves them, short of some room between two lines,
+    // as long as "70" fits beside its box; they stand centred in their line, whatever the face's
+    // leading.
+    const QString digits = QStringLiteral("0123456789");
     QFont f = font();
-    f.setPixelSize(std::max(8, height() / kRows - 2));
+    QRectF ink;
+    for (int px = std::max(6, cellSize.height() * 2); px >= 6; --px) {
+        f.setPixelSize(px);
+        const QFontMetricsF fm(f);
+        ink = fm.tightBoundingRect(digits);
+        if (ink.height() <= cellSize.height() - std::max(1, cellSize.height() / 6) &&
+            fm.horizontalAdvance(QStringLiteral("70")) <= cellSize.width() - side - 6)
+            break;
+    }
     p.setFont(f);
     for (int n = 1; n <= 70; ++n) {
         const QRect cell = CellRect(n);
-        const int side = std::min(cell.height() - 2, 10);
         const QRect box(cell.x() + 2, cell.y() + (cell.height() - side) / 2, side, side);
         const qint16 state = m_states[static_cast<size_t>(n - 1)];
         p.setPen(text);
@@ -124,7 +141,8 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
             p.drawLine(box.center().x(), box.bottom() - 2, box.right() - 1, box.top() + 2);
         }
         p.setPen(text);
-        p.drawText(cell.adjusted(side + 5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::number(n));
+        p.drawText(QPointF(cell.x() + side + 5, cell.y() + (cell.height() - ink.height()) / 2 - ink.top()),
+                   QString::number(n));
     }
 }
 
@@ -150,39 +168,41 @@ NumberSelectionPanel::NumberSelectionPanel(Session& session, Services& services,
     secondaire->setStyleSheet(LegendStyle(SelectionColors::Secondaire));
 
     m_checkList = Named(new NumberCheckList(this), NumberSelectionPanelNames::CheckList);
-    m_checkList->setGeometry(4, 34, 258, 94);
+    // Ten lines of digits a user reads on the smallest screen: the buttons below are a little
+    // shorter than the window's others to leave it the room.
+    m_checkList->setGeometry(4, 33, 258, 100);
     m_checkList->setEnabled(false);
 
-    m_buttonSelect = Button(this, NumberSelectionPanelNames::ButtonSelect, CocherCaption, CocherHint, {4, 130, 60, 20});
+    m_buttonSelect = Button(this, NumberSelectionPanelNames::ButtonSelect, CocherCaption, CocherHint, {4, 134, 60, 18});
     m_buttonDecocher =
-        Button(this, NumberSelectionPanelNames::ButtonDecocher, DecocherCaption, DecocherHint, {66, 130, 64, 20});
-    m_tirage = Button(this, NumberSelectionPanelNames::Tirage, TirageCaption, TirageHint, {132, 130, 46, 20});
+        Button(this, NumberSelectionPanelNames::ButtonDecocher, DecocherCaption, DecocherHint, {66, 134, 64, 18});
+    m_tirage = Button(this, NumberSelectionPanelNames::Tirage, TirageCaption, TirageHint, {132, 134, 46, 18});
     m_choixLibre =
-        Button(this, NumberSelectionPanelNames::ChoixLibre, ChoixLibreCaption, ChoixLibreHint, {180, 130, 82, 20});
-    m_ouvrir = Button(this, NumberSelectionPanelNames::Ouvrir, OuvrirSltCaption, OuvrirSltHint, {4, 152, 50, 20});
-    m_sauver = Button(this, NumberSelectionPanelNames::Sauver, SauverSltCaption, SauverSltHint, {56, 152, 50, 20});
+        Button(this, NumberSelectionPanelNames::ChoixLibre, ChoixLibreCaption, ChoixLibreHint, {180, 134, 82, 18});
+    m_ouvrir = Button(this, NumberSelectionPanelNames::Ouvrir, OuvrirSltCaption, OuvrirSltHint, {4, 154, 50, 18});
+    m_sauver = Button(this, NumberSelectionPanelNames::Sauver, SauverSltCaption, SauverSltHint, {56, 154, 50, 18});
     m_aleatoire =
-        Button(this, NumberSelectionPanelNames::Aleatoire, AleatoireCaption, AleatoireHint, {108, 152, 62, 20});
+        Button(this, NumberSelectionPanelNames::Aleatoire, AleatoireCaption, AleatoireHint, {108, 154, 62, 18});
     m_randomAbsoluteCountEdit =
         Named(new QLineEdit(QStringLiteral("1"), this), NumberSelectionPanelNames::RandomAbsoluteCountEdit);
     m_services.MenuEdition->Attach(m_randomAbsoluteCountEdit);
-    m_randomAbsoluteCountEdit->setGeometry(172, 152, 28, 20);
+    m_randomAbsoluteCountEdit->setGeometry(172, 154, 28, 18);
     SetHint(m_randomAbsoluteCountEdit, Utf8(RandomAbsoluteCountHint));
     m_services.GardeSuppr->Attach(m_randomAbsoluteCountEdit);
     m_randomAbsoluteCountUpDown =
         Named(new TUpDown(m_randomAbsoluteCountEdit, this), NumberSelectionPanelNames::RandomAbsoluteCountUpDown);
-    m_randomAbsoluteCountUpDown->setGeometry(200, 152, 14, 20);
+    m_randomAbsoluteCountUpDown->setGeometry(200, 154, 14, 18);
     m_randomAbsoluteCountUpDown->SetRange(1, 70);
     m_randomAbsoluteCountUpDown->SetPosition(1);
     m_randomSecondaryCountEdit =
         Named(new QLineEdit(QStringLiteral("0"), this), NumberSelectionPanelNames::RandomSecondaryCountEdit);
     m_services.MenuEdition->Attach(m_randomSecondaryCountEdit);
-    m_randomSecondaryCountEdit->setGeometry(218, 152, 28, 20);
+    m_randomSecondaryCountEdit->setGeometry(218, 154, 28, 18);
     SetHint(m_randomSecondaryCountEdit, Utf8(RandomSecondaryCountHint));
     m_services.GardeSuppr->Attach(m_randomSecondaryCountEdit);
     m_randomSecondaryCountUpDown =
         Named(new TUpDown(m_randomSecondaryCountEdit, this), NumberSelectionPanelNames::RandomSecondaryCountUpDown);
-    m_randomSecondaryCountUpDown->setGeometry(246, 152, 14, 20);
+    m_randomSecondaryCountUpDown->setGeometry(246, 154, 14, 18);
     m_randomSecondaryCountUpDown->SetRange(0, 69);
     m_randomSecondaryCountUpDown->SetPosition(0);
     for (QLineEdit* e : {m_randomAbsoluteCountEdit, m_randomSecondaryCountEdit}) e->setMaxLength(2);

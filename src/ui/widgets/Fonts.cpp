@@ -20,7 +20,7 @@ void RegisterFontSubstitutes() {
     } table[] = {
         {"Arial", {sans, dejavu}},
         {"Arial Black", {dejavu, sans}},
-        {"Arial Narrow", {QStringLiteral("Liberation Sans Narrow"), sans}},
+        {"Arial Narrow", {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow"), sans}},
         {"Consolas", {mono, QStringLiteral("Liberation Mono")}},
         {"Trebuchet MS", {dejavu, sans}},
         {"Verdana", {dejavu, sans}},

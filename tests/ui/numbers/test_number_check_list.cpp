@@ -1,0 +1,106 @@
+#include "../../support/PaintedText.h"
+#include "../../support/PlacedWindow.h"
+#include "../../support/Widgets.h"
+
+#include "numbers/NumberSelectionPanel.h"
+#include "numbers/NumberSelectionPanelNames.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+int Distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The runs of rows where the picture's strip holds ink (pixels at least a quarter as far from the
+// ground as its farthest pixel), top to bottom, each as its first and last row.
+QList<std::pair<int, int>> InkRuns(const QImage& picture, const QRect& strip, QRgb ground) {
+    int far = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x) far = std::max(far, Distance(picture.pixel(x, y), ground));
+    QList<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        bool ink = false;
+        for (int x = strip.left(); x <= strip.right() && !ink; ++x)
+            ink = far > 0 && Distance(picture.pixel(x, y), ground) * 4 >= far;
+        if (ink && !inRun) runs.push_back({y, y});
+        if (ink) runs.back().second = y;
+        inRun = ink;
+    }
+    return runs;
+}
+
+}  // namespace
+
+// The 70 numbers of the Combinaisons selection, on the real window at each supported screen.
+class TestNumberCheckList : public QObject {
+    Q_OBJECT
+private slots:
+    // Ten numbers a column, 1 to 10 in the first and 61 to 70 in the seventh, each drawn in digits
+    // a user reads, whole within its line.
+    void tenNumbersAColumnInReadableDigits_data() { AddScreenRows(); }
+    void tenNumbersAColumnInReadableDigits() {
+        PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        auto* list = Widget<NumberCheckList>(&p.w, NumberSelectionPanelNames::CheckList);
+        QVERIFY(list);
+        const QList<PaintedTextItem> texts = PaintedTextItems(list);
+        QCOMPARE(texts.size(), 70);
+        QList<int> lefts;
+        QList<int> tops;
+        for (const PaintedTextItem& t : texts) {
+            lefts << qRound(t.Box.left());
+            tops << qRound(t.Box.top());
+        }
+        const auto distinct = [](QList<int> values) {
+            std::sort(values.begin(), values.end());
+            values.erase(std::unique(values.begin(), values.end()), values.end());
+            return values;
+        };
+        const QList<int> columns = distinct(lefts);
+        const QList<int> rows = distinct(tops);
+        QCOMPARE(columns.size(), 7);
+        QCOMPARE(rows.size(), 10);
+        QStringList wrong;
+        for (int i = 0; i < 70; ++i) {
+            const int n = texts[i].Text.toInt();
+            if (columns.indexOf(lefts[i]) != (n - 1) / 10 || rows.indexOf(tops[i]) != (n - 1) % 10)
+                wrong << QStringLiteral("%1 : colonne %2, ligne %3")
+                             .arg(texts[i].Text)
+                             .arg(columns.indexOf(lefts[i]) + 1)
+                             .arg(rows.indexOf(tops[i]) + 1);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // In the picture, each column's digits: ten lines apart from one another, each tall enough
+        // to be read.
+        const QImage picture = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int c = 0; c < columns.size(); ++c) {
+            qreal width = 0;
+            for (const PaintedTextItem& t : texts)
+                if (qRound(t.Box.left()) == columns[c]) width = std::max(width, t.Box.width());
+            const QRect strip(columns[c], 0, qCeil(width), picture.height());
+            // The ground between a number's box and its digits.
+            const QRgb ground = picture.pixel(columns[c] - 2, picture.height() / 2);
+            const QList<std::pair<int, int>> runs = InkRuns(picture, strip & picture.rect(), ground);
+            QStringList heights;
+            int lowest = INT_MAX;
+            for (const auto& [first, last] : runs) {
+                heights << QString::number(last - first + 1);
+                lowest = std::min(lowest, last - first + 1);
+            }
+            QVERIFY2(runs.size() == 10 && lowest >= 7,
+                     qPrintable(QStringLiteral("colonne %1 : %2 lignes de chiffres, de %3 pixels de haut")
+                                    .arg(c + 1)
+                                    .arg(runs.size())
+                                    .arg(heights.join(QStringLiteral(", ")))));
+        }
+    }
+};
+
+QTEST_MAIN(TestNumberCheckList)
+#include "test_number_check_list.moc"
