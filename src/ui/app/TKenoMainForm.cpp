@@ -364,17 +364,17 @@ void TKenoMainForm::FormShow() {
         showMaximized();
     } else {
         show();
-        // A window manager frames the window only once it is mapped: it follows that frame from now.
         PlaceWindow();
-        m_frameCheck = new QTimer(this);
-        m_frameCheck->setSingleShot(true);
-        m_frameCheck->setInterval(m_options.FrameSettleMs);
-        connect(m_frameCheck, &QTimer::timeout, this, [this] {
-            if (!m_placing) FollowTheFrame();
-        });
-        m_frameFollower.Start();
-        m_frameWatch = std::make_unique<FrameWatch>(*this);
     }
+    // A window manager frames the window only once it is mapped: it follows that frame from now.
+    m_frameCheck = new QTimer(this);
+    m_frameCheck->setSingleShot(true);
+    m_frameCheck->setInterval(m_options.FrameSettleMs);
+    connect(m_frameCheck, &QTimer::timeout, this, [this] {
+        if (!m_placing) FollowTheFrame();
+    });
+    m_frameFollower.Start();
+    m_frameWatch = std::make_unique<FrameWatch>(*this);
     m_firstShowDone = true;
     emit FirstShowFinished();
 }
@@ -446,12 +446,16 @@ void TKenoMainForm::PlaceWindow() {
 
 // A new frame places the window again; one that takes more room than the scaling left (a title bar
 // taller than the allowance), or gives back room it took, first lays the window out again for it.
+// A maximised window is only laid out: its window manager sizes it within the frame.
 void TKenoMainForm::FollowTheFrame() {
-    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    const Qt::WindowStates states = windowState();
+    const WindowShowState state = states & (Qt::WindowMinimized | Qt::WindowFullScreen) ? WindowShowState::Aside
+                                  : states & Qt::WindowMaximized                        ? WindowShowState::Maximised
+                                                                                        : WindowShowState::Normal;
     const QMargins frame = Frame();
-    const bool again = m_frameFollower.PlaceAgain(frame, geometry(), normal);
+    const FrameStep step = m_frameFollower.Next(frame, geometry(), state);
     if (!m_frameFollower.Following()) m_frameWatch.reset();
-    if (!again) return;
+    if (step == FrameStep::Stay) return;
     const QSize room = FrameRoom(frame);
     if (room != m_frameRoom) {
         m_placing = true;
@@ -459,7 +463,7 @@ void TKenoMainForm::FollowTheFrame() {
         ApplyNewScale();
         m_placing = false;
     }
-    PlaceWindow();
+    if (step == FrameStep::Place) PlaceWindow();
 }
 
 // The frame and the place are read once they have settled: a window manager tells a new frame and

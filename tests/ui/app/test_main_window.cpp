@@ -474,6 +474,87 @@ private slots:
         QCOMPARE(f.session.Echelles().EchelleEcran, scale);
     }
 
+    // Maximised or minimised then restored, the window is the program's again: a later frame
+    // places it whole as the first one did. Maximised, a new frame lays it out so that its
+    // minimum and the frame fit the work area, the status bar whole on the screen.
+    void aRestoredWindowFollowsItsFrameAgain_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("steps");
+        // f: the thin frame, F: a 40-pixel title bar, M: maximised, m: minimised, r: restored.
+        const struct {
+            const char* name;
+            const char* steps;
+        } sequences[] = {
+            {"maximised, restored, a taller frame, maximised again", "fMrFMr"},
+            {"minimised, restored, a taller frame", "fmrF"},
+            {"a taller frame while maximised, then restored", "fMFr"},
+            {"a taller frame while minimised, then restored", "fmFr"},
+        };
+        const char* screens[] = {"1920x1080", "1366x768", "800x600"};
+        for (int screen = 0; screen < 3; ++screen)
+            for (const auto& q : sequences)
+                QTest::addRow("%s %s", screens[screen], q.name) << screen << QString::fromLatin1(q.steps);
+    }
+    void aRestoredWindowFollowsItsFrameAgain() {
+        QFETCH(int, screen);
+        QFETCH(QString, steps);
+        QScreen* s = QGuiApplication::screens().value(screen);
+        QVERIFY2(s, "the test screens of offscreen-screens.json");
+        const QRect area = s->availableGeometry();
+        Fixture f;
+        f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
+        QMargins frame;
+        f.options.FrameMargins = [&](const QWidget&) { return frame; };
+        TKenoMainForm w(f.session, *f.services, f.options);
+        w.setScreen(s);
+        QVERIFY(w.FormCreate());
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        QVERIFY(done.wait(3000));
+        const auto placed = [&] {
+            const ScaleFactors& e = f.session.Echelles();
+            return PlaceMainWindow(area, frame, {e.WindowWidth, e.WindowHeight}, w.minimumSize()).Outer;
+        };
+        const auto fits = [&] {
+            return w.minimumWidth() + frame.left() + frame.right() <= area.width() &&
+                   w.minimumHeight() + frame.top() + frame.bottom() <= area.height();
+        };
+        const auto where = [&](int step) {
+            const QRect r = w.geometry().marginsAdded(frame);
+            return QStringLiteral("step %1: %2,%3 %4x%5, minimum %6x%7")
+                .arg(step)
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(w.minimumWidth())
+                .arg(w.minimumHeight());
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            switch (steps[i].toLatin1()) {
+            case 'f':
+            case 'F': {
+                frame = steps[i] == u'f' ? QMargins(1, 20, 1, 5) : QMargins(1, 40, 1, 5);
+                QMoveEvent framed(w.pos(), w.pos());
+                QCoreApplication::sendEvent(&w, &framed);
+                break;
+            }
+            case 'M': w.showMaximized(); break;
+            case 'm': w.showMinimized(); break;
+            case 'r': w.showNormal(); break;
+            }
+            PlacedWindow::Settle();
+            if (w.isMinimized()) continue;
+            QTRY_VERIFY2(fits(), qPrintable(where(i)));
+            if (w.isMaximized()) continue;
+            // The whole framed window, its status bar with it, as placed for the frame.
+            QTRY_COMPARE(w.geometry().marginsAdded(frame), placed());
+            QVERIFY2(area.contains(w.geometry().marginsAdded(frame)), qPrintable(where(i)));
+            const QRect bar(w.statusBar()->mapTo(&w, QPoint(0, 0)), w.statusBar()->size());
+            QVERIFY2(QRect(QPoint(0, 0), w.size()).contains(bar), qPrintable(where(i)));
+        }
+    }
+
     // The window laid out again once shown, for the frame its window manager gives it, is the
     // window laid out for that frame from the start: every shown control of every tab in the same
     // place, size and font. Also after a provisional frame taller than the real one.
@@ -557,9 +638,13 @@ private slots:
         }
     }
 
+    // A window started maximised follows its frame too: a title bar taller than the scaling left
+    // lays it out so that its minimum and the frame fit the work area.
     void aMaximisedStartFitsTheTabsToTheWindow() {
         Fixture f;
         f.platform.screen = {1440, 1080, 96, 1440, 1036};
+        QMargins frame;
+        f.options.FrameMargins = [&](const QWidget&) { return frame; };
         TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
         QVERIFY(w.StartsMaximized());
@@ -569,6 +654,13 @@ private slots:
         QVERIFY(done.wait(2000));
         QVERIFY(w.isMaximized());
         QTRY_VERIFY(fitted.count() >= 1);
+        frame = QMargins(1, 40, 1, 5);
+        QMoveEvent framed(w.pos(), w.pos());
+        QCoreApplication::sendEvent(&w, &framed);
+        QTRY_VERIFY2(w.minimumHeight() + frame.top() + frame.bottom() <= 1036,
+                     qPrintable(QString::number(w.minimumHeight())));
+        QVERIFY(w.minimumWidth() + frame.left() + frame.right() <= 1440);
+        QVERIFY(w.isMaximized());
     }
 
     // Once shown, the window's fonts have the design's nominal sizes scaled to the screen: controls
