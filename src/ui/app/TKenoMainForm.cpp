@@ -138,11 +138,11 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);
     m_graphes->SetPointagePage(m_pointage);
-    auto* pointageJumps = new PointageJumps(*m_resultats, *m_historiques, m_session, this);
-    m_pointage->SetHistorySource(*pointageJumps);
-    connect(pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
-    connect(pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
-    connect(m_historiques, &HistoriquesTab::ChartKeyPressed, pointageJumps, &PointageJumps::HversGClicked);
+    m_pointageJumps = new PointageJumps(*m_resultats, *m_historiques, m_session, this);
+    m_pointage->SetHistorySource(*m_pointageJumps);
+    connect(m_pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
+    connect(m_pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
+    connect(m_historiques, &HistoriquesTab::ChartKeyPressed, m_pointageJumps, &PointageJumps::HversGClicked);
     connect(m_pointage, &PointagePage::ShowRequested, this, [this] {
         m_graphes->ShowPointageChart();
         m_pages->setCurrentWidget(m_graphes);
@@ -479,6 +479,9 @@ void TKenoMainForm::ApplyNewScale() {
     m_design->WithFontsAsDesigned([this] {
         for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyScale();
         m_selectionsList->ApplyScale();
+        // The controls the gains consultation moves on the board move again from their new places.
+        m_histoLabels->ApplyScale();
+        m_pointageJumps->ApplyScale();
     });
     const Themes::ControlStyles styles = m_session.ThemeActif().Styles();
     ApplyControlStyles(this, m_pages, statusBar(), styles);

@@ -20,6 +20,7 @@
 #include "numbers/NumerosTab.h"
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
+#include "../../support/GrillesWindow.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/ProgramFixture.h"
 #include "app/WindowPlacement.h"
@@ -27,6 +28,7 @@
 #include "grids/BulletinsTabNames.h"
 #include "grids/SystemesTabNames.h"
 #include "numbers/SelectionsTabNames.h"
+#include "grids/GrillesPanelNames.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -72,6 +74,52 @@ QWidget* OwnControl(QWidget& window, const QString& name) {
     for (QWidget* w : window.findChildren<QWidget*>(name))
         if (w->window() == &window) return w;
     return nullptr;
+}
+
+// What the user sees of a tab: each shown control but the parts of a scroll area, with its place,
+// limits and font.
+QStringList ShownControls(TKenoMainForm& w, int tab) {
+    QStringList out;
+    w.Pages()->setCurrentIndex(tab);
+    PlacedWindow::Settle();
+    out << QStringLiteral("fenêtre %1x%2").arg(w.width()).arg(w.height());
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (c->window() != &w || !c->isVisibleTo(&w) || qobject_cast<QScrollBar*>(c)) continue;
+        if (c->objectName().startsWith(QLatin1String("qt_scrollarea")) ||
+            c->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
+            continue;
+        out << QStringLiteral("%1/%2 %3,%4 %5x%6 min %7x%8 max %9x%10 %11")
+                   .arg(c->parentWidget()->objectName(),
+                        c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName())
+                   .arg(c->x())
+                   .arg(c->y())
+                   .arg(c->width())
+                   .arg(c->height())
+                   .arg(c->minimumWidth())
+                   .arg(c->minimumHeight())
+                   .arg(c->maximumWidth())
+                   .arg(c->maximumHeight())
+                   .arg(c->font().toString());
+    }
+    return out;
+}
+
+QString FirstDifference(const QStringList& seen, const QStringList& expected) {
+    for (qsizetype i = 0; i < std::min(seen.size(), expected.size()); ++i)
+        if (seen[i] != expected[i]) return QStringLiteral("%1\n au lieu de %2").arg(seen[i], expected[i]);
+    return QStringLiteral("%1 contrôles au lieu de %2").arg(seen.size()).arg(expected.size());
+}
+
+// The window on the given test screen after its first show, its frame none yet unless the
+// fixture gives one.
+bool StartOn(QScreen* s, ProgramFixture& f, TKenoMainForm& w) {
+    const QRect area = s->availableGeometry();
+    w.setScreen(s);
+    f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
+    if (!w.FormCreate()) return false;
+    QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+    w.ShowAtStart();
+    return done.wait(5000);
 }
 
 bool NoMainWindowLeft() {
@@ -573,53 +621,17 @@ private slots:
         QFETCH(QList<QMargins>, frames);
         QScreen* s = QGuiApplication::screens().value(screen);
         QVERIFY2(s, "the test screens of offscreen-screens.json");
-        const QRect area = s->availableGeometry();
         const QByteArray settings = ShippedSettings(theme);
-        // What the user sees of a tab: each shown control but the parts of a scroll area.
-        const auto shown = [](TKenoMainForm& w, int tab) {
-            QStringList out;
-            w.Pages()->setCurrentIndex(tab);
-            PlacedWindow::Settle();
-            out << QStringLiteral("fenêtre %1x%2").arg(w.width()).arg(w.height());
-            for (QWidget* c : w.findChildren<QWidget*>()) {
-                if (c->window() != &w || !c->isVisibleTo(&w) || qobject_cast<QScrollBar*>(c)) continue;
-                if (c->objectName().startsWith(QLatin1String("qt_scrollarea")) ||
-                    c->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
-                    continue;
-                out << QStringLiteral("%1/%2 %3,%4 %5x%6 min %7x%8 max %9x%10 %11")
-                           .arg(c->parentWidget()->objectName(), c->objectName().isEmpty()
-                                                                     ? QLatin1String(c->metaObject()->className())
-                                                                     : c->objectName())
-                           .arg(c->x())
-                           .arg(c->y())
-                           .arg(c->width())
-                           .arg(c->height())
-                           .arg(c->minimumWidth())
-                           .arg(c->minimumHeight())
-                           .arg(c->maximumWidth())
-                           .arg(c->maximumHeight())
-                           .arg(c->font().toString());
-            }
-            return out;
-        };
-        const auto start = [&](Fixture& f, TKenoMainForm& w) {
-            w.setScreen(s);
-            f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
-            if (!w.FormCreate()) return false;
-            QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
-            w.ShowAtStart();
-            return done.wait(5000);
-        };
         const QMargins real = frames.back();
         Fixture first(&settings);
         first.options.FrameMargins = [&](const QWidget&) { return real; };
         TKenoMainForm fromStart(first.session, *first.services, first.options);
-        QVERIFY(start(first, fromStart));
+        QVERIFY(StartOn(s, first, fromStart));
         Fixture late(&settings);
         QMargins frame;
         late.options.FrameMargins = [&](const QWidget&) { return frame; };
         TKenoMainForm again(late.session, *late.services, late.options);
-        QVERIFY(start(late, again));
+        QVERIFY(StartOn(s, late, again));
         const double unframed = late.session.Echelles().EchelleEcran;
         for (const QMargins& next : frames) {
             frame = next;
@@ -630,11 +642,62 @@ private slots:
         QVERIFY(late.session.Echelles().EchelleEcran < unframed);
         QCOMPARE(late.session.Echelles().EchelleEcran, first.session.Echelles().EchelleEcran);
         for (int tab = 0; tab < again.Pages()->count(); ++tab) {
-            const QStringList expected = shown(fromStart, tab), seen = shown(again, tab);
-            QCOMPARE(seen.size(), expected.size());
-            for (qsizetype i = 0; i < seen.size(); ++i)
-                QVERIFY2(seen[i] == expected[i],
-                         qPrintable(QStringLiteral("%1\n au lieu de %2").arg(seen[i], expected[i])));
+            const QStringList expected = ShownControls(fromStart, tab), seen = ShownControls(again, tab);
+            QVERIFY2(seen == expected, qPrintable(FirstDifference(seen, expected)));
+        }
+    }
+
+    // The board laid out again for its frame while it is in the gains consultation is the board
+    // laid out for that frame from the start, in the consultation and back in the normal mode: the
+    // history group and "&Graphe", which the consultation moves, included.
+    void theGainsConsultationLaidOutAgainForItsFrame_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("1920x1080") << 0 << QMargins(1, 40, 1, 5);
+        QTest::newRow("1366x768") << 1 << QMargins(1, 36, 1, 5);
+        QTest::newRow("800x600") << 2 << QMargins(1, 40, 1, 5);
+    }
+    void theGainsConsultationLaidOutAgainForItsFrame() {
+        QFETCH(int, screen);
+        QFETCH(QMargins, frame);
+        QScreen* s = QGuiApplication::screens().value(screen);
+        QVERIFY2(s, "the test screens of offscreen-screens.json");
+        const QByteArray settings = ShippedSettings();
+        // The gains of a receipt of two grids, on each board.
+        const auto consultation = [](Fixture& f, TKenoMainForm& w) {
+            f.session.Grilles().GrillesRecu.Append(Grille(1, {1, 2, 3, 4, 5}));
+            f.session.Grilles().GrillesRecu.Append(Grille(1, {6, 7}));
+            w.Pages()->setCurrentWidget(w.Resultats());
+            QTest::mouseClick(Widget<QPushButton>(w.Resultats(), GrillesPanelNames::ConsultationButton),
+                              Qt::LeftButton);
+            return f.session.Board().ModeGains;
+        };
+        Fixture first(&settings);
+        first.options.FrameMargins = [&](const QWidget&) { return frame; };
+        TKenoMainForm fromStart(first.session, *first.services, first.options);
+        QVERIFY(StartOn(s, first, fromStart));
+        QVERIFY(consultation(first, fromStart));
+        Fixture late(&settings);
+        QMargins lateFrame;
+        late.options.FrameMargins = [&](const QWidget&) { return lateFrame; };
+        TKenoMainForm again(late.session, *late.services, late.options);
+        QVERIFY(StartOn(s, late, again));
+        const double unframed = late.session.Echelles().EchelleEcran;
+        QVERIFY(consultation(late, again));
+        lateFrame = frame;
+        QMoveEvent framed(again.pos(), again.pos());
+        QCoreApplication::sendEvent(&again, &framed);
+        QTRY_VERIFY(late.session.Echelles().EchelleEcran < unframed);
+        QCOMPARE(late.session.Echelles().EchelleEcran, first.session.Echelles().EchelleEcran);
+        for (const bool gains : {true, false}) {
+            QCOMPARE(late.session.Board().ModeGains, gains);
+            const QStringList expected = ShownControls(fromStart, 0), seen = ShownControls(again, 0);
+            QVERIFY2(seen == expected,
+                     qPrintable(QStringLiteral("%1 : %2").arg(gains ? "consultation des gains" : "mode normal",
+                                                              FirstDifference(seen, expected))));
+            for (TKenoMainForm* w : {&fromStart, &again})
+                QTest::mouseClick(Widget<QPushButton>(w->Resultats(), GrillesPanelNames::ConsultationButton),
+                                  Qt::LeftButton);
         }
     }
 
