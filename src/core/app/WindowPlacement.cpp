@@ -26,7 +26,7 @@ void FrameFollower::Own(const QRect& place) {
 
 void FrameFollower::Placed(const QMargins& frame, const QRect& place) {
     m_placedFor = frame;
-    m_laidOutFor = frame;
+    m_room = FrameRoom(frame);
     Own(place);
 }
 
@@ -37,10 +37,13 @@ FrameStep FrameFollower::Next(const QMargins& frame, const QRect& now, WindowSho
     // also when read once the window is restored, before its place comes back.
     if (!normal) Own(now);
     if (state == WindowShowState::Aside) return FrameStep::Stay;
-    // Maximised, the window manager sizes the window within whatever frame it has: only the
-    // layout follows. Back in its normal state, the window stands where it was placed, perhaps
-    // for another frame.
-    const bool changed = normal ? frame != m_placedFor || frame != m_laidOutFor : frame != m_laidOutFor;
+    // Maximised, the window manager sizes the window within its frame: the layout follows a frame
+    // that takes more room than it was laid out for, not one that leaves more (a maximised window
+    // often loses its borders). Back in its normal state, the window stands where it was placed,
+    // perhaps for another frame.
+    const QSize room = FrameRoom(frame);
+    const bool changed = normal ? frame != m_placedFor || room != m_room
+                                : room.width() > m_room.width() || room.height() > m_room.height();
     if (changed) {
         if (m_placementsLeft <= 0) {
             m_following = false;
@@ -48,7 +51,7 @@ FrameStep FrameFollower::Next(const QMargins& frame, const QRect& now, WindowSho
         }
         --m_placementsLeft;
         if (normal) return FrameStep::Place;
-        m_laidOutFor = frame;
+        m_room = room;
         return FrameStep::LayOut;
     }
     if (normal && (!m_positions.contains(now.topLeft()) || !m_sizes.contains(now.size()))) m_following = false;

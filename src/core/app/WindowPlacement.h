@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Scaling.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -32,8 +34,9 @@ enum class FrameStep { Stay, LayOut, Place };
 // After its first show the main window follows its window manager's frame: a window manager frames
 // a window only once it is mapped, and some report a provisional frame before the real one. Each new
 // frame places the window again, until the user moves or resizes it. While maximised, the window
-// is only laid out for a new frame; minimised, it waits: back in its normal state, it is placed
-// for the frame it then has. A window's place is read as the rectangle of its inside on the screen.
+// is only laid out again, for a frame that takes more room than it was laid out for; minimised, it
+// waits: back in its normal state, it is placed for the frame it then has. A window's place is read
+// as the rectangle of its inside on the screen; a frame's room is FrameRoom's.
 class FrameFollower {
 public:
     // A window manager whose frame keeps changing is followed this many times.
@@ -57,7 +60,7 @@ private:
     bool m_following = false;
     int m_placementsLeft = 0;
     QMargins m_placedFor;
-    QMargins m_laidOutFor;
+    QSize m_room = FrameRoom(QMargins());  // the frame's room the window is laid out for
     QList<QPoint> m_positions;
     QList<QSize> m_sizes;
 };

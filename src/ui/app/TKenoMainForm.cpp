@@ -63,6 +63,7 @@
 #include <QThread>
 #include <QComboBox>
 #include <QVBoxLayout>
+#include <QLayout>
 #include <QTimer>
 #include <QAbstractNativeEventFilter>
 #include <QWindow>
@@ -459,7 +460,20 @@ void TKenoMainForm::FollowTheFrame() {
     const QSize room = FrameRoom(frame);
     if (room != m_frameRoom) {
         m_placing = true;
+        // A maximised window keeps the size its window manager gives it: the layouts tried are
+        // measured without holding the window to their minimum, which would ask the window
+        // manager for another size and end the maximised state.
+        QLayout* own = step == FrameStep::LayOut ? layout() : nullptr;
+        const QLayout::SizeConstraint constraint = own ? own->sizeConstraint() : QLayout::SetDefaultConstraint;
+        if (own) {
+            own->setSizeConstraint(QLayout::SetNoConstraint);
+            setMinimumSize(0, 0);
+        }
         ScaleFor(room);
+        if (own) {
+            own->setSizeConstraint(constraint);
+            own->activate();
+        }
         ApplyNewScale();
         m_placing = false;
     }

@@ -162,15 +162,27 @@ TEST(FrameFollower, FollowsEachNewFrameUntilTheUserMovesTheWindow) {
           {Read, real, tall}}},
         {"a frame told while minimised waits for the restore",
          {{Place, thin, framed}, {Read, real, framed, Stay, true, Aside}, {Read, real, framed, Again}}},
-        {"a frame told while maximised, then the one placed for again: restored, the window stands",
+        {"a taller frame told while maximised, then the first again: restored, laid out for it",
          {{Place, thin, framed},
           {Read, real, maximisedTall, LayOut, true, Maximised},
-          {Read, thin, maximised, LayOut, true, Maximised},
-          {Read, thin, framed},
-          {Read, real, framed, Again}}},
-        {"a maximised start is laid out for its frame, and placed once restored",
-         {{Read, thin, maximised, LayOut, true, Maximised},
           {Read, thin, maximised, Stay, true, Maximised},
+          {Read, thin, framed, Again},
+          {Place, thin, framed},
+          {Read, thin, framed}}},
+        {"maximised without its borders, the frame takes no more room: nothing to lay out",
+         {{Place, real, tall},
+          {Read, QMargins(0, 35, 0, 0), maximisedTall, Stay, true, Maximised},
+          {Read, real, tall},
+          {Read, QMargins(0, 19, 0, 0), maximised, Stay, true, Maximised},
+          {Read, real, tall}}},
+        {"a maximised start is laid out for a taller frame, and placed once restored",
+         {{Read, real, maximisedTall, LayOut, true, Maximised},
+          {Read, real, maximisedTall, Stay, true, Maximised},
+          {Read, real, QRect(300, 200, 1400, 1000), Again},
+          {Place, real, tall},
+          {Read, real, tall}}},
+        {"a maximised start in a frame the scaling left room for",
+         {{Read, thin, maximised, Stay, true, Maximised},
           {Read, thin, QRect(300, 200, 1400, 1000), Again},
           {Place, thin, framed},
           {Read, thin, framed}}},
@@ -200,21 +212,29 @@ TEST(FrameFollower, FollowsEachNewFrameUntilTheUserMovesTheWindow) {
         }
     }
 
-    // A window manager whose frame keeps changing is followed a few times only, maximised or not.
-    for (const WindowShowState state : {Normal, Maximised}) {
-        FrameFollower follower;
-        follower.Start();
-        int steps = 0;
-        for (int i = 0; i < 3 * FrameFollower::MaxPlacements; ++i) {
-            const QMargins frame = i % 2 ? thin : real;
-            const FrameStep step = follower.Next(frame, framed, state);
-            if (step == Stay) continue;
-            ++steps;
-            if (step == Again) follower.Placed(frame, framed);
+    // A window manager whose frame keeps changing is followed a few times only.
+    FrameFollower follower;
+    follower.Start();
+    int placements = 0;
+    for (int i = 0; i < 3 * FrameFollower::MaxPlacements; ++i) {
+        const QMargins frame = i % 2 ? thin : real;
+        if (follower.Next(frame, framed, Normal) == Again) {
+            ++placements;
+            follower.Placed(frame, framed);
         }
-        EXPECT_EQ(steps, FrameFollower::MaxPlacements);
-        EXPECT_FALSE(follower.Following());
     }
+    EXPECT_EQ(placements, FrameFollower::MaxPlacements);
+    EXPECT_FALSE(follower.Following());
+
+    // The user's maximising and restoring never use those up.
+    FrameFollower restored;
+    restored.Placed(real, tall);
+    restored.Start();
+    for (int i = 0; i < 3 * FrameFollower::MaxPlacements; ++i) {
+        EXPECT_EQ(restored.Next(QMargins(0, 35, 0, 0), maximisedTall, Maximised), Stay);
+        EXPECT_EQ(restored.Next(real, tall, Normal), Stay);
+    }
+    EXPECT_EQ(restored.Next(thin, tall, Normal), Again);
 }
 
 TEST(KeepOnMonitor, ClampsIntoTheWorkArea) {
