@@ -501,6 +501,9 @@ void TKenoMainForm::ApplyNewScale() {
     ApplyControlStyles(this, m_pages, statusBar(), styles);
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
     m_design->FollowParentFonts();
+    // The window's minimum counts the controls where the tabs have now put them, as it would have
+    // from the start: a control the board has moved for its mode stands elsewhere than designed.
+    MinimumInside();
     FormResize();
 }
 

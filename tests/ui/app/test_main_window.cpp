@@ -76,13 +76,17 @@ QWidget* OwnControl(QWidget& window, const QString& name) {
     return nullptr;
 }
 
-// What the user sees of a tab: each shown control but the parts of a scroll area, with its place,
-// limits and font.
+// What the user sees of a tab: the window's size and the smallest it takes, each shown control but
+// the parts of a scroll area, with its place, limits and font.
 QStringList ShownControls(TKenoMainForm& w, int tab) {
     QStringList out;
     w.Pages()->setCurrentIndex(tab);
     PlacedWindow::Settle();
-    out << QStringLiteral("fenêtre %1x%2").arg(w.width()).arg(w.height());
+    out << QStringLiteral("fenêtre %1x%2 min %3x%4")
+               .arg(w.width())
+               .arg(w.height())
+               .arg(w.minimumWidth())
+               .arg(w.minimumHeight());
     for (QWidget* c : w.findChildren<QWidget*>()) {
         if (c->window() != &w || !c->isVisibleTo(&w) || qobject_cast<QScrollBar*>(c)) continue;
         if (c->objectName().startsWith(QLatin1String("qt_scrollarea")) ||
@@ -689,6 +693,9 @@ private slots:
         QCoreApplication::sendEvent(&again, &framed);
         QTRY_VERIFY(late.session.Echelles().EchelleEcran < unframed);
         QCOMPARE(late.session.Echelles().EchelleEcran, first.session.Echelles().EchelleEcran);
+        // The window is placed at the size its minimum asks as the controls now stand.
+        QCOMPARE(again.minimumSize(), fromStart.minimumSize());
+        QCOMPARE(again.size(), fromStart.size());
         for (const bool gains : {true, false}) {
             QCOMPARE(late.session.Board().ModeGains, gains);
             const QStringList expected = ShownControls(fromStart, 0), seen = ShownControls(again, 0);
