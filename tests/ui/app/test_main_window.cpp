@@ -651,43 +651,58 @@ private slots:
         }
     }
 
-    // The board laid out again for its frame while it is in the gains consultation is the board
-    // laid out for that frame from the start, in the consultation and back in the normal mode: the
-    // history group and "&Graphe", which the consultation moves, included.
-    void theGainsConsultationLaidOutAgainForItsFrame_data() {
+    // The board laid out again for its frame in a mode that moves some of its controls is the board
+    // laid out for that frame from the start, in the mode and back in the normal mode: in the gains
+    // consultation the history group and "&Graphe", in grid entry "Désélectionner les boutons".
+    void aBoardModeLaidOutAgainForItsFrame_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QMargins>("frame");
-        QTest::newRow("1920x1080") << 0 << QMargins(1, 40, 1, 5);
-        QTest::newRow("1366x768") << 1 << QMargins(1, 36, 1, 5);
-        QTest::newRow("800x600") << 2 << QMargins(1, 40, 1, 5);
+        QTest::addColumn<bool>("gains");
+        for (const bool gains : {true, false}) {
+            const char* mode = gains ? "consultation des gains" : "saisie des grilles";
+            QTest::addRow("1920x1080 %s", mode) << 0 << QMargins(1, 40, 1, 5) << gains;
+            QTest::addRow("1366x768 %s", mode) << 1 << QMargins(1, 36, 1, 5) << gains;
+            QTest::addRow("800x600 %s", mode) << 2 << QMargins(1, 40, 1, 5) << gains;
+        }
     }
-    void theGainsConsultationLaidOutAgainForItsFrame() {
+    void aBoardModeLaidOutAgainForItsFrame() {
         QFETCH(int, screen);
         QFETCH(QMargins, frame);
+        QFETCH(bool, gains);
         QScreen* s = QGuiApplication::screens().value(screen);
         QVERIFY2(s, "the test screens of offscreen-screens.json");
         const QByteArray settings = ShippedSettings();
-        // The gains of a receipt of two grids, on each board.
-        const auto consultation = [](Fixture& f, TKenoMainForm& w) {
-            f.session.Grilles().GrillesRecu.Append(Grille(1, {1, 2, 3, 4, 5}));
-            f.session.Grilles().GrillesRecu.Append(Grille(1, {6, 7}));
-            w.Pages()->setCurrentWidget(w.Resultats());
-            QTest::mouseClick(Widget<QPushButton>(w.Resultats(), GrillesPanelNames::ConsultationButton),
-                              Qt::LeftButton);
-            return f.session.Board().ModeGains;
+        const auto click = [](TKenoMainForm& w, const char* name) {
+            QTest::mouseClick(Widget<QPushButton>(w.Resultats(), name), Qt::LeftButton);
         };
+        // The gains of a receipt of two grids, or grids of the player's choice with five numbers
+        // ticked.
+        const auto enter = [&](Fixture& f, TKenoMainForm& w) {
+            w.Pages()->setCurrentWidget(w.Resultats());
+            if (gains) {
+                f.session.Grilles().GrillesRecu.Append(Grille(1, {1, 2, 3, 4, 5}));
+                f.session.Grilles().GrillesRecu.Append(Grille(1, {6, 7}));
+                click(w, GrillesPanelNames::ConsultationButton);
+                return f.session.Board().ModeGains;
+            }
+            f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+            click(w, GrillesPanelNames::EntryButton);
+            for (int n : {5, 12, 33, 47, 61}) QTest::mouseClick(NumberButton(w.Resultats(), n), Qt::LeftButton);
+            return f.session.Saisie().IsOn();
+        };
+        const auto inMode = [&](Fixture& f) { return gains ? f.session.Board().ModeGains : f.session.Saisie().IsOn(); };
         Fixture first(&settings);
         first.options.FrameMargins = [&](const QWidget&) { return frame; };
         TKenoMainForm fromStart(first.session, *first.services, first.options);
         QVERIFY(StartOn(s, first, fromStart));
-        QVERIFY(consultation(first, fromStart));
+        QVERIFY(enter(first, fromStart));
         Fixture late(&settings);
         QMargins lateFrame;
         late.options.FrameMargins = [&](const QWidget&) { return lateFrame; };
         TKenoMainForm again(late.session, *late.services, late.options);
         QVERIFY(StartOn(s, late, again));
         const double unframed = late.session.Echelles().EchelleEcran;
-        QVERIFY(consultation(late, again));
+        QVERIFY(enter(late, again));
         lateFrame = frame;
         QMoveEvent framed(again.pos(), again.pos());
         QCoreApplication::sendEvent(&again, &framed);
@@ -696,15 +711,14 @@ private slots:
         // The window is placed at the size its minimum asks as the controls now stand.
         QCOMPARE(again.minimumSize(), fromStart.minimumSize());
         QCOMPARE(again.size(), fromStart.size());
-        for (const bool gains : {true, false}) {
-            QCOMPARE(late.session.Board().ModeGains, gains);
+        for (const bool inside : {true, false}) {
+            QCOMPARE(inMode(late), inside);
+            QCOMPARE(inMode(first), inside);
             const QStringList expected = ShownControls(fromStart, 0), seen = ShownControls(again, 0);
-            QVERIFY2(seen == expected,
-                     qPrintable(QStringLiteral("%1 : %2").arg(gains ? "consultation des gains" : "mode normal",
-                                                              FirstDifference(seen, expected))));
+            QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1 : %2").arg(inside ? "dans le mode" : "mode normal",
+                                                                                FirstDifference(seen, expected))));
             for (TKenoMainForm* w : {&fromStart, &again})
-                QTest::mouseClick(Widget<QPushButton>(w->Resultats(), GrillesPanelNames::ConsultationButton),
-                                  Qt::LeftButton);
+                click(*w, gains ? GrillesPanelNames::ConsultationButton : GrillesPanelNames::EndEntryButton);
         }
     }
 
