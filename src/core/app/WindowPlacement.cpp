@@ -25,26 +25,37 @@ void FrameFollower::Own(const QRect& place) {
 }
 
 void FrameFollower::Placed(const QMargins& frame, const QRect& place) {
-    m_frame = frame;
+    m_placedFor = frame;
+    m_room = FrameRoom(frame);
     Own(place);
 }
 
-bool FrameFollower::PlaceAgain(const QMargins& frame, const QRect& now, bool normalState) {
-    if (!m_following) return false;
-    if (!normalState) {
-        m_following = false;
-        return false;
-    }
-    if (frame != m_frame) {
+FrameStep FrameFollower::Next(const QMargins& frame, const QRect& now, WindowShowState state) {
+    if (!m_following) return FrameStep::Stay;
+    const bool normal = state == WindowShowState::Normal;
+    // The places the window manager gives a maximised or minimised window are not the user's,
+    // also when read once the window is restored, before its place comes back.
+    if (!normal) Own(now);
+    if (state == WindowShowState::Aside) return FrameStep::Stay;
+    // Maximised, the window manager sizes the window within its frame: the layout follows a frame
+    // that takes more room than it was laid out for, not one that leaves more (a maximised window
+    // often loses its borders). Back in its normal state, the window stands where it was placed,
+    // perhaps for another frame.
+    const QSize room = FrameRoom(frame);
+    const bool changed = normal ? frame != m_placedFor || room != m_room
+                                : room.width() > m_room.width() || room.height() > m_room.height();
+    if (changed) {
         if (m_placementsLeft <= 0) {
             m_following = false;
-            return false;
+            return FrameStep::Stay;
         }
         --m_placementsLeft;
-        return true;
+        if (normal) return FrameStep::Place;
+        m_room = room;
+        return FrameStep::LayOut;
     }
-    if (!m_positions.contains(now.topLeft()) || !m_sizes.contains(now.size())) m_following = false;
-    return false;
+    if (normal && (!m_positions.contains(now.topLeft()) || !m_sizes.contains(now.size()))) m_following = false;
+    return FrameStep::Stay;
 }
 
 QPoint KeepOnMonitor(const QRect& window, const QRect& workArea) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Scaling.h"
+
 #include <QList>
 #include <QMargins>
 #include <QPoint>
@@ -21,16 +23,26 @@ struct MainWindowPlace {
 MainWindowPlace PlaceMainWindow(const QRect& workArea, const QMargins& frame, const QSize& scaledOuter,
                                 const QSize& minimumInside);
 
+// How the window stands when it reads its frame: in its normal state, maximised (the window
+// manager sizes it within its frame), or minimised or full screen (no frame shown).
+enum class WindowShowState { Normal, Maximised, Aside };
+
+// What a reading asks of the window: nothing, to be laid out again for its frame where the frame
+// changed its room (the window manager keeps its place), or that and placed again.
+enum class FrameStep { Stay, LayOut, Place };
+
 // After its first show the main window follows its window manager's frame: a window manager frames
 // a window only once it is mapped, and some report a provisional frame before the real one. Each new
-// frame places the window again, until the user moves or resizes it or the window leaves its normal
-// state. A window's place is read as the rectangle of its inside on the screen.
+// frame places the window again, until the user moves or resizes it. While maximised, the window
+// is only laid out again, for a frame that takes more room than it was laid out for; minimised, it
+// waits: back in its normal state, it is placed for the frame it then has. A window's place is read
+// as the rectangle of its inside on the screen; a frame's room is FrameRoom's.
 class FrameFollower {
 public:
     // A window manager whose frame keeps changing is followed this many times.
     static constexpr int MaxPlacements = 8;
 
-    // Following starts once the window is shown and placed.
+    // Following starts once the window is shown (and placed, unless it starts maximised).
     void Start();
     bool Following() const { return m_following; }
     // A place the window took through the program itself: where it stood before it was placed,
@@ -39,15 +51,16 @@ public:
     void Own(const QRect& place);
     // The window was placed for `frame`: its inside goes to `place`.
     void Placed(const QMargins& frame, const QRect& place);
-    // What the window reads of itself at an event: true when a new frame is to place it again. With
+    // What the window reads of itself at an event, and what it is to do. In its normal state with
     // the frame it was placed for, a position or a size the program never gave it is the user's:
     // from then on the window stays where the user puts it.
-    bool PlaceAgain(const QMargins& frame, const QRect& now, bool normalState);
+    FrameStep Next(const QMargins& frame, const QRect& now, WindowShowState state);
 
 private:
     bool m_following = false;
     int m_placementsLeft = 0;
-    QMargins m_frame;
+    QMargins m_placedFor;
+    QSize m_room = FrameRoom(QMargins());  // the frame's room the window is laid out for
     QList<QPoint> m_positions;
     QList<QSize> m_sizes;
 };

@@ -63,6 +63,7 @@
 #include <QThread>
 #include <QComboBox>
 #include <QVBoxLayout>
+#include <QLayout>
 #include <QTimer>
 #include <QAbstractNativeEventFilter>
 #include <QWindow>
@@ -138,11 +139,11 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
     // The Pointage chart of the Graphes tab follows the board and the history; both lead to it.
     m_pointage = new PointagePage(m_session, m_services, m_graphes);
     m_graphes->SetPointagePage(m_pointage);
-    auto* pointageJumps = new PointageJumps(*m_resultats, *m_historiques, m_session, this);
-    m_pointage->SetHistorySource(*pointageJumps);
-    connect(pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
-    connect(pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
-    connect(m_historiques, &HistoriquesTab::ChartKeyPressed, pointageJumps, &PointageJumps::HversGClicked);
+    m_pointageJumps = new PointageJumps(*m_resultats, *m_historiques, m_session, this);
+    m_pointage->SetHistorySource(*m_pointageJumps);
+    connect(m_pointageJumps, &PointageJumps::TversGClicked, m_pointage, &PointagePage::TversGClick);
+    connect(m_pointageJumps, &PointageJumps::HversGClicked, m_pointage, &PointagePage::HversGClick);
+    connect(m_historiques, &HistoriquesTab::ChartKeyPressed, m_pointageJumps, &PointageJumps::HversGClicked);
     connect(m_pointage, &PointagePage::ShowRequested, this, [this] {
         m_graphes->ShowPointageChart();
         m_pages->setCurrentWidget(m_graphes);
@@ -364,17 +365,17 @@ void TKenoMainForm::FormShow() {
         showMaximized();
     } else {
         show();
-        // A window manager frames the window only once it is mapped: it follows that frame from now.
         PlaceWindow();
-        m_frameCheck = new QTimer(this);
-        m_frameCheck->setSingleShot(true);
-        m_frameCheck->setInterval(m_options.FrameSettleMs);
-        connect(m_frameCheck, &QTimer::timeout, this, [this] {
-            if (!m_placing) FollowTheFrame();
-        });
-        m_frameFollower.Start();
-        m_frameWatch = std::make_unique<FrameWatch>(*this);
     }
+    // A window manager frames the window only once it is mapped: it follows that frame from now.
+    m_frameCheck = new QTimer(this);
+    m_frameCheck->setSingleShot(true);
+    m_frameCheck->setInterval(m_options.FrameSettleMs);
+    connect(m_frameCheck, &QTimer::timeout, this, [this] {
+        if (!m_placing) FollowTheFrame();
+    });
+    m_frameFollower.Start();
+    m_frameWatch = std::make_unique<FrameWatch>(*this);
     m_firstShowDone = true;
     emit FirstShowFinished();
 }
@@ -446,20 +447,37 @@ void TKenoMainForm::PlaceWindow() {
 
 // A new frame places the window again; one that takes more room than the scaling left (a title bar
 // taller than the allowance), or gives back room it took, first lays the window out again for it.
+// A maximised window is only laid out: its window manager sizes it within the frame.
 void TKenoMainForm::FollowTheFrame() {
-    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    const Qt::WindowStates states = windowState();
+    const WindowShowState state = states & (Qt::WindowMinimized | Qt::WindowFullScreen) ? WindowShowState::Aside
+                                  : states & Qt::WindowMaximized                        ? WindowShowState::Maximised
+                                                                                        : WindowShowState::Normal;
     const QMargins frame = Frame();
-    const bool again = m_frameFollower.PlaceAgain(frame, geometry(), normal);
+    const FrameStep step = m_frameFollower.Next(frame, geometry(), state);
     if (!m_frameFollower.Following()) m_frameWatch.reset();
-    if (!again) return;
+    if (step == FrameStep::Stay) return;
     const QSize room = FrameRoom(frame);
     if (room != m_frameRoom) {
         m_placing = true;
+        // A maximised window keeps the size its window manager gives it: the layouts tried are
+        // measured without holding the window to their minimum, which would ask the window
+        // manager for another size and end the maximised state.
+        QLayout* own = step == FrameStep::LayOut ? layout() : nullptr;
+        const QLayout::SizeConstraint constraint = own ? own->sizeConstraint() : QLayout::SetDefaultConstraint;
+        if (own) {
+            own->setSizeConstraint(QLayout::SetNoConstraint);
+            setMinimumSize(0, 0);
+        }
         ScaleFor(room);
+        if (own) {
+            own->setSizeConstraint(constraint);
+            own->activate();
+        }
         ApplyNewScale();
         m_placing = false;
     }
-    PlaceWindow();
+    if (step == FrameStep::Place) PlaceWindow();
 }
 
 // The frame and the place are read once they have settled: a window manager tells a new frame and
@@ -475,11 +493,17 @@ void TKenoMainForm::ApplyNewScale() {
     m_design->WithFontsAsDesigned([this] {
         for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyScale();
         m_selectionsList->ApplyScale();
+        // The controls the gains consultation moves on the board move again from their new places.
+        m_histoLabels->ApplyScale();
+        m_pointageJumps->ApplyScale();
     });
     const Themes::ControlStyles styles = m_session.ThemeActif().Styles();
     ApplyControlStyles(this, m_pages, statusBar(), styles);
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
     m_design->FollowParentFonts();
+    // The window's minimum counts the controls where the tabs have now put them, as it would have
+    // from the start: a control the board has moved for its mode stands elsewhere than designed.
+    MinimumInside();
     FormResize();
 }
 

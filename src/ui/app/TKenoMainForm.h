@@ -27,6 +27,7 @@ class SelectionsListPanel;
 class AnalysesTab;
 class GraphesTab;
 class PointagePage;
+class PointageJumps;
 class HistoriquesTab;
 class EtudeEcartsTab;
 class BulletinsTab;
@@ -162,6 +163,7 @@ private:
     AnalysesTab* m_analyses = nullptr;
     GraphesTab* m_graphes = nullptr;
     PointagePage* m_pointage = nullptr;
+    PointageJumps* m_pointageJumps = nullptr;
     HistoriquesTab* m_historiques = nullptr;
     EtudeEcartsTab* m_etudeEcarts = nullptr;
     BulletinsTab* m_bulletins = nullptr;

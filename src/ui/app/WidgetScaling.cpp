@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -33,7 +34,18 @@ void ScaleChildren(QWidget* parent, int m, int d) {
         ScaleChildren(w, m, d);
         // Its children first: a control that places its own parts when resized (a spin's arrows)
         // places them last, whether it is shown (resized at once) or not yet (resized at its show).
-        if (!placedByLayout) w->setGeometry(ScaleRectBy(w->geometry(), m, d));
+        if (placedByLayout) continue;
+        const QSize before = w->size();
+        w->setGeometry(ScaleRectBy(w->geometry(), m, d));
+        // Its size unchanged, it is told all the same: its parts were just scaled from their own
+        // design places, not from where it placed them.
+        if (w->size() != before || w->children().isEmpty()) continue;
+        if (w->isVisible()) {
+            QResizeEvent again(w->size(), before);
+            QCoreApplication::sendEvent(w, &again);
+        } else {
+            w->setAttribute(Qt::WA_PendingResizeEvent);
+        }
     }
 }
 }  // namespace

@@ -158,6 +158,7 @@ void ResultatsTab::LeaveGrilleEntry() {
     m_deSelect->hide();
     m_deSelect->setEnabled(true);
     if (m_deSelectPlace.isValid()) m_deSelect->setGeometry(m_deSelectPlace);
+    m_deSelectNeighbour = nullptr;
     ShowGrillesVides(false);
     // The counters come back with the draw view and the free choice, when they apply.
     for (QWidget* w : m_hiddenForEntry)
@@ -174,7 +175,14 @@ void ResultatsTab::LeaveGrilleEntry() {
 QRect ResultatsTab::DrawStatusPlace() const { return m_nbTirages->geometry(); }
 QRect ResultatsTab::ExitPlace() const { return m_exit->geometry(); }
 
-void ResultatsTab::PlaceDeSelectBefore(const QRect& neighbour) {
+void ResultatsTab::PlaceDeSelectBefore(QWidget* neighbour) {
+    m_deSelectNeighbour = neighbour;
+    MoveDeSelectBesideNeighbour();
+}
+
+void ResultatsTab::MoveDeSelectBesideNeighbour() {
+    if (!m_deSelectNeighbour) return;
+    const QRect neighbour = m_deSelectNeighbour->geometry();
     const int gap = std::max(2, neighbour.height() / 4);
     m_deSelect->move(neighbour.left() - gap - m_deSelect->width(),
                      neighbour.top() + (neighbour.height() - m_deSelect->height()) / 2);
@@ -572,6 +580,12 @@ void ResultatsTab::InitialVisibility() {
 // status, and the new layout of the numbers when it is the one in force.
 void ResultatsTab::ApplyScale() {
     FitScaledLabels();
+    // Laid out from the design, "Désélectionner les boutons" stands at its normal place at the new
+    // factors; grid entry puts it beside its neighbour again.
+    if (m_mode == BoardMode::SaisieGrilles) {
+        m_deSelectPlace = m_deSelect->geometry();
+        MoveDeSelectBesideNeighbour();
+    }
     if (m_nbTiragesSizeClass > 0) ScaleDrawStatusFont();
     if (m_disposition->isChecked())
         for (int n = 1; n <= 70; ++n) Button(n)->move(NumberButtonPosition(n, true, Echelle()));

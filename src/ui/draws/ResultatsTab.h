@@ -9,6 +9,7 @@
 #include "widgets/ShadowLabel.h"
 #include "widgets/TUpDown.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -70,10 +71,10 @@ public:
     // The free choice left when open, without the copy to the selections list, then draw `draw`
     // (from 1) shown.
     virtual void ShowDrawOutsideFreeChoice(int draw) = 0;
-    // Grid entry: "Désélectionner les boutons" stands at the left of the given rectangle of the
-    // surface while the mode lasts, and may be hidden or disabled; LabelGrillesVides is shown (blinking) or
-    // hidden.
-    virtual void PlaceDeSelectBefore(const QRect& neighbour) = 0;
+    // Grid entry: "Désélectionner les boutons" stands at the left of the given control of the
+    // surface while the mode lasts, also once the board is laid out again, and may be hidden or
+    // disabled; LabelGrillesVides is shown (blinking) or hidden.
+    virtual void PlaceDeSelectBefore(QWidget* neighbour) = 0;
     virtual void SetDeSelectState(bool shown, bool enabled) = 0;
     virtual void ShowGrillesVides(bool shown) = 0;
     // A receipt's participation date is taken on the board's date picker. While it is lent its
@@ -125,7 +126,7 @@ public:
     void ShowDrawWithNumbers(int draw, const NumberMask& numbers) override;
     void ShowDraw(int draw) override;
     void ShowDrawOutsideFreeChoice(int draw) override;
-    void PlaceDeSelectBefore(const QRect& neighbour) override;
+    void PlaceDeSelectBefore(QWidget* neighbour) override;
     void SetDeSelectState(bool shown, bool enabled) override;
     void ShowGrillesVides(bool shown) override;
     void LendDatePicker(const QDate& maximum, const QString& hint, const QRect& field) override;
@@ -211,6 +212,7 @@ private:
     double Echelle() const;
     void BoardModeChanged(BoardMode mode);
     void EnterGrilleEntry();
+    void MoveDeSelectBesideNeighbour();
     void LeaveGrilleEntry();
     void ShowRow(int row);
     void ShowEmptyBoard();
@@ -280,6 +282,7 @@ private:
     QLabel* m_labelMulti = nullptr;
     std::vector<QWidget*> m_hiddenForEntry;  // the board's controls that grid entry put aside
     QRect m_deSelectPlace;                   // its place outside grid entry
+    QPointer<QWidget> m_deSelectNeighbour;   // the control it stands beside in grid entry
     QMetaObject::Connection m_pickerChange;  // detached while the picker is lent
     struct PickerState {
         QDate Maximum;

@@ -33,12 +33,22 @@ PointageJumps::PointageJumps(ResultatsBoard& board, HistoryNavigation& history, 
 void PointageJumps::BoardModeChanged(BoardMode mode) {
     m_tversG->setVisible(mode == BoardMode::Normal || mode == BoardMode::Gains);
     if (mode == BoardMode::Gains) {
-        if (m_normalPlace.isNull()) m_normalPlace = m_tversG->geometry();
-        m_tversG->move(m_board.ExitPlace().topLeft());
+        MoveForGains();
     } else if (!m_normalPlace.isNull()) {
         m_tversG->setGeometry(m_normalPlace);
         m_normalPlace = QRect();
     }
+}
+
+void PointageJumps::MoveForGains() {
+    if (m_normalPlace.isNull()) m_normalPlace = m_tversG->geometry();
+    m_tversG->move(m_board.ExitPlace().topLeft());
+}
+
+void PointageJumps::ApplyScale() {
+    if (m_normalPlace.isNull()) return;
+    m_normalPlace = QRect();
+    MoveForGains();
 }
 
 int PointageJumps::FocusedDraw() const { return m_history.FocusedDraw(); }

@@ -23,6 +23,9 @@ public:
     int FocusedDraw() const override;
     QPushButton* TversG() const { return m_tversG; }
     QPushButton* HversG() const { return m_hversG; }
+    // The board was laid out again from its design: "&Graphe" stands at its normal place at the new
+    // factors, and takes the new place of "&Quitter" again while the gains consultation lasts.
+    void ApplyScale();
 
 signals:
     void TversGClicked();
@@ -31,6 +34,7 @@ signals:
 
 private:
     void BoardModeChanged(BoardMode mode);
+    void MoveForGains();
 
     ResultatsBoard& m_board;
     HistoryNavigation& m_history;

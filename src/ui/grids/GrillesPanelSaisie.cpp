@@ -196,7 +196,7 @@ void GrillesPanel::SelectGrillesClick() {
     m_grilleNumbersPanel->show();
     m_entryTitleLabel->setText(saisie.LabelSelection());
     SetHint(m_endEntryButton, saisie.TerminerHint());
-    m_board.PlaceDeSelectBefore(m_deleteGrilleButton->geometry());
+    m_board.PlaceDeSelectBefore(m_deleteGrilleButton);
     SetEntryEmpty(false);
     UpdateLimits();
     SetGrilleNumber(saisie.Number());

@@ -255,6 +255,12 @@ void BoardHistoryLabels::MoveGroupForGains() {
         w->move(w->x() + dx, place.top() - (w->height() - place.height()) / 2);
 }
 
+void BoardHistoryLabels::ApplyScale() {
+    if (m_normalPlaces.empty()) return;
+    m_normalPlaces.clear();
+    MoveGroupForGains();
+}
+
 void BoardHistoryLabels::PutGroupBack() {
     if (m_normalPlaces.empty()) return;
     const std::array<QWidget*, 3> group{m_labelHisto, m_editHisto, m_upDown};

@@ -37,6 +37,10 @@ public:
     void ListingChanged();
     // "Tirage" of the Historiques tab: "Infos His&to" is ticked (as a click would) before the jump.
     void CheckInfosH();
+    // The board was laid out again from its design: the group stands at its normal places at the
+    // new factors, and moves again beside the new draw status's place while the gains
+    // consultation lasts.
+    void ApplyScale();
 
 signals:
     // "&Histo": the board's draw (from 1) to put in relief in the Historiques tab.

@@ -80,22 +80,25 @@ TEST(PlaceMainWindow, TheWholeFrameInTheWorkArea) {
     }
 }
 
-// The window's readings after its first show, in order: each says whether the window is placed
-// again, and whether it still follows its frame after it. A placement records the frame and the
-// place it gave the window's inside; "own" a place the window passed through on the program's
-// doing.
-TEST(FrameFollower, PlacesAgainOnEachNewFrameUntilTheUserMovesTheWindow) {
+// The window's readings after its first show, in order: each says what the window is to do, and
+// whether it still follows its frame after it. A placement records the frame and the place it gave
+// the window's inside; "own" a place the window passed through on the program's doing.
+TEST(FrameFollower, FollowsEachNewFrameUntilTheUserMovesTheWindow) {
     enum Kind { Place, Own, Read };
+    constexpr auto Normal = WindowShowState::Normal, Maximised = WindowShowState::Maximised,
+                   Aside = WindowShowState::Aside;
+    constexpr auto Stay = FrameStep::Stay, LayOut = FrameStep::LayOut, Again = FrameStep::Place;
     struct Step {
         Kind kind;
         QMargins frame;
         QRect inside;
-        bool placeAgain = false;
+        FrameStep step = Stay;
         bool following = true;
-        bool normal = true;
+        WindowShowState state = Normal;
     };
     const QMargins none, thin(1, 20, 1, 5), provisional(1, 50, 1, 5), real(1, 36, 1, 5);
     const QRect shown(209, 0, 1501, 1080), framed(210, 20, 1499, 1055), tall(215, 36, 1489, 1039);
+    const QRect maximised(1, 20, 1918, 1015), maximisedTall(1, 36, 1918, 999);
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -104,50 +107,107 @@ TEST(FrameFollower, PlacesAgainOnEachNewFrameUntilTheUserMovesTheWindow) {
          {{Place, none, shown}, {Read, none, shown}, {Read, none, shown}}},
         {"the frame known once mapped places the window again",
          {{Place, none, shown},
-          {Read, thin, QRect(210, 20, 1501, 1080), true},
+          {Read, thin, QRect(210, 20, 1501, 1080), Again},
           {Place, thin, framed},
           {Read, thin, framed}}},
         {"a provisional frame, then the real one",
          {{Place, none, shown},
-          {Read, provisional, shown, true},
+          {Read, provisional, shown, Again},
           {Place, provisional, QRect(219, 50, 1482, 1025)},
-          {Read, real, QRect(219, 36, 1482, 1025), true},
+          {Read, real, QRect(219, 36, 1482, 1025), Again},
           {Place, real, tall},
           {Read, real, tall}}},
         {"a place the window had before, told late, is not the user's",
          {{Own, none, shown},
           {Place, none, shown},
-          {Read, thin, shown, true},
+          {Read, thin, shown, Again},
           {Own, thin, shown},
           {Place, thin, framed},
           {Read, thin, shown},
           {Read, thin, framed},
-          {Read, real, framed, true}}},
+          {Read, real, framed, Again}}},
         {"the user's move: a later frame leaves the window where it is",
          {{Place, thin, framed},
-          {Read, thin, QRect(100, 100, 1499, 1055), false, false},
-          {Read, real, QRect(100, 100, 1499, 1055), false, false}}},
+          {Read, thin, QRect(100, 100, 1499, 1055), Stay, false},
+          {Read, real, QRect(100, 100, 1499, 1055), Stay, false}}},
         {"the user's resize",
          {{Place, thin, framed},
-          {Read, thin, QRect(210, 20, 1200, 800), false, false},
-          {Read, real, QRect(210, 20, 1200, 800), false, false}}},
-        {"a maximised window is left to the window manager",
+          {Read, thin, QRect(210, 20, 1200, 800), Stay, false},
+          {Read, real, QRect(210, 20, 1200, 800), Stay, false}}},
+        {"maximised and restored: a later frame places the window again",
          {{Place, thin, framed},
-          {Read, thin, QRect(1, 20, 1918, 1055), false, false, false},
-          {Read, real, framed, false, false}}},
+          {Read, thin, maximised, Stay, true, Maximised},
+          {Read, thin, framed},
+          {Read, real, framed, Again},
+          {Place, real, tall},
+          {Read, real, tall}}},
+        {"restored, read before its place comes back",
+         {{Place, thin, framed},
+          {Read, thin, maximised, Stay, true, Maximised},
+          {Read, thin, maximised},
+          {Read, thin, framed},
+          {Read, real, framed, Again}}},
+        {"minimised and restored: a later frame places the window again",
+         {{Place, thin, framed},
+          {Read, thin, framed, Stay, true, Aside},
+          {Read, thin, framed},
+          {Read, real, framed, Again}}},
+        {"a frame told while maximised lays the window out; restored, it is placed for it",
+         {{Place, thin, framed},
+          {Read, thin, maximised, Stay, true, Maximised},
+          {Read, real, maximisedTall, LayOut, true, Maximised},
+          {Read, real, maximisedTall, Stay, true, Maximised},
+          {Read, real, framed, Again},
+          {Place, real, tall},
+          {Read, real, tall}}},
+        {"a frame told while minimised waits for the restore",
+         {{Place, thin, framed}, {Read, real, framed, Stay, true, Aside}, {Read, real, framed, Again}}},
+        {"a taller frame told while maximised, then the first again: restored, laid out for it",
+         {{Place, thin, framed},
+          {Read, real, maximisedTall, LayOut, true, Maximised},
+          {Read, thin, maximised, Stay, true, Maximised},
+          {Read, thin, framed, Again},
+          {Place, thin, framed},
+          {Read, thin, framed}}},
+        {"maximised without its borders, the frame takes no more room: nothing to lay out",
+         {{Place, real, tall},
+          {Read, QMargins(0, 35, 0, 0), maximisedTall, Stay, true, Maximised},
+          {Read, real, tall},
+          {Read, QMargins(0, 19, 0, 0), maximised, Stay, true, Maximised},
+          {Read, real, tall}}},
+        {"a maximised start is laid out for a taller frame, and placed once restored",
+         {{Read, real, maximisedTall, LayOut, true, Maximised},
+          {Read, real, maximisedTall, Stay, true, Maximised},
+          {Read, real, QRect(300, 200, 1400, 1000), Again},
+          {Place, real, tall},
+          {Read, real, tall}}},
+        {"a maximised start in a frame the scaling left room for",
+         {{Read, thin, maximised, Stay, true, Maximised},
+          {Read, thin, QRect(300, 200, 1400, 1000), Again},
+          {Place, thin, framed},
+          {Read, thin, framed}}},
+        {"a maximised start without a window manager: restored, the window is the user's",
+         {{Read, none, QRect(0, 0, 1920, 1040), Stay, true, Maximised},
+          {Read, none, QRect(300, 200, 1400, 1000), Stay, false}}},
+        {"a move after a restore is still the user's",
+         {{Place, thin, framed},
+          {Read, thin, maximised, Stay, true, Maximised},
+          {Read, thin, framed},
+          {Read, thin, QRect(100, 100, 1499, 1055), Stay, false},
+          {Read, real, QRect(100, 100, 1499, 1055), Stay, false, Maximised}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrameFollower follower;
         // Nothing is followed before the window shows.
-        EXPECT_FALSE(follower.PlaceAgain(thin, framed, true));
+        EXPECT_EQ(follower.Next(thin, framed, Normal), Stay);
         follower.Start();
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const Step& s = c.steps[i];
             if (s.kind == Place) follower.Placed(s.frame, s.inside);
             if (s.kind == Own) follower.Own(s.inside);
             if (s.kind != Read) continue;
-            EXPECT_EQ(follower.PlaceAgain(s.frame, s.inside, s.normal), s.placeAgain) << "step " << i;
+            EXPECT_EQ(follower.Next(s.frame, s.inside, s.state), s.step) << "step " << i;
             EXPECT_EQ(follower.Following(), s.following) << "step " << i;
         }
     }
@@ -158,13 +218,23 @@ TEST(FrameFollower, PlacesAgainOnEachNewFrameUntilTheUserMovesTheWindow) {
     int placements = 0;
     for (int i = 0; i < 3 * FrameFollower::MaxPlacements; ++i) {
         const QMargins frame = i % 2 ? thin : real;
-        if (follower.PlaceAgain(frame, framed, true)) {
+        if (follower.Next(frame, framed, Normal) == Again) {
             ++placements;
             follower.Placed(frame, framed);
         }
     }
     EXPECT_EQ(placements, FrameFollower::MaxPlacements);
     EXPECT_FALSE(follower.Following());
+
+    // The user's maximising and restoring never use those up.
+    FrameFollower restored;
+    restored.Placed(real, tall);
+    restored.Start();
+    for (int i = 0; i < 3 * FrameFollower::MaxPlacements; ++i) {
+        EXPECT_EQ(restored.Next(QMargins(0, 35, 0, 0), maximisedTall, Maximised), Stay);
+        EXPECT_EQ(restored.Next(real, tall, Normal), Stay);
+    }
+    EXPECT_EQ(restored.Next(thin, tall, Normal), Again);
 }
 
 TEST(KeepOnMonitor, ClampsIntoTheWorkArea) {

@@ -21,6 +21,7 @@
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/FullDisk.h"
+#include "../../support/GrillesWindow.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/ProgramFixture.h"
 #include "app/WindowPlacement.h"
@@ -28,6 +29,7 @@
 #include "grids/BulletinsTabNames.h"
 #include "grids/SystemesTabNames.h"
 #include "numbers/SelectionsTabNames.h"
+#include "grids/GrillesPanelNames.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -73,6 +75,56 @@ QWidget* OwnControl(QWidget& window, const QString& name) {
     for (QWidget* w : window.findChildren<QWidget*>(name))
         if (w->window() == &window) return w;
     return nullptr;
+}
+
+// What the user sees of a tab: the window's size and the smallest it takes, each shown control but
+// the parts of a scroll area, with its place, limits and font.
+QStringList ShownControls(TKenoMainForm& w, int tab) {
+    QStringList out;
+    w.Pages()->setCurrentIndex(tab);
+    PlacedWindow::Settle();
+    out << QStringLiteral("fenêtre %1x%2 min %3x%4")
+               .arg(w.width())
+               .arg(w.height())
+               .arg(w.minimumWidth())
+               .arg(w.minimumHeight());
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (c->window() != &w || !c->isVisibleTo(&w) || qobject_cast<QScrollBar*>(c)) continue;
+        if (c->objectName().startsWith(QLatin1String("qt_scrollarea")) ||
+            c->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
+            continue;
+        out << QStringLiteral("%1/%2 %3,%4 %5x%6 min %7x%8 max %9x%10 %11")
+                   .arg(c->parentWidget()->objectName(),
+                        c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName())
+                   .arg(c->x())
+                   .arg(c->y())
+                   .arg(c->width())
+                   .arg(c->height())
+                   .arg(c->minimumWidth())
+                   .arg(c->minimumHeight())
+                   .arg(c->maximumWidth())
+                   .arg(c->maximumHeight())
+                   .arg(c->font().toString());
+    }
+    return out;
+}
+
+QString FirstDifference(const QStringList& seen, const QStringList& expected) {
+    for (qsizetype i = 0; i < std::min(seen.size(), expected.size()); ++i)
+        if (seen[i] != expected[i]) return QStringLiteral("%1\n au lieu de %2").arg(seen[i], expected[i]);
+    return QStringLiteral("%1 contrôles au lieu de %2").arg(seen.size()).arg(expected.size());
+}
+
+// The window on the given test screen after its first show, its frame none yet unless the
+// fixture gives one.
+bool StartOn(QScreen* s, ProgramFixture& f, TKenoMainForm& w) {
+    const QRect area = s->availableGeometry();
+    w.setScreen(s);
+    f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
+    if (!w.FormCreate()) return false;
+    QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+    w.ShowAtStart();
+    return done.wait(5000);
 }
 
 bool NoMainWindowLeft() {
@@ -504,6 +556,87 @@ private slots:
         QCOMPARE(f.session.Echelles().EchelleEcran, scale);
     }
 
+    // Maximised or minimised then restored, the window is the program's again: a later frame
+    // places it whole as the first one did. Maximised, a new frame lays it out so that its
+    // minimum and the frame fit the work area, the status bar whole on the screen.
+    void aRestoredWindowFollowsItsFrameAgain_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("steps");
+        // f: the thin frame, F: a 40-pixel title bar, M: maximised, m: minimised, r: restored.
+        const struct {
+            const char* name;
+            const char* steps;
+        } sequences[] = {
+            {"maximised, restored, a taller frame, maximised again", "fMrFMr"},
+            {"minimised, restored, a taller frame", "fmrF"},
+            {"a taller frame while maximised, then restored", "fMFr"},
+            {"a taller frame while minimised, then restored", "fmFr"},
+        };
+        const char* screens[] = {"1920x1080", "1366x768", "800x600"};
+        for (int screen = 0; screen < 3; ++screen)
+            for (const auto& q : sequences)
+                QTest::addRow("%s %s", screens[screen], q.name) << screen << QString::fromLatin1(q.steps);
+    }
+    void aRestoredWindowFollowsItsFrameAgain() {
+        QFETCH(int, screen);
+        QFETCH(QString, steps);
+        QScreen* s = QGuiApplication::screens().value(screen);
+        QVERIFY2(s, "the test screens of offscreen-screens.json");
+        const QRect area = s->availableGeometry();
+        Fixture f;
+        f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
+        QMargins frame;
+        f.options.FrameMargins = [&](const QWidget&) { return frame; };
+        TKenoMainForm w(f.session, *f.services, f.options);
+        w.setScreen(s);
+        QVERIFY(w.FormCreate());
+        QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
+        w.ShowAtStart();
+        QVERIFY(done.wait(3000));
+        const auto placed = [&] {
+            const ScaleFactors& e = f.session.Echelles();
+            return PlaceMainWindow(area, frame, {e.WindowWidth, e.WindowHeight}, w.minimumSize()).Outer;
+        };
+        const auto fits = [&] {
+            return w.minimumWidth() + frame.left() + frame.right() <= area.width() &&
+                   w.minimumHeight() + frame.top() + frame.bottom() <= area.height();
+        };
+        const auto where = [&](int step) {
+            const QRect r = w.geometry().marginsAdded(frame);
+            return QStringLiteral("step %1: %2,%3 %4x%5, minimum %6x%7")
+                .arg(step)
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(w.minimumWidth())
+                .arg(w.minimumHeight());
+        };
+        for (int i = 0; i < steps.size(); ++i) {
+            switch (steps[i].toLatin1()) {
+            case 'f':
+            case 'F': {
+                frame = steps[i] == u'f' ? QMargins(1, 20, 1, 5) : QMargins(1, 40, 1, 5);
+                QMoveEvent framed(w.pos(), w.pos());
+                QCoreApplication::sendEvent(&w, &framed);
+                break;
+            }
+            case 'M': w.showMaximized(); break;
+            case 'm': w.showMinimized(); break;
+            case 'r': w.showNormal(); break;
+            }
+            PlacedWindow::Settle();
+            if (w.isMinimized()) continue;
+            QTRY_VERIFY2(fits(), qPrintable(where(i)));
+            if (w.isMaximized()) continue;
+            // The whole framed window, its status bar with it, as placed for the frame.
+            QTRY_COMPARE(w.geometry().marginsAdded(frame), placed());
+            QVERIFY2(area.contains(w.geometry().marginsAdded(frame)), qPrintable(where(i)));
+            const QRect bar(w.statusBar()->mapTo(&w, QPoint(0, 0)), w.statusBar()->size());
+            QVERIFY2(QRect(QPoint(0, 0), w.size()).contains(bar), qPrintable(where(i)));
+        }
+    }
+
     // The window laid out again once shown, for the frame its window manager gives it, is the
     // window laid out for that frame from the start: every shown control of every tab in the same
     // place, size and font. Also after a provisional frame taller than the real one.
@@ -522,53 +655,17 @@ private slots:
         QFETCH(QList<QMargins>, frames);
         QScreen* s = QGuiApplication::screens().value(screen);
         QVERIFY2(s, "the test screens of offscreen-screens.json");
-        const QRect area = s->availableGeometry();
         const QByteArray settings = ShippedSettings(theme);
-        // What the user sees of a tab: each shown control but the parts of a scroll area.
-        const auto shown = [](TKenoMainForm& w, int tab) {
-            QStringList out;
-            w.Pages()->setCurrentIndex(tab);
-            PlacedWindow::Settle();
-            out << QStringLiteral("fenêtre %1x%2").arg(w.width()).arg(w.height());
-            for (QWidget* c : w.findChildren<QWidget*>()) {
-                if (c->window() != &w || !c->isVisibleTo(&w) || qobject_cast<QScrollBar*>(c)) continue;
-                if (c->objectName().startsWith(QLatin1String("qt_scrollarea")) ||
-                    c->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
-                    continue;
-                out << QStringLiteral("%1/%2 %3,%4 %5x%6 min %7x%8 max %9x%10 %11")
-                           .arg(c->parentWidget()->objectName(), c->objectName().isEmpty()
-                                                                     ? QLatin1String(c->metaObject()->className())
-                                                                     : c->objectName())
-                           .arg(c->x())
-                           .arg(c->y())
-                           .arg(c->width())
-                           .arg(c->height())
-                           .arg(c->minimumWidth())
-                           .arg(c->minimumHeight())
-                           .arg(c->maximumWidth())
-                           .arg(c->maximumHeight())
-                           .arg(c->font().toString());
-            }
-            return out;
-        };
-        const auto start = [&](Fixture& f, TKenoMainForm& w) {
-            w.setScreen(s);
-            f.platform.screen = {area.width(), area.height(), 96, area.width(), area.height()};
-            if (!w.FormCreate()) return false;
-            QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
-            w.ShowAtStart();
-            return done.wait(5000);
-        };
         const QMargins real = frames.back();
         Fixture first(&settings);
         first.options.FrameMargins = [&](const QWidget&) { return real; };
         TKenoMainForm fromStart(first.session, *first.services, first.options);
-        QVERIFY(start(first, fromStart));
+        QVERIFY(StartOn(s, first, fromStart));
         Fixture late(&settings);
         QMargins frame;
         late.options.FrameMargins = [&](const QWidget&) { return frame; };
         TKenoMainForm again(late.session, *late.services, late.options);
-        QVERIFY(start(late, again));
+        QVERIFY(StartOn(s, late, again));
         const double unframed = late.session.Echelles().EchelleEcran;
         for (const QMargins& next : frames) {
             frame = next;
@@ -579,17 +676,89 @@ private slots:
         QVERIFY(late.session.Echelles().EchelleEcran < unframed);
         QCOMPARE(late.session.Echelles().EchelleEcran, first.session.Echelles().EchelleEcran);
         for (int tab = 0; tab < again.Pages()->count(); ++tab) {
-            const QStringList expected = shown(fromStart, tab), seen = shown(again, tab);
-            QCOMPARE(seen.size(), expected.size());
-            for (qsizetype i = 0; i < seen.size(); ++i)
-                QVERIFY2(seen[i] == expected[i],
-                         qPrintable(QStringLiteral("%1\n au lieu de %2").arg(seen[i], expected[i])));
+            const QStringList expected = ShownControls(fromStart, tab), seen = ShownControls(again, tab);
+            QVERIFY2(seen == expected, qPrintable(FirstDifference(seen, expected)));
         }
     }
 
+    // The board laid out again for its frame in a mode that moves some of its controls is the board
+    // laid out for that frame from the start, in the mode and back in the normal mode: in the gains
+    // consultation the history group and "&Graphe", in grid entry "Désélectionner les boutons".
+    void aBoardModeLaidOutAgainForItsFrame_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<bool>("gains");
+        for (const bool gains : {true, false}) {
+            const char* mode = gains ? "consultation des gains" : "saisie des grilles";
+            QTest::addRow("1920x1080 %s", mode) << 0 << QMargins(1, 40, 1, 5) << gains;
+            QTest::addRow("1366x768 %s", mode) << 1 << QMargins(1, 36, 1, 5) << gains;
+            QTest::addRow("800x600 %s", mode) << 2 << QMargins(1, 40, 1, 5) << gains;
+        }
+    }
+    void aBoardModeLaidOutAgainForItsFrame() {
+        QFETCH(int, screen);
+        QFETCH(QMargins, frame);
+        QFETCH(bool, gains);
+        QScreen* s = QGuiApplication::screens().value(screen);
+        QVERIFY2(s, "the test screens of offscreen-screens.json");
+        const QByteArray settings = ShippedSettings();
+        const auto click = [](TKenoMainForm& w, const char* name) {
+            QTest::mouseClick(Widget<QPushButton>(w.Resultats(), name), Qt::LeftButton);
+        };
+        // The gains of a receipt of two grids, or grids of the player's choice with five numbers
+        // ticked.
+        const auto enter = [&](Fixture& f, TKenoMainForm& w) {
+            w.Pages()->setCurrentWidget(w.Resultats());
+            if (gains) {
+                f.session.Grilles().GrillesRecu.Append(Grille(1, {1, 2, 3, 4, 5}));
+                f.session.Grilles().GrillesRecu.Append(Grille(1, {6, 7}));
+                click(w, GrillesPanelNames::ConsultationButton);
+                return f.session.Board().ModeGains;
+            }
+            f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+            click(w, GrillesPanelNames::EntryButton);
+            for (int n : {5, 12, 33, 47, 61}) QTest::mouseClick(NumberButton(w.Resultats(), n), Qt::LeftButton);
+            return f.session.Saisie().IsOn();
+        };
+        const auto inMode = [&](Fixture& f) { return gains ? f.session.Board().ModeGains : f.session.Saisie().IsOn(); };
+        Fixture first(&settings);
+        first.options.FrameMargins = [&](const QWidget&) { return frame; };
+        TKenoMainForm fromStart(first.session, *first.services, first.options);
+        QVERIFY(StartOn(s, first, fromStart));
+        QVERIFY(enter(first, fromStart));
+        Fixture late(&settings);
+        QMargins lateFrame;
+        late.options.FrameMargins = [&](const QWidget&) { return lateFrame; };
+        TKenoMainForm again(late.session, *late.services, late.options);
+        QVERIFY(StartOn(s, late, again));
+        const double unframed = late.session.Echelles().EchelleEcran;
+        QVERIFY(enter(late, again));
+        lateFrame = frame;
+        QMoveEvent framed(again.pos(), again.pos());
+        QCoreApplication::sendEvent(&again, &framed);
+        QTRY_VERIFY(late.session.Echelles().EchelleEcran < unframed);
+        QCOMPARE(late.session.Echelles().EchelleEcran, first.session.Echelles().EchelleEcran);
+        // The window is placed at the size its minimum asks as the controls now stand.
+        QCOMPARE(again.minimumSize(), fromStart.minimumSize());
+        QCOMPARE(again.size(), fromStart.size());
+        for (const bool inside : {true, false}) {
+            QCOMPARE(inMode(late), inside);
+            QCOMPARE(inMode(first), inside);
+            const QStringList expected = ShownControls(fromStart, 0), seen = ShownControls(again, 0);
+            QVERIFY2(seen == expected, qPrintable(QStringLiteral("%1 : %2").arg(inside ? "dans le mode" : "mode normal",
+                                                                                FirstDifference(seen, expected))));
+            for (TKenoMainForm* w : {&fromStart, &again})
+                click(*w, gains ? GrillesPanelNames::ConsultationButton : GrillesPanelNames::EndEntryButton);
+        }
+    }
+
+    // A window started maximised follows its frame too: a title bar taller than the scaling left
+    // lays it out so that its minimum and the frame fit the work area.
     void aMaximisedStartFitsTheTabsToTheWindow() {
         Fixture f;
         f.platform.screen = {1440, 1080, 96, 1440, 1036};
+        QMargins frame;
+        f.options.FrameMargins = [&](const QWidget&) { return frame; };
         TKenoMainForm w(f.session, *f.services, f.options);
         QVERIFY(w.FormCreate());
         QVERIFY(w.StartsMaximized());
@@ -599,6 +768,13 @@ private slots:
         QVERIFY(done.wait(2000));
         QVERIFY(w.isMaximized());
         QTRY_VERIFY(fitted.count() >= 1);
+        frame = QMargins(1, 40, 1, 5);
+        QMoveEvent framed(w.pos(), w.pos());
+        QCoreApplication::sendEvent(&w, &framed);
+        QTRY_VERIFY2(w.minimumHeight() + frame.top() + frame.bottom() <= 1036,
+                     qPrintable(QString::number(w.minimumHeight())));
+        QVERIFY(w.minimumWidth() + frame.left() + frame.right() <= 1440);
+        QVERIFY(w.isMaximized());
     }
 
     // Once shown, the window's fonts have the design's nominal sizes scaled to the screen: controls
