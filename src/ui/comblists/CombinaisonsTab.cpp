@@ -67,8 +67,11 @@ constexpr uint32_t kTeaRed = 0x0000C0;  // 0xBBGGRR
 constexpr int kLeftColumn = 19;
 constexpr int kLeftColumnWidth = 277;
 constexpr int kBoundsColumn = 298;
-constexpr int kListColumn = 570;
-constexpr int kListColumnWidth = 217;
+constexpr int kBoundsColumnPitch = 130;
+// A line of ten numbers shows whole beside the scroll bar down, in a font whose advances the
+// screen may round up to whole pixels.
+constexpr int kListColumn = 550;
+constexpr int kListColumnWidth = 237;
 
 // The options panel: its title strip stays in view, the rest slides out.
 constexpr int kPanelTitle = 24;
@@ -182,7 +185,7 @@ void CombinaisonsTab::Build() {
 // heights, the row of 10 centred below. The column is too narrow for a row on one line: the button
 // and its TEA marker come first, the lower then the upper field with their up-downs just below.
 void CombinaisonsTab::BuildBoundRows() {
-    constexpr int kColumnLeft[2] = {kBoundsColumn, kBoundsColumn + 142};
+    constexpr int kColumnLeft[2] = {kBoundsColumn, kBoundsColumn + kBoundsColumnPitch};
     constexpr int kTop = 19;
     constexpr int kPitch = 47;
     for (int c = 0; c < 2; ++c) {
@@ -192,7 +195,7 @@ void CombinaisonsTab::BuildBoundRows() {
         inf->setGeometry(kColumnLeft[c], kTop - 15, 60, 14);
         auto* sup = Named(new FitTextLabel(this), Names::UpperBoundTitles[c]);
         sup->setText(Utf8(BorneSupTitle));
-        sup->setGeometry(kColumnLeft[c] + 62, kTop - 15, 64, 14);
+        sup->setGeometry(kColumnLeft[c] + 62, kTop - 15, 58, 14);
     }
     // Centred under the middle of the two columns' rows.
     const int middleLeft = (kColumnLeft[0] + kColumnLeft[1]) / 2;
