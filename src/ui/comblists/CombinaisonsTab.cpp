@@ -30,6 +30,7 @@
 #include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
+#include "widgets/TabChain.h"
 #include "widgets/TUpDown.h"
 
 #include <QButtonGroup>
@@ -113,6 +114,7 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     m_comb2 = new Comb2Controls(*this, session, services);
     m_rangs = new RangsControls(*this, session, services);
     m_comb2->SetTeaModel(&m_rangs->TeaDialog().Model());
+    OrderTabStops();
 }
 
 CombinaisonsTab::~CombinaisonsTab() = default;
@@ -179,6 +181,31 @@ void CombinaisonsTab::Build() {
     // The Delete guard sees a key before the bounds' own key handling.
     for (int i = 0; i < 9; ++i)
         for (QLineEdit* e : {m_lowerBoundEdits[i], m_upperBoundEdits[i]}) m_services.GardeSuppr->Attach(e);
+    ShowOptionsPanelBody(false);
+}
+
+// Tab goes down each column (the kind and its switches, the bound rows by size, the main list and
+// "&Détails"), then through the notebook's page, then through the drawer when it is out.
+void CombinaisonsTab::OrderTabStops() {
+    std::vector<QWidget*> order{m_studyKindBox, m_seriesBox, m_intervalButton, m_showOptionsBox, m_dragBox};
+    for (int i = 0; i < 9; ++i)
+        order.insert(order.end(), {m_combSearchButtons[i], m_lowerBoundEdits[i], m_upperBoundEdits[i]});
+    order.insert(order.end(), {m_mainListBox, m_detailsButton});
+    const auto add = [&order](const std::vector<QWidget*>& stops) {
+        order.insert(order.end(), stops.begin(), stops.end());
+    };
+    add(TabStopsIn(m_statsNotebook->widget(0)));
+    // The sort options by their columns: the switch, the criteria and the gap sort under them; the
+    // order and "&Tri Liste"; the depth and gains sorts with their rank.
+    order.push_back(m_sortOnBox);
+    add(TabStopsIn(m_sortCriterionBox));
+    order.push_back(m_teaButton);
+    add(TabStopsIn(m_sortOrderBox));
+    order.insert(order.end(), {m_sortButton, m_depthSortBox, m_gainsSortBox, m_rankEdit, m_rangsButton});
+    add(TabStopsIn(m_numbersGroup));
+    add(TabStopsIn(m_statsNotebook->widget(2)));
+    add(TabStopsIn(m_optionsPanel));
+    ChainTabStops(order);
 }
 
 // The rows of sizes 2 to 5 stand in a left column, those of 6 to 9 in a right column at the same
@@ -205,6 +232,8 @@ void CombinaisonsTab::BuildBoundRows() {
         const int y = kTop + kPitch * (i == 8 ? 4 : i % 4);
         m_combSearchButtons[i] = Named(new QPushButton(Utf8(CombSearchCaptions[i]), this), Names::CombSearchButtons[i]);
         m_combSearchButtons[i]->setGeometry(x, y, 76, 22);
+        // Before the search starts: its list and its statistics come up uncovered.
+        connect(m_combSearchButtons[i], &QPushButton::clicked, this, &CombinaisonsTab::SlideOptionsPanelBack);
         m_lowerBoundEdits[i] = Named(new QLineEdit(this), Names::LowerBoundEdits[i]);
         m_upperBoundEdits[i] = Named(new QLineEdit(this), Names::UpperBoundEdits[i]);
         m_services.MenuEdition->Attach(m_lowerBoundEdits[i]);
@@ -264,6 +293,9 @@ void CombinaisonsTab::BuildOptionsPanel() {
 
     m_slide = new QPropertyAnimation(m_optionsPanel, "pos", this);
     m_slide->setDuration(kSlideMs);
+    connect(m_slide, &QPropertyAnimation::finished, this, [this] {
+        if (!m_panelOut) ShowOptionsPanelBody(false);
+    });
     m_optionsPanel->hide();
 }
 
@@ -318,6 +350,8 @@ void CombinaisonsTab::BuildNotebook() {
 
     m_statsNotebook = Named(new QStackedWidget(this), Names::StatsNotebook);
     m_statsNotebook->setGeometry(kStatsNotebook);
+    // The drawer lies over the notebook's corner: another page comes up uncovered.
+    connect(m_statsNotebook, &QStackedWidget::currentChanged, this, &CombinaisonsTab::SlideOptionsPanelBack);
     QWidget* pages[3];
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget(m_statsNotebook);
@@ -334,6 +368,7 @@ void CombinaisonsTab::BuildNotebook() {
         return m_dragBox->isChecked() && CurrentKind() == StudyKind::ManipulationDeListes;
     });
     connect(m_combCourante, &CurrentCombPanel::StatsShown, this, [this] {
+        SlideOptionsPanelBack();
         if (m_statsNotebook->currentIndex() == 0) return;
         m_statsNotebook->setCurrentIndex(0);
         m_showOptionsBox->setChecked(false);
@@ -488,6 +523,7 @@ void CombinaisonsTab::ApplyKindView(const StudyKindView& v) {
         m_studyKindBox->setCurrentIndex(int(v.Kind));
     }
     m_lineIndexLabel->clear();
+    SlideOptionsPanelBack();
     m_optionsPanel->setVisible(v.OptionsPanelVisible);
     if (v.CheckBoxOptionsCaption) {
         m_showOptionsBox->setText(*v.CheckBoxOptionsCaption);
@@ -642,16 +678,48 @@ void CombinaisonsTab::SwitchStatsAndOptions() {
 
 void CombinaisonsTab::OptionsPanelClicked() {
     if (m_slide->state() == QAbstractAnimation::Running) return;
+    SlideOptionsPanel(!m_panelOut);
+}
+
+void CombinaisonsTab::SlideOptionsPanel(bool out) {
+    m_slide->stop();
     // The slide follows the panel's scale: its design height is the title strip and the slide.
     const int h = m_optionsPanel->height();
     const int slide = h - int(std::lround(h * double(kPanelTitle) / double(kPanelTitle + kPanelSlide)));
-    m_panelOut = !m_panelOut;
+    m_panelOut = out;
     m_slideOutArrow->setVisible(!m_panelOut);
     m_slideInArrow->setVisible(m_panelOut);
+    if (out) ShowOptionsPanelBody(true);
     m_slide->setStartValue(m_optionsPanel->pos());
     m_slide->setEndValue(QPoint(m_optionsPanel->x(), m_panelOut ? m_panelClosedY - slide : m_panelClosedY));
     m_optionsPanel->raise();
     m_slide->start();
+}
+
+// Out, the drawer lies over the notebook's lower corner: a search, another page or another kind
+// puts it back, so that what comes up is not covered.
+void CombinaisonsTab::SlideOptionsPanelBack() {
+    if (!m_panelOut) return;
+    if (m_optionsPanel->isVisible()) {
+        SlideOptionsPanel(false);
+        return;
+    }
+    m_slide->stop();
+    m_panelOut = false;
+    m_slideOutArrow->show();
+    m_slideInArrow->hide();
+    PlaceOptionsPanel();
+    ShowOptionsPanelBody(false);
+}
+
+// Pushed in, the drawer's controls lie out of sight below the tab's edge: hidden, they take neither
+// the focus nor their shortcuts ("&Détails" keeps Alt+D).
+void CombinaisonsTab::ShowOptionsPanelBody(bool shown) {
+    for (QObject* o : m_optionsPanel->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != m_optionsPanelTitle && w != m_slideInArrow && w != m_slideOutArrow && !w->isWindow())
+            w->setVisible(shown);
+    }
 }
 
 void CombinaisonsTab::StorageModeClicked(int item) {

@@ -179,6 +179,10 @@ private:
     void TabShown();
     void ShowOptionsClicked(bool checked);
     void OptionsPanelClicked();
+    void SlideOptionsPanel(bool out);
+    void SlideOptionsPanelBack();
+    void ShowOptionsPanelBody(bool shown);
+    void OrderTabStops();
     void StorageModeClicked(int item);
     void SeriesClicked(bool checked);
     void SortOnClicked(bool checked);
