@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -96,6 +97,18 @@ inline void ShowTenNumberList(PlacedWindow& p, CombinaisonsTab& tab) {
         qPrintable(QStringLiteral("%1 px pour %2 px de ligne arrondie").arg(box->viewport()->width()).arg(needed)));
 }
 
+// The options drawer pulled out: pushed in, its controls are hidden.
+inline void PullOptionsDrawerOut(CombinaisonsTab& tab) {
+    auto* drawer = Widget<QWidget>(&tab, CombinaisonsTabNames::OptionsPanel);
+    auto* slide = tab.findChild<QPropertyAnimation*>();
+    QVERIFY(drawer->isVisible() && slide);
+    const int closed = drawer->y();
+    QTest::mouseClick(Widget<QWidget>(&tab, CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
+    QVERIFY(
+        QTest::qWaitFor([&] { return drawer->y() < closed && slide->state() == QAbstractAnimation::Stopped; }, 5000));
+    QVERIFY(Widget<QWidget>(&tab, CombinaisonsTabNames::StorageModeBox)->isVisible());
+}
+
 inline void CombinaisonsViews(PlacedWindow& p) {
     auto* tab = p.w.findChild<CombinaisonsTab*>();
     placement::Options options;
@@ -108,7 +121,8 @@ inline void CombinaisonsViews(PlacedWindow& p) {
                      tab->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
                  }},
                 {"options", [&] { tab->SwitchStatsAndOptions(); }},
-                {"liste de combinaisons de dix numéros", [&] { ShowTenNumberList(p, *tab); }}},
+                {"liste de combinaisons de dix numéros", [&] { ShowTenNumberList(p, *tab); }},
+                {"tiroir des options sorti", [&] { PullOptionsDrawerOut(*tab); }}},
                options);
 }
 
