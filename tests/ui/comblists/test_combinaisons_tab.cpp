@@ -158,7 +158,7 @@ QStringList ShownTabOrder(QWidget* tab) {
 
 // The controls of the tab that real Tab presses reach from its first one, until the focus leaves
 // them (for the selections list's strip, or out of the tab) or comes back. A stop inside the number
-// selection counts for its block; a control not shown is marked.
+// selection counts for its block; a control not shown, or out of the tab's sight, is marked.
 QStringList TabPresses(QWidget* tab) {
     QWidget* first = Widget<QWidget>(tab, Tab::StudyKindBox);
     first->setFocus(Qt::TabFocusReason);
@@ -169,7 +169,8 @@ QStringList TabPresses(QWidget* tab) {
     for (int press = 0; press < 200 && focus && tab->isAncestorOf(focus); ++press) {
         QString name = numbers->isAncestorOf(focus) ? QString::fromLatin1(Tab::NumbersGroup) : focus->objectName();
         if (!intended.contains(name)) break;
-        if (!focus->isVisible()) name += QStringLiteral(" (caché)");
+        const QRect place(focus->mapTo(tab, QPoint(0, 0)), focus->size());
+        if (!focus->isVisible() || !tab->rect().contains(place)) name += QStringLiteral(" (caché)");
         if (reached.isEmpty() || reached.last() != name || name != QLatin1String(Tab::NumbersGroup)) reached << name;
         QTest::keyClick(focus, Qt::Key_Tab);
         focus = QApplication::focusWidget();
@@ -603,6 +604,7 @@ private slots:
             const int closed = drawer->y();
             QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
             QTRY_VERIFY(drawer->y() < closed - drawer->height() / 2);
+            QTRY_COMPARE(w.tab->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
         }
         const QStringList expected = ShownTabOrder(w.tab);
         QVERIFY(expected.contains(
