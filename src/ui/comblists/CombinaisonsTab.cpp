@@ -68,7 +68,7 @@ constexpr uint32_t kTeaRed = 0x0000C0;  // 0xBBGGRR
 constexpr int kLeftColumn = 19;
 constexpr int kLeftColumnWidth = 277;
 constexpr int kBoundsColumn = 298;
-constexpr int kBoundsColumnPitch = 130;
+constexpr int kBoundsColumnPitch = 128;
 // A line of ten numbers shows whole beside the scroll bar down, in a font whose advances the
 // screen may round up to whole pixels.
 constexpr int kListColumn = 550;
@@ -222,7 +222,7 @@ void CombinaisonsTab::BuildBoundRows() {
         inf->setGeometry(kColumnLeft[c], kTop - 15, 60, 14);
         auto* sup = Named(new FitTextLabel(this), Names::UpperBoundTitles[c]);
         sup->setText(Utf8(BorneSupTitle));
-        sup->setGeometry(kColumnLeft[c] + 62, kTop - 15, 58, 14);
+        sup->setGeometry(kColumnLeft[c] + 60, kTop - 15, 64, 14);
     }
     // Centred under the middle of the two columns' rows.
     const int middleLeft = (kColumnLeft[0] + kColumnLeft[1]) / 2;
