@@ -33,6 +33,7 @@
 #include "widgets/TabChain.h"
 #include "widgets/TUpDown.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -295,6 +296,12 @@ void CombinaisonsTab::BuildOptionsPanel() {
     m_slide->setDuration(kSlideMs);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
         if (!m_panelOut) ShowOptionsPanelBody(false);
+    });
+    // A control under the drawer that takes the focus (Tab, the pointer over the grid) comes into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!m_panelOut || !now || !isAncestorOf(now) || m_optionsPanel->isAncestorOf(now)) return;
+        if (QRect(now->mapTo(this, QPoint(0, 0)), now->size()).intersects(m_optionsPanel->geometry()))
+            SlideOptionsPanelBack();
     });
     m_optionsPanel->hide();
 }
@@ -696,8 +703,9 @@ void CombinaisonsTab::SlideOptionsPanel(bool out) {
     m_slide->start();
 }
 
-// Out, the drawer lies over the notebook's lower corner: a search, another page or another kind
-// puts it back, so that what comes up is not covered.
+// Out, the drawer lies over the notebook's lower corner: a search, another page, another
+// combination shown, another kind or a control under it taking the focus puts it back, so that what
+// comes up is not covered.
 void CombinaisonsTab::SlideOptionsPanelBack() {
     if (!m_panelOut) return;
     if (m_optionsPanel->isVisible()) {

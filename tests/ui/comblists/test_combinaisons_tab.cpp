@@ -655,8 +655,9 @@ private slots:
         QTRY_VERIFY(!divide->isVisible());
     }
 
-    // Pulled out, the drawer lies over the notebook's corner: a search asked, another page or
-    // another kind puts it back, and what then comes up has nothing under it.
+    // Pulled out, the drawer lies over the notebook's corner: a search asked, another page, another
+    // combination, another kind or a control under it taking the focus puts it back, and what then
+    // comes up has nothing under it.
     void theDrawerGoesBackForASearchAPageOrAKind_data() {
         QTest::addColumn<bool>("fromOptions");
         QTest::addColumn<QString>("change");
@@ -665,6 +666,7 @@ private slots:
             for (const char* change : {"COMB 4", "page", "ligne de la liste", "plus ou moins sorties", "manipulation"})
                 QTest::addRow("%s, %s", page, change) << fromOptions << QString::fromLatin1(change);
         }
+        QTest::addRow("Stats, Tab jusqu'à la grille") << false << QStringLiteral("Tab");
     }
     void theDrawerGoesBackForASearchAPageOrAKind() {
         QFETCH(bool, fromOptions);
@@ -674,17 +676,28 @@ private slots:
         FillMain(w, ModeStockage::PremierRang, 4, 30, [](int i) { return i % 5; });
         w.ChooseKind(StudyKind::SelonLesBornes);
         auto* showOptions = w.Child<QCheckBox>(Tab::ShowOptionsBox);
-        if (!fromOptions) showOptions->click();
+        if (!fromOptions) {
+            showOptions->click();
+            w.tab->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
+        }
         QCOMPARE(w.tab->StatsPageShown(), !fromOptions);
         auto* drawer = w.Child<QFrame>(Tab::OptionsPanel);
         const int closed = drawer->y();
         QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
         QTRY_VERIFY(drawer->y() < closed - drawer->height() / 2);
+        QTRY_COMPARE(w.tab->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
+        QVERIFY(!UnderTheDrawer(w.tab).isEmpty());
 
         if (change == QLatin1String("COMB 4")) {
             w.engine->calculsEnCours = 1;  // the search is refused as busy: asking is enough
             w.tab->CombSearchButton(4)->click();
             w.engine->calculsEnCours = 0;
+        } else if (change == QLatin1String("Tab")) {
+            w.f.w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+            w.Child<QWidget>(Stats::AutoRankBox)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(w.Child<QWidget>(Stats::Grid)->hasFocus());
         } else if (change == QLatin1String("page")) {
             showOptions->click();
         } else if (change == QLatin1String("ligne de la liste")) {
@@ -697,8 +710,11 @@ private slots:
                                                                  : StudyKind::PlusOuMoinsSorties);
             w.ChooseKind(StudyKind::SelonLesBornes);
         }
-        QTRY_COMPARE(drawer->y(), closed);
-        QVERIFY(!w.Child<QWidget>(Buffers::DivideButton)->isVisible());
+        // Pushed in: still, its controls hidden, its title strip alone in sight.
+        auto* slide = w.tab->findChild<QPropertyAnimation*>();
+        QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped &&
+                    !w.Child<QWidget>(Buffers::DivideButton)->isVisible());
+        QCOMPARE(drawer->y(), closed);
         QVERIFY(!w.Child<QLabel>(Tab::SlideOutArrow)->isHidden());
         const QStringList under = UnderTheDrawer(w.tab);
         QVERIFY2(under.isEmpty(), qPrintable(under.join(QStringLiteral(", "))));
