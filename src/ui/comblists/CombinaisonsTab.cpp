@@ -118,7 +118,12 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     OrderTabStops();
 }
 
-CombinaisonsTab::~CombinaisonsTab() = default;
+// The focus moves and the notebook turns its pages while the tab's controls go: no longer followed
+// by then.
+CombinaisonsTab::~CombinaisonsTab() {
+    disconnect(m_focusFollower);
+    disconnect(m_statsNotebook, nullptr, this, nullptr);
+}
 
 QSize CombinaisonsTab::minimumSizeHint() const {
     // The notebook asks for its scaled width only: the room it takes beyond follows the tab's.
@@ -298,7 +303,7 @@ void CombinaisonsTab::BuildOptionsPanel() {
         if (!m_panelOut) ShowOptionsPanelBody(false);
     });
     // A control under the drawer that takes the focus (Tab, the pointer over the grid) comes into sight.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!m_panelOut || !now || !isAncestorOf(now) || m_optionsPanel->isAncestorOf(now)) return;
         if (QRect(now->mapTo(this, QPoint(0, 0)), now->size()).intersects(m_optionsPanel->geometry()))
             SlideOptionsPanelBack();

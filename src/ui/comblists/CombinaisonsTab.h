@@ -219,6 +219,7 @@ private:
     QButtonGroup* m_storageModeGroup = nullptr;
     QPropertyAnimation* m_slide = nullptr;
     bool m_panelOut = false;
+    QMetaObject::Connection m_focusFollower;
     int m_panelClosedY = 0;
 
     CombListBox* m_mainListBox = nullptr;
