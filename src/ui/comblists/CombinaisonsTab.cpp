@@ -30,8 +30,10 @@
 #include "widgets/FitTextLabel.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
+#include "widgets/TabChain.h"
 #include "widgets/TUpDown.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,8 +69,11 @@ constexpr uint32_t kTeaRed = 0x0000C0;  // 0xBBGGRR
 constexpr int kLeftColumn = 19;
 constexpr int kLeftColumnWidth = 277;
 constexpr int kBoundsColumn = 298;
-constexpr int kListColumn = 570;
-constexpr int kListColumnWidth = 217;
+constexpr int kBoundsColumnPitch = 128;
+// A line of ten numbers shows whole beside the scroll bar down, in a font whose advances the
+// screen may round up to whole pixels.
+constexpr int kListColumn = 550;
+constexpr int kListColumnWidth = 237;
 
 // The options panel: its title strip stays in view, the rest slides out.
 constexpr int kPanelTitle = 24;
@@ -110,9 +115,15 @@ CombinaisonsTab::CombinaisonsTab(Session& session, Services& services, QWidget* 
     m_comb2 = new Comb2Controls(*this, session, services);
     m_rangs = new RangsControls(*this, session, services);
     m_comb2->SetTeaModel(&m_rangs->TeaDialog().Model());
+    OrderTabStops();
 }
 
-CombinaisonsTab::~CombinaisonsTab() = default;
+// The focus moves and the notebook turns its pages while the tab's controls go: no longer followed
+// by then.
+CombinaisonsTab::~CombinaisonsTab() {
+    disconnect(m_focusFollower);
+    disconnect(m_statsNotebook, nullptr, this, nullptr);
+}
 
 QSize CombinaisonsTab::minimumSizeHint() const {
     // The notebook asks for its scaled width only: the room it takes beyond follows the tab's.
@@ -176,13 +187,38 @@ void CombinaisonsTab::Build() {
     // The Delete guard sees a key before the bounds' own key handling.
     for (int i = 0; i < 9; ++i)
         for (QLineEdit* e : {m_lowerBoundEdits[i], m_upperBoundEdits[i]}) m_services.GardeSuppr->Attach(e);
+    ShowOptionsPanelBody(false);
+}
+
+// Tab goes down each column (the kind and its switches, the bound rows by size, the main list and
+// "&Détails"), then through the notebook's page, then through the drawer when it is out.
+void CombinaisonsTab::OrderTabStops() {
+    std::vector<QWidget*> order{m_studyKindBox, m_seriesBox, m_intervalButton, m_showOptionsBox, m_dragBox};
+    for (int i = 0; i < 9; ++i)
+        order.insert(order.end(), {m_combSearchButtons[i], m_lowerBoundEdits[i], m_upperBoundEdits[i]});
+    order.insert(order.end(), {m_mainListBox, m_detailsButton});
+    const auto add = [&order](const std::vector<QWidget*>& stops) {
+        order.insert(order.end(), stops.begin(), stops.end());
+    };
+    add(TabStopsIn(m_statsNotebook->widget(0)));
+    // The sort options by their columns: the switch, the criteria and the gap sort under them; the
+    // order and "&Tri Liste"; the depth and gains sorts with their rank.
+    order.push_back(m_sortOnBox);
+    add(TabStopsIn(m_sortCriterionBox));
+    order.push_back(m_teaButton);
+    add(TabStopsIn(m_sortOrderBox));
+    order.insert(order.end(), {m_sortButton, m_depthSortBox, m_gainsSortBox, m_rankEdit, m_rangsButton});
+    add(TabStopsIn(m_numbersGroup));
+    add(TabStopsIn(m_statsNotebook->widget(2)));
+    add(TabStopsIn(m_optionsPanel));
+    ChainTabStops(order);
 }
 
 // The rows of sizes 2 to 5 stand in a left column, those of 6 to 9 in a right column at the same
 // heights, the row of 10 centred below. The column is too narrow for a row on one line: the button
 // and its TEA marker come first, the lower then the upper field with their up-downs just below.
 void CombinaisonsTab::BuildBoundRows() {
-    constexpr int kColumnLeft[2] = {kBoundsColumn, kBoundsColumn + 142};
+    constexpr int kColumnLeft[2] = {kBoundsColumn, kBoundsColumn + kBoundsColumnPitch};
     constexpr int kTop = 19;
     constexpr int kPitch = 47;
     for (int c = 0; c < 2; ++c) {
@@ -192,7 +228,7 @@ void CombinaisonsTab::BuildBoundRows() {
         inf->setGeometry(kColumnLeft[c], kTop - 15, 60, 14);
         auto* sup = Named(new FitTextLabel(this), Names::UpperBoundTitles[c]);
         sup->setText(Utf8(BorneSupTitle));
-        sup->setGeometry(kColumnLeft[c] + 62, kTop - 15, 64, 14);
+        sup->setGeometry(kColumnLeft[c] + 60, kTop - 15, 64, 14);
     }
     // Centred under the middle of the two columns' rows.
     const int middleLeft = (kColumnLeft[0] + kColumnLeft[1]) / 2;
@@ -202,6 +238,8 @@ void CombinaisonsTab::BuildBoundRows() {
         const int y = kTop + kPitch * (i == 8 ? 4 : i % 4);
         m_combSearchButtons[i] = Named(new QPushButton(Utf8(CombSearchCaptions[i]), this), Names::CombSearchButtons[i]);
         m_combSearchButtons[i]->setGeometry(x, y, 76, 22);
+        // Before the search starts: its list and its statistics come up uncovered.
+        connect(m_combSearchButtons[i], &QPushButton::clicked, this, &CombinaisonsTab::SlideOptionsPanelBack);
         m_lowerBoundEdits[i] = Named(new QLineEdit(this), Names::LowerBoundEdits[i]);
         m_upperBoundEdits[i] = Named(new QLineEdit(this), Names::UpperBoundEdits[i]);
         m_services.MenuEdition->Attach(m_lowerBoundEdits[i]);
@@ -261,6 +299,15 @@ void CombinaisonsTab::BuildOptionsPanel() {
 
     m_slide = new QPropertyAnimation(m_optionsPanel, "pos", this);
     m_slide->setDuration(kSlideMs);
+    connect(m_slide, &QPropertyAnimation::finished, this, [this] {
+        if (!m_panelOut) ShowOptionsPanelBody(false);
+    });
+    // A control under the drawer that takes the focus (Tab, the pointer over the grid) comes into sight.
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!m_panelOut || !now || !isAncestorOf(now) || m_optionsPanel->isAncestorOf(now)) return;
+        if (QRect(now->mapTo(this, QPoint(0, 0)), now->size()).intersects(m_optionsPanel->geometry()))
+            SlideOptionsPanelBack();
+    });
     m_optionsPanel->hide();
 }
 
@@ -315,6 +362,8 @@ void CombinaisonsTab::BuildNotebook() {
 
     m_statsNotebook = Named(new QStackedWidget(this), Names::StatsNotebook);
     m_statsNotebook->setGeometry(kStatsNotebook);
+    // The drawer lies over the notebook's corner: another page comes up uncovered.
+    connect(m_statsNotebook, &QStackedWidget::currentChanged, this, &CombinaisonsTab::SlideOptionsPanelBack);
     QWidget* pages[3];
     for (int i = 0; i < 3; ++i) {
         pages[i] = new QWidget(m_statsNotebook);
@@ -331,6 +380,7 @@ void CombinaisonsTab::BuildNotebook() {
         return m_dragBox->isChecked() && CurrentKind() == StudyKind::ManipulationDeListes;
     });
     connect(m_combCourante, &CurrentCombPanel::StatsShown, this, [this] {
+        SlideOptionsPanelBack();
         if (m_statsNotebook->currentIndex() == 0) return;
         m_statsNotebook->setCurrentIndex(0);
         m_showOptionsBox->setChecked(false);
@@ -485,6 +535,7 @@ void CombinaisonsTab::ApplyKindView(const StudyKindView& v) {
         m_studyKindBox->setCurrentIndex(int(v.Kind));
     }
     m_lineIndexLabel->clear();
+    SlideOptionsPanelBack();
     m_optionsPanel->setVisible(v.OptionsPanelVisible);
     if (v.CheckBoxOptionsCaption) {
         m_showOptionsBox->setText(*v.CheckBoxOptionsCaption);
@@ -639,16 +690,49 @@ void CombinaisonsTab::SwitchStatsAndOptions() {
 
 void CombinaisonsTab::OptionsPanelClicked() {
     if (m_slide->state() == QAbstractAnimation::Running) return;
+    SlideOptionsPanel(!m_panelOut);
+}
+
+void CombinaisonsTab::SlideOptionsPanel(bool out) {
+    m_slide->stop();
     // The slide follows the panel's scale: its design height is the title strip and the slide.
     const int h = m_optionsPanel->height();
     const int slide = h - int(std::lround(h * double(kPanelTitle) / double(kPanelTitle + kPanelSlide)));
-    m_panelOut = !m_panelOut;
+    m_panelOut = out;
     m_slideOutArrow->setVisible(!m_panelOut);
     m_slideInArrow->setVisible(m_panelOut);
+    if (out) ShowOptionsPanelBody(true);
     m_slide->setStartValue(m_optionsPanel->pos());
     m_slide->setEndValue(QPoint(m_optionsPanel->x(), m_panelOut ? m_panelClosedY - slide : m_panelClosedY));
     m_optionsPanel->raise();
     m_slide->start();
+}
+
+// Out, the drawer lies over the notebook's lower corner: a search, another page, another
+// combination shown, another kind or a control under it taking the focus puts it back, so that what
+// comes up is not covered.
+void CombinaisonsTab::SlideOptionsPanelBack() {
+    if (!m_panelOut) return;
+    if (m_optionsPanel->isVisible()) {
+        SlideOptionsPanel(false);
+        return;
+    }
+    m_slide->stop();
+    m_panelOut = false;
+    m_slideOutArrow->show();
+    m_slideInArrow->hide();
+    PlaceOptionsPanel();
+    ShowOptionsPanelBody(false);
+}
+
+// Pushed in, the drawer's controls lie out of sight below the tab's edge: hidden, they take neither
+// the focus nor their shortcuts ("&Détails" keeps Alt+D).
+void CombinaisonsTab::ShowOptionsPanelBody(bool shown) {
+    for (QObject* o : m_optionsPanel->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w != m_optionsPanelTitle && w != m_slideInArrow && w != m_slideOutArrow && !w->isWindow())
+            w->setVisible(shown);
+    }
 }
 
 void CombinaisonsTab::StorageModeClicked(int item) {

@@ -179,6 +179,10 @@ private:
     void TabShown();
     void ShowOptionsClicked(bool checked);
     void OptionsPanelClicked();
+    void SlideOptionsPanel(bool out);
+    void SlideOptionsPanelBack();
+    void ShowOptionsPanelBody(bool shown);
+    void OrderTabStops();
     void StorageModeClicked(int item);
     void SeriesClicked(bool checked);
     void SortOnClicked(bool checked);
@@ -215,6 +219,7 @@ private:
     QButtonGroup* m_storageModeGroup = nullptr;
     QPropertyAnimation* m_slide = nullptr;
     bool m_panelOut = false;
+    QMetaObject::Connection m_focusFollower;
     int m_panelClosedY = 0;
 
     CombListBox* m_mainListBox = nullptr;

@@ -18,6 +18,7 @@
 #include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ShadowLabel.h"
+#include "widgets/TabChain.h"
 
 #include <QCheckBox>
 #include <QStyle>
@@ -193,6 +194,10 @@ void CurrentCombPanel::Build() {
                        static_cast<QWidget*>(m_printButton), static_cast<QWidget*>(m_addCombiButton)})
         w->hide();
     PlaceTools();
+    // The tools' row before the grid under it; the grid is one stop, its arrows move inside it.
+    m_grid->setTabKeyNavigation(false);
+    ChainTabStops({m_allRanksBox, m_ratioDisplayBox, m_positionButton, m_addToGrillesButton, m_printButton,
+                   m_addCombiButton, m_autoRankBox, m_grid});
 
     SetHint(&m_lineIndexLabel, Utf8(RxLabelIndiceHint));
     connect(m_listBox.selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {

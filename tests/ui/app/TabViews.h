@@ -8,6 +8,8 @@
 #include "analyses/AnalysesTab.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CombListView.h"
+#include "comblists/CombRecord.h"
 #include "comblists/CurrentCombPanel.h"
 #include "gapstudy/EtudeEcartsTab.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
@@ -21,10 +23,14 @@
 #include "session/Session.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -59,6 +65,50 @@ inline void NumerosViews(PlacedWindow& p) {
                 {"Écarts/Nums", mode(4)}});
 }
 
+// The main list of a COMB 10 search, its widest line first: shown whole, with no scroll bar across.
+inline void ShowTenNumberList(PlacedWindow& p, CombinaisonsTab& tab) {
+    CombList& list = p.f.session.ListesComb().ListeComb;
+    const CombLayout& layout = p.f.session.RangsComb().Layout(ModeStockage::PremierRang, 10);
+    list.Reset(layout, Intervalle{1, 100});
+    // More lines than the list shows, so that its scroll bar down takes its room.
+    for (int i = 0; i < 60; ++i) {
+        int numbers[10];
+        for (int j = 0; j < 10; ++j) numbers[j] = 61 - i % 50 + j;
+        CombRank main;
+        main.NbFois = qint16(99 - i);
+        list.Append(NewCombRecord(layout, numbers, main), true);
+    }
+    tab.FillListBox();
+    PlacedWindow::Settle();
+    auto* box = Widget<CombListBox>(&tab, CombinaisonsTabNames::MainListBox);
+    QVERIFY(box->verticalScrollBar()->isVisible());
+    QVERIFY2(
+        !box->horizontalScrollBar()->isVisible(),
+        qPrintable(
+            QStringLiteral("%1 px pour %2 px de ligne").arg(box->viewport()->width()).arg(box->sizeHintForColumn(0))));
+    // Also where the screen rounds each glyph's advance to a whole pixel (an X server's hinting).
+    const QString line = box->model()->index(0, 0).data().toString();
+    const QFontMetricsF metrics(box->font());
+    double rounded = 0;
+    for (QChar c : line) rounded += std::round(metrics.horizontalAdvance(c));
+    const int needed = int(rounded) + box->sizeHintForColumn(0) - int(std::round(metrics.horizontalAdvance(line)));
+    QVERIFY2(
+        needed <= box->viewport()->width(),
+        qPrintable(QStringLiteral("%1 px pour %2 px de ligne arrondie").arg(box->viewport()->width()).arg(needed)));
+}
+
+// The options drawer pulled out: pushed in, its controls are hidden.
+inline void PullOptionsDrawerOut(CombinaisonsTab& tab) {
+    auto* drawer = Widget<QWidget>(&tab, CombinaisonsTabNames::OptionsPanel);
+    auto* slide = tab.findChild<QPropertyAnimation*>();
+    QVERIFY(drawer->isVisible() && slide);
+    const int closed = drawer->y();
+    QTest::mouseClick(Widget<QWidget>(&tab, CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
+    QVERIFY(
+        QTest::qWaitFor([&] { return drawer->y() < closed && slide->state() == QAbstractAnimation::Stopped; }, 5000));
+    QVERIFY(Widget<QWidget>(&tab, CombinaisonsTabNames::StorageModeBox)->isVisible());
+}
+
 inline void CombinaisonsViews(PlacedWindow& p) {
     auto* tab = p.w.findChild<CombinaisonsTab*>();
     placement::Options options;
@@ -70,7 +120,9 @@ inline void CombinaisonsViews(PlacedWindow& p) {
                      p.f.session.CombinaisonCourante().Rangs = true;
                      tab->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
                  }},
-                {"options", [&] { tab->SwitchStatsAndOptions(); }}},
+                {"options", [&] { tab->SwitchStatsAndOptions(); }},
+                {"liste de combinaisons de dix numéros", [&] { ShowTenNumberList(p, *tab); }},
+                {"tiroir des options sorti", [&] { PullOptionsDrawerOut(*tab); }}},
                options);
 }
 

@@ -7,6 +7,8 @@
 #include "comblists/CombListsTexts.h"
 #include "comblists/CombinaisonsTab.h"
 #include "comblists/CombinaisonsTabNames.h"
+#include "comblists/BufferListsPanelNames.h"
+#include "comblists/CurrentCombPanel.h"
 #include "comblists/CurrentCombPanelNames.h"
 #include "numbers/SelectionsListPanel.h"
 #include "numbers/SelectionsTab.h"
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTabWidget>
 #include <QPropertyAnimation>
 #include <QtTest>
@@ -102,6 +105,95 @@ BorneCacheState HoldingFor(int length, std::initializer_list<int> sizes) {
     BorneCacheState b = BorneCacheState::NoneWith({1, 2});
     for (int k : sizes) b.Set(k, length, {3, 17});
     return b;
+}
+
+namespace Tab = CombinaisonsTabNames;
+namespace Stats = CurrentCombPanelNames;
+namespace Buffers = BufferListsPanelNames;
+
+// The controls of the tab in the order Tab should reach them: each column top to bottom, the
+// notebook's pages (tools before the grid), the drawer. The number selection is one block.
+QStringList IntendedTabOrder() {
+    QStringList names{Tab::StudyKindBox, Tab::SeriesBox, Tab::IntervalButton, Tab::ShowOptionsBox, Tab::DragBox};
+    for (int i = 0; i < 9; ++i)
+        names << Tab::CombSearchButtons[i] << Tab::LowerBoundEdits[i] << Tab::UpperBoundEdits[i];
+    names << Tab::MainListBox << Tab::DetailsButton;
+    names << Stats::AllRanksBox << Stats::RatioDisplayBox << Stats::PositionButton << Stats::AddToGrillesButton
+          << Stats::PrintButton << Stats::AddCombiButton << Stats::AutoRankBox << Stats::Grid;
+    names << Tab::SortOnBox;
+    for (const char* item : Tab::SortCriterionItems) names << item;
+    names << Tab::TeaButton;
+    for (const char* item : Tab::SortOrderItems) names << item;
+    names << Tab::SortButton << Tab::DepthSortBox << Tab::GainsSortBox << Tab::RankEdit << Tab::RangsButton
+          << Tab::NumbersGroup;
+    for (int b = 0; b < 3; ++b)
+        names << Buffers::ListBoxes[b] << Buffers::LoadButtons[b] << Buffers::CopyButtons[b]
+              << Buffers::SubListNumbers[b];
+    for (const char* item : Tab::StorageModeItems) names << item;
+    names << Buffers::DivideButton << Buffers::PartSizeEdit;
+    return names;
+}
+
+// Of a group of radio buttons, Tab reaches the checked one.
+bool TakesTab(const QWidget* w) {
+    if (auto* radio = qobject_cast<const QRadioButton*>(w); radio && !radio->isChecked()) return false;
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The intended order of what the window shows now and can take the focus.
+QStringList ShownTabOrder(QWidget* tab) {
+    QStringList shown;
+    for (const QString& name : IntendedTabOrder()) {
+        QWidget* w = Widget<QWidget>(tab, name);
+        const bool block = name == QLatin1String(Tab::NumbersGroup);
+        bool takes = TakesTab(w);
+        if (block) {
+            takes = false;
+            for (QWidget* c : w->findChildren<QWidget*>()) takes = takes || TakesTab(c);
+        }
+        if (takes) shown << name;
+    }
+    return shown;
+}
+
+// The controls of the tab that real Tab presses reach from its first one, until the focus leaves
+// them (for the selections list's strip, or out of the tab) or comes back. A stop inside the number
+// selection counts for its block; a control not shown, or out of the tab's sight, is marked.
+QStringList TabPresses(QWidget* tab) {
+    QWidget* first = Widget<QWidget>(tab, Tab::StudyKindBox);
+    first->setFocus(Qt::TabFocusReason);
+    QWidget* numbers = Widget<QWidget>(tab, Tab::NumbersGroup);
+    const QStringList intended = IntendedTabOrder();
+    QStringList reached;
+    QWidget* focus = QApplication::focusWidget();
+    for (int press = 0; press < 200 && focus && tab->isAncestorOf(focus); ++press) {
+        QString name = numbers->isAncestorOf(focus) ? QString::fromLatin1(Tab::NumbersGroup) : focus->objectName();
+        if (!intended.contains(name)) break;
+        const QRect place(focus->mapTo(tab, QPoint(0, 0)), focus->size());
+        if (!focus->isVisible() || !tab->rect().contains(place)) name += QStringLiteral(" (caché)");
+        if (reached.isEmpty() || reached.last() != name || name != QLatin1String(Tab::NumbersGroup)) reached << name;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        if (focus == first) break;
+    }
+    return reached;
+}
+
+// The controls the tab shows and uses that lie under the options drawer's shown part.
+QStringList UnderTheDrawer(QWidget* tab) {
+    auto* drawer = Widget<QFrame>(tab, Tab::OptionsPanel);
+    QStringList under;
+    if (!drawer->isVisible()) return under;
+    const QRect shown = drawer->geometry() & tab->rect();
+    for (QWidget* w : tab->findChildren<QWidget*>()) {
+        if (w == drawer || drawer->isAncestorOf(w) || !w->isVisible() || w->isWindow()) continue;
+        const bool used = TakesTab(w) || qobject_cast<QLabel*>(w) || w->objectName() == QLatin1String(Stats::Grid);
+        if (!used) continue;
+        const QRect r(w->mapTo(tab, QPoint(0, 0)), w->size());
+        if (r.intersects(shown))
+            under << w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className());
+    }
+    return under;
 }
 }  // namespace
 
@@ -478,6 +570,154 @@ private slots:
         QTest::mouseClick(w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
         QTRY_COMPARE(panel->y(), closed);
         QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::SlideOutArrow)->isHidden());
+    }
+
+    // Tab goes down each column, then through the notebook's page, tools before the grid, then the
+    // drawer when it is out: one stop for the grid, none for a control not shown, in every kind and
+    // on every page. The arrows move inside the grid; Tab and Ctrl+Tab leave it.
+    void tabFollowsTheColumnsThenTheNotebook_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<bool>("drawerOut");
+        QTest::newRow("plus ou moins sorties, Stats") << 0 << false << false;
+        QTest::newRow("selon les bornes, Options") << 1 << true << false;
+        QTest::newRow("selon les bornes, Options, tiroir sorti") << 1 << true << true;
+        QTest::newRow("selon les bornes, Stats") << 1 << false << false;
+        QTest::newRow("manipulation, listes tampons") << 2 << true << false;
+        QTest::newRow("manipulation, Stats") << 2 << false << false;
+    }
+    void tabFollowsTheColumnsThenTheNotebook() {
+        QFETCH(int, kind);
+        QFETCH(bool, options);
+        QFETCH(bool, drawerOut);
+        CombWindow w([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4}); });
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        FillMain(w, ModeStockage::PremierRang, 2, 3, [](int i) { return i; });
+        w.ChooseKind(StudyKind(kind));
+        auto* showOptions = w.Child<QCheckBox>(Tab::ShowOptionsBox);
+        if (showOptions->isVisible() && showOptions->isChecked() != options) showOptions->click();
+        if (!options) w.tab->CombCourante()->ShowCombinationStats({3, 8, 15});
+        auto* drawer = w.Child<QFrame>(Tab::OptionsPanel);
+        if (drawerOut) {
+            const int closed = drawer->y();
+            QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
+            QTRY_VERIFY(drawer->y() < closed - drawer->height() / 2);
+            QTRY_COMPARE(w.tab->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
+        }
+        const QStringList expected = ShownTabOrder(w.tab);
+        QVERIFY(expected.contains(
+            QLatin1String(options ? (kind == 1 ? Tab::SortOnBox : Buffers::ListBoxes[0]) : Stats::Grid)));
+        QCOMPARE(TabPresses(w.tab), expected);
+        if (options) return;
+
+        auto* grid = w.Child<QTableView>(Stats::Grid);
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 2));
+        QVERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!grid->hasFocus());
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(!grid->hasFocus());
+        QVERIFY(w.f.w.Pages()->currentWidget() != w.tab);
+    }
+
+    // Pushed in, the drawer's controls take no focus and leave "&Détails" its Alt+D; out, they do.
+    void theDrawerPushedInTakesNoFocusAndLeavesAltDToDetails() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        auto* divide = w.Child<QPushButton>(Buffers::DivideButton);
+        for (const char* name : {Tab::StorageModeItems[0], Buffers::DivideButton, Buffers::PartSizeEdit})
+            QVERIFY2(!w.Child<QWidget>(name)->isVisible(), name);
+        w.Child<QWidget>(Tab::StudyKindBox)->setFocus(Qt::TabFocusReason);
+        const int before = w.Messages();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(w.Messages(), before + 1);  // "&Détails" pressed: its message when no search runs
+        QVERIFY(!divide->hasFocus());
+
+        auto* drawer = w.Child<QFrame>(Tab::OptionsPanel);
+        const int closed = drawer->y();
+        QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
+        QVERIFY(divide->isVisible());
+        QTRY_VERIFY(drawer->y() < closed - drawer->height() / 2);
+        auto* slide = w.tab->findChild<QPropertyAnimation*>();
+        QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+        QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
+        QTRY_COMPARE(drawer->y(), closed);
+        QTRY_VERIFY(!divide->isVisible());
+    }
+
+    // Pulled out, the drawer lies over the notebook's corner: a search asked, another page, another
+    // combination, another kind or a control under it taking the focus puts it back, and what then
+    // comes up has nothing under it.
+    void theDrawerGoesBackForASearchAPageOrAKind_data() {
+        QTest::addColumn<bool>("fromOptions");
+        QTest::addColumn<QString>("change");
+        for (bool fromOptions : {true, false}) {
+            const char* page = fromOptions ? "Options" : "Stats";
+            for (const char* change : {"COMB 4", "page", "ligne de la liste", "plus ou moins sorties", "manipulation"})
+                QTest::addRow("%s, %s", page, change) << fromOptions << QString::fromLatin1(change);
+        }
+        QTest::addRow("Stats, Tab jusqu'à la grille") << false << QStringLiteral("Tab");
+    }
+    void theDrawerGoesBackForASearchAPageOrAKind() {
+        QFETCH(bool, fromOptions);
+        QFETCH(QString, change);
+        CombWindow w([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4}); });
+        QVERIFY(w.ready);
+        FillMain(w, ModeStockage::PremierRang, 4, 30, [](int i) { return i % 5; });
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        auto* showOptions = w.Child<QCheckBox>(Tab::ShowOptionsBox);
+        if (!fromOptions) {
+            showOptions->click();
+            w.tab->CombCourante()->ShowCombinationStats({3, 8, 15, 22, 27, 34, 41, 56, 63, 70});
+        }
+        QCOMPARE(w.tab->StatsPageShown(), !fromOptions);
+        auto* drawer = w.Child<QFrame>(Tab::OptionsPanel);
+        const int closed = drawer->y();
+        QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
+        QTRY_VERIFY(drawer->y() < closed - drawer->height() / 2);
+        QTRY_COMPARE(w.tab->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
+        QVERIFY(!UnderTheDrawer(w.tab).isEmpty());
+
+        if (change == QLatin1String("COMB 4")) {
+            w.engine->calculsEnCours = 1;  // the search is refused as busy: asking is enough
+            w.tab->CombSearchButton(4)->click();
+            w.engine->calculsEnCours = 0;
+        } else if (change == QLatin1String("Tab")) {
+            w.f.w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+            w.Child<QWidget>(Stats::AutoRankBox)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(w.Child<QWidget>(Stats::Grid)->hasFocus());
+        } else if (change == QLatin1String("page")) {
+            showOptions->click();
+        } else if (change == QLatin1String("ligne de la liste")) {
+            CombListBox* list = w.ListBox();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(1, 0)).center());
+            QVERIFY(w.tab->StatsPageShown());
+        } else {
+            w.ChooseKind(change == QLatin1String("manipulation") ? StudyKind::ManipulationDeListes
+                                                                 : StudyKind::PlusOuMoinsSorties);
+            w.ChooseKind(StudyKind::SelonLesBornes);
+        }
+        // Pushed in: still, its controls hidden, its title strip alone in sight.
+        auto* slide = w.tab->findChild<QPropertyAnimation*>();
+        QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped &&
+                    !w.Child<QWidget>(Buffers::DivideButton)->isVisible());
+        QCOMPARE(drawer->y(), closed);
+        QVERIFY(!w.Child<QLabel>(Tab::SlideOutArrow)->isHidden());
+        const QStringList under = UnderTheDrawer(w.tab);
+        QVERIFY2(under.isEmpty(), qPrintable(under.join(QStringLiteral(", "))));
     }
 
     void hoverGivesTheListTheFocusWithItsFirstLine() {
