@@ -160,6 +160,8 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
     m_slide = new QPropertyAnimation(this, "pos", this);
     m_slide->setDuration(kSlideMs);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
+        // Pushed in, the panel's content stands out of sight: hidden, it takes no focus.
+        if (!m_out) ShowContent(false);
         // A slide ended: back in, the main list takes over; otherwise the current line of this
         // list shows again on the statistics page.
         if (!m_out && m_combinaisons.TakeBackMainList()) return;
@@ -171,8 +173,14 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
         return true;
     });
     combinaisons.installEventFilter(this);
+    ShowContent(false);
     Place();
     raise();
+}
+
+void SelectionsListPanel::ShowContent(bool shown) {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != m_outHandle && child != m_inHandle && child != m_titleStrip) child->setVisible(shown);
 }
 
 // In design units scaled like the buttons beside the list, which the start-up scales.
@@ -227,6 +235,7 @@ void SelectionsListPanel::SelectionsPanelClick() {
     m_inHandle->setVisible(m_out);
     m_outHandle->setVisible(!m_out);
     if (m_out) {
+        ShowContent(true);
         m_statsButton->setChecked(true);
         if (m_list->count() > 0 && m_list->isEnabled()) m_list->setFocus();
     }

@@ -71,6 +71,8 @@ private:
     void StatsButtonClick();    // "Stats"
     void ModeClick();           // "Mode"
     void Place();
+    // Shows or hides what the panel holds beside its strip.
+    void ShowContent(bool shown);
     void AddOrSelect(const QString& line);
     void AfterLinesChanged();
     void Message(const QString& instruction, const QString& content = {});

@@ -736,6 +736,46 @@ private slots:
         QTRY_VERIFY(list->hasFocus());
         QVERIFY(list->selectionModel()->isRowSelected(0, QModelIndex()));
     }
+
+    // Pushed in, the selections list stands out of sight but for its strip: Tab, all round the
+    // window, never lands on what it holds; slid out, its list and buttons take the focus again.
+    void theSelectionsListPushedInTakesNoFocus() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        auto* selections = w.f.w.findChild<SelectionsListPanel*>();
+        auto* slide = selections->findChild<QPropertyAnimation*>();
+        const auto tabRound = [&] {
+            QStringList reached;
+            QWidget* first = w.Child<QWidget>(Tab::StudyKindBox);
+            first->setFocus(Qt::TabFocusReason);
+            for (int press = 0; press < 400; ++press) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus) break;
+                if (selections->isAncestorOf(focus)) reached << focus->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab);
+                if (QApplication::focusWidget() == first) break;
+            }
+            return reached;
+        };
+        QVERIFY(!selections->IsOut());
+        const QStringList pushedIn = tabRound();
+        QVERIFY2(pushedIn.isEmpty(), qPrintable(pushedIn.join(QStringLiteral(", "))));
+
+        selections->AddCombination({5, 9, 12});
+        QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+        QVERIFY(selections->IsOut());
+        const QStringList out = tabRound();
+        QVERIFY2(out.contains(QLatin1String(SelectionsListPanelNames::AddAbsoluteButton)),
+                 qPrintable(out.join(QStringLiteral(", "))));
+
+        QTest::mouseClick(Widget<QLabel>(selections, SelectionsListPanelNames::InHandle), Qt::LeftButton);
+        QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
+        QVERIFY(!selections->IsOut());
+        const QStringList backIn = tabRound();
+        QVERIFY2(backIn.isEmpty(), qPrintable(backIn.join(QStringLiteral(", "))));
+    }
 };
 
 int main(int argc, char** argv) {
