@@ -74,12 +74,6 @@ Place Look(const QString& path) {
 // it, or its disk has no room for one more.
 bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
-// Why a new file could not be made beside `target`, naming the folder when the user may not write in it.
-QString NewFileReason(const QFileInfo& target, int error) {
-    if (error != EACCES && error != EPERM) return SaveReason(error);
-    return T(AppTexts::SaveFolderTakesNoFile).arg(QDir::toNativeSeparators(target.absolutePath()));
-}
-
 // A new hidden name in `folder`, of one short length whatever the target's: a name the folder
 // accepts always leaves room for ours.
 QString NameIn(const QString& folder, const char* suffix) {
@@ -236,6 +230,11 @@ QString SaveReason(int errorNumber) {
     }
 }
 
+QString NewFileReason(const QString& folder, int error) {
+    if (error != EACCES && error != EPERM) return SaveReason(error);
+    return T(AppTexts::SaveFolderTakesNoFile).arg(QDir::toNativeSeparators(folder));
+}
+
 QString SaveFailureMessage(const QString& failure, const QString& reason, bool hadFile) {
     QString message = failure + QStringLiteral(" : ") + reason + QLatin1Char('.');
     if (hadFile) message += QLatin1Char(' ') + T(AppTexts::SaveKeepsOld);
@@ -248,7 +247,7 @@ QString WriteRefusal(const QString& path) {
     const Place place = Look(path);
     if (!place.refusal.isEmpty()) return place.refusal;
     if (!place.hasFile && ::access(Native(place.target.absolutePath()).constData(), W_OK) != 0)
-        return NewFileReason(place.target, errno);
+        return NewFileReason(place.target.absolutePath(), errno);
     return {};
 }
 
@@ -468,7 +467,7 @@ private:
             if (!m_place.hasFile) return MakeNewFile();
             m_mode = m_place.st.st_mode & 07777;
             m_fd = MakeBeside(m_place.target, false, 0600, &m_written);
-            if (m_fd < 0 && !TakesNoNewFile(errno)) return NewFileReason(m_place.target, errno);
+            if (m_fd < 0 && !TakesNoNewFile(errno)) return NewFileReason(m_place.target.absolutePath(), errno);
             if (m_fd >= 0 && CarriesOwnerAndAttributes()) return {};
             Close();
             const int opened = OpenInPlace();
@@ -484,7 +483,7 @@ private:
     // to learn it, then is ours alone while it is written.
     QString MakeNewFile() {
         m_fd = MakeBeside(m_place.target, false, 0666, &m_written);
-        if (m_fd < 0) return NewFileReason(m_place.target, errno);
+        if (m_fd < 0) return NewFileReason(m_place.target.absolutePath(), errno);
         struct stat made {};
         if (::fstat(m_fd, &made) != 0) return SaveReason(errno);
         m_mode = made.st_mode & 07777;

@@ -76,6 +76,9 @@ Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
 QString SaveReasonOf(const QFileDevice& file, int lastError = 0);
 // The reason a save failed for the error number of the system (ENOSPC, EACCES...), in French.
 QString SaveReason(int errorNumber);
+// Why a new file could not be made in `folder`, for the error number of the system: the folder
+// named when the user may not write in it.
+QString NewFileReason(const QString& folder, int error);
 // The message of a failed save: the saver's sentence, the reason and, when the saver found a
 // file there (`hadFile`), that it is kept.
 QString SaveFailureMessage(const QString& failure, const QString& reason, bool hadFile);

@@ -275,13 +275,8 @@ Outcome SaveComb2ListAndStamp(const QString& listPath, const QStringList& lines,
     const QByteArray stampPath = QFile::encodeName(Comb2ListStampPath(listPath));
     const int made = ::open(stampPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (made < 0 && errno != EEXIST) {
-        const int error = errno;
-        const QString reason =
-            error == EACCES || error == EPERM
-                ? Tr(AppTexts::SaveFolderTakesNoFile).arg(QDir::toNativeSeparators(list.absolutePath()))
-                : SaveReason(error);
-        return Outcome::Failure(
-            SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath), reason, SaveFindsFile(listPath)));
+        return Outcome::Failure(SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath),
+                                                   NewFileReason(list.absolutePath(), errno), SaveFindsFile(listPath)));
     }
     if (made >= 0) ::close(made);
     const Outcome saved = SaveComb2ListFile(listPath, lines);

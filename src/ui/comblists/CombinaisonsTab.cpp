@@ -728,11 +728,7 @@ void CombinaisonsTab::SlideOptionsPanelBack() {
 // Pushed in, the drawer's controls lie out of sight below the tab's edge: hidden, they take neither
 // the focus nor their shortcuts ("&Détails" keeps Alt+D).
 void CombinaisonsTab::ShowOptionsPanelBody(bool shown) {
-    for (QObject* o : m_optionsPanel->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w != m_optionsPanelTitle && w != m_slideInArrow && w != m_slideOutArrow && !w->isWindow())
-            w->setVisible(shown);
-    }
+    ShowPanelContent(*m_optionsPanel, shown, {m_optionsPanelTitle, m_slideInArrow, m_slideOutArrow});
 }
 
 void CombinaisonsTab::StorageModeClicked(int item) {

@@ -17,6 +17,7 @@
 #include "session/Session.h"
 #include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
+#include "widgets/TabChain.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -179,8 +180,7 @@ SelectionsListPanel::SelectionsListPanel(Session& session, Services& services, C
 }
 
 void SelectionsListPanel::ShowContent(bool shown) {
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child != m_outHandle && child != m_inHandle && child != m_titleStrip) child->setVisible(shown);
+    ShowPanelContent(*this, shown, {m_outHandle, m_inHandle, m_titleStrip});
 }
 
 // In design units scaled like the buttons beside the list, which the start-up scales.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 bool TakesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 }  // namespace
@@ -21,4 +23,9 @@ void ChainTabStops(const std::vector<QWidget*>& order) {
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }
+}
+
+void ShowPanelContent(QWidget& panel, bool shown, std::initializer_list<const QWidget*> strip) {
+    for (QWidget* w : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && std::find(strip.begin(), strip.end(), w) == strip.end()) w->setVisible(shown);
 }

@@ -145,6 +145,19 @@ public:
         return QObject::event(e);
     }
 };
+
+// A new frame from the window manager reaches the window as a move where it stands.
+void AnnounceFrame(QWidget& w) {
+    QMoveEvent framed(w.pos(), w.pos());
+    QCoreApplication::sendEvent(&w, &framed);
+}
+
+// Where the window placed for `frame` in `area` stands, its frame included.
+QRect PlacedOuter(const Session& session, const QRect& area, const QMargins& frame, const QWidget& w) {
+    const ScaleFactors& e = session.Echelles();
+    return PlaceMainWindow(area, frame, {e.WindowWidth, e.WindowHeight}, w.minimumSize()).Outer;
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -514,10 +527,7 @@ private slots:
         w.ShowAtStart();
         QVERIFY(done.wait(3000));
         const auto outer = [&] { return w.geometry().marginsAdded(frame); };
-        const auto placed = [&] {
-            const ScaleFactors& e = f.session.Echelles();
-            return PlaceMainWindow(area, frame, {e.WindowWidth, e.WindowHeight}, w.minimumSize()).Outer;
-        };
+        const auto placed = [&] { return PlacedOuter(f.session, area, frame, w); };
         const auto where = [&] {
             const QRect r = outer();
             return QStringLiteral("%1,%2 %3x%4, inside %5x%6, minimum %7x%8")
@@ -532,8 +542,7 @@ private slots:
         };
         for (const QMargins& next : frames) {
             frame = next;
-            QMoveEvent framed(w.pos(), w.pos());
-            QCoreApplication::sendEvent(&w, &framed);
+            AnnounceFrame(w);
             QTRY_COMPARE(outer(), placed());
             // The whole framed window, the status bar and the bottom edge with it, at full size.
             QVERIFY2(area.contains(outer()), qPrintable(where()));
@@ -593,10 +602,7 @@ private slots:
         QSignalSpy done(&w, &TKenoMainForm::FirstShowFinished);
         w.ShowAtStart();
         QVERIFY(done.wait(3000));
-        const auto placed = [&] {
-            const ScaleFactors& e = f.session.Echelles();
-            return PlaceMainWindow(area, frame, {e.WindowWidth, e.WindowHeight}, w.minimumSize()).Outer;
-        };
+        const auto placed = [&] { return PlacedOuter(f.session, area, frame, w); };
         const auto fits = [&] {
             return w.minimumWidth() + frame.left() + frame.right() <= area.width() &&
                    w.minimumHeight() + frame.top() + frame.bottom() <= area.height();
@@ -617,8 +623,7 @@ private slots:
             case 'f':
             case 'F': {
                 frame = steps[i] == u'f' ? QMargins(1, 20, 1, 5) : QMargins(1, 40, 1, 5);
-                QMoveEvent framed(w.pos(), w.pos());
-                QCoreApplication::sendEvent(&w, &framed);
+                AnnounceFrame(w);
                 break;
             }
             case 'M': w.showMaximized(); break;
@@ -669,8 +674,7 @@ private slots:
         const double unframed = late.session.Echelles().EchelleEcran;
         for (const QMargins& next : frames) {
             frame = next;
-            QMoveEvent framed(again.pos(), again.pos());
-            QCoreApplication::sendEvent(&again, &framed);
+            AnnounceFrame(again);
             PlacedWindow::Settle();
         }
         QVERIFY(late.session.Echelles().EchelleEcran < unframed);
@@ -734,8 +738,7 @@ private slots:
         const double unframed = late.session.Echelles().EchelleEcran;
         QVERIFY(enter(late, again));
         lateFrame = frame;
-        QMoveEvent framed(again.pos(), again.pos());
-        QCoreApplication::sendEvent(&again, &framed);
+        AnnounceFrame(again);
         QTRY_VERIFY(late.session.Echelles().EchelleEcran < unframed);
         QCOMPARE(late.session.Echelles().EchelleEcran, first.session.Echelles().EchelleEcran);
         // The window is placed at the size its minimum asks as the controls now stand.
@@ -769,8 +772,7 @@ private slots:
         QVERIFY(w.isMaximized());
         QTRY_VERIFY(fitted.count() >= 1);
         frame = QMargins(1, 40, 1, 5);
-        QMoveEvent framed(w.pos(), w.pos());
-        QCoreApplication::sendEvent(&w, &framed);
+        AnnounceFrame(w);
         QTRY_VERIFY2(w.minimumHeight() + frame.top() + frame.bottom() <= 1036,
                      qPrintable(QString::number(w.minimumHeight())));
         QVERIFY(w.minimumWidth() + frame.left() + frame.right() <= 1440);
