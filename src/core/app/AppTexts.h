@@ -45,10 +45,22 @@ inline constexpr char SaveOldKeptIn[] =
     "Le fichier précédent n'a pas pu être rétabli : son contenu est conservé dans « %1 ».";
 inline constexpr char SaveInterrupted[] =
     "L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « %2 ».";
+// After a few saves cut short named one by one, how many more (%1).
+inline constexpr char SaveInterruptedOneMore[] = "… et %1 autre enregistrement interrompu, son contenu précédent conservé de même.";
+inline constexpr char SaveInterruptedMore[] =
+    "… et %1 autres enregistrements interrompus, leurs contenus précédents conservés de même.";
+// A file to be written in place whose old bytes no folder takes (%1: each folder's reason); a
+// folder's reason (%1: the folder, %2: why).
+inline constexpr char SaveNoCopyAnywhere[] = "son contenu précédent ne peut être copié nulle part (%1)";
+inline constexpr char SaveReasonInFolder[] = "« %1 » : %2";
+// The folder, in the user's cache folder, of the notes and copies of the saves in place.
+inline constexpr char KeptCopiesFolder[] = "keno-etudes";
 // A set of files replaced together whose old ones could not all come back after a failure.
 inline constexpr char ReplaceLeftIncomplete[] =
     "Il reste incomplet : ce qui n'a pas pu reprendre sa place est gardé sous un nom caché (%1).";
 inline constexpr char ReplaceOldKeptAs[] = "l'ancien « %1 » est dans « %2 »";
+// A file whose turn did not come: another program, or another run of this one, holds it.
+inline constexpr char FileBusy[] = "le fichier est utilisé par un autre programme";
 inline constexpr char SaveOtherError[] = "erreur du système de fichiers";
 inline constexpr char SaveNotARegularFile[] =
     "ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé";

@@ -2,15 +2,19 @@
 
 #include "app/AppTexts.h"
 #include "app/FileReason.h"
+#include "app/FileTurn.h"
+#include "app/MemoryFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -86,7 +90,15 @@ int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* 
     for (int attempt = 0; attempt < 100; ++attempt) {
         *made = NameIn(folder, suffix);
         const int fd = ::open(Native(*made).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) return fd;
+        if (fd >= 0) {
+            // Ours while we write it: the next save in this folder removes only the files no
+            // save holds.
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            ::fcntl(fd, F_OFD_SETLK, &lock);
+            return fd;
+        }
         if (errno != EEXIST) break;
     }
     const int error = errno;
@@ -95,12 +107,12 @@ int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* 
     return -1;
 }
 
-// Makes a new empty file or folder beside `target`; -1 and errno on failure. A new file is made
-// with `mode`, a folder with the user's usual mode.
-int MakeBeside(const QFileInfo& target, bool folder, mode_t mode, QString* made) {
-    if (!folder) return MakeFileIn(target.absolutePath(), ".tmp", mode, made);
+// Makes a new empty file or folder beside `target`, named with `suffix`; -1 and errno on failure.
+// A new file is made with `mode`, a folder with the user's usual mode.
+int MakeBeside(const QFileInfo& target, bool folder, mode_t mode, QString* made, const char* suffix = ".tmp") {
+    if (!folder) return MakeFileIn(target.absolutePath(), suffix, mode, made);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *made = NameIn(target.absolutePath(), ".tmp");
+        *made = NameIn(target.absolutePath(), suffix);
         if (::mkdir(Native(*made).constData(), 0777) == 0) return 0;
         if (errno != EEXIST) break;
     }
@@ -147,10 +159,11 @@ Outcome PutInPlaceTogether(const std::vector<WrittenBeside>& entries, const QStr
     const auto putInPlace = [&](const WrittenBeside& entry) {
         Step& step = steps.emplace_back(Step{&entry, {}, false});
         if (StandsThere(entry.Place)) {
-            // A placeholder of the old one's kind keeps the hidden name ours until the old one takes it.
+            // A placeholder of the old one's kind keeps the hidden name ours until the old one
+            // takes it; not the name of a file being written, which another save would remove.
             const bool folder = IsRealFolder(entry.Place);
             QString aside;
-            const int made = MakeBeside(QFileInfo(entry.Place), folder, 0600, &aside);
+            const int made = MakeBeside(QFileInfo(entry.Place), folder, 0600, &aside, ".remplace");
             if (made < 0) return false;
             if (!folder) ::close(made);
             if (!move(entry.Place, aside)) {
@@ -255,22 +268,62 @@ namespace {
 
 constexpr char kAccessList[] = "system.posix_acl_access";
 
-QString g_keptCopiesFolder;
 void (*g_watchInPlace)(InPlaceStep) = nullptr;
-
-QString KeptCopiesFolder() { return g_keptCopiesFolder.isEmpty() ? QDir::tempPath() : g_keptCopiesFolder; }
 
 void Reached(InPlaceStep step) {
     if (g_watchInPlace) g_watchInPlace(step);
 }
 
-// Waits for the turn of the file open at `fd`, shared or alone, held until the descriptor is
-// closed. A disk that keeps no locks lets everyone go.
-void TakeTurn(int fd, short type) {
+// The last field of a note whose copy is not yet whole: the file was not touched yet.
+constexpr char kCopyUnderWay[] = "en cours";
+
+// Takes the file open at `fd` for ourselves without waiting: false when another holds it.
+bool LockedAlone(int fd) {
     struct flock lock {};
-    lock.l_type = type;
+    lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    while (::fcntl(fd, F_OFD_SETLKW, &lock) != 0 && errno == EINTR) {}
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 || (errno != EAGAIN && errno != EACCES);
+}
+
+// The same folder, whatever the path that names it.
+bool SameFolder(const QString& a, const QString& b) {
+    struct stat x {}, y{};
+    if (::stat(Native(a).constData(), &x) != 0 || ::stat(Native(b).constData(), &y) != 0) return a == b;
+    return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+// Opens our own regular file at `path` to read and lock it, without following a link or waiting
+// on a pipe; -1 when it is anything else.
+int OpenOwnFile(const QString& path, struct stat* st) {
+    const QByteArray name = Native(path);
+    if (::lstat(name.constData(), st) != 0 || !S_ISREG(st->st_mode) || st->st_uid != ::geteuid()) return -1;
+    const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || opened.st_ino != st->st_ino || opened.st_dev != st->st_dev) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Removes the hidden files that saves of ours cut short left in `folder` (`pattern`): a file
+// being written is locked by its save, and one just made is not yet, so an empty one is left for
+// a few seconds.
+void RemoveLeftovers(const QString& folder, const QString& pattern) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = dir.filePath(name);
+        struct stat st {};
+        const int fd = OpenOwnFile(path, &st);
+        if (fd < 0) continue;
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        const bool fresh = st.st_size == 0 && std::time(nullptr) - st.st_ctime < 5;
+        if (!fresh && ::fcntl(fd, F_OFD_SETLK, &lock) == 0) ::unlink(Native(path).constData());
+        ::close(fd);
+    }
 }
 
 // A failed sync that only says the file needs none.
@@ -376,12 +429,14 @@ private:
 };
 
 // The old bytes of a file written in place, kept whole in a copy, synced, until its new bytes
-// are: beside it where its folder takes a new file, else in the folder of kept copies. A note
-// there names the copy and its file, for the next start to tell when the program ended meanwhile.
+// are. A note, written and synced before the copy, names the copy and its file, and says the copy
+// is under way until it is whole; it stays locked while the save runs. The next start names the
+// copy of a save the end of the program cut short, and removes what one cut short earlier left.
 struct KeptCopy {
     QString path;
     QString note;
     int fd = -1;
+    int noteFd = -1;
     qint64 size = 0;  // the old file's
 
     KeptCopy() = default;
@@ -389,49 +444,122 @@ struct KeptCopy {
     KeptCopy& operator=(const KeptCopy&) = delete;
     ~KeptCopy() {
         if (fd >= 0) ::close(fd);
+        if (noteFd >= 0) ::close(noteFd);
     }
 
-    // Copies the file open at `from`; 0, else the error number, nothing left behind.
-    int Make(int from, const QFileInfo& target) {
-        int error = CopyInto(from, target.absolutePath());
-        if (error != 0) error = CopyInto(from, KeptCopiesFolder());
-        if (error == 0) error = WriteNote(target);
-        if (error != 0) Drop();
-        return error;
+    // Copies the file open at `from`, of status `old`: beside it where its folder takes a file,
+    // else in the folder of kept copies, else in the temporary folder, each folder tried once.
+    // An empty text when done, else why not, nothing left behind.
+    QString Make(int from, const QFileInfo& target, const struct stat& old) {
+        QStringList refusals;
+        if (!MakeNote(&refusals)) return Refused(refusals);
+        QStringList folders{target.absolutePath()};
+        for (const QString& folder : KeptCopiesFolders())
+            if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
+                folders.append(folder);
+        for (const QString& folder : folders) {
+            const int error = CopyInto(from, folder, target, old);
+            if (error == 0) return {};
+            // Another folder helps only where this one refused the copy; a size limit or a read
+            // error would meet the next one too.
+            if (!TakesNoNewFile(error) && error != EROFS && error != ENOENT && error != ENOTDIR) {
+                Drop();
+                return SaveReason(error);
+            }
+            refusals.append(FolderReason(folder, error));
+        }
+        Drop();
+        return Refused(refusals);
     }
 
     // The copy goes once the new bytes are synced, or the old ones back.
     void Drop() {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
         if (!path.isEmpty()) QFile::remove(path);
-        if (!note.isEmpty()) QFile::remove(note);
         path.clear();
+        Forget();
+    }
+
+    // The note goes, the copy stays: the message that names it is told now.
+    void Forget() {
+        if (!note.isEmpty()) QFile::remove(note);
         note.clear();
+        if (fd >= 0) ::close(fd);
+        if (noteFd >= 0) ::close(noteFd);
+        fd = noteFd = -1;
     }
 
 private:
-    int CopyInto(int from, const QString& folder) {
-        fd = MakeFileIn(folder, ".ancien", 0600, &path);
-        if (fd < 0) return errno;
+    static QString FolderReason(const QString& folder, int error) {
+        if (error == EACCES || error == EPERM) return NewFileReason(folder, error);
+        return T(AppTexts::SaveReasonInFolder).arg(QDir::toNativeSeparators(folder), SaveReason(error));
+    }
+
+    static QString Refused(const QStringList& refusals) {
+        return T(AppTexts::SaveNoCopyAnywhere).arg(refusals.join(QStringLiteral(" ; ")));
+    }
+
+    // The note, made in the first folder of kept copies that takes it.
+    bool MakeNote(QStringList* refusals) {
+        for (const QString& folder : KeptCopiesFolders()) {
+            QDir().mkpath(folder);
+            noteFd = MakeFileIn(folder, ".copie", 0600, &note);
+            if (noteFd >= 0) return true;
+            refusals->append(FolderReason(folder, errno));
+        }
+        return false;
+    }
+
+    // The note names the copy, and says whether it is whole yet; 0, else the error number.
+    int Name(const QFileInfo& target, bool whole) {
+        QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path);
+        if (!whole) text += QByteArray("\0") + kCopyUnderWay;
+        qint64 done = 0;
+        if (const int error = WriteAt(noteFd, text.constData(), text.size(), 0, &done); error != 0) return error;
+        if (::ftruncate(noteFd, off_t(text.size())) != 0 || !Synced(noteFd)) return errno;
+        SyncFolder(QFileInfo(note).absolutePath());
+        return 0;
+    }
+
+    // Copies into `folder`; 0, else the error number, the copy removed.
+    int CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path = NameIn(folder, ".ancien");
+            if (const int error = Name(target, false); error != 0) {
+                path.clear();
+                return error;
+            }
+            fd = ::open(Native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0 || errno != EEXIST) break;
+        }
+        if (fd < 0) {
+            const int error = errno;
+            path.clear();
+            return error;
+        }
         int error = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
         if (error == 0 && !Synced(fd)) error = errno;
-        if (error != 0) Drop();
+        if (error == 0) {
+            ShareLikeTheFile(old);
+            SyncFolder(folder);
+            error = Name(target, true);
+        }
+        if (error != 0) {
+            ::close(fd);
+            fd = -1;
+            QFile::remove(path);
+            path.clear();
+        }
         return error;
     }
 
-    int WriteNote(const QFileInfo& target) {
-        const QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path);
-        const int out = MakeFileIn(KeptCopiesFolder(), ".copie", 0600, &note);
-        if (out < 0) return errno;
-        qint64 done = 0;
-        int error = WriteAt(out, text.constData(), text.size(), 0, &done);
-        if (error == 0 && !Synced(out)) error = errno;
-        ::close(out);
-        if (error != 0) return error;
-        SyncFolder(KeptCopiesFolder());
-        SyncFolder(QFileInfo(path).absolutePath());
-        return 0;
+    // Whoever could read the file may read its copy: its group where the user may give it, and
+    // the rights of its group and of others.
+    void ShareLikeTheFile(const struct stat& old) {
+        struct stat made {};
+        if (::fstat(fd, &made) != 0) return;
+        const bool group = made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0;
+        const mode_t mode = 0600 | (old.st_mode & 0004) | (group ? old.st_mode & 0040 : 0);
+        ::fchmod(fd, mode);
     }
 };
 
@@ -466,6 +594,7 @@ private:
             if (!m_place.refusal.isEmpty()) return m_place.refusal;
             if (!m_place.hasFile) return MakeNewFile();
             m_mode = m_place.st.st_mode & 07777;
+            if (look == 0) RemoveLeftovers(m_place.target.absolutePath(), QStringLiteral(".keno-*.tmp"));
             m_fd = MakeBeside(m_place.target, false, 0600, &m_written);
             if (m_fd < 0 && !TakesNoNewFile(errno)) return NewFileReason(m_place.target.absolutePath(), errno);
             if (m_fd >= 0 && CarriesOwnerAndAttributes()) return {};
@@ -474,6 +603,7 @@ private:
             if (opened == 0) return {};
             // The user may write the file but not read it: its old bytes could not be kept.
             if (opened == EACCES) return T(AppTexts::SaveUnreadable);
+            if (opened == EWOULDBLOCK) return BusyReason();
             if (opened != ESTALE) return SaveReason(opened);
         }
         return SaveReason(ESTALE);
@@ -482,6 +612,7 @@ private:
     // A new file is made with the user's usual mode (his umask, or the folder's default rights)
     // to learn it, then is ours alone while it is written.
     QString MakeNewFile() {
+        RemoveLeftovers(m_place.target.absolutePath(), QStringLiteral(".keno-*.tmp"));
         m_fd = MakeBeside(m_place.target, false, 0666, &m_written);
         if (m_fd < 0) return NewFileReason(m_place.target.absolutePath(), errno);
         struct stat made {};
@@ -518,7 +649,9 @@ private:
         }, named{};
         if (::fstat(m_fd, &opened) != 0) return errno;
         if (!S_ISREG(opened.st_mode)) return EINVAL;
-        TakeTurn(m_fd, F_WRLCK);
+        // The way was chosen on what stood there: another file in its place is looked at again.
+        if (opened.st_ino != m_place.st.st_ino || opened.st_dev != m_place.st.st_dev) return ESTALE;
+        if (!TakeFileTurn(m_fd, true)) return EWOULDBLOCK;
         if (::stat(name.constData(), &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev)
             return ESTALE;
         return 0;
@@ -549,20 +682,22 @@ private:
             ::fsetxattr(m_fd, kAccessList, m_accessList.constData(), size_t(m_accessList.size()), 0) != 0)
             error = errno;
         if (error == 0 && !Synced(m_fd)) error = errno;
-        const int fd = std::exchange(m_fd, -1);
-        if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+        // Held open, and so locked, until it has taken its place: no other save removes it as
+        // left over meanwhile. Synced, it has nothing more to give the disk on closing.
         if (error == 0 &&
             std::rename(Native(m_written).constData(), Native(m_place.target.absoluteFilePath()).constData()) != 0)
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
+        Close();
         return Outcome::Ok();
     }
 
     // The target itself gets the new bytes, streamed from the caller, once its old ones are kept.
     Outcome WriteInPlace(const QByteArray* bytes, const std::function<bool(QIODevice&)>& write) {
         KeptCopy copy;
-        if (const int error = copy.Make(m_fd, m_place.target); error != 0) return Failed(SaveReason(error));
+        if (const QString refused = copy.Make(m_fd, m_place.target, m_place.st); !refused.isEmpty())
+            return Failed(refused);
         const qint64 size = bytes ? bytes->size() : 0;
         QString reason;
         if (const int error = Reserve(m_fd, 0, size); error != 0) reason = SaveReason(error);
@@ -593,6 +728,8 @@ private:
             return Failed(reason);
         }
         Close();
+        // Told now: the next start does not tell it again.
+        copy.Forget();
         return Outcome::Failure(SaveFailureMessage(m_failure, reason, false) + QLatin1Char(' ') +
                                 T(AppTexts::SaveOldKeptIn).arg(QDir::toNativeSeparators(copy.path)));
     }
@@ -679,26 +816,81 @@ Outcome CheckReadableFile(const QString& path, const QString& shownName) {
     return Outcome::Ok();
 }
 
-void SetKeptCopiesFolder(const QString& folder) { g_keptCopiesFolder = folder; }
-
 void WatchInPlaceSteps(void (*watch)(InPlaceStep)) { g_watchInPlace = watch; }
 
-QString InterruptedSavesMessage() {
-    const QDir folder(KeptCopiesFolder());
+QStringList KeptCopiesFolders() {
+    QStringList folders;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty()) folders.append(QDir(cache).filePath(T(AppTexts::KeptCopiesFolder)));
+    const QString temp = TempFolderPath();
+    if (!folders.contains(temp)) folders.append(temp);
+    return folders;
+}
+
+std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders) {
+    std::vector<InterruptedSave> found;
+    QStringList folders = KeptCopiesFolders();
+    for (const QString& folder : moreFolders)
+        if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
+            folders.append(folder);
+    for (const QString& where : folders) {
+        const QDir folder(where);
+        for (const QString& name : folder.entryList({QStringLiteral(".keno-*.copie")},
+                                                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+            const QString notePath = folder.filePath(name);
+            // Only our own notes, and only those no save of ours still holds.
+            struct stat st {};
+            const int fd = OpenOwnFile(notePath, &st);
+            if (fd < 0) continue;
+            struct Closer {
+                int fd;
+                ~Closer() { ::close(fd); }
+            } closer{fd};
+            if (!LockedAlone(fd)) continue;
+            QByteArray text(64 * 1024, Qt::Uninitialized);
+            const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
+            if (n < 0) continue;
+            const QList<QByteArray> fields = text.left(qsizetype(n)).split('\0');
+            const QString file = fields.size() >= 2 ? QFile::decodeName(fields[0]) : QString();
+            const QString copy = fields.size() >= 2 ? QFile::decodeName(fields[1]) : QString();
+            struct stat copied {};
+            const bool copyThere = !copy.isEmpty() && ::lstat(Native(copy).constData(), &copied) == 0;
+            if (fields.size() == 2 && copyThere) {
+                found.push_back({notePath, file, copy});
+                continue;
+            }
+            // A copy cut short: the file was never touched. Its copy goes with the note, if ours.
+            if (fields.size() == 3 && fields[2] == kCopyUnderWay && copyThere && S_ISREG(copied.st_mode) &&
+                copied.st_uid == ::geteuid() && QFileInfo(copy).fileName().startsWith(QLatin1String(".keno-")) &&
+                copy.endsWith(QLatin1String(".ancien")))
+                ::unlink(Native(copy).constData());
+            ::unlink(Native(notePath).constData());
+        }
+    }
+    return found;
+}
+
+QString InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
+    constexpr size_t kNamed = 5;
     QStringList told;
-    for (const QString& name :
-         folder.entryList({QStringLiteral(".keno-*.copie")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        QFile note(folder.filePath(name));
-        const QList<QByteArray> paths =
-            note.open(QIODevice::ReadOnly) ? note.read(64 * 1024).split('\0') : QList<QByteArray>();
-        note.close();
-        if (paths.size() == 2 && StandsThere(QFile::decodeName(paths[1])))
-            told.append(T(AppTexts::SaveInterrupted)
-                            .arg(QDir::toNativeSeparators(QFile::decodeName(paths[0])),
-                                 QDir::toNativeSeparators(QFile::decodeName(paths[1]))));
-        note.remove();
+    for (size_t i = 0; i < saves.size() && i < kNamed; ++i)
+        told.append(T(AppTexts::SaveInterrupted)
+                        .arg(QDir::toNativeSeparators(saves[i].File), QDir::toNativeSeparators(saves[i].Copy)));
+    if (saves.size() > kNamed) {
+        const qsizetype more = qsizetype(saves.size() - kNamed);
+        told.append(T(more == 1 ? AppTexts::SaveInterruptedOneMore : AppTexts::SaveInterruptedMore).arg(more));
     }
     return told.join(QLatin1Char('\n'));
 }
 
-void TakeReadTurn(int fd) { TakeTurn(fd, F_RDLCK); }
+void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
+    for (const InterruptedSave& save : saves) {
+        struct stat st {};
+        const int fd = OpenOwnFile(save.Note, &st);
+        if (fd < 0) continue;
+        if (LockedAlone(fd)) ::unlink(Native(save.Note).constData());
+        ::close(fd);
+    }
+}
+
+void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder, QStringLiteral(".keno-*.tmp")); }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -31,8 +32,9 @@ class QIODevice;
 // file the old one's owner, group or attributes (another user's file, a group he is not in), or
 // where the folder takes no new file (a folder he may not write in, a disk with no free inode),
 // the file itself is written, its owner, group, mode, attributes and links kept. It is locked
-// (the program's readers wait), its old bytes copied and synced, beside it where its folder takes
-// a file, else in the folder of kept copies, with a note there naming the copy and the file. The
+// (the program's readers wait their turn, a few seconds at most: see FileTurn.h), its old bytes
+// copied and synced, beside it where its folder takes a file, else in the folder of kept copies
+// (KeptCopiesFolders), a note there written first naming the copy and the file. The
 // new bytes are then streamed over it, the room for each piece reserved first where the disk can,
 // the file shortened and synced; only then does the copy go. On a failure the old bytes and size
 // come back from the copy and the message says the old file is kept; where they cannot, it names
@@ -90,16 +92,27 @@ bool SaveFindsFile(const QString& path);
 // user may write, whatever its folder).
 QString WriteRefusal(const QString& path);
 
-// Where a save in place keeps its notes, and the copies of old bytes whose folder takes no new
-// file: the program's data folder; the temporary folder until the program says.
-void SetKeptCopiesFolder(const QString& folder);
-// The message naming, for each save in place that the end of the program cut short, the file and
-// the copy of its old bytes, which the user may want back; empty when there is none. The notes
-// are forgotten once read; the copies stay.
-QString InterruptedSavesMessage();
-// Waits while a save writes the file open (for reading) at `fd` in place, and keeps the next one
-// waiting until the descriptor is closed: a reader never reads a file half saved.
-void TakeReadTurn(int fd);
+// The folders where a save in place keeps its notes, and the copies of old bytes whose file's
+// folder takes no new file: the user's cache folder, else the temporary folder.
+QStringList KeptCopiesFolders();
+
+// A save in place that the end of the program cut short: its note, its file and the copy of the
+// file's old bytes, which the user may want back.
+struct InterruptedSave {
+    QString Note;
+    QString File;
+    QString Copy;
+};
+// The saves cut short whose notes are in the folders of kept copies or in `moreFolders`. Only the
+// user's own notes that no running save holds are read; a note whose copy was cut short (its file
+// never touched) goes now, with its copy.
+std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders = {});
+// The message naming them, a few by name, then how many more; empty when there is none.
+QString InterruptedSavesMessage(const std::vector<InterruptedSave>& saves);
+// Forgets them once told: their notes go, their copies stay.
+void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
+// Removes from `folder` the files saves by replacement cut short left there.
+void RemoveSaveLeftovers(const QString& folder);
 
 // The points of a save in place a test may stop the program at: the room reserved, the first
 // piece written, the file shortened to its new size, the new bytes synced.

@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/FileReason.h"
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "combsearch/CombSearchTexts.h"
 #include "draws/DrawTable.h"
 
@@ -36,26 +37,15 @@ Outcome KeepLines(QStringList& lines, Keep&& keep) {
     return Outcome::Ok();
 }
 
-// Runs of the program that save a list into one folder take turns: a lock on the folder, held
-// from the old stamp's removal to the new one's sync, and shared by the readers of a list and its
-// stamp. Where the folder takes no lock (a network disk) each goes on alone.
-class FolderTurn {
-public:
-    enum Kind { Save = LOCK_EX, Read = LOCK_SH };
-    FolderTurn(const QString& folder, Kind kind)
-        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_fd < 0) return;
-        while (::flock(m_fd, kind) != 0 && errno == EINTR) {}
-    }
-    ~FolderTurn() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    FolderTurn(const FolderTurn&) = delete;
-    FolderTurn& operator=(const FolderTurn&) = delete;
+// Runs of the program that save a list into one folder take turns (FolderTurn): the save holds
+// the folder from the old stamp's removal to the new one's sync, and the readers of a list and its
+// stamp share it.
 
-private:
-    int m_fd;
-};
+// The refusal of a list's save, told in one place: the old list kept when one was there.
+Outcome ListRefused(const QString& listPath, const QString& reason) {
+    return Outcome::Failure(SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath), reason,
+                                               SaveFindsFile(listPath)));
+}
 
 // Empties the regular file at `path` where it stands, durably; true when done, or when nothing
 // stands there any more.
@@ -193,12 +183,17 @@ OutcomeOf<QStringList> ReadComb2ListFile(const QString& path) {
     QFile file(path);
     if (file.exists() && file.size() > kMaxFileSize)
         return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));
+    // Opened once to learn why it cannot be, in the system's words; then read in its turn.
     if (!file.open(QIODevice::ReadOnly))
         return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileCannotOpen).arg(path, FileReason(file)));
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (data.size() > kMaxFileSize)
-        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));
-    return ParseComb2List(data, QFileInfo(path).fileName());
+    file.close();
+    const OutcomeOf<QByteArray> data =
+        ReadSavedFile(path, kMaxFileSize,
+                      {path, Tr(CombSearchTexts::ListFileCannotOpen).arg(path, SaveReason(EIO)),
+                       Tr(CombSearchTexts::ListFileTooLarge).arg(path),
+                       Tr(CombSearchTexts::ListFileCannotOpen).arg(path, BusyReason())});
+    if (!data) return OutcomeOf<QStringList>::Failure(data.message());
+    return ParseComb2List(data.value(), QFileInfo(path).fileName());
 }
 
 Outcome SaveComb2ListFile(const QString& path, const QStringList& lines) {
@@ -224,6 +219,8 @@ bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current)
 
 std::optional<OutcomeOf<QStringList>> ReadStampedComb2List(const QString& listPath, const Comb2ListStamp& current) {
     const FolderTurn turn(QFileInfo(listPath).absolutePath(), FolderTurn::Read);
+    if (!turn.Taken())
+        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileCannotOpen).arg(listPath, BusyReason()));
     if (!Comb2ListStampHolds(listPath, current)) return std::nullopt;
     return ReadComb2ListFile(listPath);
 }
@@ -251,11 +248,8 @@ Outcome ClearComb2ListStamp(const QString& listPath, const std::function<void()>
     // empty the file it names.
     if (S_ISREG(st.st_mode) && EmptyInPlace(native)) return Outcome::Ok();
     const QFileInfo list(listPath);
-    return Outcome::Failure(
-        SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath),
-                           Tr(CombSearchTexts::ListStampStuck)
-                               .arg(QDir::toNativeSeparators(list.absolutePath()), QFileInfo(path).fileName()),
-                           SaveFindsFile(listPath)));
+    return ListRefused(listPath, Tr(CombSearchTexts::ListStampStuck)
+                                     .arg(QDir::toNativeSeparators(list.absolutePath()), QFileInfo(path).fileName()));
 }
 
 Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp) {
@@ -269,14 +263,16 @@ Outcome SaveComb2ListStamp(const QString& listPath, const Comb2ListStamp& stamp)
 Outcome SaveComb2ListAndStamp(const QString& listPath, const QStringList& lines, const Comb2ListStamp& stamp) {
     const QFileInfo list(listPath);
     const FolderTurn turn(list.absolutePath(), FolderTurn::Save);
+    if (!turn.Taken()) return ListRefused(listPath, BusyReason());
     if (const Outcome cleared = ClearComb2ListStamp(listPath); !cleared) return cleared;
     // The list is written only where its stamp can follow: a list without one is never shown
     // again. An empty stamp, which names no interval, holds the place.
     const QByteArray stampPath = QFile::encodeName(Comb2ListStampPath(listPath));
     const int made = ::open(stampPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (made < 0 && errno != EEXIST) {
-        return Outcome::Failure(SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath),
-                                                   NewFileReason(list.absolutePath(), errno), SaveFindsFile(listPath)));
+        // The reason is worded before anything else can change errno.
+        const QString reason = NewFileReason(list.absolutePath(), errno);
+        return ListRefused(listPath, reason);
     }
     if (made >= 0) ::close(made);
     const Outcome saved = SaveComb2ListFile(listPath, lines);

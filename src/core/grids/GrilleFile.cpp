@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/TextEncoding.h"
 
 #include "grids/GrilleTexts.h"
@@ -164,16 +165,16 @@ OutcomeOf<GrilleList> ParseGrilles(const QByteArray& data, std::span<const doubl
     return result;
 }
 
+OutcomeOf<QByteArray> ReadGrillesFileBytes(const QString& path) {
+    return ReadSavedFile(path, MaxGrlFileSize,
+                         {path, QString::fromUtf8(GrilleTexts::GrlCannotOpen).arg(path),
+                          QString::fromUtf8(GrilleTexts::GrlTooLarge).arg(path)});
+}
+
 OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts) {
-    if (const Outcome regular = CheckReadableFile(path, path); !regular) return OutcomeOf<GrilleList>::Failure(regular);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GrilleTexts::GrlCannotOpen).arg(path));
-    TakeReadTurn(file.handle());
-    const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
-    if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize)
-        return OutcomeOf<GrilleList>::Failure(QString::fromUtf8(GrilleTexts::GrlTooLarge).arg(path));
-    return ParseGrilles(data, stakeAmounts, QFileInfo(path).fileName());
+    const OutcomeOf<QByteArray> data = ReadGrillesFileBytes(path);
+    if (!data) return OutcomeOf<GrilleList>::Failure(data.message());
+    return ParseGrilles(data.value(), stakeAmounts, QFileInfo(path).fileName());
 }
 
 Outcome SaveGrillesFile(const QString& path, const GrilleList& grilles) {

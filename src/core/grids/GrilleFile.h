@@ -44,6 +44,10 @@ OutcomeOf<GrilleList> ParseGrilles(const QByteArray& data, std::span<const doubl
 // Larger grid and receipt files are refused before they are read.
 inline constexpr qint64 MaxGrlFileSize = 16 * 1024 * 1024;
 
+// The bytes of a grid or receipt file, read once no save of it is under way (at most
+// MaxGrlFileSize): the one way "&Ouvrir" and the receipts read them.
+OutcomeOf<QByteArray> ReadGrillesFileBytes(const QString& path);
+
 // Reads a ".grl" file.
 OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts);
 

@@ -136,22 +136,12 @@ OpenOutcome OuvrirFichierGrillesOuRecu(const QString& path, GrilleStore& store, 
     if (outcome.Kind == GrilleFileKind::Autre)
         return OuvrirGrillesOuRecu(path, QByteArray(), store, board, consultation, context);
 
-    if (const Outcome regular = CheckReadableFile(path, path); !regular) {
-        outcome.Message = Refusal(regular.message());
+    const OutcomeOf<QByteArray> data = ReadGrillesFileBytes(path);
+    if (!data) {
+        outcome.Message = Refusal(data.message());
         return outcome;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.Message = Refusal(Text(GrilleTexts::GrlCannotOpen).arg(path));
-        return outcome;
-    }
-    const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
-    if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize) {
-        outcome.Message = Refusal(Text(GrilleTexts::GrlTooLarge).arg(path));
-        return outcome;
-    }
-    file.close();
-    return OuvrirGrillesOuRecu(path, data, store, board, consultation, context);
+    return OuvrirGrillesOuRecu(path, data.value(), store, board, consultation, context);
 }
 
 OpenOutcome ImporterGrilles(GrilleList grilles, GrilleStore& store, BoardState& board, GainsConsultation& consultation) {

@@ -1,6 +1,7 @@
 #include "grids/Recu.h"
 
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/TextEncoding.h"
 #include "draws/DrawDates.h"
 #include "draws/DrawTable.h"
@@ -138,20 +139,23 @@ Outcome CheckParticipationDate(const QDate& date, const DrawTable& draws, const 
 OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode mode,
                          std::span<const double> stakeAmounts) {
     Recu recu;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return OutcomeOf<Recu>::Failure(Text(GrilleTexts::GrlCannotCreateFolder).arg(folder));
+    // Runs adding to one receipt take turns, from the read of the stored one to the sync of the
+    // new one: no addition told saved is lost to another's.
+    const FolderTurn turn(folder, FolderTurn::Save);
+    if (!turn.Taken())
+        return OutcomeOf<Recu>::Failure(SaveFailureMessage(Text(RecuTexts::RdjCannotSave).arg(path), BusyReason(),
+                                                           SaveFindsFile(path)));
     // A folder there (or a link to one) is no receipt to complete: the save below refuses it for
     // that reason, as it does in replace mode.
     if (mode == RecuWriteMode::Ajouter && QFileInfo::exists(path) && !QFileInfo(path).isDir()) {
-        if (const Outcome regular = CheckReadableFile(path, path); !regular)
-            return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(regular.message()));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return OutcomeOf<Recu>::Failure(
-                Text(RecuTexts::RdjExistingUnreadable).arg(Text(GrilleTexts::GrlCannotOpen).arg(path)));
-        const QByteArray data = file.size() > MaxGrlFileSize ? QByteArray() : file.read(MaxGrlFileSize + 1);
-        if (file.size() > MaxGrlFileSize || data.size() > MaxGrlFileSize)
-            return OutcomeOf<Recu>::Failure(
-                Text(RecuTexts::RdjExistingUnreadable).arg(Text(RecuTexts::RdjTooLarge).arg(path)));
-        OutcomeOf<Recu> stored = ParseRecu(data, stakeAmounts, QFileInfo(path).fileName());
+        const OutcomeOf<QByteArray> data =
+            ReadSavedFile(path, MaxGrlFileSize,
+                          {path, Text(GrilleTexts::GrlCannotOpen).arg(path), Text(RecuTexts::RdjTooLarge).arg(path)});
+        if (!data) return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(data.message()));
+        OutcomeOf<Recu> stored = ParseRecu(data.value(), stakeAmounts, QFileInfo(path).fileName());
         if (!stored)
             return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(stored.message()));
         recu = std::move(stored).value();
@@ -166,9 +170,6 @@ OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode
     } else {
         recu = nouveau;
     }
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return OutcomeOf<Recu>::Failure(Text(GrilleTexts::GrlCannotCreateFolder).arg(folder));
     const Outcome saved = SaveFileBytes(path, WriteRecu(recu), Text(RecuTexts::RdjCannotSave).arg(path));
     if (!saved) return OutcomeOf<Recu>::Failure(saved);
     return recu;

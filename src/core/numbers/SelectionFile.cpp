@@ -1,6 +1,7 @@
 #include "numbers/SelectionFile.h"
 
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/TextEncoding.h"
 #include "numbers/SelectionFileTexts.h"
 
@@ -64,15 +65,11 @@ OutcomeOf<Contents> Parse(const QByteArray& data, const QString& fileName) {
 
 OutcomeOf<Contents> Load(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    if (const Outcome regular = CheckReadableFile(path, name); !regular) return OutcomeOf<Contents>::Failure(regular);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OutcomeOf<Contents>::Failure(Tr(SelectionFileTexts::CannotOpen).arg(name));
-    TakeReadTurn(file.handle());
-    if (file.size() > MaxFileSize) return OutcomeOf<Contents>::Failure(Tr(SelectionFileTexts::TooLarge).arg(name));
-    const QByteArray data = file.read(MaxFileSize + 1);
-    if (data.size() > MaxFileSize) return OutcomeOf<Contents>::Failure(Tr(SelectionFileTexts::TooLarge).arg(name));
-    return Parse(data, name);
+    const OutcomeOf<QByteArray> data = ReadSavedFile(
+        path, MaxFileSize,
+        {name, Tr(SelectionFileTexts::CannotOpen).arg(name), Tr(SelectionFileTexts::TooLarge).arg(name)});
+    if (!data) return OutcomeOf<Contents>::Failure(data.message());
+    return Parse(data.value(), name);
 }
 
 QByteArray Format(const Values& marks, Layout layout, std::optional<qint64> count) {

@@ -1,6 +1,7 @@
 #include "numbers/SelectionListFile.h"
 
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/TextEncoding.h"
 #include "numbers/SelectionFileTexts.h"
 #include "numbers/SelectionText.h"
@@ -51,15 +52,11 @@ OutcomeOf<QStringList> Parse(const QByteArray& data, const QString& fileName) {
 
 OutcomeOf<QStringList> Load(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    if (const Outcome regular = CheckReadableFile(path, name); !regular) return OutcomeOf<QStringList>::Failure(regular);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OutcomeOf<QStringList>::Failure(Utf8(SelectionFileTexts::ListCannotOpen).arg(name));
-    TakeReadTurn(file.handle());
-    const QByteArray data = file.read(MaxFileSize + 1);
-    if (data.size() > MaxFileSize)
-        return OutcomeOf<QStringList>::Failure(Utf8(SelectionFileTexts::ListTooLarge).arg(name));
-    return Parse(data, name);
+    const OutcomeOf<QByteArray> data = ReadSavedFile(
+        path, MaxFileSize,
+        {name, Utf8(SelectionFileTexts::ListCannotOpen).arg(name), Utf8(SelectionFileTexts::ListTooLarge).arg(name)});
+    if (!data) return OutcomeOf<QStringList>::Failure(data.message());
+    return Parse(data.value(), name);
 }
 
 }  // namespace SelectionListFile

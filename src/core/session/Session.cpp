@@ -31,14 +31,26 @@ void Session::SetMoteurComb(std::unique_ptr<CombEngine> engine) {
 }
 
 // A save in place cut short by the end of the program left the old bytes of its file in a copy.
-void Session::TellInterruptedSaves(DialogService& dialogs) {
-    if (const QString told = InterruptedSavesMessage(); !told.isEmpty())
-        dialogs.ShowInfoDialog(told, QString::fromUtf8(AppTexts::MessageTitle), QString());
+// Earlier runs kept their notes in the data folder: they are looked for there too.
+void Session::FindInterruptedSaves() {
+    m_interruptedSaves = ::FindInterruptedSaves({m_folders.DataFolder()});
+    for (const QString& folder : {m_folders.DataFolder(), m_folders.GridsFolder(), m_folders.SelectionsFolder(),
+                                  m_folders.ListsFolder(), m_folders.SystemsFolder(), m_folders.FiltersFolder()})
+        RemoveSaveLeftovers(folder);
 }
 
-void Session::ReadBorneCache(DialogService& dialogs) {
-    if (const Outcome read = m_combEngine->ReloadBorneCacheFile(); !read)
-        dialogs.ShowInfoDialog(read.message(), QString::fromUtf8(AppTexts::MessageTitle), QString());
+void Session::ReadBorneCache() {
+    if (const Outcome read = m_combEngine->ReloadBorneCacheFile(); !read) m_startupNotices.append(read.message());
+}
+
+void Session::TellStartupNotices(DialogService& dialogs) {
+    const QString title = QString::fromUtf8(AppTexts::MessageTitle);
+    if (const QString told = InterruptedSavesMessage(m_interruptedSaves); !told.isEmpty()) {
+        dialogs.ShowInfoDialog(told, title, QString());
+        ForgetInterruptedSaves(m_interruptedSaves);
+    }
+    m_interruptedSaves.clear();
+    for (const QString& notice : std::exchange(m_startupNotices, {})) dialogs.ShowInfoDialog(notice, title, QString());
 }
 
 void Session::BindStartup(StartupSequence& seq, Services& services) {
@@ -48,9 +60,9 @@ void Session::BindStartup(StartupSequence& seq, Services& services) {
     seq.Bind(Phase::DossiersEtParametres, [this, &services] { ReadFoldersAndSettings(services.Plateforme->FolderInputs()); });
     // Kept for the programs started from here; no path of ours depends on it.
     seq.Bind(Phase::DossierCourant, [this] { QDir::setCurrent(m_folders.DataFolder()); });
-    seq.Bind(Phase::CacheDesBornes, [this, &services] {
-        TellInterruptedSaves(*services.Dialogs);
-        ReadBorneCache(*services.Dialogs);
+    seq.Bind(Phase::CacheDesBornes, [this] {
+        FindInterruptedSaves();
+        ReadBorneCache();
     });
     seq.Bind(Phase::ValeursDesParametres, [this] { ApplySettingsValues(); });
     BindDrawStartup(seq, m_draws, *services.Horloge);
@@ -67,7 +79,6 @@ namespace {
 void Session::ReadFoldersAndSettings(const Folders::Inputs& inputs) {
     m_folders = Folders::Resolve(inputs);
     if (const Outcome made = m_folders.EnsureDataFolder(); !made) throw SettingsError(made.message());
-    SetKeptCopiesFolder(m_folders.DataFolder());
     // A missing file reads as empty: the first value read then ends the start-up. A file that is
     // there but cannot be read (UTF-16, binary, too large, a pipe, a folder...) ends it here, for
     // its own reason rather than for the first key it would seem to lack.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyses/AnalysesState.h"
+#include "app/FileSave.h"
 #include "app/Folders.h"
 #include "app/IniFile.h"
 #include "app/Outcome.h"
@@ -112,10 +113,15 @@ public:
     void ReadFoldersAndSettings(const Folders::Inputs& inputs);
     void ApplySettingsValues();
     void LoadPayTable();
+    // Looks for the saves the end of the program cut short, and removes what the saves in the
+    // program's folders left; the saves found are told with the start-up notices.
+    void FindInterruptedSaves();
     // Reads the bounds cache file through the engine. A missing file is silent; a malformed one
-    // changes nothing and its message is shown.
-    void TellInterruptedSaves(DialogService& dialogs);
-    void ReadBorneCache(DialogService& dialogs);
+    // changes nothing and its message waits with the start-up notices.
+    void ReadBorneCache();
+    // The messages of the start-up, told once the splash is gone: each in its box, the saves cut
+    // short forgotten only once their box is closed (a start ended before tells them again).
+    void TellStartupNotices(DialogService& dialogs);
 
     // "Grlbak.grl" in the grids folder: the free-choice grids kept across a restart.
     Outcome WriteGrilleBackup() const;
@@ -131,6 +137,8 @@ signals:
     void SettingsApplied();
 
 private:
+    std::vector<InterruptedSave> m_interruptedSaves;
+    QStringList m_startupNotices;
     Folders m_folders;
     IniFile m_ini;
     Settings m_settings;

@@ -378,6 +378,8 @@ void TKenoMainForm::FormShow() {
     m_frameWatch = std::make_unique<FrameWatch>(*this);
     m_firstShowDone = true;
     emit FirstShowFinished();
+    // What the start-up has to tell waits for the splash to be gone and the window shown.
+    m_session.TellStartupNotices(*m_services.Dialogs);
 }
 
 // The window is laid out at the screen's factors where its minimum inside and the room of a frame

@@ -1,3 +1,4 @@
+#include "../../support/People.h"
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/FullDisk.h"
@@ -426,16 +427,6 @@ TEST(FileSave, EverySaverSavesAndSavesOverTheLongestNames) {
     }
 }
 
-// Runs `body` in a child process once `prepare` has set it up, and gives back what the body
-// returned; nothing when `prepare` could not. A child ended by a signal gives back the signal, which
-// no expected output matches.
-std::optional<QByteArray> InChild(const std::function<bool()>& prepare, const std::function<QByteArray()>& body) {
-    const ChildEnd end = RunInChild(prepare, body);
-    if (!end.Ran) return std::nullopt;
-    if (end.Signal != 0) return QByteArray("signal ") + QByteArray::number(end.Signal);
-    return end.Output;
-}
-
 // `body` in a child process whose own view of the mounts has `folder` on a read-only disk;
 // nothing when the system does not let the test make such a disk.
 std::optional<QByteArray> OnReadOnlyDisk(const QString& folder, const std::function<QByteArray()>& body) {
@@ -476,26 +467,6 @@ TEST(FileSave, EverySaverNamesAReadOnlyDisk) {
         EXPECT_EQ(ReadAll(path), saver.old);
         EXPECT_EQ(Entries(QFileInfo(path).path()), QStringList{QString::fromLatin1(saver.file)});
     }
-}
-
-// Someone a test saves as, in a child process. When the test runs as root, numeric ids that no
-// system file needs to name ("nobody" for the user); else only the test's own user can be had.
-struct Person {
-    uid_t uid;
-    gid_t gid;
-    std::vector<gid_t> groups;  // the groups he is in besides his own
-};
-constexpr uid_t kNobody = 65534;
-constexpr uid_t kOtherUser = 65533;
-constexpr uid_t kSecondMember = 65532;
-constexpr gid_t kSharedGroup = 65531;
-Person Me() { return geteuid() == 0 ? Person{kNobody, kNobody, {}} : Person{geteuid(), getegid(), {}}; }
-
-// Turns the child process into `person`.
-bool Become(const Person& person) {
-    if (geteuid() != 0) return person.uid == geteuid();
-    return ::setgroups(person.groups.size(), person.groups.data()) == 0 &&
-           ::setresgid(person.gid, person.gid, person.gid) == 0 && ::setresuid(person.uid, person.uid, person.uid) == 0;
 }
 
 struct Owner {
@@ -982,38 +953,17 @@ TEST(FileSave, TheDrawsFileHasASizeCap) {
               U("Le fichier des tirages « %1 » dépasse 8 Mo : ce n'est pas une archive de tirages.").arg(path));
 }
 
-// Runs each body in a child process of its own, all at once, once `prepare` has set each up, and
-// gives back what each returned. The children are all made from this thread: a child made from
-// another one could inherit a lock held here, for ever.
-std::vector<ChildEnd> RunTogether(
-    const std::vector<std::pair<std::function<bool()>, std::function<QByteArray()>>>& children) {
-    std::vector<StartedChild> started;
-    for (const auto& [prepare, body] : children) started.push_back(StartChild(prepare, body));
-    std::vector<ChildEnd> ends;
-    for (const StartedChild& child : started) ends.push_back(WaitForChild(child));
-    return ends;
-}
-
-// A folder where a save in place keeps its notes and copies, which every person of a test may write in.
-struct KeptCopies {
-    QTemporaryDir dir;
-    KeptCopies() {
-        ::chmod(QFile::encodeName(dir.path()).constData(), 01777);
-        SetKeptCopiesFolder(dir.path());
-    }
-    ~KeptCopies() { SetKeptCopiesFolder({}); }
-};
-
 // A file shared through its group, written in place by two members saving it again and again at
-// once (one with all its bytes, one in pieces), while a third reads it as the program's readers
-// do: every read, and the file in the end, holds the whole of one save or the other, never a mix.
-// When the test is not root, one user saves his own file in a folder he may not write in.
+// once (one with all its bytes, one in pieces), two contents of one size, while a third opens it
+// as "&Ouvrir" does: every read, and the file in the end, holds the whole of one save or the
+// other, never a mix. When the test is not root, one user saves his own file in a folder he may
+// not write in.
 TEST(FileSave, TwoSavesInPlaceOfOneFileTakeTurns) {
+    Homes().Clear();
     const Person me = Me();
     const bool root = geteuid() == 0;
     const Person one{me.uid, me.gid, {kSharedGroup}},
         two = root ? Person{kSecondMember, kSecondMember, {kSharedGroup}} : me;
-    const KeptCopies kept;
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("partage"));
     const QString path = folder + QStringLiteral("/grilles.grl");
@@ -1023,7 +973,7 @@ TEST(FileSave, TwoSavesInPlaceOfOneFileTakeTurns) {
     ASSERT_EQ(::chmod(QFile::encodeName(ends).constData(), 0777), 0);
     QByteArray first, second;
     for (int i = 0; i < 40000; ++i) first += QByteArray::number(i).rightJustified(8, 'a') + "\r\n";
-    for (int i = 0; i < 25000; ++i) second += QByteArray::number(i).rightJustified(8, 'b') + "\r\n";
+    for (int i = 0; i < 40000; ++i) second += QByteArray::number(i).rightJustified(8, 'b') + "\r\n";
     ASSERT_TRUE(WriteAll(path, second));
     const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(path);
     if (root) {
@@ -1063,12 +1013,10 @@ TEST(FileSave, TwoSavesInPlaceOfOneFileTakeTurns) {
          [&] {
              int reads = 0, torn = 0;
              while (!QFile::exists(ends + QStringLiteral("/1")) || !QFile::exists(ends + QStringLiteral("/2"))) {
-                 QFile file(path);
-                 if (!file.open(QIODevice::ReadOnly)) return QByteArray("illisible");
-                 TakeReadTurn(file.handle());
-                 const QByteArray read = file.readAll();
+                 const OutcomeOf<QByteArray> read = ReadGrillesFileBytes(path);
+                 if (!read) return read.message().toUtf8();
                  ++reads;
-                 if (read != first && read != second) ++torn;
+                 if (read.value() != first && read.value() != second) ++torn;
              }
              return QByteArray::number(torn) + (reads > 0 ? " déchirées" : " lecture");
          }},
@@ -1081,7 +1029,8 @@ TEST(FileSave, TwoSavesInPlaceOfOneFileTakeTurns) {
     EXPECT_TRUE(last == first || last == second) << last.size() << " bytes";
     EXPECT_EQ(InodeOf(path), inode);
     EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("grilles.grl")});
-    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+    EXPECT_EQ(Entries(KeptBy(one)), QStringList{});
+    EXPECT_EQ(Entries(KeptBy(two)), QStringList{});
     ::chmod(f.constData(), 0755);
 }
 
@@ -1089,8 +1038,9 @@ TEST(FileSave, TwoSavesInPlaceOfOneFileTakeTurns) {
 // save in pieces as it comes, the whole new content never held first, while its old bytes wait in
 // a copy on disk, which goes once the save is done.
 TEST(FileSave, AFileWrittenInPlaceGetsEachPieceAsItComesItsOldBytesKeptOnDisk) {
+    Homes().Clear();
     const Person me = Me();
-    const KeptCopies kept;
+    const QString kept = KeptBy(me);
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString folder = dir.filePath(QStringLiteral("dossier"));
@@ -1112,8 +1062,8 @@ TEST(FileSave, AFileWrittenInPlaceGetsEachPieceAsItComesItsOldBytesKeptOnDisk) {
                     if (device.write(piece) != piece.size()) return false;
                     // What the file and the kept copy hold once this piece is written.
                     const QStringList copies =
-                        QDir(kept.dir.path()).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
-                    const bool copied = copies.size() == 1 && ReadAll(kept.dir.filePath(copies[0])) == old;
+                        QDir(kept).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+                    const bool copied = copies.size() == 1 && ReadAll(QDir(kept).filePath(copies[0])) == old;
                     const QByteArray now = ReadAll(path);
                     seen.append(QStringLiteral("%1 %2").arg(
                         now.left((i + 1) * piece.size()) == piece.repeated(i + 1) ? "reçu" : "absent",
@@ -1129,7 +1079,7 @@ TEST(FileSave, AFileWrittenInPlaceGetsEachPieceAsItComesItsOldBytesKeptOnDisk) {
     EXPECT_EQ(QString::fromUtf8(*told).split(u'\n'),
               (QStringList{U("reçu copie"), U("reçu copie"), U("reçu copie"), QString()}));
     EXPECT_EQ(ReadAll(path), piece.repeated(3));
-    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+    EXPECT_EQ(Entries(kept), QStringList{});
     EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("ecarts.xlsx")});
 }
 
@@ -1166,7 +1116,6 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                     SCOPED_TRACE(std::string(step.what) + (fresh == &longer ? ", longer" : ", shorter") +
                                  (inPieces ? ", in pieces" : ", whole") +
                                  (beside ? ", copy beside" : ", copy kept apart"));
-                    const KeptCopies kept;
                     QTemporaryDir dir;
                     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
                     const QString folder = dir.filePath(QStringLiteral("dossier"));
@@ -1207,14 +1156,24 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                     ASSERT_TRUE(end.Ran);
                     EXPECT_EQ(end.Signal, SIGKILL);
                     const QByteArray left = ReadAll(path);
-                    const QString told = InterruptedSavesMessage();
+                    // The next start of the same user, once its box is closed, then another.
+                    const auto start = [&] {
+                        return InChild([&] { return Become(me); },
+                                       [] {
+                                           const std::vector<InterruptedSave> found = FindInterruptedSaves();
+                                           ForgetInterruptedSaves(found);
+                                           return InterruptedSavesMessage(found).toUtf8();
+                                       })
+                            .value_or("");
+                    };
+                    const QString told = QString::fromUtf8(start());
                     const QString prefix = U("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
                                              "précédent est conservé dans « ")
                                                .arg(path);
                     ASSERT_TRUE(told.startsWith(prefix)) << told.toStdString();
                     const QString copy = told.mid(prefix.size()).chopped(3);
                     EXPECT_EQ(ReadAll(copy), old);
-                    EXPECT_EQ(QFileInfo(copy).path(), beside ? folder : kept.dir.path());
+                    EXPECT_EQ(QFileInfo(copy).path(), beside ? folder : KeptBy(me));
                     if (step.step == InPlaceStep::Reserved) {
                         EXPECT_EQ(left, old);
                     }
@@ -1222,7 +1181,7 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                         (step.step == InPlaceStep::Shortened && fresh == &shorter)) {
                         EXPECT_EQ(left, *fresh);
                     }
-                    EXPECT_EQ(InterruptedSavesMessage(), QString());
+                    EXPECT_EQ(start(), QByteArray());
                 }
             }
         }
@@ -1259,10 +1218,10 @@ QByteArray Attribute(const QString& path, const char* name) {
 // file written in place), the file keeps its access list, its attribute and its mode, so the other
 // user may still write it and the group still only read it.
 TEST(FileSave, EverySaverKeepsTheAccessListAndTheUserAttributes) {
+    Homes().Clear();
     const Person me = Me();
     const bool root = geteuid() == 0;
     const Person other{kSecondMember, kSecondMember, {}};
-    const KeptCopies kept;
     const QByteArray list = AccessList(6, other.uid, 6, 4, 6, 0);
     const QByteArray note = "noté par l'utilisateur";
     const std::vector<Saver> savers = EverySaver();
@@ -1302,7 +1261,8 @@ TEST(FileSave, EverySaverKeepsTheAccessListAndTheUserAttributes) {
             EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)});
         }
     }
-    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+    EXPECT_EQ(Entries(KeptBy(me)), QStringList{});
+    EXPECT_EQ(Entries(KeptBy(other)), QStringList{});
 }
 
 // Every saver, over another owner's file that the user's group may write but not read (0620,
@@ -1310,11 +1270,11 @@ TEST(FileSave, EverySaverKeepsTheAccessListAndTheUserAttributes) {
 // place, and replacing it would take it from its owner, so the save is refused, saying why, and the
 // file keeps its bytes, owner and mode. Root only.
 TEST(FileSave, EverySaverRefusesAnotherOwnersFileItMayWriteButNotRead) {
+    Homes().Clear();
     if (geteuid() != 0) GTEST_SKIP() << "needs other users";
     const Person me = Me();
     const Person member{me.uid, me.gid, {kSharedGroup}};
     const Owner owner{kOtherUser, kSharedGroup};
-    const KeptCopies kept;
     const std::vector<Saver> savers = EverySaver();
     for (const mode_t mode : {mode_t(0620), mode_t(0420)}) {
         for (const Saver& saver : savers) {
@@ -1341,7 +1301,7 @@ TEST(FileSave, EverySaverRefusesAnotherOwnersFileItMayWriteButNotRead) {
             EXPECT_EQ(Entries(dir.path()), QStringList{QString::fromLatin1(saver.file)});
         }
     }
-    EXPECT_EQ(Entries(kept.dir.path()), QStringList{});
+    EXPECT_EQ(Entries(KeptBy(member)), QStringList{});
 }
 
 }  // namespace

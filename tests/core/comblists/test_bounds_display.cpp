@@ -77,20 +77,26 @@ TEST(SessionBorneCache, MissingFileIsSilentMalformedOneIsShownAndChangesNothing)
     session.SetMoteurComb(std::move(owned));
     FakeDialogService dialogs;
 
-    session.ReadBorneCache(dialogs);  // no file
+    session.ReadBorneCache();  // no file
+    session.TellStartupNotices(dialogs);
     EXPECT_EQ(engine.cacheReads, 1);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(engine.bornes, BorneCacheState());
 
     engine.cacheFile = BorneCacheState::NoneWith({1, 5});
     engine.cacheFailure = QStringLiteral("Le fichier des bornes est invalide (ligne 4).");
-    session.ReadBorneCache(dialogs);
+    session.ReadBorneCache();
+    // Told with the start-up notices, once the splash is gone; told once.
+    EXPECT_TRUE(dialogs.calls.empty());
+    session.TellStartupNotices(dialogs);
+    session.TellStartupNotices(dialogs);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].instruction, engine.cacheFailure);
     EXPECT_EQ(engine.bornes, BorneCacheState());
 
     engine.cacheFailure.clear();
-    session.ReadBorneCache(dialogs);
+    session.ReadBorneCache();
+    session.TellStartupNotices(dialogs);
     EXPECT_EQ(engine.bornes, *engine.cacheFile);
     EXPECT_EQ(dialogs.calls.size(), 1u);
 }

@@ -1,5 +1,6 @@
 // The COMB 2 list and its stamp saved where the folder takes no new file, and by several runs of
 // the program at once.
+#include "../../support/People.h"
 #include "../../support/ChildProcess.h"
 #include "../../support/FullDisk.h"
 #include "combsearch/Comb2Lists.h"
@@ -38,18 +39,11 @@ QByteArray StampBytes(const Comb2ListStamp& stamp) {
 
 // Who saves, in a child process: when the test runs as root, ids no system file names ("nobody"
 // for the user, in a group shared with another member); else only the test's own user.
-constexpr uid_t kNobody = 65534;
-constexpr uid_t kOtherMember = 65533;
-constexpr gid_t kSharedGroup = 65531;
+constexpr uid_t kOtherMember = kOtherUser;
 bool Root() { return geteuid() == 0; }
-uid_t MyUid() { return Root() ? kNobody : geteuid(); }
-gid_t MyGid() { return Root() ? kNobody : getegid(); }
-bool BecomeTheUser() {
-    if (!Root()) return true;
-    const gid_t groups[] = {kSharedGroup};
-    return ::setgroups(1, groups) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
-           ::setresuid(kNobody, kNobody, kNobody) == 0;
-}
+uid_t MyUid() { return Me().uid; }
+gid_t MyGid() { return Me().gid; }
+bool BecomeTheUser() { return Become(Person{MyUid(), MyGid(), {kSharedGroup}}); }
 
 }  // namespace
 

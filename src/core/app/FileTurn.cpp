@@ -1,0 +1,176 @@
+#include "app/FileTurn.h"
+
+#include "app/AppTexts.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The signal that ends a wait at its bound. Its handler does nothing and is installed without
+// SA_RESTART: the blocked lock call returns EINTR, and nothing else of the program hears it.
+int WakeSignal() { return SIGRTMIN + 6; }
+
+void Wake(int) {}
+
+bool WakeInstalled() {
+    static const bool installed = [] {
+        struct sigaction action {};
+        action.sa_handler = Wake;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(WakeSignal(), &action, nullptr) == 0;
+    }();
+    return installed;
+}
+
+// Interrupts the calling thread at `ms` from now, then every 20 ms: a signal that comes just
+// before the lock call is made is followed by another. The signal is let through this thread
+// while the alarm lives.
+class Alarm {
+public:
+    explicit Alarm(int ms) {
+        if (!WakeInstalled()) return;
+        sigset_t wake;
+        sigemptyset(&wake);
+        sigaddset(&wake, WakeSignal());
+        ::pthread_sigmask(SIG_UNBLOCK, &wake, &m_mask);
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = WakeSignal();
+        event._sigev_un._tid = ::gettid();
+        if (::timer_create(CLOCK_MONOTONIC, &event, &m_timer) != 0) {
+            ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
+            return;
+        }
+        struct itimerspec when {};
+        when.it_value.tv_sec = ms / 1000;
+        when.it_value.tv_nsec = long(ms % 1000) * 1000000L + 1;
+        when.it_interval.tv_nsec = 20 * 1000000L;
+        m_armed = ::timer_settime(m_timer, 0, &when, nullptr) == 0;
+        if (!m_armed) {
+            ::timer_delete(m_timer);
+            ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
+        }
+    }
+    ~Alarm() {
+        if (!m_armed) return;
+        ::timer_delete(m_timer);
+        ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
+    }
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+
+    bool Armed() const { return m_armed; }
+
+private:
+    timer_t m_timer{};
+    sigset_t m_mask{};
+    bool m_armed = false;
+};
+
+bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES || error == EINTR; }
+
+// Waits, at most TurnWaitMs, for `lock` (a lock call, blocking when asked: 0 when taken, else -1
+// with errno). Waiting in the lock call itself lets the system hand the turn over in order; where
+// no alarm can be had, the lock is tried again and again. True once taken, or when the disk keeps
+// no locks (each goes on alone); false with errno EWOULDBLOCK when the bound passed first.
+bool WaitForTurn(const std::function<int(bool wait)>& lock) {
+    if (lock(false) == 0) return true;
+    if (!Busy(errno)) return true;
+    const QDeadlineTimer deadline(TurnWaitMs);
+    const Alarm alarm(TurnWaitMs);
+    int pause = 1;
+    for (;;) {
+        if (lock(alarm.Armed()) == 0) return true;
+        const int error = errno;
+        if (!Busy(error) && error != EDEADLK) return true;
+        if (deadline.hasExpired()) break;
+        if (!alarm.Armed()) {
+            ::usleep(useconds_t(pause) * 1000);
+            pause = std::min(pause * 2, 20);
+        }
+    }
+    errno = EWOULDBLOCK;
+    return false;
+}
+
+}  // namespace
+
+bool TakeFileTurn(int fd, bool alone) {
+    return WaitForTurn([fd, alone](bool wait) {
+        struct flock lock {};
+        lock.l_type = alone ? F_WRLCK : F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
+    });
+}
+
+QString BusyReason() { return QString::fromUtf8(AppTexts::FileBusy); }
+
+FolderTurn::FolderTurn(const QString& folder, Kind kind)
+    : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (m_fd < 0) return;
+    const int operation = kind == Save ? LOCK_EX : LOCK_SH;
+    m_taken = WaitForTurn([this, operation](bool wait) { return ::flock(m_fd, operation | (wait ? 0 : LOCK_NB)); });
+}
+
+FolderTurn::~FolderTurn() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+OutcomeOf<QByteArray> ReadSavedFile(const QString& path, qint64 maxSize, const ReadTexts& texts) {
+    using Read = OutcomeOf<QByteArray>;
+    const QByteArray name = QFile::encodeName(path);
+    const QString notAFile = QString::fromUtf8(AppTexts::NotARegularFile).arg(texts.ShownName);
+    // A pipe or a device is refused before it is opened; one put there meanwhile is opened
+    // without waiting for a writer, then refused for what it is.
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return Read::Failure(notAFile);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Read::Failure(texts.CannotOpen);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) return Read::Failure(texts.CannotOpen);
+    if (!S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) return Read::Failure(texts.CannotOpen);
+        return Read::Failure(notAFile);
+    }
+    if (!TakeFileTurn(fd, false)) {
+        if (!texts.Busy.isEmpty()) return Read::Failure(texts.Busy);
+        QString sentence = texts.CannotOpen;
+        if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
+        return Read::Failure(sentence + QStringLiteral(" : ") + BusyReason() + QLatin1Char('.'));
+    }
+    // The size is looked at once the turn is ours: a save may have changed it meanwhile.
+    if (::fstat(fd, &st) != 0) return Read::Failure(texts.CannotOpen);
+    if (st.st_size > maxSize) return Read::Failure(texts.TooLarge);
+    QByteArray data(qsizetype(std::min<qint64>(st.st_size, maxSize) + 1), Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + have, size_t(data.size() - have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Read::Failure(texts.CannotOpen);
+        if (n == 0) break;
+        have += n;
+        // A file grown since (not by a save of ours): read on up to the limit.
+        if (have == data.size() && have <= maxSize) data.resize(std::min<qint64>(maxSize + 1, have * 2));
+    }
+    data.truncate(have);
+    if (data.size() > maxSize) return Read::Failure(texts.TooLarge);
+    return data;
+}

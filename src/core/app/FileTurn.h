@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/Outcome.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Turns on the files and folders that runs of the program share: a save takes its file alone, a
+// reader shares it, so that no reader ever meets a file half saved. Every wait for a turn is
+// bounded: a lock held for good by another program, a save stopped midway, never freezes the
+// window; past the bound the file is said busy and nothing is changed.
+
+// How long a turn is waited for.
+inline constexpr int TurnWaitMs = 3000;
+
+// The turn of the file open at `fd`, shared or alone, held until the descriptor is closed; false
+// when it did not come within the bound.
+bool TakeFileTurn(int fd, bool alone);
+
+// Why a file whose turn did not come is neither read nor saved.
+QString BusyReason();
+
+// The turn of a folder whose files are saved together (a list and its stamp, a receipt read then
+// saved again): alone for a save, shared for a reader, held while the object lives. A folder that
+// cannot be opened or keeps no locks lets each go on alone.
+class FolderTurn {
+public:
+    enum Kind { Save, Read };
+    FolderTurn(const QString& folder, Kind kind);
+    ~FolderTurn();
+    FolderTurn(const FolderTurn&) = delete;
+    FolderTurn& operator=(const FolderTurn&) = delete;
+
+    // False when another held the folder past the bound.
+    bool Taken() const { return m_taken; }
+
+private:
+    int m_fd = -1;
+    bool m_taken = true;
+};
+
+// The texts of a reader of a file the program saves: the name it shows, its sentence when the
+// file cannot be opened ("Impossible d'ouvrir le fichier de grilles « x »."), when it is too
+// large, and when its turn does not come (empty: the first with BusyReason()).
+struct ReadTexts {
+    QString ShownName;
+    QString CannotOpen;
+    QString TooLarge;
+    QString Busy = {};
+};
+
+// The one way the program reads back a file it saves: a pipe or a device is refused without
+// blocking, the file is read whole once its turn comes (never in the middle of a save), at most
+// `maxSize` bytes. A turn that does not come gives the reader's sentence with BusyReason().
+OutcomeOf<QByteArray> ReadSavedFile(const QString& path, qint64 maxSize, const ReadTexts& texts);
