@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // A dialog service that records every call and answers from a script (100 when the script is empty).
 class FakeDialogService final : public DialogService {
@@ -16,8 +17,13 @@ public:
     };
     std::vector<Call> calls;
     std::deque<int> answers;
+    // Called as each box is shown, to look at the program as the box meets it.
+    std::function<void()> onShow;
 
-    void ShowInfoDialog(const QString& i, const QString& t, const QString& c) override { calls.push_back({"info", i, t, c}); }
+    void ShowInfoDialog(const QString& i, const QString& t, const QString& c) override {
+        calls.push_back({"info", i, t, c});
+        if (onShow) onShow();
+    }
     int AskOkCancel(const QString& i, const QString& t, const QString& c) override { return Record("okcancel", i, t, c); }
     int AskYesNo(const QString& i, const QString& t, const QString& c) override { return Record("yesno", i, t, c); }
     int AskYesNoCancel(const QString& i, const QString& t, const QString& c) override {
@@ -28,6 +34,7 @@ public:
 private:
     int Record(const char* kind, const QString& i, const QString& t, const QString& c) {
         calls.push_back({kind, i, t, c});
+        if (onShow) onShow();
         if (answers.empty()) return DialogResult::Premier;
         const int a = answers.front();
         answers.pop_front();

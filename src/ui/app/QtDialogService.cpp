@@ -8,6 +8,8 @@
 #include <QCommandLinkButton>
 #include <QFontInfo>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,6 +100,11 @@ TaskDialog::Setup QtDialogService::QuitNowSetup(const QString& i, const QString&
             true, true, 1};
 }
 
+namespace {
+// What a window manager's frame may add on each side of a box.
+constexpr int kFrameAllowance = 8;
+}  // namespace
+
 std::unique_ptr<TaskDialog> QtDialogService::Build(TaskDialog::Setup setup) const {
     const QFont appFont = QApplication::font();
     const int defaultSize = appFont.pointSize() > 0 ? appFont.pointSize() : QFontInfo(appFont).pointSize();
@@ -105,6 +112,15 @@ std::unique_ptr<TaskDialog> QtDialogService::Build(TaskDialog::Setup setup) cons
     setup.MinimumWidth = DialogMinimumWidth(setup.FontPointSize);
     auto dialog = std::make_unique<TaskDialog>(setup, m_owner);
     dialog->adjustSize();
+    // A long text wraps within its screen rather than running past its edge, its frame included.
+    const QWidget* window = m_owner ? m_owner->window() : nullptr;
+    if (QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        const int room = screen->availableGeometry().width() - 2 * kFrameAllowance;
+        if (dialog->width() > room && room >= dialog->minimumWidth()) {
+            dialog->setMaximumWidth(room);
+            dialog->adjustSize();
+        }
+    }
     PlaceDialog(*dialog, m_owner);
     return dialog;
 }

@@ -10,6 +10,7 @@
 #include "app/InstanceLock.h"
 #include "app/KenoApplication.h"
 #include "app/ProgramServices.h"
+#include "app/QtDialogService.h"
 #include "app/KenoProgram.h"
 #include "app/StartupSequence.h"
 #include "app/TKenoMainForm.h"
@@ -204,32 +205,82 @@ private slots:
         QCOMPARE(f.dialogs.calls.size(), size_t(0));
     }
 
-    // A save in place cut short by the end of the program left a copy of its file's old bytes and
-    // a note in the data folder: the next start names both in one box, once; the copy stays.
-    void aSaveCutShortIsNamedAtTheNextStart() {
-        Fixture f;
-        const QString copy = f.folder.filePath(QStringLiteral(".keno-0000abcd.ancien"));
-        const QString note = f.folder.filePath(QStringLiteral(".keno-0000abce.copie"));
-        const QString target = f.folder.filePath(QStringLiteral("partage/grilles.grl"));
-        QFile copyFile(copy), noteFile(note);
-        QVERIFY(copyFile.open(QIODevice::WriteOnly) && copyFile.write("anciennes grilles") > 0);
-        copyFile.close();
-        QVERIFY(noteFile.open(QIODevice::WriteOnly));
-        noteFile.write(QFile::encodeName(target) + '\0' + QFile::encodeName(copy));
-        noteFile.close();
-        TKenoMainForm w(f.session, *f.services, f.options);
-        QVERIFY(w.FormCreate());
-        QCOMPARE(f.dialogs.calls.size(), size_t(1));
-        QCOMPARE(f.dialogs.calls[0].kind, QStringLiteral("info"));
-        QCOMPARE(f.dialogs.calls[0].instruction,
-                 QString::fromUtf8("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est "
-                                   "conservé dans « %2 ».")
-                     .arg(target, copy));
-        QVERIFY(!QFile::exists(note));
-        QVERIFY(QFile::exists(copy));
-        TKenoMainForm again(f.session, *f.services, f.options);
-        QVERIFY(again.FormCreate());
-        QCOMPARE(f.dialogs.calls.size(), size_t(1));
+    // A save in place cut short is named at the next start, once the splash is gone and the window
+    // shown, in one box that fits the smallest screen however many there are. A start ended before
+    // the box was closed names them again; once it is closed, no start names them. The notes are
+    // where the program keeps them, in the user's cache folder; the copies stay.
+    void aSaveCutShortIsNamedOnceTheSplashIsGone() {
+        const struct Case {
+            const char* what;
+            int saves;
+            QStringList last;  // the box's last line
+        } cases[] = {
+            {"one", 1, {}},
+            {"fifty", 50,
+             {QString::fromUtf8("… et 45 autres enregistrements interrompus, leurs contenus précédents conservés de même.")}},
+        };
+        const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+        for (const Case& c : cases) {
+            QTemporaryDir cache;
+            qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+            const QString kept = cache.filePath(QStringLiteral("keno-etudes"));
+            QVERIFY(QDir().mkpath(kept));
+            QStringList sentences, notes, copies;
+            for (int i = 0; i < c.saves; ++i) {
+                const QString copy = kept + QStringLiteral("/.keno-%1.ancien").arg(i + 0x1000, 8, 16, QLatin1Char('0'));
+                const QString note = kept + QStringLiteral("/.keno-%1.copie").arg(i + 0x1000, 8, 16, QLatin1Char('0'));
+                const QString target = QStringLiteral("/partage/grilles-%1.grl").arg(i, 2, 10, QLatin1Char('0'));
+                QFile copyFile(copy), noteFile(note);
+                QVERIFY(copyFile.open(QIODevice::WriteOnly) && copyFile.write("anciennes grilles") > 0);
+                QVERIFY(noteFile.open(QIODevice::WriteOnly));
+                noteFile.write(QFile::encodeName(target) + '\0' + QFile::encodeName(copy));
+                noteFile.close();
+                copies << copy;
+                notes << note;
+                sentences << QString::fromUtf8("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
+                                               "précédent est conservé dans « %2 ».")
+                                 .arg(target, copy);
+            }
+            {
+                // Ended before its first show: nothing told yet, nothing forgotten.
+                Fixture f;
+                TKenoMainForm w(f.session, *f.services, f.options);
+                QVERIFY(w.FormCreate());
+                QCOMPARE(f.dialogs.calls.size(), size_t(0));
+            }
+            for (const QString& note : notes) QVERIFY(QFile::exists(note));
+            {
+                MainWindowFixture f;
+                bool splashGone = false, windowShown = false;
+                f.dialogs.onShow = [&] {
+                    splashGone = f.splash.closed > 0;
+                    windowShown = f.w.isVisible();
+                };
+                QVERIFY(f.CreateAndShow());
+                QCOMPARE(f.dialogs.calls.size(), size_t(1));
+                QVERIFY2(splashGone, c.what);
+                QVERIFY2(windowShown, c.what);
+                const QStringList lines = f.dialogs.calls[0].instruction.split(u'\n');
+                QCOMPARE(lines, sentences.mid(0, 5) + c.last);
+                // The box as the program builds it fits the smallest screen, its frame included.
+                QtDialogService dialogs;
+                QWidget owner;
+                owner.setScreen(QGuiApplication::screens().constLast());
+                QCOMPARE(owner.screen()->size(), QSize(800, 600));
+                dialogs.SetOwner(&owner);
+                const std::unique_ptr<TaskDialog> box = dialogs.Build(
+                    QtDialogService::InfoSetup(f.dialogs.calls[0].instruction, f.dialogs.calls[0].title, QString()));
+                QVERIFY2(box->width() <= 784 && box->height() <= 560,
+                         qPrintable(QStringLiteral("%1 x %2").arg(box->width()).arg(box->height())));
+            }
+            for (const QString& note : notes) QVERIFY(!QFile::exists(note));
+            for (const QString& copy : copies) QVERIFY(QFile::exists(copy));
+            MainWindowFixture again;
+            QVERIFY(again.CreateAndShow());
+            QCOMPARE(again.dialogs.calls.size(), size_t(0));
+        }
+        if (cacheBefore.isNull()) qunsetenv("XDG_CACHE_HOME");
+        else qputenv("XDG_CACHE_HOME", cacheBefore);
     }
 
     // Each phase of the start-up and of the first show has its body, bound by the session, the
