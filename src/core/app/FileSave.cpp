@@ -452,14 +452,21 @@ struct KeptCopy {
     // An empty text when done, else why not, nothing left behind.
     QString Make(int from, const QFileInfo& target, const struct stat& old) {
         QStringList refusals;
-        if (!MakeNote(&refusals)) return Refused(refusals);
+        if (!MakeNote(target, &refusals)) return Refused(refusals);
+        refusals.clear();
         QStringList folders{target.absolutePath()};
         for (const QString& folder : KeptCopiesFolders())
             if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
                 folders.append(folder);
         for (const QString& folder : folders) {
-            const int error = CopyInto(from, folder, target, old);
-            if (error == 0) return {};
+            int error = 0;
+            bool noted = true;  // false: the note's folder refused its bytes
+            if (const Outcome copied = CopyInto(from, folder, target, old, &error, &noted); copied) return {};
+            if (!noted) {
+                const QString noteFolder = QFileInfo(note).absolutePath();
+                Drop();
+                return Refused({FolderReason(noteFolder, error)});
+            }
             // Another folder helps only where this one refused the copy; a size limit or a read
             // error would meet the next one too.
             if (!TakesNoNewFile(error) && error != EROFS && error != ENOENT && error != ENOTDIR) {
@@ -498,13 +505,15 @@ private:
         return T(AppTexts::SaveNoCopyAnywhere).arg(refusals.join(QStringLiteral(" ; ")));
     }
 
-    // The note, made in the first folder of kept copies that takes it.
-    bool MakeNote(QStringList* refusals) {
+    // The note, made in the first folder of kept copies that takes it and its first bytes.
+    bool MakeNote(const QFileInfo& target, QStringList* refusals) {
         for (const QString& folder : KeptCopiesFolders()) {
             QDir().mkpath(folder);
             noteFd = MakeFileIn(folder, ".copie", 0600, &note);
-            if (noteFd >= 0) return true;
-            refusals->append(FolderReason(folder, errno));
+            int error = noteFd < 0 ? errno : Name(target, false);
+            if (error == 0) return true;
+            refusals->append(FolderReason(folder, error));
+            Forget();
         }
         return false;
     }
@@ -520,36 +529,36 @@ private:
         return 0;
     }
 
-    // Copies into `folder`; 0, else the error number, the copy removed.
-    int CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old) {
+    // Copies into `folder`; false with `*error` on failure, the copy removed, and `*noted` false
+    // when the note's folder refused the note its new bytes.
+    Outcome CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old, int* error,
+                     bool* noted) {
+        const auto failed = [&](int number, bool ofNote) {
+            if (fd >= 0) ::close(fd);
+            fd = -1;
+            if (!path.isEmpty() && !ofNote) QFile::remove(path);
+            path.clear();
+            *error = number;
+            *noted = !ofNote;
+            return Outcome::Failure(QString());
+        };
         for (int attempt = 0; attempt < 100; ++attempt) {
             path = NameIn(folder, ".ancien");
-            if (const int error = Name(target, false); error != 0) {
-                path.clear();
-                return error;
-            }
+            if (const int named = Name(target, false); named != 0) return failed(named, true);
             fd = ::open(Native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd >= 0 || errno != EEXIST) break;
         }
-        if (fd < 0) {
-            const int error = errno;
-            path.clear();
-            return error;
-        }
-        int error = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
-        if (error == 0 && !Synced(fd)) error = errno;
-        if (error == 0) {
-            ShareLikeTheFile(old);
-            SyncFolder(folder);
-            error = Name(target, true);
-        }
-        if (error != 0) {
-            ::close(fd);
-            fd = -1;
+        if (fd < 0) return failed(errno, false);
+        int copied = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
+        if (copied == 0 && !Synced(fd)) copied = errno;
+        if (copied != 0) return failed(copied, false);
+        ShareLikeTheFile(old);
+        SyncFolder(folder);
+        if (const int named = Name(target, true); named != 0) {
             QFile::remove(path);
-            path.clear();
+            return failed(named, true);
         }
-        return error;
+        return Outcome::Ok();
     }
 
     // Whoever could read the file may read its copy: its group where the user may give it, and

@@ -152,6 +152,31 @@ TEST(Comb2ListFiles, ASaveWhereTheFolderTakesNoNewFile) {
     }
 }
 
+// The first COMB 2 save into a folder that takes no new file, where no list is yet: refused before
+// anything is written, the message naming the folder, not a folder said missing.
+TEST(Comb2ListFiles, TheFirstSaveWhereTheFolderTakesNoNewFileNamesTheFolder) {
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("donnees"));
+    const QString list = folder + QStringLiteral("/cmbtmp2.dat");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    if (Root()) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), MyUid(), MyGid()), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const ChildEnd end = RunInChild(BecomeTheUser, [&] {
+        return SaveComb2ListAndStamp(list, {QStringLiteral("03 04  (12)")}, Comb2ListStamp{1, 40, 300, 1}).message().toUtf8();
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(end.Ran && end.ExitedNormally);
+    EXPECT_EQ(QString::fromUtf8(end.Output),
+              U("Impossible d'enregistrer la liste dans le fichier « %1 » : le dossier « %2 » n'accepte pas de "
+                "nouveau fichier.")
+                  .arg(list, folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{});
+}
+
 // Four runs of the program saving one COMB 2 list at once, again and again, in a folder that takes
 // every file, while a fifth reads it: each save is made (no false reason, such as a stamp removed
 // by another run between two looks at it), every list read with a stamp is the one that stamp
