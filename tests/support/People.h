@@ -57,10 +57,9 @@ struct CacheHomes {
     }
 };
 
-inline const CacheHomes& Homes() {
-    static const CacheHomes homes;
-    return homes;
-}
+// Made as the test program starts, before any child: each child then enters its own folder there.
+inline const CacheHomes kCacheHomes;
+inline const CacheHomes& Homes() { return kCacheHomes; }
 
 // Where a save in place by `person` keeps its notes and copies.
 inline QString KeptBy(const Person& person) { return Homes().Copies(person.uid); }

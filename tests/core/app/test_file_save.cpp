@@ -1173,6 +1173,10 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                     ASSERT_TRUE(told.startsWith(prefix)) << told.toStdString();
                     const QString copy = told.mid(prefix.size()).chopped(3);
                     EXPECT_EQ(ReadAll(copy), old);
+                    // Whoever could read the file may read its copy: its group, and the read rights
+                    // of its group and of others.
+                    EXPECT_EQ(OwnerOf(copy).gid, OwnerOf(path).gid);
+                    EXPECT_EQ(ModeOf(copy) & 0044, ModeOf(path) & 0044);
                     EXPECT_EQ(QFileInfo(copy).path(), beside ? folder : KeptBy(me));
                     if (step.step == InPlaceStep::Reserved) {
                         EXPECT_EQ(left, old);
