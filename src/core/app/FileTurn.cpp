@@ -130,47 +130,42 @@ FolderTurn::~FolderTurn() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-OutcomeOf<QByteArray> ReadSavedFile(const QString& path, qint64 maxSize, const ReadTexts& texts) {
-    using Read = OutcomeOf<QByteArray>;
+OutcomeOf<std::unique_ptr<QFile>> OpenSavedFile(const QString& path, const ReadTexts& texts) {
+    using Opened = OutcomeOf<std::unique_ptr<QFile>>;
     const QByteArray name = QFile::encodeName(path);
     const QString notAFile = QString::fromUtf8(AppTexts::NotARegularFile).arg(texts.ShownName);
     // A pipe or a device is refused before it is opened; one put there meanwhile is opened
     // without waiting for a writer, then refused for what it is.
     struct stat st {};
     if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        return Read::Failure(notAFile);
+        return Opened::Failure(notAFile);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Read::Failure(texts.CannotOpen);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (::fstat(fd, &st) != 0) return Read::Failure(texts.CannotOpen);
-    if (!S_ISREG(st.st_mode)) {
-        if (S_ISDIR(st.st_mode)) return Read::Failure(texts.CannotOpen);
-        return Read::Failure(notAFile);
+    if (fd < 0) return Opened::Failure(texts.CannotOpen);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opened::Failure(texts.CannotOpen);
     }
+    if (::fstat(fd, &st) != 0) return Opened::Failure(texts.CannotOpen);
+    if (!S_ISREG(st.st_mode)) return Opened::Failure(S_ISDIR(st.st_mode) ? texts.CannotOpen : notAFile);
     if (!TakeFileTurn(fd, false)) {
-        if (!texts.Busy.isEmpty()) return Read::Failure(texts.Busy);
+        if (!texts.Busy.isEmpty()) return Opened::Failure(texts.Busy);
         QString sentence = texts.CannotOpen;
         if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
-        return Read::Failure(sentence + QStringLiteral(" : ") + BusyReason() + QLatin1Char('.'));
+        return Opened::Failure(sentence + QStringLiteral(" : ") + BusyReason() + QLatin1Char('.'));
     }
+    return Opened(std::move(file));
+}
+
+OutcomeOf<QByteArray> ReadSavedFile(const QString& path, qint64 maxSize, const ReadTexts& texts) {
+    using Read = OutcomeOf<QByteArray>;
+    OutcomeOf<std::unique_ptr<QFile>> opened = OpenSavedFile(path, texts);
+    if (!opened) return Read::Failure(opened.message());
+    QFile& file = *opened.value();
     // The size is looked at once the turn is ours: a save may have changed it meanwhile.
-    if (::fstat(fd, &st) != 0) return Read::Failure(texts.CannotOpen);
-    if (st.st_size > maxSize) return Read::Failure(texts.TooLarge);
-    QByteArray data(qsizetype(std::min<qint64>(st.st_size, maxSize) + 1), Qt::Uninitialized);
-    qsizetype have = 0;
-    while (have < data.size()) {
-        const ssize_t n = ::read(fd, data.data() + have, size_t(data.size() - have));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Read::Failure(texts.CannotOpen);
-        if (n == 0) break;
-        have += n;
-        // A file grown since (not by a save of ours): read on up to the limit.
-        if (have == data.size() && have <= maxSize) data.resize(std::min<qint64>(maxSize + 1, have * 2));
-    }
-    data.truncate(have);
+    if (file.size() > maxSize) return Read::Failure(texts.TooLarge);
+    const QByteArray data = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError) return Read::Failure(texts.CannotOpen);
     if (data.size() > maxSize) return Read::Failure(texts.TooLarge);
     return data;
 }

@@ -3,7 +3,10 @@
 #include "app/Outcome.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 // Turns on the files and folders that runs of the program share: a save takes its file alone, a
 // reader shares it, so that no reader ever meets a file half saved. Every wait for a turn is
@@ -49,7 +52,10 @@ struct ReadTexts {
     QString Busy = {};
 };
 
-// The one way the program reads back a file it saves: a pipe or a device is refused without
-// blocking, the file is read whole once its turn comes (never in the middle of a save), at most
-// `maxSize` bytes. A turn that does not come gives the reader's sentence with BusyReason().
+// The one way the program opens a file it saves, to read it: a pipe or a device is refused
+// without blocking, and the file is given open once its turn comes (never in the middle of a
+// save), the turn held until it is closed. A turn that does not come gives the reader's sentence
+// with BusyReason().
+OutcomeOf<std::unique_ptr<QFile>> OpenSavedFile(const QString& path, const ReadTexts& texts);
+// The same, read whole, at most `maxSize` bytes.
 OutcomeOf<QByteArray> ReadSavedFile(const QString& path, qint64 maxSize, const ReadTexts& texts);

@@ -2,6 +2,7 @@
 
 #include "app/FileReason.h"
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/SettingsTexts.h"
 
 #include <QFile>
@@ -87,6 +88,11 @@ bool IniFile::Read(QString* error) {
     }
     if (!file.open(QIODevice::ReadOnly)) {
         SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
+        return false;
+    }
+    // Read once no save of it is under way, as every file the program saves.
+    if (!TakeFileTurn(file.handle(), false)) {
+        SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, BusyReason()));
         return false;
     }
     if (file.size() > kMaxFileSize) {

@@ -1,6 +1,7 @@
 #include "draws/DrawFilter.h"
 
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "draws/DrawTexts.h"
 
 #include <QDir>
@@ -158,10 +159,9 @@ Outcome SaveFltFile(const QString& path, const DrawFilter& filter) {
 }
 
 OutcomeOf<DrawFilter> OpenFltFile(const QString& path, const DrawFilter& current) {
-    QFile file(path);
     const QString name = QFileInfo(path).fileName();
-    if (const Outcome regular = CheckReadableFile(path, name); !regular) return OutcomeOf<DrawFilter>::Failure(regular);
-    if (!file.open(QIODevice::ReadOnly)) return OutcomeOf<DrawFilter>::Failure(Tr(DrawTexts::FltCannotOpen).arg(path));
-    if (file.size() > kMaxFltBytes) return OutcomeOf<DrawFilter>::Failure(Tr(DrawTexts::FltTooLarge).arg(name));
-    return ReadFlt(file.read(kMaxFltBytes + 1), current, name);
+    const OutcomeOf<QByteArray> data =
+        ReadSavedFile(path, kMaxFltBytes, {name, Tr(DrawTexts::FltCannotOpen).arg(path), Tr(DrawTexts::FltTooLarge).arg(name)});
+    if (!data) return OutcomeOf<DrawFilter>::Failure(data.message());
+    return ReadFlt(data.value(), current, name);
 }

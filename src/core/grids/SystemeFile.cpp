@@ -1,6 +1,7 @@
 #include "grids/SystemeFile.h"
 
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/SettingsTexts.h"
 #include "grids/SystemeArchive.h"
 #include "grids/SystemeCipher.h"
@@ -46,9 +47,10 @@ OutcomeOf<Systeme> Decode(const QByteArray& archive, const QString& path, const 
 
 OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key, ZipProgressEvents& events) {
     const QString fileName = QFileInfo(path).fileName();
-    if (const Outcome regular = CheckReadableFile(path, fileName); !regular) return OutcomeOf<Systeme>::Failure(regular);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrCannotOpen).arg(fileName));
+    OutcomeOf<std::unique_ptr<QFile>> opened = OpenSavedFile(
+        path, {fileName, Tr(SystemeTexts::SyrCannotOpen).arg(fileName), Tr(SystemeTexts::SyrTooLarge).arg(fileName)});
+    if (!opened) return OutcomeOf<Systeme>::Failure(opened.message());
+    QFile& file = *opened.value();
     if (file.size() > MaxFileSize) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrTooLarge).arg(fileName));
     ArchiveBatch batch(events, file.size());
     const QByteArray archive = ReadInChunks(file, MaxFileSize + 1, batch);

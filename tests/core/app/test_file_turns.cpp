@@ -5,7 +5,9 @@
 #include "../../support/QtPrint.h"
 #include "app/FileSave.h"
 #include "app/FileTurn.h"
+#include "app/IniFile.h"
 #include "combsearch/Comb2Lists.h"
+#include "draws/DrawFilter.h"
 #include "grids/GrilleFile.h"
 #include "grids/Recu.h"
 #include "numbers/SelectionFile.h"
@@ -103,7 +105,11 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
     const QString sll = shared + QStringLiteral("/choix.lst");
     const QString rdj = shared + QStringLiteral("/20240105.rdj");
     const QString list = shared + QStringLiteral("/cmbtmp2.dat");
+    const QString flt = shared + QStringLiteral("/filtre.flt");
+    const QString ini = shared + QStringLiteral("/keno.ini");
     const Comb2ListStamp stamp{1, 40, 300, 0x1234};
+    ASSERT_TRUE(SaveFltFile(flt, DrawFilter{}));
+    ASSERT_TRUE(WriteAll(ini, "[Programme]\r\nTheme=0\r\n"));
     ASSERT_TRUE(SaveGrillesFile(grl, Grilles(3)));
     ASSERT_TRUE(SaveGrillesFile(inPlace, Grilles(3)));
     SelectionFile::Values marks{};
@@ -114,7 +120,7 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
     recu.Grilles = Grilles(2);
     ASSERT_TRUE(SaveRecu(rdj, recu, RecuWriteMode::Remplacer, kStakes));
     ASSERT_TRUE(SaveComb2ListAndStamp(list, {QStringLiteral("03 04  (12)")}, stamp));
-    for (const QString& path : {shared, closed, grl, inPlace, slt, sll, rdj, list, Comb2ListStampPath(list)})
+    for (const QString& path : {shared, closed, grl, inPlace, slt, sll, rdj, list, Comb2ListStampPath(list), flt, ini})
         ASSERT_TRUE(GiveTo(path, me));
     ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0555), 0);
     const QString busy = U("le fichier est utilisé par un autre programme");
@@ -129,6 +135,15 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
          U("Impossible d'ouvrir le fichier de sélection « choix.slt » : %1.").arg(busy)},
         {"a list of selections opened", Hold::FileWrite, sll, [&] { return SelectionListFile::Load(sll).message(); },
          U("Impossible d'ouvrir la liste de sélections « choix.lst » : %1.").arg(busy)},
+        {"a filter opened", Hold::FileWrite, flt, [&] { return OpenFltFile(flt, DrawFilter{}).message(); },
+         U("Impossible d'ouvrir le fichier de filtre « %1 » : %2.").arg(flt, busy)},
+        {"the settings read", Hold::FileWrite, ini,
+         [&] {
+             QString unread;
+             IniFile::Load(ini, &unread);
+             return unread;
+         },
+         U("Impossible de lire le fichier « %1 » : %2.").arg(ini, busy)},
         {"a receipt added to", Hold::FolderAlone, rdj,
          [&] { return SaveRecu(rdj, recu, RecuWriteMode::Ajouter, kStakes).message(); },
          U("Impossible d'enregistrer le Reçu de Jeu dans le fichier « %1 » : %2.").arg(rdj, busy) + kept},
@@ -165,7 +180,8 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
     }
     EXPECT_EQ(Entries(shared), (QStringList{QStringLiteral("20240105.rdj"), QStringLiteral("choix.lst"),
                                             QStringLiteral("choix.slt"), QStringLiteral("cmbtmp2.dat"),
-                                            QFileInfo(Comb2ListStampPath(list)).fileName(), QStringLiteral("grilles.grl")}));
+                                            QFileInfo(Comb2ListStampPath(list)).fileName(), QStringLiteral("filtre.flt"),
+                                            QStringLiteral("grilles.grl"), QStringLiteral("keno.ini")}));
     EXPECT_EQ(Entries(closed), QStringList{QStringLiteral("grilles.grl")});
     ::chmod(QFile::encodeName(closed).constData(), 0755);
 }
