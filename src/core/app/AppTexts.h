@@ -46,7 +46,8 @@ inline constexpr char SaveOldKeptIn[] =
 inline constexpr char SaveInterrupted[] =
     "L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « %2 ».";
 // After a few saves cut short named one by one, how many more (%1).
-inline constexpr char SaveInterruptedOneMore[] = "… et %1 autre enregistrement interrompu, son contenu précédent conservé de même.";
+inline constexpr char SaveInterruptedOneMore[] =
+    "… et %1 autre enregistrement interrompu, son contenu précédent conservé de même.";
 inline constexpr char SaveInterruptedMore[] =
     "… et %1 autres enregistrements interrompus, leurs contenus précédents conservés de même.";
 // A file to be written in place whose old bytes no folder takes (%1: each folder's reason); a

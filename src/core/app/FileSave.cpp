@@ -287,7 +287,8 @@ bool LockedAlone(int fd) {
 
 // The same folder, whatever the path that names it.
 bool SameFolder(const QString& a, const QString& b) {
-    struct stat x {}, y{};
+    struct stat x {};
+    struct stat y {};
     if (::stat(Native(a).constData(), &x) != 0 || ::stat(Native(b).constData(), &y) != 0) return a == b;
     return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }

@@ -21,7 +21,8 @@ class QIODevice;
 // and the target keeps every byte it had. The temporary file has a short hidden name of its own,
 // not the target's name lengthened: any name the folder accepts can be saved, and saved over. It
 // is ours alone (0600) while it is written, through the descriptor that made it, whatever the
-// user's umask.
+// user's umask, and locked until it has taken its place: one that a crash left unlocked is removed
+// by the next save in its folder.
 //
 // A symbolic link is followed: the file it names is replaced and the link stays. A target that
 // is not a regular file (a named pipe, a device, a socket) is refused and left as it is. The file

@@ -43,8 +43,8 @@ Outcome KeepLines(QStringList& lines, Keep&& keep) {
 
 // The refusal of a list's save, told in one place: the old list kept when one was there.
 Outcome ListRefused(const QString& listPath, const QString& reason) {
-    return Outcome::Failure(SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath), reason,
-                                               SaveFindsFile(listPath)));
+    return Outcome::Failure(
+        SaveFailureMessage(Tr(CombSearchTexts::ListFileCannotSave).arg(listPath), reason, SaveFindsFile(listPath)));
 }
 
 // Empties the regular file at `path` where it stands, durably; true when done, or when nothing

@@ -160,8 +160,8 @@ Outcome SaveFltFile(const QString& path, const DrawFilter& filter) {
 
 OutcomeOf<DrawFilter> OpenFltFile(const QString& path, const DrawFilter& current) {
     const QString name = QFileInfo(path).fileName();
-    const OutcomeOf<QByteArray> data =
-        ReadSavedFile(path, kMaxFltBytes, {name, Tr(DrawTexts::FltCannotOpen).arg(path), Tr(DrawTexts::FltTooLarge).arg(name)});
+    const OutcomeOf<QByteArray> data = ReadSavedFile(
+        path, kMaxFltBytes, {name, Tr(DrawTexts::FltCannotOpen).arg(path), Tr(DrawTexts::FltTooLarge).arg(name)});
     if (!data) return OutcomeOf<DrawFilter>::Failure(data.message());
     return ReadFlt(data.value(), current, name);
 }

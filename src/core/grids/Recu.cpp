@@ -140,14 +140,13 @@ OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode
                          std::span<const double> stakeAmounts) {
     Recu recu;
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return OutcomeOf<Recu>::Failure(Text(GrilleTexts::GrlCannotCreateFolder).arg(folder));
+    if (!QDir().mkpath(folder)) return OutcomeOf<Recu>::Failure(Text(GrilleTexts::GrlCannotCreateFolder).arg(folder));
     // Runs adding to one receipt take turns, from the read of the stored one to the sync of the
     // new one: no addition told saved is lost to another's.
     const FolderTurn turn(folder, FolderTurn::Save);
     if (!turn.Taken())
-        return OutcomeOf<Recu>::Failure(SaveFailureMessage(Text(RecuTexts::RdjCannotSave).arg(path), BusyReason(),
-                                                           SaveFindsFile(path)));
+        return OutcomeOf<Recu>::Failure(
+            SaveFailureMessage(Text(RecuTexts::RdjCannotSave).arg(path), BusyReason(), SaveFindsFile(path)));
     // A folder there (or a link to one) is no receipt to complete: the save below refuses it for
     // that reason, as it does in replace mode.
     if (mode == RecuWriteMode::Ajouter && QFileInfo::exists(path) && !QFileInfo(path).isDir()) {

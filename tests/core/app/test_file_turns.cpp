@@ -178,10 +178,10 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
         EXPECT_EQ(QString::fromUtf8(*told), c.told);
         EXPECT_EQ(ReadAll(c.file), before);
     }
-    EXPECT_EQ(Entries(shared), (QStringList{QStringLiteral("20240105.rdj"), QStringLiteral("choix.lst"),
-                                            QStringLiteral("choix.slt"), QStringLiteral("cmbtmp2.dat"),
-                                            QFileInfo(Comb2ListStampPath(list)).fileName(), QStringLiteral("filtre.flt"),
-                                            QStringLiteral("grilles.grl"), QStringLiteral("keno.ini")}));
+    EXPECT_EQ(Entries(shared),
+              (QStringList{QStringLiteral("20240105.rdj"), QStringLiteral("choix.lst"), QStringLiteral("choix.slt"),
+                           QStringLiteral("cmbtmp2.dat"), QFileInfo(Comb2ListStampPath(list)).fileName(),
+                           QStringLiteral("filtre.flt"), QStringLiteral("grilles.grl"), QStringLiteral("keno.ini")}));
     EXPECT_EQ(Entries(closed), QStringList{QStringLiteral("grilles.grl")});
     ::chmod(QFile::encodeName(closed).constData(), 0755);
 }
@@ -206,7 +206,8 @@ TEST(FileTurns, TwoRunsAddingToOneReceiptLoseNoAddition) {
                 Recu one;
                 one.Grilles.Append(Grille({number, 70}));
                 int saved = 0;
-                for (int round = 0; round < kRounds; ++round) saved += SaveRecu(path, one, RecuWriteMode::Ajouter, kStakes) ? 1 : 0;
+                for (int round = 0; round < kRounds; ++round)
+                    saved += SaveRecu(path, one, RecuWriteMode::Ajouter, kStakes) ? 1 : 0;
                 return QByteArray::number(saved);
             }};
     };
@@ -239,7 +240,8 @@ TEST(FileTurns, AStartReadsOnlyItsOwnNotesThatNoSaveHolds) {
         return whole + QFile::encodeName(copy) + (underWay ? QByteArray("\0en cours", 9) : QByteArray());
     };
     const Case cases[] = {
-        {"a named pipe", [](const QString& note, const QString&) { return ::mkfifo(QFile::encodeName(note).constData(), 0600) == 0; },
+        {"a named pipe",
+         [](const QString& note, const QString&) { return ::mkfifo(QFile::encodeName(note).constData(), 0600) == 0; },
          Then::LeftAlone},
         {"a link to a named pipe",
          [](const QString& note, const QString& copy) {
@@ -253,13 +255,19 @@ TEST(FileTurns, AStartReadsOnlyItsOwnNotesThatNoSaveHolds) {
          },
          Then::LeftAlone, true},
         {"the note of a save still running",
-         [&](const QString& note, const QString& copy) { return WriteAll(copy, "ancien") && WriteAll(note, noteFor(copy, false)); },
+         [&](const QString& note, const QString& copy) {
+             return WriteAll(copy, "ancien") && WriteAll(note, noteFor(copy, false));
+         },
          Then::LeftAlone, false, true},
         {"the note of a copy cut short",
-         [&](const QString& note, const QString& copy) { return WriteAll(copy, "anc") && WriteAll(note, noteFor(copy, true)); },
+         [&](const QString& note, const QString& copy) {
+             return WriteAll(copy, "anc") && WriteAll(note, noteFor(copy, true));
+         },
          Then::Removed},
         {"the note of a save cut short",
-         [&](const QString& note, const QString& copy) { return WriteAll(copy, "ancien") && WriteAll(note, noteFor(copy, false)); },
+         [&](const QString& note, const QString& copy) {
+             return WriteAll(copy, "ancien") && WriteAll(note, noteFor(copy, false));
+         },
          Then::Told},
     };
     for (const Case& c : cases) {
@@ -409,12 +417,16 @@ TEST(FileTurns, WhatASaveCutShortLeftGoesAtTheNextSaveOrStart) {
         g_killAfter = 3;
         const ChildEnd cut = RunInChild([&] { return Become(me); },
                                         [&] {
-                                            return SaveFileWith(path, U("Impossible"), [&](QIODevice& device) {
-                                                for (qint64 i = 0;; ++i) {
-                                                    if (i == g_killAfter) ::raise(SIGKILL);
-                                                    if (device.write(piece) != piece.size()) return false;
-                                                }
-                                            }).message().toUtf8();
+                                            return SaveFileWith(path, U("Impossible"),
+                                                                [&](QIODevice& device) {
+                                                                    for (qint64 i = 0;; ++i) {
+                                                                        if (i == g_killAfter) ::raise(SIGKILL);
+                                                                        if (device.write(piece) != piece.size())
+                                                                            return false;
+                                                                    }
+                                                                })
+                                                .message()
+                                                .toUtf8();
                                         });
         ASSERT_TRUE(cut.Ran);
         ASSERT_EQ(cut.Signal, SIGKILL);
@@ -444,7 +456,8 @@ TEST(FileTurns, WhatASaveCutShortLeftGoesAtTheNextSaveOrStart) {
         ::close(holder);
         ASSERT_TRUE(told.has_value());
         EXPECT_EQ(told->toStdString(), "");
-        QStringList expected{QStringLiteral("bulletins.pdf"), QFileInfo(running).fileName(), QFileInfo(folder).fileName()};
+        QStringList expected{QStringLiteral("bulletins.pdf"), QFileInfo(running).fileName(),
+                             QFileInfo(folder).fileName()};
         if (root) expected.append(QFileInfo(others).fileName());
         expected.sort();
         EXPECT_EQ(Entries(dir.path()), expected);

@@ -165,7 +165,9 @@ TEST(Comb2ListFiles, TheFirstSaveWhereTheFolderTakesNoNewFileNamesTheFolder) {
     }
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     const ChildEnd end = RunInChild(BecomeTheUser, [&] {
-        return SaveComb2ListAndStamp(list, {QStringLiteral("03 04  (12)")}, Comb2ListStamp{1, 40, 300, 1}).message().toUtf8();
+        return SaveComb2ListAndStamp(list, {QStringLiteral("03 04  (12)")}, Comb2ListStamp{1, 40, 300, 1})
+            .message()
+            .toUtf8();
     });
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     ASSERT_TRUE(end.Ran && end.ExitedNormally);

@@ -216,8 +216,10 @@ private slots:
             QStringList last;  // the box's last line
         } cases[] = {
             {"one", 1, {}},
-            {"fifty", 50,
-             {QString::fromUtf8("… et 45 autres enregistrements interrompus, leurs contenus précédents conservés de même.")}},
+            {"fifty",
+             50,
+             {QString::fromUtf8(
+                 "… et 45 autres enregistrements interrompus, leurs contenus précédents conservés de même.")}},
         };
         const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
         for (const Case& c : cases) {
@@ -237,8 +239,9 @@ private slots:
                 noteFile.close();
                 copies << copy;
                 notes << note;
-                sentences << QString::fromUtf8("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
-                                               "précédent est conservé dans « %2 ».")
+                sentences << QString::fromUtf8(
+                                 "L'enregistrement du fichier « %1 » a été interrompu : son contenu "
+                                 "précédent est conservé dans « %2 ».")
                                  .arg(target, copy);
             }
             {
