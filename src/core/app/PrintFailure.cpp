@@ -30,7 +30,7 @@ QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, cons
 }
 
 QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status) {
-    if (status >= IppStatus::Ok && status < 0x0100) return {};
+    if (IppStatus::Done(status)) return {};
     const char* why = nullptr;
     switch (status) {
     case IppStatus::NotAcceptingJobs: why = AppTexts::QueueNotAccepting; break;

@@ -9,6 +9,17 @@
 
 #include <cstring>
 
+// The core names the print system's answers without its header: they are CUPS's own.
+static_assert(IppStatus::Ok == IPP_STATUS_OK);
+static_assert(IppStatus::Forbidden == IPP_STATUS_ERROR_FORBIDDEN);
+static_assert(IppStatus::NotAuthenticated == IPP_STATUS_ERROR_NOT_AUTHENTICATED);
+static_assert(IppStatus::NotAuthorized == IPP_STATUS_ERROR_NOT_AUTHORIZED);
+static_assert(IppStatus::NotFound == IPP_STATUS_ERROR_NOT_FOUND);
+static_assert(IppStatus::Gone == IPP_STATUS_ERROR_GONE);
+static_assert(IppStatus::ServiceUnavailable == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+static_assert(IppStatus::NotAcceptingJobs == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+static_assert(IppStatus::AuthenticationCanceled == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED);
+
 namespace {
 
 class CupsPrintQueue final : public PrintQueue {

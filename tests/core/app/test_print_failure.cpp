@@ -111,8 +111,11 @@ TEST(PrintFailure, APrintQueuesRefusalIsTold) {
         {office, PrintFailurePoint::Start, 0x0402, refused + QStringLiteral(" : accès refusé.")},
         {office, PrintFailurePoint::End, 0x0403, unfinished + QStringLiteral(" : accès refusé.")},
         {office, PrintFailurePoint::End, 0x1000, unfinished + QStringLiteral(" : accès refusé.")},
-        {office, PrintFailurePoint::Start, 0x0503,
+        {office, PrintFailurePoint::Start, 0x0502,
          refused + QStringLiteral(" : le service d'impression ne répond pas.")},
+        {office, PrintFailurePoint::End, 0x0502,
+         unfinished + QStringLiteral(" : le service d'impression ne répond pas.")},
+        {office, PrintFailurePoint::End, 0x0503, unfinished + QStringLiteral(".")},  // a version it does not speak
         {office, PrintFailurePoint::End, 0x0500, unfinished + QStringLiteral(".")},  // the server failed
         {office, PrintFailurePoint::End, 0x0400, unfinished + QStringLiteral(".")},  // a request it did not read
         {office, PrintFailurePoint::End, 0x0200, unfinished + QStringLiteral(".")},  // sent elsewhere: no job

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cups/ipp.h>
+
 namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
@@ -68,15 +70,18 @@ void TestPrintJob::aQueuesAnswerIsToldInOneBox() {
         int sheets;
         bool answerRead;
     } cases[] = {
-        {"a queue that takes the job", IppStatus::Ok, IppStatus::Ok, {}, 2, true},
-        {"a queue that refuses jobs", IppStatus::NotAcceptingJobs, IppStatus::Ok, refused + rejecting, 0, false},
-        {"a queue gone before the job", IppStatus::NotFound, IppStatus::Ok,
+        {"a queue that takes the job", IPP_STATUS_OK, IPP_STATUS_OK, {}, 2, true},
+        {"a queue that refuses jobs", IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, IPP_STATUS_OK, refused + rejecting, 0,
+         false},
+        {"a queue gone before the job", IPP_STATUS_ERROR_NOT_FOUND, IPP_STATUS_OK,
          refused + QStringLiteral(" : elle est introuvable."), 0, false},
-        {"a queue that refused the job once drawn", IppStatus::Ok, IppStatus::NotAcceptingJobs, unfinished + rejecting,
-         2, true},
-        {"a print server gone once drawn", IppStatus::Ok, IppStatus::ServiceUnavailable,
+        {"a queue that refused the job once drawn", IPP_STATUS_OK, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS,
+         unfinished + rejecting, 2, true},
+        {"a print server that does not answer", IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, IPP_STATUS_OK,
+         refused + QStringLiteral(" : le service d'impression ne répond pas."), 0, false},
+        {"a print server gone once drawn", IPP_STATUS_OK, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
          unfinished + QStringLiteral(" : le service d'impression ne répond pas."), 2, true},
-        {"a printer that is not a queue's", std::nullopt, IppStatus::NotAcceptingJobs, {}, 2, false},
+        {"a printer that is not a queue's", std::nullopt, IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, {}, 2, false},
     };
     for (const Case& c : cases) {
         ScriptedQueue queue;
