@@ -57,7 +57,8 @@ Outcome PrintJob::Finish() {
     if (!m_failed && (!ended || m_printer.printerState() == QPrinter::Error)) m_failed = PrintFailurePoint::End;
     if (!m_failed && m_toQueue) {
         // The job went to the queue as painting ended; the printer's state does not say how it was taken.
-        m_queueRefusal = PrintQueueRefusal(m_printer.printerName(), PrintFailurePoint::End, m_queue.JobAnswer());
+        m_queueRefusal =
+            PrintQueueRefusal(m_printer.printerName(), PrintFailurePoint::End, m_queue.JobAnswer(m_printer));
         if (!m_queueRefusal.isEmpty()) m_failed = PrintFailurePoint::End;
     }
     if (m_memory && m_memory->IsOpen()) {

@@ -26,7 +26,7 @@ public:
         ++asked;
         return accepting;
     }
-    int JobAnswer() override {
+    int JobAnswer(const QPrinter&) override {
         ++answered;
         return answer;
     }
