@@ -14,7 +14,8 @@ enum class PrintFailurePoint { Start, NewPage, End };
 
 // What stopped the print, in French: the file, with why it could not be written (`why`, else as
 // far as its place tells: a missing folder, a refused access...) and, when a file is there, that
-// it is kept; or the printer, with why when the print system said it.
+// it is kept; or the printer, with why when it is known (the print system said it, or the
+// temporary folder where its document was made is full).
 QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, const QString& why = {});
 
 // The print system's answers, as IPP status codes: those below 0x0100 say the request was done.

@@ -69,6 +69,15 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
         {{{}, QStringLiteral("Bureau")},
          PrintFailurePoint::End,
          QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression.")},
+        // A queue's document made in a full temporary folder: the folder is named, not the printer.
+        {{{}, QStringLiteral("Bureau")},
+         PrintFailurePoint::NewPage,
+         QStringLiteral("L'imprimante « Bureau » n'a pas pu continuer l'impression : %1.").arg(noRoom),
+         noRoom},
+        {{{}, {}},
+         PrintFailurePoint::End,
+         QStringLiteral("L'imprimante choisie n'a pas pu terminer l'impression : %1.").arg(noRoom),
+         noRoom},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PrintFailureText(c.target, c.when, c.why).toStdString(), c.told.toStdString())
