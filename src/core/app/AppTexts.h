@@ -102,9 +102,10 @@ inline constexpr char PrintTooLarge[] =
     "le document est trop grand (plus de 2 Go) ; imprimez moins de pages à la fois, par exemple moins de bulletins";
 inline constexpr char PrinterNamed[] = "L'imprimante « %1 »";
 inline constexpr char PrinterUnnamed[] = "L'imprimante choisie";
-// Followed by why, when the print system said it, then a full stop.
+// Followed by why, when it is known, then a full stop.
 inline constexpr char PrinterRefused[] = " n'a pas accepté l'impression";
 inline constexpr char PrinterNotFinished[] = " n'a pas pu terminer l'impression";
+inline constexpr char PrinterNotContinued[] = " n'a pas pu continuer l'impression";
 inline constexpr char PrinterStopped[] = " a refusé une nouvelle page : l'impression est arrêtée.";
 // Why a print queue did not take a job, as the print system answered.
 inline constexpr char QueueNotAccepting[] = "elle refuse les travaux d'impression pour le moment";

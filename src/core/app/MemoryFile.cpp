@@ -78,8 +78,7 @@ bool MemoryFile::CopyTo(QIODevice& out) const {
 QString MemoryFile::ShortReason() const {
     const qint64 limit = FileSizeLimitNow();
     if (limit >= 0 && Size() >= limit) return SaveReason(EFBIG);
-    if (m_inTempFolder && !TempFolderHasRoom(kNoRoom)) return TempFolderFullReason();
-    return {};
+    return m_inTempFolder ? TempFolderShortReason() : QString();
 }
 
 QString TempFolderPath() {
@@ -105,3 +104,5 @@ bool TempFolderHasRoom(qint64 bytes) {
 }
 
 QString TempFolderFullReason() { return T(AppTexts::TempFolderFull).arg(TempFolder()); }
+
+QString TempFolderShortReason() { return TempFolderHasRoom(kNoRoom) ? QString() : TempFolderFullReason(); }

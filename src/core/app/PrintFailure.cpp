@@ -22,15 +22,17 @@ QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, cons
     }
     const QString printer =
         target.Printer.isEmpty() ? T(AppTexts::PrinterUnnamed) : T(AppTexts::PrinterNamed).arg(target.Printer);
-    if (when == PrintFailurePoint::NewPage) return printer + T(AppTexts::PrinterStopped);
-    QString told =
-        printer + T(when == PrintFailurePoint::Start ? AppTexts::PrinterRefused : AppTexts::PrinterNotFinished);
+    if (when == PrintFailurePoint::NewPage && why.isEmpty()) return printer + T(AppTexts::PrinterStopped);
+    const char* step = when == PrintFailurePoint::Start     ? AppTexts::PrinterRefused
+                       : when == PrintFailurePoint::NewPage ? AppTexts::PrinterNotContinued
+                                                            : AppTexts::PrinterNotFinished;
+    QString told = printer + T(step);
     if (!why.isEmpty()) told += QStringLiteral(" : ") + why;
     return told + QLatin1Char('.');
 }
 
 QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status) {
-    if (status >= IppStatus::Ok && status < 0x0100) return {};
+    if (IppStatus::Done(status)) return {};
     const char* why = nullptr;
     switch (status) {
     case IppStatus::NotAcceptingJobs: why = AppTexts::QueueNotAccepting; break;

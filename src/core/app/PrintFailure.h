@@ -14,10 +14,12 @@ enum class PrintFailurePoint { Start, NewPage, End };
 
 // What stopped the print, in French: the file, with why it could not be written (`why`, else as
 // far as its place tells: a missing folder, a refused access...) and, when a file is there, that
-// it is kept; or the printer, with why when the print system said it.
+// it is kept; or the printer, with why when it is known (the print system said it, or the
+// temporary folder where its document was made is full).
 QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, const QString& why = {});
 
 // The print system's answers, as IPP status codes: those below 0x0100 say the request was done.
+// They are CUPS's own values (ipp_status_t), checked against its header where the program meets it.
 namespace IppStatus {
 inline constexpr int Ok = 0x0000;
 inline constexpr int Forbidden = 0x0401;
@@ -25,9 +27,10 @@ inline constexpr int NotAuthenticated = 0x0402;
 inline constexpr int NotAuthorized = 0x0403;
 inline constexpr int NotFound = 0x0406;
 inline constexpr int Gone = 0x0407;
-inline constexpr int ServiceUnavailable = 0x0503;
+inline constexpr int ServiceUnavailable = 0x0502;
 inline constexpr int NotAcceptingJobs = 0x0506;
 inline constexpr int AuthenticationCanceled = 0x1000;
+inline constexpr bool Done(int status) { return status >= Ok && status < 0x0100; }
 }  // namespace IppStatus
 
 // What the print system answered (`status`) for a job on the print queue `printer`, asked before

@@ -49,15 +49,23 @@ bool PrintJob::NewPage() {
     if (!Running()) return false;
     if (m_printer.newPage()) return true;
     m_failed = PrintFailurePoint::NewPage;
+    NoteSpoolRoom();
     return false;
 }
 
+void PrintJob::NoteSpoolRoom() {
+    if (m_toQueue && m_spoolCut.isEmpty()) m_spoolCut = TempFolderShortReason();
+}
+
 Outcome PrintJob::Finish() {
+    // Qt's engine removes a queue's document once it handed it over: the room it had is read before.
+    if (m_painter.isActive()) NoteSpoolRoom();
     const bool ended = !m_painter.isActive() || m_painter.end();
     if (!m_failed && (!ended || m_printer.printerState() == QPrinter::Error)) m_failed = PrintFailurePoint::End;
     if (!m_failed && m_toQueue) {
         // The job went to the queue as painting ended; the printer's state does not say how it was taken.
-        m_queueRefusal = PrintQueueRefusal(m_printer.printerName(), PrintFailurePoint::End, m_queue.JobAnswer());
+        m_queueRefusal =
+            PrintQueueRefusal(m_printer.printerName(), PrintFailurePoint::End, m_queue.JobAnswer(m_printer));
         if (!m_queueRefusal.isEmpty()) m_failed = PrintFailurePoint::End;
     }
     if (m_memory && m_memory->IsOpen()) {
@@ -65,6 +73,10 @@ Outcome PrintJob::Finish() {
         return SaveFile();
     }
     if (!m_failed) return Outcome::Ok();
+    // A queue's document cut short by a full temporary folder: that folder is why, not the queue.
+    if (*m_failed != PrintFailurePoint::Start) NoteSpoolRoom();
+    if (!m_spoolCut.isEmpty())
+        return Outcome::Failure(PrintFailureText({{}, m_printer.printerName()}, *m_failed, m_spoolCut));
     if (!m_queueRefusal.isEmpty()) return Outcome::Failure(m_queueRefusal);
     return Outcome::Failure(PrintFailureText({m_file, m_printer.printerName()}, *m_failed, m_refusal));
 }

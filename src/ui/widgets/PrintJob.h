@@ -20,6 +20,7 @@ class QPrinter;
 // to start, to turn a page or to end stops the job, and Finish() gives the French message of what
 // failed. A job for a print queue asks `queue` whether it takes jobs before it starts, and reads
 // its answer once painting ended: a queue that refused the job is told as the printer's failure.
+// Such a job is made in the temporary folder first: one that stops there for want of room says so.
 //
 // A print to a file is a save: the document is made in a file of memory, checked whole there,
 // then copied through the program's one save path, whole or not at all (a full disk, a read-only
@@ -41,6 +42,8 @@ public:
 
 private:
     Outcome SaveFile();
+    // Keeps why a queue's document may have been cut short, while it is still in the temporary folder.
+    void NoteSpoolRoom();
 
     QPrinter& m_printer;
     PrintQueue& m_queue;
@@ -50,6 +53,7 @@ private:
     QString m_file;     // the file asked for; empty when printing on a printer
     QString m_refusal;  // why that file cannot be written, found before the job starts
     QString m_queueRefusal;                // the print queue's refusal, told whole
+    QString m_spoolCut;                    // the temporary folder full while the queue's document was made
     std::unique_ptr<MemoryFile> m_memory;  // where the document is made meanwhile
 };
 

@@ -69,6 +69,15 @@ TEST(PrintFailure, NamesTheFileOrThePrinterAndTheStep) {
         {{{}, QStringLiteral("Bureau")},
          PrintFailurePoint::End,
          QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression.")},
+        // A queue's document made in a full temporary folder: the folder is named, not the printer.
+        {{{}, QStringLiteral("Bureau")},
+         PrintFailurePoint::NewPage,
+         QStringLiteral("L'imprimante « Bureau » n'a pas pu continuer l'impression : %1.").arg(noRoom),
+         noRoom},
+        {{{}, {}},
+         PrintFailurePoint::End,
+         QStringLiteral("L'imprimante choisie n'a pas pu terminer l'impression : %1.").arg(noRoom),
+         noRoom},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PrintFailureText(c.target, c.when, c.why).toStdString(), c.told.toStdString())
@@ -111,8 +120,11 @@ TEST(PrintFailure, APrintQueuesRefusalIsTold) {
         {office, PrintFailurePoint::Start, 0x0402, refused + QStringLiteral(" : accès refusé.")},
         {office, PrintFailurePoint::End, 0x0403, unfinished + QStringLiteral(" : accès refusé.")},
         {office, PrintFailurePoint::End, 0x1000, unfinished + QStringLiteral(" : accès refusé.")},
-        {office, PrintFailurePoint::Start, 0x0503,
+        {office, PrintFailurePoint::Start, 0x0502,
          refused + QStringLiteral(" : le service d'impression ne répond pas.")},
+        {office, PrintFailurePoint::End, 0x0502,
+         unfinished + QStringLiteral(" : le service d'impression ne répond pas.")},
+        {office, PrintFailurePoint::End, 0x0503, unfinished + QStringLiteral(".")},  // a version it does not speak
         {office, PrintFailurePoint::End, 0x0500, unfinished + QStringLiteral(".")},  // the server failed
         {office, PrintFailurePoint::End, 0x0400, unfinished + QStringLiteral(".")},  // a request it did not read
         {office, PrintFailurePoint::End, 0x0200, unfinished + QStringLiteral(".")},  // sent elsewhere: no job
