@@ -655,9 +655,9 @@ private slots:
         QTRY_VERIFY(!divide->isVisible());
     }
 
-    // Pulled out, the drawer lies over the notebook's corner: a search asked, another page, another
-    // combination, another kind or a control under it taking the focus puts it back, and what then
-    // comes up has nothing under it.
+    // Pulled out, the drawer lies over the notebook's corner: a search asked, a fill of the ranks
+    // asked, another page, another combination, another kind or a control under it taking the focus
+    // puts it back, and what then comes up has nothing under it.
     void theDrawerGoesBackForASearchAPageOrAKind_data() {
         QTest::addColumn<bool>("fromOptions");
         QTest::addColumn<QString>("change");
@@ -667,14 +667,18 @@ private slots:
                 QTest::addRow("%s, %s", page, change) << fromOptions << QString::fromLatin1(change);
         }
         QTest::addRow("Stats, Tab jusqu'à la grille") << false << QStringLiteral("Tab");
+        QTest::addRow("Options, Rangs") << true << QStringLiteral("Rangs");
     }
     void theDrawerGoesBackForASearchAPageOrAKind() {
         QFETCH(bool, fromOptions);
         QFETCH(QString, change);
         CombWindow w([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4}); });
         QVERIFY(w.ready);
-        FillMain(w, ModeStockage::PremierRang, 4, 30, [](int i) { return i % 5; });
+        // "&Rangs" shows for a list that keeps all its ranks, once the sort is switched on.
+        const bool rangs = change == QLatin1String("Rangs");
+        FillMain(w, rangs ? ModeStockage::TousLesRangs : ModeStockage::PremierRang, 4, 30, [](int i) { return i % 5; });
         w.ChooseKind(StudyKind::SelonLesBornes);
+        if (rangs) QTest::mouseClick(w.Child<QCheckBox>(Tab::SortOnBox), Qt::LeftButton);
         auto* showOptions = w.Child<QCheckBox>(Tab::ShowOptionsBox);
         if (!fromOptions) {
             showOptions->click();
@@ -698,6 +702,10 @@ private slots:
             w.Child<QWidget>(Stats::AutoRankBox)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(w.Child<QWidget>(Stats::Grid)->hasFocus());
+        } else if (rangs) {
+            auto* button = w.Child<QPushButton>(Tab::RangsButton);
+            QVERIFY(button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
         } else if (change == QLatin1String("page")) {
             showOptions->click();
         } else if (change == QLatin1String("ligne de la liste")) {
