@@ -7,6 +7,28 @@
 
 SelectionTables::SelectionTables() { EtatNumeros.fill(-1); }
 
+namespace NumberCheckGrid {
+int Moved(int number, Step step) {
+    const int last = Rows * Columns;
+    int to = number;
+    switch (step) {
+    case Step::Up: to = number - 1; break;
+    case Step::Down: to = number + 1; break;
+    case Step::Left: to = number - Rows; break;
+    case Step::Right: to = number + Rows; break;
+    }
+    return to >= 1 && to <= last ? to : number;
+}
+
+qint16 NextState(qint16 state) {
+    switch (state) {
+    case NumberState::Grey: return NumberState::Green;
+    case NumberState::Green: return NumberState::None;
+    default: return NumberState::Grey;
+    }
+}
+}  // namespace NumberCheckGrid
+
 SelectionTicks TicksOf(const NumberStates& states) {
     SelectionTicks t;
     for (int n = 1; n <= 70; ++n) {

@@ -19,6 +19,18 @@ inline constexpr qint16 Green = 1;
 inline constexpr qint16 Grey = 2;
 }  // namespace NumberState
 
+// The check list of the numbers: ten a column, 1 to 10 in the first, 61 to 70 in the seventh.
+namespace NumberCheckGrid {
+inline constexpr int Rows = 10;
+inline constexpr int Columns = 7;
+enum class Step { Up, Down, Left, Right };
+// The number an arrow makes current: up and down go along the list, left and right by a column;
+// where the list ends, the current number stays.
+int Moved(int number, Step step);
+// What a click or Space makes of a number's state: unchecked, grayed, checked, unchecked again.
+qint16 NextState(qint16 state);
+}  // namespace NumberCheckGrid
+
 // A count at [0] and one value per number n at [n].
 using SelectionRecord = std::array<qint16, 71>;
 

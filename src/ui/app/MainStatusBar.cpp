@@ -1,10 +1,56 @@
 #include "app/MainStatusBar.h"
 #include "app/MainStatusBarNames.h"
 
+#include "widgets/FitTextLabel.h"
+
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QProgressBar>
-#include <QStatusBar>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace {
+constexpr int kHintFlags = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine;
+}  // namespace
+
+// While a hint shows, the bar hides every panel but the permanent ones.
+QList<QWidget*> HintStatusBar::ShownPanels() const {
+    QList<QWidget*> panels;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->isWindow() && !qobject_cast<QSizeGrip*>(w)) panels << w;
+    return panels;
+}
+
+// As QStatusBar paints a hint, from its left margin up to the first panel, only in a font that fits.
+void HintStatusBar::paintEvent(QPaintEvent* event) {
+    const QString hint = currentMessage();
+    const QList<QWidget*> panels = ShownPanels();
+    int right = width() - 12;
+    for (const QWidget* panel : panels) right = std::min(right, panel->x() - 2);
+    const QRect room(6, 0, std::max(0, right - 6), height());
+    const QFont fitted = hint.isEmpty() ? font() : FittedFont(font(), room.size(), kHintFlags, hint);
+    if (fitted == font()) {
+        QStatusBar::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    QStyleOption ground;
+    ground.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &ground, &p, this);
+    for (QWidget* panel : panels) {
+        QStyleOption frame(0);
+        frame.rect = panel->geometry().adjusted(-2, -1, 2, 1);
+        frame.palette = palette();
+        frame.state = QStyle::State_None;
+        style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &p, panel);
+    }
+    p.setFont(fitted);
+    p.setPen(palette().windowText().color());
+    p.drawText(room, kHintFlags, hint);
+}
 
 MainStatusBar::MainStatusBar(QStatusBar& bar)
     : m_work(new QLabel(&bar)), m_processors(new QLabel(&bar)), m_progress(new QProgressBar(&bar)) {

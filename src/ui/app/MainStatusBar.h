@@ -2,9 +2,24 @@
 
 #include "app/Services.h"
 
+#include <QStatusBar>
+
 class QLabel;
 class QProgressBar;
-class QStatusBar;
+
+// The main window's bar: a control's long hint wider than the room left of the panels, as on a
+// small screen, is drawn whole in the largest smaller size of the bar's font that fits.
+class HintStatusBar final : public QStatusBar {
+    Q_OBJECT
+public:
+    using QStatusBar::QStatusBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<QWidget*> ShownPanels() const;
+};
 
 // The main window's status bar: panel 0 for the work under way, panel 1 for the processors, then
 // the progress bar. Screens reach it through the services.

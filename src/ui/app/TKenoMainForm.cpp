@@ -288,6 +288,7 @@ void TKenoMainForm::BuildTabs() {
 }
 
 void TKenoMainForm::BuildStatusBar() {
+    setStatusBar(new HintStatusBar(this));
     m_statusBar = std::make_unique<MainStatusBar>(*statusBar());
     m_workStatus = m_statusBar->WorkPanel();
     m_processorStatus = m_statusBar->ProcessorPanel();

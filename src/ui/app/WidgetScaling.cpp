@@ -1,11 +1,14 @@
 #include "app/WidgetScaling.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 ScreenMeasures MeasurePrimaryScreen() {
@@ -51,6 +54,21 @@ void ScaleChildren(QWidget* parent, int m, int d) {
 }  // namespace
 
 void ScaleWidgetTree(QWidget* root, int m, int d) { ScaleChildren(root, m, d); }
+
+void ScaleDialogTree(QWidget* dialog, int m, int d) {
+    ScaleWidgetTree(dialog, m, d);
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+        if (box->window() != dialog->window() || box->parentWidget()->layout()) continue;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int tick = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, box);
+        if (box->height() >= tick) continue;
+        QRect r = box->geometry();
+        r.setTop(r.top() - (tick - r.height()) / 2);
+        r.setHeight(tick);
+        box->setGeometry(r);
+    }
+}
 
 DesignLayout::DesignLayout(QWidget* root) {
     auto take = [this](QWidget* w) {

@@ -18,6 +18,11 @@ ScreenMeasures MeasurePrimaryScreen();
 // it has one of its own. Controls placed by a layout follow their layout.
 void ScaleWidgetTree(QWidget* root, int m, int d);
 
+// Scales a dialog's controls as ScaleWidgetTree does. A dialog shrinks with a small screen more than
+// the window does: a check box left lower than the tick box its style draws, which would lose its
+// lower edge, grows to the tick box's height about its middle.
+void ScaleDialogTree(QWidget* dialog, int m, int d);
+
 // What the scaling and the fonts of a window change, as laid out in design units: the places of
 // the controls no layout places, the fonts and minimum sizes of all. The window is scaled once
 // more from there when its first scaling left no room for its frame.

@@ -452,6 +452,8 @@ void CombinaisonsTab::BuildSortOptions(QWidget* page) {
     m_rangsButton = Named(new QPushButton(Utf8(ButtonTriProfondeurCaption), m_sortGroup), Names::RangsButton);
     m_rangsButton->setGeometry(kRight + 66, 76, 58, 26);
     SetHint(m_rangsButton, Utf8(ButtonTriProfondeurHint));
+    // The fill done, the depth sort goes on with "&Tri Liste", which the drawer out would cover.
+    connect(m_rangsButton, &QPushButton::clicked, this, &CombinaisonsTab::SlideOptionsPanelBack);
 
     m_sortInForceGroup = Named(new QGroupBox(Utf8(SortInForceTitle), m_sortGroup), Names::SortInForceGroup);
     // Room for a one-line text wrapped on three lines.
@@ -708,9 +710,9 @@ void CombinaisonsTab::SlideOptionsPanel(bool out) {
     m_slide->start();
 }
 
-// Out, the drawer lies over the notebook's lower corner: a search, another page, another
-// combination shown, another kind or a control under it taking the focus puts it back, so that what
-// comes up is not covered.
+// Out, the drawer lies over the notebook's lower corner: a search, a fill of the ranks, another
+// page, another combination shown, another kind or a control under it taking the focus puts it
+// back, so that what comes up is not covered.
 void CombinaisonsTab::SlideOptionsPanelBack() {
     if (!m_panelOut) return;
     if (m_optionsPanel->isVisible()) {

@@ -112,7 +112,7 @@ void TChoixIntervalle::Prepare(const DrawTable& table, int tirageInf, int tirage
     if (!m_scaled) {
         m_scaled = true;
         const double a = 1.3 * scale.EchelleDialogue;
-        ScaleWidgetTree(this, int(std::lround(100 * a)), 100);
+        ScaleDialogTree(this, int(std::lround(100 * a)), 100);
         setFixedSize(ScaleDesign(481, a), ScaleDesign(313, a));
         for (QLabel* label : {m_labelTirages, m_lowerLabel, m_upperLabel}) {
             QFont f = label->font();

@@ -83,7 +83,7 @@ void TTriEcartAvanceBox::Prepare(int intervalLength, const ScaleFactors& scale) 
     if (!m_scaled) {
         m_scaled = true;
         const double s = 1.3 * scale.EchelleDialogue;
-        ScaleWidgetTree(this, int(std::lround(100 * s)), 100);
+        ScaleDialogTree(this, int(std::lround(100 * s)), 100);
         setFixedSize(ScaleDesign(480, s), ScaleDesign(363, s));
         for (QLabel* label : {m_sizeTitle, m_rangTitle, m_ecartTitle}) {
             QFont f = label->font();

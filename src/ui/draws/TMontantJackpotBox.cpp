@@ -268,7 +268,7 @@ void TMontantJackpotBox::FormShow() {
         const int percent = RoundHalfUp(0.8 * echelle * 100);
         if (percent != 100) {
             setFixedSize(MulDivRound(kDesignWidth, percent, 100), MulDivRound(kDesignHeight, percent, 100));
-            ScaleWidgetTree(this, percent, 100);
+            ScaleDialogTree(this, percent, 100);
         }
         QFont scaled = font();
         scaled.setPointSize(std::max(6, ScaleFontSize(8, 0.8 * echelle * m_session.Echelles().EchelleFonte)));

@@ -11,6 +11,7 @@
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
 #include "widgets/FitTextLabel.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/Hints.h"
@@ -21,12 +22,14 @@
 #include "widgets/ProgramCursors.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <optional>
 
 namespace {
 using namespace NumbersTexts;
@@ -39,9 +42,8 @@ QString LegendStyle(uint32_t color) {
         .arg(FromBgr(color).name(), FromBgr(SelectionColors::Ground).name());
 }
 
-// Ten numbers a column, 1 to 10 in the first, as on the ticket.
-constexpr int kColumns = 7;
-constexpr int kRows = 10;
+constexpr int kColumns = NumberCheckGrid::Columns;
+constexpr int kRows = NumberCheckGrid::Rows;
 
 template <typename W>
 W* Named(W* w, const char* name) {
@@ -61,6 +63,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 // ---- NumberCheckList
 
 NumberCheckList::NumberCheckList(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
     ProgramCursors::Attach(this, CursorIndex::Hand);
     SetHint(this, Utf8(CheckListHint));
 }
@@ -96,12 +99,40 @@ int NumberCheckList::NumberAt(const QPoint& p) const {
     return 0;
 }
 
+void NumberCheckList::Tick(int number) {
+    m_current = number;
+    update();
+    SetState(number, NumberCheckGrid::NextState(m_states[static_cast<size_t>(number - 1)]));
+}
+
 void NumberCheckList::mousePressEvent(QMouseEvent* e) {
     const int n = NumberAt(e->position().toPoint());
     if (e->button() != Qt::LeftButton || n == 0) return;
-    // Unchecked -> grayed -> checked -> unchecked.
-    static constexpr qint16 kNext[] = {NumberState::Grey, NumberState::None, NumberState::Green};
-    SetState(n, kNext[m_states[static_cast<size_t>(n - 1)] % 3]);
+    Tick(n);
+}
+
+void NumberCheckList::keyPressEvent(QKeyEvent* e) {
+    using NumberCheckGrid::Step;
+    std::optional<Step> step;
+    switch (e->key()) {
+    case Qt::Key_Up: step = Step::Up; break;
+    case Qt::Key_Down: step = Step::Down; break;
+    case Qt::Key_Left: step = Step::Left; break;
+    case Qt::Key_Right: step = Step::Right; break;
+    case Qt::Key_Space:
+        if (e->modifiers() == Qt::NoModifier) {
+            Tick(m_current);
+            return;
+        }
+        break;
+    default: break;
+    }
+    if (!step || e->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    m_current = NumberCheckGrid::Moved(m_current, *step);
+    update();
 }
 
 void NumberCheckList::paintEvent(QPaintEvent*) {
@@ -144,6 +175,7 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
         p.drawText(QPointF(cell.x() + side + 5, cell.y() + (cell.height() - ink.height()) / 2 - ink.top()),
                    QString::number(n));
     }
+    if (hasFocus()) DrawFocusRectangle(p, CellRect(m_current));
 }
 
 // ---- NumberSelectionPanel

@@ -14,9 +14,10 @@ class Session;
 class TUpDown;
 struct Services;
 
-// The number check list: the 70 numbers in 8 columns, each unchecked, grayed (grey mark) or checked
+// The number check list: the 70 numbers in 7 columns, each unchecked, grayed (grey mark) or checked
 // (green mark); a click goes from unchecked to grayed, from grayed to checked, from checked to
-// unchecked.
+// unchecked. From the keyboard it is one Tab stop: the arrows move the current number, marked while
+// the list has the focus, and Space ticks it as a click does.
 class NumberCheckList : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     // The number under a point of the widget, 0 for none.
     int NumberAt(const QPoint& p) const;
     QRect CellRect(int number) const;
+    int CurrentNumber() const { return m_current; }
 
 signals:
     void StatesChanged();
@@ -34,9 +36,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void Tick(int number);
+
     NumberStates m_states{};
+    int m_current = 1;
 };
 
 // GroupBoxNumeros of the Combinaisons tab: the number selection that restricts the searches,

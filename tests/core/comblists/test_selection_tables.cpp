@@ -161,6 +161,23 @@ public:
     int Next(int n) override { return values[next++ % values.size()] % n; }
 };
 
+// The arrows of the check list: along the list up and down, by a column left and right; at an
+// end the current number stays.
+TEST(NumberCheckGrid, ArrowsMoveAlongTheListAndByAColumn) {
+    using NumberCheckGrid::Step;
+    const struct {
+        int from;
+        Step step;
+        int to;
+    } cases[] = {
+        {5, Step::Down, 6},    {10, Step::Down, 11}, {70, Step::Down, 70}, {6, Step::Up, 5},
+        {11, Step::Up, 10},    {1, Step::Up, 1},     {5, Step::Right, 15}, {61, Step::Right, 61},
+        {70, Step::Right, 70}, {15, Step::Left, 5},  {10, Step::Left, 10}, {1, Step::Left, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberCheckGrid::Moved(c.from, c.step), c.to) << c.from << " step " << int(c.step);
+}
+
 TEST(RandomSelection, DrawsFreeNumbersAndClampsCounts) {
     ScriptedRandom r;
     r.values = {4, 4, 4, 9, 4, 9, 11};  // repeats are drawn again

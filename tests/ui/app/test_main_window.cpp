@@ -23,6 +23,8 @@
 #include "../../support/FileSizeLimit.h"
 #include "../../support/FullDisk.h"
 #include "../../support/GrillesWindow.h"
+#include "../../support/PaintedContrast.h"
+#include "../../support/PaintedText.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/ProgramFixture.h"
 #include "app/WindowPlacement.h"
@@ -55,6 +57,7 @@
 #include <csignal>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -993,6 +996,73 @@ private slots:
                  QString("Clic Gauche/Droit pour faire défiler les 4 thèmes + Système (aucun thème)"));
         QCOMPARE(Widget<QPushButton>(w.Resultats(), ResultatsTabNames::Exit)->toolTip(),
                  QString("Aucun thème actif : Paramètres d'affichage actuels du système"));
+    }
+
+    // A control's long hint is painted whole in the status bar's first panel, left of the other
+    // panels, readable on the bar's ground, down to the smallest screen: the theme button's, and
+    // the widest hint of the window.
+    void longHintsPaintWholeInTheFirstPanel_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<bool>("widest");
+        QTest::newRow("800x600, bouton des thèmes") << 800 << 600 << 0 << false;
+        QTest::newRow("800x600 Océan Fort, bouton des thèmes") << 800 << 600 << 2 << false;
+        QTest::newRow("800x600, aide la plus longue") << 800 << 600 << 0 << true;
+        QTest::newRow("1024x768, aide la plus longue") << 1024 << 768 << 0 << true;
+    }
+    void longHintsPaintWholeInTheFirstPanel() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, theme);
+        QFETCH(bool, widest);
+        PlacedWindow p(width, height, theme);
+        QVERIFY(p.ready);
+        QStatusBar* bar = p.w.statusBar();
+        QWidget* control = Widget<QWidget>(&p.w, ShellButtonsNames::Theme);
+        if (widest) {
+            const QFontMetrics metrics(bar->font());
+            for (QWidget* w : p.w.findChildren<QWidget*>())
+                if (metrics.horizontalAdvance(w->statusTip()) > metrics.horizontalAdvance(control->statusTip()))
+                    control = w;
+        }
+        const QString hint = control->statusTip();
+        QVERIFY(!hint.isEmpty());
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(control, &enter);
+        QCOMPARE(bar->currentMessage(), hint);
+        QApplication::processEvents();
+
+        int panels = bar->width();
+        for (const char* name :
+             {MainStatusBarNames::Work, MainStatusBarNames::Processors, MainStatusBarNames::Progress})
+            if (QWidget* panel = Widget<QWidget>(bar, name); panel->isVisible()) panels = std::min(panels, panel->x());
+        std::optional<PaintedTextItem> painted;
+        for (const PaintedTextItem& item : PaintedTextItems(bar))
+            if (item.Text == hint) painted = item;
+        QVERIFY2(painted, qPrintable(hint));
+        const QRectF box = painted->Box;
+        const int pixels = QFontInfo(painted->Font).pixelSize();
+        // The text's core against the bar's ground: small text shows it in few pixels.
+        const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect area = box.toAlignedRect() & shot.rect();
+        const uint32_t ground = PaintedColours::Bgr(ColoursIn(shot, area).Ground);
+        double contrast = 1.0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                contrast = std::max(contrast, ContrastRatio(PaintedColours::Bgr(shot.pixel(x, y)), ground));
+        const QString what =
+            QStringLiteral("« %1 » en %2-%3 (panneaux dès %4, coupé en %5), %6 px, contraste %7")
+                .arg(hint)
+                .arg(box.left())
+                .arg(box.right())
+                .arg(panels)
+                .arg(painted->Clip.isEmpty() ? QStringLiteral("-") : QString::number(painted->Clip.right()))
+                .arg(pixels)
+                .arg(contrast, 0, 'f', 2);
+        const bool whole = box.left() >= 0 && box.right() <= panels &&
+                           (painted->Clip.isEmpty() || painted->Clip.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box));
+        QVERIFY2(whole && pixels >= 8 && contrast >= ReadableContrast, qPrintable(what));
     }
 
     void secondInstanceExitsAtOnceAndLeavesTheFirstAlone() {

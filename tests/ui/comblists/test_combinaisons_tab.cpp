@@ -10,9 +10,12 @@
 #include "comblists/BufferListsPanelNames.h"
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/CurrentCombPanelNames.h"
+#include "numbers/NumberSelectionPanel.h"
+#include "numbers/NumberSelectionPanelNames.h"
 #include "numbers/SelectionsListPanel.h"
 #include "numbers/SelectionsTab.h"
 #include "../../support/FakeCombEngine.h"
+#include "../../support/PaintedContrast.h"
 #include "../../support/ProgramFixture.h"
 #include "../../support/Widgets.h"
 #include "numbers/SelectionsListPanelNames.h"
@@ -655,9 +658,9 @@ private slots:
         QTRY_VERIFY(!divide->isVisible());
     }
 
-    // Pulled out, the drawer lies over the notebook's corner: a search asked, another page, another
-    // combination, another kind or a control under it taking the focus puts it back, and what then
-    // comes up has nothing under it.
+    // Pulled out, the drawer lies over the notebook's corner: a search asked, a fill of the ranks
+    // asked, another page, another combination, another kind or a control under it taking the focus
+    // puts it back, and what then comes up has nothing under it.
     void theDrawerGoesBackForASearchAPageOrAKind_data() {
         QTest::addColumn<bool>("fromOptions");
         QTest::addColumn<QString>("change");
@@ -667,14 +670,18 @@ private slots:
                 QTest::addRow("%s, %s", page, change) << fromOptions << QString::fromLatin1(change);
         }
         QTest::addRow("Stats, Tab jusqu'à la grille") << false << QStringLiteral("Tab");
+        QTest::addRow("Options, Rangs") << true << QStringLiteral("Rangs");
     }
     void theDrawerGoesBackForASearchAPageOrAKind() {
         QFETCH(bool, fromOptions);
         QFETCH(QString, change);
         CombWindow w([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4}); });
         QVERIFY(w.ready);
-        FillMain(w, ModeStockage::PremierRang, 4, 30, [](int i) { return i % 5; });
+        // "&Rangs" shows for a list that keeps all its ranks, once the sort is switched on.
+        const bool rangs = change == QLatin1String("Rangs");
+        FillMain(w, rangs ? ModeStockage::TousLesRangs : ModeStockage::PremierRang, 4, 30, [](int i) { return i % 5; });
         w.ChooseKind(StudyKind::SelonLesBornes);
+        if (rangs) QTest::mouseClick(w.Child<QCheckBox>(Tab::SortOnBox), Qt::LeftButton);
         auto* showOptions = w.Child<QCheckBox>(Tab::ShowOptionsBox);
         if (!fromOptions) {
             showOptions->click();
@@ -698,6 +705,10 @@ private slots:
             w.Child<QWidget>(Stats::AutoRankBox)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(w.Child<QWidget>(Stats::Grid)->hasFocus());
+        } else if (rangs) {
+            auto* button = w.Child<QPushButton>(Tab::RangsButton);
+            QVERIFY(button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
         } else if (change == QLatin1String("page")) {
             showOptions->click();
         } else if (change == QLatin1String("ligne de la liste")) {
@@ -718,6 +729,93 @@ private slots:
         QVERIFY(!w.Child<QLabel>(Tab::SlideOutArrow)->isHidden());
         const QStringList under = UnderTheDrawer(w.tab);
         QVERIFY2(under.isEmpty(), qPrintable(under.join(QStringLiteral(", "))));
+    }
+
+    // Being edited, the 70-number check list is one Tab stop where the number selection sits in the
+    // tab's order. The arrows move its current number, framed while the list has the focus; Space
+    // ticks it as a click on it does, with the same picture and the same notice.
+    void theNumberCheckListAnswersTheKeys() {
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        w.ChooseKind(StudyKind::SelonLesBornes);
+        QTest::mouseClick(w.Child<QCheckBox>(Tab::ShowOptionsBox), Qt::LeftButton);
+        auto* list = w.Child<NumberCheckList>(NumberSelectionPanelNames::CheckList);
+        auto* select = w.Child<QPushButton>(NumberSelectionPanelNames::ButtonSelect);
+        QVERIFY(list->isVisible() && !list->isEnabled());
+        QTest::mouseClick(select, Qt::LeftButton);  // "&Cocher"
+        QVERIFY(list->isEnabled());
+        const QImage unfocused = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const QStringList order = ShownTabOrder(w.tab);
+        const qsizetype at = order.indexOf(QLatin1String(Tab::NumbersGroup));
+        QVERIFY2(at > 0, qPrintable(order.join(QStringLiteral(", "))));
+        w.Child<QWidget>(qPrintable(order[at - 1]))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), select);
+        QTest::keyClick(select, Qt::Key_Backtab);
+        QVERIFY(list->hasFocus());
+
+        // The pixels the focus changes: the frame of the current number's cell, in sight.
+        const auto marked = [&](int number) -> QString {
+            const QImage shot = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QRect changed;
+            double contrast = 1.0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    if (shot.pixel(x, y) == unfocused.pixel(x, y)) continue;
+                    changed |= QRect(x, y, 1, 1);
+                    contrast = std::max(contrast, ContrastRatio(PaintedColours::Bgr(shot.pixel(x, y)),
+                                                                PaintedColours::Bgr(unfocused.pixel(x, y))));
+                }
+            const QRect cell = list->CellRect(number);
+            if (cell.contains(changed) && changed.adjusted(-1, -1, 1, 1).contains(cell) && contrast >= ReadableContrast)
+                return {};
+            return QStringLiteral("%1 : cadre en %2,%3 %4x%5 (case en %6,%7 %8x%9), contraste %10")
+                .arg(number)
+                .arg(changed.x())
+                .arg(changed.y())
+                .arg(changed.width())
+                .arg(changed.height())
+                .arg(cell.x())
+                .arg(cell.y())
+                .arg(cell.width())
+                .arg(cell.height())
+                .arg(contrast, 0, 'f', 2);
+        };
+        QString fault = marked(1);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const struct {
+            Qt::Key key;
+            int current;
+        } moves[] = {{Qt::Key_Down, 2}, {Qt::Key_Right, 12}, {Qt::Key_Right, 22}, {Qt::Key_Up, 21}, {Qt::Key_Left, 11}};
+        for (const auto& m : moves) {
+            QTest::keyClick(list, m.key);
+            QVERIFY(list->hasFocus());
+            fault = marked(m.current);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+
+        QSignalSpy told(list, &NumberCheckList::StatesChanged);
+        const QImage before = list->grab().toImage();
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->States()[10], NumberState::Grey);
+        QCOMPARE(told.count(), 1);
+        const NumberStates byKey = list->States();
+        const QImage keyPicture = list->grab().toImage();
+        QVERIFY(keyPicture != before);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->States()[10], NumberState::Green);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->States()[10], NumberState::None);
+        QCOMPARE(told.count(), 3);
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->CellRect(11).center());
+        QCOMPARE(told.count(), 4);
+        QVERIFY(list->States() == byKey);
+        QVERIFY(list->grab().toImage() == keyPicture);
     }
 
     void hoverGivesTheListTheFocusWithItsFirstLine() {
