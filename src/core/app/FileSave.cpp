@@ -85,6 +85,14 @@ QString NameIn(const QString& folder, const char* suffix) {
     return QDir(folder).filePath(QStringLiteral(".keno-") + tag + QLatin1String(suffix));
 }
 
+// Takes the file open at `fd` for ourselves without waiting; false with errno when it cannot be.
+bool TryLockAlone(int fd) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 // Makes a new empty file in `folder` with `mode`; its descriptor, else -1 and errno.
 int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made) {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -93,10 +101,7 @@ int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* 
         if (fd >= 0) {
             // Ours while we write it: the next save in this folder removes only the files no
             // save holds.
-            struct flock lock {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            ::fcntl(fd, F_OFD_SETLK, &lock);
+            TryLockAlone(fd);
             return fd;
         }
         if (errno != EEXIST) break;
@@ -277,13 +282,9 @@ void Reached(InPlaceStep step) {
 // The last field of a note whose copy is not yet whole: the file was not touched yet.
 constexpr char kCopyUnderWay[] = "en cours";
 
-// Takes the file open at `fd` for ourselves without waiting: false when another holds it.
-bool LockedAlone(int fd) {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 || (errno != EAGAIN && errno != EACCES);
-}
+// Takes the file open at `fd` for ourselves without waiting: false when another holds it; true
+// too on a disk that keeps no locks.
+bool LockedAlone(int fd) { return TryLockAlone(fd) || (errno != EAGAIN && errno != EACCES); }
 
 // The same folder, whatever the path that names it.
 bool SameFolder(const QString& a, const QString& b) {
@@ -291,6 +292,12 @@ bool SameFolder(const QString& a, const QString& b) {
     struct stat y {};
     if (::stat(Native(a).constData(), &x) != 0 || ::stat(Native(b).constData(), &y) != 0) return a == b;
     return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+// Adds `folder` to `folders` unless one of them is that folder already.
+void AddFolderOnce(QStringList& folders, const QString& folder) {
+    if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
+        folders.append(folder);
 }
 
 // Opens our own regular file at `path` to read and lock it, without following a link or waiting
@@ -318,11 +325,9 @@ void RemoveLeftovers(const QString& folder, const QString& pattern) {
         struct stat st {};
         const int fd = OpenOwnFile(path, &st);
         if (fd < 0) continue;
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
+        // Only where the lock holds: on a disk that keeps none, a live save cannot be told.
         const bool fresh = st.st_size == 0 && std::time(nullptr) - st.st_ctime < 5;
-        if (!fresh && ::fcntl(fd, F_OFD_SETLK, &lock) == 0) ::unlink(Native(path).constData());
+        if (!fresh && TryLockAlone(fd)) ::unlink(Native(path).constData());
         ::close(fd);
     }
 }
@@ -456,13 +461,11 @@ struct KeptCopy {
         if (!MakeNote(target, &refusals)) return Refused(refusals);
         refusals.clear();
         QStringList folders{target.absolutePath()};
-        for (const QString& folder : KeptCopiesFolders())
-            if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
-                folders.append(folder);
+        for (const QString& folder : KeptCopiesFolders()) AddFolderOnce(folders, folder);
         for (const QString& folder : folders) {
-            int error = 0;
             bool noted = true;  // false: the note's folder refused its bytes
-            if (const Outcome copied = CopyInto(from, folder, target, old, &error, &noted); copied) return {};
+            const int error = CopyInto(from, folder, target, old, &noted);
+            if (error == 0) return {};
             if (!noted) {
                 const QString noteFolder = QFileInfo(note).absolutePath();
                 Drop();
@@ -530,18 +533,16 @@ private:
         return 0;
     }
 
-    // Copies into `folder`; false with `*error` on failure, the copy removed, and `*noted` false
-    // when the note's folder refused the note its new bytes.
-    Outcome CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old, int* error,
-                     bool* noted) {
+    // Copies into `folder`; 0, else the error number, the copy removed, with `*noted` false when
+    // the note's folder refused the note its new bytes.
+    int CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old, bool* noted) {
         const auto failed = [&](int number, bool ofNote) {
             if (fd >= 0) ::close(fd);
             fd = -1;
             if (!path.isEmpty() && !ofNote) QFile::remove(path);
             path.clear();
-            *error = number;
             *noted = !ofNote;
-            return Outcome::Failure(QString());
+            return number;
         };
         for (int attempt = 0; attempt < 100; ++attempt) {
             path = NameIn(folder, ".ancien");
@@ -559,7 +560,7 @@ private:
             QFile::remove(path);
             return failed(named, true);
         }
-        return Outcome::Ok();
+        return 0;
     }
 
     // Whoever could read the file may read its copy: its group where the user may give it, and
@@ -840,9 +841,7 @@ QStringList KeptCopiesFolders() {
 std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders) {
     std::vector<InterruptedSave> found;
     QStringList folders = KeptCopiesFolders();
-    for (const QString& folder : moreFolders)
-        if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
-            folders.append(folder);
+    for (const QString& folder : moreFolders) AddFolderOnce(folders, folder);
     for (const QString& where : folders) {
         const QDir folder(where);
         for (const QString& name : folder.entryList({QStringLiteral(".keno-*.copie")},
