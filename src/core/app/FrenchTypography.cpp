@@ -12,26 +12,3 @@ QString WithNoBreakSpaces(const QString& text) {
     }
     return out;
 }
-
-QString WithBreaksInPaths(const QString& text) {
-    constexpr QChar kZeroWidthSpace(0x200B);
-    QString out;
-    out.reserve(text.size());
-    bool inPath = false;  // within a run of letters that starts with "/"
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        out += c;
-        if (c.isSpace()) {
-            inPath = false;
-            continue;
-        }
-        if (c == u'/' && (i == 0 || text[i - 1].isSpace())) {
-            inPath = true;
-            continue;
-        }
-        // Not between two "/", nor at the path's end.
-        if (inPath && c == u'/' && i + 1 < text.size() && !text[i + 1].isSpace() && text[i + 1] != u'/')
-            out += kZeroWidthSpace;
-    }
-    return out;
-}

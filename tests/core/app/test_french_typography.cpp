@@ -31,26 +31,4 @@ TEST(WithNoBreakSpaces, SignsStayWithTheirWords) {
     for (const auto& c : cases) EXPECT_EQ(WithNoBreakSpaces(Nbsp(c.text)), Nbsp(c.expected)) << c.text;
 }
 
-// "|" stands for the zero-width space in the expected texts.
-QString Breaks(const char* text) { return Nbsp(text).replace(u'|', QChar(0x200B)); }
-
-TEST(WithBreaksInPaths, APathBreaksBetweenItsFolders) {
-    const struct {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"dans «_/home/marie/.cache/keno-etudes/.keno-3fa9c2e1.ancien_».",
-         "dans «_/home/|marie/|.cache/|keno-etudes/|.keno-3fa9c2e1.ancien_»."},
-        {"« /home/a »\n/var/b", "« /home/|a »\n/var/|b"},
-        // A path's first "/", its last, a double one and a "/" standing alone keep no break.
-        {"/tmp et /home/ et /a//b et a / b", "/tmp et /home/ et /a//|b et a / b"},
-        // Only in paths: not in dates, fractions, addresses.
-        {"le 12/03/2024, 1/2, http://exemple/a", "le 12/03/2024, 1/2, http://exemple/a"},
-        {"sans chemin", "sans chemin"},
-        {"", ""},
-        {"/", "/"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(WithBreaksInPaths(Nbsp(c.text)), Breaks(c.expected)) << c.text;
-}
-
 }  // namespace
