@@ -12,3 +12,16 @@ QString WithNoBreakSpaces(const QString& text) {
     }
     return out;
 }
+
+QString WithPathRootsJoined(const QString& text) {
+    constexpr QChar kWordJoiner(0x2060);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text[i];
+        const bool root = text[i] == u'/' && (i == 0 || text[i - 1].isSpace()) && i + 1 < text.size() &&
+                          text[i + 1].isLetterOrNumber();
+        if (root) out += kWordJoiner;
+    }
+    return out;
+}

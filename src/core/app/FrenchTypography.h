@@ -6,3 +6,9 @@
 // of the space before "?", "!", ":", ";" and "»" and after "«": French typography keeps those
 // signs with their words, so that a text that wraps never starts a line with one of them.
 QString WithNoBreakSpaces(const QString& text);
+
+// `text` with the first "/" of each path (a "/" at its start or after a space, before a letter)
+// joined to the folder after it by a word joiner (U+2060), so that a path that wraps never leaves
+// its "/" alone at the end of a line. For the text shown only: the joiner is invisible, but it is
+// a character of the string.
+QString WithPathRootsJoined(const QString& text);

@@ -5,8 +5,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
-void PlaceDialog(QWidget& dialog, const QWidget* owner) {
+void PlaceDialog(QWidget& dialog, const QWidget* owner, const QMargins& assumedFrame) {
     const QWidget* window = owner ? owner->window() : nullptr;
     QScreen* screen = window ? window->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -15,7 +16,12 @@ void PlaceDialog(QWidget& dialog, const QWidget* owner) {
     const QRect around = window && window->isVisible() ? window->frameGeometry() : QRect();
     // The native window, once created, tells the frame's size where the platform knows it.
     (void)dialog.winId();
-    dialog.move(CenteredPosition(dialog.frameGeometry().size(), around, screen->availableGeometry()));
+    const QMargins known = dialog.windowHandle() ? dialog.windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = known.isNull() ? assumedFrame : known;
+    const QPoint outer = CenteredPosition(dialog.size().grownBy(frame), around, screen->availableGeometry());
+    // move() places the frame Qt knows of (none before the first show) at the point given.
+    const QPoint strut = dialog.geometry().topLeft() - dialog.pos();
+    dialog.move(outer + QPoint(frame.left(), frame.top()) - strut);
 }
 
 int ShowModal(QDialog& dialog) {

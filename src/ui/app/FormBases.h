@@ -5,8 +5,10 @@
 #include <functional>
 
 // Moves a dialog, at its present size, to the centre of `owner`'s window (the primary screen's
-// work area when there is no owner), kept inside the work area of the owner's screen.
-void PlaceDialog(QWidget& dialog, const QWidget* owner);
+// work area when there is no owner), kept inside the work area of the owner's screen, its frame
+// included: the frame the platform knows, or `assumedFrame` while the window manager has not told
+// it (it frames a window only once shown).
+void PlaceDialog(QWidget& dialog, const QWidget* owner, const QMargins& assumedFrame = {});
 
 // Shows a dialog modally, centred on its parent's window as PlaceDialog does.
 int ShowModal(QDialog& dialog);

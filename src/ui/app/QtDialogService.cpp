@@ -3,6 +3,7 @@
 
 #include "app/FormBases.h"
 #include "app/FrenchTypography.h"
+#include "app/Scaling.h"
 #include "app/WindowPlacement.h"
 
 #include <QCommandLinkButton>
@@ -14,7 +15,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_allowCancel(setup.AllowCancel) {
     setObjectName(QLatin1String(TaskDialogNames::TaskDialog));
@@ -29,24 +37,39 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     if (!m_allowCancel) setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
-    // The texts wrap: their signs stay with their words.
-    auto* instruction = new QLabel(WithNoBreakSpaces(setup.Instruction), this);
-    instruction->setObjectName(QLatin1String(TaskDialogNames::Instruction));
+    // The texts sit in a panel that scrolls where they are taller than it (ScrollWhereNeeded).
+    m_text = new QScrollArea(this);
+    m_text->setObjectName(QLatin1String(TaskDialogNames::Text));
+    m_text->setWidgetResizable(true);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->installEventFilter(this);
+    auto* texts = new QWidget(this);  // its texts take the dialog's font
+    auto* textLayout = new QVBoxLayout(texts);
+    textLayout->setContentsMargins(QMargins());
+    // The texts wrap: their signs stay with their words, a path's first "/" with its folder.
+    const auto addText = [&](const QString& text, const char* name) {
+        m_shown << WithPathRootsJoined(WithNoBreakSpaces(text));
+        auto* label = new QLabel(m_shown.constLast(), texts);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        textLayout->addWidget(label);
+        m_labels << label;
+        return label;
+    };
+    QLabel* instruction = addText(setup.Instruction, TaskDialogNames::Instruction);
     QFont f = instruction->font();
     f.setPointSizeF(f.pointSizeF() * 1.25);
     f.setBold(true);
     instruction->setFont(f);
-    instruction->setWordWrap(true);
-    layout->addWidget(instruction);
-    if (!setup.Content.isEmpty()) {
-        auto* content = new QLabel(WithNoBreakSpaces(setup.Content), this);
-        content->setObjectName(QLatin1String(TaskDialogNames::Content));
-        content->setWordWrap(true);
-        layout->addWidget(content);
-    }
+    if (!setup.Content.isEmpty()) addText(setup.Content, TaskDialogNames::Content);
+    m_text->setWidget(texts);
+    layout->addWidget(m_text);
+    ScrollWhereNeeded();
 
     QBoxLayout* buttons = setup.CommandLinks ? static_cast<QBoxLayout*>(new QVBoxLayout)
                                              : static_cast<QBoxLayout*>(new QHBoxLayout);
+    m_buttons = buttons;
     if (!setup.CommandLinks) buttons->addStretch();
     for (int i = 0; i < setup.Buttons.size(); ++i) {
         QPushButton* b = setup.CommandLinks ? new QCommandLinkButton(setup.Buttons[i], this)
@@ -65,6 +88,90 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
+}
+
+void TaskDialog::FitInto(const QSize& room) {
+    const QMargins margins = layout()->contentsMargins();
+    const int across = margins.left() + margins.right();
+    // The width Qt gives a wrapped label for its text, or the buttons', within the room.
+    int natural = m_buttons->sizeHint().width();
+    for (QLabel* label : std::as_const(m_labels)) natural = std::max(natural, label->sizeHint().width());
+    if (minimumWidth() > room.width()) setMinimumWidth(room.width());
+    const int width = std::clamp(natural + across, minimumWidth(), std::max(minimumWidth(), room.width()));
+    int textWidth = width - across;
+    BreakWithin(textWidth);
+
+    // The height follows the width the texts get, not the one they would have liked.
+    const int buttons =
+        m_buttons->hasHeightForWidth() ? m_buttons->heightForWidth(textWidth) : m_buttons->sizeHint().height();
+    const int around = margins.top() + layout()->spacing() + buttons + margins.bottom();
+    QWidget* texts = m_text->widget();
+    int textHeight = texts->heightForWidth(textWidth);
+    if (around + textHeight > room.height()) {
+        // Scrolled: its frame and bar take their width from the texts.
+        textHeight = std::max(room.height() - around, 3 * fontMetrics().lineSpacing());
+        m_text->resize(textWidth, textHeight);  // at its size, it takes its frame (ScrollWhereNeeded)
+        QStyleOption option;
+        option.initFrom(m_text);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, m_text) +
+                        style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, &option, m_text);
+        BreakWithin(textWidth - bar - 2 * m_text->frameWidth());
+    }
+    m_text->setMinimumHeight(textHeight);
+    resize(width, around + textHeight);
+}
+
+bool TaskDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text && event->type() == QEvent::Resize) ScrollWhereNeeded();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TaskDialog::ScrollWhereNeeded() {
+    // Decided on the panel's whole room, not on what a bar shown before leaves: Qt's own choice
+    // keeps a bar it once needed, and the texts wrapped narrower beside it then need it.
+    const bool scrolls = m_text->widget()->heightForWidth(m_text->width()) > m_text->height();
+    const Qt::ScrollBarPolicy bar = scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (m_text->verticalScrollBarPolicy() == bar) return;
+    // Scrolled, it shows as a panel of its own, and the keys reach it through Tab.
+    m_text->setFrameShape(scrolls ? QFrame::StyledPanel : QFrame::NoFrame);
+    m_text->setVerticalScrollBarPolicy(bar);
+    m_text->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TaskDialog::BreakWithin(int width) {
+    constexpr QChar kZeroWidthSpace(0x200B);
+    for (qsizetype i = 0; i < m_labels.size(); ++i) {
+        QLabel* label = m_labels[i];
+        label->setText(m_shown[i]);
+        // Its widest run of letters that Qt does not break.
+        if (label->minimumSizeHint().width() <= width) continue;
+        const QFontMetrics metrics(label->font());
+        QString broken, run;
+        const auto endRun = [&] {
+            if (metrics.horizontalAdvance(run) > width) {
+                QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run);
+                qsizetype from = 0;
+                for (qsizetype at = letters.toNextBoundary(); at > 0 && at < run.size();
+                     at = letters.toNextBoundary()) {
+                    broken += run.mid(from, at - from) + kZeroWidthSpace;
+                    from = at;
+                }
+                run = run.mid(from);
+            }
+            broken += run;
+            run.clear();
+        };
+        for (const QChar c : std::as_const(m_shown[i])) {
+            if (c == u' ' || c == u'\n' || c == u'\t' || c == kZeroWidthSpace) {
+                endRun();
+                broken += c;
+            } else {
+                run += c;
+            }
+        }
+        endRun();
+        label->setText(broken);
+    }
 }
 
 void TaskDialog::reject() {
@@ -101,8 +208,18 @@ TaskDialog::Setup QtDialogService::QuitNowSetup(const QString& i, const QString&
 }
 
 namespace {
-// What a window manager's frame may add on each side of a box.
-constexpr int kFrameAllowance = 8;
+// What a window manager's frame may add on each side of a box before it tells: thin borders, a
+// title bar.
+constexpr QMargins kFrameAllowance(8, FrameAllowanceHeight, 8, 8);
+
+QMargins FrameOf(const QWidget* window) {
+    return window && window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+QMargins Larger(const QMargins& a, const QMargins& b) {
+    return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+            std::max(a.bottom(), b.bottom())};
+}
 }  // namespace
 
 std::unique_ptr<TaskDialog> QtDialogService::Build(TaskDialog::Setup setup) const {
@@ -111,23 +228,22 @@ std::unique_ptr<TaskDialog> QtDialogService::Build(TaskDialog::Setup setup) cons
     setup.FontPointSize = DialogFontSize(m_factor, defaultSize);
     setup.MinimumWidth = DialogMinimumWidth(setup.FontPointSize);
     auto dialog = std::make_unique<TaskDialog>(setup, m_owner);
-    dialog->adjustSize();
-    // A long text wraps within its screen rather than running past its edge, its frame included.
     const QWidget* window = m_owner ? m_owner->window() : nullptr;
-    if (QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        const int room = screen->availableGeometry().width() - 2 * kFrameAllowance;
-        if (dialog->width() > room && room >= dialog->minimumWidth()) {
-            dialog->setMaximumWidth(room);
-            dialog->adjustSize();
-        }
-    }
-    PlaceDialog(*dialog, m_owner);
+    QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    // The box and its frame within the work area: the frame its platform knows, at least the main
+    // window's (the same window manager frames it), at least the allowance.
+    (void)dialog->winId();
+    QMargins frame = Larger(FrameOf(dialog.get()), kFrameAllowance);
+    if (window && window->isVisible()) frame = Larger(frame, FrameOf(window));
+    if (screen) dialog->FitInto(screen->availableGeometry().marginsRemoved(frame).size());
+    PlaceDialog(*dialog, m_owner, frame);
     return dialog;
 }
 
 int QtDialogService::Run(const TaskDialog::Setup& setup) {
     const std::unique_ptr<TaskDialog> dialog = Build(setup);
-    ShowModal(*dialog);
+    // Placed by Build for the frame it is sized for.
+    dialog->exec();
     return dialog->Result();
 }
 

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+class QBoxLayout;
+class QLabel;
+class QScrollArea;
 class QWidget;
 
 // The one question dialog of the program: an instruction, a content, and buttons numbered 100, 101
@@ -27,13 +30,28 @@ public:
     TaskDialog(const Setup& setup, QWidget* parent);
     int Result() const { return m_result; }
 
+    // Sizes the dialog for its texts at the width it gets within `room` (its screen's work area
+    // less its frame): their natural width at most, their height at that width. Texts taller than
+    // the room scroll, by the keys too, the buttons staying in sight.
+    void FitInto(const QSize& room);
+
 protected:
     void reject() override;
     void keyPressEvent(class QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Gives each text a break where a run of its letters is wider than `width`.
+    void BreakWithin(int width);
+    // The texts scroll where their panel is too low for them at its width.
+    void ScrollWhereNeeded();
+
     bool m_allowCancel;
     int m_result = DialogResult::Ferme;
+    QScrollArea* m_text;
+    QList<QLabel*> m_labels;
+    QStringList m_shown;  // the texts as shown before any break for the width
+    QBoxLayout* m_buttons;
 };
 
 // The dialogs open centred on the owner (the main window), or on the primary screen's work area

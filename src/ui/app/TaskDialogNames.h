@@ -6,6 +6,8 @@
 // the tests.
 namespace TaskDialogNames {
 inline constexpr char TaskDialog[] = "AdvTaskDialogEx1";
+// The texts' panel, which scrolls where they are taller than the screen leaves them.
+inline constexpr char Text[] = "texte";
 inline constexpr char Instruction[] = "instruction";
 inline constexpr char Content[] = "content";
 // The button that ends the dialog with this result (100 for the first).

@@ -31,4 +31,20 @@ TEST(WithNoBreakSpaces, SignsStayWithTheirWords) {
     for (const auto& c : cases) EXPECT_EQ(WithNoBreakSpaces(Nbsp(c.text)), Nbsp(c.expected)) << c.text;
 }
 
+TEST(WithPathRootsJoined, APathsFirstSlashStaysWithItsFolder) {
+    // "|" stands for the word joiner in the expected texts.
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"dans «_/home/marie/.cache »", "dans «_/|home/marie/.cache »"},
+        {"/tmp\n/var/tmp et /1", "/|tmp\n/|var/tmp et /|1"},
+        // Not inside a name, nor a "/" standing alone or before a sign.
+        {"a/b, 12/03/2024, a / b, /., //x, /", "a/b, 12/03/2024, a / b, /., //x, /"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithPathRootsJoined(Nbsp(c.text)), Nbsp(c.expected).replace(u'|', QChar(0x2060))) << c.text;
+}
+
 }  // namespace

@@ -196,7 +196,7 @@ private slots:
 
     // A question that wraps keeps its signs with their words: at the width where the word before
     // a sign just fits at the end of a line, the sign goes down with its word, never alone at
-    // the start of a line (nor a "«" alone at the end of one).
+    // the start of a line (nor a "«", or a path's first "/", alone at the end of one).
     void wrappedTextsKeepTheirSignsWithTheirWords() {
         const struct {
             const char* what;
@@ -211,6 +211,10 @@ private slots:
             {"guillemets", QString::fromUtf8("Le redémarrage de l'application a échoué."),
              QString::fromUtf8(AppTexts::RestartFailedContent).arg(QStringLiteral("keno")),
              QString::fromUtf8("Le programme «")},
+            {"chemin", QString::fromUtf8("Enregistrement interrompu"),
+             QString::fromUtf8(AppTexts::SaveInterrupted)
+                 .arg(QStringLiteral("/home/marie/grilles.grl"), QStringLiteral("/home/marie/.keno-3fa9c2e1.ancien")),
+             QString::fromUtf8("L'enregistrement du fichier « /")},
         };
         for (const auto& c : cases) {
             QtDialogService service;
@@ -226,8 +230,9 @@ private slots:
             QVERIFY2(lines.size() > 1, c.what);
             for (const QString& line : std::as_const(lines)) {
                 const QString t = line.trimmed();
+                const bool rootAlone = t.size() > 1 && t.back() == u'/' && t[t.size() - 2].isSpace();
                 QVERIFY2(!t.isEmpty() && !QStringLiteral("?!:;").contains(t.front()) && t.front() != QChar(0x00BB) &&
-                             t.back() != QChar(0x00AB),
+                             t.back() != QChar(0x00AB) && !rootAlone,
                          qPrintable(QString::fromUtf8(c.what) + QStringLiteral(" : ") +
                                     QStringList(lines.values()).join(u'|')));
             }

@@ -28,6 +28,7 @@
 #include "../../support/PlacedWindow.h"
 #include "../../support/ProgramFixture.h"
 #include "app/WindowPlacement.h"
+#include "../../support/WholeBox.h"
 #include "../../support/Widgets.h"
 #include "grids/BulletinsTabNames.h"
 #include "grids/SystemesTabNames.h"
@@ -209,9 +210,9 @@ private slots:
     }
 
     // A save in place cut short is named at the next start, once the splash is gone and the window
-    // shown, in one box that fits the smallest screen however many there are. A start ended before
-    // the box was closed names them again; once it is closed, no start names them. The notes are
-    // where the program keeps them, in the user's cache folder; the copies stay.
+    // shown, in one box that shows them whole on the smallest screen however many there are. A start
+    // ended before the box was closed names them again; once it is closed, no start names them. The
+    // notes are where the program keeps them, in the user's cache folder; the copies stay.
     void aSaveCutShortIsNamedOnceTheSplashIsGone() {
         const struct Case {
             const char* what;
@@ -268,7 +269,8 @@ private slots:
                 QVERIFY2(windowShown, c.what);
                 const QStringList lines = f.dialogs.calls[0].instruction.split(u'\n');
                 QCOMPARE(lines, sentences.mid(0, 5) + c.last);
-                // The box as the program builds it fits the smallest screen, its frame included.
+                // The box as the program builds it shows the whole text on the smallest screen,
+                // however long the names of the folders are.
                 QtDialogService dialogs;
                 QWidget owner;
                 owner.setScreen(QGuiApplication::screens().constLast());
@@ -276,8 +278,10 @@ private slots:
                 dialogs.SetOwner(&owner);
                 const std::unique_ptr<TaskDialog> box = dialogs.Build(
                     QtDialogService::InfoSetup(f.dialogs.calls[0].instruction, f.dialogs.calls[0].title, QString()));
-                QVERIFY2(box->width() <= 784 && box->height() <= 560,
-                         qPrintable(QStringLiteral("%1 x %2").arg(box->width()).arg(box->height())));
+                box->open();
+                QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+                const QStringList faults = wholebox::Faults(*box, {f.dialogs.calls[0].instruction});
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             }
             for (const QString& note : notes) QVERIFY(!QFile::exists(note));
             for (const QString& copy : copies) QVERIFY(QFile::exists(copy));

@@ -1,0 +1,182 @@
+#include "app/AppTexts.h"
+#include "app/FileSave.h"
+#include "app/QtDialogService.h"
+#include "app/Scaling.h"
+#include "app/TaskDialogNames.h"
+#include "grids/GrilleTexts.h"
+#include "../../support/WholeBox.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// Saves cut short as a user's own would be named: grids of the week beside their copies, or copies
+// in the user's cache folder.
+std::vector<InterruptedSave> SavesCutShort(int count, const QString& name = QStringLiteral("grilles-semaine-%1.grl")) {
+    std::vector<InterruptedSave> saves;
+    for (int i = 0; i < count; ++i) {
+        const QString tag = QStringLiteral("%1").arg(0x3fa9c2e1u + 0x01f3a7u * unsigned(i), 8, 16, QLatin1Char('0'));
+        const QString folder = i % 2 ? QStringLiteral("/home/marie/.cache/keno-etudes")
+                                     : QStringLiteral("/home/marie/Documents/Keno/Grilles");
+        saves.push_back(
+            {QStringLiteral("/home/marie/.cache/keno-etudes/.keno-%1.copie").arg(tag),
+             QStringLiteral("/home/marie/Documents/Keno/Grilles/") + name.arg(i + 1, 2, 10, QLatin1Char('0')),
+             folder + QStringLiteral("/.keno-%1.ancien").arg(tag)});
+    }
+    return saves;
+}
+
+// Every save named, past the height of any screen.
+QString EverySaveNamed(int count) {
+    QStringList lines;
+    for (const InterruptedSave& save : SavesCutShort(count))
+        lines << T(AppTexts::SaveInterrupted).arg(save.File, save.Copy);
+    return lines.join(u'\n');
+}
+
+// A save of grids that no folder of copies takes.
+QString NoCopyAnywhere() {
+    const QStringList reasons = {
+        T(AppTexts::SaveFolderTakesNoFile).arg(QStringLiteral("/home/marie/Documents/Keno/Grilles")),
+        T(AppTexts::SaveFolderTakesNoFile).arg(QStringLiteral("/home/marie/.cache/keno-etudes")),
+        T(AppTexts::SaveReasonInFolder).arg(QStringLiteral("/tmp"), T(AppTexts::SaveNoSpace)),
+    };
+    return SaveFailureMessage(
+        T(GrilleTexts::GrlCannotSave).arg(QStringLiteral("/home/marie/Documents/Keno/Grilles/grilles-semaine-07.grl")),
+        T(AppTexts::SaveNoCopyAnywhere).arg(reasons.join(QStringLiteral(" ; "))), true);
+}
+
+QScreen* ScreenOf(QSize size) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->size() == size) return s;
+    return nullptr;
+}
+}  // namespace
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    // Every message box shows its whole text on its screen, over the main window at its place and
+    // at its scale: sized for its text at the width it gets, a name longer than the box wrapped,
+    // a text past the screen's height scrolled (by the keys too), the buttons always in sight.
+    void everyBoxShowsItsWholeText() {
+        const struct Message {
+            const char* what;
+            QString instruction, content;
+        } messages[] = {
+            {"deux enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(2)), {}},
+            {"cinq enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(5)), {}},
+            {"cinquante enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(50)), {}},
+            {"cinquante enregistrements nommés", EverySaveNamed(50), {}},
+            {"un chemin plus long que la boîte",
+             InterruptedSavesMessage(SavesCutShort(
+                 2, QStringLiteral("Jeux_de_hasard/Keno_etudes/Grilles_enregistrees_2024/Semaine_07/Grilles_du_lundi/"
+                                   "Grilles_du_soir/grilles_%1.grl"))),
+             {}},
+            {"un nom plus long que la boîte",
+             InterruptedSavesMessage(SavesCutShort(
+                 2, QStringLiteral("grilles_de_la_semaine_du_lundi_au_dimanche_avec_les_systemes_reduits_et_les_"
+                                   "numeros_les_plus_sortis_%1.grl"))),
+             {}},
+            {"aucune copie possible", NoCopyAnywhere(), T(GrilleTexts::SaveFailedContent)},
+        };
+        // The screens, with the size of the desktop's own font (the boxes' text never goes below it).
+        const struct Place {
+            QSize screen;
+            int desktopFont;
+        } places[] = {{{800, 600}, 9}, {{800, 600}, 11}, {{1920, 1080}, 11}};
+        const QFont desktopFont = QApplication::font();
+        QStringList bad;
+        for (const Place& p : places) {
+            QFont font = desktopFont;
+            font.setPointSize(p.desktopFont);
+            QApplication::setFont(font);
+            QScreen* screen = ScreenOf(p.screen);
+            QVERIFY(screen);
+            QWidget owner;
+            owner.setScreen(screen);
+            owner.setGeometry(screen->availableGeometry().adjusted(4, 30, -4, -4));
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+            QtDialogService dialogs(&owner);
+            dialogs.SetScale(
+                ComputeScaleFactors({p.screen.width(), p.screen.height(), 96, p.screen.width(), p.screen.height()}));
+            for (const Message& m : messages) {
+                const QString what = QStringLiteral("%1, %2 x %3, %4 points")
+                                         .arg(QString::fromUtf8(m.what))
+                                         .arg(p.screen.width())
+                                         .arg(p.screen.height())
+                                         .arg(p.desktopFont);
+                const std::unique_ptr<TaskDialog> box =
+                    dialogs.Build(QtDialogService::InfoSetup(m.instruction, T(AppTexts::MessageTitle), m.content));
+                box->open();
+                QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+                QStringList texts = {m.instruction};
+                if (!m.content.isEmpty()) texts << m.content;
+                const QStringList faults = wholebox::Faults(*box, texts);
+                if (!faults.isEmpty()) {
+                    bad << what + QStringLiteral(" : ") + faults.join(QStringLiteral("\n  "));
+                    continue;
+                }
+
+                // A scrolled text is read by the keys too; Enter still answers.
+                if (auto* text = box->findChild<QScrollArea*>(); text && text->verticalScrollBar()->maximum() > 0) {
+                    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QVERIFY2(QApplication::focusWidget() == text, qPrintable(what));
+                    QScrollBar* bar = text->verticalScrollBar();
+                    for (int page = 0; page <= bar->maximum() / bar->pageStep(); ++page)
+                        QTest::keyClick(text, Qt::Key_PageDown);
+                    QCOMPARE(bar->value(), bar->maximum());
+                    QTest::keyClick(text, Qt::Key_Return);
+                    QVERIFY2(!box->isVisible(), qPrintable(what));
+                    QCOMPARE(box->Result(), DialogResult::Premier);
+                }
+            }
+        }
+        QApplication::setFont(desktopFont);
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+    }
+
+    // A box the user narrows scrolls its text rather than cutting it, and shows it whole again,
+    // without its bar, once widened back.
+    void aNarrowedBoxScrollsItsText() {
+        QScreen* screen = ScreenOf({800, 600});
+        QVERIFY(screen);
+        QWidget owner;
+        owner.setScreen(screen);
+        owner.setGeometry(screen->availableGeometry().adjusted(4, 30, -4, -4));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QtDialogService dialogs(&owner);
+        const QStringList texts = {NoCopyAnywhere(), T(GrilleTexts::SaveFailedContent)};
+        const std::unique_ptr<TaskDialog> box =
+            dialogs.Build(QtDialogService::InfoSetup(texts[0], T(AppTexts::MessageTitle), texts[1]));
+        box->open();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto* text = box->findChild<QScrollArea*>();
+        QVERIFY(text);
+        QVERIFY(!text->verticalScrollBar()->isVisible());
+        const QSize fitted = box->size();
+        for (const int width : {box->minimumWidth(), fitted.width()}) {
+            box->resize(width, fitted.height());
+            QTRY_COMPARE(box->width(), width);
+            QApplication::processEvents();
+            QCOMPARE(text->verticalScrollBar()->isVisible(), width < fitted.width());
+            const QStringList faults = wholebox::Faults(*box, texts);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 : ").arg(width) + faults.join(u'\n')));
+        }
+    }
+};
+
+QTEST_MAIN(TestMessageBoxes)
+#include "test_message_boxes.moc"
