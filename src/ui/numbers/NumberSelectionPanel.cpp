@@ -113,6 +113,8 @@ void NumberCheckList::mousePressEvent(QMouseEvent* e) {
 
 void NumberCheckList::keyPressEvent(QKeyEvent* e) {
     using NumberCheckGrid::Step;
+    // The keypad's arrows carry the keypad's modifier: they move as the others do.
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
     std::optional<Step> step;
     switch (e->key()) {
     case Qt::Key_Up: step = Step::Up; break;
@@ -121,13 +123,14 @@ void NumberCheckList::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Right: step = Step::Right; break;
     case Qt::Key_Space:
         if (e->modifiers() == Qt::NoModifier) {
-            Tick(m_current);
+            // Held down, the key ticks once, as a check box changes once: its repeats do nothing.
+            if (!e->isAutoRepeat()) Tick(m_current);
             return;
         }
         break;
     default: break;
     }
-    if (!step || e->modifiers() != Qt::NoModifier) {
+    if (!step || modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;
     }
