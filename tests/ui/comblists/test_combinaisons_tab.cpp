@@ -132,6 +132,7 @@ QStringList IntendedTabOrder() {
     for (int b = 0; b < 3; ++b)
         names << Buffers::ListBoxes[b] << Buffers::LoadButtons[b] << Buffers::CopyButtons[b]
               << Buffers::SubListNumbers[b];
+    names << Tab::OptionsPanelTitle;
     for (const char* item : Tab::StorageModeItems) names << item;
     names << Buffers::DivideButton << Buffers::PartSizeEdit;
     return names;
@@ -199,8 +200,8 @@ QStringList UnderTheDrawer(QWidget* tab) {
     return under;
 }
 
-// The list as painted.
-QImage Picture(QWidget* list) { return list->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// A control as painted.
+QImage Picture(QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The pixels the focus changes from the unfocused picture: the frame of the number's cell, in
 // sight; empty when so, else what is framed.
@@ -641,23 +642,59 @@ private slots:
         QCOMPARE(rang->text(), QString("6"));
     }
 
+    // A click on the drawer's strip slides it out and back, and so do Space and Enter while the
+    // strip has the focus: a key held down slides it once.
+    void optionsPanelSlidesOutAndBack_data() {
+        QTest::addColumn<int>("key");  // 0 for a click
+        QTest::newRow("clic") << 0;
+        QTest::newRow("Espace") << int(Qt::Key_Space);
+        QTest::newRow("Entrée") << int(Qt::Key_Return);
+        QTest::newRow("Entrée du pavé numérique") << int(Qt::Key_Enter);
+    }
     void optionsPanelSlidesOutAndBack() {
+        QFETCH(int, key);
         CombWindow w;
         QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
         w.ChooseKind(StudyKind::SelonLesBornes);
         QFrame* panel = w.Child<QFrame>(CombinaisonsTabNames::OptionsPanel);
+        auto* strip = w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle);
         QVERIFY(panel->isVisible());
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        if (key != 0) {
+            w.Child<QWidget>(Tab::StudyKindBox)->setFocus(Qt::TabFocusReason);
+            for (int press = 0; press < 200 && QApplication::focusWidget() != strip; ++press)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(strip->hasFocus());
+        }
+        const auto press = [&] {
+            if (key == 0) QTest::mouseClick(strip, Qt::LeftButton);
+            else Send(strip, {Qt::Key(key), modifiers, QEvent::KeyPress, false});
+        };
         const int closed = panel->y();
-        QTest::mouseClick(w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
+        press();
         QTRY_VERIFY(panel->y() < closed - panel->height() / 2);
         QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::SlideInArrow)->isHidden());
         QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::SlideOutArrow)->isHidden());
-        QTRY_COMPARE(panel->y(), closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0))));
+        const int out = closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0)));
+        QTRY_COMPARE(panel->y(), out);
         // A click while the panel still slides is ignored: the slide must have ended first.
         auto* slide = panel->parentWidget()->findChild<QPropertyAnimation*>();
         QVERIFY(slide);
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
-        QTest::mouseClick(w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
+        if (key != 0) {
+            // Still held: the key's repeats leave it out.
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                Send(strip, {Qt::Key(key), modifiers, QEvent::KeyRelease, true});
+                Send(strip, {Qt::Key(key), modifiers, QEvent::KeyPress, true});
+            }
+            Send(strip, {Qt::Key(key), modifiers, QEvent::KeyRelease, false});
+            QCOMPARE(slide->state(), QAbstractAnimation::Stopped);
+            QCOMPARE(panel->y(), out);
+            QVERIFY(strip->hasFocus());
+        }
+        press();
         QTRY_COMPARE(panel->y(), closed);
         QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::SlideOutArrow)->isHidden());
     }
@@ -669,17 +706,21 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("options");
         QTest::addColumn<bool>("drawerOut");
-        QTest::newRow("plus ou moins sorties, Stats") << 0 << false << false;
-        QTest::newRow("selon les bornes, Options") << 1 << true << false;
-        QTest::newRow("selon les bornes, Options, tiroir sorti") << 1 << true << true;
-        QTest::newRow("selon les bornes, Stats") << 1 << false << false;
-        QTest::newRow("manipulation, listes tampons") << 2 << true << false;
-        QTest::newRow("manipulation, Stats") << 2 << false << false;
+        QTest::addColumn<int>("drawerKey");  // the key that slides it out from its strip, 0 for a click
+        QTest::newRow("plus ou moins sorties, Stats") << 0 << false << false << 0;
+        QTest::newRow("selon les bornes, Options") << 1 << true << false << 0;
+        QTest::newRow("selon les bornes, Options, tiroir sorti") << 1 << true << true << 0;
+        QTest::newRow("selon les bornes, Options, tiroir sorti par Espace") << 1 << true << true << int(Qt::Key_Space);
+        QTest::newRow("selon les bornes, Stats, tiroir sorti par Entrée") << 1 << false << true << int(Qt::Key_Return);
+        QTest::newRow("selon les bornes, Stats") << 1 << false << false << 0;
+        QTest::newRow("manipulation, listes tampons") << 2 << true << false << 0;
+        QTest::newRow("manipulation, Stats") << 2 << false << false << 0;
     }
     void tabFollowsTheColumnsThenTheNotebook() {
         QFETCH(int, kind);
         QFETCH(bool, options);
         QFETCH(bool, drawerOut);
+        QFETCH(int, drawerKey);
         CombWindow w([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4}); });
         QVERIFY(w.ready);
         w.f.w.activateWindow();
@@ -692,7 +733,20 @@ private slots:
         auto* drawer = w.Child<QFrame>(Tab::OptionsPanel);
         if (drawerOut) {
             const int closed = drawer->y();
-            QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
+            auto* strip = w.Child<QLabel>(Tab::OptionsPanelTitle);
+            if (drawerKey == 0) {
+                QTest::mouseClick(strip, Qt::LeftButton);
+            } else {
+                // Tab reaches the strip, which shows it has the focus; its key slides the drawer.
+                const QImage unfocused = Picture(strip);
+                w.Child<QWidget>(Tab::StudyKindBox)->setFocus(Qt::TabFocusReason);
+                for (int press = 0; press < 200 && QApplication::focusWidget() != strip; ++press)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY(strip->hasFocus());
+                QVERIFY(Picture(strip) != unfocused);
+                QTest::keyClick(strip, Qt::Key(drawerKey));
+                QVERIFY(strip->hasFocus());
+            }
             QTRY_VERIFY(drawer->y() < closed - drawer->height() / 2);
             QTRY_COMPARE(w.tab->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
         }
