@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -145,7 +146,9 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), FromBgr(isEnabled() ? SelectionColors::Ground : SelectionColors::DisabledGround));
     // The smallest line and column.
     const QSize cellSize(width() / kColumns, height() / kRows);
-    const int side = std::min(cellSize.height() - 2, 10);
+    // The tick boxes grow with the line as the digits do: four fifths of it, about the digits'
+    // height, and some room above and below.
+    const int side = std::min(cellSize.height() - 2, int(std::lround(cellSize.height() * 0.8)));
     // Digits as tall as the smallest line leaves them, short of some room between two lines,
     // as long as "70" fits beside its box; they stand centred in their line, whatever the face's
     // leading.
