@@ -29,8 +29,8 @@ ImportButtons::ImportButtons(ResultatsBoard& board, const Session& session, Inte
         const int i = k - 2;
         auto* r = new QRadioButton(QString::number(k), m_sizeGroup);
         r->setObjectName(QLatin1String(ImportButtonsNames::SizeButtons[i]));
-        // Below the title; "10", the last of the second row, takes the room left at its end.
-        r->setGeometry(4 + 44 * (i % 5), 20 + 19 * (i / 5), k == 10 ? 88 : 44, 18);
+        // Below the title, as wide as its circle and caption, the part a click selects.
+        r->setGeometry(4 + 44 * (i % 5), 20 + 19 * (i / 5), k == 10 ? 40 : 32, 18);
         m_sizeButtons[std::size_t(i)] = r;
     }
     m_sizeButtons[4]->setChecked(true);

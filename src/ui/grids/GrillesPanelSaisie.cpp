@@ -97,8 +97,8 @@ void GrillesPanel::BuildSaisie() {
         const int i = size - 2;
         auto* r = new QRadioButton(QString::number(size), m_randomSizeGroup);
         r->setObjectName(QLatin1String(GrillesPanelNames::RandomSizeButtons[i]));
-        // "10", the last of the second row, takes the room left at its end.
-        r->setGeometry(4 + 44 * (i % 5), 20 + 19 * (i / 5), size == 10 ? 88 : 44, 18);
+        // As wide as its circle and caption, the part a click selects.
+        r->setGeometry(4 + 44 * (i % 5), 20 + 19 * (i / 5), size == 10 ? 40 : 32, 18);
         m_randomSizeButtons[static_cast<size_t>(size - 2)] = r;
     }
     // One size is always chosen: a random grid of no number would be no grid.
