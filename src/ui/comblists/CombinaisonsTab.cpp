@@ -28,6 +28,7 @@
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/TabChain.h"
@@ -43,12 +44,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,28 @@ using namespace CombListsTexts;
 namespace Names = CombinaisonsTabNames;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// The options drawer's title: a Tab stop of its own, framed around its text while it has the focus.
+class DrawerTitle : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        const QRect text =
+            style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()), isEnabled(), this->text());
+        DrawFocusRectangle(p, text.adjusted(-2, 0, 2, 0) & rect());
+    }
+};
+
+// Space or Enter pulls the drawer out or pushes it in, as a click on its strip does.
+bool SlidesTheDrawer(const QKeyEvent& e) {
+    if ((e.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    return e.key() == Qt::Key_Space || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
 
 // A new interval hides the TEA marks from this size up; those of pairs and triples stay.
 constexpr int kFirstTeaSwitchedOff = 4;
@@ -191,7 +216,8 @@ void CombinaisonsTab::Build() {
 }
 
 // Tab goes down each column (the kind and its switches, the bound rows by size, the main list and
-// "&Détails"), then through the notebook's page, then through the drawer when it is out.
+// "&Détails"), then through the notebook's page, then to the drawer's strip and through the drawer
+// when it is out.
 void CombinaisonsTab::OrderTabStops() {
     std::vector<QWidget*> order{m_studyKindBox, m_seriesBox, m_intervalButton, m_showOptionsBox, m_dragBox};
     for (int i = 0; i < 9; ++i)
@@ -210,7 +236,10 @@ void CombinaisonsTab::OrderTabStops() {
     order.insert(order.end(), {m_sortButton, m_depthSortBox, m_gainsSortBox, m_rankEdit, m_rangsButton});
     add(TabStopsIn(m_numbersGroup));
     add(TabStopsIn(m_statsNotebook->widget(2)));
-    add(TabStopsIn(m_optionsPanel));
+    // The drawer's strip, then what it holds when it is out.
+    order.push_back(m_optionsPanelTitle);
+    for (QWidget* w : TabStopsIn(m_optionsPanel))
+        if (w != m_optionsPanelTitle) order.push_back(w);
     ChainTabStops(order);
 }
 
@@ -278,8 +307,10 @@ void CombinaisonsTab::BuildOptionsPanel() {
     m_optionsPanel->setAutoFillBackground(true);
     m_optionsPanel->setGeometry(kLeftColumn, 496, kLeftColumnWidth, kPanelTitle + kPanelSlide);
     m_optionsPanel->setCursor(Qt::PointingHandCursor);
-    m_optionsPanelTitle = Named(new QLabel(Utf8(OptionsPanelTitle), m_optionsPanel), Names::OptionsPanelTitle);
+    m_optionsPanelTitle = Named(new DrawerTitle(Utf8(OptionsPanelTitle), m_optionsPanel), Names::OptionsPanelTitle);
     m_optionsPanelTitle->setGeometry(24, 3, kLeftColumnWidth - 28, 18);
+    // Tab reaches the strip, a click leaves the focus where it was.
+    m_optionsPanelTitle->setFocusPolicy(Qt::TabFocus);
     QFont bold = m_optionsPanelTitle->font();
     bold.setBold(true);
     m_optionsPanelTitle->setFont(bold);
@@ -778,8 +809,14 @@ bool CombinaisonsTab::eventFilter(QObject* watched, QEvent* e) {
         if (busy.ShowMessage) ShowBusyMessage(*m_services.Dialogs);
     } else if (watched == m_rankEdit && e->type() == QEvent::KeyPress) {
         DigitsOnlyKeyPress(m_rankEdit, static_cast<QKeyEvent*>(e));
+    } else if (watched == m_optionsPanelTitle && e->type() == QEvent::KeyPress &&
+               SlidesTheDrawer(*static_cast<QKeyEvent*>(e))) {
+        // Held down, the key slides it once.
+        if (!static_cast<QKeyEvent*>(e)->isAutoRepeat()) OptionsPanelClicked();
+        return true;
     } else if (e->type() == QEvent::MouseButtonRelease &&
-               (watched == m_optionsPanel || watched == m_optionsPanelTitle || watched == m_slideInArrow || watched == m_slideOutArrow)) {
+               (watched == m_optionsPanel || watched == m_optionsPanelTitle || watched == m_slideInArrow ||
+                watched == m_slideOutArrow)) {
         OptionsPanelClicked();
         return true;
     }

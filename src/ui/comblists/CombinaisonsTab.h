@@ -99,9 +99,10 @@ public:
     bool SeriesOn() const;
     // "Sélectionner un &Intervalle": it also stops the adaptation and the computation of bounds.
     QPushButton* IntervalButton() const { return m_intervalButton; }
-    // "&Rangs" and "Tri par Ecart Avancé" of the sort options.
+    // "&Rangs", "Tri par Ecart Avancé" and "&Tri Liste" of the sort options.
     QPushButton* RangsButton() const { return m_rangsButton; }
     QPushButton* TeaButton() const { return m_teaButton; }
+    QPushButton* SortButton() const { return m_sortButton; }
     // CGauge1, under the main list: the progress of the searches and of the rank fill.
     QProgressBar* ProgressGauge() const { return m_progressGauge; }
     // LabelTemps: the time the last computation took.

@@ -21,15 +21,16 @@ ImportButtons::ImportButtons(ResultatsBoard& board, const Session& session, Inte
     QWidget* surface = board.Surface();
     m_sizeGroup = new QGroupBox(Tr(CombSearchTexts::ImportGrillesGroup), surface);
     m_sizeGroup->setObjectName(QLatin1String(ImportButtonsNames::SizeGroup));
-    // Beside the random sizes, above the random grids' button, wide enough for its title; the
-    // button below the counters of the grid and above "Terminer".
-    m_sizeGroup->setGeometry(610, 92, 166, 60);
+    // Beside the random sizes, as wide, above the random grids' button; the button below the
+    // counters of the grid and above "Terminer". Each size leaves the room a circle leaves before
+    // its own caption before the next circle, at 800 x 600 too.
+    m_sizeGroup->setGeometry(550, 92, 226, 60);
     for (int k = 2; k <= 10; ++k) {
         const int i = k - 2;
         auto* r = new QRadioButton(QString::number(k), m_sizeGroup);
         r->setObjectName(QLatin1String(ImportButtonsNames::SizeButtons[i]));
-        // Below the title; "10", the last of the second row, takes the room left at its end.
-        r->setGeometry(4 + 31 * (i % 5), 20 + 19 * (i / 5), k == 10 ? 60 : 31, 18);
+        // Below the title, as wide as its circle and caption, the part a click selects.
+        r->setGeometry(4 + 44 * (i % 5), 20 + 19 * (i / 5), k == 10 ? 40 : 32, 18);
         m_sizeButtons[std::size_t(i)] = r;
     }
     m_sizeButtons[4]->setChecked(true);

@@ -106,7 +106,13 @@ void RangsControls::RangsFinished(bool whole) {
     SetRunning(false);
     m_tab.ProgressGauge()->setValue(0);
     if (SearchEngine* e = Engine()) m_tab.ShowElapsed(ElapsedText(e->ElapsedMs()));
-    if (whole) m_button->hide();
+    if (whole) {
+        // The depth sort's next step takes the focus of the button that goes, rather than the
+        // next control in the chain.
+        QPushButton* sort = m_tab.SortButton();
+        if (m_button->hasFocus() && sort->isVisible() && sort->isEnabled()) sort->setFocus(Qt::TabFocusReason);
+        m_button->hide();
+    }
     m_tab.ShowRanksFilled(whole);
 }
 

@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -113,6 +114,8 @@ void NumberCheckList::mousePressEvent(QMouseEvent* e) {
 
 void NumberCheckList::keyPressEvent(QKeyEvent* e) {
     using NumberCheckGrid::Step;
+    // The keypad's arrows carry the keypad's modifier: they move as the others do.
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
     std::optional<Step> step;
     switch (e->key()) {
     case Qt::Key_Up: step = Step::Up; break;
@@ -121,13 +124,14 @@ void NumberCheckList::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Right: step = Step::Right; break;
     case Qt::Key_Space:
         if (e->modifiers() == Qt::NoModifier) {
-            Tick(m_current);
+            // Held down, the key ticks once, as a check box changes once: its repeats do nothing.
+            if (!e->isAutoRepeat()) Tick(m_current);
             return;
         }
         break;
     default: break;
     }
-    if (!step || e->modifiers() != Qt::NoModifier) {
+    if (!step || modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -142,7 +146,9 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), FromBgr(isEnabled() ? SelectionColors::Ground : SelectionColors::DisabledGround));
     // The smallest line and column.
     const QSize cellSize(width() / kColumns, height() / kRows);
-    const int side = std::min(cellSize.height() - 2, 10);
+    // The tick boxes grow with the line as the digits do: four fifths of it, about the digits'
+    // height, and some room above and below.
+    const int side = std::min(cellSize.height() - 2, int(std::lround(cellSize.height() * 0.8)));
     // Digits as tall as the smallest line leaves them, short of some room between two lines,
     // as long as "70" fits beside its box; they stand centred in their line, whatever the face's
     // leading.

@@ -1,3 +1,4 @@
+#include "combsearch/ImportButtonsNames.h"
 #include "draws/ResultatsTabNames.h"
 #include "../../support/BoardControls.h"
 #include "../../support/GrillesWindow.h"
@@ -11,12 +12,14 @@
 #include "history/BoardHistoryLabelsNames.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 
 // The Résultats board in each of its modes, on each screen the program supports, at the window's
@@ -126,6 +129,49 @@ private slots:
             QVERIFY2(faults.isEmpty(),
                      qPrintable(QStringLiteral("grille %1 :\n%2").arg(grille).arg(faults.join(u'\n'))));
         }
+    }
+
+    // The rows of sizes of the free choice of grids (the random grids' and the import's): before
+    // each circle, after the caption of the one before it, at least the room the style leaves
+    // between a circle and its own caption, so that each circle stands with its size.
+    void eachCircleStandsWithItsSize_data() { AddScreenRows(); }
+    void eachCircleStandsWithItsSize() {
+        PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        ResultatsTab* board = p.w.Resultats();
+        p.w.Pages()->setCurrentWidget(board);
+        p.f.dialogs.answers = {DialogResult::Premier, DialogResult::Second};
+        QTest::mouseClick(Widget<QPushButton>(board, GrillesPanelNames::EntryButton), Qt::LeftButton);
+        QStringList faults;
+        for (const char* name : {GrillesPanelNames::RandomSizeGroup, ImportButtonsNames::SizeGroup}) {
+            auto* group = Widget<QGroupBox>(board, name);
+            QVERIFY2(group->isVisible(), name);
+            QList<QRadioButton*> radios = group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+            QCOMPARE(radios.size(), 9);
+            std::sort(radios.begin(), radios.end(), [](const QRadioButton* a, const QRadioButton* b) {
+                return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+            });
+            for (qsizetype i = 0; i + 1 < radios.size(); ++i) {
+                QRadioButton* before = radios[i];
+                QRadioButton* next = radios[i + 1];
+                if (next->y() != before->y()) continue;
+                const QList<PaintedTextItem> texts = PaintedTextItems(before);
+                QCOMPARE(texts.size(), 1);
+                const qreal captionEnd = before->x() + texts.front().Box.right();
+                const QStyleOptionButton option = placement::ButtonOption(next);
+                const int circle =
+                    next->x() + next->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, next).left();
+                const int spacing = next->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, next);
+                if (circle - captionEnd < spacing)
+                    faults << QStringLiteral(
+                                  "« %1 » %2 pixels de \"%3\" au cercle de \"%4\", %5 de son cercle à son texte")
+                                  .arg(group->title())
+                                  .arg(circle - captionEnd)
+                                  .arg(before->text(), next->text())
+                                  .arg(spacing);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 

@@ -132,6 +132,7 @@ QStringList IntendedTabOrder() {
     for (int b = 0; b < 3; ++b)
         names << Buffers::ListBoxes[b] << Buffers::LoadButtons[b] << Buffers::CopyButtons[b]
               << Buffers::SubListNumbers[b];
+    names << Tab::OptionsPanelTitle;
     for (const char* item : Tab::StorageModeItems) names << item;
     names << Buffers::DivideButton << Buffers::PartSizeEdit;
     return names;
@@ -198,7 +199,94 @@ QStringList UnderTheDrawer(QWidget* tab) {
     }
     return under;
 }
+
+// A control as painted.
+QImage Picture(QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The pixels the focus changes from the unfocused picture: the frame of the number's cell, in
+// sight; empty when so, else what is framed.
+QString FocusFrameFault(NumberCheckList* list, const QImage& unfocused, int number) {
+    const QImage shot = Picture(list);
+    QRect changed;
+    double contrast = 1.0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) == unfocused.pixel(x, y)) continue;
+            changed |= QRect(x, y, 1, 1);
+            contrast = std::max(contrast, ContrastRatio(PaintedColours::Bgr(shot.pixel(x, y)),
+                                                        PaintedColours::Bgr(unfocused.pixel(x, y))));
+        }
+    const QRect cell = list->CellRect(number);
+    if (cell.contains(changed) && changed.adjusted(-1, -1, 1, 1).contains(cell) && contrast >= ReadableContrast)
+        return {};
+    return QStringLiteral("%1 : cadre en %2,%3 %4x%5 (case en %6,%7 %8x%9), contraste %10")
+        .arg(number)
+        .arg(changed.x())
+        .arg(changed.y())
+        .arg(changed.width())
+        .arg(changed.height())
+        .arg(cell.x())
+        .arg(cell.y())
+        .arg(cell.width())
+        .arg(cell.height())
+        .arg(contrast, 0, 'f', 2);
+}
+
+// A key as the keyboard sends it: pressed (first or repeated while held) or released.
+struct KeyStroke {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    QEvent::Type Type;
+    bool Repeat;
+};
+using KeyStrokes = QList<KeyStroke>;
+
+// Each arrow of the keypad, pressed then released.
+KeyStrokes KeypadArrows(std::initializer_list<Qt::Key> keys) {
+    KeyStrokes strokes;
+    for (Qt::Key k : keys)
+        strokes << KeyStroke{k, Qt::KeypadModifier, QEvent::KeyPress, false}
+                << KeyStroke{k, Qt::KeypadModifier, QEvent::KeyRelease, false};
+    return strokes;
+}
+
+// Space held down: its press, the repeats of the held key, its release.
+KeyStrokes SpaceHeld(int repeats) {
+    KeyStrokes strokes{{Qt::Key_Space, Qt::NoModifier, QEvent::KeyPress, false}};
+    for (int r = 0; r < repeats; ++r) {
+        // X sends each repeat as a release and a press, both marked as repeats.
+        strokes << KeyStroke{Qt::Key_Space, Qt::NoModifier, QEvent::KeyRelease, true}
+                << KeyStroke{Qt::Key_Space, Qt::NoModifier, QEvent::KeyPress, true};
+    }
+    strokes << KeyStroke{Qt::Key_Space, Qt::NoModifier, QEvent::KeyRelease, false};
+    return strokes;
+}
+
+void Send(QWidget* to, const KeyStroke& k) {
+    const QString text = k.Key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent e(k.Type, k.Key, k.Modifiers, text, k.Repeat);
+    QApplication::sendEvent(to, &e);
+}
+
+// The 70-number check list of the Combinaisons tab being edited ("&Cocher" pressed), its picture
+// then, and the focus brought to it by Tab.
+NumberCheckList* CheckListReachedByTab(CombWindow& w, QImage& unfocused) {
+    w.ChooseKind(StudyKind::SelonLesBornes);
+    QTest::mouseClick(w.Child<QCheckBox>(Tab::ShowOptionsBox), Qt::LeftButton);
+    auto* list = w.Child<NumberCheckList>(NumberSelectionPanelNames::CheckList);
+    QTest::mouseClick(w.Child<QPushButton>(NumberSelectionPanelNames::ButtonSelect), Qt::LeftButton);  // "&Cocher"
+    if (!list->isVisible() || !list->isEnabled()) return nullptr;
+    unfocused = Picture(list);
+    const QStringList order = ShownTabOrder(w.tab);
+    const qsizetype at = order.indexOf(QLatin1String(Tab::NumbersGroup));
+    if (at < 1) return nullptr;
+    w.Child<QWidget>(qPrintable(order[at - 1]))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return list->hasFocus() ? list : nullptr;
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(KeyStrokes)
 
 class TestCombinaisonsTab : public QObject {
     Q_OBJECT
@@ -554,23 +642,59 @@ private slots:
         QCOMPARE(rang->text(), QString("6"));
     }
 
+    // A click on the drawer's strip slides it out and back, and so do Space and Enter while the
+    // strip has the focus: a key held down slides it once.
+    void optionsPanelSlidesOutAndBack_data() {
+        QTest::addColumn<int>("key");  // 0 for a click
+        QTest::newRow("clic") << 0;
+        QTest::newRow("Espace") << int(Qt::Key_Space);
+        QTest::newRow("Entrée") << int(Qt::Key_Return);
+        QTest::newRow("Entrée du pavé numérique") << int(Qt::Key_Enter);
+    }
     void optionsPanelSlidesOutAndBack() {
+        QFETCH(int, key);
         CombWindow w;
         QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
         w.ChooseKind(StudyKind::SelonLesBornes);
         QFrame* panel = w.Child<QFrame>(CombinaisonsTabNames::OptionsPanel);
+        auto* strip = w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle);
         QVERIFY(panel->isVisible());
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        if (key != 0) {
+            w.Child<QWidget>(Tab::StudyKindBox)->setFocus(Qt::TabFocusReason);
+            for (int press = 0; press < 200 && QApplication::focusWidget() != strip; ++press)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(strip->hasFocus());
+        }
+        const auto press = [&] {
+            if (key == 0) QTest::mouseClick(strip, Qt::LeftButton);
+            else Send(strip, {Qt::Key(key), modifiers, QEvent::KeyPress, false});
+        };
         const int closed = panel->y();
-        QTest::mouseClick(w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
+        press();
         QTRY_VERIFY(panel->y() < closed - panel->height() / 2);
         QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::SlideInArrow)->isHidden());
         QVERIFY(w.Child<QLabel>(CombinaisonsTabNames::SlideOutArrow)->isHidden());
-        QTRY_COMPARE(panel->y(), closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0))));
+        const int out = closed - (panel->height() - int(std::lround(panel->height() * 24.0 / 155.0)));
+        QTRY_COMPARE(panel->y(), out);
         // A click while the panel still slides is ignored: the slide must have ended first.
         auto* slide = panel->parentWidget()->findChild<QPropertyAnimation*>();
         QVERIFY(slide);
         QTRY_COMPARE(slide->state(), QAbstractAnimation::Stopped);
-        QTest::mouseClick(w.Child<QLabel>(CombinaisonsTabNames::OptionsPanelTitle), Qt::LeftButton);
+        if (key != 0) {
+            // Still held: the key's repeats leave it out.
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                Send(strip, {Qt::Key(key), modifiers, QEvent::KeyRelease, true});
+                Send(strip, {Qt::Key(key), modifiers, QEvent::KeyPress, true});
+            }
+            Send(strip, {Qt::Key(key), modifiers, QEvent::KeyRelease, false});
+            QCOMPARE(slide->state(), QAbstractAnimation::Stopped);
+            QCOMPARE(panel->y(), out);
+            QVERIFY(strip->hasFocus());
+        }
+        press();
         QTRY_COMPARE(panel->y(), closed);
         QVERIFY(!w.Child<QLabel>(CombinaisonsTabNames::SlideOutArrow)->isHidden());
     }
@@ -582,17 +706,21 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("options");
         QTest::addColumn<bool>("drawerOut");
-        QTest::newRow("plus ou moins sorties, Stats") << 0 << false << false;
-        QTest::newRow("selon les bornes, Options") << 1 << true << false;
-        QTest::newRow("selon les bornes, Options, tiroir sorti") << 1 << true << true;
-        QTest::newRow("selon les bornes, Stats") << 1 << false << false;
-        QTest::newRow("manipulation, listes tampons") << 2 << true << false;
-        QTest::newRow("manipulation, Stats") << 2 << false << false;
+        QTest::addColumn<int>("drawerKey");  // the key that slides it out from its strip, 0 for a click
+        QTest::newRow("plus ou moins sorties, Stats") << 0 << false << false << 0;
+        QTest::newRow("selon les bornes, Options") << 1 << true << false << 0;
+        QTest::newRow("selon les bornes, Options, tiroir sorti") << 1 << true << true << 0;
+        QTest::newRow("selon les bornes, Options, tiroir sorti par Espace") << 1 << true << true << int(Qt::Key_Space);
+        QTest::newRow("selon les bornes, Stats, tiroir sorti par Entrée") << 1 << false << true << int(Qt::Key_Return);
+        QTest::newRow("selon les bornes, Stats") << 1 << false << false << 0;
+        QTest::newRow("manipulation, listes tampons") << 2 << true << false << 0;
+        QTest::newRow("manipulation, Stats") << 2 << false << false << 0;
     }
     void tabFollowsTheColumnsThenTheNotebook() {
         QFETCH(int, kind);
         QFETCH(bool, options);
         QFETCH(bool, drawerOut);
+        QFETCH(int, drawerKey);
         CombWindow w([](FakeCombEngine& e) { e.cacheFile = HoldingFor(100, {2, 3, 4}); });
         QVERIFY(w.ready);
         w.f.w.activateWindow();
@@ -605,7 +733,20 @@ private slots:
         auto* drawer = w.Child<QFrame>(Tab::OptionsPanel);
         if (drawerOut) {
             const int closed = drawer->y();
-            QTest::mouseClick(w.Child<QLabel>(Tab::OptionsPanelTitle), Qt::LeftButton);
+            auto* strip = w.Child<QLabel>(Tab::OptionsPanelTitle);
+            if (drawerKey == 0) {
+                QTest::mouseClick(strip, Qt::LeftButton);
+            } else {
+                // Tab reaches the strip, which shows it has the focus; its key slides the drawer.
+                const QImage unfocused = Picture(strip);
+                w.Child<QWidget>(Tab::StudyKindBox)->setFocus(Qt::TabFocusReason);
+                for (int press = 0; press < 200 && QApplication::focusWidget() != strip; ++press)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY(strip->hasFocus());
+                QVERIFY(Picture(strip) != unfocused);
+                QTest::keyClick(strip, Qt::Key(drawerKey));
+                QVERIFY(strip->hasFocus());
+            }
             QTRY_VERIFY(drawer->y() < closed - drawer->height() / 2);
             QTRY_COMPARE(w.tab->findChild<QPropertyAnimation*>()->state(), QAbstractAnimation::Stopped);
         }
@@ -739,53 +880,17 @@ private slots:
         QVERIFY(w.ready);
         w.f.w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
-        w.ChooseKind(StudyKind::SelonLesBornes);
-        QTest::mouseClick(w.Child<QCheckBox>(Tab::ShowOptionsBox), Qt::LeftButton);
-        auto* list = w.Child<NumberCheckList>(NumberSelectionPanelNames::CheckList);
+        QVERIFY(!w.Child<NumberCheckList>(NumberSelectionPanelNames::CheckList)->isEnabled());
+        QImage unfocused;
+        NumberCheckList* list = CheckListReachedByTab(w, unfocused);
+        QVERIFY(list);
         auto* select = w.Child<QPushButton>(NumberSelectionPanelNames::ButtonSelect);
-        QVERIFY(list->isVisible() && !list->isEnabled());
-        QTest::mouseClick(select, Qt::LeftButton);  // "&Cocher"
-        QVERIFY(list->isEnabled());
-        const QImage unfocused = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
-
-        const QStringList order = ShownTabOrder(w.tab);
-        const qsizetype at = order.indexOf(QLatin1String(Tab::NumbersGroup));
-        QVERIFY2(at > 0, qPrintable(order.join(QStringLiteral(", "))));
-        w.Child<QWidget>(qPrintable(order[at - 1]))->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(list->hasFocus());
         QTest::keyClick(list, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), select);
         QTest::keyClick(select, Qt::Key_Backtab);
         QVERIFY(list->hasFocus());
 
-        // The pixels the focus changes: the frame of the current number's cell, in sight.
-        const auto marked = [&](int number) -> QString {
-            const QImage shot = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QRect changed;
-            double contrast = 1.0;
-            for (int y = 0; y < shot.height(); ++y)
-                for (int x = 0; x < shot.width(); ++x) {
-                    if (shot.pixel(x, y) == unfocused.pixel(x, y)) continue;
-                    changed |= QRect(x, y, 1, 1);
-                    contrast = std::max(contrast, ContrastRatio(PaintedColours::Bgr(shot.pixel(x, y)),
-                                                                PaintedColours::Bgr(unfocused.pixel(x, y))));
-                }
-            const QRect cell = list->CellRect(number);
-            if (cell.contains(changed) && changed.adjusted(-1, -1, 1, 1).contains(cell) && contrast >= ReadableContrast)
-                return {};
-            return QStringLiteral("%1 : cadre en %2,%3 %4x%5 (case en %6,%7 %8x%9), contraste %10")
-                .arg(number)
-                .arg(changed.x())
-                .arg(changed.y())
-                .arg(changed.width())
-                .arg(changed.height())
-                .arg(cell.x())
-                .arg(cell.y())
-                .arg(cell.width())
-                .arg(cell.height())
-                .arg(contrast, 0, 'f', 2);
-        };
+        const auto marked = [&](int number) { return FocusFrameFault(list, unfocused, number); };
         QString fault = marked(1);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const struct {
@@ -816,6 +921,48 @@ private slots:
         QCOMPARE(told.count(), 4);
         QVERIFY(list->States() == byKey);
         QVERIFY(list->grab().toImage() == keyPicture);
+    }
+
+    // Held down, Space ticks the current number once, as a check box changes once, whatever the
+    // repeats of the key; the keypad's arrows move the current number as the other arrows do.
+    void theNumberCheckListTakesSpaceHeldAndTheKeypad_data() {
+        QTest::addColumn<KeyStrokes>("strokes");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("Espace maintenue") << SpaceHeld(4) << 1 << 1;
+        QTest::newRow("flèches du pavé numérique")
+            << KeypadArrows({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) << 11 << 0;
+        QTest::newRow("flèches du pavé, puis Espace maintenue")
+            << KeypadArrows({Qt::Key_Down, Qt::Key_Right}) + SpaceHeld(6) << 12 << 1;
+    }
+    void theNumberCheckListTakesSpaceHeldAndTheKeypad() {
+        QFETCH(KeyStrokes, strokes);
+        QFETCH(int, current);
+        QFETCH(int, changes);
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        QImage unfocused;
+        NumberCheckList* list = CheckListReachedByTab(w, unfocused);
+        QVERIFY(list);
+        QSignalSpy told(list, &NumberCheckList::StatesChanged);
+        for (const KeyStroke& k : strokes) Send(list, k);
+        QVERIFY(list->hasFocus());
+        const QString fault = FocusFrameFault(list, unfocused, current);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(told.count(), changes);
+        NumberStates ticked{};
+        if (changes > 0) ticked[std::size_t(current - 1)] = NumberState::Grey;
+        QVERIFY(list->States() == ticked);
+        if (changes == 0) return;
+        // The picture of one click on the number: three more clicks go round its states to it.
+        const QImage held = Picture(list);
+        for (int click = 0; click < 3; ++click)
+            QTest::mouseClick(list, Qt::LeftButton, {}, list->CellRect(current).center());
+        QCOMPARE(told.count(), changes + 3);
+        QVERIFY(list->States() == ticked);
+        QVERIFY(Picture(list) == held);
     }
 
     void hoverGivesTheListTheFocusWithItsFirstLine() {

@@ -177,6 +177,32 @@ private slots:
         for (qsizetype i = 0; i < list.Count(); ++i) QVERIFY(BlockAt(list.Record(i), 0).Ecart != -1);
     }
 
+    // "&Rangs" pressed from the keyboard: once a whole fill hides it, the focus goes on to "&Tri
+    // Liste", the depth sort's next step, not to the next control of the chain.
+    void aWholeFillHandsTheFocusToTheSort() {
+        Window w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        QVERIFY(w.FillMainList());
+        QCheckBox* options = w.Child<QCheckBox>(CombinaisonsTabNames::ShowOptionsBox);
+        if (!options->isChecked()) options->click();
+        QCheckBox* sortOn = w.Child<QCheckBox>(CombinaisonsTabNames::SortOnBox);
+        if (!sortOn->isChecked()) sortOn->click();
+        QPushButton* rangs = w.Child<QPushButton>(CombinaisonsTabNames::RangsButton);
+        QPushButton* sort = w.Child<QPushButton>(CombinaisonsTabNames::SortButton);
+        QVERIFY(rangs->isVisible() && sort->isVisible());
+        sort->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sort, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rangs);
+        QTest::keyClick(rangs, Qt::Key_Space);
+        QTRY_VERIFY(!rangs->isVisible());
+        QVERIFY(w.f.session.ListesComb().ListeComb.RangsRemplis());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == sort, qPrintable(focus ? focus->objectName() : QStringLiteral("aucun")));
+        QVERIFY(sort->isVisible() && sort->isEnabled());
+    }
+
     // A whole fill with the depth sort chosen names it in "Type de tri actif :" as one line that
     // the box wraps as it wraps the simple sort's, never broken after "combinaisons": in storage
     // mode 1 and in mode 2.

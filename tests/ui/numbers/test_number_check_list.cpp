@@ -35,6 +35,31 @@ QList<std::pair<int, int>> InkRuns(const QImage& picture, const QRect& strip, QR
     return runs;
 }
 
+// The runs of columns of a cell where the picture holds ink (as for InkRuns), left to right.
+QList<std::pair<int, int>> InkColumns(const QImage& picture, const QRect& cell, QRgb ground) {
+    int far = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) far = std::max(far, Distance(picture.pixel(x, y), ground));
+    QList<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        bool ink = false;
+        for (int y = cell.top(); y <= cell.bottom() && !ink; ++y)
+            ink = far > 0 && Distance(picture.pixel(x, y), ground) * 4 >= far;
+        if (ink && !inRun) runs.push_back({x, x});
+        if (ink) runs.back().second = x;
+        inRun = ink;
+    }
+    return runs;
+}
+
+// The height of the ink between two columns of a cell.
+int InkHeight(const QImage& picture, const QRect& cell, int left, int right, QRgb ground) {
+    const QList<std::pair<int, int>> rows =
+        InkRuns(picture, QRect(left, cell.top(), right - left + 1, cell.height()), ground);
+    return rows.isEmpty() ? 0 : rows.back().second - rows.front().first + 1;
+}
+
 }  // namespace
 
 // The 70 numbers of the Combinaisons selection, on the real window at each supported screen.
@@ -99,6 +124,38 @@ private slots:
                                     .arg(runs.size())
                                     .arg(heights.join(QStringLiteral(", ")))));
         }
+    }
+
+    // Each number's tick box grows with its line as its digits do: on every screen, square and
+    // as tall as the digits beside it, a pixel or a tenth of their height apart at most.
+    void tickBoxesGrowWithTheirDigits_data() { AddScreenRows(); }
+    void tickBoxesGrowWithTheirDigits() {
+        PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        auto* list = Widget<NumberCheckList>(&p.w, NumberSelectionPanelNames::CheckList);
+        QVERIFY(list);
+        const QImage picture = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStringList wrong;
+        for (int n = 1; n <= 70; ++n) {
+            const QRect cell = list->CellRect(n) & picture.rect();
+            // The ground at the cell's left edge, before its box.
+            const QRgb ground = picture.pixel(cell.left(), cell.center().y());
+            const QList<std::pair<int, int>> columns = InkColumns(picture, cell, ground);
+            if (columns.size() < 2) {
+                wrong << QStringLiteral("%1 : %2 taches d'encre").arg(n).arg(columns.size());
+                continue;
+            }
+            const int boxWidth = columns.front().second - columns.front().first + 1;
+            const int boxHeight = InkHeight(picture, cell, columns.front().first, columns.front().second, ground);
+            const int digits = InkHeight(picture, cell, columns[1].first, columns.back().second, ground);
+            if (boxWidth != boxHeight || std::abs(boxHeight - digits) > std::max(1, digits / 10))
+                wrong << QStringLiteral("%1 : case de %2x%3 pixels, chiffres de %4 pixels de haut")
+                             .arg(n)
+                             .arg(boxWidth)
+                             .arg(boxHeight)
+                             .arg(digits);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(u'\n')));
     }
 };
 
