@@ -11,25 +11,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
 
 bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES; }
 
-// Tries `tryOnce` (a lock call that never waits: 0 when taken, else -1 with errno) again and
-// again, with short pauses, for at most TurnWaitMs. Who gets a lock let go first is left to
-// chance, not to the order of arrival. True once taken, or when the disk keeps no locks (each
-// goes on alone); false with errno EWOULDBLOCK when the bound passed first.
+// Tries `tryOnce` (a lock call that never waits: 0 when taken, else -1 with errno) again every
+// millisecond, for at most TurnWaitMs: a lock let go between two saves is taken in that moment.
+// Who gets it first is left to chance, not to the order of arrival. True once taken, or when the
+// disk keeps no locks (each goes on alone); false with errno EWOULDBLOCK when the bound passed.
 bool WaitForTurn(const std::function<int()>& tryOnce) {
     const QDeadlineTimer deadline(TurnWaitMs);
-    int pause = 1;
     for (;;) {
         if (tryOnce() == 0 || !Busy(errno)) return true;
         if (deadline.hasExpired()) break;
-        ::usleep(useconds_t(std::min<qint64>(pause, std::max<qint64>(deadline.remainingTime(), 1))) * 1000);
-        pause = std::min(pause * 2, 20);
+        ::usleep(1000);
     }
     errno = EWOULDBLOCK;
     return false;
