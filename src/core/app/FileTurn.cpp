@@ -1,8 +1,10 @@
 #include "app/FileTurn.h"
 
 #include "app/AppTexts.h"
+#include "app/FileSave.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -82,6 +84,10 @@ OutcomeOf<std::unique_ptr<QFile>> OpenSavedFile(const QString& path, const ReadT
         if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
         return Opened::Failure(sentence + QStringLiteral(" : ") + BusyReason() + QLatin1Char('.'));
     }
+    // A save of it cut short, by anyone, is told rather than its mix of old and new bytes read.
+    if (const QString copy = InterruptedCopyBeside(path, fd); !copy.isEmpty())
+        return Opened::Failure(texts.CannotOpen + QLatin1Char(' ') +
+                               QString::fromUtf8(AppTexts::SaveCutShortBeside).arg(QDir::toNativeSeparators(copy)));
     return Opened(std::move(file));
 }
 
