@@ -497,7 +497,9 @@ private:
 // mark in a folder where only the owner removes his files), its own mark stays, written whole,
 // naming the marks it retires. Where the copy cannot go beside its file (a folder that takes no
 // new file from the user), it has no mark: a save cut short is then named to its saver at his next
-// start, and the other users meet the file as the cut left it.
+// start only, and the other users meet the file as the cut left it. On a disk that keeps no locks
+// a save under way cannot be told from one cut short: a reader meeting its mark is refused until
+// it ends, and no start removes a mark there.
 constexpr char kCopySuffix[] = ".ancien";
 constexpr char kMarkSuffix[] = ".marque";
 constexpr char kMarkWriting[] = "ecriture";
@@ -638,8 +640,7 @@ QList<QByteArray> RetireCutSaves(const QString& folder, const QByteArray& fileNa
     QList<QByteArray> standing;
     for (const Mark& mark : MarksIn(folder, fileName)) {
         if (mark.path == own) continue;
-        Unheld held(mark.path, Unheld::Anyone);
-        if (held.Held() && held.Remove()) continue;
+        if (Unheld(mark.path, Unheld::Anyone).Remove()) continue;
         if (mark.Ties(st) && mark.state == kMarkWriting) standing.append(Native(QFileInfo(mark.path).fileName()));
     }
     return standing;
