@@ -20,15 +20,16 @@ namespace {
 bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES; }
 
 // Tries `tryOnce` (a lock call that never waits: 0 when taken, else -1 with errno) again every
-// millisecond, for at most TurnWaitMs: a lock let go between two saves is taken in that moment.
-// Who gets it first is left to chance, not to the order of arrival. True once taken, or when the
+// tenth of a millisecond, for at most TurnWaitMs: a lock let go by a run that takes it again at
+// once is taken in that moment by one that waits. Who gets it first is left to chance, not to the
+// order of arrival. True once taken, or when the
 // disk keeps no locks (each goes on alone); false with errno EWOULDBLOCK when the bound passed.
 bool WaitForTurn(const std::function<int()>& tryOnce) {
     const QDeadlineTimer deadline(TurnWaitMs);
     for (;;) {
         if (tryOnce() == 0 || !Busy(errno)) return true;
         if (deadline.hasExpired()) break;
-        ::usleep(1000);
+        ::usleep(100);
     }
     errno = EWOULDBLOCK;
     return false;
