@@ -45,11 +45,9 @@ inline constexpr char SaveOldKeptIn[] =
     "Le fichier précédent n'a pas pu être rétabli : son contenu est conservé dans « %1 ».";
 inline constexpr char SaveInterrupted[] =
     "L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « %2 ».";
-// After a few saves cut short named one by one, how many more (%1).
-inline constexpr char SaveInterruptedOneMore[] =
-    "… et %1 autre enregistrement interrompu, son contenu précédent conservé de même.";
-inline constexpr char SaveInterruptedMore[] =
-    "… et %1 autres enregistrements interrompus, leurs contenus précédents conservés de même.";
+// A file whose reader meets beside it the copy of a save of it cut short (%1: the copy).
+inline constexpr char SaveCutShortBeside[] =
+    "Un enregistrement de ce fichier a été interrompu ; son contenu précédent est conservé dans « %1 ».";
 // A file to be written in place whose old bytes no folder takes (%1: each folder's reason); a
 // folder's reason (%1: the folder, %2: why).
 inline constexpr char SaveNoCopyAnywhere[] = "son contenu précédent ne peut être copié nulle part (%1)";

@@ -5,18 +5,21 @@
 #include "app/FileTurn.h"
 #include "app/MemoryFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -85,25 +88,50 @@ QString NameIn(const QString& folder, const char* suffix) {
     return QDir(folder).filePath(QStringLiteral(".keno-") + tag + QLatin1String(suffix));
 }
 
-// Takes the file open at `fd` for ourselves without waiting; false with errno when it cannot be.
-bool TryLockAlone(int fd) {
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+void (*g_watchInPlace)(InPlaceStep) = nullptr;
+
+void Reached(InPlaceStep step) {
+    if (g_watchInPlace) g_watchInPlace(step);
 }
 
-// Makes a new empty file in `folder` with `mode`; its descriptor, else -1 and errno.
-int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made) {
+// Whether a lock call failed because another holds the lock, not because the disk keeps none.
+bool HeldByAnother(int error) { return error == EAGAIN || error == EACCES; }
+
+// Whether `name` still names the file open at `fd`.
+bool StillNamed(int fd, const QByteArray& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Makes a new empty file at `path` with `mode`, and holds it (locked alone) before anything is
+// written in it. A clean-up removes only what it holds itself: one that takes the file in the
+// moment between its making and our lock removes it, so once held the file is looked for again
+// under its name. Its descriptor; else -1 and errno, EEXIST when the name is taken or the file
+// went (another name is to be tried). `step` tells the watcher of a save's steps when the file is
+// made, not yet held.
+int MakeHeldFile(const QString& path, mode_t mode, std::optional<InPlaceStep> step = std::nullopt) {
+    const QByteArray name = Native(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    if (step) Reached(*step);
+    // A clean-up that holds it lets go at once; a disk that keeps no locks lets each go on alone.
+    if (TakeFileTurn(fd, true) && StillNamed(fd, name)) return fd;
+    // Still there but held past the bound by what is no save: it goes, and another is made.
+    if (StillNamed(fd, name)) ::unlink(name.constData());
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes a new empty file in `folder` with `mode`, held (see MakeHeldFile); `made` its name.
+int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made,
+               std::optional<InPlaceStep> step = std::nullopt) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         *made = NameIn(folder, suffix);
-        const int fd = ::open(Native(*made).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            // Ours while we write it: the next save in this folder removes only the files no
-            // save holds.
-            TryLockAlone(fd);
-            return fd;
-        }
+        const int fd = MakeHeldFile(*made, mode, step);
+        if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
     const int error = errno;
@@ -111,6 +139,64 @@ int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* 
     errno = error;
     return -1;
 }
+
+// A regular file at `path` that no save holds, held by us a moment to be read or removed: opened
+// without following a link nor waiting on a pipe, locked without waiting (alone where we may
+// write it, else shared, which a save's lock excludes as well).
+class Unheld {
+public:
+    enum Whose { Own, Anyone };
+    Unheld(const QString& path, Whose whose) : m_name(Native(path)) {
+        if (::lstat(m_name.constData(), &m_st) != 0 || !S_ISREG(m_st.st_mode)) return;
+        if (whose == Own && m_st.st_uid != ::geteuid()) return;
+        constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        bool writable = true;
+        m_fd = ::open(m_name.constData(), O_RDWR | kOpen);
+        if (m_fd < 0 && errno == EACCES) {
+            writable = false;
+            m_fd = ::open(m_name.constData(), O_RDONLY | kOpen);
+        }
+        if (m_fd < 0) return;
+        if (!StillNamed(m_fd, m_name)) {
+            Close();
+            return;
+        }
+        ::fstat(m_fd, &m_st);
+        m_held = TryFileTurn(m_fd, writable);
+        m_noLocks = !m_held && !HeldByAnother(errno);
+    }
+    ~Unheld() { Close(); }
+    Unheld(const Unheld&) = delete;
+    Unheld& operator=(const Unheld&) = delete;
+
+    // A regular file (ours, when asked) was there and is open.
+    bool Opened() const { return m_fd >= 0; }
+    // We hold it: no save does.
+    bool Held() const { return m_held; }
+    // No save holds it, as far as can be told: held by us, or on a disk that keeps no locks.
+    bool Free() const { return m_held || m_noLocks; }
+    int Fd() const { return m_fd; }
+    const struct stat& Status() const { return m_st; }
+
+    // Removes it when free and still the file at its name; true when it went.
+    bool Remove() {
+        if (!Free() || !StillNamed(m_fd, m_name)) return false;
+        return ::unlink(m_name.constData()) == 0;
+    }
+
+private:
+    void Close() {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+        m_held = m_noLocks = false;
+    }
+
+    QByteArray m_name;
+    struct stat m_st {};
+    int m_fd = -1;
+    bool m_held = false;
+    bool m_noLocks = false;
+};
 
 // Makes a new empty file or folder beside `target`, named with `suffix`; -1 and errno on failure.
 // A new file is made with `mode`, a folder with the user's usual mode.
@@ -273,18 +359,8 @@ namespace {
 
 constexpr char kAccessList[] = "system.posix_acl_access";
 
-void (*g_watchInPlace)(InPlaceStep) = nullptr;
-
-void Reached(InPlaceStep step) {
-    if (g_watchInPlace) g_watchInPlace(step);
-}
-
 // The last field of a note whose copy is not yet whole: the file was not touched yet.
 constexpr char kCopyUnderWay[] = "en cours";
-
-// Takes the file open at `fd` for ourselves without waiting: false when another holds it; true
-// too on a disk that keeps no locks.
-bool LockedAlone(int fd) { return TryLockAlone(fd) || (errno != EAGAIN && errno != EACCES); }
 
 // The same folder, whatever the path that names it.
 bool SameFolder(const QString& a, const QString& b) {
@@ -300,35 +376,13 @@ void AddFolderOnce(QStringList& folders, const QString& folder) {
         folders.append(folder);
 }
 
-// Opens our own regular file at `path` to read and lock it, without following a link or waiting
-// on a pipe; -1 when it is anything else.
-int OpenOwnFile(const QString& path, struct stat* st) {
-    const QByteArray name = Native(path);
-    if (::lstat(name.constData(), st) != 0 || !S_ISREG(st->st_mode) || st->st_uid != ::geteuid()) return -1;
-    const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || opened.st_ino != st->st_ino || opened.st_dev != st->st_dev) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Removes the hidden files that saves of ours cut short left in `folder` (`pattern`): a file
-// being written is locked by its save, and one just made is not yet, so an empty one is left for
-// a few seconds.
+// Removes the hidden files that saves of ours cut short left in `folder` (`pattern`): those no
+// save holds, and only where the lock holds: on a disk that keeps none, a live save cannot be told.
 void RemoveLeftovers(const QString& folder, const QString& pattern) {
     const QDir dir(folder);
     for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString path = dir.filePath(name);
-        struct stat st {};
-        const int fd = OpenOwnFile(path, &st);
-        if (fd < 0) continue;
-        // Only where the lock holds: on a disk that keeps none, a live save cannot be told.
-        const bool fresh = st.st_size == 0 && std::time(nullptr) - st.st_ctime < 5;
-        if (!fresh && TryLockAlone(fd)) ::unlink(Native(path).constData());
-        ::close(fd);
+        Unheld file(dir.filePath(name), Unheld::Own);
+        if (file.Held()) file.Remove();
     }
 }
 
@@ -434,24 +488,182 @@ private:
     int m_error = 0;
 };
 
+// A copy kept beside its file has a mark there, which any reader of the file can see, where the
+// note of its save is its saver's own: while the file is written, and after a save cut short
+// until the file is whole again, the mark names the file (its name, its device and inode) and
+// says the file is being written. Copy and mark are named after the file, a short hash of its
+// name, so that a reader looks only at its own file's. A save that writes the file whole removes
+// the marks of earlier saves of it cut short, never their copies; where it may not (another's
+// mark in a folder where only the owner removes his files), its own mark stays, written whole,
+// naming the marks it retires. Where the copy cannot go beside its file (a folder that takes no
+// new file from the user), it has no mark: a save cut short is then named to its saver at his next
+// start only, and the other users meet the file as the cut left it. On a disk that keeps no locks
+// a save under way cannot be told from one cut short: a reader meeting its mark is refused until
+// it ends, and no start removes a mark there.
+constexpr char kCopySuffix[] = ".ancien";
+constexpr char kMarkSuffix[] = ".marque";
+constexpr char kMarkWriting[] = "ecriture";
+constexpr char kMarkWhole[] = "entier";
+
+// The start of the names of the copies and marks of the file named `fileName`.
+QString BesidePrefix(const QByteArray& fileName) {
+    const QByteArray hash = QCryptographicHash::hash(fileName, QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral(".keno-") + QString::fromLatin1(hash) + QLatin1Char('-');
+}
+
+// The mark that goes with a copy: the same name, another ending; empty for a copy with none.
+QString MarkOfCopy(const QString& copy) {
+    if (!copy.endsWith(QLatin1String(kCopySuffix))) return {};
+    return copy.chopped(qsizetype(sizeof kCopySuffix) - 1) + QLatin1String(kMarkSuffix);
+}
+
+QString CopyOfMark(const QString& mark) {
+    return mark.chopped(qsizetype(sizeof kMarkSuffix) - 1) + QLatin1String(kCopySuffix);
+}
+
+struct Mark {
+    QString path;
+    QByteArray fileName;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    QByteArray state;           // empty: its copy was still being made
+    QList<QByteArray> retires;  // for a whole one, the names of the marks it retires
+    struct timespec changed {};
+
+    bool Ties(const struct stat& st) const { return dev == st.st_dev && ino == st.st_ino; }
+    QString Copy() const { return CopyOfMark(path); }
+};
+
+QByteArray MarkText(const QByteArray& fileName, const struct stat& st, const char* state,
+                    const QList<QByteArray>& retires = {}) {
+    QList<QByteArray> fields{fileName, QByteArray::number(quint64(st.st_dev)), QByteArray::number(quint64(st.st_ino)),
+                             state};
+    fields += retires;
+    return fields.join('\0');
+}
+
+// Writes `text` as the whole of the file open at `fd`, synced; 0, else the error number.
+int Rewrite(int fd, const QByteArray& text) {
+    qint64 done = 0;
+    if (const int error = WriteAt(fd, text.constData(), text.size(), 0, &done); error != 0) return error;
+    if (::ftruncate(fd, off_t(text.size())) != 0 || !Synced(fd)) return errno;
+    return 0;
+}
+
+// The mark at `path`, read without following a link nor waiting on a pipe; nothing when it is
+// not a regular file named after the file it names. One whose copy was still being made names
+// no file.
+std::optional<Mark> ReadMark(const QString& path) {
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    QByteArray text(4096, Qt::Uninitialized);
+    const ssize_t n =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::pread(fd, text.data(), size_t(text.size()), 0) : -1;
+    ::close(fd);
+    if (n < 0) return std::nullopt;
+    Mark mark;
+    mark.path = path;
+    mark.changed = st.st_mtim;
+    if (n == 0) return mark;
+    const QList<QByteArray> fields = text.left(qsizetype(n)).split('\0');
+    if (fields.size() < 4 || fields[0].isEmpty() || !QFileInfo(path).fileName().startsWith(BesidePrefix(fields[0])))
+        return std::nullopt;
+    mark.fileName = fields[0];
+    mark.dev = dev_t(fields[1].toULongLong());
+    mark.ino = ino_t(fields[2].toULongLong());
+    mark.state = fields[3];
+    mark.retires = fields.mid(4);
+    return mark;
+}
+
+// The marks in `folder`, of the file named `fileName` only when it is given.
+std::vector<Mark> MarksIn(const QString& folder, const std::optional<QByteArray>& fileName = std::nullopt) {
+    const QString pattern =
+        (fileName ? BesidePrefix(*fileName) : QStringLiteral(".keno-")) + QLatin1Char('*') + QLatin1String(kMarkSuffix);
+    std::vector<Mark> marks;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (std::optional<Mark> mark = ReadMark(dir.filePath(name)); mark && (!fileName || mark->fileName == *fileName))
+            marks.push_back(std::move(*mark));
+    return marks;
+}
+
+// Whether the regular file at `path` holds the same bytes as the file open at `fd`, of status `st`.
+bool SameBytes(const QString& path, int fd, const struct stat& st) {
+    const int other = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (other < 0) return false;
+    struct stat ost {};
+    bool same = ::fstat(other, &ost) == 0 && S_ISREG(ost.st_mode) && ost.st_size == st.st_size;
+    constexpr qint64 kPiece = 1 << 20;
+    QByteArray a(qsizetype(std::min<qint64>(st.st_size, kPiece)), Qt::Uninitialized), b(a.size(), Qt::Uninitialized);
+    for (qint64 at = 0; same && at < st.st_size; at += kPiece) {
+        const size_t want = size_t(std::min<qint64>(kPiece, st.st_size - at));
+        same = ::pread(fd, a.data(), want, off_t(at)) == ssize_t(want) &&
+               ::pread(other, b.data(), want, off_t(at)) == ssize_t(want) &&
+               std::memcmp(a.constData(), b.constData(), want) == 0;
+    }
+    ::close(other);
+    return same;
+}
+
+// Among the marks of a file, of status `st` and open at `fd`, the copy of the first save of it
+// cut short since it was last whole, when the file does not hold that copy's bytes again: empty
+// when there is none. Looked at while the file's turn is ours, so that no save of it runs.
+QString CutCopyAmong(const std::vector<Mark>& marks, int fd, const struct stat& st) {
+    QSet<QByteArray> retired;
+    for (const Mark& mark : marks)
+        if (mark.Ties(st) && mark.state == kMarkWhole)
+            for (const QByteArray& name : mark.retires) retired.insert(name);
+    const Mark* first = nullptr;
+    for (const Mark& mark : marks) {
+        struct stat copy {};
+        if (!mark.Ties(st) || mark.state != kMarkWriting || retired.contains(Native(QFileInfo(mark.path).fileName())) ||
+            ::lstat(Native(mark.Copy()).constData(), &copy) != 0 || !S_ISREG(copy.st_mode))
+            continue;
+        const auto earlier = [](const struct timespec& a, const struct timespec& b) {
+            return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+        };
+        if (!first || earlier(mark.changed, first->changed)) first = &mark;
+    }
+    // Its copy put back in the file's place, or the file cut before a byte of it changed.
+    if (!first || SameBytes(first->Copy(), fd, st)) return {};
+    return first->Copy();
+}
+
+// Once the file named `fileName` in `folder` is written whole, `st` its status when the save
+// began (for a save by replacement, the old file's): the marks of saves of it cut short, and the
+// marks that retired them, go where no save holds them and we may remove them; their copies stay.
+// The names of those of its cut saves that stay.
+QList<QByteArray> RetireCutSaves(const QString& folder, const QByteArray& fileName, const struct stat& st,
+                                 const QString& own) {
+    QList<QByteArray> standing;
+    for (const Mark& mark : MarksIn(folder, fileName)) {
+        if (mark.path == own) continue;
+        if (Unheld(mark.path, Unheld::Anyone).Remove()) continue;
+        if (mark.Ties(st) && mark.state == kMarkWriting) standing.append(Native(QFileInfo(mark.path).fileName()));
+    }
+    return standing;
+}
+
 // The old bytes of a file written in place, kept whole in a copy, synced, until its new bytes
 // are. A note, written and synced before the copy, names the copy and its file, and says the copy
 // is under way until it is whole; it stays locked while the save runs. The next start names the
 // copy of a save the end of the program cut short, and removes what one cut short earlier left.
+// A copy beside its file has its mark (see above), locked too while the save runs.
 struct KeptCopy {
     QString path;
     QString note;
+    QString mark;
     int fd = -1;
     int noteFd = -1;
+    int markFd = -1;
     qint64 size = 0;  // the old file's
 
     KeptCopy() = default;
     KeptCopy(const KeptCopy&) = delete;
     KeptCopy& operator=(const KeptCopy&) = delete;
-    ~KeptCopy() {
-        if (fd >= 0) ::close(fd);
-        if (noteFd >= 0) ::close(noteFd);
-    }
+    ~KeptCopy() { CloseAll(); }
 
     // Copies the file open at `from`, of status `old`: beside it where its folder takes a file,
     // else in the folder of kept copies, else in the temporary folder, each folder tried once.
@@ -464,7 +676,7 @@ struct KeptCopy {
         for (const QString& folder : KeptCopiesFolders()) AddFolderOnce(folders, folder);
         for (const QString& folder : folders) {
             bool noted = true;  // false: the note's folder refused its bytes
-            const int error = CopyInto(from, folder, target, old, &noted);
+            const int error = CopyInto(from, folder, target, old, folder == folders.first(), &noted);
             if (error == 0) return {};
             if (!noted) {
                 const QString noteFolder = QFileInfo(note).absolutePath();
@@ -483,20 +695,34 @@ struct KeptCopy {
         return Refused(refusals);
     }
 
-    // The copy goes once the new bytes are synced, or the old ones back.
+    // The copy goes once the new bytes are synced, or the old ones back, with its mark and note.
     void Drop() {
         if (!path.isEmpty()) QFile::remove(path);
         path.clear();
+        DropMark();
         Forget();
     }
 
-    // The note goes, the copy stays: the message that names it is told now.
+    // The file written whole while marks of saves of it cut short stay (`standing`): our mark
+    // stays, written whole, retiring them; the copy and the note go. A copy kept apart has no
+    // mark: the marks it could not remove stand.
+    void DropRetiring(const QFileInfo& target, const struct stat& st, const QList<QByteArray>& standing) {
+        if (!path.isEmpty()) QFile::remove(path);
+        path.clear();
+        if (markFd >= 0 && Rewrite(markFd, MarkText(Native(target.fileName()), st, kMarkWhole, standing)) == 0) {
+            ::close(markFd);
+            markFd = -1;
+            mark.clear();
+        }
+        DropMark();
+        Forget();
+    }
+
+    // The note goes; the copy and its mark stay: the message that names the copy is told now.
     void Forget() {
         if (!note.isEmpty()) QFile::remove(note);
         note.clear();
-        if (fd >= 0) ::close(fd);
-        if (noteFd >= 0) ::close(noteFd);
-        fd = noteFd = -1;
+        CloseAll();
     }
 
 private:
@@ -509,11 +735,31 @@ private:
         return T(AppTexts::SaveNoCopyAnywhere).arg(refusals.join(QStringLiteral(" ; ")));
     }
 
+    // A new name in `folder` for a copy or mark of the file named `fileName`.
+    static QString BesideName(const QString& folder, const QByteArray& fileName, const char* suffix) {
+        const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        return QDir(folder).filePath(BesidePrefix(fileName) + tag + QLatin1String(suffix));
+    }
+
+    void CloseAll() {
+        for (int* open : {&fd, &noteFd, &markFd}) {
+            if (*open >= 0) ::close(*open);
+            *open = -1;
+        }
+    }
+
+    void DropMark() {
+        if (!mark.isEmpty()) QFile::remove(mark);
+        mark.clear();
+        if (markFd >= 0) ::close(markFd);
+        markFd = -1;
+    }
+
     // The note, made in the first folder of kept copies that takes it and its first bytes.
     bool MakeNote(const QFileInfo& target, QStringList* refusals) {
         for (const QString& folder : KeptCopiesFolders()) {
             QDir().mkpath(folder);
-            noteFd = MakeFileIn(folder, ".copie", 0600, &note);
+            noteFd = MakeFileIn(folder, ".copie", 0600, &note, InPlaceStep::NoteMade);
             int error = noteFd < 0 ? errno : Name(target, false);
             if (error == 0) return true;
             refusals->append(FolderReason(folder, error));
@@ -525,41 +771,58 @@ private:
     // The note names the copy, and says whether it is whole yet; 0, else the error number.
     int Name(const QFileInfo& target, bool whole) {
         QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path);
-        if (!whole) text += QByteArray("\0") + kCopyUnderWay;
-        qint64 done = 0;
-        if (const int error = WriteAt(noteFd, text.constData(), text.size(), 0, &done); error != 0) return error;
-        if (::ftruncate(noteFd, off_t(text.size())) != 0 || !Synced(noteFd)) return errno;
+        if (!whole) text += QByteArray(1, '\0') + kCopyUnderWay;
+        if (const int error = Rewrite(noteFd, text); error != 0) return error;
         SyncFolder(QFileInfo(note).absolutePath());
         return 0;
     }
 
-    // Copies into `folder`; 0, else the error number, the copy removed, with `*noted` false when
-    // the note's folder refused the note its new bytes.
-    int CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old, bool* noted) {
+    // Copies into `folder`, the file's own when `beside`, its mark made first there; 0, else the
+    // error number, the copy and mark removed, with `*noted` false when the note's folder refused
+    // the note its new bytes.
+    int CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old, bool beside,
+                 bool* noted) {
+        // The copy is removed only once made here: a name we did not take is another's.
         const auto failed = [&](int number, bool ofNote) {
-            if (fd >= 0) ::close(fd);
+            if (fd >= 0) {
+                ::close(fd);
+                QFile::remove(path);
+            }
             fd = -1;
-            if (!path.isEmpty() && !ofNote) QFile::remove(path);
             path.clear();
+            DropMark();
             *noted = !ofNote;
             return number;
         };
+        const QByteArray fileName = Native(target.fileName());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = NameIn(folder, ".ancien");
+            path = beside ? BesideName(folder, fileName, kCopySuffix) : NameIn(folder, kCopySuffix);
             if (const int named = Name(target, false); named != 0) return failed(named, true);
+            if (beside) {
+                markFd = MakeHeldFile(MarkOfCopy(path), 0600);
+                if (markFd < 0 && errno == EEXIST) continue;
+                if (markFd < 0) return failed(errno, false);
+                mark = MarkOfCopy(path);
+            }
             fd = ::open(Native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd >= 0 || errno != EEXIST) break;
+            DropMark();
         }
         if (fd < 0) return failed(errno, false);
         int copied = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
+        if (copied == 0) Reached(InPlaceStep::Copied);
         if (copied == 0 && !Synced(fd)) copied = errno;
         if (copied != 0) return failed(copied, false);
         ShareLikeTheFile(old);
+        // Any reader of the file may read its mark.
+        if (markFd >= 0 && ::fchmod(markFd, 0644) != 0) return failed(errno, false);
         SyncFolder(folder);
-        if (const int named = Name(target, true); named != 0) {
-            QFile::remove(path);
-            return failed(named, true);
+        // The mark says the file is being written before its note says the copy is whole.
+        if (markFd >= 0) {
+            if (const int error = Rewrite(markFd, MarkText(fileName, old, kMarkWriting)); error != 0)
+                return failed(error, false);
         }
+        if (const int named = Name(target, true); named != 0) return failed(named, true);
         return 0;
     }
 
@@ -700,6 +963,9 @@ private:
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
+        // The file is another now: what saves of the old one cut short marked no longer holds.
+        if (m_place.hasFile)
+            RetireCutSaves(m_place.target.absolutePath(), Native(m_place.target.fileName()), m_place.st, {});
         Close();
         return Outcome::Ok();
     }
@@ -728,7 +994,10 @@ private:
         if (reason.isEmpty() && !Synced(m_fd)) reason = SaveReason(errno);
         if (reason.isEmpty()) {
             Reached(InPlaceStep::Synced);
-            copy.Drop();
+            const QList<QByteArray> standing =
+                RetireCutSaves(m_place.target.absolutePath(), Native(m_place.target.fileName()), m_place.st, copy.mark);
+            if (standing.isEmpty()) copy.Drop();
+            else copy.DropRetiring(m_place.target, m_place.st, standing);
             Close();
             return Outcome::Ok();
         }
@@ -838,7 +1107,78 @@ QStringList KeptCopiesFolders() {
     return folders;
 }
 
-std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders) {
+namespace {
+
+// Anything at `path`, a link to nothing included, by its device and inode.
+bool SameEntry(const QString& a, const QString& b) {
+    struct stat x {};
+    struct stat y {};
+    return ::lstat(Native(a).constData(), &x) == 0 && ::lstat(Native(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+// What a save of ours cut short before its copy was whole left: the copy, and its mark beside the
+// file, where they are still ours and no save holds them.
+void RemoveCopyCutShort(const QString& copy) {
+    if (!QFileInfo(copy).fileName().startsWith(QLatin1String(".keno-"))) return;
+    if (const QString mark = MarkOfCopy(copy); !mark.isEmpty()) {
+        Unheld copyFile(copy, Unheld::Own);
+        copyFile.Remove();
+        Unheld markFile(mark, Unheld::Own);
+        markFile.Remove();
+    }
+}
+
+// The saves cut short whose copies stand beside their files in `folder`, their marks held by no
+// save, added to `found` unless there already. Marks that no longer stand for a save cut short
+// (their file replaced or gone, their copy gone, a whole one with nothing left to retire, one
+// whose copy was never whole) go where we may remove them.
+void FindCutSavesBeside(const QString& folder, std::vector<InterruptedSave>& found) {
+    std::map<QByteArray, std::vector<Mark>> byFile;
+    for (Mark& mark : MarksIn(folder)) {
+        if (mark.fileName.isEmpty() || mark.fileName.contains('/')) {
+            Unheld leftover(mark.path, Unheld::Anyone);
+            if (leftover.Held()) leftover.Remove();
+            continue;
+        }
+        byFile[mark.fileName].push_back(std::move(mark));
+    }
+    for (const auto& [fileName, marks] : byFile) {
+        const QString file = QDir(folder).filePath(QFile::decodeName(fileName));
+        struct stat st {};
+        const bool regular = ::lstat(Native(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        const int fd =
+            regular ? ::open(Native(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1;
+        const bool there = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        // A save of it under way holds it: its marks are left to it.
+        if (there && !TryFileTurn(fd, false) && HeldByAnother(errno)) {
+            ::close(fd);
+            continue;
+        }
+        const QString copy = there ? CutCopyAmong(marks, fd, st) : QString();
+        if (!copy.isEmpty() && std::none_of(found.begin(), found.end(),
+                                            [&](const InterruptedSave& save) { return SameEntry(save.Copy, copy); }))
+            found.push_back({QString(), file, copy});
+        QSet<QByteArray> names;
+        for (const Mark& mark : marks) names.insert(Native(QFileInfo(mark.path).fileName()));
+        for (const Mark& mark : marks) {
+            const bool stands =
+                there && mark.Ties(st) &&
+                (mark.state == kMarkWriting
+                     ? QFileInfo::exists(mark.Copy())
+                     : mark.state == kMarkWhole && std::any_of(mark.retires.begin(), mark.retires.end(),
+                                                               [&](const QByteArray& n) { return names.contains(n); }));
+            if (stands) continue;
+            Unheld stale(mark.path, Unheld::Anyone);
+            if (stale.Held()) stale.Remove();
+        }
+        if (fd >= 0) ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders, const QStringList& besideFolders) {
     std::vector<InterruptedSave> found;
     QStringList folders = KeptCopiesFolders();
     for (const QString& folder : moreFolders) AddFolderOnce(folders, folder);
@@ -848,16 +1188,10 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
             const QString notePath = folder.filePath(name);
             // Only our own notes, and only those no save of ours still holds.
-            struct stat st {};
-            const int fd = OpenOwnFile(notePath, &st);
-            if (fd < 0) continue;
-            struct Closer {
-                int fd;
-                ~Closer() { ::close(fd); }
-            } closer{fd};
-            if (!LockedAlone(fd)) continue;
+            Unheld note(notePath, Unheld::Own);
+            if (!note.Free()) continue;
             QByteArray text(64 * 1024, Qt::Uninitialized);
-            const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
+            const ssize_t n = ::pread(note.Fd(), text.data(), size_t(text.size()), 0);
             if (n < 0) continue;
             const QList<QByteArray> fields = text.left(qsizetype(n)).split('\0');
             const QString file = fields.size() >= 2 ? QFile::decodeName(fields[0]) : QString();
@@ -868,38 +1202,36 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
                 found.push_back({notePath, file, copy});
                 continue;
             }
-            // A copy cut short: the file was never touched. Its copy goes with the note, if ours.
-            if (fields.size() == 3 && fields[2] == kCopyUnderWay && copyThere && S_ISREG(copied.st_mode) &&
-                copied.st_uid == ::geteuid() && QFileInfo(copy).fileName().startsWith(QLatin1String(".keno-")) &&
-                copy.endsWith(QLatin1String(".ancien")))
-                ::unlink(Native(copy).constData());
-            ::unlink(Native(notePath).constData());
+            // A copy cut short: the file was never touched. Its copy and mark go with the note.
+            if (fields.size() == 3 && fields[2] == kCopyUnderWay && !copy.isEmpty()) RemoveCopyCutShort(copy);
+            note.Remove();
         }
     }
+    for (const QString& folder : besideFolders) FindCutSavesBeside(folder, found);
     return found;
 }
 
 QString InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
-    constexpr size_t kNamed = 5;
     QStringList told;
-    for (size_t i = 0; i < saves.size() && i < kNamed; ++i)
-        told.append(T(AppTexts::SaveInterrupted)
-                        .arg(QDir::toNativeSeparators(saves[i].File), QDir::toNativeSeparators(saves[i].Copy)));
-    if (saves.size() > kNamed) {
-        const qsizetype more = qsizetype(saves.size() - kNamed);
-        told.append(T(more == 1 ? AppTexts::SaveInterruptedOneMore : AppTexts::SaveInterruptedMore).arg(more));
-    }
+    for (const InterruptedSave& save : saves)
+        told.append(
+            T(AppTexts::SaveInterrupted).arg(QDir::toNativeSeparators(save.File), QDir::toNativeSeparators(save.Copy)));
     return told.join(QLatin1Char('\n'));
 }
 
 void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
     for (const InterruptedSave& save : saves) {
-        struct stat st {};
-        const int fd = OpenOwnFile(save.Note, &st);
-        if (fd < 0) continue;
-        if (LockedAlone(fd)) ::unlink(Native(save.Note).constData());
-        ::close(fd);
+        if (save.Note.isEmpty()) continue;
+        Unheld note(save.Note, Unheld::Own);
+        note.Remove();
     }
+}
+
+QString InterruptedCopyBeside(const QString& path, int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    const QFileInfo target = SaveTarget(path);
+    return CutCopyAmong(MarksIn(target.absolutePath(), Native(target.fileName())), fd, st);
 }
 
 void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder, QStringLiteral(".keno-*.tmp")); }

@@ -35,11 +35,14 @@ class QIODevice;
 // the file itself is written, its owner, group, mode, attributes and links kept. It is locked
 // (the program's readers wait their turn, a few seconds at most: see FileTurn.h), its old bytes
 // copied and synced, beside it where its folder takes a file, else in the folder of kept copies
-// (KeptCopiesFolders), a note there written first naming the copy and the file. The
-// new bytes are then streamed over it, the room for each piece reserved first where the disk can,
-// the file shortened and synced; only then does the copy go. On a failure the old bytes and size
-// come back from the copy and the message says the old file is kept; where they cannot, it names
-// the copy. A file the user may write but not read is refused, unchanged: its old bytes could not
+// (KeptCopiesFolders), a note there written first naming the copy and the file. A copy beside
+// its file has a mark there naming the file: until the file is whole again, every reader of it,
+// whoever he is, is told that a save of it was cut short and where its old bytes are, rather than
+// read what the cut left (InterruptedCopyBeside); a copy kept apart is named to its saver only.
+// The new bytes are then streamed over it, the room for each piece reserved first where the disk
+// can, the file shortened and synced; only then does the copy go. On a failure the old bytes and
+// size come back from the copy and the message says the old file is kept; where they cannot, it
+// names the copy, and its mark stays. A file the user may write but not read is refused, unchanged: its old bytes could not
 // be kept. A new file in a folder that takes none is refused, the message naming the folder.
 //
 // `failure` is the saver's own sentence without its end, e.g. "Impossible d'enregistrer les
@@ -97,27 +100,36 @@ QString WriteRefusal(const QString& path);
 // folder takes no new file: the user's cache folder, else the temporary folder.
 QStringList KeptCopiesFolders();
 
-// A save in place that the end of the program cut short: its note, its file and the copy of the
+// A save in place that the end of the program cut short: its note (empty for one found by the
+// mark of its copy beside its file, which may be another user's), its file and the copy of the
 // file's old bytes, which the user may want back.
 struct InterruptedSave {
     QString Note;
     QString File;
     QString Copy;
 };
-// The saves cut short whose notes are in the folders of kept copies or in `moreFolders`. Only the
-// user's own notes that no running save holds are read; a note whose copy was cut short (its file
-// never touched) goes now, with its copy.
-std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders = {});
-// The message naming them, a few by name, then how many more; empty when there is none.
+// The saves cut short whose notes are in the folders of kept copies or in `moreFolders`, and
+// those, by anyone, whose copies stand beside their files in `besideFolders`. Only the user's own
+// notes that no running save holds are read; a note whose copy was cut short (its file never
+// touched) goes now, with its copy.
+std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders = {},
+                                                  const QStringList& besideFolders = {});
+// The message naming each of them; empty when there is none.
 QString InterruptedSavesMessage(const std::vector<InterruptedSave>& saves);
-// Forgets them once told: their notes go, their copies stay.
+// Forgets them once told: their notes go, their copies stay, and so do the marks beside their
+// files, until each file is whole again.
 void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
+// The copy beside the file open at `path` (`fd`) left by a save of it cut short, which holds the
+// file's bytes from before that save, while the file does not hold them again and no whole save
+// of it came since; empty when there is none. Asked while the file's turn is ours.
+QString InterruptedCopyBeside(const QString& path, int fd);
 // Removes from `folder` the files saves by replacement cut short left there.
 void RemoveSaveLeftovers(const QString& folder);
 
-// The points of a save in place a test may stop the program at: the room reserved, the first
-// piece written, the file shortened to its new size, the new bytes synced.
-enum class InPlaceStep { Reserved, Writing, Shortened, Synced };
+// The points of a save in place a test may stop the program at: its note made and not yet held,
+// the copy's bytes written and not yet synced nor noted whole, the room reserved, the first piece
+// written, the file shortened to its new size, the new bytes synced.
+enum class InPlaceStep { NoteMade, Copied, Reserved, Writing, Shortened, Synced };
 // Calls `watch` at each of them; nullptr: none.
 void WatchInPlaceSteps(void (*watch)(InPlaceStep));
 

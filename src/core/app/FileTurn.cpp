@@ -1,106 +1,35 @@
 #include "app/FileTurn.h"
 
 #include "app/AppTexts.h"
+#include "app/FileSave.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
 
-// The signal that ends a wait at its bound. Its handler does nothing and is installed without
-// SA_RESTART: the blocked lock call returns EINTR, and nothing else of the program hears it.
-int WakeSignal() { return SIGRTMIN + 6; }
+bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES; }
 
-void Wake(int) {}
-
-bool WakeInstalled() {
-    static const bool installed = [] {
-        struct sigaction action {};
-        action.sa_handler = Wake;
-        sigemptyset(&action.sa_mask);
-        return ::sigaction(WakeSignal(), &action, nullptr) == 0;
-    }();
-    return installed;
-}
-
-// Interrupts the calling thread at `ms` from now, then every 20 ms: a signal that comes just
-// before the lock call is made is followed by another. The signal is let through this thread
-// while the alarm lives.
-class Alarm {
-public:
-    explicit Alarm(int ms) {
-        if (!WakeInstalled()) return;
-        sigset_t wake;
-        sigemptyset(&wake);
-        sigaddset(&wake, WakeSignal());
-        ::pthread_sigmask(SIG_UNBLOCK, &wake, &m_mask);
-        struct sigevent event {};
-        event.sigev_notify = SIGEV_THREAD_ID;
-        event.sigev_signo = WakeSignal();
-        event._sigev_un._tid = ::gettid();
-        if (::timer_create(CLOCK_MONOTONIC, &event, &m_timer) != 0) {
-            ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
-            return;
-        }
-        struct itimerspec when {};
-        when.it_value.tv_sec = ms / 1000;
-        when.it_value.tv_nsec = long(ms % 1000) * 1000000L + 1;
-        when.it_interval.tv_nsec = 20 * 1000000L;
-        m_armed = ::timer_settime(m_timer, 0, &when, nullptr) == 0;
-        if (!m_armed) {
-            ::timer_delete(m_timer);
-            ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
-        }
-    }
-    ~Alarm() {
-        if (!m_armed) return;
-        ::timer_delete(m_timer);
-        ::pthread_sigmask(SIG_SETMASK, &m_mask, nullptr);
-    }
-    Alarm(const Alarm&) = delete;
-    Alarm& operator=(const Alarm&) = delete;
-
-    bool Armed() const { return m_armed; }
-
-private:
-    timer_t m_timer{};
-    sigset_t m_mask{};
-    bool m_armed = false;
-};
-
-bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES || error == EINTR; }
-
-// Waits, at most TurnWaitMs, for `lock` (a lock call, blocking when asked: 0 when taken, else -1
-// with errno). Waiting in the lock call itself lets the system hand the turn over in order; where
-// no alarm can be had, the lock is tried again and again. True once taken, or when the disk keeps
-// no locks (each goes on alone); false with errno EWOULDBLOCK when the bound passed first.
-bool WaitForTurn(const std::function<int(bool wait)>& lock) {
-    if (lock(false) == 0) return true;
-    if (!Busy(errno)) return true;
+// Tries `tryOnce` (a lock call that never waits: 0 when taken, else -1 with errno) again every
+// tenth of a millisecond, for at most TurnWaitMs: a lock let go by a run that takes it again at
+// once is taken in that moment by one that waits. Who gets it first is left to chance, not to the
+// order of arrival. True once taken, or when the
+// disk keeps no locks (each goes on alone); false with errno EWOULDBLOCK when the bound passed.
+bool WaitForTurn(const std::function<int()>& tryOnce) {
     const QDeadlineTimer deadline(TurnWaitMs);
-    const Alarm alarm(TurnWaitMs);
-    int pause = 1;
     for (;;) {
-        if (lock(alarm.Armed()) == 0) return true;
-        const int error = errno;
-        if (!Busy(error) && error != EDEADLK) return true;
+        if (tryOnce() == 0 || !Busy(errno)) return true;
         if (deadline.hasExpired()) break;
-        if (!alarm.Armed()) {
-            ::usleep(useconds_t(pause) * 1000);
-            pause = std::min(pause * 2, 20);
-        }
+        ::usleep(100);
     }
     errno = EWOULDBLOCK;
     return false;
@@ -108,13 +37,15 @@ bool WaitForTurn(const std::function<int(bool wait)>& lock) {
 
 }  // namespace
 
+bool TryFileTurn(int fd, bool alone) {
+    struct flock lock {};
+    lock.l_type = alone ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 bool TakeFileTurn(int fd, bool alone) {
-    return WaitForTurn([fd, alone](bool wait) {
-        struct flock lock {};
-        lock.l_type = alone ? F_WRLCK : F_RDLCK;
-        lock.l_whence = SEEK_SET;
-        return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
-    });
+    return WaitForTurn([fd, alone] { return TryFileTurn(fd, alone) ? 0 : -1; });
 }
 
 QString BusyReason() { return QString::fromUtf8(AppTexts::FileBusy); }
@@ -123,7 +54,7 @@ FolderTurn::FolderTurn(const QString& folder, Kind kind)
     : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (m_fd < 0) return;
     const int operation = kind == Save ? LOCK_EX : LOCK_SH;
-    m_taken = WaitForTurn([this, operation](bool wait) { return ::flock(m_fd, operation | (wait ? 0 : LOCK_NB)); });
+    m_taken = WaitForTurn([this, operation] { return ::flock(m_fd, operation | LOCK_NB); });
 }
 
 FolderTurn::~FolderTurn() {
@@ -154,6 +85,10 @@ OutcomeOf<std::unique_ptr<QFile>> OpenSavedFile(const QString& path, const ReadT
         if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
         return Opened::Failure(sentence + QStringLiteral(" : ") + BusyReason() + QLatin1Char('.'));
     }
+    // A save of it cut short, by anyone, is told rather than its mix of old and new bytes read.
+    if (const QString copy = InterruptedCopyBeside(path, fd); !copy.isEmpty())
+        return Opened::Failure(texts.CannotOpen + QLatin1Char(' ') +
+                               QString::fromUtf8(AppTexts::SaveCutShortBeside).arg(QDir::toNativeSeparators(copy)));
     return Opened(std::move(file));
 }
 

@@ -16,8 +16,13 @@
 // How long a turn is waited for.
 inline constexpr int TurnWaitMs = 3000;
 
-// The turn of the file open at `fd`, shared or alone, held until the descriptor is closed; false
-// when it did not come within the bound.
+// The turn of the file open at `fd`, shared or alone, taken now or not at all: true when taken,
+// held until the descriptor is closed; else false with errno (EAGAIN: another holds it; another
+// number: the disk keeps no locks). A lock of the open file itself: two descriptors of one
+// process exclude each other as two processes do.
+bool TryFileTurn(int fd, bool alone);
+// The same, waited for: false when it did not come within the bound (errno EWOULDBLOCK); true
+// too where the disk keeps no locks, each going on alone.
 bool TakeFileTurn(int fd, bool alone);
 
 // Why a file whose turn did not come is neither read nor saved.

@@ -31,12 +31,13 @@ void Session::SetMoteurComb(std::unique_ptr<CombEngine> engine) {
 }
 
 // A save in place cut short by the end of the program left the old bytes of its file in a copy.
-// Earlier runs kept their notes in the data folder: they are looked for there too.
+// Earlier runs kept their notes in the data folder: they are looked for there too. The copies
+// that saves of anyone cut short left beside files of the program's folders are named as well.
 void Session::FindInterruptedSaves() {
-    m_interruptedSaves = ::FindInterruptedSaves({m_folders.DataFolder()});
-    for (const QString& folder : {m_folders.DataFolder(), m_folders.GridsFolder(), m_folders.SelectionsFolder(),
-                                  m_folders.ListsFolder(), m_folders.SystemsFolder(), m_folders.FiltersFolder()})
-        RemoveSaveLeftovers(folder);
+    const QStringList folders{m_folders.DataFolder(),  m_folders.GridsFolder(),   m_folders.SelectionsFolder(),
+                              m_folders.ListsFolder(), m_folders.SystemsFolder(), m_folders.FiltersFolder()};
+    m_interruptedSaves = ::FindInterruptedSaves({m_folders.DataFolder()}, folders);
+    for (const QString& folder : folders) RemoveSaveLeftovers(folder);
 }
 
 void Session::ReadBorneCache() {

@@ -1088,21 +1088,22 @@ void KillAtStep(InPlaceStep step) {
     if (step == g_killAt) ::raise(SIGKILL);
 }
 
-// A save in place killed at each of its steps (the room reserved, the first piece written, the
-// file shortened, the new bytes synced), the new bytes longer or shorter than the old ones, given
-// whole or in pieces: the file reads as the old bytes or the new ones, or else the next start
-// names it and the copy that holds its old bytes whole; it names it once. The copy is kept beside
-// the file where its folder takes one (another owner's file, root only), else with the notes.
+// A save in place killed at each of its steps (its note made, its copy written, the room
+// reserved, the first piece written, the file shortened, the new bytes synced), the new bytes
+// longer or shorter than the old ones, given whole or in pieces: the file reads as the old bytes
+// or the new ones, or else the next start names it and the copy that holds its old bytes whole;
+// it names it once. Killed before its copy is whole, it leaves nothing but the old file, and the
+// next start says nothing. The copy is kept beside the file where its folder takes one (another
+// owner's file, root only), else with the notes.
 TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
     const Person me = Me();
     const bool root = geteuid() == 0;
     const struct Step {
         const char* what;
         InPlaceStep step;
-    } steps[] = {{"reserved", InPlaceStep::Reserved},
-                 {"writing", InPlaceStep::Writing},
-                 {"shortened", InPlaceStep::Shortened},
-                 {"synced", InPlaceStep::Synced}};
+    } steps[] = {{"note made", InPlaceStep::NoteMade},  {"copied", InPlaceStep::Copied},
+                 {"reserved", InPlaceStep::Reserved},   {"writing", InPlaceStep::Writing},
+                 {"shortened", InPlaceStep::Shortened}, {"synced", InPlaceStep::Synced}};
     QByteArray longer, shorter;
     for (int i = 0; i < 30000; ++i) longer += QByteArray::number(i).rightJustified(8, 'n') + "\r\n";
     for (int i = 0; i < 5000; ++i) shorter += QByteArray::number(i).rightJustified(8, 'c') + "\r\n";
@@ -1116,6 +1117,7 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                     SCOPED_TRACE(std::string(step.what) + (fresh == &longer ? ", longer" : ", shorter") +
                                  (inPieces ? ", in pieces" : ", whole") +
                                  (beside ? ", copy beside" : ", copy kept apart"));
+                    Homes().Clear();
                     QTemporaryDir dir;
                     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
                     const QString folder = dir.filePath(QStringLiteral("dossier"));
@@ -1167,6 +1169,13 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                             .value_or("");
                     };
                     const QString told = QString::fromUtf8(start());
+                    if (step.step == InPlaceStep::NoteMade || step.step == InPlaceStep::Copied) {
+                        EXPECT_EQ(told.toStdString(), "");
+                        EXPECT_EQ(left, old);
+                        EXPECT_EQ(Entries(folder).join(u' ').toStdString(), "grilles.grl");
+                        EXPECT_EQ(Entries(KeptBy(me)).join(u' ').toStdString(), "");
+                        continue;
+                    }
                     const QString prefix = U("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
                                              "précédent est conservé dans « ")
                                                .arg(path);
@@ -1189,6 +1198,74 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                 }
             }
         }
+    }
+}
+
+InPlaceStep g_startAt = InPlaceStep::NoteMade;
+bool g_started = false;
+// A start of the same user at `g_startAt`, in the saving process itself (its own descriptors
+// exclude the save's as another process's do), then the save killed once it writes.
+void StartAtStepThenKill(InPlaceStep step) {
+    if (step == g_startAt && !g_started) {
+        g_started = true;
+        ForgetInterruptedSaves(FindInterruptedSaves());
+    }
+    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
+}
+
+// A start of the user while a save in place of his runs (its note just made and not yet held,
+// its copy being made, its room reserved) leaves the save its note: the save, then killed while it
+// writes, is named at the next start with the copy of the file's old bytes.
+TEST(FileSave, AStartWhileASaveInPlaceRunsLeavesItsNoteToIt) {
+    const Person me = Me();
+    const struct Step {
+        const char* what;
+        InPlaceStep step;
+    } steps[] = {
+        {"note made", InPlaceStep::NoteMade}, {"copied", InPlaceStep::Copied}, {"reserved", InPlaceStep::Reserved}};
+    QByteArray old, fresh;
+    for (int i = 0; i < 3000; ++i) old += QByteArray::number(i).rightJustified(8, 'o') + "\r\n";
+    for (int i = 0; i < 1000; ++i) fresh += QByteArray::number(i).rightJustified(8, 'n') + "\r\n";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.filePath(QStringLiteral("dossier"));
+        const QString path = folder + QStringLiteral("/grilles.grl");
+        ASSERT_TRUE(QDir().mkpath(folder) && WriteAll(path, old));
+        const QByteArray f = QFile::encodeName(folder);
+        if (geteuid() == 0) {
+            ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+        }
+        ASSERT_EQ(::chmod(f.constData(), 0555), 0);
+        const ChildEnd end = RunInChild(
+            [&] {
+                g_startAt = step.step;
+                g_started = false;
+                WatchInPlaceSteps(StartAtStepThenKill);
+                return Become(me);
+            },
+            [&] { return SaveFileBytes(path, fresh, U("Impossible")).message().toUtf8(); });
+        ::chmod(f.constData(), 0755);
+        ASSERT_TRUE(end.Ran);
+        EXPECT_EQ(end.Signal, SIGKILL);
+        const QString told = QString::fromUtf8(InChild([&] { return Become(me); },
+                                                       [] {
+                                                           const std::vector<InterruptedSave> found =
+                                                               FindInterruptedSaves();
+                                                           ForgetInterruptedSaves(found);
+                                                           return InterruptedSavesMessage(found).toUtf8();
+                                                       })
+                                                   .value_or("-"));
+        const QStringList copies = QDir(KeptBy(me)).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(copies.size(), 1) << told.toStdString();
+        const QString copy = QDir(KeptBy(me)).filePath(copies[0]);
+        EXPECT_EQ(told, U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé "
+                          "dans « %2 ».")
+                            .arg(path, copy));
+        EXPECT_EQ(ReadAll(copy), old);
     }
 }
 

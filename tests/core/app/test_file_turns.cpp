@@ -220,110 +220,342 @@ TEST(FileTurns, TwoRunsAddingToOneReceiptLoseNoAddition) {
     EXPECT_EQ(last.value().Grilles.Count(), stored.Grilles.Count() + saved);
 }
 
+namespace {
+
+// Where a save of a child process stops: killed at a step, or held there until the test lets it
+// go on (the child tells it has stopped through one pipe and waits on another).
+InPlaceStep g_stopAt = InPlaceStep::Writing;
+int g_stopped = -1;
+int g_goOn = -1;
+
+void KillAtStep(InPlaceStep step) {
+    if (step == g_stopAt) ::raise(SIGKILL);
+}
+
+void PauseAtStep(InPlaceStep step) {
+    if (step != g_stopAt) return;
+    char c = 's';
+    if (::write(g_stopped, &c, 1) != 1) return;
+    [[maybe_unused]] const ssize_t n = ::read(g_goOn, &c, 1);
+}
+
+// The user's own file in a folder he may not write in: saved in place, its copy kept with his notes.
+struct OwnFileInPlace {
+    QTemporaryDir dir;
+    QString folder;
+    QString path;
+    QByteArray old;
+
+    explicit OwnFileInPlace(const Person& person, const char* name = "grilles.grl") {
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        folder = dir.filePath(QStringLiteral("ferme"));
+        path = folder + QLatin1Char('/') + QLatin1String(name);
+        for (int i = 0; i < 3000; ++i) old += QByteArray::number(i).rightJustified(8, 'o') + "\r\n";
+        QDir().mkpath(folder);
+        WriteAll(path, old);
+        GiveTo(folder, person);
+        GiveTo(path, person);
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+    }
+    ~OwnFileInPlace() { ::chmod(QFile::encodeName(folder).constData(), 0755); }
+
+    // Saved by `person` in a child killed at `step`; true when it was.
+    bool SaveKilledAt(const Person& person, InPlaceStep step) const {
+        const ChildEnd end = RunInChild(
+            [&] {
+                g_stopAt = step;
+                WatchInPlaceSteps(KillAtStep);
+                return Become(person);
+            },
+            [&] { return SaveFileBytes(path, QByteArray(1000, 'n'), U("Impossible")).message().toUtf8(); });
+        return end.Ran && end.Signal == SIGKILL;
+    }
+};
+
+// A start of `person` (the temporary folder of its own), once its box is closed: what it told.
+std::optional<QByteArray> StartAs(const Person& person, const QStringList& besideFolders = {}) {
+    return BoundedAs(person, [&] {
+        QTemporaryDir temp;
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const std::vector<InterruptedSave> found = FindInterruptedSaves({}, besideFolders);
+        ForgetInterruptedSaves(found);
+        return InterruptedSavesMessage(found).toUtf8();
+    });
+}
+
+QString Interrupted(const QString& file, const QString& copy) {
+    return U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « %2 ».")
+        .arg(file, copy);
+}
+
+}  // namespace
+
 // What stands at a note's name where the program keeps them, at the next start: only the user's
 // own regular notes that no save of his holds are read, nothing blocks the start, and only what a
-// save cut short before touching its file left is removed.
+// save cut short before touching its file left is removed. The notes are the saver's own, its
+// save killed or held at a step; what no save of the program makes (a pipe, a link, another
+// user's note) is put there as an intruder would.
 TEST(FileTurns, AStartReadsOnlyItsOwnNotesThatNoSaveHolds) {
     const Person me = Me();
     const bool root = geteuid() == 0;
     enum class Then { Told, LeftAlone, Removed };
     struct Case {
         const char* what;
-        std::function<bool(const QString& note, const QString& copy)> make;
+        std::function<bool(const QString& note, const QString& aside)> plant;  // else a save makes it
+        InPlaceStep at;                                                        // where the save stops
+        bool held;                                                             // held there, else killed
         Then then;
         bool needsRoot = false;
-        bool held = false;  // a save of the user's still holds the note
-    };
-    const QString target = QStringLiteral("/partage/grilles.grl");
-    const QByteArray whole = QFile::encodeName(target) + '\0';
-    const auto noteFor = [&](const QString& copy, bool underWay) {
-        return whole + QFile::encodeName(copy) + (underWay ? QByteArray("\0en cours", 9) : QByteArray());
     };
     const Case cases[] = {
         {"a named pipe",
          [](const QString& note, const QString&) { return ::mkfifo(QFile::encodeName(note).constData(), 0600) == 0; },
+         {},
+         false,
          Then::LeftAlone},
         {"a link to a named pipe",
-         [](const QString& note, const QString& copy) {
-             return ::mkfifo(QFile::encodeName(copy).constData(), 0600) == 0 && QFile::link(copy, note);
+         [](const QString& note, const QString& aside) {
+             return ::mkfifo(QFile::encodeName(aside).constData(), 0600) == 0 && QFile::link(aside, note);
          },
+         {},
+         false,
          Then::LeftAlone},
         {"another user's note",
-         [&](const QString& note, const QString& copy) {
-             return WriteAll(copy, "ancien") && WriteAll(note, noteFor(copy, false)) &&
+         [](const QString& note, const QString& aside) {
+             return WriteAll(aside, "ancien") &&
+                    WriteAll(note, QFile::encodeName(QStringLiteral("/partage/grilles.grl")) + '\0' +
+                                       QFile::encodeName(aside)) &&
                     ::chown(QFile::encodeName(note).constData(), kOtherUser, kOtherUser) == 0;
          },
-         Then::LeftAlone, true},
-        {"the note of a save still running",
-         [&](const QString& note, const QString& copy) {
-             return WriteAll(copy, "ancien") && WriteAll(note, noteFor(copy, false));
-         },
-         Then::LeftAlone, false, true},
-        {"the note of a copy cut short",
-         [&](const QString& note, const QString& copy) {
-             return WriteAll(copy, "anc") && WriteAll(note, noteFor(copy, true));
-         },
-         Then::Removed},
-        {"the note of a save cut short",
-         [&](const QString& note, const QString& copy) {
-             return WriteAll(copy, "ancien") && WriteAll(note, noteFor(copy, false));
-         },
-         Then::Told},
+         {},
+         false,
+         Then::LeftAlone,
+         true},
+        {"the note of a save still running", {}, InPlaceStep::Writing, true, Then::LeftAlone},
+        {"the note of a save cut before its copy was begun", {}, InPlaceStep::NoteMade, false, Then::Removed},
+        {"the note of a copy cut short", {}, InPlaceStep::Copied, false, Then::Removed},
+        {"the note of a save cut short", {}, InPlaceStep::Writing, false, Then::Told},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.needsRoot && !root) continue;
         Homes().Clear();
         const QString kept = KeptBy(me);
-        const QString note = kept + QStringLiteral("/.keno-0000abce.copie");
-        const QString copy = kept + QStringLiteral("/.keno-0000abcd.ancien");
+        OwnFileInPlace file(me);
         // The user's cache folder, made as his.
         ASSERT_TRUE(InChild([&] { return Become(me); }, [&] { return QByteArray(QDir().mkpath(kept) ? "" : "-"); }) ==
                     QByteArray());
-        ASSERT_TRUE(c.make(note, copy));
-        if (!c.needsRoot) {
-            for (const QString& path : {note, copy}) {
-                struct stat st {};
-                if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && root) {
-                    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+        StartedChild running;
+        int stopped[2] = {-1, -1}, goOn[2] = {-1, -1};
+        if (c.plant) {
+            const QString note = kept + QStringLiteral("/.keno-0000abce.copie");
+            const QString aside = kept + QStringLiteral("/.keno-0000abcd.ancien");
+            ASSERT_TRUE(c.plant(note, aside));
+            if (!c.needsRoot && root) {
+                for (const QString& path : {note, aside}) {
+                    struct stat st {};
+                    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+                        ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+                    }
                 }
             }
+        } else if (!c.held) {
+            ASSERT_TRUE(file.SaveKilledAt(me, c.at));
+        } else {
+            // A save held once it writes; the start runs meanwhile.
+            ASSERT_EQ(::pipe(stopped), 0);
+            ASSERT_EQ(::pipe(goOn), 0);
+            running = StartChild(
+                [&] {
+                    ::alarm(unsigned(TurnWaitMs / 1000 * 5));
+                    g_stopAt = c.at;
+                    g_stopped = stopped[1];
+                    g_goOn = goOn[0];
+                    WatchInPlaceSteps(PauseAtStep);
+                    return Become(me);
+                },
+                [&] { return SaveFileBytes(file.path, "nouveau", U("Impossible")).message().toUtf8(); });
+            char byte = 0;
+            ASSERT_EQ(::read(stopped[0], &byte, 1), 1);
         }
-        // The save still running holds its note, as the saver does.
-        int holder = -1;
-        if (c.held) {
-            holder = ::open(QFile::encodeName(note).constData(), O_RDWR);
-            struct flock lock {};
-            lock.l_type = F_WRLCK;
-            lock.l_whence = SEEK_SET;
-            ASSERT_EQ(::fcntl(holder, F_OFD_SETLK, &lock), 0);
-        }
-        QTemporaryDir temp;
-        const std::optional<QByteArray> told = BoundedAs(me, [&] {
-            qputenv("TMPDIR", QFile::encodeName(temp.path()));
-            const std::vector<InterruptedSave> found = FindInterruptedSaves();
-            ForgetInterruptedSaves(found);
-            return InterruptedSavesMessage(found).toUtf8();
-        });
-        if (holder >= 0) ::close(holder);
-        ASSERT_TRUE(told.has_value());
+        const QStringList before = Entries(kept);
+        const std::optional<QByteArray> told = StartAs(me);
         const QStringList standing = Entries(kept);
+        if (running.pid >= 0) {
+            ASSERT_EQ(::write(goOn[1], "g", 1), 1);
+            const ChildEnd end = WaitForChild(running);
+            EXPECT_TRUE(end.ExitedNormally);
+            EXPECT_EQ(end.Output.toStdString(), "");
+            EXPECT_EQ(ReadAll(file.path), QByteArray("nouveau"));
+            for (const int fd : {stopped[0], stopped[1], goOn[0], goOn[1]}) ::close(fd);
+        }
+        ASSERT_TRUE(told.has_value());
         switch (c.then) {
-        case Then::Told:
-            EXPECT_EQ(QString::fromUtf8(*told),
-                      U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé "
-                        "dans « %2 ».")
-                          .arg(target, copy));
-            EXPECT_EQ(standing, QStringList{QFileInfo(copy).fileName()});
+        case Then::Told: {
+            const QStringList copies = standing.filter(QStringLiteral(".ancien"));
+            ASSERT_EQ(copies.size(), 1) << standing.join(u' ').toStdString();
+            const QString copy = QDir(kept).filePath(copies[0]);
+            EXPECT_EQ(QString::fromUtf8(*told), Interrupted(file.path, copy));
+            EXPECT_EQ(standing, copies);
+            EXPECT_EQ(ReadAll(copy), file.old);
             break;
+        }
         case Then::LeftAlone:
             EXPECT_EQ(told->toStdString(), "");
-            EXPECT_TRUE(standing.contains(QFileInfo(note).fileName()));
+            EXPECT_EQ(standing, before);
+            EXPECT_EQ(standing.filter(QStringLiteral(".copie")).size(), 1);
             break;
         case Then::Removed:
             EXPECT_EQ(told->toStdString(), "");
-            EXPECT_EQ(standing, QStringList{});
+            EXPECT_EQ(standing.join(u' ').toStdString(), "");
+            EXPECT_EQ(ReadAll(file.path), file.old);
             break;
+        }
+    }
+}
+
+// Fifty saves in place cut short while they write: the next start names each one with the copy
+// that holds its file's old bytes, and once its box is closed they are not told again; the copies
+// stay.
+TEST(FileTurns, EverySaveCutShortIsNamedAtTheNextStart) {
+    const Person me = Me();
+    Homes().Clear();
+    OwnFileInPlace first(me);
+    QStringList files;
+    ::chmod(QFile::encodeName(first.folder).constData(), 0755);
+    for (int i = 0; i < 50; ++i) {
+        const QString path = first.folder + QStringLiteral("/grilles-%1.grl").arg(i, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(WriteAll(path, first.old + QByteArray::number(i)) && GiveTo(path, me));
+        files.append(path);
+    }
+    ::chmod(QFile::encodeName(first.folder).constData(), 0555);
+    for (const QString& path : files) {
+        const ChildEnd end = RunInChild(
+            [&] {
+                g_stopAt = InPlaceStep::Writing;
+                WatchInPlaceSteps(KillAtStep);
+                return Become(me);
+            },
+            [&] { return SaveFileBytes(path, "nouveau", U("Impossible")).message().toUtf8(); });
+        ASSERT_EQ(end.Signal, SIGKILL);
+    }
+    const std::optional<QByteArray> told = StartAs(me);
+    ASSERT_TRUE(told.has_value());
+    QStringList named;
+    for (const QString& line : QString::fromUtf8(*told).split(u'\n')) {
+        const qsizetype at = line.indexOf(U("» a été interrompu"));
+        ASSERT_GT(at, 0) << line.toStdString();
+        const QString file = line.mid(line.indexOf(u'«') + 2, at - line.indexOf(u'«') - 3);
+        const QString copy = line.section(U("conservé dans « "), 1).chopped(3);
+        EXPECT_EQ(line, Interrupted(file, copy));
+        const qsizetype index = files.indexOf(file);
+        ASSERT_GE(index, 0) << file.toStdString();
+        EXPECT_EQ(ReadAll(copy), first.old + QByteArray::number(index));
+        named.append(file);
+    }
+    named.sort();
+    EXPECT_EQ(named, files);
+    EXPECT_EQ(StartAs(me), QByteArray());
+    EXPECT_EQ(QDir(KeptBy(me)).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden).size(), 50);
+}
+
+// A member's save in place of another's file, in a folder the group shares, killed while it
+// writes: the copy of the file's old bytes stays beside it, and every member who then opens the
+// file as "&Ouvrir" does is told so, with where the old bytes are, rather than given what the cut
+// left; so is a member whose start looks in that folder. The file opens again once the copy is
+// removed or put back, or once the file is saved whole, by its owner (a new file) or by a member
+// (in place), even where the folder lets only its owner remove a file. Nobody's save removes the
+// copy of another.
+TEST(FileTurns, ASaveCutShortBesideItsFileIsToldToEveryReaderUntilTheFileIsWholeAgain) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, b{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    enum class End { CopyRemoved, CopyMovedBack, CopyCopiedBack, SavedByOwner, SavedByMember };
+    const struct Case {
+        const char* what;
+        End end;
+        bool sticky;  // only the owner of a file may remove it from the folder
+        int hidden;   // the hidden files left beside the file: the copy, its mark, a whole save's mark
+    } cases[] = {
+        {"the copy removed by its owner", End::CopyRemoved, false, 0},
+        {"the copy moved back in the file's place", End::CopyMovedBack, false, 0},
+        {"the copy's bytes written back in the file", End::CopyCopiedBack, false, 2},
+        {"a save by the file's owner", End::SavedByOwner, false, 1},
+        {"a save by a member", End::SavedByMember, false, 1},
+        {"a save by a member, in a folder where only owners remove files", End::SavedByMember, true, 3},
+    };
+    const auto opened = [](const Person& person, const QString& path) {
+        return InChild([&] { return Become(person); },
+                       [&] {
+                           const OutcomeOf<QByteArray> read = ReadGrillesFileBytes(path);
+                           return read ? read.value() : read.message().toUtf8();
+                       })
+            .value_or("-");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.filePath(QStringLiteral("partage"));
+        const QString path = folder + QStringLiteral("/grilles.grl");
+        ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.sticky ? 01777 : 0777), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner.uid, owner.gid), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        const QByteArray old = ReadAll(path);
+        const ChildEnd cut = RunInChild(
+            [&] {
+                g_stopAt = InPlaceStep::Writing;
+                WatchInPlaceSteps(KillAtStep);
+                return Become(a);
+            },
+            [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
+        ASSERT_EQ(cut.Signal, SIGKILL);
+        ASSERT_NE(ReadAll(path), old);
+        const QStringList copies = QDir(folder).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(copies.size(), 1) << Entries(folder).join(u' ').toStdString();
+        const QString copy = QDir(folder).filePath(copies[0]);
+        EXPECT_EQ(ReadAll(copy), old);
+        EXPECT_EQ(QString::fromUtf8(opened(b, path)),
+                  U("Impossible d'ouvrir le fichier de grilles « %1 ». Un enregistrement de ce fichier a été "
+                    "interrompu ; son contenu précédent est conservé dans « %2 ».")
+                      .arg(path, copy));
+        EXPECT_EQ(QString::fromUtf8(StartAs(b, {folder}).value_or("-")), Interrupted(path, copy));
+        std::optional<QByteArray> done;
+        switch (c.end) {
+        case End::CopyRemoved:
+            done = InChild([&] { return Become(a); }, [&] { return QByteArray(QFile::remove(copy) ? "" : "-"); });
+            break;
+        case End::CopyMovedBack:
+            done = InChild([&] { return Become(a); },
+                           [&] {
+                               return QByteArray(std::rename(QFile::encodeName(copy).constData(),
+                                                             QFile::encodeName(path).constData()) == 0
+                                                     ? ""
+                                                     : "-");
+                           });
+            break;
+        case End::CopyCopiedBack:
+            done = InChild([&] { return Become(b); },
+                           [&] { return QByteArray(WriteAll(path, ReadAll(copy)) ? "" : "-"); });
+            break;
+        case End::SavedByOwner:
+        case End::SavedByMember:
+            done = InChild([&] { return Become(c.end == End::SavedByOwner ? owner : b); },
+                           [&] { return SaveGrillesFile(path, Grilles(7)).message().toUtf8(); });
+            break;
+        }
+        ASSERT_EQ(done, QByteArray());
+        const QByteArray now = ReadAll(path);
+        EXPECT_EQ(opened(b, path), now);
+        EXPECT_EQ(opened(a, path), now);
+        EXPECT_EQ(StartAs(b, {folder}), QByteArray());
+        EXPECT_EQ(Entries(folder).size(), c.hidden + 1) << Entries(folder).join(u' ').toStdString();
+        const bool copyStays = c.end != End::CopyRemoved && c.end != End::CopyMovedBack;
+        EXPECT_EQ(QFileInfo::exists(copy), copyStays);
+        if (copyStays) {
+            EXPECT_EQ(ReadAll(copy), old);
         }
     }
 }

@@ -217,13 +217,9 @@ private slots:
         const struct Case {
             const char* what;
             int saves;
-            QStringList last;  // the box's last line
         } cases[] = {
-            {"one", 1, {}},
-            {"fifty",
-             50,
-             {QString::fromUtf8(
-                 "… et 45 autres enregistrements interrompus, leurs contenus précédents conservés de même.")}},
+            {"one", 1},
+            {"fifty", 50},
         };
         const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
         for (const Case& c : cases) {
@@ -268,7 +264,7 @@ private slots:
                 QVERIFY2(splashGone, c.what);
                 QVERIFY2(windowShown, c.what);
                 const QStringList lines = f.dialogs.calls[0].instruction.split(u'\n');
-                QCOMPARE(lines, sentences.mid(0, 5) + c.last);
+                QCOMPARE(lines, sentences);
                 // The box as the program builds it shows the whole text on the smallest screen,
                 // however long the names of the folders are.
                 QtDialogService dialogs;
