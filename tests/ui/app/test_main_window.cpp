@@ -3,6 +3,7 @@
 #include "app/TKenoMainFormNames.h"
 #include "draws/ResultatsTabNames.h"
 #include "app/AppTexts.h"
+#include "app/FileSave.h"
 #include "comblists/CombinaisonsTabNames.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "history/HistoriquesTabNames.h"
@@ -64,6 +65,11 @@
 
 namespace {
 using Fixture = ProgramFixture;
+
+// Ends a save of a child process while it writes its file in place.
+void KillWhileWriting(InPlaceStep step) {
+    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
+}
 
 QByteArray ShippedSettings() {
     QFile f(QStringLiteral(KENO_SOURCE_DIR "/resources/program/keno.ini"));
@@ -226,24 +232,59 @@ private slots:
             QTemporaryDir cache;
             qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
             const QString kept = cache.filePath(QStringLiteral("keno-etudes"));
-            QVERIFY(QDir().mkpath(kept));
-            QStringList sentences, notes, copies;
+            // Each save is the program's own, killed while it writes its file in place: the file on
+            // a disk of the child's own that takes no new file, its copy and note in the cache.
+            QTemporaryDir disks;
+            const QString folder = disks.filePath(QStringLiteral("partage"));
+            const QByteArray old("anciennes grilles");
+            QStringList targets;
             for (int i = 0; i < c.saves; ++i) {
-                const QString copy = kept + QStringLiteral("/.keno-%1.ancien").arg(i + 0x1000, 8, 16, QLatin1Char('0'));
-                const QString note = kept + QStringLiteral("/.keno-%1.copie").arg(i + 0x1000, 8, 16, QLatin1Char('0'));
-                const QString target = QStringLiteral("/partage/grilles-%1.grl").arg(i, 2, 10, QLatin1Char('0'));
-                QFile copyFile(copy), noteFile(note);
-                QVERIFY(copyFile.open(QIODevice::WriteOnly) && copyFile.write("anciennes grilles") > 0);
-                QVERIFY(noteFile.open(QIODevice::WriteOnly));
-                noteFile.write(QFile::encodeName(target) + '\0' + QFile::encodeName(copy));
-                noteFile.close();
-                copies << copy;
-                notes << note;
-                sentences << QString::fromUtf8(
-                                 "L'enregistrement du fichier « %1 » a été interrompu : son contenu "
-                                 "précédent est conservé dans « %2 ».")
-                                 .arg(target, copy);
+                const QString name = QStringLiteral("grilles-%1.grl").arg(i, 2, 10, QLatin1Char('0'));
+                const QString target = folder + u'/' + name;
+                const ChildEnd end = RunInChild(
+                    [&] {
+                        WatchInPlaceSteps(KillWhileWriting);
+                        return FullDisk::MountWithoutFreeInode(folder, {{name, old}});
+                    },
+                    [&] {
+                        return SaveFileBytes(target, "nouvelles grilles", QStringLiteral("Impossible"))
+                            .message()
+                            .toUtf8();
+                    });
+                if (!end.Ran) QSKIP("no disk can be mounted here");
+                QVERIFY2(end.Signal == SIGKILL, end.Output.constData());
+                targets << target;
             }
+            const QDir keptFolder(kept);
+            QStringList notes, copies;
+            for (const QString& name :
+                 keptFolder.entryList({QStringLiteral(".keno-*.copie")}, QDir::Files | QDir::Hidden))
+                notes << keptFolder.filePath(name);
+            for (const QString& name :
+                 keptFolder.entryList({QStringLiteral(".keno-*.ancien")}, QDir::Files | QDir::Hidden))
+                copies << keptFolder.filePath(name);
+            QCOMPARE(notes.size(), c.saves);
+            QCOMPARE(copies.size(), c.saves);
+            // Each file named once, with the copy that holds its old bytes.
+            const auto namesEach = [&](const QStringList& lines) {
+                QStringList named;
+                for (const QString& line : lines) {
+                    const QString file =
+                        line.section(QString::fromUtf8("« "), 1).section(QString::fromUtf8(" »"), 0, 0);
+                    const QString copy =
+                        line.section(QString::fromUtf8("« "), 2).section(QString::fromUtf8(" »"), 0, 0);
+                    const QString sentence = QString::fromUtf8(
+                                                 "L'enregistrement du fichier « %1 » a été interrompu : son contenu "
+                                                 "précédent est conservé dans « %2 ».")
+                                                 .arg(file, copy);
+                    if (line != sentence || !copies.contains(copy)) return false;
+                    QFile kept(copy);
+                    if (!kept.open(QIODevice::ReadOnly) || kept.readAll() != old) return false;
+                    named << file;
+                }
+                named.sort();
+                return named == targets;
+            };
             {
                 // Ended before its first show: nothing told yet, nothing forgotten.
                 Fixture f;
@@ -263,8 +304,8 @@ private slots:
                 QCOMPARE(f.dialogs.calls.size(), size_t(1));
                 QVERIFY2(splashGone, c.what);
                 QVERIFY2(windowShown, c.what);
-                const QStringList lines = f.dialogs.calls[0].instruction.split(u'\n');
-                QCOMPARE(lines, sentences);
+                QVERIFY2(namesEach(f.dialogs.calls[0].instruction.split(u'\n')),
+                         qPrintable(f.dialogs.calls[0].instruction));
                 // The box as the program builds it shows the whole text on the smallest screen,
                 // however long the names of the folders are.
                 QtDialogService dialogs;
