@@ -31,17 +31,6 @@ void Put(FakePrintServer& server, Server state) {
     }
 }
 
-// This thread's CUPS talks to the test's server while it lives, then to the system's own again.
-class ServerInUse {
-public:
-    explicit ServerInUse(const FakePrintServer& server) {
-        cupsSetServer(("127.0.0.1:" + QByteArray::number(server.Port())).constData());
-    }
-    ~ServerInUse() { cupsSetServer(nullptr); }
-    ServerInUse(const ServerInUse&) = delete;
-    ServerInUse& operator=(const ServerInUse&) = delete;
-};
-
 // Hands a job to the queue as Qt's engine does once painting ended, the server answering it with
 // `status`: what CUPS last had on this thread is then that answer.
 void HandOverAJob(FakePrintServer& server, int status) {
