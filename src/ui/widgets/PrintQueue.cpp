@@ -80,6 +80,19 @@ void AddQueueUri(ipp_t* request, const QByteArray& queue) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
 }
 
+// Whether the server answers at all (a refusal is an answer), asked on the thread it runs on. A
+// server out of reach is given up later than the window gives up its answer.
+int AskServer(const PrintServer& server, int msec) {
+    UseServer(server);
+    http_t* http = Connect(server, 2 * msec, msec);
+    if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ippDelete(cupsDoRequest(http, request, "/"));
+    httpClose(http);
+    return cupsLastError();
+}
+
 // Whether the queue takes jobs, asked on the thread it runs on: the one attribute, on the
 // connection whose waits give up. CUPS's own look-up of a queue would go on, past a silent server,
 // to ask for the default queue on a connection of its own, which waits a minute at a time.
@@ -287,6 +300,11 @@ int HandOver(const PrintServer& server, const JobSettings& job, const MemoryFile
 }
 
 }  // namespace
+
+bool CupsPrintQueue::ServerAnswers() {
+    const int msec = int(m_wait.count());
+    return WithinWait([server = ThisThreadsServer(), msec] { return AskServer(server, msec); }, m_wait).has_value();
+}
 
 std::optional<int> CupsPrintQueue::Accepting(const QPrinter& printer) {
     // Qt's own engine for a queue is a PDF engine whose file goes to CUPS when painting ends.

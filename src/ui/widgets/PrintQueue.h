@@ -14,6 +14,10 @@ class QPrinter;
 class PrintQueue {
 public:
     virtual ~PrintQueue() = default;
+    // Whether the print server answers a question: false for one that took the connection, or could
+    // not be reached, and said nothing within the wait. Where nothing listens there is no server to
+    // wait for: true.
+    virtual bool ServerAnswers() = 0;
     // Whether the queue `printer` prints on takes jobs now; none when the printer's job does not go
     // to this print system (a file, or a printer that paints elsewhere).
     virtual std::optional<int> Accepting(const QPrinter& printer) = 0;
@@ -33,6 +37,7 @@ inline constexpr std::chrono::milliseconds kPrintServerWait{5000};
 class CupsPrintQueue final : public PrintQueue {
 public:
     explicit CupsPrintQueue(std::chrono::milliseconds wait = kPrintServerWait) : m_wait(wait) {}
+    bool ServerAnswers() override;
     std::optional<int> Accepting(const QPrinter& printer) override;
     int Submit(const QPrinter& printer, const MemoryFile& document) override;
     // The same for the queue named `queue` ("name" or "name/instance"; empty for the default one),

@@ -33,6 +33,7 @@ public:
     int answer = 0;
     int asked = 0;
     std::vector<QByteArray> documents;
+    bool ServerAnswers() override { return true; }
     std::optional<int> Accepting(const QPrinter&) override {
         ++asked;
         return accepting;

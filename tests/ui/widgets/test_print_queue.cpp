@@ -56,6 +56,7 @@ class TestPrintQueue : public QObject {
 private slots:
     void aQueueIsAskedBeforeTheJobWithinItsWait();
     void aQuestionNobodyWaitsForEnds();
+    void aServerThatKeepsSilentIsToldFromNone();
     void aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead();
 };
 
@@ -110,6 +111,33 @@ void TestPrintQueue::aQuestionNobodyWaitsForEnds() {
     QCOMPARE(queue.QueueAccepting(QString()), int(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE));
     QVERIFY2(QTest::qWaitFor([&] { return Threads() <= before; }, int(kFrozenMs)),
              qPrintable(QStringLiteral("%1 threads left").arg(Threads() - before)));
+}
+
+// Before a print makes its printer and its dialog, the print server is asked whether it answers at
+// all: a refusal is an answer; one that took the connection and keeps silent is told once the
+// wait is over; where nothing listens there is no server to wait for.
+void TestPrintQueue::aServerThatKeepsSilentIsToldFromNone() {
+    const struct Case {
+        const char* what;
+        Server server;
+        bool answers;
+    } cases[] = {
+        {"a server with a queue", Server::TakesJobs, true},
+        {"a server without queues", Server::NoSuchQueue, true},
+        {"a server that never answers", Server::NeverAnswers, false},
+        {"no server", Server::Stopped, true},
+    };
+    for (const Case& c : cases) {
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        Put(server, c.server);
+        CupsPrintQueue queue(kWait);
+        QElapsedTimer asked;
+        asked.start();
+        QVERIFY2(queue.ServerAnswers() == c.answers, c.what);
+        QVERIFY2(asked.elapsed() < kFrozenMs, c.what);
+    }
 }
 
 // Once painting ended and the document is known whole, it is handed to the queue with the
