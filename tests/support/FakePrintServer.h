@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
+#include <QtEndian>
 
 #include <arpa/inet.h>
+#include <cups/cups.h>
 #include <atomic>
 #include <fcntl.h>
 #include <mutex>
@@ -17,13 +20,27 @@
 // A print server of the test's own on the loopback interface (127.0.0.1, on a port the system
 // gives): it takes every connection, then either answers every IPP request with one status and,
 // when given one, a printer (its name and whether it takes jobs), or reads and never answers.
-// Stopped, its port refuses connections.
+// A job's request is given a job number, and the documents of jobs may be answered with a status
+// of their own; it keeps every request it read whole, with its document. It answers no file asked
+// for by name (a printer's description). Stopped, its port refuses connections.
 class FakePrintServer {
 public:
     struct Printer {
         QByteArray Name;
         bool Accepting;
     };
+    // A request read whole: its operation, its attributes (the values of one joined by commas),
+    // the document that followed them, and the status it was answered with.
+    struct Request {
+        int Operation = 0;
+        QMap<QByteArray, QByteArray> Attributes;
+        QByteArray Document;
+        int Status = -1;  // -1: not answered
+    };
+    static constexpr int kPrintJob = 0x0002;
+    static constexpr int kCreateJob = 0x0005;
+    static constexpr int kSendDocument = 0x0006;
+    static constexpr int kCancelJob = 0x0008;
 
     FakePrintServer() {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -60,6 +77,23 @@ public:
     void Silence() {
         const std::lock_guard hold(m_lock);
         m_silent = true;
+    }
+    // The documents of jobs (Print-Job, Send-Document) are answered with `status`; none: as the rest.
+    void AnswerDocuments(std::optional<int> status) {
+        const std::lock_guard hold(m_lock);
+        m_documentStatus = status;
+    }
+    std::vector<Request> Requests() const {
+        const std::lock_guard hold(m_lock);
+        return m_requests;
+    }
+    // The documents the server took: those of jobs it answered with a status that says done.
+    std::vector<QByteArray> DocumentsTaken() const {
+        std::vector<QByteArray> taken;
+        for (const Request& r : Requests())
+            if ((r.Operation == kPrintJob || r.Operation == kSendDocument) && r.Status >= 0 && r.Status < 0x0100)
+                taken.push_back(r.Document);
+        return taken;
     }
     // Closes the port and every connection.
     void Stop() {
@@ -149,12 +183,50 @@ private:
             }
             return false;
         }
-        const QByteArray ipp = Ipp(m_status, body.mid(4, 4), m_printer);
-        Send(c.Fd, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
-                       QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp);
         c.Read.remove(0, end);
         c.Continued = false;
+        if (!head.startsWith("post")) {
+            Send(c.Fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            return true;
+        }
+        Request request = Read(body);
+        const bool document = request.Operation == kPrintJob || request.Operation == kSendDocument;
+        request.Status = document && m_documentStatus ? *m_documentStatus : m_status;
+        const bool job = request.Operation == kPrintJob || request.Operation == kCreateJob;
+        const QByteArray ipp = Ipp(request.Status, body.mid(4, 4), m_printer, job ? ++m_jobs : 0);
+        m_requests.push_back(std::move(request));
+        Send(c.Fd, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+                       QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp);
         return true;
+    }
+
+    // The operation, the attributes and the document of an IPP request.
+    static Request Read(const QByteArray& body) {
+        Request request;
+        if (body.size() < 8) return request;
+        const auto number = [&body](qsizetype at) { return (uchar(body[at]) << 8) | uchar(body[at + 1]); };
+        request.Operation = number(2);
+        QByteArray name;
+        for (qsizetype at = 8; at < body.size();) {
+            const uchar tag = uchar(body[at++]);
+            if (tag == 0x03) {
+                request.Document = body.mid(at);
+                break;
+            }
+            if (tag < 0x10) continue;  // a group begins
+            if (at + 2 > body.size()) break;
+            const int nameSize = number(at);
+            if (at + 2 + nameSize + 2 > body.size()) break;
+            if (nameSize > 0) name = body.mid(at + 2, nameSize);
+            at += 2 + nameSize;
+            const int valueSize = number(at);
+            QByteArray value = body.mid(at + 2, valueSize);
+            at += 2 + valueSize;
+            if (tag == 0x21 || tag == 0x23) value = QByteArray::number(qFromBigEndian<qint32>(value.constData()));
+            QByteArray& kept = request.Attributes[name];
+            kept = nameSize > 0 || kept.isEmpty() ? value : kept + ',' + value;
+        }
+        return request;
     }
 
     static void Attribute(QByteArray& out, char tag, const QByteArray& name, const QByteArray& value) {
@@ -167,8 +239,8 @@ private:
         out += value;
     }
 
-    // An IPP 2.0 response to the request numbered `requestId`.
-    static QByteArray Ipp(int status, QByteArray requestId, const std::optional<Printer>& printer) {
+    // An IPP 2.0 response to the request numbered `requestId`, with a job when given its number.
+    QByteArray Ipp(int status, QByteArray requestId, const std::optional<Printer>& printer, int job) const {
         QByteArray out("\x02\x00", 2);
         out += char(status >> 8);
         out += char(status);
@@ -179,7 +251,14 @@ private:
         if (printer) {
             out += '\x04';  // a printer's attributes
             Attribute(out, '\x42', "printer-name", printer->Name);
+            // This server's own address: a client that follows it asks no other.
+            Attribute(out, '\x45', "printer-uri-supported",
+                      "ipp://127.0.0.1:" + QByteArray::number(m_port) + "/printers/" + printer->Name);
             Attribute(out, '\x22', "printer-is-accepting-jobs", QByteArray(1, printer->Accepting ? '\x01' : '\x00'));
+        }
+        if (job > 0) {
+            out += '\x02';  // a job's attributes
+            Attribute(out, '\x21', "job-id", QByteArray(1, '\0') + char(job >> 16) + char(job >> 8) + char(job));
         }
         out += '\x03';  // the end
         return out;
@@ -198,9 +277,24 @@ private:
     int m_port = 0;
     std::atomic<int> m_connections{0};
     std::atomic<bool> m_stopping{false};
-    std::mutex m_lock;
+    mutable std::mutex m_lock;
     bool m_silent = false;
     int m_status = 0;
     std::optional<Printer> m_printer;
+    std::optional<int> m_documentStatus;
+    int m_jobs = 0;
+    std::vector<Request> m_requests;
     std::thread m_thread;
+};
+
+// This thread's CUPS talks to the test's server while it lives, then to the system's own again:
+// the questions the program asks on threads of their own take the asking thread's server.
+class ServerInUse {
+public:
+    explicit ServerInUse(const FakePrintServer& server) {
+        cupsSetServer(("127.0.0.1:" + QByteArray::number(server.Port())).constData());
+    }
+    ~ServerInUse() { cupsSetServer(nullptr); }
+    ServerInUse(const ServerInUse&) = delete;
+    ServerInUse& operator=(const ServerInUse&) = delete;
 };

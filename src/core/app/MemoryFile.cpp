@@ -21,6 +21,7 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 QString TempFolder() { return QDir::toNativeSeparators(TempFolderPath()); }
 
 // A writer stopped by a full folder has filled it to its last blocks: less than this is no room.
+// It names why a document known cut short was cut, never whether it was.
 constexpr qint64 kNoRoom = 64 * 1024;
 
 }  // namespace
@@ -78,7 +79,7 @@ bool MemoryFile::CopyTo(QIODevice& out) const {
 QString MemoryFile::ShortReason() const {
     const qint64 limit = FileSizeLimitNow();
     if (limit >= 0 && Size() >= limit) return SaveReason(EFBIG);
-    return m_inTempFolder ? TempFolderShortReason() : QString();
+    return m_inTempFolder && !TempFolderHasRoom(kNoRoom) ? TempFolderFullReason() : QString();
 }
 
 QString TempFolderPath() {
@@ -104,5 +105,3 @@ bool TempFolderHasRoom(qint64 bytes) {
 }
 
 QString TempFolderFullReason() { return T(AppTexts::TempFolderFull).arg(TempFolder()); }
-
-QString TempFolderShortReason() { return TempFolderHasRoom(kNoRoom) ? QString() : TempFolderFullReason(); }

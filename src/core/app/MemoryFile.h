@@ -48,6 +48,3 @@ qint64 FileSizeLimitNow();
 bool TempFolderHasRoom(qint64 bytes);
 // "plus de place dans le dossier temporaire « … »", naming the folder.
 QString TempFolderFullReason();
-// Why a writer that made its document in the temporary folder may have stopped short: that folder
-// has no room left (TempFolderFullReason); empty when it has.
-QString TempFolderShortReason();

@@ -17,6 +17,7 @@
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/SpinEdit.h"
 
@@ -31,7 +32,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -456,10 +456,13 @@ void AnalysesTab::SaveTextClicked() {
 
 // The printer's dialog is window-modal: printing starts once it is accepted.
 void AnalysesTab::PrintClicked() {
+    const QString notPrinted = T(AnalysesTexts::ImpressionImpossible);
+    const PrintStatusSink status = [this](const QString& text) { emit StatusText(text); };
+    if (!PrintServerAnswers(*m_services.Dialogs, notPrinted, status)) return;
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // Named before the dialog, which proposes the name for a file.
     m_printer->setDocName(T(AnalysesTexts::DocumentName));
-    auto* dialog = new QPrintDialog(m_printer.get(), this);
+    auto* dialog = new PrintDialog(m_printer.get(), this, *m_services.Dialogs, notPrinted, status);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, qOverload<>(&QDialog::accepted), this, [this] { PrintReport(*m_printer); });
     dialog->open();

@@ -15,6 +15,7 @@
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ShadowLabel.h"
@@ -30,7 +31,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -591,10 +591,13 @@ bool CurrentCombPanel::SaisieChoixLibre() const {
 // ---- printing
 
 void CurrentCombPanel::PrintClicked() {
+    const QString notPrinted = Utf8(PrintFailed);
+    const PrintStatusSink status = [this](const QString& text) { emit PrintStatus(text); };
+    if (!PrintServerAnswers(*m_services.Dialogs, notPrinted, status)) return;
     auto* printer = new QPrinter(QPrinter::HighResolution);
     // Named before the dialog, which proposes the name for a file and for the print queue.
     printer->setDocName(Utf8(PrintJobTitle));
-    auto* dialog = new QPrintDialog(printer, this);
+    auto* dialog = new PrintDialog(printer, this, *m_services.Dialogs, notPrinted, status);
     dialog->setObjectName(QLatin1String(Names::PrinterSetupDialog));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, printer] { Imprimer(*printer); });

@@ -21,6 +21,7 @@
 #include "session/Session.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 
@@ -111,12 +112,10 @@ QIcon PrintIcon() {
 }  // namespace
 
 EtudeEcartsTab::EtudeEcartsTab(Session& session, Services& services, QWidget* parent)
-    : QWidget(parent),
-      m_session(session),
-      m_services(services),
-      m_ownFigures(std::make_unique<StudyFigures>(session)),
+    : QWidget(parent), m_session(session), m_services(services), m_ownFigures(std::make_unique<StudyFigures>(session)),
       m_figureSource(m_ownFigures.get()),
-      m_dialogPrintSetup(std::make_unique<DialogPrintSetup>()),
+      m_dialogPrintSetup(std::make_unique<DialogPrintSetup>(*services.Dialogs, T(GapStudyTexts::CannotPrint),
+                                                            [this](const QString& text) { emit PrintStatus(text); })),
       m_printSetup(m_dialogPrintSetup.get()) {
     setObjectName(QLatin1String(EtudeEcartsTabNames::Page));
     BuildControls();
@@ -458,6 +457,9 @@ void EtudeEcartsTab::SaveStudy() {
 
 // Prints the rows on screen as fixed-width text under the title and the note, from memory.
 void EtudeEcartsTab::PrintStudy() {
+    if (!PrintServerAnswers(*m_services.Dialogs, T(GapStudyTexts::CannotPrint),
+                            [this](const QString& text) { emit PrintStatus(text); }))
+        return;
     QPrinter printer;
     if (!m_printSetup->Setup(printer)) return;
     const GapStudyState& state = m_session.EtudeEcarts();

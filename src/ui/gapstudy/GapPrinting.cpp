@@ -3,6 +3,7 @@
 #include "app/FileSave.h"
 #include "gapstudy/GapExport.h"
 #include "gapstudy/GapStudyTexts.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 
 #include <QBuffer>
@@ -11,12 +12,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextTable>
+
+#include <utility>
 
 namespace {
 
@@ -24,11 +26,14 @@ QString T(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
+DialogPrintSetup::DialogPrintSetup(DialogService& dialogs, QString notPrinted, PrintStatusSink status)
+    : m_dialogs(dialogs), m_notPrinted(std::move(notPrinted)), m_status(std::move(status)) {}
+
 bool DialogPrintSetup::Setup(QPrinter& printer) {
     // Over the program's window, centred on it.
     // Named before the dialog, which proposes the name for a file and for the print queue.
     printer.setDocName(T(GapStudyTexts::PrintJob));
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    PrintDialog dialog(&printer, QApplication::activeWindow(), m_dialogs, m_notPrinted, m_status);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/Outcome.h"
+#include "widgets/PrintJob.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+class DialogService;
 class QPrinter;
 
 // The printer set-up before a print; tests answer it.
@@ -16,10 +18,17 @@ public:
     virtual bool Setup(QPrinter& printer) = 0;
 };
 
-// The printer set-up dialog.
+// The printer set-up dialog; a print server that does not answer as it applies a queue is told
+// with `notPrinted` (see PrintDialog).
 class DialogPrintSetup final : public GapPrintSetup {
 public:
+    DialogPrintSetup(DialogService& dialogs, QString notPrinted, PrintStatusSink status);
     bool Setup(QPrinter& printer) override;
+
+private:
+    DialogService& m_dialogs;
+    QString m_notPrinted;
+    PrintStatusSink m_status;
 };
 
 // Prints lines in a fixed-width font on the printer, long lines wrapped; a line between the

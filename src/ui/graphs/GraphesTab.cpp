@@ -14,6 +14,7 @@
 #include "widgets/Colors.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/SpinEdit.h"
@@ -27,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -679,10 +679,13 @@ void GraphesTab::ShowStatus(const QString& text) {
 // --- printing ---
 
 void GraphesTab::PrintClicked() {
+    const QString notPrinted = T(GraphsTexts::ImpressionImpossible);
+    const PrintStatusSink status = [this](const QString& text) { emit PrintStatus(text); };
+    if (!PrintServerAnswers(*m_services.Dialogs, notPrinted, status)) return;
     auto* printer = new QPrinter(QPrinter::HighResolution);
     // Named before the dialog, which proposes the name for a file.
     printer->setDocName(T(GraphsTexts::DocumentName));
-    auto* dialog = new QPrintDialog(printer, this);
+    auto* dialog = new PrintDialog(printer, this, *m_services.Dialogs, notPrinted, status);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QObject::destroyed, this, [printer] { delete printer; });
     connect(dialog, qOverload<>(&QDialog::accepted), this, [this, printer] { PrintChart(*printer); });

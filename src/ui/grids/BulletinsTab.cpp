@@ -11,6 +11,7 @@
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/TUpDown.h"
 #include "widgets/KeyFilters.h"
@@ -68,7 +69,9 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& at) {
 QSize BulletinsTab::minimumSizeHint() const { return PlacedExtent(this); }
 
 BulletinsTab::BulletinsTab(Session& session, Services& services, QWidget* parent)
-    : QWidget(parent), m_session(session), m_services(services) {
+    : QWidget(parent), m_session(session), m_services(services),
+      m_dialogChoice(*services.Dialogs, Tr(BulletinTexts::ImpressionImpossible),
+                     [this](const QString& text) { m_services.BarreEtat->ShowTextNow(text); }) {
     setObjectName(QLatin1String(BulletinsTabNames::Page));
     Build();
     connect(&m_session, &Session::SettingsApplied, this, &BulletinsTab::TakeSettings);
@@ -493,6 +496,9 @@ void BulletinsTab::ButtonSauverParamsClick() {
 
 void BulletinsTab::ImprimerClick() {
     const BulletinsState& b = m_session.Bulletins();
+    if (!PrintServerAnswers(*m_services.Dialogs, Tr(BulletinTexts::ImpressionImpossible),
+                            [this](const QString& text) { m_services.BarreEtat->ShowTextNow(text); }))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!m_printerChoice->Choose(printer, b.NbBulletins(), this)) return;

@@ -2,13 +2,14 @@
 
 #include "app/NumberFormat.h"
 #include "grids/BulletinTexts.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 
 #include <QFont>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,10 +76,13 @@ QImage DrawSlipImage(const QImage& blank, const GrilleRecord& grille, std::span<
     return image;
 }
 
+DialogSlipPrinterChoice::DialogSlipPrinterChoice(DialogService& dialogs, QString notPrinted, PrintStatusSink status)
+    : m_dialogs(dialogs), m_notPrinted(std::move(notPrinted)), m_status(std::move(status)) {}
+
 bool DialogSlipPrinterChoice::Choose(QPrinter& printer, int nbBulletins, QWidget* parent) {
     // Named before the dialog, which proposes the name for a file and for the print queue.
     printer.setDocName(Tr(BulletinTexts::DocumentName));
-    QPrintDialog dialog(&printer, parent);
+    PrintDialog dialog(&printer, parent, m_dialogs, m_notPrinted, m_status);
     dialog.setWindowTitle(Tr(BulletinTexts::ImpressionTitre));
     dialog.setMinMax(1, std::max(1, nbBulletins));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

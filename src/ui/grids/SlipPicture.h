@@ -2,10 +2,12 @@
 
 #include "app/Outcome.h"
 #include "grids/Bulletins.h"
+#include "widgets/PrintJob.h"
 
 #include <QImage>
 #include <span>
 
+class DialogService;
 class QPrinter;
 class QWidget;
 
@@ -28,9 +30,17 @@ public:
     virtual bool Choose(QPrinter& printer, int nbBulletins, QWidget* parent) = 0;
 };
 
+// The print dialog; a print server that does not answer as it applies a queue is told with
+// `notPrinted` (see PrintDialog).
 class DialogSlipPrinterChoice final : public SlipPrinterChoice {
 public:
+    DialogSlipPrinterChoice(DialogService& dialogs, QString notPrinted, PrintStatusSink status);
     bool Choose(QPrinter& printer, int nbBulletins, QWidget* parent) override;
+
+private:
+    DialogService& m_dialogs;
+    QString m_notPrinted;
+    PrintStatusSink m_status;
 };
 
 // Prints slips `from`..`to` (clamped to the slips that exist), one per page: the six pictures

@@ -17,13 +17,6 @@ PrintJob::PrintJob(QPrinter& printer, PrintQueue& queue)
     : m_printer(printer), m_queue(queue), m_file(printer.outputFileName()) {
     if (!m_file.isEmpty()) {
         m_refusal = WriteRefusal(m_file);
-        if (m_refusal.isEmpty()) {
-            // The printer writes into a file of memory, under its name in /proc: nothing reaches
-            // the file asked for before the document is whole.
-            m_memory = std::make_unique<MemoryFile>();
-            if (m_memory->IsOpen()) m_printer.setOutputFileName(m_memory->Name());
-            else m_refusal = m_memory->Refusal();
-        }
         if (!m_refusal.isEmpty()) {
             m_failed = PrintFailurePoint::Start;
             return;
@@ -37,6 +30,21 @@ PrintJob::PrintJob(QPrinter& printer, PrintQueue& queue)
             return;
         }
     }
+    if (!m_file.isEmpty() || m_toQueue) {
+        // The printer writes into a file of memory, under its name in /proc: nothing reaches the
+        // file asked for, nor the queue, before the document is whole. Qt's engine for a queue
+        // writes there as it writes a file asked for, and hands nothing over itself.
+        m_memory = std::make_unique<MemoryFile>();
+        if (!m_memory->IsOpen()) {
+            if (m_toQueue)
+                m_queueRefusal =
+                    PrintFailureText({{}, printer.printerName()}, PrintFailurePoint::Start, m_memory->Refusal());
+            else m_refusal = m_memory->Refusal();
+            m_failed = PrintFailurePoint::Start;
+            return;
+        }
+        m_printer.setOutputFileName(m_memory->Name());
+    }
     if (!m_painter.begin(&printer)) m_failed = PrintFailurePoint::Start;
 }
 
@@ -49,36 +57,31 @@ bool PrintJob::NewPage() {
     if (!Running()) return false;
     if (m_printer.newPage()) return true;
     m_failed = PrintFailurePoint::NewPage;
-    NoteSpoolRoom();
     return false;
 }
 
-void PrintJob::NoteSpoolRoom() {
-    if (m_toQueue && m_spoolCut.isEmpty()) m_spoolCut = TempFolderShortReason();
-}
-
 Outcome PrintJob::Finish() {
-    // Qt's engine removes a queue's document once it handed it over: the room it had is read before.
-    if (m_painter.isActive()) NoteSpoolRoom();
     const bool ended = !m_painter.isActive() || m_painter.end();
     if (!m_failed && (!ended || m_printer.printerState() == QPrinter::Error)) m_failed = PrintFailurePoint::End;
-    if (!m_failed && m_toQueue) {
-        // The job went to the queue as painting ended; the printer's state does not say how it was taken.
-        m_queueRefusal =
-            PrintQueueRefusal(m_printer.printerName(), PrintFailurePoint::End, m_queue.JobAnswer(m_printer));
-        if (!m_queueRefusal.isEmpty()) m_failed = PrintFailurePoint::End;
-    }
     if (m_memory && m_memory->IsOpen()) {
         m_printer.setOutputFileName(m_file);
-        return SaveFile();
+        return m_toQueue ? HandOver() : SaveFile();
     }
     if (!m_failed) return Outcome::Ok();
-    // A queue's document cut short by a full temporary folder: that folder is why, not the queue.
-    if (*m_failed != PrintFailurePoint::Start) NoteSpoolRoom();
-    if (!m_spoolCut.isEmpty())
-        return Outcome::Failure(PrintFailureText({{}, m_printer.printerName()}, *m_failed, m_spoolCut));
     if (!m_queueRefusal.isEmpty()) return Outcome::Failure(m_queueRefusal);
     return Outcome::Failure(PrintFailureText({m_file, m_printer.printerName()}, *m_failed, m_refusal));
+}
+
+Outcome PrintJob::HandOver() {
+    const PrintTarget printer{{}, m_printer.printerName()};
+    // A job the printer stopped is not handed over, whole or not; why, when the place it was made
+    // in says it.
+    if (m_failed) return Outcome::Failure(PrintFailureText(printer, *m_failed, m_memory->ShortReason()));
+    if (const QString cut = PrintedFileFault(*m_memory); !cut.isEmpty())
+        return Outcome::Failure(PrintFailureText(printer, PrintFailurePoint::End, cut));
+    const QString refused =
+        PrintQueueRefusal(printer.Printer, PrintFailurePoint::End, m_queue.Submit(m_printer, *m_memory));
+    return refused.isEmpty() ? Outcome::Ok() : Outcome::Failure(refused);
 }
 
 Outcome PrintJob::SaveFile() {

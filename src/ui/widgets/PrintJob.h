@@ -18,13 +18,16 @@ class QPrinter;
 // The one way the program prints. The job starts on the printer as it is made; the caller draws
 // with Painter() and asks NewPage() between two sheets; Finish() ends it. A printer that refuses
 // to start, to turn a page or to end stops the job, and Finish() gives the French message of what
-// failed. A job for a print queue asks `queue` whether it takes jobs before it starts, and reads
-// its answer once painting ended: a queue that refused the job is told as the printer's failure.
-// Such a job is made in the temporary folder first: one that stops there for want of room says so.
+// failed.
 //
-// A print to a file is a save: the document is made in a file of memory, checked whole there,
-// then copied through the program's one save path, whole or not at all (a full disk, a read-only
-// one, a pipe or a device in its place are told, and a file already there keeps every byte).
+// A job is told by what became of its document, which is made in a file of memory (see
+// MemoryFile) and checked whole there: Qt's PDF writer goes on past a failed write. A print to a
+// file is a save: the document is copied through the program's one save path, whole or not at all
+// (a full disk, a read-only one, a pipe or a device in its place are told, and a file already
+// there keeps every byte). A job for a print queue asks `queue` whether it takes jobs before it
+// starts; its document, cut short, is not handed over and why is told (the temporary folder
+// named where the document had to be made there); whole, it is handed to the queue, and the
+// queue's answer is told as the printer's.
 class PrintJob {
 public:
     explicit PrintJob(QPrinter& printer, PrintQueue& queue = SystemPrintQueue());
@@ -42,8 +45,7 @@ public:
 
 private:
     Outcome SaveFile();
-    // Keeps why a queue's document may have been cut short, while it is still in the temporary folder.
-    void NoteSpoolRoom();
+    Outcome HandOver();
 
     QPrinter& m_printer;
     PrintQueue& m_queue;
@@ -53,7 +55,6 @@ private:
     QString m_file;     // the file asked for; empty when printing on a printer
     QString m_refusal;  // why that file cannot be written, found before the job starts
     QString m_queueRefusal;                // the print queue's refusal, told whole
-    QString m_spoolCut;                    // the temporary folder full while the queue's document was made
     std::unique_ptr<MemoryFile> m_memory;  // where the document is made meanwhile
 };
 

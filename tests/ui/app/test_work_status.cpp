@@ -16,12 +16,16 @@
 #include "comblists/CurrentCombPanelNames.h"
 #include "../../support/PrintedPages.h"
 #include "../../support/FileNodes.h"
+#include "../../support/FakePrintServer.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/FullDisk.h"
 #include "../../support/NoMemoryFiles.h"
 #include "gapstudy/GapExport.h"
+#include "widgets/PrintQueue.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
@@ -34,8 +38,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -91,7 +99,8 @@ private:
 };
 
 // The window with every print path at hand: the printers asked for write PDF files into the
-// test's folder, a grid for the slips, the combination statistics panel and the report.
+// test's folder (else the program asks them with its print dialogs), a grid for the slips, the
+// combination statistics panel and the report.
 struct PrintingWindow {
     HistoriquesWindow t;
     QTemporaryDir dir;
@@ -102,10 +111,12 @@ struct PrintingWindow {
     GraphesTab* graphes = nullptr;
     bool ready = false;
 
-    PrintingWindow() {
+    explicit PrintingWindow(bool pdfPrinters = true) {
         if (!t.ready) return;
-        t.w.EtudeEcarts()->SetPrintSetup(printers);
-        t.w.Bulletins()->SetPrinterChoice(printers);
+        if (pdfPrinters) {
+            t.w.EtudeEcarts()->SetPrintSetup(printers);
+            t.w.Bulletins()->SetPrinterChoice(printers);
+        }
         if (!t.p->ImportGrilles(List({Grille(1, {1, 11, 70})}))) return;
         panel = Widget<QLabel>(t.w.statusBar(), MainStatusBarNames::Work);
         analyses = t.w.findChild<AnalysesTab*>();
@@ -113,6 +124,34 @@ struct PrintingWindow {
         graphes = t.w.findChild<GraphesTab*>();
         ready = analyses && comb && graphes;
     }
+};
+
+// Stops the test's print server once `after` has passed, unless called off first: a window that
+// waits for a silent server then gets its answer at once, and the test goes on to tell how long
+// it waited.
+class ServerStopper {
+public:
+    ServerStopper(FakePrintServer& server, std::chrono::milliseconds after)
+        : m_thread([this, &server, after] {
+              std::unique_lock hold(m_lock);
+              if (!m_calledOff.wait_for(hold, after, [this] { return m_off; })) server.Stop();
+          }) {}
+    ~ServerStopper() {
+        {
+            const std::lock_guard hold(m_lock);
+            m_off = true;
+        }
+        m_calledOff.notify_one();
+        m_thread.join();
+    }
+    ServerStopper(const ServerStopper&) = delete;
+    ServerStopper& operator=(const ServerStopper&) = delete;
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_calledOff;
+    bool m_off = false;
+    std::thread m_thread;
 };
 
 }  // namespace
@@ -124,6 +163,7 @@ private slots:
     void aFailedPrintIsToldOnEveryPath();
     void everyPrintNamesItsDocument();
     void everyPrintDialogProposesItsDocumentsName();
+    void aSilentPrintServerIsToldOnEveryPath();
 };
 
 // A study or a printing runs without going back to the event loop: the texts it gives the first
@@ -599,8 +639,10 @@ void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
         {"statistiques de la combinaison", T("Statistiques sur les Numéros"),
          [&] { Widget<QToolButton>(pw.comb, CurrentCombPanelNames::PrintButton)->click(); }},
         {"graphe", T("Graphe Keno"), [&] { Widget<QPushButton>(graphes, GraphesTabNames::PrintButton)->click(); }},
-        {"table des écarts", T("Statistiques sur les Numéros"), [&] { DialogPrintSetup().Setup(printer); }},
-        {"bulletins", T("Bulletins Keno"), [&] { DialogSlipPrinterChoice().Choose(printer, 1, &t.w); }},
+        {"table des écarts", T("Statistiques sur les Numéros"),
+         [&] { DialogPrintSetup(t.f.dialogs, {}, {}).Setup(printer); }},
+        {"bulletins", T("Bulletins Keno"),
+         [&] { DialogSlipPrinterChoice(t.f.dialogs, {}, {}).Choose(printer, 1, &t.w); }},
     };
     for (const Case& c : cases) {
         QString proposed;
@@ -622,6 +664,112 @@ void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
         QVERIFY2(QTest::qWaitFor([&] { return seen; }, 5000), c.what);
         timer.stop();
         QCOMPARE(proposed, c.name);
+    }
+}
+
+// A print server that takes the connection and never answers holds no print path: pressed, the
+// print button tells it in one box within the wait (plus a margin), before any printer or dialog
+// is made (Qt's would wait for it a minute at a time); the same at the dialog's "Imprimer" on a
+// queue, the dialog staying open. No print is made, and the status panel is left empty. With no
+// print server at all, the dialog opens at once, so that a print to a file stays possible.
+void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
+    using namespace std::chrono_literals;
+    PrintingWindow pw(false);
+    QVERIFY(pw.ready);
+    HistoriquesWindow& t = pw.t;
+    pw.comb->ShowCombinationStats({5, 12, 33});
+    const qint64 bound = (kPrintServerWait + 10s).count();
+    const struct Path {
+        const char* what;
+        QString notPrinted;
+        std::function<void()> press;
+    } paths[] = {
+        {"rapport des analyses", T("Impossible d'imprimer les analyses."),
+         [&] { Widget<QPushButton>(pw.analyses, AnalysesTabNames::PrintButton)->click(); }},
+        {"statistiques de la combinaison", T("Impossible d'imprimer les statistiques de la combinaison."),
+         [&] { Widget<QToolButton>(pw.comb, CurrentCombPanelNames::PrintButton)->click(); }},
+        {"graphe", T("Impossible d'imprimer le graphe."),
+         [&] { Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click(); }},
+        {"table des écarts", T("Impossible d'imprimer l'étude des écarts."),
+         [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); }},
+        {"bulletins", T("Impossible de lancer l'impression des bulletins."),
+         [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
+    };
+    enum class Server { SilentBeforeTheDialog, SilentAtImprimer, None };
+    const QString silent = T(" n'a pas accepté l'impression : le service d'impression ne répond pas.");
+    const struct State {
+        const char* what;
+        Server server;
+        QString box;  // empty: none
+    } states[] = {
+        {"silencieux avant le dialogue", Server::SilentBeforeTheDialog, T("L'imprimante choisie") + silent},
+        {"silencieux à « Imprimer »", Server::SilentAtImprimer, T("L'imprimante « Bureau »") + silent},
+        {"aucun serveur", Server::None, {}},
+    };
+    for (const State& state : states) {
+        for (const Path& path : paths) {
+            const QString where = T(path.what) + QStringLiteral(", ") + T(state.what);
+            FakePrintServer server;
+            QVERIFY2(server.Port() > 0, "no loopback server could be made");
+            const ServerInUse inUse(server);
+            server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+            if (state.server == Server::None) server.Stop();
+            if (state.server == Server::SilentBeforeTheDialog) server.Silence();
+            t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
+            const size_t calls = t.f.dialogs.calls.size();
+            bool opened = false, openAfterImprimer = false;
+            qint64 imprimerMs = -1;
+            // The dialog, window-modal or in a loop of its own, is met from the event loop; at its
+            // "Imprimer" the server falls silent.
+            QTimer meet;
+            connect(&meet, &QTimer::timeout, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* dialog = qobject_cast<QPrintDialog*>(top);
+                    if (!dialog || !dialog->isVisible()) continue;
+                    opened = true;
+                    if (state.server == Server::SilentAtImprimer && imprimerMs < 0) {
+                        server.Silence();
+                        QElapsedTimer pressed;
+                        pressed.start();
+                        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                        imprimerMs = pressed.elapsed();
+                        openAfterImprimer = dialog->isVisible();
+                    }
+                    dialog->reject();
+                }
+            });
+            meet.start(20);
+            qint64 pressMs = 0;
+            {
+                const ServerStopper stopper(server, std::chrono::milliseconds(bound) + 5s);
+                QElapsedTimer pressed;
+                pressed.start();
+                path.press();
+                pressMs = pressed.elapsed();
+                const auto met = [&] {
+                    return opened && (state.server != Server::SilentAtImprimer || imprimerMs >= 0);
+                };
+                if (state.server != Server::SilentBeforeTheDialog)
+                    QVERIFY2(QTest::qWaitFor(met, int(bound)), qPrintable(where));
+            }
+            meet.stop();
+            QVERIFY2(pressMs < bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(pressMs)));
+            QVERIFY2(imprimerMs < bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(imprimerMs)));
+            QVERIFY2(opened == (state.server != Server::SilentBeforeTheDialog), qPrintable(where));
+            QVERIFY2(server.DocumentsTaken().empty(), qPrintable(where));
+            if (state.box.isEmpty()) {
+                QVERIFY2(t.f.dialogs.calls.size() == calls, qPrintable(where));
+                continue;
+            }
+            QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
+            const FakeDialogService::Call& box = t.f.dialogs.calls.back();
+            QCOMPARE(box.kind, QStringLiteral("info"));
+            QCOMPARE(box.instruction, path.notPrinted);
+            QCOMPARE(box.content, state.box);
+            if (state.server == Server::SilentAtImprimer) QVERIFY2(openAfterImprimer, qPrintable(where));
+            t.w.statusBar()->layout()->activate();
+            QVERIFY2(PaintedTexts(pw.panel).join(QString()).trimmed().isEmpty(), qPrintable(where));
+        }
     }
 }
 

@@ -3,15 +3,21 @@
 #include "widgets/PrintJob.h"
 #include "widgets/PrintQueue.h"
 
+#include "../../support/ChildProcess.h"
+#include "../../support/FakePrintServer.h"
 #include "../../support/FakeServices.h"
 #include "../../support/FullDisk.h"
+#include "../../support/NoMemoryFiles.h"
 #include "../../support/PrintedPages.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPrintEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
+#include <vector>
 
 #include <cups/ipp.h>
 
@@ -19,22 +25,35 @@ namespace {
 
 QString T(const char* text) { return QString::fromUtf8(text); }
 
-// A print queue that answers as the test says, and counts what it was asked.
+// A print queue that answers as the test says, counts what it was asked and keeps the documents
+// handed to it.
 class ScriptedQueue final : public PrintQueue {
 public:
     std::optional<int> accepting;  // none: the printer's job is not this queue's
     int answer = 0;
     int asked = 0;
-    int answered = 0;
+    std::vector<QByteArray> documents;
+    bool ServerAnswers() override { return true; }
     std::optional<int> Accepting(const QPrinter&) override {
         ++asked;
         return accepting;
     }
-    int JobAnswer(const QPrinter&) override {
-        ++answered;
+    int Submit(const QPrinter&, const MemoryFile& document) override {
+        documents.push_back(document.Read(0, document.Size()));
         return answer;
     }
 };
+
+// The sheets of a PDF document.
+int Sheets(const QByteArray& document) {
+    static const QRegularExpression sheet(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(document).count(sheet));
+}
+
+// Whether a PDF document ends as its writer ends it.
+bool Whole(const QByteArray& document) {
+    return document.startsWith("%PDF-") && document.contains("startxref") && document.trimmed().endsWith("%%EOF");
+}
 
 // Two sheets with a line each, as the program's prints draw them.
 Outcome PrintTwoSheets(QPrinter& printer, PrintQueue& queue) {
@@ -45,40 +64,6 @@ Outcome PrintTwoSheets(QPrinter& printer, PrintQueue& queue) {
     job.Painter().drawText(100, 100, QStringLiteral("Seconde feuille"));
     return job.Finish();
 }
-
-// A printer whose job goes to a print queue, its document made meanwhile in the temporary folder
-// as Qt's own engine for a queue makes it: a PDF engine writing a file there, behind an engine
-// that names no output file.
-class SpoolingPrinter : public QPrinter {
-public:
-    SpoolingPrinter() : QPrinter(QPrinter::HighResolution), m_pdf(QPrinter::HighResolution), m_queue(m_pdf) {
-        m_pdf.setOutputFormat(QPrinter::PdfFormat);
-        m_pdf.setOutputFileName(QDir(TempFolderPath()).filePath(QStringLiteral("travail.pdf")));
-        setEngines(&m_queue, m_pdf.paintEngine());
-    }
-
-private:
-    class QueueEngine final : public QPrintEngine {
-    public:
-        explicit QueueEngine(QPrinter& pdf) : m_pdf(pdf) {}
-        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
-            if (key != PPK_OutputFileName) m_pdf.printEngine()->setProperty(key, value);
-        }
-        QVariant property(PrintEnginePropertyKey key) const override {
-            return key == PPK_OutputFileName ? QVariant(QString()) : m_pdf.printEngine()->property(key);
-        }
-        bool newPage() override { return m_pdf.printEngine()->newPage(); }
-        bool abort() override { return m_pdf.printEngine()->abort(); }
-        int metric(QPaintDevice::PaintDeviceMetric id) const override { return m_pdf.printEngine()->metric(id); }
-        QPrinter::PrinterState printerState() const override { return m_pdf.printEngine()->printerState(); }
-
-    private:
-        QPrinter& m_pdf;
-    };
-
-    QPrinter m_pdf;
-    QueueEngine m_queue;
-};
 
 // `sheets` sheets, the first holding a picture far larger than a small disk (noise, which no
 // compression makes small).
@@ -104,7 +89,7 @@ class TestPrintJob : public QObject {
 private slots:
     void aQueuesAnswerIsToldInOneBox();
     void aPrintToAFileAsksNoQueue();
-    void aQueuesDocumentCutByAFullTemporaryFolderNamesIt();
+    void aQueuesDocumentIsHandedOverOnlyWhole();
 };
 
 // A print whose job goes to a print queue is told as the queue answered: a queue that refuses
@@ -143,7 +128,11 @@ void TestPrintJob::aQueuesAnswerIsToldInOneBox() {
         ScriptedQueue queue;
         queue.accepting = c.accepting;
         queue.answer = c.answer;
-        PageImagePrinter printer([](const QImage&, const QRectF&, const std::vector<PrintedText>&) {});
+        // A queue's printer is a PDF writer, as Qt's own for CUPS; another paints its sheets.
+        PageImagePrinter images([](const QImage&, const QRectF&, const std::vector<PrintedText>&) {});
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        QPrinter& printer = c.accepting ? pdf : images;
         FakeDialogService dialogs;
         QStringList status;
         const bool printed = RunPrint(
@@ -161,9 +150,12 @@ void TestPrintJob::aQueuesAnswerIsToldInOneBox() {
             QCOMPARE(dialogs.calls[0].content, c.box);
             QCOMPARE(status, (QStringList{started, QString()}));
         }
-        QVERIFY2(printer.Sheets() == c.sheets, c.what);
         QVERIFY2(queue.asked == 1, c.what);
-        QVERIFY2((queue.answered == 1) == c.answerRead, c.what);
+        // The document is handed over whole once drawn, and only then.
+        QVERIFY2(queue.documents.size() == (c.answerRead ? 1u : 0u), c.what);
+        if (!c.accepting) QVERIFY2(images.Sheets() == c.sheets, c.what);
+        else if (c.answerRead) QVERIFY2(Whole(queue.documents[0]) && Sheets(queue.documents[0]) == c.sheets, c.what);
+        else QVERIFY2(c.sheets == 0, c.what);
     }
 }
 
@@ -182,7 +174,8 @@ void TestPrintJob::aPrintToAFileAsksNoQueue() {
     queue.accepting = IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS;
     queue.answer = IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS;
     QVERIFY(PrintTwoSheets(printer, queue));
-    QCOMPARE(queue.asked + queue.answered, 0);
+    QCOMPARE(queue.asked, 0);
+    QVERIFY(queue.documents.empty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
@@ -190,55 +183,96 @@ void TestPrintJob::aPrintToAFileAsksNoQueue() {
     QVERIFY(!SystemPrintQueue().Accepting(images));
 }
 
-// A print to a queue is made in the temporary folder first: where that folder is on a full disk,
-// the job that stops at a new page, or whose cut document the queue could not take, names the
-// folder as the file prints do, not the printer. With room there, nothing of it is said.
-void TestPrintJob::aQueuesDocumentCutByAFullTemporaryFolderNamesIt() {
-    const QString stopped = QStringLiteral("L'imprimante choisie n'a pas pu continuer l'impression : %1.");
-    const QString unfinished = QStringLiteral("L'imprimante choisie n'a pas pu terminer l'impression");
-    const QString noRoom = QStringLiteral("plus de place dans le dossier temporaire « %1 »");
+// A print to a print queue, through Qt's own printer for the queue of the test's print server. Its
+// document is made in memory, whatever room the temporary folder has, and handed to the queue
+// once whole. Where it had to be made in that folder (no file of memory to be had) and the folder
+// filled, it is cut short: it is not handed over, and the box names the folder. Whole, the queue's
+// own answer is told, whatever room the folder has left.
+void TestPrintJob::aQueuesDocumentIsHandedOverOnlyWhole() {
+    enum class Room { Enough, Less, JustEnough };
+    const QString notPrinted = QStringLiteral("Les bulletins n'ont pas été imprimés.");
+    const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
     const struct Case {
         const char* what;
-        bool full;
-        int sheets;
-        int answer;   // the queue's answer to the job
-        QString box;  // %1: the temporary folder; empty: printed
+        Room room;                  // in the temporary folder: room for the document or not, or under 64 KiB after it
+        bool memoryFiles;           // whether the process can make files of memory
+        std::optional<int> answer;  // the server's answer to the document, when not its answer to the rest
+        QString box;                // %1: the temporary folder; empty: printed
     } cases[] = {
-        {"two sheets, the folder full", true, 2, IPP_STATUS_OK, stopped.arg(noRoom)},
-        {"one sheet, the folder full, the cut document not taken", true, 1, IPP_STATUS_ERROR_INTERNAL,
-         unfinished + QStringLiteral(" : ") + noRoom + QStringLiteral(".")},
-        {"two sheets with room", false, 2, IPP_STATUS_OK, {}},
-        {"one sheet with room, not taken", false, 1, IPP_STATUS_ERROR_INTERNAL, unfinished + QStringLiteral(".")},
+        {"room enough", Room::Enough, true, {}, {}},
+        {"less room than the document", Room::Less, true, {}, {}},
+        {"less room than the document, no file of memory",
+         Room::Less,
+         false,
+         {},
+         unfinished + QStringLiteral(" : plus de place dans le dossier temporaire « %1 ».")},
+        {"under 64 KiB left after the document, the server failing at the end", Room::JustEnough, true,
+         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+         unfinished + QStringLiteral(" : le service d'impression ne répond pas.")},
     };
+    FakePrintServer server;
+    QVERIFY2(server.Port() > 0, "no loopback server could be made");
+    const ServerInUse inUse(server);
     const QByteArray tempBefore = qgetenv("TMPDIR");
+    qint64 documentSize = 0;
     for (const Case& c : cases) {
+        server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        server.AnswerDocuments(c.answer);
+        const size_t takenBefore = server.DocumentsTaken().size();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString temp = dir.filePath(QStringLiteral("temp"));
-        if (c.full) {
-            if (!FullDisk::Mount(temp, {})) QSKIP("no disk can be mounted here");
+        const qint64 room = c.room == Room::Less ? 16 * 1024 : ((documentSize + 32 * 1024) / 4096 + 1) * 4096;
+        const auto mount = [&] {
+            return c.room == Room::Enough ? QDir().mkpath(temp) : FullDisk::Mount(temp, {}, "8m", room);
+        };
+        if (c.room == Room::JustEnough) QVERIFY2(documentSize > 0, c.what);
+        // What the user is left with: whether it printed, the box's instruction and content, the
+        // status texts.
+        const auto print = [&] {
+            QPrinter printer(QPrinter::HighResolution);
+            FakeDialogService dialogs;
+            QStringList status;
+            qputenv("TMPDIR", QFile::encodeName(temp));
+            const bool printed = RunPrint(
+                dialogs, notPrinted, [&status](const QString& text) { status << text; },
+                [&] { return PrintPicture(printer, SystemPrintQueue(), 2); });
+            if (tempBefore.isNull()) qunsetenv("TMPDIR");
+            else qputenv("TMPDIR", tempBefore);
+            const FakeDialogService::Call box =
+                dialogs.calls.empty() ? FakeDialogService::Call{} : dialogs.calls.back();
+            QStringList seen;
+            seen << printer.printerName() << QString::number(printed) << QString::number(dialogs.calls.size());
+            return seen << box.instruction << box.content << status.join(u'|');
+        };
+        QStringList seen;
+        if (c.memoryFiles) {
+            if (!mount()) QSKIP("no disk can be mounted here");
+            seen = print();
+            if (c.room != Room::Enough) FullDisk::Unmount(temp);
         } else {
-            QVERIFY(QDir().mkpath(temp));
+            const ChildEnd end =
+                RunInChild([&] { return NoMemoryFiles() && mount(); }, [&] { return print().join(u'\x1f').toUtf8(); });
+            if (!end.Ran) continue;  // no such process can be made here
+            QVERIFY2(end.ExitedNormally, c.what);
+            seen = QString::fromUtf8(end.Output).split(u'\x1f');
         }
-        qputenv("TMPDIR", QFile::encodeName(temp));
-        ScriptedQueue queue;
-        queue.accepting = IPP_STATUS_OK;
-        queue.answer = c.answer;
-        FakeDialogService dialogs;
-        bool printed = false;
-        {
-            SpoolingPrinter printer;
-            printed = RunPrint(
-                dialogs, QStringLiteral("Les bulletins n'ont pas été imprimés."), [](const QString&) {},
-                [&] { return PrintPicture(printer, queue, c.sheets); });
-        }
-        if (tempBefore.isNull()) qunsetenv("TMPDIR");
-        else qputenv("TMPDIR", tempBefore);
-        if (c.full) FullDisk::Unmount(temp);
-        QVERIFY2(printed == c.box.isEmpty(), c.what);
-        if (!c.box.isEmpty()) {
-            QVERIFY2(dialogs.calls.size() == 1, c.what);
-            QCOMPARE(dialogs.calls[0].content, QString(c.box).replace(QStringLiteral("%1"), temp));
+        QVERIFY2(seen.size() == 6, c.what);
+        QCOMPARE(seen[0], QStringLiteral("Bureau"));
+        const std::vector<QByteArray> taken = server.DocumentsTaken();
+        // Nothing cut short reaches the queue.
+        for (const QByteArray& document : taken) QVERIFY2(Whole(document), c.what);
+        if (c.box.isEmpty()) {
+            QVERIFY2(seen[1] == QStringLiteral("1") && seen[2] == QStringLiteral("0"), qPrintable(seen.join(u'|')));
+            QCOMPARE(seen[5], T(AppTexts::PrintingStarted) + u'|' + T(AppTexts::PrintingDone));
+            QVERIFY2(taken.size() == takenBefore + 1 && Sheets(taken.back()) == 2, c.what);
+            documentSize = taken.back().size();
+        } else {
+            QVERIFY2(seen[1] == QStringLiteral("0") && seen[2] == QStringLiteral("1"), c.what);
+            QCOMPARE(seen[3], notPrinted);
+            QCOMPARE(seen[4], QString(c.box).replace(QStringLiteral("%1"), temp));
+            QCOMPARE(seen[5], T(AppTexts::PrintingStarted) + u'|');
+            QVERIFY2(taken.size() == takenBefore, c.what);
         }
     }
 }

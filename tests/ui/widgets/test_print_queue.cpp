@@ -1,12 +1,20 @@
+#include "app/MemoryFile.h"
 #include "app/PrintFailure.h"
 #include "widgets/PrintQueue.h"
 
 #include "../../support/FakePrintServer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QtTest>
 
 #include <cups/cups.h>
+
+#include <algorithm>
+#include <optional>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,25 +39,15 @@ void Put(FakePrintServer& server, Server state) {
     }
 }
 
-// This thread's CUPS talks to the test's server while it lives, then to the system's own again.
-class ServerInUse {
-public:
-    explicit ServerInUse(const FakePrintServer& server) {
-        cupsSetServer(("127.0.0.1:" + QByteArray::number(server.Port())).constData());
-    }
-    ~ServerInUse() { cupsSetServer(nullptr); }
-    ServerInUse(const ServerInUse&) = delete;
-    ServerInUse& operator=(const ServerInUse&) = delete;
-};
-
-// Hands a job to the queue as Qt's engine does once painting ended, the server answering it with
-// `status`: what CUPS last had on this thread is then that answer.
-void HandOverAJob(FakePrintServer& server, int status) {
-    server.Answer(status);
-    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/printers/Bureau");
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/printers/Bureau"));
+// The threads of this process.
+int Threads() {
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
+
+// A whole document, as a printer makes it.
+const QByteArray kDocument =
+    "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n0 2\n0000000000 65535 f \n"
+    "0000000009 00000 n \ntrailer\n<< /Root 1 0 R >>\nstartxref\n45\n%%EOF\n";
 
 }  // namespace
 
@@ -57,7 +55,9 @@ class TestPrintQueue : public QObject {
     Q_OBJECT
 private slots:
     void aQueueIsAskedBeforeTheJobWithinItsWait();
-    void aJobNotTakenAsksTheServerAgain();
+    void aQuestionNobodyWaitsForEnds();
+    void aServerThatKeepsSilentIsToldFromNone();
+    void aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead();
 };
 
 // Before a job, the print system is asked whether the queue takes jobs: its own answers give
@@ -97,29 +97,74 @@ void TestPrintQueue::aQueueIsAskedBeforeTheJobWithinItsWait() {
     }
 }
 
-// Once painting ended, the answer CUPS had to the job is read; a job not taken is followed by the
-// same question as before the job, so that a server gone or hung meanwhile is told as not
-// answering rather than as a failure without a reason. A job taken asks nothing more.
-void TestPrintQueue::aJobNotTakenAsksTheServerAgain() {
+// A question the window gave up waiting for ends soon after on its own thread: it asks the one
+// attribute on the connection whose waits give up, never on a connection of CUPS's own, which would
+// wait for the silent server a minute at a time.
+void TestPrintQueue::aQuestionNobodyWaitsForEnds() {
+    FakePrintServer server;
+    QVERIFY2(server.Port() > 0, "no loopback server could be made");
+    const ServerInUse inUse(server);
+    server.Silence();
+    const int before = Threads();
+    CupsPrintQueue queue(kWait);
+    QCOMPARE(queue.QueueAccepting(kQueue), int(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE));
+    QCOMPARE(queue.QueueAccepting(QString()), int(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE));
+    QVERIFY2(QTest::qWaitFor([&] { return Threads() <= before; }, int(kFrozenMs)),
+             qPrintable(QStringLiteral("%1 threads left").arg(Threads() - before)));
+}
+
+// Before a print makes its printer and its dialog, the print server is asked whether it answers at
+// all: a refusal is an answer; one that took the connection and keeps silent is told once the
+// wait is over; where nothing listens there is no server to wait for.
+void TestPrintQueue::aServerThatKeepsSilentIsToldFromNone() {
+    const struct Case {
+        const char* what;
+        Server server;
+        bool answers;
+    } cases[] = {
+        {"a server with a queue", Server::TakesJobs, true},
+        {"a server without queues", Server::NoSuchQueue, true},
+        {"a server that never answers", Server::NeverAnswers, false},
+        {"no server", Server::Stopped, true},
+    };
+    for (const Case& c : cases) {
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        Put(server, c.server);
+        CupsPrintQueue queue(kWait);
+        QElapsedTimer asked;
+        asked.start();
+        QVERIFY2(queue.ServerAnswers() == c.answers, c.what);
+        QVERIFY2(asked.elapsed() < kFrozenMs, c.what);
+    }
+}
+
+// Once painting ended and the document is known whole, it is handed to the queue with the
+// printer's settings, and the server's answer is read: a document taken asks nothing more. The
+// queue is asked first, so that a server gone or hung meanwhile is told as not answering before
+// anything is handed over, and a queue that stopped taking jobs as refusing; a document the server
+// failed is followed by the same question, so that a server gone is told as such.
+void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
     const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
     const QString noService = unfinished + QStringLiteral(" : le service d'impression ne répond pas.");
     const struct Case {
         const char* what;
-        int jobAnswer;  // the server's answer to the job
-        Server then;    // the server when asked again
+        Server then;                // the server once drawn
+        std::optional<int> answer;  // its answer to the document, when not its answer to the rest
         int status;
         QString told;
     } cases[] = {
-        {"a job taken", IPP_STATUS_OK, Server::TakesJobs, IPP_STATUS_OK, {}},
-        {"a server that says it cannot serve", IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, Server::TakesJobs,
+        {"a document taken", Server::TakesJobs, {}, IPP_STATUS_OK, {}},
+        {"a server that says it cannot serve", Server::TakesJobs, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
          IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService},
-        {"a server gone once drawn", IPP_STATUS_ERROR_INTERNAL, Server::Stopped, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
-         noService},
-        {"a server hung once drawn", IPP_STATUS_ERROR_INTERNAL, Server::NeverAnswers,
-         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService},
-        {"a server that failed and still answers", IPP_STATUS_ERROR_INTERNAL, Server::TakesJobs,
+        {"a server gone once drawn", Server::Stopped, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService},
+        {"a server hung once drawn", Server::NeverAnswers, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService},
+        {"a server that failed and still answers", Server::TakesJobs, IPP_STATUS_ERROR_INTERNAL,
          IPP_STATUS_ERROR_INTERNAL, unfinished + QStringLiteral(".")},
-        {"a queue that refused the job", IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, Server::RefusesJobs,
+        {"a queue that stopped taking jobs",
+         Server::RefusesJobs,
+         {},
          IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS,
          unfinished + QStringLiteral(" : elle refuse les travaux d'impression pour le moment.")},
     };
@@ -127,19 +172,43 @@ void TestPrintQueue::aJobNotTakenAsksTheServerAgain() {
         FakePrintServer server;
         QVERIFY2(server.Port() > 0, "no loopback server could be made");
         const ServerInUse inUse(server);
-        HandOverAJob(server, c.jobAnswer);
-        QVERIFY2(cupsLastError() == c.jobAnswer, c.what);
-        const int connections = server.Connections();
+        Put(server, Server::TakesJobs);
+        QPrinter printer(QPrinter::HighResolution);
+        QCOMPARE(printer.printerName(), kQueue);
+        printer.setDocName(QStringLiteral("Graphe Keno"));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setCopyCount(2);
+        MemoryFile document;
+        QVERIFY(document.IsOpen());
+        QVERIFY(::pwrite(document.Descriptor(), kDocument.constData(), size_t(kDocument.size()), 0) ==
+                kDocument.size());
         Put(server, c.then);
+        server.AnswerDocuments(c.answer);
         CupsPrintQueue queue(kWait);
         QElapsedTimer asked;
         asked.start();
-        const int status = queue.JobAnswerFor(kQueue);
+        const int status = queue.Submit(printer, document);
         QVERIFY2(asked.elapsed() < kFrozenMs, c.what);
         QVERIFY2(status == c.status,
                  qPrintable(QStringLiteral("%1: 0x%2").arg(c.what).arg(status, 4, 16, QLatin1Char('0'))));
         QCOMPARE(PrintQueueRefusal(kQueue, PrintFailurePoint::End, status), c.told);
-        if (c.status == IPP_STATUS_OK) QVERIFY2(server.Connections() == connections, c.what);
+        if (c.then == Server::Stopped || c.then == Server::NeverAnswers) continue;
+        const std::vector<QByteArray> taken = server.DocumentsTaken();
+        QVERIFY2(taken == (c.status == IPP_STATUS_OK ? std::vector<QByteArray>{kDocument} : std::vector<QByteArray>{}),
+                 c.what);
+        if (c.status != IPP_STATUS_OK) continue;
+        // The job carries what Qt's own engine gives it.
+        const std::vector<FakePrintServer::Request> requests = server.Requests();
+        const auto created = std::find_if(requests.begin(), requests.end(), [](const FakePrintServer::Request& r) {
+            return r.Operation == FakePrintServer::kCreateJob;
+        });
+        QVERIFY(created != requests.end());
+        QCOMPARE(created->Attributes.value("job-name"), QByteArray("Graphe Keno"));
+        QCOMPARE(created->Attributes.value("copies"), QByteArray("2"));
+        QCOMPARE(created->Attributes.value("media"), printer.pageLayout().pageSize().key().toUtf8());
+        QCOMPARE(created->Attributes.value("sides"), QByteArray("one-sided"));
+        QVERIFY(created->Attributes.contains("landscape") ||
+                created->Attributes.value("orientation-requested") == QByteArray("4"));
     }
 }
 
