@@ -22,8 +22,8 @@ bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error =
 // Tries `tryOnce` (a lock call that never waits: 0 when taken, else -1 with errno) again every
 // tenth of a millisecond, for at most TurnWaitMs: a lock let go by a run that takes it again at
 // once is taken in that moment by one that waits. Who gets it first is left to chance, not to the
-// order of arrival. True once taken, or when the
-// disk keeps no locks (each goes on alone); false with errno EWOULDBLOCK when the bound passed.
+// order of arrival. True once taken, or when the disk keeps no locks (each goes on alone); false
+// with errno EWOULDBLOCK when the bound passed.
 bool WaitForTurn(const std::function<int()>& tryOnce) {
     const QDeadlineTimer deadline(TurnWaitMs);
     for (;;) {
