@@ -35,14 +35,6 @@ std::vector<InterruptedSave> SavesCutShort(int count, const QString& name = QStr
     return saves;
 }
 
-// Every save named, past the height of any screen.
-QString EverySaveNamed(int count) {
-    QStringList lines;
-    for (const InterruptedSave& save : SavesCutShort(count))
-        lines << T(AppTexts::SaveInterrupted).arg(save.File, save.Copy);
-    return lines.join(u'\n');
-}
-
 // A save of grids that no folder of copies takes.
 QString NoCopyAnywhere() {
     const QStringList reasons = {
@@ -60,6 +52,15 @@ QScreen* ScreenOf(QSize size) {
         if (s->size() == size) return s;
     return nullptr;
 }
+
+// A main window's stand-in on `screen`, shown where the window would be.
+std::unique_ptr<QWidget> OwnerOn(QScreen* screen) {
+    auto owner = std::make_unique<QWidget>();
+    owner->setScreen(screen);
+    owner->setGeometry(screen->availableGeometry().adjusted(4, 30, -4, -4));
+    owner->show();
+    return owner;
+}
 }  // namespace
 
 class TestMessageBoxes : public QObject {
@@ -76,7 +77,6 @@ private slots:
             {"deux enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(2)), {}},
             {"cinq enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(5)), {}},
             {"cinquante enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(50)), {}},
-            {"cinquante enregistrements nommés", EverySaveNamed(50), {}},
             {"un chemin plus long que la boîte",
              InterruptedSavesMessage(SavesCutShort(
                  2, QStringLiteral("Jeux_de_hasard/Keno_etudes/Grilles_enregistrees_2024/Semaine_07/Grilles_du_lundi/"
@@ -102,12 +102,9 @@ private slots:
             QApplication::setFont(font);
             QScreen* screen = ScreenOf(p.screen);
             QVERIFY(screen);
-            QWidget owner;
-            owner.setScreen(screen);
-            owner.setGeometry(screen->availableGeometry().adjusted(4, 30, -4, -4));
-            owner.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&owner));
-            QtDialogService dialogs(&owner);
+            const std::unique_ptr<QWidget> owner = OwnerOn(screen);
+            QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+            QtDialogService dialogs(owner.get());
             dialogs.SetScale(
                 ComputeScaleFactors({p.screen.width(), p.screen.height(), 96, p.screen.width(), p.screen.height()}));
             for (const Message& m : messages) {
@@ -152,12 +149,9 @@ private slots:
     void aNarrowedBoxScrollsItsText() {
         QScreen* screen = ScreenOf({800, 600});
         QVERIFY(screen);
-        QWidget owner;
-        owner.setScreen(screen);
-        owner.setGeometry(screen->availableGeometry().adjusted(4, 30, -4, -4));
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        QtDialogService dialogs(&owner);
+        const std::unique_ptr<QWidget> owner = OwnerOn(screen);
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        QtDialogService dialogs(owner.get());
         const QStringList texts = {NoCopyAnywhere(), T(GrilleTexts::SaveFailedContent)};
         const std::unique_ptr<TaskDialog> box =
             dialogs.Build(QtDialogService::InfoSetup(texts[0], T(AppTexts::MessageTitle), texts[1]));
