@@ -63,6 +63,8 @@ inline constexpr char ReplaceOldKeptAs[] = "l'ancien « %1 » est dans « %2 »"
 // A file whose turn did not come: another program, or another run of this one, holds it.
 inline constexpr char FileBusy[] = "le fichier est utilisé par un autre programme";
 inline constexpr char SaveOtherError[] = "erreur du système de fichiers";
+// A file to be read that is not there.
+inline constexpr char FileMissing[] = "le fichier n'existe pas";
 inline constexpr char SaveNotARegularFile[] =
     "ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé";
 // The temporary folder, where a document is made when no file of memory can be had and where the
