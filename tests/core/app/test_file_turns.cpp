@@ -6,6 +6,7 @@
 #include "app/FileSave.h"
 #include "app/FileTurn.h"
 #include "app/IniFile.h"
+#include "app/Settings.h"
 #include "combsearch/BoundsCache.h"
 #include "combsearch/Comb2Lists.h"
 #include "draws/DrawFilter.h"
@@ -155,6 +156,13 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
              return LoadBoundsCache(bounds, 100, 1, state).message();
          },
          U("Impossible de lire le fichier des bornes « %1 » : %2.").arg(bounds, busy)},
+        {"a setting written", Hold::FolderShared, ini,
+         [&] {
+             QString refused;
+             Settings::WriteTheme(ini, 3, &refused);
+             return refused;
+         },
+         U("Impossible d'enregistrer le fichier « %1 » : %2.").arg(ini, busy) + kept},
         {"a receipt added to", Hold::FolderAlone, rdj,
          [&] { return SaveRecu(rdj, recu, RecuWriteMode::Ajouter, kStakes).message(); },
          U("Impossible d'enregistrer le Reçu de Jeu dans le fichier « %1 » : %2.").arg(rdj, busy) + kept},
