@@ -177,8 +177,12 @@ Opened OpenToRead(const QString& path, const ReadTexts& texts) {
 OutcomeOf<QByteArray> ReadWhole(QFile& file, qint64 maxSize, const ReadTexts& texts) {
     using Read = OutcomeOf<QByteArray>;
     // The size is looked at once the turn is ours: a save may have changed it meanwhile.
-    if (file.size() > maxSize) return Read::Failure(texts.TooLarge);
-    const QByteArray data = file.read(maxSize + 1);
+    const qint64 size = file.size();
+    if (size > maxSize) return Read::Failure(texts.TooLarge);
+    // Room for what the file holds, not for the most it may hold; one that grew since is read on
+    // to its cap.
+    QByteArray data = file.read(size + 1);
+    if (data.size() > size) data += file.read(maxSize + 1 - data.size());
     if (file.error() != QFileDevice::NoError) return Read::Failure(texts.Refusal(FileReason(file)));
     if (data.size() > maxSize) return Read::Failure(texts.TooLarge);
     return data;

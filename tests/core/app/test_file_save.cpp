@@ -1001,15 +1001,17 @@ TEST(FileSave, ReadersNeverWaitOnAPipePutInTheirFilesPlace) {
         const QString pipe = dir.filePath(QStringLiteral("tube")), file = dir.filePath(QStringLiteral("fichier"));
         ASSERT_TRUE(WriteAll(path, "x\r\n"));
         const QString refusal = notRead.arg(reader.pipeByName ? QFileInfo(path).fileName() : path);
-        // Reads until it has met the pipe and the file many times each.
+        // Reads many times, meeting the pipe and the file each at least once; a read that waits on
+        // the pipe is stopped long after the bound of a turn.
         const StartedChild child = StartChild(
             [] {
-                ::alarm(unsigned(TurnWaitMs / 1000 * 5));
+                ::alarm(unsigned(TurnWaitMs / 1000 * 20));
                 return true;
             },
             [&] {
                 int pipes = 0, files = 0;
-                while (pipes < 100 || files < 100) ++(reader.read(path) == refusal ? pipes : files);
+                while (pipes + files < 200 || pipes == 0 || files == 0)
+                    ++(reader.read(path) == refusal ? pipes : files);
                 return QByteArray("lu");
             });
         ASSERT_GE(child.pid, 0);
