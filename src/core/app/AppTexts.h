@@ -47,7 +47,7 @@ inline constexpr char SaveInterrupted[] =
     "L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « %2 ».";
 // A file whose reader meets beside it the copy of a save of it cut short (%1: the copy).
 inline constexpr char SaveCutShortBeside[] =
-    "Un enregistrement de ce fichier a été interrompu ; son contenu précédent est conservé dans « %1 ».";
+    "un enregistrement de ce fichier a été interrompu ; son contenu précédent est conservé dans « %1 »";
 // A file to be written in place whose old bytes no folder takes (%1: each folder's reason); a
 // folder's reason (%1: the folder, %2: why).
 inline constexpr char SaveNoCopyAnywhere[] = "son contenu précédent ne peut être copié nulle part (%1)";
@@ -61,6 +61,8 @@ inline constexpr char ReplaceOldKeptAs[] = "l'ancien « %1 » est dans « %2 »"
 // A file whose turn did not come: another program, or another run of this one, holds it.
 inline constexpr char FileBusy[] = "le fichier est utilisé par un autre programme";
 inline constexpr char SaveOtherError[] = "erreur du système de fichiers";
+// A file to be read that is not there.
+inline constexpr char FileMissing[] = "le fichier n'existe pas";
 inline constexpr char SaveNotARegularFile[] =
     "ce n'est pas un fichier ordinaire (tube, périphérique ou prise), rien n'est remplacé";
 // The temporary folder, where a document is made when no file of memory can be had and where the

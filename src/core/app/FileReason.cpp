@@ -1,17 +1,27 @@
 #include "app/FileReason.h"
 
+#include "app/AppTexts.h"
+#include "app/FileSave.h"
+
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <cerrno>
+
+namespace {
+
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
 QString FileReason(const QFileDevice& file) {
     const QFileInfo info(file.fileName());
-    if (info.isDir()) return QStringLiteral("c'est un dossier, pas un fichier");
+    if (info.isDir()) return T(AppTexts::SaveIsFolder);
     switch (file.error()) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("accès refusé");
+    case QFileDevice::PermissionsError: return T(AppTexts::SaveDenied);
     case QFileDevice::OpenError:
-        if (!info.exists()) return QStringLiteral("le fichier n'existe pas");
-        if (!info.isReadable()) return QStringLiteral("accès refusé");
+        if (!info.exists()) return T(AppTexts::FileMissing);
+        if (!info.isReadable()) return T(AppTexts::SaveDenied);
         return QStringLiteral("ouverture impossible");
     case QFileDevice::ReadError:
         return QStringLiteral("erreur de lecture");
@@ -30,4 +40,8 @@ QString FileReason(const QFileDevice& file) {
     default:
         return QStringLiteral("erreur du système de fichiers");
     }
+}
+
+QString OpenReason(int errorNumber) {
+    return errorNumber == ENOENT ? T(AppTexts::FileMissing) : SaveReason(errorNumber);
 }

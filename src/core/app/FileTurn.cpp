@@ -1,6 +1,7 @@
 #include "app/FileTurn.h"
 
 #include "app/AppTexts.h"
+#include "app/FileReason.h"
 #include "app/FileSave.h"
 
 #include <QDeadlineTimer>
@@ -61,46 +62,95 @@ FolderTurn::~FolderTurn() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
-OutcomeOf<std::unique_ptr<QFile>> OpenSavedFile(const QString& path, const ReadTexts& texts) {
-    using Opened = OutcomeOf<std::unique_ptr<QFile>>;
-    const QByteArray name = QFile::encodeName(path);
-    const QString notAFile = QString::fromUtf8(AppTexts::NotARegularFile).arg(texts.ShownName);
-    // A pipe or a device is refused before it is opened; one put there meanwhile is opened
-    // without waiting for a writer, then refused for what it is.
+QString ReadTexts::Refusal(const QString& reason) const {
+    return CannotOpen.arg(NamedInSentence.isEmpty() ? ShownName : NamedInSentence, reason);
+}
+
+namespace {
+
+// A file opened to be read, or why not, with the error number of its open (0 when it opened: what
+// is not a regular file, a turn that did not come).
+struct Opened {
+    std::unique_ptr<QFile> file;
+    QString refusal;
+    int error = 0;
+};
+
+Opened OpenToRead(const QString& path, const ReadTexts& texts) {
+    const auto refused = [&texts](int error) { return Opened{nullptr, texts.Refusal(OpenReason(error)), error}; };
+    const auto notAFile = [&texts] {
+        return Opened{nullptr, QString::fromUtf8(AppTexts::NotARegularFile).arg(texts.ShownName), 0};
+    };
+    // What stands there is known once it is open, without waiting: a look before the open would
+    // not see a pipe put there meanwhile.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // A socket, or a device with no driver, opens for no one.
+        return error == ENXIO || error == ENODEV ? notAFile() : refused(error);
+    }
     struct stat st {};
-    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        return Opened::Failure(notAFile);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Opened::Failure(texts.CannotOpen);
+    const int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (error != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return error != 0 ? refused(error) : notAFile();
+    }
     auto file = std::make_unique<QFile>(path);
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Opened::Failure(texts.CannotOpen);
+        return refused(EIO);
     }
-    if (::fstat(fd, &st) != 0) return Opened::Failure(texts.CannotOpen);
-    if (!S_ISREG(st.st_mode)) return Opened::Failure(S_ISDIR(st.st_mode) ? texts.CannotOpen : notAFile);
-    if (!TakeFileTurn(fd, false)) {
-        if (!texts.Busy.isEmpty()) return Opened::Failure(texts.Busy);
-        QString sentence = texts.CannotOpen;
-        if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
-        return Opened::Failure(sentence + QStringLiteral(" : ") + BusyReason() + QLatin1Char('.'));
-    }
+    if (!TakeFileTurn(fd, false)) return Opened{nullptr, texts.Refusal(BusyReason()), 0};
     // A save of it cut short, by anyone, is told rather than its mix of old and new bytes read.
     if (const QString copy = InterruptedCopyBeside(path, fd); !copy.isEmpty())
-        return Opened::Failure(texts.CannotOpen + QLatin1Char(' ') +
-                               QString::fromUtf8(AppTexts::SaveCutShortBeside).arg(QDir::toNativeSeparators(copy)));
-    return Opened(std::move(file));
+        return Opened{
+            nullptr, texts.Refusal(QString::fromUtf8(AppTexts::SaveCutShortBeside).arg(QDir::toNativeSeparators(copy))),
+            0};
+    return Opened{std::move(file), {}, 0};
+}
+
+// The file open in its turn, read whole: at most `maxSize` bytes.
+OutcomeOf<QByteArray> ReadWhole(QFile& file, qint64 maxSize, const ReadTexts& texts) {
+    using Read = OutcomeOf<QByteArray>;
+    // The size is looked at once the turn is ours: a save may have changed it meanwhile.
+    const qint64 size = file.size();
+    if (size > maxSize) return Read::Failure(texts.TooLarge);
+    // Room for what the file holds, not for the most it may hold; one that grew since is read on
+    // to its cap.
+    QByteArray data = file.read(size + 1);
+    if (data.size() > size) data += file.read(maxSize + 1 - data.size());
+    if (file.error() != QFileDevice::NoError) return Read::Failure(texts.Refusal(FileReason(file)));
+    if (data.size() > maxSize) return Read::Failure(texts.TooLarge);
+    return data;
+}
+
+}  // namespace
+
+OutcomeOf<std::unique_ptr<QFile>> OpenSavedFile(const QString& path, const ReadTexts& texts) {
+    using Result = OutcomeOf<std::unique_ptr<QFile>>;
+    Opened opened = OpenToRead(path, texts);
+    if (!opened.file) return Result::Failure(opened.refusal);
+    return Result(std::move(opened.file));
 }
 
 OutcomeOf<QByteArray> ReadSavedFile(const QString& path, qint64 maxSize, const ReadTexts& texts) {
-    using Read = OutcomeOf<QByteArray>;
-    OutcomeOf<std::unique_ptr<QFile>> opened = OpenSavedFile(path, texts);
-    if (!opened) return Read::Failure(opened.message());
-    QFile& file = *opened.value();
-    // The size is looked at once the turn is ours: a save may have changed it meanwhile.
-    if (file.size() > maxSize) return Read::Failure(texts.TooLarge);
-    const QByteArray data = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError) return Read::Failure(texts.CannotOpen);
-    if (data.size() > maxSize) return Read::Failure(texts.TooLarge);
-    return data;
+    const Opened opened = OpenToRead(path, texts);
+    if (!opened.file) return OutcomeOf<QByteArray>::Failure(opened.refusal);
+    return ReadWhole(*opened.file, maxSize, texts);
+}
+
+OutcomeOf<std::optional<QByteArray>> ReadSavedFileIfAny(const QString& path, qint64 maxSize, const ReadTexts& texts) {
+    using Result = OutcomeOf<std::optional<QByteArray>>;
+    const Opened opened = OpenToRead(path, texts);
+    if (!opened.file) {
+        // Nothing there, or no folder on the way; a link to nothing is told.
+        struct stat link {};
+        const bool none = opened.error == ENOTDIR ||
+                          (opened.error == ENOENT && ::lstat(QFile::encodeName(path).constData(), &link) != 0);
+        if (none) return Result(std::optional<QByteArray>());
+        return Result::Failure(opened.refusal);
+    }
+    OutcomeOf<QByteArray> read = ReadWhole(*opened.file, maxSize, texts);
+    if (!read) return Result::Failure(read.message());
+    return Result(std::optional<QByteArray>(std::move(read).value()));
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Turns on the files and folders that runs of the program share: a save takes its file alone, a
 // reader shares it, so that no reader ever meets a file half saved. Every wait for a turn is
@@ -47,20 +48,26 @@ private:
     bool m_taken = true;
 };
 
-// The texts of a reader of a file the program saves: the name it shows, its sentence when the
-// file cannot be opened ("Impossible d'ouvrir le fichier de grilles « x »."), when it is too
-// large, and when its turn does not come (empty: the first with BusyReason()).
+// The texts of a reader of a file the program saves: the name it shows (in the refusal of what is
+// no regular file), its sentence when the file is not read, with %1 the file and %2 why ("Impossible
+// d'ouvrir le fichier de grilles « %1 » : %2."), and its sentence when the file is too large.
 struct ReadTexts {
     QString ShownName;
     QString CannotOpen;
     QString TooLarge;
-    QString Busy = {};
+    // The file as CannotOpen names it, where not by ShownName (its whole path for its name).
+    QString NamedInSentence = {};
+
+    // The reader's sentence for `reason`.
+    QString Refusal(const QString& reason) const;
 };
 
 // The one way the program opens a file it saves, to read it: a pipe or a device is refused
 // without blocking, and the file is given open once its turn comes (never in the middle of a
-// save), the turn held until it is closed. A turn that does not come gives the reader's sentence
-// with BusyReason().
+// save), the turn held until it is closed. A file that cannot be opened gives the reader's
+// sentence with the system's reason, a turn that does not come with BusyReason().
 OutcomeOf<std::unique_ptr<QFile>> OpenSavedFile(const QString& path, const ReadTexts& texts);
 // The same, read whole, at most `maxSize` bytes.
 OutcomeOf<QByteArray> ReadSavedFile(const QString& path, qint64 maxSize, const ReadTexts& texts);
+// The same where a missing file is no failure: nothing is read then.
+OutcomeOf<std::optional<QByteArray>> ReadSavedFileIfAny(const QString& path, qint64 maxSize, const ReadTexts& texts);

@@ -1,12 +1,8 @@
 #include "app/IniFile.h"
 
-#include "app/FileReason.h"
 #include "app/FileSave.h"
 #include "app/FileTurn.h"
 #include "app/SettingsTexts.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -73,39 +69,18 @@ void IniFile::Clear() {
 
 bool IniFile::Read(QString* error) {
     Clear();
-    QFile file(m_path);
-    if (QFileInfo(m_path).isDir()) {
-        SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
+    // Read once no save of it is under way, as every file the program saves.
+    const OutcomeOf<std::optional<QByteArray>> data = ReadSavedFileIfAny(
+        m_path, kMaxFileSize, {m_path, Tr(SettingsTexts::ErrReadFile), Tr(SettingsTexts::ErrFileTooLarge).arg(m_path)});
+    if (!data) {
+        SetError(error, data.message());
         return false;
     }
-    if (!file.exists()) {
+    if (!data.value()) {
         m_loaded = true;
         return true;
     }
-    if (const Outcome regular = CheckReadableFile(m_path, m_path); !regular) {
-        SetError(error, regular.message());
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
-        return false;
-    }
-    // Read once no save of it is under way, as every file the program saves.
-    if (!TakeFileTurn(file.handle(), false)) {
-        SetError(error, Tr(SettingsTexts::ErrReadFile).arg(m_path, BusyReason()));
-        return false;
-    }
-    if (file.size() > kMaxFileSize) {
-        SetError(error, Tr(SettingsTexts::ErrFileTooLarge).arg(m_path));
-        return false;
-    }
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize) {
-        SetError(error, data.size() > kMaxFileSize ? Tr(SettingsTexts::ErrFileTooLarge).arg(m_path)
-                                                   : Tr(SettingsTexts::ErrReadFile).arg(m_path, FileReason(file)));
-        return false;
-    }
-    return ReadBytes(data, error);
+    return ReadBytes(*data.value(), error);
 }
 
 bool IniFile::ReadBytes(const QByteArray& data, QString* error) {

@@ -1,7 +1,11 @@
 #include "app/Settings.h"
 
+#include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/SettingsTexts.h"
 #include "app/SettingsValues.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -75,6 +79,14 @@ std::vector<double> SplitStakes(const QString& list, int nbMises) {
 }
 
 bool WriteGeneral(const QString& path, const std::vector<std::pair<const char*, QString>>& values, QString* error) {
+    // Runs writing keys of one file take turns, from the read of the file to the sync of its save:
+    // no key told saved is put back by another's.
+    const FolderTurn turn(QFileInfo(path).absolutePath(), FolderTurn::Save);
+    if (!turn.Taken()) {
+        if (error)
+            *error = SaveFailureMessage(Tr(SettingsTexts::ErrSaveFile).arg(path), BusyReason(), SaveFindsFile(path));
+        return false;
+    }
     IniFile ini(path);
     if (!ini.Read(error)) return false;
     for (const auto& [key, value] : values) {

@@ -1,6 +1,6 @@
 #include "comblists/BufferListFile.h"
 
-#include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/ZipMember.h"
 #include "comblists/CombListsTexts.h"
 
@@ -149,9 +149,10 @@ OutcomeOf<CombList> Load(const QString& archivePath, const CombRankTable& ranks,
                          ZipProgressEvents& events) {
     using Result = OutcomeOf<CombList>;
     const QString fileName = QFileInfo(archivePath).fileName();
-    if (const Outcome regular = CheckReadableFile(archivePath, fileName); !regular) return Result::Failure(regular);
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly)) return Result::Failure(Utf8(ListeIllisible).arg(fileName));
+    const OutcomeOf<std::unique_ptr<QFile>> opened =
+        OpenSavedFile(archivePath, {fileName, Utf8(ListeIllisible), Utf8(ListeTropGrande).arg(fileName)});
+    if (!opened) return Result::Failure(opened.message());
+    QFile& file = *opened.value();
     if (file.size() > MaxFileSize) return Result::Failure(Utf8(ListeTropGrande).arg(fileName));
     ArchiveBatch batch(events, file.size());
     const QByteArray bytes = ReadInChunks(file, MaxFileSize + 1, batch);

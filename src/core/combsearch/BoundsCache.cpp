@@ -1,11 +1,10 @@
 #include "combsearch/BoundsCache.h"
 
-#include "app/FileReason.h"
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/TextEncoding.h"
 #include "combsearch/CombSearchTexts.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <optional>
@@ -29,6 +28,11 @@ std::optional<int32_t> ToInt(const QByteArray& token) {
     const int value = token.toInt(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
+}
+
+// The bounds file is read as every file the program saves: in its turn.
+ReadTexts Texts(const QString& path) {
+    return {path, Tr(CombSearchTexts::CacheCannotOpen), Tr(CombSearchTexts::CacheTooLarge).arg(path)};
 }
 
 QList<QByteArray> Tokens(const QByteArray& line) {
@@ -119,16 +123,11 @@ void ApplyBoundsCache(const BoundsCacheContent& content, SearchEngineState& stat
 }
 
 Outcome LoadBoundsCache(const QString& path, int drawCount, uint64_t fingerprint, SearchEngineState& state) {
-    QFile file(path);
-    if (!file.exists()) return Outcome::Ok();
-    if (const Outcome regular = CheckReadableFile(path, path); !regular) return regular;
-    if (file.size() > kMaxFileSize) return Outcome::Failure(Tr(CombSearchTexts::CacheTooLarge).arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::Failure(Tr(CombSearchTexts::CacheCannotOpen).arg(path, FileReason(file)));
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (data.size() > kMaxFileSize) return Outcome::Failure(Tr(CombSearchTexts::CacheTooLarge).arg(path));
+    const OutcomeOf<std::optional<QByteArray>> data = ReadSavedFileIfAny(path, kMaxFileSize, Texts(path));
+    if (!data) return data.status();
+    if (!data.value()) return Outcome::Ok();
     const OutcomeOf<BoundsCacheContent> read =
-        ParseBoundsCache(data, drawCount, fingerprint, QFileInfo(path).fileName());
+        ParseBoundsCache(*data.value(), drawCount, fingerprint, QFileInfo(path).fileName());
     if (!read) return read.status();
     ApplyBoundsCache(read.value(), state);
     return Outcome::Ok();
@@ -149,11 +148,9 @@ Outcome SaveBoundsCache(const QString& path, const SearchEngineState& state, int
     std::optional<BoundsCacheContent> file;
     if (state.Series) {
         // What the file holds now, when it is one of these draws' that reads whole.
-        QFile old(path);
-        if (old.exists() && CheckReadableFile(path, path) && old.size() <= kMaxFileSize &&
-            old.open(QIODevice::ReadOnly)) {
+        if (const OutcomeOf<QByteArray> old = ReadSavedFile(path, kMaxFileSize, Texts(path))) {
             const OutcomeOf<BoundsCacheContent> read =
-                ParseBoundsCache(old.read(kMaxFileSize + 1), drawCount, fingerprint, QFileInfo(path).fileName());
+                ParseBoundsCache(old.value(), drawCount, fingerprint, QFileInfo(path).fileName());
             if (read) file = read.value();
         }
     }

@@ -1,7 +1,6 @@
 #include "combsearch/Comb2Lists.h"
 
 #include "app/AppTexts.h"
-#include "app/FileReason.h"
 #include "app/FileSave.h"
 #include "app/FileTurn.h"
 #include "combsearch/CombSearchTexts.h"
@@ -179,19 +178,9 @@ OutcomeOf<QStringList> ParseComb2List(const QByteArray& data, const QString& fil
 }
 
 OutcomeOf<QStringList> ReadComb2ListFile(const QString& path) {
-    if (const Outcome regular = CheckReadableFile(path, path); !regular) return OutcomeOf<QStringList>::Failure(regular);
-    QFile file(path);
-    if (file.exists() && file.size() > kMaxFileSize)
-        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileTooLarge).arg(path));
-    // Opened once to learn why it cannot be, in the system's words; then read in its turn.
-    if (!file.open(QIODevice::ReadOnly))
-        return OutcomeOf<QStringList>::Failure(Tr(CombSearchTexts::ListFileCannotOpen).arg(path, FileReason(file)));
-    file.close();
     const OutcomeOf<QByteArray> data =
         ReadSavedFile(path, kMaxFileSize,
-                      {path, Tr(CombSearchTexts::ListFileCannotOpen).arg(path, SaveReason(EIO)),
-                       Tr(CombSearchTexts::ListFileTooLarge).arg(path),
-                       Tr(CombSearchTexts::ListFileCannotOpen).arg(path, BusyReason())});
+                      {path, Tr(CombSearchTexts::ListFileCannotOpen), Tr(CombSearchTexts::ListFileTooLarge).arg(path)});
     if (!data) return OutcomeOf<QStringList>::Failure(data.message());
     return ParseComb2List(data.value(), QFileInfo(path).fileName());
 }
@@ -203,10 +192,12 @@ Outcome SaveComb2ListFile(const QString& path, const QStringList& lines) {
 QString Comb2ListStampPath(const QString& listPath) { return listPath + Tr(CombSearchTexts::ListStampSuffix); }
 
 bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current) {
-    QFile file(Comb2ListStampPath(listPath));
-    // A pipe or a device in its place would block the read: no stamp then.
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-    const QList<QByteArray> tokens = file.read(256).simplified().split(' ');
+    const QString path = Comb2ListStampPath(listPath);
+    // A stamp that cannot be read, or anything else in its place, names no interval.
+    const OutcomeOf<QByteArray> data = ReadSavedFile(
+        path, 256, {path, Tr(CombSearchTexts::ListFileCannotOpen), Tr(CombSearchTexts::ListFileTooLarge)});
+    if (!data) return false;
+    const QList<QByteArray> tokens = data.value().simplified().split(' ');
     if (tokens.size() != 4) return false;
     bool ok[4] = {};
     Comb2ListStamp read;

@@ -1,10 +1,8 @@
 #include "draws/DrawCsv.h"
 
-#include "app/FileReason.h"
-#include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "draws/DrawTexts.h"
 
-#include <QFile>
 #include <QList>
 
 namespace {
@@ -75,19 +73,13 @@ DrawCsvResult ParseDrawCsv(const QByteArray& content) {
 
 DrawCsvResult ReadDrawCsv(const QString& path) {
     DrawCsvResult refused;
-    if (const Outcome regular = CheckReadableFile(path, path); !regular) {
-        refused.Error = regular.message();
+    const OutcomeOf<QByteArray> content =
+        ReadSavedFile(path, MaxDrawCsvBytes,
+                      {path, QString::fromUtf8(DrawTexts::CsvCannotRead),
+                       QString::fromUtf8(DrawTexts::CsvTooLarge).arg(path).arg(MaxDrawCsvBytes / (1024 * 1024))});
+    if (!content) {
+        refused.Error = content.message();
         return refused;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refused.Error = QString::fromUtf8(DrawTexts::CsvCannotRead).arg(path, FileReason(file));
-        return refused;
-    }
-    const QByteArray content = file.read(MaxDrawCsvBytes + 1);
-    if (content.size() > MaxDrawCsvBytes) {
-        refused.Error = QString::fromUtf8(DrawTexts::CsvTooLarge).arg(path).arg(MaxDrawCsvBytes / (1024 * 1024));
-        return refused;
-    }
-    return ParseDrawCsv(content);
+    return ParseDrawCsv(content.value());
 }

@@ -161,7 +161,7 @@ Outcome SaveFltFile(const QString& path, const DrawFilter& filter) {
 OutcomeOf<DrawFilter> OpenFltFile(const QString& path, const DrawFilter& current) {
     const QString name = QFileInfo(path).fileName();
     const OutcomeOf<QByteArray> data = ReadSavedFile(
-        path, kMaxFltBytes, {name, Tr(DrawTexts::FltCannotOpen).arg(path), Tr(DrawTexts::FltTooLarge).arg(name)});
+        path, kMaxFltBytes, {name, Tr(DrawTexts::FltCannotOpen), Tr(DrawTexts::FltTooLarge).arg(name), path});
     if (!data) return OutcomeOf<DrawFilter>::Failure(data.message());
     return ReadFlt(data.value(), current, name);
 }

@@ -55,7 +55,7 @@ inline constexpr char ApplicationIndisponible[] =
     "Le filtre est conservé ; son application aux tirages n'est pas encore disponible.";
 
 // ".flt" errors.
-inline constexpr char FltCannotOpen[] = "Impossible d'ouvrir le fichier de filtre « %1 ».";
+inline constexpr char FltCannotOpen[] = "Impossible d'ouvrir le fichier de filtre « %1 » : %2.";
 inline constexpr char FltTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de filtre.";
 inline constexpr char FltNotANumber[] = "Fichier de filtre « %1 » invalide : la valeur n° %2 (« %3 ») n'est pas un entier.";
 inline constexpr char FltOutOfRange[] = "Fichier de filtre « %1 » invalide : la valeur n° %2 (%3) est hors limites.";

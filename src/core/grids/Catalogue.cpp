@@ -1,7 +1,7 @@
 #include "grids/Catalogue.h"
 
-#include "app/FileReason.h"
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/SettingsTexts.h"
 #include "app/TextEncoding.h"
 #include "grids/SystemeFile.h"
@@ -89,14 +89,11 @@ OutcomeOf<SystemeParams> ParseLine(const QString& line, int k) {
 
 OutcomeOf<QStringList> Load(const QString& path) {
     using Result = OutcomeOf<QStringList>;
-    if (const Outcome regular = CheckReadableFile(path, path); !regular) return Result::Failure(regular);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result::Failure(Tr(SystemeTexts::CatalogueCannotRead).arg(path, FileReason(file)));
-    if (file.size() > MaxFileSize) return Result::Failure(Tr(SystemeTexts::CatalogueTooLarge).arg(path));
-    const QByteArray data = file.read(MaxFileSize + 1);
-    if (data.size() > MaxFileSize) return Result::Failure(Tr(SystemeTexts::CatalogueTooLarge).arg(path));
-    QString text = DecodeText(data);
+    const OutcomeOf<QByteArray> data =
+        ReadSavedFile(path, MaxFileSize,
+                      {path, Tr(SystemeTexts::CatalogueCannotRead), Tr(SystemeTexts::CatalogueTooLarge).arg(path)});
+    if (!data) return Result::Failure(data.message());
+    QString text = DecodeText(data.value());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(u'\n')) text.chop(1);
     if (text.isEmpty()) return QStringList();

@@ -166,9 +166,9 @@ OutcomeOf<GrilleList> ParseGrilles(const QByteArray& data, std::span<const doubl
 }
 
 OutcomeOf<QByteArray> ReadGrillesFileBytes(const QString& path) {
-    return ReadSavedFile(path, MaxGrlFileSize,
-                         {path, QString::fromUtf8(GrilleTexts::GrlCannotOpen).arg(path),
-                          QString::fromUtf8(GrilleTexts::GrlTooLarge).arg(path)});
+    return ReadSavedFile(
+        path, MaxGrlFileSize,
+        {path, QString::fromUtf8(GrilleTexts::GrlCannotOpen), QString::fromUtf8(GrilleTexts::GrlTooLarge).arg(path)});
 }
 
 OutcomeOf<GrilleList> LoadGrillesFile(const QString& path, std::span<const double> stakeAmounts) {

@@ -33,7 +33,7 @@ inline constexpr char GrlNumberOutOfRange[] = "la grille %1 contient « %2 », q
 inline constexpr char GrlNumbersNotAscending[] =
     "les numéros de la grille %1 doivent être croissants et distincts (%2 après %3).";
 inline constexpr char GrlExtraData[] = "données en trop après la dernière des %1 grilles annoncées.";
-inline constexpr char GrlCannotOpen[] = "Impossible d'ouvrir le fichier de grilles « %1 ».";
+inline constexpr char GrlCannotOpen[] = "Impossible d'ouvrir le fichier de grilles « %1 » : %2.";
 inline constexpr char GrlTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de grilles.";
 inline constexpr char GrlCannotSave[] = "Impossible d'enregistrer les grilles dans le fichier « %1 »";
 inline constexpr char GrlCannotCreateFolder[] = "Le dossier « %1 » ne peut pas être créé.";

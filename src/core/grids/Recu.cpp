@@ -150,9 +150,8 @@ OutcomeOf<Recu> SaveRecu(const QString& path, const Recu& nouveau, RecuWriteMode
     // A folder there (or a link to one) is no receipt to complete: the save below refuses it for
     // that reason, as it does in replace mode.
     if (mode == RecuWriteMode::Ajouter && QFileInfo::exists(path) && !QFileInfo(path).isDir()) {
-        const OutcomeOf<QByteArray> data =
-            ReadSavedFile(path, MaxGrlFileSize,
-                          {path, Text(GrilleTexts::GrlCannotOpen).arg(path), Text(RecuTexts::RdjTooLarge).arg(path)});
+        const OutcomeOf<QByteArray> data = ReadSavedFile(
+            path, MaxGrlFileSize, {path, Text(GrilleTexts::GrlCannotOpen), Text(RecuTexts::RdjTooLarge).arg(path)});
         if (!data) return OutcomeOf<Recu>::Failure(Text(RecuTexts::RdjExistingUnreadable).arg(data.message()));
         OutcomeOf<Recu> stored = ParseRecu(data.value(), stakeAmounts, QFileInfo(path).fileName());
         if (!stored)

@@ -47,8 +47,8 @@ OutcomeOf<Systeme> Decode(const QByteArray& archive, const QString& path, const 
 
 OutcomeOf<Systeme> Open(const QString& path, const QByteArray& key, ZipProgressEvents& events) {
     const QString fileName = QFileInfo(path).fileName();
-    OutcomeOf<std::unique_ptr<QFile>> opened = OpenSavedFile(
-        path, {fileName, Tr(SystemeTexts::SyrCannotOpen).arg(fileName), Tr(SystemeTexts::SyrTooLarge).arg(fileName)});
+    OutcomeOf<std::unique_ptr<QFile>> opened =
+        OpenSavedFile(path, {fileName, Tr(SystemeTexts::SyrCannotOpen), Tr(SystemeTexts::SyrTooLarge).arg(fileName)});
     if (!opened) return OutcomeOf<Systeme>::Failure(opened.message());
     QFile& file = *opened.value();
     if (file.size() > MaxFileSize) return OutcomeOf<Systeme>::Failure(Tr(SystemeTexts::SyrTooLarge).arg(fileName));

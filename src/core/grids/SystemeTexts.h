@@ -108,7 +108,7 @@ inline constexpr char LineBadGuarantee[] = "la garantie de %1 numéros si %2 sor
 inline constexpr char LineBadGrilles[] = "%1 grilles (il en faut de 1 à 30 000).";
 
 // System files.
-inline constexpr char SyrCannotOpen[] = "Impossible d'ouvrir le fichier système « %1 ».";
+inline constexpr char SyrCannotOpen[] = "Impossible d'ouvrir le fichier système « %1 » : %2.";
 inline constexpr char SyrTooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier système.";
 inline constexpr char SyrNotZip[] = "Le fichier « %1 » n'est pas une archive ZIP lisible.";
 inline constexpr char SyrNoMember[] = "L'archive « %1 » ne contient pas de système (« %2 » est absent).";

@@ -65,9 +65,8 @@ OutcomeOf<Contents> Parse(const QByteArray& data, const QString& fileName) {
 
 OutcomeOf<Contents> Load(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    const OutcomeOf<QByteArray> data =
-        ReadSavedFile(path, MaxFileSize,
-                      {name, Tr(SelectionFileTexts::CannotOpen).arg(name), Tr(SelectionFileTexts::TooLarge).arg(name)});
+    const OutcomeOf<QByteArray> data = ReadSavedFile(
+        path, MaxFileSize, {name, Tr(SelectionFileTexts::CannotOpen), Tr(SelectionFileTexts::TooLarge).arg(name)});
     if (!data) return OutcomeOf<Contents>::Failure(data.message());
     return Parse(data.value(), name);
 }

@@ -8,7 +8,7 @@ inline constexpr char Filter[] = "Fichiers de Sélections de numéros (*.slt)|*.
 inline constexpr char OpenTitle[] = "Ouvrir vos sélections personnelles";
 inline constexpr char SaveTitle[] = "Enregistrer votre sélection";
 
-inline constexpr char CannotOpen[] = "Impossible d'ouvrir le fichier de sélection « %1 ».";
+inline constexpr char CannotOpen[] = "Impossible d'ouvrir le fichier de sélection « %1 » : %2.";
 inline constexpr char TooLarge[] = "Le fichier « %1 » est trop volumineux pour un fichier de sélection.";
 inline constexpr char InvalidPrefix[] = "Fichier de sélection « %1 » invalide : ";
 inline constexpr char NotANumber[] = "« %1 » n'est pas un nombre entier.";
@@ -20,7 +20,7 @@ inline constexpr char ListExtension[] = "sel";
 inline constexpr char ListFilter[] = "Fichiers Listes Sélections (*.sel)|*.sel";
 inline constexpr char ListOpenTitle[] = "Charger une liste (sélections)";
 inline constexpr char ListSaveTitle[] = "Enregistrer la liste (sélections)";
-inline constexpr char ListCannotOpen[] = "Impossible d'ouvrir la liste de sélections « %1 ».";
+inline constexpr char ListCannotOpen[] = "Impossible d'ouvrir la liste de sélections « %1 » : %2.";
 inline constexpr char ListTooLarge[] = "Le fichier « %1 » est trop volumineux pour une liste de sélections.";
 inline constexpr char ListBadLine[] = "Liste de sélections « %1 » invalide, ligne %2 : ";
 inline constexpr char ListCannotSave[] = "Impossible d'enregistrer la liste de sélections dans le fichier « %1 »";

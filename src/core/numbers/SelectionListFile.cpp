@@ -54,7 +54,7 @@ OutcomeOf<QStringList> Load(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const OutcomeOf<QByteArray> data = ReadSavedFile(
         path, MaxFileSize,
-        {name, Utf8(SelectionFileTexts::ListCannotOpen).arg(name), Utf8(SelectionFileTexts::ListTooLarge).arg(name)});
+        {name, Utf8(SelectionFileTexts::ListCannotOpen), Utf8(SelectionFileTexts::ListTooLarge).arg(name)});
     if (!data) return OutcomeOf<QStringList>::Failure(data.message());
     return Parse(data.value(), name);
 }

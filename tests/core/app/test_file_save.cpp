@@ -4,6 +4,7 @@
 #include "../../support/FullDisk.h"
 #include "../../support/SystemeTestSupport.h"
 #include "app/FileSave.h"
+#include "app/FileTurn.h"
 #include "app/IniFile.h"
 #include "app/Services.h"
 #include "app/Settings.h"
@@ -895,50 +896,137 @@ TEST(FileSave, ReadersRefuseWhatIsNotARegularFile) {
     EXPECT_EQ(SelectionFile::Load(pipe).message(), refusal.arg("tube"));
 }
 
-// The readers that say why they cannot read their file give the reason as one sentence, ended by
-// its period: a folder in the place of the file (the settings, the bounds and the COMB 2 lists,
-// whose names are fixed), a file that is not there.
+// One reader of a file the program saves (or of the draws it is given): what it says of a file it
+// cannot read, its sentence with %1 the file as it names it and %2 why.
+struct Reader {
+    const char* file;
+    std::function<QString(const QString& path)> read;  // empty when read
+    const char* sentence;
+    bool byName = false;         // names the file by its name, not its whole path
+    bool missingIsNone = false;  // a missing file reads as empty
+    bool pipeByName = byName;    // the same in its refusal of what is not a regular file
+};
+
+std::vector<Reader> EveryReader() {
+    return {
+        {"keno.ini",
+         [](const QString& p) {
+             QString error;
+             IniFile::Load(p, &error);
+             return error;
+         },
+         "Impossible de lire le fichier « %1 » : %2.", false, true},
+        {"bornes.dat",
+         [](const QString& p) {
+             SearchEngineState state;
+             return LoadBoundsCache(p, 100, 1, state).message();
+         },
+         "Impossible de lire le fichier des bornes « %1 » : %2.", false, true},
+        {"cmbtmp2.dat", [](const QString& p) { return ReadComb2ListFile(p).message(); },
+         "Impossible de lire la liste « %1 » : %2."},
+        {"catalogue.txt", [](const QString& p) { return Catalogue::Load(p).message(); },
+         "Impossible de lire le catalogue des systèmes « %1 » : %2."},
+        {"tirages.csv", [](const QString& p) { return ReadDrawCsv(p).Error; },
+         "Impossible de lire le fichier des tirages « %1 » : %2."},
+        {"grilles.grl", [](const QString& p) { return LoadGrillesFile(p, kStakes).message(); },
+         "Impossible d'ouvrir le fichier de grilles « %1 » : %2."},
+        {"filtre.flt", [](const QString& p) { return OpenFltFile(p, DrawFilter{}).message(); },
+         "Impossible d'ouvrir le fichier de filtre « %1 » : %2.", false, false, true},
+        {"systeme.syr", [](const QString& p) { return SystemeFile::Open(p, "KenoEtudes-SystemesReduits").message(); },
+         "Impossible d'ouvrir le fichier système « %1 » : %2.", true},
+        {"selection.slt", [](const QString& p) { return SelectionFile::Load(p).message(); },
+         "Impossible d'ouvrir le fichier de sélection « %1 » : %2.", true},
+        {"liste.sel", [](const QString& p) { return SelectionListFile::Load(p).message(); },
+         "Impossible d'ouvrir la liste de sélections « %1 » : %2.", true},
+    };
+}
+
+// What `reader` says when reading `path`, in a child process of `person`, stopped by an alarm
+// long after the bound of a turn: a read that waits for ever fails the test instead of hanging it.
+QString ReadAs(const Person& person, const Reader& reader, const QString& path) {
+    const std::optional<QByteArray> told = InChild(
+        [&person] {
+            ::alarm(unsigned(TurnWaitMs / 1000 * 5));
+            return Become(person);
+        },
+        [&] { return reader.read(path).toUtf8(); });
+    return told ? QString::fromUtf8(*told) : QStringLiteral("(pas de processus)");
+}
+
+// Every reader says why it cannot read its file, in its own sentence with the system's reason,
+// without waiting: a file that is not there (the settings and the bounds read as empty), a folder
+// in its place, a file the user may not read.
 TEST(FileSave, ReadersSayWhyTheyCannotReadTheirFile) {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("dossier"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString absent = dir.filePath(QStringLiteral("absent"));
-    const QString isFolder = U("c'est un dossier, pas un fichier");
-    const QString missing = U("le fichier n'existe pas");
-    const auto ini = [](const QString& path) {
-        QString error;
-        IniFile::Load(path, &error);
-        return error;
-    };
-    const auto bounds = [](const QString& path) {
-        SearchEngineState state;
-        return LoadBoundsCache(path, 100, 1, state).message();
-    };
+    const Person me = Me();
+    const bool root = geteuid() == 0;
     const struct Case {
-        const char* reader;
-        std::function<QString(const QString&)> read;
-        QString path;
-        QString told;  // %1: the path, %2: the reason
-        QString reason;
+        const char* what;
+        std::function<bool(const QString& path)> make;
+        const char* reason;
     } cases[] = {
-        {"keno.ini", ini, folder, U("Impossible de lire le fichier « %1 » : %2."), isFolder},
-        {"bornes.dat", bounds, folder, U("Impossible de lire le fichier des bornes « %1 » : %2."), isFolder},
-        {"liste COMB 2", [](const QString& p) { return ReadComb2ListFile(p).message(); }, folder,
-         U("Impossible de lire la liste « %1 » : %2."), isFolder},
-        {"liste COMB 2", [](const QString& p) { return ReadComb2ListFile(p).message(); }, absent,
-         U("Impossible de lire la liste « %1 » : %2."), missing},
-        {"catalogue", [](const QString& p) { return Catalogue::Load(p).message(); }, folder,
-         U("Impossible de lire le catalogue des systèmes « %1 » : %2."), isFolder},
-        {"catalogue", [](const QString& p) { return Catalogue::Load(p).message(); }, absent,
-         U("Impossible de lire le catalogue des systèmes « %1 » : %2."), missing},
-        {"tirages", [](const QString& p) { return ReadDrawCsv(p).Error; }, folder,
-         U("Impossible de lire le fichier des tirages « %1 » : %2."), isFolder},
-        {"tirages", [](const QString& p) { return ReadDrawCsv(p).Error; }, absent,
-         U("Impossible de lire le fichier des tirages « %1 » : %2."), missing},
+        {"missing", [](const QString&) { return true; }, "le fichier n'existe pas"},
+        {"a folder", [](const QString& p) { return QDir().mkdir(p); }, "c'est un dossier, pas un fichier"},
+        {"not readable",
+         [root](const QString& p) {
+             // Root reads anything: the file is his, read by another.
+             return WriteAll(p, "x\r\n") && ::chmod(QFile::encodeName(p).constData(), root ? 0600 : 0) == 0;
+         },
+         "accès refusé"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.read(c.path).toStdString(), c.told.arg(c.path, c.reason).toStdString()) << c.reader;
-    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("dossier")});
+    for (const Reader& reader : EveryReader()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(reader.file) + ", " + c.what);
+            QTemporaryDir dir;
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            const QString path = dir.filePath(QString::fromLatin1(reader.file));
+            ASSERT_TRUE(c.make(path));
+            const bool missing = std::string(c.what) == "missing";
+            const QString named = reader.byName ? QFileInfo(path).fileName() : path;
+            EXPECT_EQ(ReadAs(me, reader, path),
+                      missing && reader.missingIsNone ? QString() : U(reader.sentence).arg(named, U(c.reason)));
+            EXPECT_EQ(Entries(dir.path()), missing ? QStringList() : QStringList{QString::fromLatin1(reader.file)});
+        }
+    }
+}
+
+// A named pipe put in the place of a file again and again while it is read (another program, a
+// user's hand): every reader refuses the pipe for what it is, reads the file when it is back, and
+// never waits on the pipe.
+TEST(FileSave, ReadersNeverWaitOnAPipePutInTheirFilesPlace) {
+    const QString notRead = U("« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.");
+    for (const Reader& reader : EveryReader()) {
+        SCOPED_TRACE(reader.file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(reader.file));
+        const QString pipe = dir.filePath(QStringLiteral("tube")), file = dir.filePath(QStringLiteral("fichier"));
+        ASSERT_TRUE(WriteAll(path, "x\r\n"));
+        const QString refusal = notRead.arg(reader.pipeByName ? QFileInfo(path).fileName() : path);
+        // Reads many times, meeting the pipe and the file each at least once; a read that waits on
+        // the pipe is stopped long after the bound of a turn.
+        const StartedChild child = StartChild(
+            [] {
+                ::alarm(unsigned(TurnWaitMs / 1000 * 20));
+                return true;
+            },
+            [&] {
+                int pipes = 0, files = 0;
+                while (pipes + files < 200 || pipes == 0 || files == 0)
+                    ++(reader.read(path) == refusal ? pipes : files);
+                return QByteArray("lu");
+            });
+        ASSERT_GE(child.pid, 0);
+        const QByteArray p = QFile::encodeName(path), tube = QFile::encodeName(pipe), f = QFile::encodeName(file);
+        for (siginfo_t ended{};
+             ::waitid(P_PID, id_t(child.pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;) {
+            const int fd = ::open(f.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0 || ::close(fd) != 0 || !filenodes::MakePipe(pipe) ||
+                ::rename(tube.constData(), p.constData()) != 0 || ::rename(f.constData(), p.constData()) != 0)
+                break;
+        }
+        const ChildEnd end = WaitForChild(child);
+        EXPECT_TRUE(end.ExitedNormally) << "signal " << end.Signal;
+        EXPECT_EQ(end.Output, "lu");
+    }
 }
 
 // The draws file is refused past its size cap, before it is parsed.

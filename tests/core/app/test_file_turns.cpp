@@ -6,6 +6,8 @@
 #include "app/FileSave.h"
 #include "app/FileTurn.h"
 #include "app/IniFile.h"
+#include "app/Settings.h"
+#include "combsearch/BoundsCache.h"
 #include "combsearch/Comb2Lists.h"
 #include "draws/DrawFilter.h"
 #include "grids/GrilleFile.h"
@@ -25,6 +27,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +110,7 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
     const QString list = shared + QStringLiteral("/cmbtmp2.dat");
     const QString flt = shared + QStringLiteral("/filtre.flt");
     const QString ini = shared + QStringLiteral("/keno.ini");
+    const QString bounds = shared + QStringLiteral("/bornes.dat");
     const Comb2ListStamp stamp{1, 40, 300, 0x1234};
     ASSERT_TRUE(SaveFltFile(flt, DrawFilter{}));
     ASSERT_TRUE(WriteAll(ini, "[Programme]\r\nTheme=0\r\n"));
@@ -120,7 +124,9 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
     recu.Grilles = Grilles(2);
     ASSERT_TRUE(SaveRecu(rdj, recu, RecuWriteMode::Remplacer, kStakes));
     ASSERT_TRUE(SaveComb2ListAndStamp(list, {QStringLiteral("03 04  (12)")}, stamp));
-    for (const QString& path : {shared, closed, grl, inPlace, slt, sll, rdj, list, Comb2ListStampPath(list), flt, ini})
+    ASSERT_TRUE(SaveBoundsCache(bounds, SearchEngineState{}, 100, 1));
+    for (const QString& path :
+         {shared, closed, grl, inPlace, slt, sll, rdj, list, Comb2ListStampPath(list), flt, ini, bounds})
         ASSERT_TRUE(GiveTo(path, me));
     ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0555), 0);
     const QString busy = U("le fichier est utilisé par un autre programme");
@@ -144,6 +150,19 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
              return unread;
          },
          U("Impossible de lire le fichier « %1 » : %2.").arg(ini, busy)},
+        {"the bounds read", Hold::FileWrite, bounds,
+         [&] {
+             SearchEngineState state;
+             return LoadBoundsCache(bounds, 100, 1, state).message();
+         },
+         U("Impossible de lire le fichier des bornes « %1 » : %2.").arg(bounds, busy)},
+        {"a setting written", Hold::FolderShared, ini,
+         [&] {
+             QString refused;
+             Settings::WriteTheme(ini, 3, &refused);
+             return refused;
+         },
+         U("Impossible d'enregistrer le fichier « %1 » : %2.").arg(ini, busy) + kept},
         {"a receipt added to", Hold::FolderAlone, rdj,
          [&] { return SaveRecu(rdj, recu, RecuWriteMode::Ajouter, kStakes).message(); },
          U("Impossible d'enregistrer le Reçu de Jeu dans le fichier « %1 » : %2.").arg(rdj, busy) + kept},
@@ -179,9 +198,10 @@ TEST(FileTurns, EveryWaitForATurnEndsWithinItsBound) {
         EXPECT_EQ(ReadAll(c.file), before);
     }
     EXPECT_EQ(Entries(shared),
-              (QStringList{QStringLiteral("20240105.rdj"), QStringLiteral("choix.lst"), QStringLiteral("choix.slt"),
-                           QStringLiteral("cmbtmp2.dat"), QFileInfo(Comb2ListStampPath(list)).fileName(),
-                           QStringLiteral("filtre.flt"), QStringLiteral("grilles.grl"), QStringLiteral("keno.ini")}));
+              (QStringList{QStringLiteral("20240105.rdj"), QStringLiteral("bornes.dat"), QStringLiteral("choix.lst"),
+                           QStringLiteral("choix.slt"), QStringLiteral("cmbtmp2.dat"),
+                           QFileInfo(Comb2ListStampPath(list)).fileName(), QStringLiteral("filtre.flt"),
+                           QStringLiteral("grilles.grl"), QStringLiteral("keno.ini")}));
     EXPECT_EQ(Entries(closed), QStringList{QStringLiteral("grilles.grl")});
     ::chmod(QFile::encodeName(closed).constData(), 0755);
 }
@@ -288,7 +308,74 @@ QString Interrupted(const QString& file, const QString& copy) {
         .arg(file, copy);
 }
 
+// Whether the child has ended, without collecting it.
+bool Ended(pid_t child) {
+    siginfo_t ended{};
+    return ::waitid(P_PID, id_t(child), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0;
+}
+
 }  // namespace
+
+// The bounds file saved in place by one run (its folder takes no new file) while another reads it,
+// as a start or a change of interval does: the reader waits for its turn and reads the new bounds
+// whole, never the new bytes over the end of the old ones.
+TEST(FileTurns, TheBoundsAreReadInTheirTurn) {
+    const Person me = Me();
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("donnees"));
+    const QString path = folder + QStringLiteral("/bornes.dat");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    constexpr int kDraws = 100;
+    constexpr uint64_t kPrint = 0x5eed;
+    SearchEngineState before, after;
+    for (int k = CombSizes::Min; k <= CombSizes::Max; ++k) {
+        before.Set(k, kDraws, BornePair{10 + k, 90 + k});
+        after.Set(k, kDraws, BornePair{0, k % 3});
+    }
+    ASSERT_TRUE(SaveBoundsCache(path, before, kDraws, kPrint));
+    ASSERT_TRUE(GiveTo(folder, me) && GiveTo(path, me));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    int stopped[2], goOn[2];
+    ASSERT_EQ(::pipe(stopped), 0);
+    ASSERT_EQ(::pipe(goOn), 0);
+    const StartedChild saver = StartChild(
+        [&] {
+            g_stopAt = InPlaceStep::Writing;
+            g_stopped = stopped[1];
+            g_goOn = goOn[0];
+            WatchInPlaceSteps(PauseAtStep);
+            return Become(me);
+        },
+        [&] { return SaveBoundsCache(path, after, kDraws, kPrint).message().toUtf8(); });
+    ::close(stopped[1]);
+    ::close(goOn[0]);
+    char byte = 0;
+    const bool holding = ::read(stopped[0], &byte, 1) == 1;
+    const StartedChild reader = StartChild(
+        [&] {
+            ::alarm(unsigned(TurnWaitMs / 1000 * 5));
+            return Become(me);
+        },
+        [&] {
+            SearchEngineState state;
+            const Outcome read = LoadBoundsCache(path, kDraws, kPrint, state);
+            return read ? WriteBoundsCache(state, kDraws, kPrint) : read.message().toUtf8();
+        });
+    // Time enough for a reader that would not wait to have read, well within the bound of a turn.
+    for (int i = 0; holding && i < 100 && !Ended(reader.pid); ++i) ::usleep(10000);
+    EXPECT_EQ(::write(goOn[1], &byte, 1), 1);
+    ::close(goOn[1]);
+    const ChildEnd read = WaitForChild(reader), saved = WaitForChild(saver);
+    ::close(stopped[0]);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(holding);
+    EXPECT_EQ(saved.Output, QByteArray());
+    const QByteArray whole = WriteBoundsCache(after, kDraws, kPrint);
+    EXPECT_EQ(read.Output, whole);
+    EXPECT_EQ(ReadAll(path), whole);
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("bornes.dat")});
+}
 
 // What stands at a note's name where the program keeps them, at the next start: only the user's
 // own regular notes that no save of his holds are read, nothing blocks the start, and only what a
@@ -518,7 +605,7 @@ TEST(FileTurns, ASaveCutShortBesideItsFileIsToldToEveryReaderUntilTheFileIsWhole
         const QString copy = QDir(folder).filePath(copies[0]);
         EXPECT_EQ(ReadAll(copy), old);
         EXPECT_EQ(QString::fromUtf8(opened(b, path)),
-                  U("Impossible d'ouvrir le fichier de grilles « %1 ». Un enregistrement de ce fichier a été "
+                  U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a été "
                     "interrompu ; son contenu précédent est conservé dans « %2 ».")
                       .arg(path, copy));
         EXPECT_EQ(QString::fromUtf8(StartAs(b, {folder}).value_or("-")), Interrupted(path, copy));

@@ -1,3 +1,4 @@
+#include "../../support/People.h"
 #include "app/FileSave.h"
 #include "app/Settings.h"
 #include "app/SettingsTexts.h"
@@ -303,6 +304,49 @@ TEST(Settings, OffsetsWrittenAreReadBack) {
         EXPECT_NEAR(s.DecalageGauche, gauche, 1e-12);
     }
     EXPECT_FALSE(Settings::WriteDecalages(path, std::nan(""), 0));
+}
+
+// Two runs of the program write different keys of one settings file again and again at once (the
+// theme in one, the print offsets in the other): neither ever finds its key put back by the other,
+// and each one's last value is in the file in the end.
+TEST(Settings, TwoRunsWritingDifferentKeysKeepBoth) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keno.ini");
+    ASSERT_TRUE(WriteBytes(path, MakeFile({}, Format::CrLfUtf8)));
+    constexpr int kRounds = 150;
+    // Each child reports its last value told saved and how often it found its own key changed.
+    const auto writer = [&](bool theme) {
+        return std::pair<std::function<bool()>, std::function<QByteArray()>>{
+            [] { return true; },
+            [&, theme] {
+                int last = 0, lost = 0;
+                for (int round = 1; round <= kRounds; ++round) {
+                    try {
+                        const Settings now = Settings::Load(path);
+                        if ((theme ? now.ThemeIndex : int(now.DecalageHaut)) != last) ++lost;
+                    } catch (const SettingsError& e) {
+                        return e.Message().toUtf8();
+                    }
+                    const bool saved =
+                        theme ? Settings::WriteTheme(path, round) : Settings::WriteDecalages(path, round, -round);
+                    if (saved) last = round;
+                }
+                return QByteArray::number(last) + ' ' + QByteArray::number(lost);
+            }};
+    };
+    const std::vector<ChildEnd> children = RunTogether({writer(true), writer(false)});
+    ASSERT_EQ(children.size(), 2u);
+    const QList<QByteArray> theme = children[0].Output.split(' '), offsets = children[1].Output.split(' ');
+    ASSERT_EQ(theme.size(), 2) << children[0].Output.toStdString();
+    ASSERT_EQ(offsets.size(), 2) << children[1].Output.toStdString();
+    EXPECT_EQ(theme[1].toInt(), 0) << "the theme put back";
+    EXPECT_EQ(offsets[1].toInt(), 0) << "the offsets put back";
+    const Settings end = Settings::Load(path);
+    EXPECT_EQ(end.ThemeIndex, theme[0].toInt());
+    EXPECT_EQ(end.DecalageHaut, offsets[0].toDouble());
+    EXPECT_EQ(end.DecalageGauche, -offsets[0].toDouble());
+    EXPECT_GT(theme[0].toInt(), 0);
+    EXPECT_GT(offsets[0].toInt(), 0);
 }
 
 TEST(Settings, RefusedWritesAreReportedAndLeaveTheFileWhole) {

@@ -161,7 +161,8 @@ TEST(BufferListFile, OnlyTheExpectedMemberIsReadAndNothingIsWritten) {
     }
     const OutcomeOf<CombList> missing = BufferListFile::Load(dir.filePath(QStringLiteral("absent.lcz")), StandardRanks(), kDraws);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.message(), QStringLiteral("Impossible de lire le fichier « absent.lcz »."));
+    EXPECT_EQ(missing.message(),
+              QStringLiteral("Impossible de lire le fichier « absent.lcz » : le fichier n'existe pas."));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(SystemeFile, FailedSaveKeepsTheOldFile) {
 TEST(SystemeFile, FilesThatAreNotSystemsAreRefusedWithTheirName) {
     QTemporaryDir dir;
     EXPECT_EQ(SystemeFile::Open(dir.filePath("absent.syr"), kKey).message(),
-              QString::fromUtf8("Impossible d'ouvrir le fichier système « absent.syr »."));
+              QString::fromUtf8("Impossible d'ouvrir le fichier système « absent.syr » : le fichier n'existe pas."));
     Write(dir.filePath("texte.syr"), "4 2 5 0 2 3");
     EXPECT_EQ(SystemeFile::Open(dir.filePath("texte.syr"), kKey).message(),
               QString::fromUtf8("Le fichier « texte.syr » n'est pas une archive ZIP lisible."));

@@ -82,8 +82,9 @@ TEST(SelectionFile, SaveAndLoadThroughTheDisk) {
     EXPECT_EQ(loaded.value().Marks, marks);
     EXPECT_EQ(loaded.value().Count, 3);
 
-    EXPECT_EQ(SelectionFile::Load(dir.filePath("absent.slt")).message(),
-              QString::fromUtf8("Impossible d'ouvrir le fichier de sélection « absent.slt »."));
+    EXPECT_EQ(
+        SelectionFile::Load(dir.filePath("absent.slt")).message(),
+        QString::fromUtf8("Impossible d'ouvrir le fichier de sélection « absent.slt » : le fichier n'existe pas."));
     QFile big(dir.filePath("gros.slt"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write(QByteArray(SelectionFile::MaxFileSize + 1, ' '));
