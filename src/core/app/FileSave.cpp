@@ -1089,13 +1089,6 @@ Outcome ReplaceFolderWith(const QString& folder, const QString& failure,
     return PutInPlaceTogether(entries, failure, rename);
 }
 
-Outcome CheckReadableFile(const QString& path, const QString& shownName) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir())
-        return Outcome::Failure(T(AppTexts::NotARegularFile).arg(shownName));
-    return Outcome::Ok();
-}
-
 void WatchInPlaceSteps(void (*watch)(InPlaceStep)) { g_watchInPlace = watch; }
 
 QStringList KeptCopiesFolders() {

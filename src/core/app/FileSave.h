@@ -132,8 +132,3 @@ void RemoveSaveLeftovers(const QString& folder);
 enum class InPlaceStep { NoteMade, Copied, Reserved, Writing, Shortened, Synced };
 // Calls `watch` at each of them; nullptr: none.
 void WatchInPlaceSteps(void (*watch)(InPlaceStep));
-
-// A path that exists and is not a regular file nor a folder (a named pipe, a device, a socket)
-// would block or never end when read: readers refuse it before opening it, with this message
-// naming `shownName`. Fine (and silent) for a regular file, a folder or a missing path.
-Outcome CheckReadableFile(const QString& path, const QString& shownName);

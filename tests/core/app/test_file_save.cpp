@@ -869,16 +869,12 @@ TEST(FileSave, NamesTheReasonsOfTheSystem) {
     EXPECT_EQ(SaveReason(EIO), U("erreur d'entrée-sortie du disque"));
 }
 
-// A named pipe would block a reader for ever: every reader refuses it before opening it.
+// A named pipe would block a reader for ever: every reader refuses it without waiting on it.
 TEST(FileSave, ReadersRefuseWhatIsNotARegularFile) {
     QTemporaryDir dir;
     const QString pipe = dir.filePath("tube");
     ASSERT_TRUE(filenodes::MakePipe(pipe));
     const QString refusal = U("« %1 » n'est pas un fichier ordinaire (tube, périphérique ou prise) : il n'est pas lu.");
-    EXPECT_EQ(CheckReadableFile(pipe, "tube").message(), refusal.arg("tube"));
-    EXPECT_TRUE(CheckReadableFile(dir.filePath("absent"), "absent").ok());
-    EXPECT_TRUE(CheckReadableFile(dir.path(), "dossier").ok());
-
     QString iniError;
     EXPECT_FALSE(IniFile::Load(pipe, &iniError).IsLoaded());
     EXPECT_EQ(iniError, refusal.arg(pipe));
