@@ -82,10 +82,10 @@ Place Look(const QString& path) {
 bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
 // A new hidden name in `folder`, of one short length whatever the target's: a name the folder
-// accepts always leaves room for ours.
-QString NameIn(const QString& folder, const char* suffix) {
+// accepts always leaves room for ours. `prefix` starts it, ".keno-" or longer.
+QString NameIn(const QString& folder, const char* suffix, const QString& prefix = QStringLiteral(".keno-")) {
     const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    return QDir(folder).filePath(QStringLiteral(".keno-") + tag + QLatin1String(suffix));
+    return QDir(folder).filePath(prefix + tag + QLatin1String(suffix));
 }
 
 void (*g_watchInPlace)(InPlaceStep) = nullptr;
@@ -735,12 +735,6 @@ private:
         return T(AppTexts::SaveNoCopyAnywhere).arg(refusals.join(QStringLiteral(" ; ")));
     }
 
-    // A new name in `folder` for a copy or mark of the file named `fileName`.
-    static QString BesideName(const QString& folder, const QByteArray& fileName, const char* suffix) {
-        const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        return QDir(folder).filePath(BesidePrefix(fileName) + tag + QLatin1String(suffix));
-    }
-
     void CloseAll() {
         for (int* open : {&fd, &noteFd, &markFd}) {
             if (*open >= 0) ::close(*open);
@@ -796,7 +790,7 @@ private:
         };
         const QByteArray fileName = Native(target.fileName());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = beside ? BesideName(folder, fileName, kCopySuffix) : NameIn(folder, kCopySuffix);
+            path = NameIn(folder, kCopySuffix, beside ? BesidePrefix(fileName) : QStringLiteral(".keno-"));
             if (const int named = Name(target, false); named != 0) return failed(named, true);
             if (beside) {
                 markFd = MakeHeldFile(MarkOfCopy(path), 0600);

@@ -58,6 +58,11 @@ bool EmptyInPlace(const QByteArray& path) {
     return emptied;
 }
 
+// The texts of a reader of a list or of its stamp.
+ReadTexts ListTexts(const QString& path) {
+    return {path, Tr(CombSearchTexts::ListFileCannotOpen), Tr(CombSearchTexts::ListFileTooLarge).arg(path)};
+}
+
 }  // namespace
 
 QString Comb2LineNumbers(const QString& line) {
@@ -178,9 +183,7 @@ OutcomeOf<QStringList> ParseComb2List(const QByteArray& data, const QString& fil
 }
 
 OutcomeOf<QStringList> ReadComb2ListFile(const QString& path) {
-    const OutcomeOf<QByteArray> data =
-        ReadSavedFile(path, kMaxFileSize,
-                      {path, Tr(CombSearchTexts::ListFileCannotOpen), Tr(CombSearchTexts::ListFileTooLarge).arg(path)});
+    const OutcomeOf<QByteArray> data = ReadSavedFile(path, kMaxFileSize, ListTexts(path));
     if (!data) return OutcomeOf<QStringList>::Failure(data.message());
     return ParseComb2List(data.value(), QFileInfo(path).fileName());
 }
@@ -194,8 +197,7 @@ QString Comb2ListStampPath(const QString& listPath) { return listPath + Tr(CombS
 bool Comb2ListStampHolds(const QString& listPath, const Comb2ListStamp& current) {
     const QString path = Comb2ListStampPath(listPath);
     // A stamp that cannot be read, or anything else in its place, names no interval.
-    const OutcomeOf<QByteArray> data = ReadSavedFile(
-        path, 256, {path, Tr(CombSearchTexts::ListFileCannotOpen), Tr(CombSearchTexts::ListFileTooLarge)});
+    const OutcomeOf<QByteArray> data = ReadSavedFile(path, 256, ListTexts(path));
     if (!data) return false;
     const QList<QByteArray> tokens = data.value().simplified().split(' ');
     if (tokens.size() != 4) return false;

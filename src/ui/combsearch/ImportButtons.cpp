@@ -6,6 +6,7 @@
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
 #include "widgets/Hints.h"
+#include "widgets/SizeRadios.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -22,15 +23,13 @@ ImportButtons::ImportButtons(ResultatsBoard& board, const Session& session, Inte
     m_sizeGroup = new QGroupBox(Tr(CombSearchTexts::ImportGrillesGroup), surface);
     m_sizeGroup->setObjectName(QLatin1String(ImportButtonsNames::SizeGroup));
     // Beside the random sizes, as wide, above the random grids' button; the button below the
-    // counters of the grid and above "Terminer". Each size leaves the room a circle leaves before
-    // its own caption before the next circle, at 800 x 600 too.
-    m_sizeGroup->setGeometry(550, 92, 226, 60);
+    // counters of the grid and above "Terminer".
+    m_sizeGroup->setGeometry(QRect(QPoint(550, 92), SizeRadiosGroupSize));
     for (int k = 2; k <= 10; ++k) {
         const int i = k - 2;
         auto* r = new QRadioButton(QString::number(k), m_sizeGroup);
         r->setObjectName(QLatin1String(ImportButtonsNames::SizeButtons[i]));
-        // Below the title, as wide as its circle and caption, the part a click selects.
-        r->setGeometry(4 + 44 * (i % 5), 20 + 19 * (i / 5), k == 10 ? 40 : 32, 18);
+        r->setGeometry(SizeRadioPlace(k));
         m_sizeButtons[std::size_t(i)] = r;
     }
     m_sizeButtons[4]->setChecked(true);

@@ -18,6 +18,7 @@
 #include "widgets/KeyFilters.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
+#include "widgets/SizeRadios.h"
 #include "widgets/TUpDown.h"
 
 #include <QCheckBox>
@@ -90,15 +91,12 @@ void GrillesPanel::BuildSaisie() {
 
     m_randomSizeGroup = new QGroupBox(Text(GrilleTexts::AleatoireGroupCaption), tab);
     m_randomSizeGroup->setObjectName(QLatin1String(GrillesPanelNames::RandomSizeGroup));
-    // The sizes on two rows, as the import's beside them: on one row, at 800 x 600, each circle
-    // would stand against the size before it.
-    m_randomSizeGroup->setGeometry(316, 92, 226, 60);
+    // The sizes on two rows, as the import's beside them.
+    m_randomSizeGroup->setGeometry(QRect(QPoint(316, 92), SizeRadiosGroupSize));
     for (int size = 2; size <= 10; ++size) {
-        const int i = size - 2;
         auto* r = new QRadioButton(QString::number(size), m_randomSizeGroup);
-        r->setObjectName(QLatin1String(GrillesPanelNames::RandomSizeButtons[i]));
-        // As wide as its circle and caption, the part a click selects.
-        r->setGeometry(4 + 44 * (i % 5), 20 + 19 * (i / 5), size == 10 ? 40 : 32, 18);
+        r->setObjectName(QLatin1String(GrillesPanelNames::RandomSizeButtons[size - 2]));
+        r->setGeometry(SizeRadioPlace(size));
         m_randomSizeButtons[static_cast<size_t>(size - 2)] = r;
     }
     // One size is always chosen: a random grid of no number would be no grid.

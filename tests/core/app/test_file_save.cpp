@@ -1,4 +1,5 @@
 #include "../../support/People.h"
+#include "../../support/SavesInPlace.h"
 #include "../../support/FileNodes.h"
 #include "../../support/FileSizeLimit.h"
 #include "../../support/FullDisk.h"
@@ -1307,23 +1308,14 @@ TEST(FileSave, AStartWhileASaveInPlaceRunsLeavesItsNoteToIt) {
         InPlaceStep step;
     } steps[] = {
         {"note made", InPlaceStep::NoteMade}, {"copied", InPlaceStep::Copied}, {"reserved", InPlaceStep::Reserved}};
-    QByteArray old, fresh;
-    for (int i = 0; i < 3000; ++i) old += QByteArray::number(i).rightJustified(8, 'o') + "\r\n";
+    QByteArray fresh;
     for (int i = 0; i < 1000; ++i) fresh += QByteArray::number(i).rightJustified(8, 'n') + "\r\n";
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         Homes().Clear();
-        QTemporaryDir dir;
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-        const QString folder = dir.filePath(QStringLiteral("dossier"));
-        const QString path = folder + QStringLiteral("/grilles.grl");
-        ASSERT_TRUE(QDir().mkpath(folder) && WriteAll(path, old));
-        const QByteArray f = QFile::encodeName(folder);
-        if (geteuid() == 0) {
-            ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
-            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
-        }
-        ASSERT_EQ(::chmod(f.constData(), 0555), 0);
+        const OwnFileInPlace file(me);
+        const QString& path = file.path;
+        ASSERT_EQ(ReadAll(path), file.old);
         const ChildEnd end = RunInChild(
             [&] {
                 g_startAt = step.step;
@@ -1332,24 +1324,16 @@ TEST(FileSave, AStartWhileASaveInPlaceRunsLeavesItsNoteToIt) {
                 return Become(me);
             },
             [&] { return SaveFileBytes(path, fresh, U("Impossible")).message().toUtf8(); });
-        ::chmod(f.constData(), 0755);
         ASSERT_TRUE(end.Ran);
         EXPECT_EQ(end.Signal, SIGKILL);
-        const QString told = QString::fromUtf8(InChild([&] { return Become(me); },
-                                                       [] {
-                                                           const std::vector<InterruptedSave> found =
-                                                               FindInterruptedSaves();
-                                                           ForgetInterruptedSaves(found);
-                                                           return InterruptedSavesMessage(found).toUtf8();
-                                                       })
-                                                   .value_or("-"));
+        const QString told = QString::fromUtf8(StartAs(me).value_or("-"));
         const QStringList copies = QDir(KeptBy(me)).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
         ASSERT_EQ(copies.size(), 1) << told.toStdString();
         const QString copy = QDir(KeptBy(me)).filePath(copies[0]);
         EXPECT_EQ(told, U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé "
                           "dans « %2 ».")
                             .arg(path, copy));
-        EXPECT_EQ(ReadAll(copy), old);
+        EXPECT_EQ(ReadAll(copy), file.old);
     }
 }
 

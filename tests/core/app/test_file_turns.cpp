@@ -3,6 +3,7 @@
 #include "../../support/FullDisk.h"
 #include "../../support/People.h"
 #include "../../support/QtPrint.h"
+#include "../../support/SavesInPlace.h"
 #include "app/FileSave.h"
 #include "app/FileTurn.h"
 #include "app/IniFile.h"
@@ -68,17 +69,6 @@ GrilleList Grilles(int count) {
 // Gives `path` (a file or a folder) to `person` when the test is root.
 bool GiveTo(const QString& path, const Person& person) {
     return geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), person.uid, person.gid) == 0;
-}
-
-// In a child process, as `person`: the body stopped by an alarm if it has not ended long after
-// the bound of a turn, so that a wait without end fails the test instead of hanging it.
-std::optional<QByteArray> BoundedAs(const Person& person, const std::function<QByteArray()>& body) {
-    return InChild(
-        [&person] {
-            ::alarm(unsigned(TurnWaitMs / 1000 * 5));
-            return Become(person);
-        },
-        body);
 }
 
 }  // namespace
@@ -259,48 +249,16 @@ void PauseAtStep(InPlaceStep step) {
     [[maybe_unused]] const ssize_t n = ::read(g_goOn, &c, 1);
 }
 
-// The user's own file in a folder he may not write in: saved in place, its copy kept with his notes.
-struct OwnFileInPlace {
-    QTemporaryDir dir;
-    QString folder;
-    QString path;
-    QByteArray old;
-
-    explicit OwnFileInPlace(const Person& person, const char* name = "grilles.grl") {
-        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-        folder = dir.filePath(QStringLiteral("ferme"));
-        path = folder + QLatin1Char('/') + QLatin1String(name);
-        for (int i = 0; i < 3000; ++i) old += QByteArray::number(i).rightJustified(8, 'o') + "\r\n";
-        QDir().mkpath(folder);
-        WriteAll(path, old);
-        GiveTo(folder, person);
-        GiveTo(path, person);
-        ::chmod(QFile::encodeName(folder).constData(), 0555);
-    }
-    ~OwnFileInPlace() { ::chmod(QFile::encodeName(folder).constData(), 0755); }
-
-    // Saved by `person` in a child killed at `step`; true when it was.
-    bool SaveKilledAt(const Person& person, InPlaceStep step) const {
-        const ChildEnd end = RunInChild(
-            [&] {
-                g_stopAt = step;
-                WatchInPlaceSteps(KillAtStep);
-                return Become(person);
-            },
-            [&] { return SaveFileBytes(path, QByteArray(1000, 'n'), U("Impossible")).message().toUtf8(); });
-        return end.Ran && end.Signal == SIGKILL;
-    }
-};
-
-// A start of `person` (the temporary folder of its own), once its box is closed: what it told.
-std::optional<QByteArray> StartAs(const Person& person, const QStringList& besideFolders = {}) {
-    return BoundedAs(person, [&] {
-        QTemporaryDir temp;
-        qputenv("TMPDIR", QFile::encodeName(temp.path()));
-        const std::vector<InterruptedSave> found = FindInterruptedSaves({}, besideFolders);
-        ForgetInterruptedSaves(found);
-        return InterruptedSavesMessage(found).toUtf8();
-    });
+// `file` saved by `person` in a child killed at `step`; true when it was.
+bool SaveKilledAt(const OwnFileInPlace& file, const Person& person, InPlaceStep step) {
+    const ChildEnd end = RunInChild(
+        [&] {
+            g_stopAt = step;
+            WatchInPlaceSteps(KillAtStep);
+            return Become(person);
+        },
+        [&] { return SaveFileBytes(file.path, QByteArray(1000, 'n'), U("Impossible")).message().toUtf8(); });
+    return end.Ran && end.Signal == SIGKILL;
 }
 
 QString Interrupted(const QString& file, const QString& copy) {
@@ -447,7 +405,7 @@ TEST(FileTurns, AStartReadsOnlyItsOwnNotesThatNoSaveHolds) {
                 }
             }
         } else if (!c.held) {
-            ASSERT_TRUE(file.SaveKilledAt(me, c.at));
+            ASSERT_TRUE(SaveKilledAt(file, me, c.at));
         } else {
             // A save held once it writes; the start runs meanwhile.
             ASSERT_EQ(::pipe(stopped), 0);

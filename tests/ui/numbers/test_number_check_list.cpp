@@ -16,41 +16,28 @@ int Distance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-// The runs of rows where the picture's strip holds ink (pixels at least a quarter as far from the
-// ground as its farthest pixel), top to bottom, each as its first and last row.
-QList<std::pair<int, int>> InkRuns(const QImage& picture, const QRect& strip, QRgb ground) {
+// The runs where the picture's area holds ink (pixels at least a quarter as far from the ground as
+// its farthest pixel): its rows top to bottom, or its columns left to right, each as its first and
+// last.
+QList<std::pair<int, int>> InkRuns(const QImage& picture, const QRect& area, QRgb ground,
+                                   Qt::Orientation runs = Qt::Vertical) {
     int far = 0;
-    for (int y = strip.top(); y <= strip.bottom(); ++y)
-        for (int x = strip.left(); x <= strip.right(); ++x) far = std::max(far, Distance(picture.pixel(x, y), ground));
-    QList<std::pair<int, int>> runs;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) far = std::max(far, Distance(picture.pixel(x, y), ground));
+    const bool rows = runs == Qt::Vertical;
+    const int first = rows ? area.top() : area.left(), last = rows ? area.bottom() : area.right();
+    const int from = rows ? area.left() : area.top(), to = rows ? area.right() : area.bottom();
+    QList<std::pair<int, int>> found;
     bool inRun = false;
-    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+    for (int at = first; at <= last; ++at) {
         bool ink = false;
-        for (int x = strip.left(); x <= strip.right() && !ink; ++x)
-            ink = far > 0 && Distance(picture.pixel(x, y), ground) * 4 >= far;
-        if (ink && !inRun) runs.push_back({y, y});
-        if (ink) runs.back().second = y;
+        for (int across = from; across <= to && !ink; ++across)
+            ink = far > 0 && Distance(rows ? picture.pixel(across, at) : picture.pixel(at, across), ground) * 4 >= far;
+        if (ink && !inRun) found.push_back({at, at});
+        if (ink) found.back().second = at;
         inRun = ink;
     }
-    return runs;
-}
-
-// The runs of columns of a cell where the picture holds ink (as for InkRuns), left to right.
-QList<std::pair<int, int>> InkColumns(const QImage& picture, const QRect& cell, QRgb ground) {
-    int far = 0;
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x) far = std::max(far, Distance(picture.pixel(x, y), ground));
-    QList<std::pair<int, int>> runs;
-    bool inRun = false;
-    for (int x = cell.left(); x <= cell.right(); ++x) {
-        bool ink = false;
-        for (int y = cell.top(); y <= cell.bottom() && !ink; ++y)
-            ink = far > 0 && Distance(picture.pixel(x, y), ground) * 4 >= far;
-        if (ink && !inRun) runs.push_back({x, x});
-        if (ink) runs.back().second = x;
-        inRun = ink;
-    }
-    return runs;
+    return found;
 }
 
 // The height of the ink between two columns of a cell.
@@ -140,7 +127,7 @@ private slots:
             const QRect cell = list->CellRect(n) & picture.rect();
             // The ground at the cell's left edge, before its box.
             const QRgb ground = picture.pixel(cell.left(), cell.center().y());
-            const QList<std::pair<int, int>> columns = InkColumns(picture, cell, ground);
+            const QList<std::pair<int, int>> columns = InkRuns(picture, cell, ground, Qt::Horizontal);
             if (columns.size() < 2) {
                 wrong << QStringLiteral("%1 : %2 taches d'encre").arg(n).arg(columns.size());
                 continue;
