@@ -31,6 +31,8 @@ inline constexpr uid_t kNobody = 65534;
 inline constexpr uid_t kOtherUser = 65533;
 inline constexpr uid_t kSecondMember = 65532;
 inline constexpr gid_t kSharedGroup = 65531;
+// Someone in none of the test's groups.
+inline constexpr uid_t kOutsider = 65529;
 inline Person Me() { return geteuid() == 0 ? Person{kNobody, kNobody, {}} : Person{geteuid(), getegid(), {}}; }
 
 // The cache folders of the people of a test.

@@ -56,13 +56,19 @@ struct OwnFileInPlace {
     OwnFileInPlace& operator=(const OwnFileInPlace&) = delete;
 };
 
+// The saves a start's notice names, a line each: its one sentence, or the lines after the count.
+inline QByteArray NoticeLines(const std::vector<InterruptedSave>& found) {
+    const DialogMessage told = InterruptedSavesMessage(found);
+    return (told.Content.isEmpty() ? told.Instruction : told.Content).toUtf8();
+}
+
 // A start of `person` (the temporary folder of its own), once its box is closed: what it told.
-inline std::optional<QByteArray> StartAs(const Person& person, const QStringList& besideFolders = {}) {
+inline std::optional<QByteArray> StartAs(const Person& person, const QStringList& lookedIn = {}) {
     return BoundedAs(person, [&] {
         QTemporaryDir temp;
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
-        const std::vector<InterruptedSave> found = FindInterruptedSaves({}, besideFolders);
+        const std::vector<InterruptedSave> found = FindInterruptedSaves({}, lookedIn);
         ForgetInterruptedSaves(found);
-        return InterruptedSavesMessage(found).toUtf8();
+        return NoticeLines(found);
     });
 }

@@ -45,9 +45,19 @@ inline constexpr char SaveOldKeptIn[] =
     "Le fichier précédent n'a pas pu être rétabli : son contenu est conservé dans « %1 ».";
 inline constexpr char SaveInterrupted[] =
     "L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « %2 ».";
-// A file whose reader meets beside it the copy of a save of it cut short (%1: the copy).
-inline constexpr char SaveCutShortBeside[] =
+// A save in place cut short whose copy is gone (%1: the file); the notice of several (%1: how
+// many), each named after it.
+inline constexpr char SaveInterruptedCopyGone[] =
+    "L'enregistrement du fichier « %1 » a été interrompu et la copie de son contenu précédent n'existe plus.";
+inline constexpr char SavesInterrupted[] = "Les enregistrements de %1 fichiers ont été interrompus :";
+// A file whose reader learns from it that a save of it was cut short (%1: the copy of its old
+// bytes), or that the copy is gone.
+inline constexpr char SaveCutShort[] =
     "un enregistrement de ce fichier a été interrompu ; son contenu précédent est conservé dans « %1 »";
+inline constexpr char SaveCutShortCopyGone[] =
+    "un enregistrement de ce fichier a été interrompu et la copie de son contenu précédent n'existe plus";
+// The user's attribute a file carries while a save writes it in place, and after it when cut short.
+inline constexpr char CutSaveAttribute[] = "user.keno-etudes.enregistrement-interrompu";
 // A file to be written in place whose old bytes no folder takes (%1: each folder's reason); a
 // folder's reason (%1: the folder, %2: why).
 inline constexpr char SaveNoCopyAnywhere[] = "son contenu précédent ne peut être copié nulle part (%1)";

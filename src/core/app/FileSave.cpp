@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -359,8 +358,14 @@ namespace {
 
 constexpr char kAccessList[] = "system.posix_acl_access";
 
-// The last field of a note whose copy is not yet whole: the file was not touched yet.
+// The third field of a note: its copy is under way (the file was not touched yet), whole, or
+// whole with a file that cannot say it is being written (its disk keeps no user's attributes, or
+// has no room for one): only its bytes then tell whether it is whole. A fourth says it was told
+// to the user. A note of an earlier version has only two: its copy is whole, its file says nothing.
 constexpr char kCopyUnderWay[] = "en cours";
+constexpr char kCopyWhole[] = "copiée";
+constexpr char kCopyAlone[] = "copiée seule";
+constexpr char kCopyTold[] = "dite";
 
 // The same folder, whatever the path that names it.
 bool SameFolder(const QString& a, const QString& b) {
@@ -456,7 +461,7 @@ bool ReadAttributes(const QByteArray& path, Attributes* attributes) {
 }
 
 // The target itself as a device written from its start, each piece's room reserved before it
-// overwrites a byte.
+// overwrites a byte; the hash of what it took is kept as it goes.
 class InPlaceDevice final : public QIODevice {
 public:
     InPlaceDevice(int fd, qint64 reserved) : m_fd(fd), m_reserved(reserved) { open(WriteOnly | Unbuffered); }
@@ -464,6 +469,8 @@ public:
     int Error() const { return m_error; }
     // The bytes written from the start.
     qint64 End() const { return m_end; }
+    // The hash of those bytes, as the state of a file names its new bytes.
+    QByteArray Hash() const { return m_hash.result().toHex(); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -477,6 +484,7 @@ protected:
         qint64 done = 0;
         m_error = WriteAt(m_fd, data, size, m_end, &done);
         if (m_end == 0 && done > 0) Reached(InPlaceStep::Writing);
+        m_hash.addData(QByteArrayView(data, qsizetype(done)));
         m_end += done;
         return m_error == 0 ? size : (done > 0 ? done : -1);
     }
@@ -486,112 +494,88 @@ private:
     qint64 m_reserved;
     qint64 m_end = 0;
     int m_error = 0;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
 };
 
-// A copy kept beside its file has a mark there, which any reader of the file can see, where the
-// note of its save is its saver's own: while the file is written, and after a save cut short
-// until the file is whole again, the mark names the file (its name, its device and inode) and
-// says the file is being written. Copy and mark are named after the file, a short hash of its
-// name, so that a reader looks only at its own file's. A save that writes the file whole removes
-// the marks of earlier saves of it cut short, never their copies; where it may not (another's
-// mark in a folder where only the owner removes his files), its own mark stays, written whole,
-// naming the marks it retires. Where the copy cannot go beside its file (a folder that takes no
-// new file from the user), it has no mark: a save cut short is then named to its saver at his next
-// start only, and the other users meet the file as the cut left it. On a disk that keeps no locks
-// a save under way cannot be told from one cut short: a reader meeting its mark is refused until
-// it ends, and no start removes a mark there.
+// While a save in place writes its file, and after it when it was cut short, the file itself says
+// so: a user's attribute names the copy of its old bytes and, once the new bytes are all written,
+// their hash. Only who may write the file can put it there, a new file never carries it, and it
+// goes with the save that makes the file whole: nothing beside the file can outlive, miss or
+// forge it. A reader believes it only of a file that is neither the copy's bytes nor the new ones.
+// The copy it names is read or removed only when named as ours.
 constexpr char kCopySuffix[] = ".ancien";
-constexpr char kMarkSuffix[] = ".marque";
-constexpr char kMarkWriting[] = "ecriture";
-constexpr char kMarkWhole[] = "entier";
 
-// The start of the names of the copies and marks of the file named `fileName`.
-QString BesidePrefix(const QByteArray& fileName) {
-    const QByteArray hash = QCryptographicHash::hash(fileName, QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral(".keno-") + QString::fromLatin1(hash) + QLatin1Char('-');
-}
-
-// The mark that goes with a copy: the same name, another ending; empty for a copy with none.
-QString MarkOfCopy(const QString& copy) {
-    if (!copy.endsWith(QLatin1String(kCopySuffix))) return {};
-    return copy.chopped(qsizetype(sizeof kCopySuffix) - 1) + QLatin1String(kMarkSuffix);
-}
-
-QString CopyOfMark(const QString& mark) {
-    return mark.chopped(qsizetype(sizeof kMarkSuffix) - 1) + QLatin1String(kCopySuffix);
-}
-
-struct Mark {
-    QString path;
-    QByteArray fileName;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    QByteArray state;           // empty: its copy was still being made
-    QList<QByteArray> retires;  // for a whole one, the names of the marks it retires
-    struct timespec changed {};
-
-    bool Ties(const struct stat& st) const { return dev == st.st_dev && ino == st.st_ino; }
-    QString Copy() const { return CopyOfMark(path); }
+struct CutState {
+    QByteArray copy;   // the copy's path
+    QByteArray fresh;  // the hash of the new bytes, once all written
 };
 
-QByteArray MarkText(const QByteArray& fileName, const struct stat& st, const char* state,
-                    const QList<QByteArray>& retires = {}) {
-    QList<QByteArray> fields{fileName, QByteArray::number(quint64(st.st_dev)), QByteArray::number(quint64(st.st_ino)),
-                             state};
-    fields += retires;
-    return fields.join('\0');
-}
+const char* StateName() { return AppTexts::CutSaveAttribute; }
 
-// Writes `text` as the whole of the file open at `fd`, synced; 0, else the error number.
-int Rewrite(int fd, const QByteArray& text) {
-    qint64 done = 0;
-    if (const int error = WriteAt(fd, text.constData(), text.size(), 0, &done); error != 0) return error;
-    if (::ftruncate(fd, off_t(text.size())) != 0 || !Synced(fd)) return errno;
-    return 0;
-}
-
-// The mark at `path`, read without following a link nor waiting on a pipe; nothing when it is
-// not a regular file named after the file it names. One whose copy was still being made names
-// no file.
-std::optional<Mark> ReadMark(const QString& path) {
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    QByteArray text(4096, Qt::Uninitialized);
-    const ssize_t n =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::pread(fd, text.data(), size_t(text.size()), 0) : -1;
-    ::close(fd);
-    if (n < 0) return std::nullopt;
-    Mark mark;
-    mark.path = path;
-    mark.changed = st.st_mtim;
-    if (n == 0) return mark;
-    const QList<QByteArray> fields = text.left(qsizetype(n)).split('\0');
-    if (fields.size() < 4 || fields[0].isEmpty() || !QFileInfo(path).fileName().startsWith(BesidePrefix(fields[0])))
+// The state on the file open at `fd`: none, with `*error` ENODATA, where it carries none, ENOTSUP
+// where its disk keeps no user's attributes, another number where it cannot be read.
+std::optional<CutState> StateOf(int fd, int* error) {
+    QByteArray value(4096, Qt::Uninitialized);
+    ssize_t n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
+    if (n < 0 && errno == ERANGE) {
+        n = ::fgetxattr(fd, StateName(), nullptr, 0);
+        if (n >= 0) {
+            value.resize(qsizetype(n));
+            n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
+        }
+    }
+    if (n < 0) {
+        *error = errno == EOPNOTSUPP ? ENOTSUP : errno;
         return std::nullopt;
-    mark.fileName = fields[0];
-    mark.dev = dev_t(fields[1].toULongLong());
-    mark.ino = ino_t(fields[2].toULongLong());
-    mark.state = fields[3];
-    mark.retires = fields.mid(4);
-    return mark;
+    }
+    *error = 0;
+    const QList<QByteArray> fields = value.left(qsizetype(n)).split('\0');
+    return CutState{fields.value(0), fields.value(1)};
 }
 
-// The marks in `folder`, of the file named `fileName` only when it is given.
-std::vector<Mark> MarksIn(const QString& folder, const std::optional<QByteArray>& fileName = std::nullopt) {
-    const QString pattern =
-        (fileName ? BesidePrefix(*fileName) : QStringLiteral(".keno-")) + QLatin1Char('*') + QLatin1String(kMarkSuffix);
-    std::vector<Mark> marks;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (std::optional<Mark> mark = ReadMark(dir.filePath(name)); mark && (!fileName || mark->fileName == *fileName))
-            marks.push_back(std::move(*mark));
-    return marks;
+// Puts `state` on the file open at `fd`; 0, else the error number (ENOTSUP: its disk keeps none).
+int PutState(int fd, const CutState& state) {
+    QByteArray value = state.copy;
+    if (!state.fresh.isEmpty()) value += '\0' + state.fresh;
+    if (::fsetxattr(fd, StateName(), value.constData(), size_t(value.size()), 0) == 0) return 0;
+    return errno == EOPNOTSUPP ? ENOTSUP : errno;
+}
+
+// The file is whole: the state goes, where the user may write the file.
+void DropState(int fd) { ::fremovexattr(fd, StateName()); }
+
+// Whether `path` is named as a copy of a save of ours: a state names no other file to be read or
+// removed.
+bool NamedAsCopy(const QByteArray& path) {
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    return path.startsWith('/') && name.startsWith(".keno-") && name.endsWith(kCopySuffix) && name.size() > 13;
+}
+
+// Whether something stands at `path`, or cannot be told (a folder the user may not look in).
+bool MayStand(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+// The hash of the bytes of the file open at `fd`, of `size` bytes, as the device makes it; empty
+// when it cannot be read.
+QByteArray HashOf(int fd, qint64 size) {
+    constexpr qint64 kPiece = 1 << 20;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray piece(qsizetype(std::min(size, kPiece)), Qt::Uninitialized);
+    for (qint64 at = 0; at < size;) {
+        const ssize_t n = ::pread(fd, piece.data(), size_t(std::min(kPiece, size - at)), off_t(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return {};
+        hash.addData(QByteArrayView(piece.constData(), qsizetype(n)));
+        at += n;
+    }
+    return hash.result().toHex();
 }
 
 // Whether the regular file at `path` holds the same bytes as the file open at `fd`, of status `st`.
-bool SameBytes(const QString& path, int fd, const struct stat& st) {
-    const int other = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+bool SameBytes(const QByteArray& path, int fd, const struct stat& st) {
+    const int other = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (other < 0) return false;
     struct stat ost {};
     bool same = ::fstat(other, &ost) == 0 && S_ISREG(ost.st_mode) && ost.st_size == st.st_size;
@@ -607,57 +591,39 @@ bool SameBytes(const QString& path, int fd, const struct stat& st) {
     return same;
 }
 
-// Among the marks of a file, of status `st` and open at `fd`, the copy of the first save of it
-// cut short since it was last whole, when the file does not hold that copy's bytes again: empty
-// when there is none. Looked at while the file's turn is ours, so that no save of it runs.
-QString CutCopyAmong(const std::vector<Mark>& marks, int fd, const struct stat& st) {
-    QSet<QByteArray> retired;
-    for (const Mark& mark : marks)
-        if (mark.Ties(st) && mark.state == kMarkWhole)
-            for (const QByteArray& name : mark.retires) retired.insert(name);
-    const Mark* first = nullptr;
-    for (const Mark& mark : marks) {
-        struct stat copy {};
-        if (!mark.Ties(st) || mark.state != kMarkWriting || retired.contains(Native(QFileInfo(mark.path).fileName())) ||
-            ::lstat(Native(mark.Copy()).constData(), &copy) != 0 || !S_ISREG(copy.st_mode))
-            continue;
-        const auto earlier = [](const struct timespec& a, const struct timespec& b) {
-            return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
-        };
-        if (!first || earlier(mark.changed, first->changed)) first = &mark;
-    }
-    // Its copy put back in the file's place, or the file cut before a byte of it changed.
-    if (!first || SameBytes(first->Copy(), fd, st)) return {};
-    return first->Copy();
+// Whether the file open at `fd` holds whole bytes despite its state: the new ones, or its copy's.
+bool WholeDespite(const CutState& state, int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    if (!state.fresh.isEmpty() && HashOf(fd, st.st_size) == state.fresh) return true;
+    return NamedAsCopy(state.copy) && SameBytes(state.copy, fd, st);
 }
 
-// Once the file named `fileName` in `folder` is written whole, `st` its status when the save
-// began (for a save by replacement, the old file's): the marks of saves of it cut short, and the
-// marks that retired them, go where no save holds them and we may remove them; their copies stay.
-// The names of those of its cut saves that stay.
-QList<QByteArray> RetireCutSaves(const QString& folder, const QByteArray& fileName, const struct stat& st,
-                                 const QString& own) {
-    QList<QByteArray> standing;
-    for (const Mark& mark : MarksIn(folder, fileName)) {
-        if (mark.path == own) continue;
-        if (Unheld(mark.path, Unheld::Anyone).Remove()) continue;
-        if (mark.Ties(st) && mark.state == kMarkWriting) standing.append(Native(QFileInfo(mark.path).fileName()));
-    }
-    return standing;
+// Removes the copy a state names where it is named as ours, no save holds it and the user may.
+void RemoveNamedCopy(const QByteArray& copy) {
+    if (!NamedAsCopy(copy)) return;
+    Unheld file(QFile::decodeName(copy), Unheld::Anyone);
+    file.Remove();
+}
+
+// Writes `text` as the whole of the file open at `fd`, synced; 0, else the error number.
+int Rewrite(int fd, const QByteArray& text) {
+    qint64 done = 0;
+    if (const int error = WriteAt(fd, text.constData(), text.size(), 0, &done); error != 0) return error;
+    if (::ftruncate(fd, off_t(text.size())) != 0 || !Synced(fd)) return errno;
+    return 0;
 }
 
 // The old bytes of a file written in place, kept whole in a copy, synced, until its new bytes
 // are. A note, written and synced before the copy, names the copy and its file, and says the copy
-// is under way until it is whole; it stays locked while the save runs. The next start names the
-// copy of a save the end of the program cut short, and removes what one cut short earlier left.
-// A copy beside its file has its mark (see above), locked too while the save runs.
+// is under way until it is whole; it stays locked while the save runs, and so does the copy. The
+// next start names the copy of a save the end of the program cut short while its file says so,
+// removes it once its file is whole again, and removes what one cut short earlier left.
 struct KeptCopy {
     QString path;
     QString note;
-    QString mark;
     int fd = -1;
     int noteFd = -1;
-    int markFd = -1;
     qint64 size = 0;  // the old file's
 
     KeptCopy() = default;
@@ -676,7 +642,7 @@ struct KeptCopy {
         for (const QString& folder : KeptCopiesFolders()) AddFolderOnce(folders, folder);
         for (const QString& folder : folders) {
             bool noted = true;  // false: the note's folder refused its bytes
-            const int error = CopyInto(from, folder, target, old, folder == folders.first(), &noted);
+            const int error = CopyInto(from, folder, target, old, &noted);
             if (error == 0) return {};
             if (!noted) {
                 const QString noteFolder = QFileInfo(note).absolutePath();
@@ -695,33 +661,28 @@ struct KeptCopy {
         return Refused(refusals);
     }
 
-    // The copy goes once the new bytes are synced, or the old ones back, with its mark and note.
+    // The copy goes once the new bytes are synced, or the old ones back.
+    void DropCopy() {
+        if (!path.isEmpty()) QFile::remove(path);
+        path.clear();
+    }
+
+    // The copy and its note go.
     void Drop() {
-        if (!path.isEmpty()) QFile::remove(path);
-        path.clear();
-        DropMark();
-        Forget();
-    }
-
-    // The file written whole while marks of saves of it cut short stay (`standing`): our mark
-    // stays, written whole, retiring them; the copy and the note go. A copy kept apart has no
-    // mark: the marks it could not remove stand.
-    void DropRetiring(const QFileInfo& target, const struct stat& st, const QList<QByteArray>& standing) {
-        if (!path.isEmpty()) QFile::remove(path);
-        path.clear();
-        if (markFd >= 0 && Rewrite(markFd, MarkText(Native(target.fileName()), st, kMarkWhole, standing)) == 0) {
-            ::close(markFd);
-            markFd = -1;
-            mark.clear();
-        }
-        DropMark();
-        Forget();
-    }
-
-    // The note goes; the copy and its mark stay: the message that names the copy is told now.
-    void Forget() {
+        DropCopy();
         if (!note.isEmpty()) QFile::remove(note);
         note.clear();
+        CloseAll();
+    }
+
+    // The file cannot say it is being written: only the note tells of a cut, and only its bytes
+    // whether it is whole. 0, else the error number.
+    int Alone(const QFileInfo& target) { return Name(target, kCopyAlone); }
+
+    // The message that names the copy is told now: the note says so, and stays until the file
+    // is whole again, when the next start removes it with the copy.
+    void Told(const QFileInfo& target) {
+        if (noteFd >= 0) Name(target, m_state, true);
         CloseAll();
     }
 
@@ -735,18 +696,13 @@ private:
         return T(AppTexts::SaveNoCopyAnywhere).arg(refusals.join(QStringLiteral(" ; ")));
     }
 
+    const char* m_state = kCopyUnderWay;
+
     void CloseAll() {
-        for (int* open : {&fd, &noteFd, &markFd}) {
+        for (int* open : {&fd, &noteFd}) {
             if (*open >= 0) ::close(*open);
             *open = -1;
         }
-    }
-
-    void DropMark() {
-        if (!mark.isEmpty()) QFile::remove(mark);
-        mark.clear();
-        if (markFd >= 0) ::close(markFd);
-        markFd = -1;
     }
 
     // The note, made in the first folder of kept copies that takes it and its first bytes.
@@ -754,28 +710,29 @@ private:
         for (const QString& folder : KeptCopiesFolders()) {
             QDir().mkpath(folder);
             noteFd = MakeFileIn(folder, ".copie", 0600, &note, InPlaceStep::NoteMade);
-            int error = noteFd < 0 ? errno : Name(target, false);
+            int error = noteFd < 0 ? errno : Name(target, kCopyUnderWay);
             if (error == 0) return true;
             refusals->append(FolderReason(folder, error));
-            Forget();
+            if (!note.isEmpty()) QFile::remove(note);
+            note.clear();
+            CloseAll();
         }
         return false;
     }
 
-    // The note names the copy, and says whether it is whole yet; 0, else the error number.
-    int Name(const QFileInfo& target, bool whole) {
-        QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path);
-        if (!whole) text += QByteArray(1, '\0') + kCopyUnderWay;
+    // The note names the file and the copy, and says how far the copy is; 0, else the error number.
+    int Name(const QFileInfo& target, const char* state, bool told = false) {
+        m_state = state;
+        QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path) + '\0' + state;
+        if (told) text += QByteArray(1, '\0') + kCopyTold;
         if (const int error = Rewrite(noteFd, text); error != 0) return error;
         SyncFolder(QFileInfo(note).absolutePath());
         return 0;
     }
 
-    // Copies into `folder`, the file's own when `beside`, its mark made first there; 0, else the
-    // error number, the copy and mark removed, with `*noted` false when the note's folder refused
-    // the note its new bytes.
-    int CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old, bool beside,
-                 bool* noted) {
+    // Copies into `folder`; 0, else the error number, the copy removed, with `*noted` false when
+    // the note's folder refused the note its new bytes.
+    int CopyInto(int from, const QString& folder, const QFileInfo& target, const struct stat& old, bool* noted) {
         // The copy is removed only once made here: a name we did not take is another's.
         const auto failed = [&](int number, bool ofNote) {
             if (fd >= 0) {
@@ -784,23 +741,14 @@ private:
             }
             fd = -1;
             path.clear();
-            DropMark();
             *noted = !ofNote;
             return number;
         };
-        const QByteArray fileName = Native(target.fileName());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = NameIn(folder, kCopySuffix, beside ? BesidePrefix(fileName) : QStringLiteral(".keno-"));
-            if (const int named = Name(target, false); named != 0) return failed(named, true);
-            if (beside) {
-                markFd = MakeHeldFile(MarkOfCopy(path), 0600);
-                if (markFd < 0 && errno == EEXIST) continue;
-                if (markFd < 0) return failed(errno, false);
-                mark = MarkOfCopy(path);
-            }
-            fd = ::open(Native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            path = NameIn(folder, kCopySuffix);
+            if (const int named = Name(target, kCopyUnderWay); named != 0) return failed(named, true);
+            fd = MakeHeldFile(path, 0600);
             if (fd >= 0 || errno != EEXIST) break;
-            DropMark();
         }
         if (fd < 0) return failed(errno, false);
         int copied = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
@@ -808,15 +756,8 @@ private:
         if (copied == 0 && !Synced(fd)) copied = errno;
         if (copied != 0) return failed(copied, false);
         ShareLikeTheFile(old);
-        // Any reader of the file may read its mark.
-        if (markFd >= 0 && ::fchmod(markFd, 0644) != 0) return failed(errno, false);
         SyncFolder(folder);
-        // The mark says the file is being written before its note says the copy is whole.
-        if (markFd >= 0) {
-            if (const int error = Rewrite(markFd, MarkText(fileName, old, kMarkWriting)); error != 0)
-                return failed(error, false);
-        }
-        if (const int named = Name(target, true); named != 0) return failed(named, true);
+        if (const int named = Name(target, kCopyWhole); named != 0) return failed(named, true);
         return 0;
     }
 
@@ -900,7 +841,10 @@ private:
         Attributes attributes;
         if (!ReadAttributes(Native(m_place.target.absoluteFilePath()), &attributes)) return false;
         for (const auto& [name, value] : attributes) {
-            if (name == kAccessList) m_accessList = value;
+            // The new file is whole: it does not say the old one's save was cut, and the copy
+            // that save kept goes once it is in place.
+            if (name == StateName()) m_earlierCopy = value.split('\0').value(0);
+            else if (name == kAccessList) m_accessList = value;
             else if (::fsetxattr(m_fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
         }
         return true;
@@ -958,20 +902,44 @@ private:
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
         // The file is another now: what saves of the old one cut short marked no longer holds.
-        if (m_place.hasFile)
-            RetireCutSaves(m_place.target.absolutePath(), Native(m_place.target.fileName()), m_place.st, {});
+        if (!m_earlierCopy.isEmpty()) RemoveNamedCopy(m_earlierCopy);
         Close();
         return Outcome::Ok();
     }
 
-    // The target itself gets the new bytes, streamed from the caller, once its old ones are kept.
+    // The target itself gets the new bytes, streamed from the caller, once its old ones are kept
+    // and the file says it is being written.
     Outcome WriteInPlace(const QByteArray* bytes, const std::function<bool(QIODevice&)>& write) {
         KeptCopy copy;
         if (const QString refused = copy.Make(m_fd, m_place.target, m_place.st); !refused.isEmpty())
             return Failed(refused);
+        // A file that a save cut short earlier, and that is not whole since, keeps naming that
+        // save's copy, which holds its bytes from before the cut, while the copy stands.
+        int error = 0;
+        std::optional<CutState> earlier = StateOf(m_fd, &error);
+        if (earlier && (!NamedAsCopy(earlier->copy) || !MayStand(earlier->copy) || WholeDespite(*earlier, m_fd)))
+            earlier.reset();
+        // New bytes given whole are known before the first is written: a file that holds them all
+        // is whole from then on.
+        const QByteArray freshHash =
+            bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() : QByteArray();
+        CutState state{earlier ? earlier->copy : Native(copy.path), freshHash};
+        error = PutState(m_fd, state);
+        // Where the disk keeps no user's attributes, or has no room left for one, only the saver's
+        // note tells of a cut, before the first new byte.
+        const bool marked = error == 0;
+        if (!marked && (error == ENOTSUP || error == ENOSPC || error == EDQUOT || error == E2BIG || error == ERANGE))
+            error = copy.Alone(m_place.target);
+        if (error == 0 && !Synced(m_fd)) error = errno;
+        if (error != 0) {
+            if (marked) DropState(m_fd);
+            copy.Drop();
+            return Failed(SaveReason(error));
+        }
+        Reached(InPlaceStep::Marked);
         const qint64 size = bytes ? bytes->size() : 0;
         QString reason;
-        if (const int error = Reserve(m_fd, 0, size); error != 0) reason = SaveReason(error);
+        if (const int reserved = Reserve(m_fd, 0, size); reserved != 0) reason = SaveReason(reserved);
         InPlaceDevice device(m_fd, size);
         if (reason.isEmpty()) {
             Reached(InPlaceStep::Reserved);
@@ -979,6 +947,10 @@ private:
             if (device.Error() != 0) reason = SaveReason(device.Error());
             else if (!done) reason = T(AppTexts::SaveOtherError);
         }
+        // Every new byte written: a file that holds them all is whole, synced or not. Where the
+        // hash cannot be put, the file says it was cut until its sync is done.
+        if (reason.isEmpty() && marked && state.fresh.isEmpty()) PutState(m_fd, {state.copy, device.Hash()});
+        if (reason.isEmpty()) Reached(InPlaceStep::Written);
         bool cut = false;  // the file was shortened to its new size
         if (reason.isEmpty() && device.End() < copy.size) {
             if (::ftruncate(m_fd, off_t(device.End())) == 0) cut = true;
@@ -988,24 +960,32 @@ private:
         if (reason.isEmpty() && !Synced(m_fd)) reason = SaveReason(errno);
         if (reason.isEmpty()) {
             Reached(InPlaceStep::Synced);
-            const QList<QByteArray> standing =
-                RetireCutSaves(m_place.target.absolutePath(), Native(m_place.target.fileName()), m_place.st, copy.mark);
-            if (standing.isEmpty()) copy.Drop();
-            else copy.DropRetiring(m_place.target, m_place.st, standing);
+            // Before anything else: the file is whole.
+            if (marked) DropState(m_fd);
+            Reached(InPlaceStep::Unmarked);
+            copy.DropCopy();
+            Reached(InPlaceStep::CopyRemoved);
+            if (earlier) RemoveNamedCopy(earlier->copy);
+            copy.Drop();
             Close();
             return Outcome::Ok();
         }
+        // The new bytes are not all there: the file holds none of them whole.
+        if (marked) PutState(m_fd, {state.copy, {}});
         // Only what changed is written back: past a size limit the old file's end cannot be
         // written, and was never touched.
         if (PutBack(copy, cut ? copy.size : std::min(device.End(), copy.size))) {
+            if (marked && earlier) PutState(m_fd, *earlier);
+            else if (marked) DropState(m_fd);
             copy.Drop();
             return Failed(reason);
         }
         Close();
-        // Told now: the next start does not tell it again.
-        copy.Forget();
+        // Told now, and by the file to its readers; the copy the file names is the one named.
+        copy.Told(m_place.target);
+        const QString kept = marked ? QFile::decodeName(state.copy) : copy.path;
         return Outcome::Failure(SaveFailureMessage(m_failure, reason, false) + QLatin1Char(' ') +
-                                T(AppTexts::SaveOldKeptIn).arg(QDir::toNativeSeparators(copy.path)));
+                                T(AppTexts::SaveOldKeptIn).arg(QDir::toNativeSeparators(kept)));
     }
 
     // The old size and the first `changed` old bytes back from the copy, synced.
@@ -1025,6 +1005,7 @@ private:
         m_written.clear();
         m_inPlace = false;
         m_accessList.clear();
+        m_earlierCopy.clear();
     }
 
     // The message says why, and whether the old file is kept.
@@ -1040,6 +1021,7 @@ private:
     QString m_written;     // the new file's name
     mode_t m_mode = 0600;  // the mode the file keeps: the old one's, else the user's usual one
     QByteArray m_accessList;
+    QByteArray m_earlierCopy;  // the copy the old file named, a save of it cut short
 };
 
 }  // namespace
@@ -1104,68 +1086,86 @@ bool SameEntry(const QString& a, const QString& b) {
            x.st_ino == y.st_ino;
 }
 
-// What a save of ours cut short before its copy was whole left: the copy, and its mark beside the
-// file, where they are still ours and no save holds them.
-void RemoveCopyCutShort(const QString& copy) {
-    if (!QFileInfo(copy).fileName().startsWith(QLatin1String(".keno-"))) return;
-    if (const QString mark = MarkOfCopy(copy); !mark.isEmpty()) {
-        Unheld copyFile(copy, Unheld::Own);
-        copyFile.Remove();
-        Unheld markFile(mark, Unheld::Own);
-        markFile.Remove();
-    }
+// A copy of ours that no save holds, removed.
+void RemoveOwnCopy(const QByteArray& copy) {
+    if (!NamedAsCopy(copy)) return;
+    Unheld file(QFile::decodeName(copy), Unheld::Own);
+    file.Remove();
 }
 
-// The saves cut short whose copies stand beside their files in `folder`, their marks held by no
-// save, added to `found` unless there already. Marks that no longer stand for a save cut short
-// (their file replaced or gone, their copy gone, a whole one with nothing left to retire, one
-// whose copy was never whole) go where we may remove them.
-void FindCutSavesBeside(const QString& folder, std::vector<InterruptedSave>& found) {
-    std::map<QByteArray, std::vector<Mark>> byFile;
-    for (Mark& mark : MarksIn(folder)) {
-        if (mark.fileName.isEmpty() || mark.fileName.contains('/')) {
-            Unheld leftover(mark.path, Unheld::Anyone);
-            if (leftover.Held()) leftover.Remove();
-            continue;
+// What became of the file of a save of ours cut short, whose copy is `copy`.
+enum class Now {
+    Cut,      // it still says so, or differs from the copy where it can say nothing
+    Whole,    // whole again: the copy serves no more
+    Running,  // a save of it runs: left for the next start
+};
+
+Now FileNow(const QString& file, const QByteArray& copy, bool bytesOnly) {
+    const QByteArray name = Native(file);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Gone, or out of reach (its disk not mounted): its copy may be all that is left of it.
+    if (fd < 0) return Now::Cut;
+    Now now = Now::Cut;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        now = Now::Cut;
+    } else if (!TryFileTurn(fd, false) && HeldByAnother(errno)) {
+        now = Now::Running;
+    } else {
+        int error = 0;
+        const std::optional<CutState> state = bytesOnly ? std::nullopt : StateOf(fd, &error);
+        if (bytesOnly || error == ENOTSUP) {
+            // Nothing on the file can tell: only its bytes.
+            now = SameBytes(copy, fd, st) ? Now::Whole : Now::Cut;
+        } else if (!state) {
+            now = error == ENODATA ? Now::Whole : Now::Cut;
+        } else if (WholeDespite(*state, fd)) {
+            DropState(fd);
+            now = Now::Whole;
+        } else if (state->copy != copy && NamedAsCopy(state->copy) && MayStand(state->copy)) {
+            // An earlier save's copy holds its bytes from before: ours holds what that cut left.
+            now = Now::Whole;
         }
-        byFile[mark.fileName].push_back(std::move(mark));
     }
-    for (const auto& [fileName, marks] : byFile) {
-        const QString file = QDir(folder).filePath(QFile::decodeName(fileName));
-        struct stat st {};
-        const bool regular = ::lstat(Native(file).constData(), &st) == 0 && S_ISREG(st.st_mode);
-        const int fd =
-            regular ? ::open(Native(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1;
-        const bool there = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        // A save of it under way holds it: its marks are left to it.
-        if (there && !TryFileTurn(fd, false) && HeldByAnother(errno)) {
-            ::close(fd);
+    ::close(fd);
+    return now;
+}
+
+// The saves cut short on the files of `folder`, by anyone, added to `found` unless there already.
+// A file whose state is over (it holds whole the old bytes or the new ones) loses it, where the
+// user may write it.
+void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) {
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QString file = dir.filePath(entry);
+        const QByteArray name = Native(file);
+        // One question per file, its link not followed, before any is opened.
+        if (entry.startsWith(QLatin1String(".keno-")) || ::lgetxattr(name.constData(), StateName(), nullptr, 0) < 0)
             continue;
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        int error = 0;
+        std::optional<CutState> state;
+        // A save of it running holds it: what it says is the running save's.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (TryFileTurn(fd, false) || !HeldByAnother(errno)))
+            state = StateOf(fd, &error);
+        if (state && WholeDespite(*state, fd)) {
+            DropState(fd);
+            state.reset();
         }
-        const QString copy = there ? CutCopyAmong(marks, fd, st) : QString();
-        if (!copy.isEmpty() && std::none_of(found.begin(), found.end(),
-                                            [&](const InterruptedSave& save) { return SameEntry(save.Copy, copy); }))
-            found.push_back({QString(), file, copy});
-        QSet<QByteArray> names;
-        for (const Mark& mark : marks) names.insert(Native(QFileInfo(mark.path).fileName()));
-        for (const Mark& mark : marks) {
-            const bool stands =
-                there && mark.Ties(st) &&
-                (mark.state == kMarkWriting
-                     ? QFileInfo::exists(mark.Copy())
-                     : mark.state == kMarkWhole && std::any_of(mark.retires.begin(), mark.retires.end(),
-                                                               [&](const QByteArray& n) { return names.contains(n); }));
-            if (stands) continue;
-            Unheld stale(mark.path, Unheld::Anyone);
-            if (stale.Held()) stale.Remove();
-        }
-        if (fd >= 0) ::close(fd);
+        ::close(fd);
+        if (!state || std::any_of(found.begin(), found.end(),
+                                  [&](const InterruptedSave& save) { return SameEntry(save.File, file); }))
+            continue;
+        const bool copyThere = NamedAsCopy(state->copy) && MayStand(state->copy);
+        found.push_back({QString(), file, copyThere ? QFile::decodeName(state->copy) : QString()});
     }
 }
 
 }  // namespace
 
-std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders, const QStringList& besideFolders) {
+std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders, const QStringList& lookedIn) {
     std::vector<InterruptedSave> found;
     QStringList folders = KeptCopiesFolders();
     for (const QString& folder : moreFolders) AddFolderOnce(folders, folder);
@@ -1182,43 +1182,90 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             if (n < 0) continue;
             const QList<QByteArray> fields = text.left(qsizetype(n)).split('\0');
             const QString file = fields.size() >= 2 ? QFile::decodeName(fields[0]) : QString();
-            const QString copy = fields.size() >= 2 ? QFile::decodeName(fields[1]) : QString();
-            struct stat copied {};
-            const bool copyThere = !copy.isEmpty() && ::lstat(Native(copy).constData(), &copied) == 0;
-            if (fields.size() == 2 && copyThere) {
-                found.push_back({notePath, file, copy});
+            const QByteArray copy = fields.value(1);
+            const QByteArray state = fields.value(2);
+            const bool told = fields.value(3) == kCopyTold;
+            // An earlier version's note, or a file that could not say it was being written.
+            const bool bytesOnly = fields.size() == 2 || state == kCopyAlone;
+            // A copy cut short: the file was never touched. It goes with its note.
+            if (state == kCopyUnderWay) RemoveOwnCopy(copy);
+            if (file.isEmpty() || copy.isEmpty() || state == kCopyUnderWay || !MayStand(copy)) {
+                note.Remove();
                 continue;
             }
-            // A copy cut short: the file was never touched. Its copy and mark go with the note.
-            if (fields.size() == 3 && fields[2] == kCopyUnderWay && !copy.isEmpty()) RemoveCopyCutShort(copy);
-            note.Remove();
+            switch (FileNow(file, copy, bytesOnly)) {
+            case Now::Running: break;
+            case Now::Whole:
+                RemoveOwnCopy(copy);
+                note.Remove();
+                break;
+            case Now::Cut:
+                if (!told) found.push_back({notePath, file, QFile::decodeName(copy)});
+                break;
+            }
         }
     }
-    for (const QString& folder : besideFolders) FindCutSavesBeside(folder, found);
+    for (const QString& folder : lookedIn) FindCutSavesIn(folder, found);
     return found;
 }
 
-QString InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
+DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
+    std::vector<const InterruptedSave*> sorted;
+    for (const InterruptedSave& save : saves) sorted.push_back(&save);
+    // By folder, then by name.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const InterruptedSave* a, const InterruptedSave* b) {
+        const QFileInfo x(a->File), y(b->File);
+        const int folders = QString::compare(x.absolutePath(), y.absolutePath());
+        return folders != 0 ? folders < 0 : QString::compare(x.fileName(), y.fileName()) < 0;
+    });
     QStringList told;
-    for (const InterruptedSave& save : saves)
-        told.append(
-            T(AppTexts::SaveInterrupted).arg(QDir::toNativeSeparators(save.File), QDir::toNativeSeparators(save.Copy)));
-    return told.join(QLatin1Char('\n'));
+    for (const InterruptedSave* save : sorted) {
+        const QString file = QDir::toNativeSeparators(save->File);
+        told.append(save->Copy.isEmpty()
+                        ? T(AppTexts::SaveInterruptedCopyGone).arg(file)
+                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save->Copy)));
+    }
+    DialogMessage message;
+    message.Title = T(AppTexts::MessageTitle);
+    if (told.size() == 1) {
+        message.Instruction = told.first();
+    } else if (told.size() > 1) {
+        message.Instruction = T(AppTexts::SavesInterrupted).arg(told.size());
+        message.Content = told.join(QLatin1Char('\n'));
+    }
+    return message;
 }
 
 void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
     for (const InterruptedSave& save : saves) {
         if (save.Note.isEmpty()) continue;
         Unheld note(save.Note, Unheld::Own);
-        note.Remove();
+        if (!note.Held()) continue;
+        QByteArray text(64 * 1024, Qt::Uninitialized);
+        const ssize_t n = ::pread(note.Fd(), text.data(), size_t(text.size()), 0);
+        QList<QByteArray> fields = n < 0 ? QList<QByteArray>() : text.left(qsizetype(n)).split('\0');
+        // An earlier version's note goes, as it did then.
+        if (fields.size() < 3) {
+            note.Remove();
+            continue;
+        }
+        fields = fields.mid(0, 3);
+        fields.append(kCopyTold);
+        Rewrite(note.Fd(), fields.join('\0'));
     }
 }
 
-QString InterruptedCopyBeside(const QString& path, int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    const QFileInfo target = SaveTarget(path);
-    return CutCopyAmong(MarksIn(target.absolutePath(), Native(target.fileName())), fd, st);
+QString CutSaveRefusal(int fd) {
+    int error = 0;
+    const std::optional<CutState> state = StateOf(fd, &error);
+    if (!state) return {};
+    if (WholeDespite(*state, fd)) {
+        DropState(fd);
+        return {};
+    }
+    if (NamedAsCopy(state->copy) && MayStand(state->copy))
+        return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(QFile::decodeName(state->copy)));
+    return T(AppTexts::SaveCutShortCopyGone);
 }
 
 void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder, QStringLiteral(".keno-*.tmp")); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DialogMessage.h"
 #include "app/Outcome.h"
 
 #include <QByteArray>
@@ -35,15 +36,20 @@ class QIODevice;
 // the file itself is written, its owner, group, mode, attributes and links kept. It is locked
 // (the program's readers wait their turn, a few seconds at most: see FileTurn.h), its old bytes
 // copied and synced, beside it where its folder takes a file, else in the folder of kept copies
-// (KeptCopiesFolders), a note there written first naming the copy and the file. A copy beside
-// its file has a mark there naming the file: until the file is whole again, every reader of it,
-// whoever he is, is told that a save of it was cut short and where its old bytes are, rather than
-// read what the cut left (InterruptedCopyBeside); a copy kept apart is named to its saver only.
-// The new bytes are then streamed over it, the room for each piece reserved first where the disk
-// can, the file shortened and synced; only then does the copy go. On a failure the old bytes and
-// size come back from the copy and the message says the old file is kept; where they cannot, it
-// names the copy, and its mark stays. A file the user may write but not read is refused, unchanged: its old bytes could not
-// be kept. A new file in a folder that takes none is refused, the message naming the folder.
+// (KeptCopiesFolders), a note there written first naming the copy and the file. Before its first
+// new byte, the file itself says that it is being written and names the copy (a user's attribute,
+// which only who may write the file can put and which a new file never carries); once all the
+// new bytes are written it also holds their hash, and once they are synced the attribute goes,
+// before anything else. Until then every reader of the file, whoever he is, is told that a save
+// of it was cut short and where its old bytes are, rather than read what the cut left
+// (CutSaveRefusal); a file holding whole the old bytes or the new ones is read. The new bytes are
+// streamed over the old ones, the room for each piece reserved first where the disk can, the
+// file shortened and synced; only then do the copy and the note go. On a failure the old bytes
+// and size come back from the copy and the message says the old file is kept; where they cannot,
+// it names the copy, and the file keeps saying it was cut. A file the user may write but not read
+// is refused, unchanged: its old bytes could not be kept. A new file in a folder that takes none
+// is refused, the message naming the folder. On a disk that keeps no user's attributes, only the
+// saver is told, at his next start, of a save of his cut short.
 //
 // `failure` is the saver's own sentence without its end, e.g. "Impossible d'enregistrer les
 // grilles dans le fichier « x.grl »"; the message adds why, and "Le fichier précédent est
@@ -100,35 +106,51 @@ QString WriteRefusal(const QString& path);
 // folder takes no new file: the user's cache folder, else the temporary folder.
 QStringList KeptCopiesFolders();
 
-// A save in place that the end of the program cut short: its note (empty for one found by the
-// mark of its copy beside its file, which may be another user's), its file and the copy of the
-// file's old bytes, which the user may want back.
+// A save in place cut short: its note (empty for one found on a file of the folders looked in,
+// which may be another user's save), its file and the copy of the file's old bytes, which the user
+// may want back (empty when that copy is gone).
 struct InterruptedSave {
     QString Note;
     QString File;
     QString Copy;
 };
-// The saves cut short whose notes are in the folders of kept copies or in `moreFolders`, and
-// those, by anyone, whose copies stand beside their files in `besideFolders`. Only the user's own
-// notes that no running save holds are read; a note whose copy was cut short (its file never
-// touched) goes now, with its copy.
+// The saves cut short whose files still say so (or still differ from their copies, on a disk that
+// keeps no user's attributes): the user's own, from the notes in the folders of kept copies or in
+// `moreFolders` that no running save holds and that were not told yet, and anyone's, on the files
+// of `lookedIn`. What the user's own saves left is removed where it no longer serves: a copy cut
+// short (its file never touched) and its note, a copy whose file is whole again and its note.
 std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders = {},
-                                                  const QStringList& besideFolders = {});
-// The message naming each of them; empty when there is none.
-QString InterruptedSavesMessage(const std::vector<InterruptedSave>& saves);
-// Forgets them once told: their notes go, their copies stay, and so do the marks beside their
-// files, until each file is whole again.
+                                                  const QStringList& lookedIn = {});
+// The notice naming each of them: one save in a sentence; several, how many, then each, by
+// folder and name. Empty when there is none.
+DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves);
+// Once told, their notes say so: they are not told again from them. The copies stay until their
+// files are whole again, when the next start removes them.
 void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
-// The copy beside the file open at `path` (`fd`) left by a save of it cut short, which holds the
-// file's bytes from before that save, while the file does not hold them again and no whole save
-// of it came since; empty when there is none. Asked while the file's turn is ours.
-QString InterruptedCopyBeside(const QString& path, int fd);
+// Why the file open at `fd` is not to be read, when a save of it was cut short: the reason a
+// reader gives, naming the copy of its old bytes; empty when it is whole (no save of it was cut,
+// or it holds whole again its bytes from before or after that save: then the file's word of it
+// goes, where the reader may write the file). Asked while the file's turn is ours.
+QString CutSaveRefusal(int fd);
 // Removes from `folder` the files saves by replacement cut short left there.
 void RemoveSaveLeftovers(const QString& folder);
 
 // The points of a save in place a test may stop the program at: its note made and not yet held,
-// the copy's bytes written and not yet synced nor noted whole, the room reserved, the first piece
-// written, the file shortened to its new size, the new bytes synced.
-enum class InPlaceStep { NoteMade, Copied, Reserved, Writing, Shortened, Synced };
+// the copy's bytes written and not yet synced nor noted whole, the file saying it is being
+// written, the room reserved, the first piece written, every piece written (and their hash on the
+// file), the file shortened to its new size, the new bytes synced, the file no longer saying it is
+// being written, the copy removed (its note not yet).
+enum class InPlaceStep {
+    NoteMade,
+    Copied,
+    Marked,
+    Reserved,
+    Writing,
+    Written,
+    Shortened,
+    Synced,
+    Unmarked,
+    CopyRemoved
+};
 // Calls `watch` at each of them; nullptr: none.
 void WatchInPlaceSteps(void (*watch)(InPlaceStep));

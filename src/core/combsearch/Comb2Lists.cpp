@@ -267,12 +267,24 @@ Outcome SaveComb2ListAndStamp(const QString& listPath, const QStringList& lines,
         const QString reason = NewFileReason(list.absolutePath(), errno);
         return ListRefused(listPath, reason);
     }
-    if (made >= 0) ::close(made);
     const Outcome saved = SaveComb2ListFile(listPath, lines);
     if (!saved) {
         // As it was: the old stamp is gone, and no empty one is left in its place.
-        if (made >= 0) ::unlink(stampPath.constData());
+        if (made >= 0) {
+            ::close(made);
+            ::unlink(stampPath.constData());
+        }
         return saved;
+    }
+    if (made >= 0) {
+        // Whoever may save the list may save its stamp, whatever the umask of the one who made it:
+        // the stamp takes the list's group and rights.
+        struct stat listStatus {};
+        if (::stat(QFile::encodeName(listPath).constData(), &listStatus) == 0) {
+            [[maybe_unused]] const int grouped = ::fchown(made, uid_t(-1), listStatus.st_gid);
+            ::fchmod(made, (listStatus.st_mode & 0666) | 0600);
+        }
+        ::close(made);
     }
     return SaveComb2ListStamp(listPath, stamp);
 }

@@ -31,8 +31,8 @@ void Session::SetMoteurComb(std::unique_ptr<CombEngine> engine) {
 }
 
 // A save in place cut short by the end of the program left the old bytes of its file in a copy.
-// Earlier runs kept their notes in the data folder: they are looked for there too. The copies
-// that saves of anyone cut short left beside files of the program's folders are named as well.
+// Earlier runs kept their notes in the data folder: they are looked for there too. The files of
+// the program's folders that say a save of them, by anyone, was cut short are named as well.
 void Session::FindInterruptedSaves() {
     const QStringList folders{m_folders.DataFolder(),  m_folders.GridsFolder(),   m_folders.SelectionsFolder(),
                               m_folders.ListsFolder(), m_folders.SystemsFolder(), m_folders.FiltersFolder()};
@@ -46,8 +46,8 @@ void Session::ReadBorneCache() {
 
 void Session::TellStartupNotices(DialogService& dialogs) {
     const QString title = QString::fromUtf8(AppTexts::MessageTitle);
-    if (const QString told = InterruptedSavesMessage(m_interruptedSaves); !told.isEmpty()) {
-        dialogs.ShowInfoDialog(told, title, QString());
+    if (const DialogMessage told = InterruptedSavesMessage(m_interruptedSaves); !told.Instruction.isEmpty()) {
+        dialogs.ShowInfoDialog(told.Instruction, told.Title, told.Content);
         ForgetInterruptedSaves(m_interruptedSaves);
     }
     m_interruptedSaves.clear();

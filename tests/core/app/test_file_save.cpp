@@ -1173,27 +1173,40 @@ void KillAtStep(InPlaceStep step) {
     if (step == g_killAt) ::raise(SIGKILL);
 }
 
-// A save in place killed at each of its steps (its note made, its copy written, the room
-// reserved, the first piece written, the file shortened, the new bytes synced), the new bytes
-// longer or shorter than the old ones, given whole or in pieces: the file reads as the old bytes
-// or the new ones, or else the next start names it and the copy that holds its old bytes whole;
-// it names it once. Killed before its copy is whole, it leaves nothing but the old file, and the
-// next start says nothing. The copy is kept beside the file where its folder takes one (another
-// owner's file, root only), else with the notes.
+// A save in place killed at each of its steps (its note made, its copy written, the file saying
+// it is being written, the room reserved, the first piece written, every piece written, the file
+// shortened, the new bytes synced, the file no longer saying so, the copy removed), the new bytes
+// longer or shorter than the old ones, given whole or in pieces: the file holds the old bytes or
+// the new ones, read as they are by the saver and by the file's owner, and the next start says
+// nothing and leaves nothing; or else every reader is told the save was cut and where the old
+// bytes are, and the next start names it once, with the copy that holds them whole. The copy is
+// kept beside the file where its folder takes one (another owner's file, root only), else with
+// the notes.
 TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
     const Person me = Me();
     const bool root = geteuid() == 0;
+    // What the file holds: a mix is cut; the new bytes given whole are all written at once.
+    enum class Left { Old, Fresh, Cut, CutIfShorter, CutIfShorterOrInPieces };
     const struct Step {
         const char* what;
         InPlaceStep step;
-    } steps[] = {{"note made", InPlaceStep::NoteMade},  {"copied", InPlaceStep::Copied},
-                 {"reserved", InPlaceStep::Reserved},   {"writing", InPlaceStep::Writing},
-                 {"shortened", InPlaceStep::Shortened}, {"synced", InPlaceStep::Synced}};
+        Left left;
+    } steps[] = {{"note made", InPlaceStep::NoteMade, Left::Old},
+                 {"copied", InPlaceStep::Copied, Left::Old},
+                 {"marked", InPlaceStep::Marked, Left::Old},
+                 {"reserved", InPlaceStep::Reserved, Left::Old},
+                 {"writing", InPlaceStep::Writing, Left::CutIfShorterOrInPieces},
+                 {"written", InPlaceStep::Written, Left::CutIfShorter},
+                 {"shortened", InPlaceStep::Shortened, Left::Fresh},
+                 {"synced", InPlaceStep::Synced, Left::Fresh},
+                 {"unmarked", InPlaceStep::Unmarked, Left::Fresh},
+                 {"copy removed", InPlaceStep::CopyRemoved, Left::Fresh}};
     QByteArray longer, shorter;
     for (int i = 0; i < 30000; ++i) longer += QByteArray::number(i).rightJustified(8, 'n') + "\r\n";
     for (int i = 0; i < 5000; ++i) shorter += QByteArray::number(i).rightJustified(8, 'c') + "\r\n";
     QByteArray old;
     for (int i = 0; i < 12000; ++i) old += QByteArray::number(i).rightJustified(8, 'o') + "\r\n";
+    const Person owner{kOtherUser, me.gid, {}};
     for (const bool beside : {false, true}) {
         if (beside && !root) continue;
         for (const Step& step : steps) {
@@ -1212,7 +1225,7 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                     if (beside) {
                         // Another owner's file the user may write through its group, in his own folder.
                         ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
-                        ASSERT_EQ(::chown(p.constData(), kOtherUser, me.gid), 0);
+                        ASSERT_EQ(::chown(p.constData(), owner.uid, owner.gid), 0);
                         ASSERT_EQ(::chmod(p.constData(), 0664), 0);
                     } else {
                         if (root) {
@@ -1239,26 +1252,44 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                                          : SaveFileBytes(path, *fresh, U("Impossible"));
                             return saved.message().toUtf8();
                         });
-                    ::chmod(f.constData(), 0755);
                     ASSERT_TRUE(end.Ran);
                     EXPECT_EQ(end.Signal, SIGKILL);
                     const QByteArray left = ReadAll(path);
+                    const bool mix = fresh == &shorter || (step.left == Left::CutIfShorterOrInPieces && inPieces);
+                    const Left expected = step.left != Left::CutIfShorter && step.left != Left::CutIfShorterOrInPieces
+                                              ? step.left
+                                          : mix ? Left::Cut
+                                                : Left::Fresh;
+                    // Read as "&Ouvrir" reads grids, by the saver and by the file's owner.
+                    const auto read = [&](const Person& reader) {
+                        return InChild([&] { return Become(reader); },
+                                       [&] {
+                                           const OutcomeOf<QByteArray> bytes = ReadGrillesFileBytes(path);
+                                           return bytes ? bytes.value() : bytes.message().toUtf8();
+                                       })
+                            .value_or("-");
+                    };
+                    QByteArray readByMe = read(me), readByOwner = beside ? read(owner) : readByMe;
                     // The next start of the same user, once its box is closed, then another.
                     const auto start = [&] {
                         return InChild([&] { return Become(me); },
                                        [] {
                                            const std::vector<InterruptedSave> found = FindInterruptedSaves();
                                            ForgetInterruptedSaves(found);
-                                           return InterruptedSavesMessage(found).toUtf8();
+                                           return NoticeLines(found);
                                        })
                             .value_or("");
                     };
                     const QString told = QString::fromUtf8(start());
-                    if (step.step == InPlaceStep::NoteMade || step.step == InPlaceStep::Copied) {
+                    ::chmod(f.constData(), 0755);
+                    if (expected != Left::Cut) {
                         EXPECT_EQ(told.toStdString(), "");
-                        EXPECT_EQ(left, old);
+                        EXPECT_EQ(left, expected == Left::Old ? old : *fresh);
+                        EXPECT_EQ(readByMe, left);
+                        EXPECT_EQ(readByOwner, left);
                         EXPECT_EQ(Entries(folder).join(u' ').toStdString(), "grilles.grl");
                         EXPECT_EQ(Entries(KeptBy(me)).join(u' ').toStdString(), "");
+                        EXPECT_EQ(ReadAll(path), left);
                         continue;
                     }
                     const QString prefix = U("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
@@ -1267,19 +1298,21 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                     ASSERT_TRUE(told.startsWith(prefix)) << told.toStdString();
                     const QString copy = told.mid(prefix.size()).chopped(3);
                     EXPECT_EQ(ReadAll(copy), old);
+                    EXPECT_NE(left, old);
+                    EXPECT_NE(left, *fresh);
+                    const QString refused = U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de "
+                                              "ce fichier a été interrompu ; son contenu précédent est conservé dans "
+                                              "« %2 ».")
+                                                .arg(path, copy);
+                    EXPECT_EQ(QString::fromUtf8(readByMe), refused);
+                    EXPECT_EQ(QString::fromUtf8(readByOwner), refused);
                     // Whoever could read the file may read its copy: its group, and the read rights
                     // of its group and of others.
                     EXPECT_EQ(OwnerOf(copy).gid, OwnerOf(path).gid);
                     EXPECT_EQ(ModeOf(copy) & 0044, ModeOf(path) & 0044);
                     EXPECT_EQ(QFileInfo(copy).path(), beside ? folder : KeptBy(me));
-                    if (step.step == InPlaceStep::Reserved) {
-                        EXPECT_EQ(left, old);
-                    }
-                    if (step.step == InPlaceStep::Synced ||
-                        (step.step == InPlaceStep::Shortened && fresh == &shorter)) {
-                        EXPECT_EQ(left, *fresh);
-                    }
                     EXPECT_EQ(start(), QByteArray());
+                    EXPECT_EQ(ReadAll(copy), old);
                 }
             }
         }
@@ -1335,6 +1368,149 @@ TEST(FileSave, AStartWhileASaveInPlaceRunsLeavesItsNoteToIt) {
                             .arg(path, copy));
         EXPECT_EQ(ReadAll(copy), file.old);
     }
+}
+
+// The notice of the saves a start found cut short: one in a sentence of its own; several counted
+// first, then each on its line, by folder then by name, a copy that is gone said so.
+TEST(FileSave, TheNoticeOfSavesCutShortCountsThemThenNamesEachByFolderAndName) {
+    const auto cut = [](const char* file, const char* copy) { return InterruptedSave{QString(), U(file), U(copy)}; };
+    const auto line = [](const char* file, const char* copy) {
+        return *copy ? U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé "
+                         "dans « %2 ».")
+                           .arg(U(file), U(copy))
+                     : U("L'enregistrement du fichier « %1 » a été interrompu et la copie de son contenu précédent "
+                         "n'existe plus.")
+                           .arg(U(file));
+    };
+    const struct Case {
+        const char* what;
+        std::vector<InterruptedSave> saves;
+        QString instruction, content;
+    } cases[] = {
+        {"none", {}, {}, {}},
+        {"one", {cut("/k/b.grl", "/k/.keno-00000001.ancien")}, line("/k/b.grl", "/k/.keno-00000001.ancien"), {}},
+        {"one whose copy is gone", {cut("/k/b.grl", "")}, line("/k/b.grl", ""), {}},
+        {"several",
+         {cut("/z/a.grl", "/c/.keno-00000001.ancien"), cut("/k/c.grl", "/k/.keno-00000002.ancien"),
+          cut("/k/sous/a.grl", "/c/.keno-00000003.ancien"), cut("/k/b.grl", "")},
+         U("Les enregistrements de 4 fichiers ont été interrompus :"),
+         QStringList{line("/k/b.grl", ""), line("/k/c.grl", "/k/.keno-00000002.ancien"),
+                     line("/k/sous/a.grl", "/c/.keno-00000003.ancien"), line("/z/a.grl", "/c/.keno-00000001.ancien")}
+             .join(u'\n')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DialogMessage told = InterruptedSavesMessage(c.saves);
+        EXPECT_EQ(told.Instruction, c.instruction);
+        EXPECT_EQ(told.Content, c.content);
+    }
+}
+
+// The settings written in place (their folder takes no new file), killed at each step once their
+// new bytes are all written: read as a start reads them, they are whole, with the new theme, and
+// the next start says nothing and leaves nothing.
+TEST(FileSave, SettingsCutOnceTheirNewBytesAreAllWrittenAreReadWhole) {
+    const Person me = Me();
+    const InPlaceStep steps[] = {InPlaceStep::Writing, InPlaceStep::Written,  InPlaceStep::Shortened,
+                                 InPlaceStep::Synced,  InPlaceStep::Unmarked, InPlaceStep::CopyRemoved};
+    for (const InPlaceStep step : steps) {
+        SCOPED_TRACE(int(step));
+        Homes().Clear();
+        const OwnFileInPlace file(me, "keno.ini");
+        QByteArray settings = "[General]\r\nTheme=0\r\n";
+        for (int i = 0; i < 200; ++i) settings += "Cle" + QByteArray::number(i) + "=valeur\r\n";
+        ASSERT_TRUE(WriteAll(file.path, settings));
+        const ChildEnd end = RunInChild(
+            [&] {
+                g_killAt = step;
+                WatchInPlaceSteps(KillAtStep);
+                return Become(me);
+            },
+            [&] {
+                QString refused;
+                Settings::WriteTheme(file.path, 3, &refused);
+                return refused.toUtf8();
+            });
+        ASSERT_TRUE(end.Ran);
+        ASSERT_EQ(end.Signal, SIGKILL);
+        const std::optional<QByteArray> read =
+            InChild([&] { return Become(me); },
+                    [&] {
+                        QString unread;
+                        const IniFile ini = IniFile::Load(file.path, &unread);
+                        if (!unread.isEmpty()) return unread.toUtf8();
+                        return ini.ReadString(QStringLiteral("General"), QStringLiteral("Theme")).toUtf8();
+                    });
+        EXPECT_EQ(read, QByteArray("3"));
+        EXPECT_EQ(StartAs(me), QByteArray());
+        EXPECT_EQ(Entries(KeptBy(me)), QStringList{});
+        EXPECT_EQ(Entries(file.folder), QStringList{QStringLiteral("keno.ini")});
+    }
+}
+
+// On a disk that keeps no user's attributes, a file written in place cannot say it is being
+// written: it is saved all the same, and a save of it cut short is named to its saver at his next
+// start, with the copy of its old bytes, once.
+TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a disk of its own";
+    const Person me = Me();
+    Homes().Clear();
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString disk = dir.filePath(QStringLiteral("disque"));
+    const QString folder = disk + QStringLiteral("/ferme");
+    const QString whole = folder + QStringLiteral("/entier.grl"), cut = folder + QStringLiteral("/coupe.grl");
+    const QByteArray old(20000, 'o'), fresh(30000, 'n');
+    const std::optional<QByteArray> seen = InChild(
+        [&] {
+            // A memory disk without user's attributes, in this child's own view of the mounts.
+            if (!QDir().mkpath(disk) || ::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("keno-test", QFile::encodeName(disk).constData(), "ramfs", 0, "mode=0755") != 0)
+                return false;
+            if (!QDir().mkpath(folder) || !WriteAll(whole, old) || !WriteAll(cut, old)) return false;
+            for (const QString& path : {folder, whole, cut})
+                if (::chown(QFile::encodeName(path).constData(), me.uid, me.gid) != 0) return false;
+            return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+        },
+        [&] {
+            QStringList seen;
+            const std::optional<QByteArray> saved =
+                InChild([&] { return Become(me); },
+                        [&] { return SaveFileBytes(whole, fresh, U("Impossible")).message().toUtf8(); });
+            seen << QString::fromUtf8(saved.value_or("-"));
+            const ChildEnd killed = RunInChild(
+                [&] {
+                    g_killAt = InPlaceStep::Writing;
+                    WatchInPlaceSteps(KillAtStep);
+                    return Become(me);
+                },
+                [&] {
+                    return SaveFileWith(cut, U("Impossible"),
+                                        [&](QIODevice& device) {
+                                            return device.write(fresh.left(10000)) == 10000 &&
+                                                   device.write(fresh.mid(10000)) == fresh.size() - 10000;
+                                        })
+                        .message()
+                        .toUtf8();
+                });
+            seen << QString::number(killed.Signal);
+            seen << QString::fromUtf8(ReadAll(whole) == fresh ? "entier" : "autre");
+            seen << QString::fromUtf8(StartAs(me).value_or("-"));
+            seen << QString::fromUtf8(StartAs(me).value_or("-"));
+            return seen.join(u'|').toUtf8();
+        });
+    ASSERT_TRUE(seen.has_value());
+    const QStringList parts = QString::fromUtf8(*seen).split(u'|');
+    ASSERT_EQ(parts.size(), 5) << seen->toStdString();
+    EXPECT_EQ(parts[0].toStdString(), "");
+    EXPECT_EQ(parts[1], QString::number(SIGKILL));
+    EXPECT_EQ(parts[2], QStringLiteral("entier"));
+    const QString prefix =
+        U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ").arg(cut);
+    ASSERT_TRUE(parts[3].startsWith(prefix)) << parts[3].toStdString();
+    EXPECT_EQ(ReadAll(parts[3].mid(prefix.size()).chopped(3)), old);
+    EXPECT_EQ(parts[4].toStdString(), "");
 }
 
 // The bytes of an access list as the system keeps it: its owner's, one other user's, the group's,

@@ -4,6 +4,7 @@
 #include "../../support/People.h"
 #include "../../support/QtPrint.h"
 #include "../../support/SavesInPlace.h"
+#include "app/AppTexts.h"
 #include "app/FileSave.h"
 #include "app/FileTurn.h"
 #include "app/IniFile.h"
@@ -29,6 +30,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -441,8 +443,11 @@ TEST(FileTurns, AStartReadsOnlyItsOwnNotesThatNoSaveHolds) {
             ASSERT_EQ(copies.size(), 1) << standing.join(u' ').toStdString();
             const QString copy = QDir(kept).filePath(copies[0]);
             EXPECT_EQ(QString::fromUtf8(*told), Interrupted(file.path, copy));
-            EXPECT_EQ(standing, copies);
+            // The note stays, told, with the copy, until the file is whole again.
+            EXPECT_EQ(standing.filter(QStringLiteral(".copie")).size(), 1) << standing.join(u' ').toStdString();
+            EXPECT_EQ(standing.size(), 2) << standing.join(u' ').toStdString();
             EXPECT_EQ(ReadAll(copy), file.old);
+            EXPECT_EQ(StartAs(me), QByteArray());
             break;
         }
         case Then::LeftAlone:
@@ -505,29 +510,31 @@ TEST(FileTurns, EverySaveCutShortIsNamedAtTheNextStart) {
 }
 
 // A member's save in place of another's file, in a folder the group shares, killed while it
-// writes: the copy of the file's old bytes stays beside it, and every member who then opens the
-// file as "&Ouvrir" does is told so, with where the old bytes are, rather than given what the cut
-// left; so is a member whose start looks in that folder. The file opens again once the copy is
-// removed or put back, or once the file is saved whole, by its owner (a new file) or by a member
-// (in place), even where the folder lets only its owner remove a file. Nobody's save removes the
-// copy of another.
-TEST(FileTurns, ASaveCutShortBesideItsFileIsToldToEveryReaderUntilTheFileIsWholeAgain) {
+// writes: the copy of the file's old bytes stays beside it, and the file itself says so. Every
+// member who then opens the file as "&Ouvrir" does is told so, with where the old bytes are,
+// rather than given what the cut left; so is a member whose start looks in that folder, while the
+// start of someone outside the group, who may not read the file, changes nothing. The file opens
+// again once the copy is put back, or once the file is saved whole, by its owner (a new file) or
+// by a member (in place), even where the folder lets only its owner remove a file; a removed copy
+// leaves it refused. Once whole, it stays whole through a dozen saves by its owner, each read by
+// a member; and the saver's two next starts leave no copy or note of that save anywhere.
+TEST(FileTurns, ASaveCutShortIsToldByItsFileToEveryReaderUntilTheFileIsWholeAgain) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
     const Person a{kNobody, kNobody, {kSharedGroup}}, b{kSecondMember, kSecondMember, {kSharedGroup}},
-        owner{kOtherUser, kSharedGroup, {}};
+        owner{kOtherUser, kSharedGroup, {}}, outsider{kOutsider, kOutsider, {}};
     enum class End { CopyRemoved, CopyMovedBack, CopyCopiedBack, SavedByOwner, SavedByMember };
     const struct Case {
         const char* what;
         End end;
         bool sticky;  // only the owner of a file may remove it from the folder
-        int hidden;   // the hidden files left beside the file: the copy, its mark, a whole save's mark
     } cases[] = {
-        {"the copy removed by its owner", End::CopyRemoved, false, 0},
-        {"the copy moved back in the file's place", End::CopyMovedBack, false, 0},
-        {"the copy's bytes written back in the file", End::CopyCopiedBack, false, 2},
-        {"a save by the file's owner", End::SavedByOwner, false, 1},
-        {"a save by a member", End::SavedByMember, false, 1},
-        {"a save by a member, in a folder where only owners remove files", End::SavedByMember, true, 3},
+        {"the copy removed by its owner", End::CopyRemoved, false},
+        {"the copy moved back in the file's place", End::CopyMovedBack, false},
+        {"the copy's bytes written back in the file", End::CopyCopiedBack, false},
+        {"a save by the file's owner", End::SavedByOwner, false},
+        {"a save by the file's owner, in a folder where only owners remove files", End::SavedByOwner, true},
+        {"a save by a member", End::SavedByMember, false},
+        {"a save by a member, in a folder where only owners remove files", End::SavedByMember, true},
     };
     const auto opened = [](const Person& person, const QString& path) {
         return InChild([&] { return Become(person); },
@@ -536,6 +543,10 @@ TEST(FileTurns, ASaveCutShortBesideItsFileIsToldToEveryReaderUntilTheFileIsWhole
                            return read ? read.value() : read.message().toUtf8();
                        })
             .value_or("-");
+    };
+    const auto savedAs = [](const Person& person, const QString& path, int count) {
+        return InChild([&] { return Become(person); },
+                       [&] { return SaveGrillesFile(path, Grilles(count)).message().toUtf8(); });
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,7 +558,7 @@ TEST(FileTurns, ASaveCutShortBesideItsFileIsToldToEveryReaderUntilTheFileIsWhole
         ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.sticky ? 01777 : 0777), 0);
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner.uid, owner.gid), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
         const QByteArray old = ReadAll(path);
         const ChildEnd cut = RunInChild(
             [&] {
@@ -557,15 +568,20 @@ TEST(FileTurns, ASaveCutShortBesideItsFileIsToldToEveryReaderUntilTheFileIsWhole
             },
             [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
         ASSERT_EQ(cut.Signal, SIGKILL);
-        ASSERT_NE(ReadAll(path), old);
+        const QByteArray mix = ReadAll(path);
+        ASSERT_NE(mix, old);
         const QStringList copies = QDir(folder).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
         ASSERT_EQ(copies.size(), 1) << Entries(folder).join(u' ').toStdString();
         const QString copy = QDir(folder).filePath(copies[0]);
         EXPECT_EQ(ReadAll(copy), old);
-        EXPECT_EQ(QString::fromUtf8(opened(b, path)),
-                  U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a été "
-                    "interrompu ; son contenu précédent est conservé dans « %2 ».")
-                      .arg(path, copy));
+        // Someone who may not read the file looks in its folder as he starts: nothing changes.
+        EXPECT_EQ(StartAs(outsider, {folder}), QByteArray());
+        const QString refusal =
+            U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a "
+              "été interrompu ; son contenu précédent est conservé dans « %2 ».")
+                .arg(path, copy);
+        EXPECT_EQ(QString::fromUtf8(opened(b, path)), refusal);
+        EXPECT_EQ(QString::fromUtf8(opened(owner, path)), refusal);
         EXPECT_EQ(QString::fromUtf8(StartAs(b, {folder}).value_or("-")), Interrupted(path, copy));
         std::optional<QByteArray> done;
         switch (c.end) {
@@ -586,22 +602,126 @@ TEST(FileTurns, ASaveCutShortBesideItsFileIsToldToEveryReaderUntilTheFileIsWhole
                            [&] { return QByteArray(WriteAll(path, ReadAll(copy)) ? "" : "-"); });
             break;
         case End::SavedByOwner:
-        case End::SavedByMember:
-            done = InChild([&] { return Become(c.end == End::SavedByOwner ? owner : b); },
-                           [&] { return SaveGrillesFile(path, Grilles(7)).message().toUtf8(); });
-            break;
+        case End::SavedByMember: done = savedAs(c.end == End::SavedByOwner ? owner : b, path, 7); break;
         }
         ASSERT_EQ(done, QByteArray());
         const QByteArray now = ReadAll(path);
-        EXPECT_EQ(opened(b, path), now);
-        EXPECT_EQ(opened(a, path), now);
-        EXPECT_EQ(StartAs(b, {folder}), QByteArray());
-        EXPECT_EQ(Entries(folder).size(), c.hidden + 1) << Entries(folder).join(u' ').toStdString();
-        const bool copyStays = c.end != End::CopyRemoved && c.end != End::CopyMovedBack;
-        EXPECT_EQ(QFileInfo::exists(copy), copyStays);
-        if (copyStays) {
-            EXPECT_EQ(ReadAll(copy), old);
+        if (c.end == End::CopyRemoved) {
+            // What the cut left is never read: the file says so until it is saved whole.
+            EXPECT_EQ(now, mix);
+            EXPECT_EQ(QString::fromUtf8(opened(b, path)),
+                      U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a été "
+                        "interrompu et la copie de son contenu précédent n'existe plus.")
+                          .arg(path));
+            EXPECT_EQ(QString::fromUtf8(StartAs(b, {folder}).value_or("-")),
+                      U("L'enregistrement du fichier « %1 » a été interrompu et la copie de son contenu précédent "
+                        "n'existe plus.")
+                          .arg(path));
+            ASSERT_EQ(savedAs(owner, path, 7), QByteArray());
+        } else {
+            EXPECT_EQ(opened(b, path), now);
+            EXPECT_EQ(opened(a, path), now);
         }
+        EXPECT_EQ(StartAs(b, {folder}), QByteArray());
+        // Whole, it stays whole: its owner (the saver, for the copy moved back) saves it again and
+        // again, a member reads each.
+        const Person& keeper = c.end == End::CopyMovedBack ? a : owner;
+        for (int round = 0; round < 12; ++round) {
+            ASSERT_EQ(savedAs(keeper, path, 10 + round), QByteArray());
+            const QByteArray saved = ReadAll(path);
+            ASSERT_EQ(opened(b, path), saved) << "round " << round;
+        }
+        // The saver's next starts leave nothing of his cut save anywhere.
+        EXPECT_EQ(StartAs(a), QByteArray());
+        EXPECT_EQ(StartAs(a, {folder}), QByteArray());
+        EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("grilles.grl")});
+        EXPECT_EQ(Entries(KeptBy(a)), QStringList{});
+    }
+}
+
+// Someone who may read a shared file but not write it cannot make the others take it for cut:
+// the file refuses him the word, and a copy or a mark he puts beside it changes nothing.
+TEST(FileTurns, OnlyWhoMayWriteAFileCanSayItsSaveWasCut) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person reader{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("partage"));
+    const QString path = folder + QStringLiteral("/grilles.grl");
+    ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(30)));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    // The member may write it through its group; the reader, outside that group, only read it.
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner.uid, kSecondMember), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    const QByteArray whole = ReadAll(path);
+    const std::optional<QByteArray> forged =
+        InChild([&] { return Become(reader); },
+                [&] {
+                    const QString copy = folder + QStringLiteral("/.keno-0badf00d.ancien");
+                    const QByteArray value = QFile::encodeName(copy);
+                    WriteAll(copy, "faux");
+                    WriteAll(folder + QStringLiteral("/.keno-0badf00d.marque"), "grilles.grl");
+                    const int put = ::setxattr(QFile::encodeName(path).constData(), AppTexts::CutSaveAttribute,
+                                               value.constData(), size_t(value.size()), 0);
+                    return QByteArray(put == 0 ? "posé" : "refusé");
+                });
+    ASSERT_EQ(forged, QByteArray("refusé"));
+    for (const Person& person : {owner, member}) {
+        const std::optional<QByteArray> read = InChild([&] { return Become(person); },
+                                                       [&] {
+                                                           const OutcomeOf<QByteArray> bytes =
+                                                               ReadGrillesFileBytes(path);
+                                                           return bytes ? bytes.value() : bytes.message().toUtf8();
+                                                       });
+        EXPECT_EQ(read, whole);
+        EXPECT_EQ(StartAs(person, {folder}), QByteArray());
+    }
+}
+
+// Two members save in turn the COMB 2 list of a data folder their group shares (a new file takes
+// the folder's group; only its owner may remove a file there), each under a umask that gives his
+// group no right: the list and its stamp, first made by one whose umask lets the group write,
+// keep letting the other save them, and each save is read whole by the other.
+TEST(FileTurns, TwoMembersSaveTheComb2ListOfASharedFolderInTurn) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, b{kSecondMember, kSecondMember, {kSharedGroup}};
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("donnees"));
+    const QString list = folder + QStringLiteral("/cmbtmp2.dat");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, kSharedGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 03777), 0);
+    const auto saveAs = [&](const Person& person, mode_t umask, int round) {
+        return InChild(
+                   [&] {
+                       ::umask(umask);
+                       return Become(person);
+                   },
+                   [&] {
+                       return SaveComb2ListAndStamp(
+                                  list, {QStringLiteral("%1 70  (12)").arg(round + 1, 2, 10, QLatin1Char('0'))},
+                                  Comb2ListStamp{1, 40 + round, 300, 0x1234})
+                           .message()
+                           .toUtf8();
+                   })
+            .value_or("-");
+    };
+    ASSERT_EQ(saveAs(a, 002, 0), QByteArray());
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        const Person& saver = round % 2 ? b : a;
+        const Person& reader = round % 2 ? a : b;
+        EXPECT_EQ(QString::fromUtf8(saveAs(saver, 022, round)), QString());
+        const std::optional<QByteArray> read =
+            InChild([&] { return Become(reader); },
+                    [&] {
+                        const auto lines = ReadStampedComb2List(list, Comb2ListStamp{1, 40 + round, 300, 0x1234});
+                        if (!lines) return QByteArray("sans tampon");
+                        return *lines ? lines->value().join(u'|').toUtf8() : lines->message().toUtf8();
+                    });
+        EXPECT_EQ(read, QStringLiteral("%1 70  (12)").arg(round + 1, 2, 10, QLatin1Char('0')).toUtf8());
     }
 }
 

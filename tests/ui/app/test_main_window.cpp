@@ -304,8 +304,17 @@ private slots:
                 QCOMPARE(f.dialogs.calls.size(), size_t(1));
                 QVERIFY2(splashGone, c.what);
                 QVERIFY2(windowShown, c.what);
-                QVERIFY2(namesEach(f.dialogs.calls[0].instruction.split(u'\n')),
-                         qPrintable(f.dialogs.calls[0].instruction));
+                const FakeDialogService::Call& notice = f.dialogs.calls[0];
+                // One save in a sentence; several counted first, then each on its line.
+                if (c.saves == 1) {
+                    QVERIFY2(notice.content.isEmpty(), qPrintable(notice.content));
+                    QVERIFY2(namesEach({notice.instruction}), qPrintable(notice.instruction));
+                } else {
+                    QCOMPARE(
+                        notice.instruction,
+                        QString::fromUtf8("Les enregistrements de %1 fichiers ont été interrompus :").arg(c.saves));
+                    QVERIFY2(namesEach(notice.content.split(u'\n')), qPrintable(notice.content));
+                }
                 // The box as the program builds it shows the whole text on the smallest screen,
                 // however long the names of the folders are.
                 QtDialogService dialogs;
@@ -313,14 +322,18 @@ private slots:
                 owner.setScreen(QGuiApplication::screens().constLast());
                 QCOMPARE(owner.screen()->size(), QSize(800, 600));
                 dialogs.SetOwner(&owner);
-                const std::unique_ptr<TaskDialog> box = dialogs.Build(
-                    QtDialogService::InfoSetup(f.dialogs.calls[0].instruction, f.dialogs.calls[0].title, QString()));
+                const std::unique_ptr<TaskDialog> box =
+                    dialogs.Build(QtDialogService::InfoSetup(notice.instruction, notice.title, notice.content));
                 box->open();
                 QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-                const QStringList faults = wholebox::Faults(*box, {f.dialogs.calls[0].instruction});
+                QStringList texts{notice.instruction};
+                if (!notice.content.isEmpty()) texts << notice.content;
+                const QStringList faults = wholebox::Faults(*box, texts);
                 QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
             }
-            for (const QString& note : notes) QVERIFY(!QFile::exists(note));
+            // Told: the notes say so, and stay with their copies while the files are as the cut
+            // left them.
+            for (const QString& note : notes) QVERIFY(QFile::exists(note));
             for (const QString& copy : copies) QVERIFY(QFile::exists(copy));
             MainWindowFixture again;
             QVERIFY(again.CreateAndShow());

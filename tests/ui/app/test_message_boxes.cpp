@@ -72,22 +72,20 @@ private slots:
     void everyBoxShowsItsWholeText() {
         const struct Message {
             const char* what;
-            QString instruction, content;
+            DialogMessage shown;
         } messages[] = {
-            {"deux enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(2)), {}},
-            {"cinq enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(5)), {}},
-            {"cinquante enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(50)), {}},
+            {"deux enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(2))},
+            {"cinq enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(5))},
+            {"cinquante enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(50))},
             {"un chemin plus long que la boîte",
              InterruptedSavesMessage(SavesCutShort(
                  2, QStringLiteral("Jeux_de_hasard/Keno_etudes/Grilles_enregistrees_2024/Semaine_07/Grilles_du_lundi/"
-                                   "Grilles_du_soir/grilles_%1.grl"))),
-             {}},
+                                   "Grilles_du_soir/grilles_%1.grl")))},
             {"un nom plus long que la boîte",
              InterruptedSavesMessage(SavesCutShort(
                  2, QStringLiteral("grilles_de_la_semaine_du_lundi_au_dimanche_avec_les_systemes_reduits_et_les_"
-                                   "numeros_les_plus_sortis_%1.grl"))),
-             {}},
-            {"aucune copie possible", NoCopyAnywhere(), T(GrilleTexts::SaveFailedContent)},
+                                   "numeros_les_plus_sortis_%1.grl")))},
+            {"aucune copie possible", {NoCopyAnywhere(), {}, T(GrilleTexts::SaveFailedContent)}},
         };
         // The screens, with the size of the desktop's own font (the boxes' text never goes below it).
         const struct Place {
@@ -113,12 +111,12 @@ private slots:
                                          .arg(p.screen.width())
                                          .arg(p.screen.height())
                                          .arg(p.desktopFont);
-                const std::unique_ptr<TaskDialog> box =
-                    dialogs.Build(QtDialogService::InfoSetup(m.instruction, T(AppTexts::MessageTitle), m.content));
+                const std::unique_ptr<TaskDialog> box = dialogs.Build(
+                    QtDialogService::InfoSetup(m.shown.Instruction, T(AppTexts::MessageTitle), m.shown.Content));
                 box->open();
                 QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-                QStringList texts = {m.instruction};
-                if (!m.content.isEmpty()) texts << m.content;
+                QStringList texts = {m.shown.Instruction};
+                if (!m.shown.Content.isEmpty()) texts << m.shown.Content;
                 const QStringList faults = wholebox::Faults(*box, texts);
                 if (!faults.isEmpty()) {
                     bad << what + QStringLiteral(" : ") + faults.join(QStringLiteral("\n  "));
