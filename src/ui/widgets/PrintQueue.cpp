@@ -59,11 +59,15 @@ void UseServer(const PrintServer& server) {
     cupsSetPasswordCB2(NoPassword, nullptr);
 }
 
-// A connection whose every wait gives up past `msec` without a byte.
+// Asked by CUPS once a wait is over: give up. Without it, some versions of libcups go on trying a
+// write the server does not take.
+int GiveUp(http_t*, void*) { return 0; }
+
+// A connection whose every wait gives up past `msec` without a byte, reading or writing.
 http_t* Connect(const PrintServer& server, int connectMsec, int msec) {
     http_t* http = httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, server.Encryption, 1,
                                 connectMsec, nullptr);
-    if (http) httpSetTimeout(http, msec / 1000.0, nullptr, nullptr);
+    if (http) httpSetTimeout(http, msec / 1000.0, GiveUp, nullptr);
     return http;
 }
 
