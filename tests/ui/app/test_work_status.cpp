@@ -669,8 +669,8 @@ void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
 
 // A print server that takes the connection and never answers holds no print path: pressed, the
 // print button tells it in one box within the wait (plus a margin), before any printer or dialog
-// is made (Qt's would wait for it a minute at a time); the same at the dialog's "Imprimer" on a
-// queue, the dialog staying open.
+// is made (Qt's would wait for it a minute at a time), naming the print service alone as no
+// printer is chosen yet; the same at the dialog's "Imprimer" on a queue, the dialog staying open.
 // A server that hangs once it made the job is told within the wait for the document's answer and
 // the one for the job's cancelling, the job cancelled. No print is made, never told as done, and
 // the status panel is left empty. With no print server at all, the dialog opens at once, so that
@@ -710,7 +710,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         QString box;  // empty: none
         qint64 bound;
     } states[] = {
-        {"silencieux avant le dialogue", Server::SilentBeforeTheDialog, T("L'imprimante choisie") + silent, oneWait},
+        {"silencieux avant le dialogue", Server::SilentBeforeTheDialog, T("Le service d'impression ne répond pas."),
+         oneWait},
         {"silencieux à « Imprimer »", Server::SilentAtImprimer, T("L'imprimante « Bureau »") + silent, oneWait},
         {"silencieux une fois le travail créé", Server::SilentOnceTheJobIsMade,
          T("L'imprimante « Bureau » n'a pas pu terminer l'impression : le service d'impression ne répond pas."),
