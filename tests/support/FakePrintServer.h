@@ -19,10 +19,12 @@
 
 // A print server of the test's own on the loopback interface (127.0.0.1, on a port the system
 // gives): it takes every connection, then either answers every IPP request with one status and,
-// when given one, a printer (its name and whether it takes jobs), or reads and never answers.
-// A job's request is given a job number, and the documents of jobs may be answered with a status
-// of their own; it keeps every request it read whole, with its document. It answers no file asked
-// for by name (a printer's description). Stopped, its port refuses connections.
+// when given one, a printer (its name and whether it takes jobs), or reads and never answers; it
+// may fall silent once it answered a request of a given operation, as a server that hangs serving
+// a job. A job's request is given a job number, and the documents of jobs may be answered with a
+// status of their own; it keeps every request it read whole, with its document, answered or not.
+// It answers no file asked for by name (a printer's description). Stopped, its port refuses
+// connections.
 class FakePrintServer {
 public:
     struct Printer {
@@ -30,17 +32,19 @@ public:
         bool Accepting;
     };
     // A request read whole: its operation, its attributes (the values of one joined by commas),
-    // the document that followed them, and the status it was answered with.
+    // the document that followed them, the status it was answered with and the job number given.
     struct Request {
         int Operation = 0;
         QMap<QByteArray, QByteArray> Attributes;
         QByteArray Document;
         int Status = -1;  // -1: not answered
+        int Job = 0;
     };
     static constexpr int kPrintJob = 0x0002;
     static constexpr int kCreateJob = 0x0005;
     static constexpr int kSendDocument = 0x0006;
     static constexpr int kCancelJob = 0x0008;
+    static constexpr int kGetPrinterAttributes = 0x000b;
 
     FakePrintServer() {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -71,12 +75,19 @@ public:
     void Answer(int status, std::optional<Printer> printer = std::nullopt) {
         const std::lock_guard hold(m_lock);
         m_silent = false;
+        m_silentAfter.reset();
         m_status = status;
         m_printer = std::move(printer);
     }
     void Silence() {
         const std::lock_guard hold(m_lock);
         m_silent = true;
+    }
+    // Answers as it stands up to the next request of `operation`, that one included, then falls
+    // silent.
+    void FallSilentAfter(int operation) {
+        const std::lock_guard hold(m_lock);
+        m_silentAfter = operation;
     }
     // The documents of jobs (Print-Job, Send-Document) are answered with `status`; none: as the rest.
     void AnswerDocuments(std::optional<int> status) {
@@ -175,9 +186,8 @@ private:
             }
         }
         const std::lock_guard hold(m_lock);
-        if (m_silent) return false;
         if (end < 0) {
-            if (head.contains("expect: 100-continue") && !c.Continued) {
+            if (!m_silent && head.contains("expect: 100-continue") && !c.Continued) {
                 Send(c.Fd, "HTTP/1.1 100 Continue\r\n\r\n");
                 c.Continued = true;
             }
@@ -186,14 +196,22 @@ private:
         c.Read.remove(0, end);
         c.Continued = false;
         if (!head.startsWith("post")) {
-            Send(c.Fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            if (!m_silent) Send(c.Fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
             return true;
         }
         Request request = Read(body);
+        if (m_silent) {
+            m_requests.push_back(std::move(request));
+            return true;
+        }
+        if (m_silentAfter == request.Operation) {
+            m_silent = true;
+            m_silentAfter.reset();
+        }
         const bool document = request.Operation == kPrintJob || request.Operation == kSendDocument;
         request.Status = document && m_documentStatus ? *m_documentStatus : m_status;
-        const bool job = request.Operation == kPrintJob || request.Operation == kCreateJob;
-        const QByteArray ipp = Ipp(request.Status, body.mid(4, 4), m_printer, job ? ++m_jobs : 0);
+        if (request.Operation == kPrintJob || request.Operation == kCreateJob) request.Job = ++m_jobs;
+        const QByteArray ipp = Ipp(request.Status, body.mid(4, 4), m_printer, request.Job);
         m_requests.push_back(std::move(request));
         Send(c.Fd, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
                        QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp);
@@ -279,6 +297,7 @@ private:
     std::atomic<bool> m_stopping{false};
     mutable std::mutex m_lock;
     bool m_silent = false;
+    std::optional<int> m_silentAfter;  // the operation after whose answer it falls silent
     int m_status = 0;
     std::optional<Printer> m_printer;
     std::optional<int> m_documentStatus;

@@ -122,6 +122,8 @@ inline constexpr char QueueNotAccepting[] = "elle refuse les travaux d'impressio
 inline constexpr char QueueNotFound[] = "elle est introuvable";
 inline constexpr char QueueForbidden[] = "accès refusé";
 inline constexpr char QueueNoService[] = "le service d'impression ne répond pas";
+// The print server silent before any printer was chosen.
+inline constexpr char PrintServiceSilent[] = "Le service d'impression ne répond pas.";
 inline constexpr char Decompressing[] = "Décompression en cours...";
 inline constexpr char CompressingTotal[] = "Taille totale: %1 Kb, Compression en cours...";
 // The type column of the file dialogs.

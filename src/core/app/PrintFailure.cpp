@@ -47,3 +47,8 @@ QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int st
     }
     return PrintFailureText({{}, printer}, when, why ? T(why) : QString());
 }
+
+QString PrintServerSilence(const QString& printer) {
+    if (printer.isEmpty()) return T(AppTexts::PrintServiceSilent);
+    return PrintQueueRefusal(printer, PrintFailurePoint::Start, IppStatus::ServiceUnavailable);
+}

@@ -37,3 +37,7 @@ inline constexpr bool Done(int status) { return status >= Ok && status < 0x0100;
 // the job starts (`Start`) or once painting ended and the job was handed over (`End`): the
 // sentence that tells the job was not printed, or empty when it was taken.
 QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status);
+
+// The print server told as not answering before a job starts, for the print queue `printer`; before
+// any queue was chosen (empty), the print service alone.
+QString PrintServerSilence(const QString& printer);

@@ -11,9 +11,7 @@ namespace {
 // The server told as not answering, for the queue named `printer` (empty: none chosen yet).
 void TellSilent(DialogService& dialogs, const QString& notPrinted, const PrintStatusSink& status,
                 const QString& printer) {
-    ShowPrintFailure(
-        dialogs, notPrinted,
-        Outcome::Failure(PrintQueueRefusal(printer, PrintFailurePoint::Start, IppStatus::ServiceUnavailable)), status);
+    ShowPrintFailure(dialogs, notPrinted, Outcome::Failure(PrintServerSilence(printer)), status);
 }
 
 }  // namespace

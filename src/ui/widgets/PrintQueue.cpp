@@ -59,11 +59,15 @@ void UseServer(const PrintServer& server) {
     cupsSetPasswordCB2(NoPassword, nullptr);
 }
 
-// A connection whose every wait gives up past `msec` without a byte.
+// Asked by CUPS once a wait is over: give up. Without it, some versions of libcups go on trying a
+// write the server does not take.
+int GiveUp(http_t*, void*) { return 0; }
+
+// A connection whose every wait gives up past `msec` without a byte, reading or writing.
 http_t* Connect(const PrintServer& server, int connectMsec, int msec) {
     http_t* http = httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, server.Encryption, 1,
                                 connectMsec, nullptr);
-    if (http) httpSetTimeout(http, msec / 1000.0, nullptr, nullptr);
+    if (http) httpSetTimeout(http, msec / 1000.0, GiveUp, nullptr);
     return http;
 }
 
@@ -201,21 +205,27 @@ std::optional<int> WithinWait(std::function<int()> ask, std::chrono::millisecond
     return answer->Status;
 }
 
-// Qt's engine for a queue keeps the options its dialog sets under this key of its own.
+// Qt's engine for a queue keeps the options its dialog sets under this key of its own. The key is
+// private to Qt, not part of its interface: a later Qt may change it, and the dialog's options
+// would then no longer reach the job.
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// What Qt's own engine for a queue gives CUPS with a job as painting ends: the queue without its
-// instance, the document's name, the paper, the copies, the sides, the orientation and the
-// options its dialog set.
+// What Qt's own engine for a queue gives CUPS with a job as painting ends: the queue (its instance
+// apart), the document's name, the paper, the copies, the sides, the orientation and the options
+// its dialog set.
 struct JobSettings {
     QByteArray Queue;
+    QByteArray Instance;
     QByteArray Title;
     std::vector<std::pair<QByteArray, QByteArray>> Options;
 };
 
 JobSettings SettingsOf(const QPrinter& printer) {
-    JobSettings job{
-        printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit(), printer.docName().toLocal8Bit(), {}};
+    const QString name = printer.printerName();
+    JobSettings job{name.section(QLatin1Char('/'), 0, 0).toLocal8Bit(),
+                    name.section(QLatin1Char('/'), 1).toLocal8Bit(),
+                    printer.docName().toLocal8Bit(),
+                    {}};
     auto& options = job.Options;
     const QPageLayout layout = printer.pageLayout();
     options.emplace_back("media", layout.pageSize().key().toLocal8Bit());
@@ -238,59 +248,107 @@ JobSettings SettingsOf(const QPrinter& printer) {
     return job;
 }
 
-// Hands the document to the queue as CUPS hands a file (a job, then its document; the job
-// cancelled when its document was not taken), on the calling thread, whose user and way of asking
-// a password Qt set. The document goes with its length, so that the server takes it whole or not
-// at all; each wait gives up past `msec` without a byte.
-int HandOver(const PrintServer& server, const JobSettings& job, const MemoryFile& document, int msec) {
+// What a request whose answer did not come is told as: a server silent past the wait as not
+// answering, else `status` when it says a failure (CUPS's own, or one the server gave), else a
+// failure of the server.
+int Unanswered(http_t* http, int status) {
+    if (TimedOut(http)) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    return IppStatus::Done(status) ? IPP_STATUS_ERROR_INTERNAL : status;
+}
+
+// The job made on the queue as CUPS makes one, on `http`: its number, else 0 and why in `status`.
+int CreateJob(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int& status) {
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    AddQueueUri(request, job.Queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (!job.Title.isEmpty())
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.Title.constData());
+    for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
+        cupsEncodeOptions2(request, int(options.size()), options.data(), group);
+    ipp_t* answer = cupsDoRequest(http, request, ("/printers/" + job.Queue).constData());
+    if (!answer) {
+        status = Unanswered(http, cupsLastError());
+        return 0;
+    }
+    status = ippGetStatusCode(answer);
+    ipp_attribute_t* made = ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER);
+    const int id = IppStatus::Done(status) && made ? ippGetInteger(made, 0) : 0;
+    ippDelete(answer);
+    if (id <= 0 && IppStatus::Done(status)) status = IPP_STATUS_ERROR_INTERNAL;
+    return id;
+}
+
+// A printer of the network that Qt lists and the server has no queue for yet: CUPS makes it one, as
+// its own making of a job would, under the printer's name. Asked on the thread it runs on: the
+// look-up and the making wait for the server on connections of CUPS's own, a minute at a time.
+int MakeNetworkQueue(const PrintServer& server, const QByteArray& queue, const QByteArray& instance, int msec) {
+    UseServer(server);
+    http_t* http = Connect(server, msec, msec);
+    if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    int status = IPP_STATUS_ERROR_NOT_FOUND;
+    if (cups_dest_t* dest =
+            cupsGetNamedDest(http, queue.constData(), instance.isEmpty() ? nullptr : instance.constData())) {
+        if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest)) {
+            status = IPP_STATUS_OK;
+            cupsFreeDestInfo(info);
+        }
+        cupsFreeDests(1, dest);
+    }
+    httpClose(http);
+    return status;
+}
+
+// The document sent to job `id` on `http`, and the server's answer read. The document goes whole,
+// as long as the server takes some of it within each wait.
+int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int id,
+                 const MemoryFile& document) {
+    const int count = int(options.size());
+    const char* format = cupsGetOption("raw", count, options.data())
+                             ? CUPS_FORMAT_RAW
+                             : cupsGetOption("document-format", count, options.data());
+    bool sent =
+        cupsStartDocument(http, job.Queue.constData(), id, job.Title.isEmpty() ? nullptr : job.Title.constData(),
+                          format ? format : CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
+    const qint64 size = document.Size();
+    constexpr qint64 kPiece = 1 << 20;
+    for (qint64 at = 0; sent && at < size; at += kPiece) {
+        const QByteArray piece = document.Read(at, std::min(kPiece, size - at));
+        sent = piece.size() == std::min(kPiece, size - at) &&
+               cupsWriteRequestData(http, piece.constData(), size_t(piece.size())) == HTTP_STATUS_CONTINUE;
+    }
+    if (!sent) return Unanswered(http, cupsLastError());
+    // Read as cupsFinishDocument reads it, the answer kept: the status that one gives is this
+    // thread's last, still Create-Job's when no answer came. Done only with the answer in hand.
+    ipp_t* answer = cupsGetResponse(http, ("/printers/" + job.Queue).constData());
+    if (!answer) return Unanswered(http, IPP_STATUS_ERROR_INTERNAL);
+    const int status = ippGetStatusCode(answer);
+    ippDelete(answer);
+    return status;
+}
+
+// Makes the job and hands it the document, as CUPS hands a file, on the calling thread, whose user
+// and way of asking a password Qt set: on the connection whose waits give up, so that the whole
+// hand-over ends soon after a server falls silent (CUPS's own making of a job first looks the queue
+// up, partly on a connection of its own that waits a minute at a time). A job whose document was
+// not taken is cancelled, on a connection of its own: a request cut short leaves its connection
+// unusable.
+int HandOver(const PrintServer& server, const JobSettings& job, const MemoryFile& document,
+             std::chrono::milliseconds wait) {
+    const int msec = int(wait.count());
     http_t* http = Connect(server, msec, msec);
     if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     std::vector<cups_option_t> options;
     for (const auto& [name, value] : job.Options)
         options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
-    const int id =
-        cupsCreateJob(http, job.Queue.constData(), job.Title.constData(), int(options.size()), options.data());
-    int status = cupsLastError();
-    if (id > 0) {
-        const char* format = cupsGetOption("raw", int(options.size()), options.data())
-                                 ? CUPS_FORMAT_RAW
-                                 : cupsGetOption("document-format", int(options.size()), options.data());
-        ipp_t* request = ippNewRequest(IPP_OP_SEND_DOCUMENT);
-        AddQueueUri(request, job.Queue);
-        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-        if (!job.Title.isEmpty())
-            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, job.Title.constData());
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
-                     format ? format : CUPS_FORMAT_AUTO);
-        ippAddBoolean(request, IPP_TAG_OPERATION, "last-document", 1);
-        const QByteArray resource = "/printers/" + job.Queue;
-        const qint64 size = document.Size();
-        // The length is the request's and the document's.
-        bool sent = cupsSendRequest(http, request, resource.constData(), ippLength(request) + size_t(size)) ==
-                    HTTP_STATUS_CONTINUE;
-        ippDelete(request);
-        constexpr qint64 kPiece = 1 << 20;
-        for (qint64 at = 0; sent && at < size; at += kPiece) {
-            const QByteArray piece = document.Read(at, std::min(kPiece, size - at));
-            sent = piece.size() == std::min(kPiece, size - at) &&
-                   cupsWriteRequestData(http, piece.constData(), size_t(piece.size())) == HTTP_STATUS_CONTINUE;
-        }
-        if (sent) ippDelete(cupsGetResponse(http, resource.constData()));
-        status = cupsLastError();
-        if (sent && IppStatus::Done(status)) {
-            httpClose(http);
-            return status;
-        }
-        if (!sent && IppStatus::Done(status)) status = IPP_STATUS_ERROR_INTERNAL;
-    } else if (IppStatus::Done(status)) {
-        status = IPP_STATUS_ERROR_INTERNAL;
-    }
-    const bool silent = TimedOut(http);
+    int status = IPP_STATUS_OK;
+    int id = CreateJob(http, job, options, status);
+    if (status == IPP_STATUS_ERROR_NOT_FOUND &&
+        WithinWait([server, job, msec] { return MakeNetworkQueue(server, job.Queue, job.Instance, msec); }, wait) ==
+            IPP_STATUS_OK)
+        id = CreateJob(http, job, options, status);
+    if (id > 0) status = SendDocument(http, job, options, id, document);
     httpClose(http);
-    if (silent) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    if (id > 0) {
-        // A request cut short leaves its connection unusable: the job is cancelled on another.
+    if (id > 0 && !IppStatus::Done(status)) {
         if (http_t* again = Connect(server, msec, msec)) {
             cupsCancelJob2(again, job.Queue.constData(), id, 0);
             httpClose(again);
@@ -320,12 +378,10 @@ int CupsPrintQueue::Submit(const QPrinter& printer, const MemoryFile& document) 
     // Qt's engine prints nothing without a queue's name.
     if (queue.isEmpty()) return IPP_STATUS_ERROR_NOT_FOUND;
     // Asked first within the wait, before anything is handed over: a server gone or silent since
-    // the job began is told as not answering (CUPS's own look-up of the queue, as it makes the job,
-    // would go on past a silent server to a connection of its own), a queue that stopped taking
-    // jobs as refusing.
+    // the job began is told as not answering, a queue that stopped taking jobs as refusing.
     const int accepting = QueueAccepting(queue);
     if (accepting != IPP_STATUS_OK) return accepting;
-    const int answer = HandOver(ThisThreadsServer(), SettingsOf(printer), document, int(m_wait.count()));
+    const int answer = HandOver(ThisThreadsServer(), SettingsOf(printer), document, m_wait);
     if (IppStatus::Done(answer) || answer == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return answer;
     // A document not taken for a broken connection: a server gone meanwhile is told as not
     // answering, whatever CUPS made of it.

@@ -135,6 +135,14 @@ TEST(PrintFailure, APrintQueuesRefusalIsTold) {
             << std::hex << c.status;
 }
 
+// A print server silent before a job starts is told for the queue chosen; before any was chosen,
+// no printer is named: the print service alone.
+TEST(PrintFailure, ASilentPrintServerIsToldForTheQueueChosenElseAsTheService) {
+    EXPECT_EQ(PrintServerSilence(QStringLiteral("Bureau")).toStdString(),
+              "L'imprimante « Bureau » n'a pas accepté l'impression : le service d'impression ne répond pas.");
+    EXPECT_EQ(PrintServerSilence({}).toStdString(), "Le service d'impression ne répond pas.");
+}
+
 // A file of memory holding `pieces`, each at its offset; what lies between them is a hole that
 // takes no room, so a document past 2 GiB costs nothing to make.
 bool Fill(const MemoryFile& file, const std::vector<std::pair<qint64, QByteArray>>& pieces) {

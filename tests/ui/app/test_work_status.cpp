@@ -669,44 +669,58 @@ void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
 
 // A print server that takes the connection and never answers holds no print path: pressed, the
 // print button tells it in one box within the wait (plus a margin), before any printer or dialog
-// is made (Qt's would wait for it a minute at a time); the same at the dialog's "Imprimer" on a
-// queue, the dialog staying open. No print is made, and the status panel is left empty. With no
-// print server at all, the dialog opens at once, so that a print to a file stays possible.
+// is made (Qt's would wait for it a minute at a time), naming the print service alone as no
+// printer is chosen yet; the same at the dialog's "Imprimer" on a queue, the dialog staying open.
+// A server that hangs once it made the job is told within the wait for the document's answer and
+// the one for the job's cancelling, the job cancelled. No print is made, never told as done, and
+// the status panel is left empty. With no print server at all, the dialog opens at once, so that
+// a print to a file stays possible.
 void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
     using namespace std::chrono_literals;
     PrintingWindow pw(false);
     QVERIFY(pw.ready);
     HistoriquesWindow& t = pw.t;
     pw.comb->ShowCombinationStats({5, 12, 33});
-    const qint64 bound = (kPrintServerWait + 10s).count();
     const struct Path {
         const char* what;
         QString notPrinted;
+        QString notFinished;  // the box's instruction once the job was handed over
         std::function<void()> press;
     } paths[] = {
-        {"rapport des analyses", T("Impossible d'imprimer les analyses."),
+        {"rapport des analyses", T("Impossible d'imprimer les analyses."), T("Impossible d'imprimer les analyses."),
          [&] { Widget<QPushButton>(pw.analyses, AnalysesTabNames::PrintButton)->click(); }},
         {"statistiques de la combinaison", T("Impossible d'imprimer les statistiques de la combinaison."),
+         T("Impossible d'imprimer les statistiques de la combinaison."),
          [&] { Widget<QToolButton>(pw.comb, CurrentCombPanelNames::PrintButton)->click(); }},
-        {"graphe", T("Impossible d'imprimer le graphe."),
+        {"graphe", T("Impossible d'imprimer le graphe."), T("Impossible d'imprimer le graphe."),
          [&] { Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click(); }},
         {"table des écarts", T("Impossible d'imprimer l'étude des écarts."),
+         T("Impossible d'imprimer l'étude des écarts."),
          [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); }},
         {"bulletins", T("Impossible de lancer l'impression des bulletins."),
+         T("L'impression des bulletins n'a pas pu aller à son terme."),
          [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
     };
-    enum class Server { SilentBeforeTheDialog, SilentAtImprimer, None };
+    enum class Server { SilentBeforeTheDialog, SilentAtImprimer, SilentOnceTheJobIsMade, None };
     const QString silent = T(" n'a pas accepté l'impression : le service d'impression ne répond pas.");
+    const qint64 oneWait = (kPrintServerWait + 10s).count();
     const struct State {
         const char* what;
         Server server;
         QString box;  // empty: none
+        qint64 bound;
     } states[] = {
-        {"silencieux avant le dialogue", Server::SilentBeforeTheDialog, T("L'imprimante choisie") + silent},
-        {"silencieux à « Imprimer »", Server::SilentAtImprimer, T("L'imprimante « Bureau »") + silent},
-        {"aucun serveur", Server::None, {}},
+        {"silencieux avant le dialogue", Server::SilentBeforeTheDialog, T("Le service d'impression ne répond pas."),
+         oneWait},
+        {"silencieux à « Imprimer »", Server::SilentAtImprimer, T("L'imprimante « Bureau »") + silent, oneWait},
+        {"silencieux une fois le travail créé", Server::SilentOnceTheJobIsMade,
+         T("L'imprimante « Bureau » n'a pas pu terminer l'impression : le service d'impression ne répond pas."),
+         (2 * kPrintServerWait + 10s).count()},
+        {"aucun serveur", Server::None, {}, oneWait},
     };
     for (const State& state : states) {
+        const bool pressesImprimer =
+            state.server == Server::SilentAtImprimer || state.server == Server::SilentOnceTheJobIsMade;
         for (const Path& path : paths) {
             const QString where = T(path.what) + QStringLiteral(", ") + T(state.what);
             FakePrintServer server;
@@ -717,23 +731,26 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             if (state.server == Server::SilentBeforeTheDialog) server.Silence();
             t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
             const size_t calls = t.f.dialogs.calls.size();
-            bool opened = false, openAfterImprimer = false;
+            bool opened = false, imprimerPressed = false, openAfterImprimer = false;
             qint64 imprimerMs = -1;
             // The dialog, window-modal or in a loop of its own, is met from the event loop; at its
-            // "Imprimer" the server falls silent.
+            // "Imprimer" the server falls silent, or goes on until it made the job.
             QTimer meet;
             connect(&meet, &QTimer::timeout, [&] {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
                     auto* dialog = qobject_cast<QPrintDialog*>(top);
                     if (!dialog || !dialog->isVisible()) continue;
                     opened = true;
-                    if (state.server == Server::SilentAtImprimer && imprimerMs < 0) {
-                        server.Silence();
+                    if (pressesImprimer && !imprimerPressed) {
+                        imprimerPressed = true;
+                        if (state.server == Server::SilentAtImprimer) server.Silence();
+                        else server.FallSilentAfter(FakePrintServer::kCreateJob);
                         QElapsedTimer pressed;
                         pressed.start();
                         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
                         imprimerMs = pressed.elapsed();
                         openAfterImprimer = dialog->isVisible();
+                        if (!openAfterImprimer) continue;  // accepted: the print goes on
                     }
                     dialog->reject();
                 }
@@ -741,22 +758,28 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             meet.start(20);
             qint64 pressMs = 0;
             {
-                const ServerStopper stopper(server, std::chrono::milliseconds(bound) + 5s);
+                const ServerStopper stopper(server, std::chrono::milliseconds(state.bound) + 5s);
                 QElapsedTimer pressed;
                 pressed.start();
                 path.press();
                 pressMs = pressed.elapsed();
-                const auto met = [&] {
-                    return opened && (state.server != Server::SilentAtImprimer || imprimerMs >= 0);
-                };
+                const auto met = [&] { return opened && (!pressesImprimer || imprimerMs >= 0); };
                 if (state.server != Server::SilentBeforeTheDialog)
-                    QVERIFY2(QTest::qWaitFor(met, int(bound)), qPrintable(where));
+                    QVERIFY2(QTest::qWaitFor(met, int(state.bound)), qPrintable(where));
             }
             meet.stop();
-            QVERIFY2(pressMs < bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(pressMs)));
-            QVERIFY2(imprimerMs < bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(imprimerMs)));
+            QVERIFY2(pressMs < state.bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(pressMs)));
+            QVERIFY2(imprimerMs < state.bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(imprimerMs)));
             QVERIFY2(opened == (state.server != Server::SilentBeforeTheDialog), qPrintable(where));
             QVERIFY2(server.DocumentsTaken().empty(), qPrintable(where));
+            // The job made, if any, is cancelled.
+            QList<QByteArray> made, cancelled;
+            for (const FakePrintServer::Request& r : server.Requests()) {
+                if (r.Job > 0) made << QByteArray::number(r.Job);
+                if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
+            }
+            QVERIFY2(made.size() == (state.server == Server::SilentOnceTheJobIsMade ? 1 : 0), qPrintable(where));
+            QVERIFY2(cancelled == made, qPrintable(where));
             if (state.box.isEmpty()) {
                 QVERIFY2(t.f.dialogs.calls.size() == calls, qPrintable(where));
                 continue;
@@ -764,7 +787,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
             const FakeDialogService::Call& box = t.f.dialogs.calls.back();
             QCOMPARE(box.kind, QStringLiteral("info"));
-            QCOMPARE(box.instruction, path.notPrinted);
+            QCOMPARE(box.instruction,
+                     state.server == Server::SilentOnceTheJobIsMade ? path.notFinished : path.notPrinted);
             QCOMPARE(box.content, state.box);
             if (state.server == Server::SilentAtImprimer) QVERIFY2(openAfterImprimer, qPrintable(where));
             t.w.statusBar()->layout()->activate();

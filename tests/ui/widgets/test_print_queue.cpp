@@ -26,8 +26,9 @@ constexpr std::chrono::milliseconds kWait = 300ms;
 // A question that waited for such a server would take minutes.
 constexpr qint64 kFrozenMs = 10000;
 
-// How the test's print server stands when it is asked.
-enum class Server { TakesJobs, RefusesJobs, NoSuchQueue, Stopped, NeverAnswers };
+// How the test's print server stands when it is asked; silent at the job once it answered the
+// queue's question, silent after the job once it made it.
+enum class Server { TakesJobs, RefusesJobs, NoSuchQueue, Stopped, NeverAnswers, SilentAtTheJob, SilentAfterTheJob };
 
 void Put(FakePrintServer& server, Server state) {
     switch (state) {
@@ -36,6 +37,8 @@ void Put(FakePrintServer& server, Server state) {
     case Server::NoSuchQueue: server.Answer(IPP_STATUS_ERROR_NOT_FOUND); break;
     case Server::Stopped: server.Stop(); break;
     case Server::NeverAnswers: server.Silence(); break;
+    case Server::SilentAtTheJob: server.FallSilentAfter(FakePrintServer::kGetPrinterAttributes); break;
+    case Server::SilentAfterTheJob: server.FallSilentAfter(FakePrintServer::kCreateJob); break;
     }
 }
 
@@ -144,7 +147,9 @@ void TestPrintQueue::aServerThatKeepsSilentIsToldFromNone() {
 // printer's settings, and the server's answer is read: a document taken asks nothing more. The
 // queue is asked first, so that a server gone or hung meanwhile is told as not answering before
 // anything is handed over, and a queue that stopped taking jobs as refusing; a document the server
-// failed is followed by the same question, so that a server gone is told as such.
+// failed is followed by the same question, so that a server gone is told as such. A server that
+// hangs as the job is made, or once it made it, is told as not answering once the wait is over,
+// never as having printed; a job made whose document was not taken is cancelled.
 void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
     const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
     const QString noService = unfinished + QStringLiteral(" : le service d'impression ne répond pas.");
@@ -154,19 +159,33 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         std::optional<int> answer;  // its answer to the document, when not its answer to the rest
         int status;
         QString told;
+        bool cancelled;  // the job made is cancelled
     } cases[] = {
-        {"a document taken", Server::TakesJobs, {}, IPP_STATUS_OK, {}},
+        {"a document taken", Server::TakesJobs, {}, IPP_STATUS_OK, {}, false},
         {"a server that says it cannot serve", Server::TakesJobs, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
-         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService},
-        {"a server gone once drawn", Server::Stopped, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService},
-        {"a server hung once drawn", Server::NeverAnswers, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService},
+         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService, true},
+        {"a server gone once drawn", Server::Stopped, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService, false},
+        {"a server hung once drawn", Server::NeverAnswers, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService, false},
+        {"a server hung as the job is made",
+         Server::SilentAtTheJob,
+         {},
+         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+         noService,
+         false},
+        {"a server hung once the job is made",
+         Server::SilentAfterTheJob,
+         {},
+         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+         noService,
+         true},
         {"a server that failed and still answers", Server::TakesJobs, IPP_STATUS_ERROR_INTERNAL,
-         IPP_STATUS_ERROR_INTERNAL, unfinished + QStringLiteral(".")},
+         IPP_STATUS_ERROR_INTERNAL, unfinished + QStringLiteral("."), true},
         {"a queue that stopped taking jobs",
          Server::RefusesJobs,
          {},
          IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS,
-         unfinished + QStringLiteral(" : elle refuse les travaux d'impression pour le moment.")},
+         unfinished + QStringLiteral(" : elle refuse les travaux d'impression pour le moment."),
+         false},
     };
     for (const Case& c : cases) {
         FakePrintServer server;
@@ -192,13 +211,24 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         QVERIFY2(status == c.status,
                  qPrintable(QStringLiteral("%1: 0x%2").arg(c.what).arg(status, 4, 16, QLatin1Char('0'))));
         QCOMPARE(PrintQueueRefusal(kQueue, PrintFailurePoint::End, status), c.told);
+        // The jobs the server made, and those it was asked to cancel.
+        const std::vector<FakePrintServer::Request> requests = server.Requests();
+        QList<QByteArray> made, cancelled;
+        for (const FakePrintServer::Request& r : requests) {
+            if (r.Job > 0) made << QByteArray::number(r.Job);
+            if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
+        }
+        QVERIFY2(cancelled == (c.cancelled ? made : QList<QByteArray>{}),
+                 qPrintable(
+                     QStringLiteral("%1: made %2, cancelled %3")
+                         .arg(c.what, QString::fromLatin1(made.join(',')), QString::fromLatin1(cancelled.join(',')))));
+        if (c.cancelled) QVERIFY2(made.size() == 1, c.what);
         if (c.then == Server::Stopped || c.then == Server::NeverAnswers) continue;
         const std::vector<QByteArray> taken = server.DocumentsTaken();
         QVERIFY2(taken == (c.status == IPP_STATUS_OK ? std::vector<QByteArray>{kDocument} : std::vector<QByteArray>{}),
                  c.what);
         if (c.status != IPP_STATUS_OK) continue;
         // The job carries what Qt's own engine gives it.
-        const std::vector<FakePrintServer::Request> requests = server.Requests();
         const auto created = std::find_if(requests.begin(), requests.end(), [](const FakePrintServer::Request& r) {
             return r.Operation == FakePrintServer::kCreateJob;
         });
