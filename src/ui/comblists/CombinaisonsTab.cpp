@@ -74,7 +74,7 @@ protected:
         QPainter p(this);
         const QRect text =
             style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()), isEnabled(), this->text());
-        DrawFocusRectangle(p, text.adjusted(-2, 0, 2, 0) & rect());
+        DrawFocusRectangle(p, text.adjusted(-2, 0, 2, 0) & rect(), palette().color(backgroundRole()));
     }
 };
 

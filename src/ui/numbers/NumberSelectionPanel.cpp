@@ -181,7 +181,7 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
         p.drawText(QPointF(cell.x() + side + 5, cell.y() + (cell.height() - ink.height()) / 2 - ink.top()),
                    QString::number(n));
     }
-    if (hasFocus()) DrawFocusRectangle(p, CellRect(m_current));
+    if (hasFocus()) DrawFocusRectangle(p, CellRect(m_current), FromBgr(SelectionColors::Ground));
 }
 
 // ---- NumberSelectionPanel
