@@ -1011,6 +1011,47 @@ private slots:
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
     }
 
+    // Alt or Ctrl with a letter on the focused kind box is a shortcut's, even one of a control the
+    // kind hides: it never picks the kind whose name starts with the letter. The letter alone does.
+    void shortcutLettersLeaveTheStudyKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expected");
+        const int alt = int(Qt::AltModifier), ctrl = int(Qt::ControlModifier);
+        const int plus = int(StudyKind::PlusOuMoinsSorties), bounds = int(StudyKind::SelonLesBornes),
+                  lists = int(StudyKind::ManipulationDeListes);
+        QTest::newRow("Alt+M sur plus ou moins sorties") << plus << int(Qt::Key_M) << alt << plus;
+        QTest::newRow("Alt+C sur plus ou moins sorties") << plus << int(Qt::Key_C) << alt << plus;
+        QTest::newRow("Alt+C sur manipulation") << lists << int(Qt::Key_C) << alt << lists;
+        QTest::newRow("Alt+M sur selon les bornes") << bounds << int(Qt::Key_M) << alt << bounds;
+        QTest::newRow("Ctrl+M sur selon les bornes") << bounds << int(Qt::Key_M) << ctrl << bounds;
+        QTest::newRow("Ctrl+C sur manipulation") << lists << int(Qt::Key_C) << ctrl << lists;
+        QTest::newRow("Alt+Maj+M sur plus ou moins sorties")
+            << plus << int(Qt::Key_M) << (alt | int(Qt::ShiftModifier)) << plus;
+        QTest::newRow("M seul sur plus ou moins sorties") << plus << int(Qt::Key_M) << 0 << lists;
+    }
+    void shortcutLettersLeaveTheStudyKind() {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expected);
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        w.ChooseKind(StudyKind(kind));
+        auto* box = w.Child<QComboBox>(Tab::StudyKindBox);
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->hasFocus());
+        const QImage before = Picture(box);
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->currentIndex(), expected);
+        QCOMPARE(Picture(box) == before, expected == kind);
+        // The tab shows the kind's own controls: the drag box stands in the lists' kind alone.
+        QCOMPARE(w.Child<QCheckBox>(Tab::DragBox)->isVisible(), expected == int(StudyKind::ManipulationDeListes));
+    }
+
     void hoverGivesTheListTheFocusWithItsFirstLine() {
         CombWindow w;
         QVERIFY(w.ready);
