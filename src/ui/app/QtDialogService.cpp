@@ -5,6 +5,9 @@
 #include "app/FrenchTypography.h"
 #include "app/Scaling.h"
 #include "app/WindowPlacement.h"
+#include "draws/Contrast.h"
+#include "widgets/Colors.h"
+#include "widgets/FocusRectangle.h"
 
 #include <QCommandLinkButton>
 #include <QFontInfo>
@@ -14,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -23,6 +27,27 @@
 #include <QWindow>
 
 #include <algorithm>
+
+namespace {
+// A button of the box that shows it has the keys once they move through the box, as Qt's own
+// styles frame a focused button: dotted, inside its edge, in black or white on its face.
+template <typename Button>
+class KeyFocusButton final : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        Button::paintEvent(e);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        if (!(option.state & QStyle::State_HasFocus) || !(option.state & QStyle::State_KeyboardFocusChange)) return;
+        QPainter p(this);
+        DrawFocusRectangle(p, this->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this),
+                           this->palette().color(this->backgroundRole()));
+    }
+};
+}  // namespace
 
 TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_allowCancel(setup.AllowCancel) {
     setObjectName(QLatin1String(TaskDialogNames::TaskDialog));
@@ -72,8 +97,9 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     m_buttons = buttons;
     if (!setup.CommandLinks) buttons->addStretch();
     for (int i = 0; i < setup.Buttons.size(); ++i) {
-        QPushButton* b = setup.CommandLinks ? new QCommandLinkButton(setup.Buttons[i], this)
-                                            : new QPushButton(setup.Buttons[i], this);
+        QPushButton* b = setup.CommandLinks
+                             ? static_cast<QPushButton*>(new KeyFocusButton<QCommandLinkButton>(setup.Buttons[i], this))
+                             : new KeyFocusButton<QPushButton>(setup.Buttons[i], this);
         b->setObjectName(TaskDialogNames::Button(DialogResult::Premier + i));
         b->setAutoDefault(false);
         const int result = DialogResult::Premier + i;
@@ -123,7 +149,27 @@ void TaskDialog::FitInto(const QSize& room) {
 
 bool TaskDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_text && event->type() == QEvent::Resize) ScrollWhereNeeded();
+    if (watched == m_text && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update(FocusRing());
     return QDialog::eventFilter(watched, event);
+}
+
+QRect TaskDialog::FocusRing() const {
+    return m_text->geometry().adjusted(-kFocusRing, -kFocusRing, kFocusRing, kFocusRing);
+}
+
+void TaskDialog::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (!m_text->hasFocus()) return;
+    // The scrolled texts show they have the keys as a focused field does: ringed in the highlight,
+    // in a shade that reads on the box's ground.
+    const QColor ring =
+        FromBgr(ReadableFont(ToBgr(palette().color(QPalette::Highlight)), ToBgr(palette().color(QPalette::Window))));
+    QPainter p(this);
+    p.setPen(QPen(ring, kFocusRing, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    const qreal half = kFocusRing / 2.0;
+    p.drawRect(QRectF(FocusRing()).adjusted(half, half, -half, -half));
 }
 
 void TaskDialog::ScrollWhereNeeded() {

@@ -4,6 +4,7 @@
 #include "app/Scaling.h"
 #include "app/TaskDialogNames.h"
 #include "grids/GrilleTexts.h"
+#include "../../support/PaintedContrast.h"
 #include "../../support/WholeBox.h"
 
 #include <QApplication>
@@ -142,6 +143,46 @@ private slots:
         }
         QApplication::setFont(desktopFont);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+    }
+
+    // A box shows where the keys are: Tab changes the pixels of the part it reaches, the scrolled
+    // text ringed as a focused field is, a button framed, each in a mark that reads on its ground.
+    void aBoxShowsWhereTheKeysAre() {
+        QScreen* screen = ScreenOf({800, 600});
+        QVERIFY(screen);
+        const std::unique_ptr<QWidget> owner = OwnerOn(screen);
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        QtDialogService dialogs(owner.get());
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i) lines << QStringLiteral("Ligne %1 d'un long compte rendu.").arg(i);
+        const std::unique_ptr<TaskDialog> box =
+            dialogs.Build(QtDialogService::OkCancelSetup(lines.join(u'\n'), T(AppTexts::MessageTitle), QString()));
+        box->open();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        auto* text = box->findChild<QScrollArea*>();
+        QVERIFY(text && text->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     box->findChild<QPushButton*>(TaskDialogNames::Button(DialogResult::Premier)));
+        const auto picture = [&] { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QStringList unseen;
+        QImage before = picture();
+        // From "OK": "Annuler", the text, "OK" again.
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus && box->isAncestorOf(focus));
+            const QImage after = picture();
+            const QRect part = wholebox::In(*box, focus).adjusted(-3, -3, 3, 3) & after.rect();
+            double strongest = 1.0;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x)
+                    strongest = std::max(strongest, ContrastRatio(PaintedColours::Bgr(after.pixel(x, y)),
+                                                                  PaintedColours::Bgr(before.pixel(x, y))));
+            if (strongest < ReadableContrast)
+                unseen << QStringLiteral("%1 : contraste %2").arg(focus->objectName()).arg(strongest, 0, 'f', 2);
+            before = after;
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u'\n')));
     }
 
     // A box the user narrows scrolls its text rather than cutting it, and shows it whole again,
