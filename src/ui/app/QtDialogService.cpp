@@ -11,6 +11,7 @@
 
 #include <QCommandLinkButton>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -71,9 +72,10 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     auto* texts = new QWidget(this);  // its texts take the dialog's font
     auto* textLayout = new QVBoxLayout(texts);
     textLayout->setContentsMargins(QMargins());
-    // The texts wrap: their signs stay with their words, a path's first "/" with its folder.
+    // The texts wrap: their signs stay with their words, a path breaks after its "/" only, its first
+    // staying with its folder.
     const auto addText = [&](const QString& text, const char* name) {
-        m_shown << WithPathRootsJoined(WithNoBreakSpaces(text));
+        m_shown << WithPathsBrokenAtSlashes(WithPathRootsJoined(WithNoBreakSpaces(text)));
         auto* label = new QLabel(m_shown.constLast(), texts);
         label->setObjectName(QLatin1String(name));
         label->setTextFormat(Qt::PlainText);
@@ -184,39 +186,45 @@ void TaskDialog::ScrollWhereNeeded() {
     m_text->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TaskDialog::BreakWithin(int width) {
+namespace {
+// `piece`, which no line may break, with a zero-width space after each of its stretches that fill
+// a line of `width` up to the last letter that fits; its spaces at the end count for nothing.
+QString BrokenAtLastLetters(const QString& piece, const QFontMetricsF& metrics, int width) {
     constexpr QChar kZeroWidthSpace(0x200B);
+    qsizetype end = piece.size();
+    while (end > 0 && (piece[end - 1].isSpace() || piece[end - 1].category() == QChar::Other_Format)) --end;
+    const QString letters = piece.left(end);
+    if (metrics.horizontalAdvance(letters) <= width) return piece;
+    QString broken;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, letters);
+    qsizetype line = 0, fits = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (metrics.horizontalAdvance(letters.mid(line, at - line)) > width && fits > line) {
+            broken += letters.mid(line, fits - line) + kZeroWidthSpace;
+            line = fits;
+        }
+        fits = at;
+    }
+    return broken + piece.mid(line);
+}
+}  // namespace
+
+void TaskDialog::BreakWithin(int width) {
     for (qsizetype i = 0; i < m_labels.size(); ++i) {
         QLabel* label = m_labels[i];
-        label->setText(m_shown[i]);
-        // Its widest run of letters that Qt does not break.
+        const QString& text = m_shown[i];
+        label->setText(text);
+        // Its widest piece that Qt does not break.
         if (label->minimumSizeHint().width() <= width) continue;
-        const QFontMetrics metrics(label->font());
-        QString broken, run;
-        const auto endRun = [&] {
-            if (metrics.horizontalAdvance(run) > width) {
-                QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run);
-                qsizetype from = 0;
-                for (qsizetype at = letters.toNextBoundary(); at > 0 && at < run.size();
-                     at = letters.toNextBoundary()) {
-                    broken += run.mid(from, at - from) + kZeroWidthSpace;
-                    from = at;
-                }
-                run = run.mid(from);
-            }
-            broken += run;
-            run.clear();
-        };
-        for (const QChar c : std::as_const(m_shown[i])) {
-            if (c == u' ' || c == u'\n' || c == u'\t' || c == kZeroWidthSpace) {
-                endRun();
-                broken += c;
-            } else {
-                run += c;
-            }
+        const QFontMetricsF metrics(label->font());
+        QString broken;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        qsizetype from = 0;
+        for (qsizetype to = lines.toNextBoundary(); to > 0; to = lines.toNextBoundary()) {
+            broken += BrokenAtLastLetters(text.mid(from, to - from), metrics, width);
+            from = to;
         }
-        endRun();
-        label->setText(broken);
+        label->setText(broken + text.mid(from));
     }
 }
 

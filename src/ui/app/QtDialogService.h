@@ -42,7 +42,8 @@ protected:
     void paintEvent(class QPaintEvent* e) override;
 
 private:
-    // Gives each text a break where a run of its letters is wider than `width`.
+    // Breaks each piece of a text that no line may break and that is wider than `width` at the last
+    // letter that fits a line.
     void BreakWithin(int width);
     // The texts scroll where their panel is too low for them at its width.
     void ScrollWhereNeeded();
