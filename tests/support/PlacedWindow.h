@@ -6,6 +6,8 @@
 #include "grids/Catalogue.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMoveEvent>
 #include <QSignalSpy>
 #include <functional>
@@ -62,6 +64,9 @@ inline QByteArray SettingsWithTheme(int theme) {
     return text;
 }
 
+// The resolution of the desktop's fonts, as the program measures it on the test's screen.
+inline int DesktopPixelsPerInch() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()); }
+
 // The main window after its first show, scaled for a screen of the given size, over a program
 // folder as shipped (its settings and the catalogue of the systems of 2 numbers).
 struct PlacedWindow {
@@ -73,14 +78,14 @@ struct PlacedWindow {
     QSize startSize;
 
     PlacedWindow(int width, int height, int theme = 0)
-        : PlacedWindow(ScreenMeasures{width, height, 96, width, height - 40}, theme) {}
+        : PlacedWindow(ScreenMeasures{width, height, DesktopPixelsPerInch(), width, height - 40}, theme) {}
     explicit PlacedWindow(const ScreenRow& row) : PlacedWindow(row.width, row.height, row.theme) {}
     explicit PlacedWindow(const ScreenMeasures& screen, int theme = 0) : f(Settings(theme)) { Start(screen); }
     // The window of a row, framed once shown by a window manager whose frame takes more room than
     // the scaling left: laid out again for it.
     PlacedWindow(const ScreenRow& row, const QMargins& lateFrame)
         : f(Settings(row.theme), [frame = frame](const QWidget&) { return *frame; }) {
-        Start(ScreenMeasures{row.width, row.height, 96, row.width, row.height - 40});
+        Start(ScreenMeasures{row.width, row.height, DesktopPixelsPerInch(), row.width, row.height - 40});
         if (!ready) return;
         *frame = lateFrame;
         QMoveEvent framed(w.pos(), w.pos());

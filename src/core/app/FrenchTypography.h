@@ -12,3 +12,9 @@ QString WithNoBreakSpaces(const QString& text);
 // its "/" alone at the end of a line. For the text shown only: the joiner is invisible, but it is
 // a character of the string.
 QString WithPathRootsJoined(const QString& text);
+
+// `text` where a path (a run of letters that holds a "/" before a letter, a "." or a "_") breaks
+// after its "/" only, the first excepted: a zero-width space (U+200B) after each other "/", a word
+// joiner (U+2060) at each other place where a line could break in it (after a hyphen, say). A
+// path's name keeps its hyphens whole. For the text shown only, as above.
+QString WithPathsBrokenAtSlashes(const QString& text);

@@ -5,15 +5,20 @@
 #include "app/FrenchTypography.h"
 #include "app/Scaling.h"
 #include "app/WindowPlacement.h"
+#include "draws/Contrast.h"
+#include "widgets/Colors.h"
+#include "widgets/FocusRectangle.h"
 
 #include <QCommandLinkButton>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -23,6 +28,27 @@
 #include <QWindow>
 
 #include <algorithm>
+
+namespace {
+// A button of the box that shows it has the keys once they move through the box, as Qt's own
+// styles frame a focused button: dotted, inside its edge, in black or white on its face.
+template <typename Button>
+class KeyFocusButton final : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        Button::paintEvent(e);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        if (!(option.state & QStyle::State_HasFocus) || !(option.state & QStyle::State_KeyboardFocusChange)) return;
+        QPainter p(this);
+        DrawFocusRectangle(p, this->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this),
+                           this->palette().color(this->backgroundRole()));
+    }
+};
+}  // namespace
 
 TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_allowCancel(setup.AllowCancel) {
     setObjectName(QLatin1String(TaskDialogNames::TaskDialog));
@@ -46,9 +72,10 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     auto* texts = new QWidget(this);  // its texts take the dialog's font
     auto* textLayout = new QVBoxLayout(texts);
     textLayout->setContentsMargins(QMargins());
-    // The texts wrap: their signs stay with their words, a path's first "/" with its folder.
+    // The texts wrap: their signs stay with their words, a path breaks after its "/" only, its first
+    // staying with its folder.
     const auto addText = [&](const QString& text, const char* name) {
-        m_shown << WithPathRootsJoined(WithNoBreakSpaces(text));
+        m_shown << WithPathsBrokenAtSlashes(WithPathRootsJoined(WithNoBreakSpaces(text)));
         auto* label = new QLabel(m_shown.constLast(), texts);
         label->setObjectName(QLatin1String(name));
         label->setTextFormat(Qt::PlainText);
@@ -72,8 +99,9 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     m_buttons = buttons;
     if (!setup.CommandLinks) buttons->addStretch();
     for (int i = 0; i < setup.Buttons.size(); ++i) {
-        QPushButton* b = setup.CommandLinks ? new QCommandLinkButton(setup.Buttons[i], this)
-                                            : new QPushButton(setup.Buttons[i], this);
+        QPushButton* b = setup.CommandLinks
+                             ? static_cast<QPushButton*>(new KeyFocusButton<QCommandLinkButton>(setup.Buttons[i], this))
+                             : new KeyFocusButton<QPushButton>(setup.Buttons[i], this);
         b->setObjectName(TaskDialogNames::Button(DialogResult::Premier + i));
         b->setAutoDefault(false);
         const int result = DialogResult::Premier + i;
@@ -123,7 +151,27 @@ void TaskDialog::FitInto(const QSize& room) {
 
 bool TaskDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_text && event->type() == QEvent::Resize) ScrollWhereNeeded();
+    if (watched == m_text && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update(FocusRing());
     return QDialog::eventFilter(watched, event);
+}
+
+QRect TaskDialog::FocusRing() const {
+    return m_text->geometry().adjusted(-kFocusRing, -kFocusRing, kFocusRing, kFocusRing);
+}
+
+void TaskDialog::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (!m_text->hasFocus()) return;
+    // The scrolled texts show they have the keys as a focused field does: ringed in the highlight,
+    // in a shade that reads on the box's ground.
+    const QColor ring =
+        FromBgr(ReadableFont(ToBgr(palette().color(QPalette::Highlight)), ToBgr(palette().color(QPalette::Window))));
+    QPainter p(this);
+    p.setPen(QPen(ring, kFocusRing, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    const qreal half = kFocusRing / 2.0;
+    p.drawRect(QRectF(FocusRing()).adjusted(half, half, -half, -half));
 }
 
 void TaskDialog::ScrollWhereNeeded() {
@@ -138,39 +186,45 @@ void TaskDialog::ScrollWhereNeeded() {
     m_text->setFocusPolicy(scrolls ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TaskDialog::BreakWithin(int width) {
+namespace {
+// `piece`, which no line may break, with a zero-width space after each of its stretches that fill
+// a line of `width` up to the last letter that fits; its spaces at the end count for nothing.
+QString BrokenAtLastLetters(const QString& piece, const QFontMetricsF& metrics, int width) {
     constexpr QChar kZeroWidthSpace(0x200B);
+    qsizetype end = piece.size();
+    while (end > 0 && (piece[end - 1].isSpace() || piece[end - 1].category() == QChar::Other_Format)) --end;
+    const QString letters = piece.left(end);
+    if (metrics.horizontalAdvance(letters) <= width) return piece;
+    QString broken;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, letters);
+    qsizetype line = 0, fits = 0;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0; at = graphemes.toNextBoundary()) {
+        if (metrics.horizontalAdvance(letters.mid(line, at - line)) > width && fits > line) {
+            broken += letters.mid(line, fits - line) + kZeroWidthSpace;
+            line = fits;
+        }
+        fits = at;
+    }
+    return broken + piece.mid(line);
+}
+}  // namespace
+
+void TaskDialog::BreakWithin(int width) {
     for (qsizetype i = 0; i < m_labels.size(); ++i) {
         QLabel* label = m_labels[i];
-        label->setText(m_shown[i]);
-        // Its widest run of letters that Qt does not break.
+        const QString& text = m_shown[i];
+        label->setText(text);
+        // Its widest piece that Qt does not break.
         if (label->minimumSizeHint().width() <= width) continue;
-        const QFontMetrics metrics(label->font());
-        QString broken, run;
-        const auto endRun = [&] {
-            if (metrics.horizontalAdvance(run) > width) {
-                QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run);
-                qsizetype from = 0;
-                for (qsizetype at = letters.toNextBoundary(); at > 0 && at < run.size();
-                     at = letters.toNextBoundary()) {
-                    broken += run.mid(from, at - from) + kZeroWidthSpace;
-                    from = at;
-                }
-                run = run.mid(from);
-            }
-            broken += run;
-            run.clear();
-        };
-        for (const QChar c : std::as_const(m_shown[i])) {
-            if (c == u' ' || c == u'\n' || c == u'\t' || c == kZeroWidthSpace) {
-                endRun();
-                broken += c;
-            } else {
-                run += c;
-            }
+        const QFontMetricsF metrics(label->font());
+        QString broken;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        qsizetype from = 0;
+        for (qsizetype to = lines.toNextBoundary(); to > 0; to = lines.toNextBoundary()) {
+            broken += BrokenAtLastLetters(text.mid(from, to - from), metrics, width);
+            from = to;
         }
-        endRun();
-        label->setText(broken);
+        label->setText(broken + text.mid(from));
     }
 }
 

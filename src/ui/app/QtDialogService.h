@@ -39,12 +39,17 @@ protected:
     void reject() override;
     void keyPressEvent(class QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(class QPaintEvent* e) override;
 
 private:
-    // Gives each text a break where a run of its letters is wider than `width`.
+    // Breaks each piece of a text that no line may break and that is wider than `width` at the last
+    // letter that fits a line.
     void BreakWithin(int width);
     // The texts scroll where their panel is too low for them at its width.
     void ScrollWhereNeeded();
+    // Around the scrolled texts, in the layout's margin: where they show they have the keys.
+    QRect FocusRing() const;
+    static constexpr int kFocusRing = 2;
 
     bool m_allowCancel;
     int m_result = DialogResult::Ferme;

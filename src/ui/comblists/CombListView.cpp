@@ -108,7 +108,8 @@ void CombLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setClipRect(r);
     painter->drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, line);
     painter->restore();
-    if (active) DrawFocusRectangle(*painter, r);
+    // Its dots stand on the outer row of the black frame.
+    if (active) DrawFocusRectangle(*painter, r, Qt::black);
 }
 
 QSize CombLineDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -74,7 +74,7 @@ protected:
         QPainter p(this);
         const QRect text =
             style()->itemTextRect(fontMetrics(), contentsRect(), int(alignment()), isEnabled(), this->text());
-        DrawFocusRectangle(p, text.adjusted(-2, 0, 2, 0) & rect());
+        DrawFocusRectangle(p, text.adjusted(-2, 0, 2, 0) & rect(), palette().color(backgroundRole()));
     }
 };
 
@@ -82,6 +82,12 @@ protected:
 bool SlidesTheDrawer(const QKeyEvent& e) {
     if ((e.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     return e.key() == Qt::Key_Space || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+// A key with Alt or Ctrl is a shortcut's, even one of a hidden control: it never goes to the kind
+// box's type-ahead, which would read its letter alone and change the kind. Space still opens the list.
+bool ShortcutLetter(const QKeyEvent& e) {
+    return (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && !e.text().isEmpty() && e.key() != Qt::Key_Space;
 }
 
 // A new interval hides the TEA marks from this size up; those of pairs and triples stay.
@@ -182,6 +188,7 @@ void CombinaisonsTab::Build() {
     for (const char* item : StudyKindItems) m_studyKindBox->addItem(Utf8(item));
     m_studyKindBox->setGeometry(kLeftColumn, 40, kLeftColumnWidth, 22);
     connect(m_studyKindBox, &QComboBox::activated, this, &CombinaisonsTab::StudyKindActivated);
+    m_studyKindBox->installEventFilter(this);
 
     m_seriesBox = Named(new QCheckBox(Utf8(SeriesCaption), this), Names::SeriesBox);
     m_seriesBox->setGeometry(kLeftColumn, 68, 70, 20);
@@ -807,6 +814,11 @@ bool CombinaisonsTab::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_seriesBox && e->type() == QEvent::MouseButtonPress) {
         const BusyDecision busy = BusyRefusal(BusyHandler::SeriesMouseDown, m_session.MoteurComb());
         if (busy.ShowMessage) ShowBusyMessage(*m_services.Dialogs);
+    } else if (watched == m_studyKindBox && e->type() == QEvent::KeyPress &&
+               ShortcutLetter(*static_cast<QKeyEvent*>(e))) {
+        // Left to the box's parents, as a key no control takes.
+        e->ignore();
+        return true;
     } else if (watched == m_rankEdit && e->type() == QEvent::KeyPress) {
         DigitsOnlyKeyPress(m_rankEdit, static_cast<QKeyEvent*>(e));
     } else if (watched == m_optionsPanelTitle && e->type() == QEvent::KeyPress &&

@@ -324,7 +324,10 @@ void SystemesTab::BuildMemoire() {
     m_finalisationGauge->setRange(0, 100);
     m_finalisationGauge->setValue(0);
 
-    auto* visualisation = new QLabel(Tr(SystemeTexts::VisualisationCaption), m_memoryGroup);
+    // Drawn whole before its field whatever the desktop's font resolution: at 120 pixels per inch,
+    // its bold font, set in points, is a quarter wider than at 96.
+    auto* visualisation = new FitTextLabel(m_memoryGroup);
+    visualisation->setText(Tr(SystemeTexts::VisualisationCaption));
     visualisation->setObjectName(QLatin1String(SystemesTabNames::VisualisationCaption));
     visualisation->setGeometry(8, 406, 200, 22);
     visualisation->setFont(BoldFont(9));

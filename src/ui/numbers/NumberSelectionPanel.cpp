@@ -44,6 +44,8 @@ QString LegendStyle(uint32_t color) {
 }
 
 constexpr int kColumns = NumberCheckGrid::Columns;
+// The smallest digits a user reads, in pixels of ink.
+constexpr int kReadableDigits = 7;
 constexpr int kRows = NumberCheckGrid::Rows;
 
 template <typename W>
@@ -146,22 +148,25 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), FromBgr(isEnabled() ? SelectionColors::Ground : SelectionColors::DisabledGround));
     // The smallest line and column.
     const QSize cellSize(width() / kColumns, height() / kRows);
+    // The room a number takes in its line, short of some room between two lines. The current
+    // number's frame runs along its line's edges: where the line is tall enough to keep the digits
+    // readable, the number keeps a clear pixel inside it.
+    const int line = cellSize.height();
+    const int apart = line - std::max(1, line / 6);
+    const int room = line - 4 >= kReadableDigits ? std::min(apart, line - 4) : apart;
     // The tick boxes grow with the line as the digits do: four fifths of it, about the digits'
-    // height, and some room above and below.
-    const int side = std::min(cellSize.height() - 2, int(std::lround(cellSize.height() * 0.8)));
-    // Digits as tall as the smallest line leaves them, short of some room between two lines,
-    // as long as "70" fits beside its box; they stand centred in their line, whatever the face's
-    // leading.
+    // height, their outline within the room.
+    const int side = std::min({line - 2, int(std::lround(line * 0.8)), room - 1});
+    // Digits as tall as the room, as long as "70" fits beside its box; they stand centred in their
+    // line, whatever the face's leading.
     const QString digits = QStringLiteral("0123456789");
     QFont f = font();
     QRectF ink;
-    for (int px = std::max(6, cellSize.height() * 2); px >= 6; --px) {
+    for (int px = std::max(6, line * 2); px >= 6; --px) {
         f.setPixelSize(px);
         const QFontMetricsF fm(f);
         ink = fm.tightBoundingRect(digits);
-        if (ink.height() <= cellSize.height() - std::max(1, cellSize.height() / 6) &&
-            fm.horizontalAdvance(QStringLiteral("70")) <= cellSize.width() - side - 6)
-            break;
+        if (ink.height() <= room && fm.horizontalAdvance(QStringLiteral("70")) <= cellSize.width() - side - 6) break;
     }
     p.setFont(f);
     for (int n = 1; n <= 70; ++n) {
@@ -181,7 +186,7 @@ void NumberCheckList::paintEvent(QPaintEvent*) {
         p.drawText(QPointF(cell.x() + side + 5, cell.y() + (cell.height() - ink.height()) / 2 - ink.top()),
                    QString::number(n));
     }
-    if (hasFocus()) DrawFocusRectangle(p, CellRect(m_current));
+    if (hasFocus()) DrawFocusRectangle(p, CellRect(m_current), FromBgr(SelectionColors::Ground));
 }
 
 // ---- NumberSelectionPanel

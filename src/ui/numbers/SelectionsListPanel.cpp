@@ -55,7 +55,7 @@ public:
         p->setClipRect(option.rect);
         p->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
         p->restore();
-        if (focused) DrawFocusRectangle(*p, option.rect);
+        if (focused) DrawFocusRectangle(*p, option.rect, Qt::black);
     }
     // The design's 16 pixels for its 13-pixel font; a larger font makes the lines taller.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {

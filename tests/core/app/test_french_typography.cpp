@@ -47,4 +47,25 @@ TEST(WithPathRootsJoined, APathsFirstSlashStaysWithItsFolder) {
         EXPECT_EQ(WithPathRootsJoined(Nbsp(c.text)), Nbsp(c.expected).replace(u'|', QChar(0x2060))) << c.text;
 }
 
+TEST(WithPathsBrokenAtSlashes, APathBreaksAfterItsSlashesOnly) {
+    // "|" stands for the word joiner, "^" for the zero-width space in the expected texts.
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"dans «_/home/marie/.cache/keno-etudes/.keno-3fa9c2e1-ancien.copie_»",
+         "dans «_/home/^marie/^.cache/^keno-|etudes/^.keno-3fa9c2e1-|ancien.copie_»"},
+        // The root joined before stays joined.
+        {"«_/|home/Grilles-du-soir/a-b.grl_»", "«_/|home/^Grilles-|du-|soir/^a-|b.grl_»"},
+        {"/tmp/a-b\n/var/.x", "/tmp/^a-|b\n/var/^.x"},
+        // Nothing that breaks at a "/": a date, a word with its hyphen, a "/" alone or before a sign.
+        {"le 12/03/2024 en arrière-plan, a / b, /., //", "le 12/03/2024 en arrière-plan, a / b, /., //"},
+        {"", ""},
+    };
+    const auto marked = [](const char* text) {
+        return Nbsp(text).replace(u'|', QChar(0x2060)).replace(u'^', QChar(0x200B));
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithPathsBrokenAtSlashes(marked(c.text)), marked(c.expected)) << c.text;
+}
+
 }  // namespace

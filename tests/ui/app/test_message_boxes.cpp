@@ -4,9 +4,13 @@
 #include "app/Scaling.h"
 #include "app/TaskDialogNames.h"
 #include "grids/GrilleTexts.h"
+#include "../../support/PaintedContrast.h"
 #include "../../support/WholeBox.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMap>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -45,6 +49,65 @@ QString NoCopyAnywhere() {
     return SaveFailureMessage(
         T(GrilleTexts::GrlCannotSave).arg(QStringLiteral("/home/marie/Documents/Keno/Grilles/grilles-semaine-07.grl")),
         T(AppTexts::SaveNoCopyAnywhere).arg(reasons.join(QStringLiteral(" ; "))), true);
+}
+
+// A box's line as painted: its letters (no spaces, no invisible marks) and where it ends.
+struct PaintedLine {
+    QString letters;
+    qreal right = 0;
+    QFont font;
+};
+
+// The lines painted in `label`, top to bottom.
+QList<PaintedLine> LinesOf(QLabel* label) {
+    QMap<int, QList<PaintedTextItem>> rows;
+    for (const PaintedTextItem& item : PaintedTextItems(label)) rows[qRound(item.Box.top())] << item;
+    QList<PaintedLine> lines;
+    for (QList<PaintedTextItem>& row : rows) {
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.Box.left() < b.Box.left(); });
+        PaintedLine line;
+        for (const PaintedTextItem& item : row) {
+            line.letters += wholebox::Letters(item.Text);
+            line.right = std::max(line.right, item.Box.right());
+            line.font = item.Font;
+        }
+        if (!line.letters.isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+// Where the lines of a box's text break in a place the user would not break them: inside a run of
+// letters, neither after a "/" of a path (its first excepted) nor at the last letter that fits a
+// full line. Empty when none.
+QStringList OddBreaks(QLabel* label, const QString& text) {
+    // Each letter of the text, and whether a space follows it.
+    QString letters;
+    QList<bool> spaceAfter;
+    for (const QChar c : text) {
+        if (c.isSpace() && c != QChar(0x00A0)) {
+            if (!spaceAfter.isEmpty()) spaceAfter.back() = true;
+        } else if (!c.isSpace() && c.category() != QChar::Other_Format) {
+            letters += c;
+            spaceAfter << false;
+        }
+    }
+    const QList<PaintedLine> lines = LinesOf(label);
+    QStringList odd;
+    QString painted;
+    for (const PaintedLine& l : lines) painted += l.letters;
+    if (painted != letters) return {QStringLiteral("lu « %1 » au lieu de « %2 »").arg(painted, letters)};
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        at += lines[i].letters.size();
+        if (spaceAfter[at - 1]) continue;
+        const QChar last = letters[at - 1];
+        const bool rootSlash = last == u'/' && (at < 2 || spaceAfter[at - 2] || letters[at - 2] == QChar(0x00AB));
+        if (last == u'/' && !rootSlash) continue;
+        const qreal withNext = QFontMetricsF(lines[i].font).horizontalAdvance(lines[i].letters + letters[at]);
+        if (withNext > label->contentsRect().width()) continue;
+        odd << QStringLiteral("« %1 » / « %2 »").arg(lines[i].letters.right(20), lines[i + 1].letters.left(20));
+    }
+    return odd;
 }
 
 QScreen* ScreenOf(QSize size) {
@@ -140,6 +203,93 @@ private slots:
         }
         QApplication::setFont(desktopFont);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+    }
+
+    // A path in a box breaks after its "/" only, its first staying with its folder: never at a
+    // hyphen of a name. A name wider than the box starts its own line and breaks at the last letter
+    // that fits each line.
+    void textsBreakWhereAReaderWould_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<int>("desktopFont");
+        const QString cache = QStringLiteral("/home/marie/.cache/keno-etudes/.keno-3fa9c2e1-ancien.copie");
+        const QString grids = QStringLiteral("/home/marie/Documents/Keno-etudes/Grilles-de-la-semaine/");
+        QTest::newRow("noms à traits d'union") << grids + QStringLiteral("grilles-semaine-07.grl") << cache << 9;
+        QTest::newRow("noms à traits d'union, grande police")
+            << grids + QStringLiteral("grilles-semaine-07.grl") << cache << 11;
+        QTest::newRow("nom plus long que la boîte")
+            << grids + QStringLiteral(
+                           "grilles_de_la_semaine_du_lundi_au_dimanche_avec_les_systemes_reduits_et_les_"
+                           "numeros_les_plus_sortis_et_les_moins_sortis_07.grl")
+            << cache << 9;
+        QTest::newRow("nom plus long que la boîte, après un nom court")
+            << QStringLiteral("/tmp/") + QString(QStringLiteral("abcdefghij")).repeated(16) << cache << 11;
+    }
+    void textsBreakWhereAReaderWould() {
+        QFETCH(QString, file);
+        QFETCH(QString, copy);
+        QFETCH(int, desktopFont);
+        const QFont desktop = QApplication::font();
+        QFont font = desktop;
+        font.setPointSize(desktopFont);
+        QApplication::setFont(font);
+        QScreen* screen = ScreenOf({800, 600});
+        QVERIFY(screen);
+        const std::unique_ptr<QWidget> owner = OwnerOn(screen);
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        QtDialogService dialogs(owner.get());
+        dialogs.SetScale(ComputeScaleFactors({800, 600, 96, 800, 600}));
+        const QString text = T(AppTexts::SaveInterrupted).arg(file, copy);
+        const std::unique_ptr<TaskDialog> box =
+            dialogs.Build(QtDialogService::InfoSetup(text, T(AppTexts::MessageTitle), {}));
+        box->open();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto* label = box->findChild<QLabel*>(QLatin1String(TaskDialogNames::Instruction));
+        QVERIFY(label);
+        const QStringList odd = OddBreaks(label, text);
+        QApplication::setFont(desktop);
+        QVERIFY2(LinesOf(label).size() > 2, "le chemin tient sur une ligne");
+        QVERIFY2(odd.isEmpty(), qPrintable(odd.join(u'\n')));
+    }
+
+    // A box shows where the keys are: Tab changes the pixels of the part it reaches, the scrolled
+    // text ringed as a focused field is, a button framed, each in a mark that reads on its ground.
+    void aBoxShowsWhereTheKeysAre() {
+        QScreen* screen = ScreenOf({800, 600});
+        QVERIFY(screen);
+        const std::unique_ptr<QWidget> owner = OwnerOn(screen);
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        QtDialogService dialogs(owner.get());
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i) lines << QStringLiteral("Ligne %1 d'un long compte rendu.").arg(i);
+        const std::unique_ptr<TaskDialog> box =
+            dialogs.Build(QtDialogService::OkCancelSetup(lines.join(u'\n'), T(AppTexts::MessageTitle), QString()));
+        box->open();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        auto* text = box->findChild<QScrollArea*>();
+        QVERIFY(text && text->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     box->findChild<QPushButton*>(TaskDialogNames::Button(DialogResult::Premier)));
+        const auto picture = [&] { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QStringList unseen;
+        QImage before = picture();
+        // From "OK": "Annuler", the text, "OK" again.
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus && box->isAncestorOf(focus));
+            const QImage after = picture();
+            const QRect part = wholebox::In(*box, focus).adjusted(-3, -3, 3, 3) & after.rect();
+            double strongest = 1.0;
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x)
+                    strongest = std::max(strongest, ContrastRatio(PaintedColours::Bgr(after.pixel(x, y)),
+                                                                  PaintedColours::Bgr(before.pixel(x, y))));
+            if (strongest < ReadableContrast)
+                unseen << QStringLiteral("%1 : contraste %2").arg(focus->objectName()).arg(strongest, 0, 'f', 2);
+            before = after;
+        }
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u'\n')));
     }
 
     // A box the user narrows scrolls its text rather than cutting it, and shows it whole again,

@@ -10,6 +10,7 @@
 #include "comblists/BufferListsPanelNames.h"
 #include "comblists/CurrentCombPanel.h"
 #include "comblists/CurrentCombPanelNames.h"
+#include "app/Themes.h"
 #include "numbers/NumberSelectionPanel.h"
 #include "numbers/NumberSelectionPanelNames.h"
 #include "numbers/SelectionsListPanel.h"
@@ -45,13 +46,16 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 // The main window after its start-up, the Combinaisons tab on screen, with a scripted engine and
 // a number selection that counts its validations.
 struct CombWindow {
+    QByteArray settings;
     MainWindowFixture f;
     FakeCombEngine* engine = nullptr;
     HeldNumberSelection selection;
     CombinaisonsTab* tab = nullptr;
     bool ready = false;
 
-    explicit CombWindow(std::function<void(FakeCombEngine&)> beforeStart = {}, bool firstShow = false) {
+    // In the given theme (0: "Système").
+    explicit CombWindow(std::function<void(FakeCombEngine&)> beforeStart = {}, bool firstShow = false, int theme = 0)
+        : settings(ShippedSettings(theme)), f(&settings) {
         auto owned = std::make_unique<FakeCombEngine>();
         engine = owned.get();
         if (beforeStart) beforeStart(*engine);
@@ -85,6 +89,7 @@ struct CombWindow {
         emit combo->activated(int(kind));
     }
     int Messages() const { return int(f.dialogs.calls.size()); }
+    ~CombWindow() { QApplication::setPalette(QPalette()); }
 };
 
 // count records of k numbers in the main list's present mode; entry i came out counts[i] times.
@@ -963,6 +968,88 @@ private slots:
         QCOMPARE(told.count(), changes + 3);
         QVERIFY(list->States() == ticked);
         QVERIFY(Picture(list) == held);
+    }
+
+    // In every theme, the drawer's strip frames its title while it has the focus, in dots that read
+    // on the strip's ground.
+    void theDrawerStripShowsItsFocusInEveryTheme() {
+        QStringList unreadable;
+        for (int theme = 0; theme <= Themes::ThemeCount; ++theme) {
+            const QString name = theme == 0 ? U("Système") : Themes::ThemeName(theme);
+            CombWindow w({}, false, theme);
+            QVERIFY2(w.ready, qPrintable(name));
+            w.f.w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+            w.ChooseKind(StudyKind::SelonLesBornes);
+            auto* strip = w.Child<QLabel>(Tab::OptionsPanelTitle);
+            QRect area;
+            const QImage unfocused = ShownPicture(strip, &area).convertToFormat(QImage::Format_RGB32);
+            strip->setFocus(Qt::TabFocusReason);
+            QVERIFY2(strip->hasFocus(), qPrintable(name));
+            const QImage focused = ShownPicture(strip, &area).convertToFormat(QImage::Format_RGB32);
+            // The mark: the pixels the focus changes, in their most frequent colour, on the ground
+            // most often under them.
+            QHash<QRgb, int> marks, grounds;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x)
+                    if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                        ++marks[focused.pixel(x, y)];
+                        ++grounds[unfocused.pixel(x, y)];
+                    }
+            const auto commonest = [](const QHash<QRgb, int>& count) {
+                return std::max_element(count.cbegin(), count.cend()).key();
+            };
+            if (marks.isEmpty()) {
+                unreadable << name + U(" : aucune marque");
+                continue;
+            }
+            int dots = 0;
+            for (const int count : std::as_const(marks)) dots += count;
+            const PaintedColours mark{commonest(grounds), commonest(marks), dots};
+            if (mark.Contrast() < ReadableContrast) unreadable << name + U(" : ") + mark.Describe();
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
+    }
+
+    // Alt or Ctrl with a letter on the focused kind box is a shortcut's, even one of a control the
+    // kind hides: it never picks the kind whose name starts with the letter. The letter alone does.
+    void shortcutLettersLeaveTheStudyKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expected");
+        const int alt = int(Qt::AltModifier), ctrl = int(Qt::ControlModifier);
+        const int plus = int(StudyKind::PlusOuMoinsSorties), bounds = int(StudyKind::SelonLesBornes),
+                  lists = int(StudyKind::ManipulationDeListes);
+        QTest::newRow("Alt+M sur plus ou moins sorties") << plus << int(Qt::Key_M) << alt << plus;
+        QTest::newRow("Alt+C sur plus ou moins sorties") << plus << int(Qt::Key_C) << alt << plus;
+        QTest::newRow("Alt+C sur manipulation") << lists << int(Qt::Key_C) << alt << lists;
+        QTest::newRow("Alt+M sur selon les bornes") << bounds << int(Qt::Key_M) << alt << bounds;
+        QTest::newRow("Ctrl+M sur selon les bornes") << bounds << int(Qt::Key_M) << ctrl << bounds;
+        QTest::newRow("Ctrl+C sur manipulation") << lists << int(Qt::Key_C) << ctrl << lists;
+        QTest::newRow("Alt+Maj+M sur plus ou moins sorties")
+            << plus << int(Qt::Key_M) << (alt | int(Qt::ShiftModifier)) << plus;
+        QTest::newRow("M seul sur plus ou moins sorties") << plus << int(Qt::Key_M) << 0 << lists;
+    }
+    void shortcutLettersLeaveTheStudyKind() {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expected);
+        CombWindow w;
+        QVERIFY(w.ready);
+        w.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.f.w));
+        w.ChooseKind(StudyKind(kind));
+        auto* box = w.Child<QComboBox>(Tab::StudyKindBox);
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->hasFocus());
+        const QImage before = Picture(box);
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->currentIndex(), expected);
+        QCOMPARE(Picture(box) == before, expected == kind);
+        // The tab shows the kind's own controls: the drag box stands in the lists' kind alone.
+        QCOMPARE(w.Child<QCheckBox>(Tab::DragBox)->isVisible(), expected == int(StudyKind::ManipulationDeListes));
     }
 
     void hoverGivesTheListTheFocusWithItsFirstLine() {

@@ -4,8 +4,14 @@
 
 #include "numbers/NumberSelectionPanel.h"
 #include "numbers/NumberSelectionPanelNames.h"
+#include "comblists/CombinaisonsTab.h"
+#include "comblists/CombinaisonsTabNames.h"
+#include "comblists/CombLists.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -45,6 +51,24 @@ int InkHeight(const QImage& picture, const QRect& cell, int left, int right, QRg
     const QList<std::pair<int, int>> rows =
         InkRuns(picture, QRect(left, cell.top(), right - left + 1, cell.height()), ground);
     return rows.isEmpty() ? 0 : rows.back().second - rows.front().first + 1;
+}
+
+// The check list being edited ("&Cocher" pressed) on the shown options of the Combinaisons tab,
+// with the keys.
+NumberCheckList* EditedCheckList(PlacedWindow& p) {
+    auto* tab = p.w.findChild<CombinaisonsTab*>();
+    p.w.Pages()->setCurrentWidget(tab);
+    auto* kind = Widget<QComboBox>(tab, CombinaisonsTabNames::StudyKindBox);
+    kind->setCurrentIndex(int(StudyKind::SelonLesBornes));
+    emit kind->activated(kind->currentIndex());
+    auto* options = Widget<QCheckBox>(tab, CombinaisonsTabNames::ShowOptionsBox);
+    if (!options->isChecked()) options->click();
+    Widget<QPushButton>(tab, NumberSelectionPanelNames::ButtonSelect)->click();
+    auto* list = Widget<NumberCheckList>(tab, NumberSelectionPanelNames::CheckList);
+    p.w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&p.w) || !list->isVisible() || !list->isEnabled()) return nullptr;
+    list->setFocus(Qt::TabFocusReason);
+    return list->hasFocus() ? list : nullptr;
 }
 
 }  // namespace
@@ -143,6 +167,60 @@ private slots:
                              .arg(digits);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(u'\n')));
+    }
+
+    // The frame of the current number keeps a clear pixel between it and the ink of every digit and
+    // tick box, its own number's and those of the lines above and below, on every screen whose
+    // lines leave room for it and for digits a user reads: 11 pixels. (The lines of 9 pixels at
+    // 800 x 600 leave the readable digits no pixel between them and the frame.)
+    void theCurrentFrameTouchesNoDigit_data() { AddScreenRows(); }
+    void theCurrentFrameTouchesNoDigit() {
+        PlacedWindow p(ScreenRow::Current());
+        QVERIFY(p.ready);
+        NumberCheckList* list = EditedCheckList(p);
+        QVERIFY(list);
+        if (list->CellRect(1).height() < 11) QSKIP("des lignes trop basses pour un cadre à l'écart des chiffres");
+        const auto picture = [list] { return list->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        list->clearFocus();
+        const QImage unfocused = picture();
+        list->setFocus(Qt::TabFocusReason);
+        const QRgb ground = unfocused.pixel(list->CellRect(1).topLeft());
+        // Ink: a pixel at least a quarter as far from the ground as the farthest, as a reader sees it.
+        int far = 0;
+        for (int y = 0; y < unfocused.height(); ++y)
+            for (int x = 0; x < unfocused.width(); ++x) far = std::max(far, Distance(unfocused.pixel(x, y), ground));
+        const auto ink = [&](QPoint at) {
+            return unfocused.valid(at) && Distance(unfocused.pixel(at), ground) * 4 >= far;
+        };
+        QStringList touching;
+        // Down each column, then to the top of the next.
+        for (int n = 1; n <= 70; ++n) {
+            QCOMPARE(list->CurrentNumber(), n);
+            const QImage focused = picture();
+            QString touched;
+            for (int y = 0; y < focused.height() && touched.isEmpty(); ++y)
+                for (int x = 0; x < focused.width() && touched.isEmpty(); ++x) {
+                    if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QPoint near(x + dx, y + dy);
+                            if (ink(near))
+                                touched = QStringLiteral("%1 : cadre en %2,%3 contre le %4")
+                                              .arg(n)
+                                              .arg(x)
+                                              .arg(y)
+                                              .arg(list->NumberAt(near));
+                        }
+                }
+            if (!touched.isEmpty()) touching << touched;
+            if (n % 10 != 0) {
+                QTest::keyClick(list, Qt::Key_Down);
+            } else if (n < 70) {
+                QTest::keyClick(list, Qt::Key_Right);
+                for (int up = 0; up < 9; ++up) QTest::keyClick(list, Qt::Key_Up);
+            }
+        }
+        QVERIFY2(touching.isEmpty(), qPrintable(touching.mid(0, 10).join(u'\n')));
     }
 };
 
