@@ -160,7 +160,6 @@ public:
             Close();
             return;
         }
-        ::fstat(m_fd, &m_st);
         m_held = TryFileTurn(m_fd, writable);
         m_noLocks = !m_held && !HeldByAnother(errno);
     }
@@ -168,14 +167,11 @@ public:
     Unheld(const Unheld&) = delete;
     Unheld& operator=(const Unheld&) = delete;
 
-    // A regular file (ours, when asked) was there and is open.
-    bool Opened() const { return m_fd >= 0; }
     // We hold it: no save does.
     bool Held() const { return m_held; }
     // No save holds it, as far as can be told: held by us, or on a disk that keeps no locks.
     bool Free() const { return m_held || m_noLocks; }
     int Fd() const { return m_fd; }
-    const struct stat& Status() const { return m_st; }
 
     // Removes it when free and still the file at its name; true when it went.
     bool Remove() {
