@@ -595,6 +595,20 @@ bool WholeDespite(const CutState& state, int fd) {
     return NamedAsCopy(state.copy) && SameBytes(state.copy, fd, st);
 }
 
+// The state on the file open at `fd` while it stands: one whose file holds whole bytes despite
+// it goes now, where the user may write the file, and none is given (`*error` ENODATA); else as
+// StateOf gives it.
+std::optional<CutState> StandingState(int fd, int* error) {
+    std::optional<CutState> state = StateOf(fd, error);
+    if (!state || !WholeDespite(*state, fd)) return state;
+    DropState(fd);
+    *error = ENODATA;
+    return std::nullopt;
+}
+
+// Whether the copy a state names is one of ours that stands, or may stand where it cannot be told.
+bool CopyStands(const QByteArray& copy) { return NamedAsCopy(copy) && MayStand(copy); }
+
 // Removes the copy a state names where it is named as ours, no save holds it and the user may.
 void RemoveNamedCopy(const QByteArray& copy) {
     if (!NamedAsCopy(copy)) return;
@@ -913,7 +927,7 @@ private:
         // save's copy, which holds its bytes from before the cut, while the copy stands.
         int error = 0;
         std::optional<CutState> earlier = StateOf(m_fd, &error);
-        if (earlier && (!NamedAsCopy(earlier->copy) || !MayStand(earlier->copy) || WholeDespite(*earlier, m_fd)))
+        if (earlier && (!CopyStands(earlier->copy) || WholeDespite(*earlier, m_fd)))
             earlier.reset();
         // New bytes given whole are known before the first is written: a file that holds them all
         // is whole from then on.
@@ -1109,22 +1123,27 @@ Now FileNow(const QString& file, const QByteArray& copy, bool bytesOnly) {
         now = Now::Running;
     } else {
         int error = 0;
-        const std::optional<CutState> state = bytesOnly ? std::nullopt : StateOf(fd, &error);
+        const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
         if (bytesOnly || error == ENOTSUP) {
             // Nothing on the file can tell: only its bytes.
             now = SameBytes(copy, fd, st) ? Now::Whole : Now::Cut;
         } else if (!state) {
             now = error == ENODATA ? Now::Whole : Now::Cut;
-        } else if (WholeDespite(*state, fd)) {
-            DropState(fd);
-            now = Now::Whole;
-        } else if (state->copy != copy && NamedAsCopy(state->copy) && MayStand(state->copy)) {
+        } else if (state->copy != copy && CopyStands(state->copy)) {
             // An earlier save's copy holds its bytes from before: ours holds what that cut left.
             now = Now::Whole;
         }
     }
     ::close(fd);
     return now;
+}
+
+// The fields of the note open at `fd`; none when it cannot be read.
+std::optional<QList<QByteArray>> NoteFields(int fd) {
+    QByteArray text(64 * 1024, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
+    if (n < 0) return std::nullopt;
+    return text.left(qsizetype(n)).split('\0');
 }
 
 // The saves cut short on the files of `folder`, by anyone, added to `found` unless there already.
@@ -1145,17 +1164,12 @@ void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) 
         std::optional<CutState> state;
         // A save of it running holds it: what it says is the running save's.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (TryFileTurn(fd, false) || !HeldByAnother(errno)))
-            state = StateOf(fd, &error);
-        if (state && WholeDespite(*state, fd)) {
-            DropState(fd);
-            state.reset();
-        }
+            state = StandingState(fd, &error);
         ::close(fd);
         if (!state || std::any_of(found.begin(), found.end(),
                                   [&](const InterruptedSave& save) { return SameEntry(save.File, file); }))
             continue;
-        const bool copyThere = NamedAsCopy(state->copy) && MayStand(state->copy);
-        found.push_back({QString(), file, copyThere ? QFile::decodeName(state->copy) : QString()});
+        found.push_back({QString(), file, CopyStands(state->copy) ? QFile::decodeName(state->copy) : QString()});
     }
 }
 
@@ -1173,10 +1187,9 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             // Only our own notes, and only those no save of ours still holds.
             Unheld note(notePath, Unheld::Own);
             if (!note.Free()) continue;
-            QByteArray text(64 * 1024, Qt::Uninitialized);
-            const ssize_t n = ::pread(note.Fd(), text.data(), size_t(text.size()), 0);
-            if (n < 0) continue;
-            const QList<QByteArray> fields = text.left(qsizetype(n)).split('\0');
+            const std::optional<QList<QByteArray>> read = NoteFields(note.Fd());
+            if (!read) continue;
+            const QList<QByteArray>& fields = *read;
             const QString file = fields.size() >= 2 ? QFile::decodeName(fields[0]) : QString();
             const QByteArray copy = fields.value(1);
             const QByteArray state = fields.value(2);
@@ -1237,9 +1250,7 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
         if (save.Note.isEmpty()) continue;
         Unheld note(save.Note, Unheld::Own);
         if (!note.Held()) continue;
-        QByteArray text(64 * 1024, Qt::Uninitialized);
-        const ssize_t n = ::pread(note.Fd(), text.data(), size_t(text.size()), 0);
-        QList<QByteArray> fields = n < 0 ? QList<QByteArray>() : text.left(qsizetype(n)).split('\0');
+        QList<QByteArray> fields = NoteFields(note.Fd()).value_or(QList<QByteArray>());
         // An earlier version's note goes, as it did then.
         if (fields.size() < 3) {
             note.Remove();
@@ -1253,13 +1264,9 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
 
 QString CutSaveRefusal(int fd) {
     int error = 0;
-    const std::optional<CutState> state = StateOf(fd, &error);
+    const std::optional<CutState> state = StandingState(fd, &error);
     if (!state) return {};
-    if (WholeDespite(*state, fd)) {
-        DropState(fd);
-        return {};
-    }
-    if (NamedAsCopy(state->copy) && MayStand(state->copy))
+    if (CopyStands(state->copy))
         return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(QFile::decodeName(state->copy)));
     return T(AppTexts::SaveCutShortCopyGone);
 }
