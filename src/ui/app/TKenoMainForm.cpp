@@ -7,6 +7,7 @@
 #include "app/AppTexts.h"
 #include "app/CloseRules.h"
 #include "app/ControlFonts.h"
+#include "app/FontSizes.h"
 #include "app/DialogService.h"
 #include "app/ProgramServices.h"
 #include "app/Services.h"
@@ -402,7 +403,7 @@ void TKenoMainForm::ScaleFor(QSize frameRoom) {
         m_design->WithFontsAsDesigned([&] {
             m_design->Restore();
             scale = f;
-            ScaleWidgetTree(this, ScaleByPercent(f.EchelleEcran), 100);
+            ScaleWidgetTree(this, ScaleByPercent(f.EchelleEcran), 100, DesignPointsFactor(f));
             ApplyControlFonts(*this, *m_pages, f);
         });
         return MinimumInside();

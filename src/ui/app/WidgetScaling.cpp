@@ -24,17 +24,17 @@ ScreenMeasures MeasurePrimaryScreen() {
 }
 
 namespace {
-void ScaleChildren(QWidget* parent, int m, int d) {
+void ScaleChildren(QWidget* parent, int m, int d, double fontFactor) {
     const bool placedByLayout = parent->layout() != nullptr;
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
         if (w->testAttribute(Qt::WA_SetFont)) {
             QFont f = w->font();
-            if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m / d);
+            if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m / d * fontFactor);
             w->setFont(f);
         }
-        ScaleChildren(w, m, d);
+        ScaleChildren(w, m, d, fontFactor);
         // Its children first: a control that places its own parts when resized (a spin's arrows)
         // places them last, whether it is shown (resized at once) or not yet (resized at its show).
         if (placedByLayout) continue;
@@ -53,7 +53,7 @@ void ScaleChildren(QWidget* parent, int m, int d) {
 }
 }  // namespace
 
-void ScaleWidgetTree(QWidget* root, int m, int d) { ScaleChildren(root, m, d); }
+void ScaleWidgetTree(QWidget* root, int m, int d, double fontFactor) { ScaleChildren(root, m, d, fontFactor); }
 
 void ScaleDialogTree(QWidget* dialog, int m, int d) {
     ScaleWidgetTree(dialog, m, d);

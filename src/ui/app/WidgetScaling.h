@@ -15,8 +15,9 @@
 ScreenMeasures MeasurePrimaryScreen();
 
 // Scales every control laid out in design units inside root by M / D: its edges, and its font when
-// it has one of its own. Controls placed by a layout follow their layout.
-void ScaleWidgetTree(QWidget* root, int m, int d);
+// it has one of its own, that font also by `fontFactor`. Controls placed by a layout follow their
+// layout.
+void ScaleWidgetTree(QWidget* root, int m, int d, double fontFactor = 1.0);
 
 // Scales a dialog's controls as ScaleWidgetTree does. A dialog shrinks with a small screen more than
 // the window does: a check box left lower than the tick box its style draws, which would lose its
