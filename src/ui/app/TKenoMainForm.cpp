@@ -530,6 +530,9 @@ void TKenoMainForm::ApplyTheme() {
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
     ApplyControlStyles(this, m_pages, statusBar(), styles);
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
+    // A theme's rules on a group box give the controls in it the application's font, which is the
+    // desktop's and not the window's.
+    if (m_design) m_design->FollowParentFonts();
 }
 
 bool TKenoMainForm::event(QEvent* e) {
