@@ -405,6 +405,7 @@ void TKenoMainForm::ScaleFor(QSize frameRoom) {
             scale = f;
             ScaleWidgetTree(this, ScaleByPercent(f.EchelleEcran), 100, DesignPointsFactor(f));
             ApplyControlFonts(*this, *m_pages, f);
+            m_design->DesktopFontsAt(DesignPointsFactor(f));
         });
         return MinimumInside();
     });
@@ -505,6 +506,7 @@ void TKenoMainForm::ApplyNewScale() {
     ApplyControlStyles(this, m_pages, statusBar(), styles);
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
     m_design->FollowParentFonts();
+    m_design->DesktopFontsAt(DesignPointsFactor(m_session.Echelles()));
     // The window's minimum counts the controls where the tabs have now put them, as it would have
     // from the start: a control the board has moved for its mode stands elsewhere than designed.
     MinimumInside();
@@ -532,7 +534,10 @@ void TKenoMainForm::ApplyTheme() {
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
     // A theme's rules on a group box give the controls in it the application's font, which is the
     // desktop's and not the window's.
-    if (m_design) m_design->FollowParentFonts();
+    if (m_design) {
+        m_design->FollowParentFonts();
+        m_design->DesktopFontsAt(DesignPointsFactor(m_session.Echelles()));
+    }
 }
 
 bool TKenoMainForm::event(QEvent* e) {

@@ -1,5 +1,6 @@
 #include "app/WidgetScaling.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -107,6 +108,21 @@ void DesignLayout::FollowParentFonts() const {
         QCoreApplication::sendEvent(w, &again);
         parent->setAttribute(Qt::WA_StyleSheet, parentStyled);
         w->setAttribute(Qt::WA_StyleSheet, styled);
+    }
+}
+
+void DesignLayout::DesktopFontsAt(double factor) const {
+    for (const Control& c : m_controls) {
+        QWidget* w = c.widget;
+        // Qt's own parts (a view's viewport, a scroll area's corners) follow their parent's font.
+        if (!w || !c.styled || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")) ||
+            (w->font().resolveMask() & QFont::SizeResolved))
+            continue;
+        const double desktop = QApplication::font(w).pointSizeF();
+        if (desktop <= 0 || w->font().pointSizeF() != desktop) continue;
+        QFont f = w->font();
+        f.setPointSizeF(desktop * factor);
+        w->setFont(f);
     }
 }
 

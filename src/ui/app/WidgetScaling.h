@@ -38,6 +38,10 @@ public:
     // The same after a change of style sheets, which gives a widget under one the application's
     // font again: the controls that followed their parent's font follow it again.
     void FollowParentFonts() const;
+    // The controls under a style sheet as laid out, with no size of their own, take the desktop's
+    // font whatever their parent's: its points are meant as on a 96-dpi desktop, so they are given
+    // it at `factor`, as the window's other fonts in points, and keep it when a style sheet changes.
+    void DesktopFontsAt(double factor) const;
 
 private:
     struct Control {
