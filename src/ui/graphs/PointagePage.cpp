@@ -280,8 +280,8 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     const double ly = plot.bottom() + nm.height() + 5;
     for (int n = w.NFirst; n <= w.NLast; ++n) {
         const double x = pos(n, w.RFirst).x();
-        painter->drawText(QRectF(x - 20, ly, 40, QFontMetrics(lf, painter->device()).height()), Qt::AlignHCenter | Qt::AlignTop,
-                          NumberAxisLabel(n, pg.m_fill.Drawn));
+        painter->drawText(QRectF(x - 20, ly, 40, QFontMetrics(lf, painter->device()).height()),
+                          Qt::AlignHCenter | Qt::AlignTop, NumberAxisLabel(n, pg.m_fill.Drawn));
     }
     painter->restore();
 }

@@ -44,7 +44,8 @@ QMap<QString, int> ShownFontPixels(PlacedWindow& p) {
 
 QByteArray Written(const QMap<QString, int>& sizes) {
     QByteArray text;
-    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) text += it.key().toUtf8() + '\t' + QByteArray::number(it.value()) + '\n';
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+        text += it.key().toUtf8() + '\t' + QByteArray::number(it.value()) + '\n';
     return text;
 }
 
@@ -112,8 +113,9 @@ private slots:
         QProcess reference;
         reference.setProcessEnvironment(env);
         reference.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        reference.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("everyFontKeepsItsPixelsAt96:%1").arg(QString::fromUtf8(QTest::currentDataTag()))});
+        reference.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("everyFontKeepsItsPixelsAt96:%1").arg(QString::fromUtf8(QTest::currentDataTag()))});
         QVERIFY(reference.waitForFinished(120000));
         QVERIFY2(reference.exitStatus() == QProcess::NormalExit && reference.exitCode() == 0,
                  reference.readAllStandardOutput().constData());
