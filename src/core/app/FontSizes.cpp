@@ -7,3 +7,5 @@ int ControlFontSize(int nominal, const ScaleFactors& scale) {
 int HeightFontSize(int nominal, const ScaleFactors& scale) {
     return ScaleFontSize(nominal, scale.EchelleFonte * scale.EchelleDialogue);
 }
+
+double DesignPointsFactor(const ScaleFactors& scale) { return scale.EchelleFonte / 1.25; }

@@ -21,3 +21,9 @@ inline constexpr char ControlFontFamily[] = "Arial";
 // height (balloons, track-bar labels): N x EchelleFonte x EchelleDialogue. Both rounded half up.
 int ControlFontSize(int nominal, const ScaleFactors& scale);
 int HeightFontSize(int nominal, const ScaleFactors& scale);
+
+// A font the design gives in points outside the nominal table (a caption set bold at 9 points, or the
+// desktop's own font that a control keeps) is meant as on a 96-dpi desktop, where the window's fonts
+// were drawn: on a desktop of more pixels per inch it takes EchelleFonte / 1.25 (96 / pixels per inch)
+// as well as EchelleEcran, so that it keeps its size against its control, as the table's fonts do.
+double DesignPointsFactor(const ScaleFactors& scale);

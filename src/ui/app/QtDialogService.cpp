@@ -216,7 +216,7 @@ void TaskDialog::BreakWithin(int width) {
         label->setText(text);
         // Its widest piece that Qt does not break.
         if (label->minimumSizeHint().width() <= width) continue;
-        const QFontMetricsF metrics(label->font());
+        const QFontMetricsF metrics(label->font(), label);
         QString broken;
         QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
         qsizetype from = 0;

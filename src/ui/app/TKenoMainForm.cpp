@@ -7,6 +7,7 @@
 #include "app/AppTexts.h"
 #include "app/CloseRules.h"
 #include "app/ControlFonts.h"
+#include "app/FontSizes.h"
 #include "app/DialogService.h"
 #include "app/ProgramServices.h"
 #include "app/Services.h"
@@ -402,8 +403,9 @@ void TKenoMainForm::ScaleFor(QSize frameRoom) {
         m_design->WithFontsAsDesigned([&] {
             m_design->Restore();
             scale = f;
-            ScaleWidgetTree(this, ScaleByPercent(f.EchelleEcran), 100);
+            ScaleWidgetTree(this, ScaleByPercent(f.EchelleEcran), 100, DesignPointsFactor(f));
             ApplyControlFonts(*this, *m_pages, f);
+            m_design->DesktopFontsAt(DesignPointsFactor(f));
         });
         return MinimumInside();
     });
@@ -504,6 +506,7 @@ void TKenoMainForm::ApplyNewScale() {
     ApplyControlStyles(this, m_pages, statusBar(), styles);
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
     m_design->FollowParentFonts();
+    m_design->DesktopFontsAt(DesignPointsFactor(m_session.Echelles()));
     // The window's minimum counts the controls where the tabs have now put them, as it would have
     // from the start: a control the board has moved for its mode stands elsewhere than designed.
     MinimumInside();
@@ -529,6 +532,12 @@ void TKenoMainForm::ApplyTheme() {
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
     ApplyControlStyles(this, m_pages, statusBar(), styles);
     for (const TabSlot& tab : m_tabs) tab.Hooks->ApplyTheme(styles);
+    // A theme's rules on a group box give the controls in it the application's font, which is the
+    // desktop's and not the window's.
+    if (m_design) {
+        m_design->FollowParentFonts();
+        m_design->DesktopFontsAt(DesignPointsFactor(m_session.Echelles()));
+    }
 }
 
 bool TKenoMainForm::event(QEvent* e) {

@@ -1,5 +1,6 @@
 #include "app/WidgetScaling.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,17 +25,17 @@ ScreenMeasures MeasurePrimaryScreen() {
 }
 
 namespace {
-void ScaleChildren(QWidget* parent, int m, int d) {
+void ScaleChildren(QWidget* parent, int m, int d, double fontFactor) {
     const bool placedByLayout = parent->layout() != nullptr;
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
         if (w->testAttribute(Qt::WA_SetFont)) {
             QFont f = w->font();
-            if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m / d);
+            if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * m / d * fontFactor);
             w->setFont(f);
         }
-        ScaleChildren(w, m, d);
+        ScaleChildren(w, m, d, fontFactor);
         // Its children first: a control that places its own parts when resized (a spin's arrows)
         // places them last, whether it is shown (resized at once) or not yet (resized at its show).
         if (placedByLayout) continue;
@@ -53,7 +54,7 @@ void ScaleChildren(QWidget* parent, int m, int d) {
 }
 }  // namespace
 
-void ScaleWidgetTree(QWidget* root, int m, int d) { ScaleChildren(root, m, d); }
+void ScaleWidgetTree(QWidget* root, int m, int d, double fontFactor) { ScaleChildren(root, m, d, fontFactor); }
 
 void ScaleDialogTree(QWidget* dialog, int m, int d) {
     ScaleWidgetTree(dialog, m, d);
@@ -107,6 +108,21 @@ void DesignLayout::FollowParentFonts() const {
         QCoreApplication::sendEvent(w, &again);
         parent->setAttribute(Qt::WA_StyleSheet, parentStyled);
         w->setAttribute(Qt::WA_StyleSheet, styled);
+    }
+}
+
+void DesignLayout::DesktopFontsAt(double factor) const {
+    for (const Control& c : m_controls) {
+        QWidget* w = c.widget;
+        // Qt's own parts (a view's viewport, a scroll area's corners) follow their parent's font.
+        if (!w || !c.styled || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")) ||
+            (w->font().resolveMask() & QFont::SizeResolved))
+            continue;
+        const double desktop = QApplication::font(w).pointSizeF();
+        if (desktop <= 0 || w->font().pointSizeF() != desktop) continue;
+        QFont f = w->font();
+        f.setPointSizeF(desktop * factor);
+        w->setFont(f);
     }
 }
 

@@ -15,8 +15,9 @@
 ScreenMeasures MeasurePrimaryScreen();
 
 // Scales every control laid out in design units inside root by M / D: its edges, and its font when
-// it has one of its own. Controls placed by a layout follow their layout.
-void ScaleWidgetTree(QWidget* root, int m, int d);
+// it has one of its own, that font also by `fontFactor`. Controls placed by a layout follow their
+// layout.
+void ScaleWidgetTree(QWidget* root, int m, int d, double fontFactor = 1.0);
 
 // Scales a dialog's controls as ScaleWidgetTree does. A dialog shrinks with a small screen more than
 // the window does: a check box left lower than the tick box its style draws, which would lose its
@@ -37,6 +38,10 @@ public:
     // The same after a change of style sheets, which gives a widget under one the application's
     // font again: the controls that followed their parent's font follow it again.
     void FollowParentFonts() const;
+    // The controls under a style sheet as laid out, with no size of their own, take the desktop's
+    // font whatever their parent's: its points are meant as on a 96-dpi desktop, so they are given
+    // it at `factor`, as the window's other fonts in points, and keep it when a style sheet changes.
+    void DesktopFontsAt(double factor) const;
 
 private:
     struct Control {

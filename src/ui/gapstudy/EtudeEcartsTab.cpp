@@ -525,7 +525,7 @@ bool EtudeEcartsTab::TextCut(const QModelIndex& index) const {
     const QString text = index.data().toString();
     if (text.isEmpty()) return false;
     const QVariant font = index.data(Qt::FontRole);
-    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_table->font());
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : m_table->font(), m_table);
     const QRect cell = m_table->visualRect(index);
     const QStringList lines = text.split(QLatin1Char('\n'));
     // The cell's text margins, as the style draws them.

@@ -371,7 +371,7 @@ void KenoChartView::DrawMarks(QPainter* p) const {
         const QPointF c = m_chart->mapToPosition(QPointF(pt.X, pt.Y), m_series);
         if (!plot.adjusted(-1, -1, 1, 1).contains(c)) continue;
         p->setFont(pt.Bold ? bold : regular);
-        const QFontMetrics fm(p->font());
+        const QFontMetrics fm(p->font(), p->device());
         const QRectF box(c.x() - fm.horizontalAdvance(pt.Label) / 2.0 - 1, c.y() - fm.height() / 2.0,
                          fm.horizontalAdvance(pt.Label) + 2, fm.height());
         p->drawText(box, Qt::AlignCenter, pt.Label);
@@ -392,7 +392,7 @@ void KenoChartView::DrawCrossHair(QPainter* p) const {
         f.setPixelSize(std::max(6, m_axisY->labelsFont().pixelSize() > 0 ? m_axisY->labelsFont().pixelSize() : 12));
         f.setBold(true);
         p->setFont(f);
-        const QFontMetrics fm(f);
+        const QFontMetrics fm(f, p->device());
         const QString text = QString::number(m_crossY + 1);
         const QRectF box(plot.left() - fm.horizontalAdvance(text) - 3, y - fm.height() / 2, fm.horizontalAdvance(text),
                          fm.height());
@@ -420,7 +420,7 @@ std::vector<AxisLabel> KenoChartView::BottomLabels() const {
     const QRectF plot = m_chart->plotArea();
     const AxisRange b = ShownBottom();
     if (plot.width() <= 0 || b.Max <= b.Min) return labels;
-    const QFontMetricsF fm(m_axisX->labelsFont());
+    const QFontMetricsF fm(m_axisX->labelsFont(), this);
     const long long first = static_cast<long long>(std::ceil(b.Min - 1e-9));
     const long long last = static_cast<long long>(std::floor(b.Max + 1e-9));
     if (last < first || last - first > 10000) return labels;

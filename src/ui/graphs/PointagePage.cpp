@@ -157,7 +157,7 @@ QRect PointageChartView::RowCountBand() const {
 // plot and the row counts on the right.
 void PointageChartView::Layout(int rowDigits) {
     m_rowDigits = rowDigits;
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(font(), this);
     const int line = fm.height() + 4;
     const int left = 14 + fm.horizontalAdvance(QLatin1Char('7')) * (rowDigits + 1) + fm.height();
     const int right = fm.horizontalAdvance(QStringLiteral("777")) + 10;
@@ -201,7 +201,7 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     // The row axis's title, on its side along the left edge.
     QFont tf(QStringLiteral("Arial"));
     tf.setPixelSize(13);
-    const QFontMetrics tm(tf);
+    const QFontMetrics tm(tf, painter->device());
     painter->save();
     painter->setFont(tf);
     painter->setPen(QColor(0, 255, 0));
@@ -222,7 +222,7 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     rowFont.setBold(true);
     rowFont.setPixelSize(size(f.RowLabelSize));
     painter->setFont(rowFont);
-    QFontMetrics rm(rowFont);
+    QFontMetrics rm(rowFont, painter->device());
     painter->setPen(QColor(0, 255, 255));
     const std::vector<int>* listing = pg.ListingMode() ? &pg.m_listing : nullptr;
     if (!pg.m_fill.Points.empty())
@@ -236,7 +236,7 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     QFont small(QStringLiteral("Calibri"));
     small.setPixelSize(size(7));
     painter->setFont(small);
-    QFontMetrics sm(small);
+    QFontMetrics sm(small, painter->device());
     painter->setPen(FromBgr(PointageColors::VertClair));
     const QString no = T(PointageTexts::No), fo = T(PointageTexts::Fo);
     painter->drawText(QPointF(plot.left() - sm.horizontalAdvance(no) - 2, plot.bottom() + 2 + sm.ascent()), no);
@@ -264,7 +264,7 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     QFont nf(QStringLiteral("Calibri"));
     nf.setPixelSize(size(9));
     painter->setFont(nf);
-    QFontMetrics nm(nf);
+    QFontMetrics nm(nf, painter->device());
     const int w99 = nm.horizontalAdvance(QStringLiteral("99"));
     for (int n = w.NFirst; n <= w.NLast; ++n) {
         const size_t i = static_cast<size_t>(n - w.NFirst);
@@ -280,8 +280,8 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     const double ly = plot.bottom() + nm.height() + 5;
     for (int n = w.NFirst; n <= w.NLast; ++n) {
         const double x = pos(n, w.RFirst).x();
-        painter->drawText(QRectF(x - 20, ly, 40, QFontMetrics(lf).height()), Qt::AlignHCenter | Qt::AlignTop,
-                          NumberAxisLabel(n, pg.m_fill.Drawn));
+        painter->drawText(QRectF(x - 20, ly, 40, QFontMetrics(lf, painter->device()).height()),
+                          Qt::AlignHCenter | Qt::AlignTop, NumberAxisLabel(n, pg.m_fill.Drawn));
     }
     painter->restore();
 }

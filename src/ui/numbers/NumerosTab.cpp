@@ -408,7 +408,9 @@ void NumerosTab::ApplyScale() {
                              .arg(FontFamily()));
         // The width a header needs for its caption; the keys of the sort add their marks.
         t->Header()->SetCaptionFont(TableFont(headerPoints, true));
-        const QFontMetrics header(TableFont(headerPoints, true));
+        // Measured for the header: a font made here counts 96 pixels per inch, the header paints it
+        // at the screen's.
+        const QFontMetrics header(TableFont(headerPoints, true), t->Header());
         std::vector<int>& design = m_columnDesign[t == m_numbersGrid ? 0 : 1];
         std::vector<int>& fit = m_columnFit[t == m_numbersGrid ? 0 : 1];
         design.assign(NumbersColumnCount, 0);

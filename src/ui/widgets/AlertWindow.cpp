@@ -45,7 +45,7 @@ AlertWindow::AlertWindow(const QStringList& lines, double points, QWidget* owner
     layout->setSpacing(12);
     const QFont font = BoldFont(points);
     auto* picture = new QLabel(this);
-    picture->setPixmap(CalculPicture(QFontMetrics(font).height() * 2));
+    picture->setPixmap(CalculPicture(QFontMetrics(font, this).height() * 2));
     layout->addWidget(picture);
     m_text = new QLabel(lines.join(u'\n'), this);
     m_text->setObjectName(QLatin1String(AlertWindowNames::Text));

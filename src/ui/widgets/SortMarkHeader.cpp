@@ -42,9 +42,13 @@ QFont SortMarkHeader::IndexFont() const {
 }
 
 // The triangle's width: a third of the caption's height.
-int SortMarkHeader::MarkSize() const { return std::max(7, QFontMetrics(m_captionFont.value_or(font())).height() / 3); }
+int SortMarkHeader::MarkSize() const {
+    return std::max(7, QFontMetrics(m_captionFont.value_or(font()), this).height() / 3);
+}
 
-int SortMarkHeader::SortIndexWidth() const { return QFontMetrics(IndexFont()).horizontalAdvance(QLatin1Char('9')) + 2; }
+int SortMarkHeader::SortIndexWidth() const {
+    return QFontMetrics(IndexFont(), this).horizontalAdvance(QLatin1Char('9')) + 2;
+}
 
 int SortMarkHeader::SortMarksWidth(bool withIndex) const { return MarkSize() + 6 + (withIndex ? SortIndexWidth() : 0); }
 
