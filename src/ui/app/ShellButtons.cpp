@@ -34,9 +34,11 @@ namespace {
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
 QString ButtonStyle(uint32_t font, uint32_t border, uint32_t from, uint32_t to) {
+    // Focused, its edge turns black or white, whichever stands out of the edge and the face.
     return QStringLiteral("QToolButton { color: %1; border: 1px solid %2; background: qlineargradient(x1:0, y1:0, "
-                          "x2:0, y2:1, stop:0 %3, stop:1 %4); }")
-        .arg(FromBgr(font).name(), FromBgr(border).name(), FromBgr(from).name(), FromBgr(to).name());
+                          "x2:0, y2:1, stop:0 %3, stop:1 %4); } QToolButton:focus { border-color: %5; }")
+        .arg(FromBgr(font).name(), FromBgr(border).name(), FromBgr(from).name(), FromBgr(to).name(),
+             FromBgr(PlainFontOn({border, from, to})).name());
 }
 
 // The caption of a pressed contrast button: white, or the nearest shade of it that reads on the

@@ -48,7 +48,9 @@ QString LabelStyle(uint32_t font) {
 // "Communs": white while up, fuchsia while down, on the board's dark blue so that both read.
 QString CommunsStyle(bool down) {
     return QStringLiteral("QToolButton { color: %1; background: #1c2a5a; border: 1px solid #7f8fbf; border-radius: 3px; }"
-                          "QToolButton:checked { background: #0c1634; }")
+                          "QToolButton:checked { background: #0c1634; }"
+                          // Where the keys are: its edge turns white (3:1 on the grey-blue one it replaces).
+                          "QToolButton:focus { border-color: white; }")
         .arg(FromBgr(down ? BoardColors::Fuchsia : BoardColors::White).name());
 }
 }  // namespace
