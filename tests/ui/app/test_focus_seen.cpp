@@ -50,17 +50,21 @@ struct ThemedWindow : private SettingsText, GrillesWindow {
 
 QImage Picture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The strongest contrast between a pixel of `after` and the same pixel of `before`, over an area:
-// how well what changed there reads against what was painted under it.
-double StrongestChange(const QImage& before, const QImage& after, const QRect& area) {
+// The contrasts between the pixels of `after` and the same pixels of `before` that differ, over an
+// area: how well what changed there reads against what was painted under it.
+std::vector<double> Changes(const QImage& before, const QImage& after, const QRect& area) {
     const QRect r = area & after.rect() & before.rect();
-    double strongest = 1.0;
+    std::vector<double> changes;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             if (before.pixel(x, y) != after.pixel(x, y))
-                strongest = std::max(strongest, ContrastRatio(PaintedColours::Bgr(after.pixel(x, y)),
-                                                              PaintedColours::Bgr(before.pixel(x, y))));
-    return strongest;
+                changes.push_back(
+                    ContrastRatio(PaintedColours::Bgr(after.pixel(x, y)), PaintedColours::Bgr(before.pixel(x, y))));
+    return changes;
+}
+double StrongestChange(const QImage& before, const QImage& after, const QRect& area) {
+    const std::vector<double> changes = Changes(before, after, area);
+    return changes.empty() ? 1.0 : *std::max_element(changes.begin(), changes.end());
 }
 
 QString NameOf(const QWidget* w) {
@@ -193,10 +197,14 @@ private slots:
                                     ->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button)
                                     .translated(button->mapTo(box.get(), QPoint(0, 0)))
                                     .adjusted(0, 0, -1, -1);
-            double change = 1.0;
+            // Each dot reads, at the face's lightest as at its darkest.
+            std::vector<double> dots;
             for (const QRect& edge : {QRect(frame.topLeft(), frame.topRight()), QRect(frame.bottomLeft(), frame.bottomRight()),
-                                      QRect(frame.topLeft(), frame.bottomLeft()), QRect(frame.topRight(), frame.bottomRight())})
-                change = std::max(change, StrongestChange(before, after, edge));
+                                      QRect(frame.topLeft(), frame.bottomLeft()), QRect(frame.topRight(), frame.bottomRight())}) {
+                const std::vector<double> changes = Changes(before, after, edge);
+                dots.insert(dots.end(), changes.begin(), changes.end());
+            }
+            const double change = dots.empty() ? 1.0 : *std::min_element(dots.begin(), dots.end());
             if (change < ReadableContrast)
                 faults << QStringLiteral("%1 : contraste %2").arg(button->text()).arg(change, 0, 'f', 2);
             before = after;
