@@ -10,6 +10,7 @@
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
@@ -34,11 +35,9 @@ namespace {
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
 QString ButtonStyle(uint32_t font, uint32_t border, uint32_t from, uint32_t to) {
-    // Focused, its edge turns black or white, whichever stands out of the edge and the face.
     return QStringLiteral("QToolButton { color: %1; border: 1px solid %2; background: qlineargradient(x1:0, y1:0, "
-                          "x2:0, y2:1, stop:0 %3, stop:1 %4); } QToolButton:focus { border-color: %5; }")
-        .arg(FromBgr(font).name(), FromBgr(border).name(), FromBgr(from).name(), FromBgr(to).name(),
-             FromBgr(PlainFontOn({border, from, to})).name());
+                          "x2:0, y2:1, stop:0 %3, stop:1 %4); }")
+        .arg(FromBgr(font).name(), FromBgr(border).name(), FromBgr(from).name(), FromBgr(to).name());
 }
 
 // The caption of a pressed contrast button: white, or the nearest shade of it that reads on the
@@ -94,7 +93,8 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     setObjectName(QLatin1String(ShellButtonsNames::ShellButtons));
     QWidget* surface = board.Surface();
     // Design units of the board, along its bottom edge.
-    m_theme = new QToolButton(surface);
+    // Style-sheeted in a theme: it frames its focus itself.
+    m_theme = new FocusFramedToolButton(surface);
     m_theme->setObjectName(QLatin1String(ShellButtonsNames::Theme));
     m_theme->setGeometry(316, 493, 90, 25);
     m_theme->installEventFilter(this);

@@ -21,6 +21,7 @@
 #include "widgets/FitTextLabel.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colors.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
 #include <QTimeZone>
@@ -48,9 +49,7 @@ QString LabelStyle(uint32_t font) {
 // "Communs": white while up, fuchsia while down, on the board's dark blue so that both read.
 QString CommunsStyle(bool down) {
     return QStringLiteral("QToolButton { color: %1; background: #1c2a5a; border: 1px solid #7f8fbf; border-radius: 3px; }"
-                          "QToolButton:checked { background: #0c1634; }"
-                          // Where the keys are: its edge turns white (3:1 on the grey-blue one it replaces).
-                          "QToolButton:focus { border-color: white; }")
+                          "QToolButton:checked { background: #0c1634; }")
         .arg(FromBgr(down ? BoardColors::Fuchsia : BoardColors::White).name());
 }
 }  // namespace
@@ -352,7 +351,7 @@ void ResultatsTab::Build() {
     SetHint(m_drawOfDayCombo, QStringLiteral("Sélection du 1er ou 2ème Tirage"));
     connect(m_drawOfDayCombo, &QComboBox::currentIndexChanged, this, [this] { DrawOfDayChange(); });
 
-    m_communs = new QToolButton(this);
+    m_communs = new FocusFramedToolButton(this);
     m_communs->setObjectName(QLatin1String(ResultatsTabNames::Communs));
     m_communs->setText(QStringLiteral("Communs"));
     m_communs->setCheckable(true);

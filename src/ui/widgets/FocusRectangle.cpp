@@ -6,9 +6,12 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QEvent>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QWidget>
 
 #include <cmath>
@@ -111,3 +114,23 @@ void DrawFocusRectangle(QPainter& painter, const QRect& line, const QImage& grou
 }
 
 void FrameWhileFocused(QAbstractScrollArea& view) { new FocusRing(view); }
+
+void FocusFramedToolButton::paintEvent(QPaintEvent* e) {
+    QToolButton::paintEvent(e);
+    // Without a style sheet, the style shows the focus its own way.
+    if (!hasFocus() || styleSheet().isEmpty()) return;
+    // The face alone, as the style paints it, without its caption.
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    QImage face(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(devicePixelRatio());
+    face.fill(palette().color(QPalette::Window));
+    {
+        QPainter ground(&face);
+        style()->drawComplexControl(QStyle::CC_ToolButton, &option, &ground, this);
+    }
+    QPainter p(this);
+    DrawFocusRectangle(p, rect().adjusted(2, 2, -2, -2), face);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QToolButton>
 
 #include <vector>
 
@@ -18,6 +19,16 @@ void DrawFocusRectangle(QPainter& painter, const QRect& line, const std::vector<
 // The same over a picture of what is painted under it, in the painter's coordinates: the dots
 // read on the worst of the pixels they cover.
 void DrawFocusRectangle(QPainter& painter, const QRect& line, const QImage& ground);
+
+// A tool button whose style sheet paints its face (and shows no focus): framed while it has the
+// focus by a dotted rectangle inside its edge, whose dots read on that face.
+class FocusFramedToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 
 // A view (a table, a list, a report, a chart) framed while it has the focus, so that the keys are
 // seen to act there: a ring of black and white dots along its edge, which reads on any ground.

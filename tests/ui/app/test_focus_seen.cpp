@@ -6,6 +6,7 @@
 #include "analyses/AnalysesTabNames.h"
 #include "app/AppTexts.h"
 #include "app/QtDialogService.h"
+#include "app/ShellButtonsNames.h"
 #include "app/TaskDialogNames.h"
 #include "app/Themes.h"
 #include "draws/Contrast.h"
@@ -17,6 +18,7 @@
 #include "widgets/StatsTable.h"
 #include "widgets/TabChain.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
@@ -79,7 +81,9 @@ bool DrawsItsOwnMark(const QWidget* w) {
         QLatin1String(SystemesTabNames::SystemeGridList),  QLatin1String(AnalysesTabNames::ReportView),
         QLatin1String(SelectionsTabNames::Grid),
     };
-    return names.contains(w->objectName()) || qobject_cast<const StatsTable*>(w) ||
+    // The theme button is style-sheeted in a theme only.
+    const bool themed = w->objectName() == QLatin1String(ShellButtonsNames::Theme) && !w->styleSheet().isEmpty();
+    return names.contains(w->objectName()) || themed || qobject_cast<const StatsTable*>(w) ||
            qobject_cast<const KenoChartView*>(w);
 }
 
@@ -92,7 +96,14 @@ QStringList FaultsOfStop(QWidget* page, QWidget* stop, const QImage& before, con
     const double change = StrongestChange(before, after, place);
     if (change <= 1.0) return {QStringLiteral("%1 : rien ne change").arg(NameOf(stop))};
     if (!DrawsItsOwnMark(stop)) return faults;
-    if (change < ReadableContrast) faults << QStringLiteral("%1 : contraste %2").arg(NameOf(stop)).arg(change, 0, 'f', 2);
+    // A button's dots are of one colour: each reads. A view's ring is of black and white dots:
+    // those that stand out of the ground under them read.
+    double reads = change;
+    if (qobject_cast<QAbstractButton*>(stop)) {
+        const std::vector<double> dots = Changes(before, after, place);
+        reads = *std::min_element(dots.begin(), dots.end());
+    }
+    if (reads < ReadableContrast) faults << QStringLiteral("%1 : contraste %2").arg(NameOf(stop)).arg(reads, 0, 'f', 2);
     if (auto* view = qobject_cast<QAbstractItemView*>(stop); view && view->model() && view->model()->rowCount() > 0) {
         const QModelIndex current = view->currentIndex();
         if (!current.isValid()) {
