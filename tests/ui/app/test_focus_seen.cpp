@@ -77,8 +77,8 @@ QString NameOf(const QWidget* w) {
 // controls stay as the desktop draws them).
 bool DrawsItsOwnMark(const QWidget* w) {
     static const QStringList names = {
-        QLatin1String(ResultatsTabNames::Communs),         QLatin1String(EtudeEcartsTabNames::Table),
-        QLatin1String(SystemesTabNames::SystemeGridList),  QLatin1String(AnalysesTabNames::ReportView),
+        QLatin1String(ResultatsTabNames::Communs),        QLatin1String(EtudeEcartsTabNames::Table),
+        QLatin1String(SystemesTabNames::SystemeGridList), QLatin1String(AnalysesTabNames::ReportView),
         QLatin1String(SelectionsTabNames::Grid),
     };
     // The theme button is style-sheeted in a theme only.
@@ -148,8 +148,8 @@ private slots:
             pages->setCurrentIndex(i);
             QApplication::processEvents();
             std::vector<QWidget*> stops = TabStopsIn(page);
-            const auto first = std::find_if(stops.begin(), stops.end(),
-                                            [](QWidget* s) { return s->isVisible() && s->isEnabled(); });
+            const auto first =
+                std::find_if(stops.begin(), stops.end(), [](QWidget* s) { return s->isVisible() && s->isEnabled(); });
             QVERIFY2(first != stops.end(), qPrintable(pages->tabText(i)));
             pages->tabBar()->setFocus(Qt::TabFocusReason);
             QImage before = Picture(page);
@@ -210,8 +210,9 @@ private slots:
                                     .adjusted(0, 0, -1, -1);
             // Each dot reads, at the face's lightest as at its darkest.
             std::vector<double> dots;
-            for (const QRect& edge : {QRect(frame.topLeft(), frame.topRight()), QRect(frame.bottomLeft(), frame.bottomRight()),
-                                      QRect(frame.topLeft(), frame.bottomLeft()), QRect(frame.topRight(), frame.bottomRight())}) {
+            for (const QRect& edge :
+                 {QRect(frame.topLeft(), frame.topRight()), QRect(frame.bottomLeft(), frame.bottomRight()),
+                  QRect(frame.topLeft(), frame.bottomLeft()), QRect(frame.topRight(), frame.bottomRight())}) {
                 const std::vector<double> changes = Changes(before, after, edge);
                 dots.insert(dots.end(), changes.begin(), changes.end());
             }
