@@ -26,8 +26,9 @@ void DrawDotted(QPainter& painter, const QRect& line, uint32_t bgr) {
     painter.restore();
 }
 
-// The ring over a focused view: it follows the view's size and shows while the view has the
-// focus. It takes no click: the pointer acts on the view under it.
+// The ring over a view: it follows the view's size and is painted while the view has the focus.
+// It stays shown (focus is a state, not a change of the window's controls) and takes no click:
+// the pointer acts on the view under it.
 class FocusRing final : public QWidget {
 public:
     explicit FocusRing(QAbstractScrollArea& view) : QWidget(&view), m_view(&view) {
@@ -36,6 +37,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         view.installEventFilter(this);
         Follow();
+        show();
     }
 
 protected:
@@ -54,6 +56,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
+        if (!m_view || !m_view->hasFocus()) return;
         // Two lines of dots, black over white and white over black: whatever the ground, half
         // the dots of each line stand out of it.
         QPainter p(this);
@@ -75,8 +78,8 @@ private:
     void Follow() {
         if (!m_view) return;
         setGeometry(m_view->rect());
-        setVisible(m_view->hasFocus());
         raise();
+        update();
     }
 
     QPointer<QAbstractScrollArea> m_view;
