@@ -16,6 +16,7 @@
 #include "app/Themes.h"
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
 #include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
@@ -132,6 +133,7 @@ AnalysesTab::AnalysesTab(Session& session, Services& services, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::white);
     m_reportView->setPalette(pal);
     m_reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FrameWhileFocused(*m_reportView);
     // The tile stays in place while the text scrolls: the whole view repaints rather than moving
     // its pixels (which would carry the tile along and leave a seam).
     for (QScrollBar* bar : {m_reportView->verticalScrollBar(), m_reportView->horizontalScrollBar()})

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -28,6 +29,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 // A button of the box that shows it has the keys once they move through the box, as Qt's own
@@ -43,9 +45,20 @@ protected:
         QStyleOptionButton option;
         this->initStyleOption(&option);
         if (!(option.state & QStyle::State_HasFocus) || !(option.state & QStyle::State_KeyboardFocusChange)) return;
+        // The frame's dots read on the face the style paints, which a style lightens from the
+        // palette's button colour (much so for a dark theme's), or on the box where it paints none.
+        QImage face(this->size() * this->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(this->devicePixelRatio());
+        face.fill(this->palette().color(QPalette::Window));
+        {
+            QStyleOptionButton bevel = option;
+            if constexpr (std::is_same_v<Button, QCommandLinkButton>)
+                bevel.features |= QStyleOptionButton::CommandLinkButton;
+            QPainter ground(&face);
+            this->style()->drawControl(QStyle::CE_PushButtonBevel, &bevel, &ground, this);
+        }
         QPainter p(this);
-        DrawFocusRectangle(p, this->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this),
-                           this->palette().color(this->backgroundRole()));
+        DrawFocusRectangle(p, this->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this), face);
     }
 };
 }  // namespace

@@ -10,6 +10,7 @@
 #include "draws/ResultatsTab.h"
 #include "session/Session.h"
 #include "widgets/Colors.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
@@ -92,7 +93,8 @@ ShellButtons::ShellButtons(ResultatsBoard& board, Session& session, Services& se
     setObjectName(QLatin1String(ShellButtonsNames::ShellButtons));
     QWidget* surface = board.Surface();
     // Design units of the board, along its bottom edge.
-    m_theme = new QToolButton(surface);
+    // Style-sheeted in a theme: it frames its focus itself.
+    m_theme = new FocusFramedToolButton(surface);
     m_theme->setObjectName(QLatin1String(ShellButtonsNames::Theme));
     m_theme->setGeometry(316, 493, 90, 25);
     m_theme->installEventFilter(this);

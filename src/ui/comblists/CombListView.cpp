@@ -122,6 +122,7 @@ CombListBox::CombListBox(const Session& session, QWidget* parent) : QListView(pa
     m_model = new CombListModel(this);
     m_delegate = new CombLineDelegate(session, this);
     setModel(m_model);
+    FrameWhileFocused(*this);
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);

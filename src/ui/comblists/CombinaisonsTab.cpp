@@ -84,10 +84,12 @@ bool SlidesTheDrawer(const QKeyEvent& e) {
     return e.key() == Qt::Key_Space || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
 }
 
-// A key with Alt or Ctrl is a shortcut's, even one of a hidden control: it never goes to the kind
-// box's type-ahead, which would read its letter alone and change the kind. Space still opens the list.
+// A key with Alt, Ctrl or Super is a shortcut's (the program's or the desktop's), even one of a hidden
+// control: it never goes to the kind box's type-ahead, which would read its letter alone and change
+// the kind. Space still opens the list.
 bool ShortcutLetter(const QKeyEvent& e) {
-    return (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) && !e.text().isEmpty() && e.key() != Qt::Key_Space;
+    return (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) && !e.text().isEmpty() &&
+           e.key() != Qt::Key_Space;
 }
 
 // A new interval hides the TEA marks from this size up; those of pairs and triples stay.

@@ -21,6 +21,7 @@
 #include "widgets/FitTextLabel.h"
 #include "widgets/Fonts.h"
 #include "widgets/Colors.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/ProgramCursors.h"
 #include "app/CursorSizes.h"
 #include <QTimeZone>
@@ -350,7 +351,7 @@ void ResultatsTab::Build() {
     SetHint(m_drawOfDayCombo, QStringLiteral("Sélection du 1er ou 2ème Tirage"));
     connect(m_drawOfDayCombo, &QComboBox::currentIndexChanged, this, [this] { DrawOfDayChange(); });
 
-    m_communs = new QToolButton(this);
+    m_communs = new FocusFramedToolButton(this);
     m_communs->setObjectName(QLatin1String(ResultatsTabNames::Communs));
     m_communs->setText(QStringLiteral("Communs"));
     m_communs->setCheckable(true);

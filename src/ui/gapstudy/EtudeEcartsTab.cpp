@@ -20,6 +20,7 @@
 #include "gapstudy/GapTableScroll.h"
 #include "session/Session.h"
 #include "widgets/Fonts.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
 #include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
@@ -162,6 +163,7 @@ void EtudeEcartsTab::BuildControls() {
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->setMouseTracking(true);
+    FrameWhileFocused(*m_table);
     m_table->setStyleSheet(QStringLiteral(
         "QTableView { background-color: rgb(0,128,128); gridline-color: rgb(113,113,113); }"
         "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"

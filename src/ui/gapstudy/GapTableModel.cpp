@@ -4,6 +4,7 @@
 #include "gapstudy/GapStudyState.h"
 #include "gapstudy/GapStudyTexts.h"
 #include "widgets/Colors.h"
+#include "widgets/FocusRectangle.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -134,10 +135,14 @@ void GapCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect r = option.rect;
 
     painter->save();
-    if (style.Background)
+    std::vector<QColor> ground;
+    if (style.Background) {
         painter->fillRect(r, Vertical(r, *style.Background));
-    else
+        ground = {FromBgr(style.Background->From), FromBgr(style.Background->To)};
+    } else {
         painter->fillRect(r, Teal);
+        ground = {Teal};
+    }
 
     QFont font = option.font;
     if (style.Bold) {
@@ -148,6 +153,8 @@ void GapCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool bar = (column == GapColumn::PourcentE && row->BarE) || (column == GapColumn::PourcentB && row->BarB);
     if (bar) {
         PaintBar(painter, r, text.toInt(), font);
+        // The focus frame runs along the bar's own.
+        ground = {FromBgr(GapColors::Navy)};
     } else {
         painter->setFont(font);
         painter->setPen(style.Font ? FromBgr(*style.Font) : QColor(Qt::white));
@@ -158,6 +165,7 @@ void GapCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (style.Bar && m_barHeight > 0) {
         const QRect line(QPoint(r.left() + m_barInset, r.bottom() - m_barHeight + 1), QPoint(r.right() - m_barInset, r.bottom()));
         painter->fillRect(line, FromBgr(*style.Bar));
+        if (m_barHeight > 1 && !bar) ground.push_back(FromBgr(*style.Bar));
     }
     // The selected row is framed, not filled.
     if (option.state & QStyle::State_Selected) {
@@ -167,5 +175,7 @@ void GapCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         if (index.column() == 0) painter->drawLine(r.topLeft(), r.bottomLeft());
         if (proxy && index.column() == proxy->columnCount() - 1) painter->drawLine(r.topRight(), r.bottomRight());
     }
+    // The cell the arrows move from, while the table has the keys.
+    if (option.state & QStyle::State_HasFocus) DrawFocusRectangle(*painter, r.adjusted(1, 1, -1, -1), ground);
     painter->restore();
 }

@@ -1,4 +1,5 @@
 #include "graphs/KenoChartView.h"
+#include "widgets/FocusRectangle.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -38,6 +39,7 @@ KenoChartView::KenoChartView(QWidget* parent)
     setRubberBand(QChartView::NoRubberBand);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    FrameWhileFocused(*this);
     m_marksFont = QFont(QStringLiteral("Calibri"), 8);
     ApplyRanges(m_homeBottom, HomeLeft());
     // The points are sized to the plot, which the chart lays out after a resize; the room at the

@@ -21,6 +21,7 @@
 #include "widgets/ArchiveStatus.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Fonts.h"
 #include "widgets/Hints.h"
 #include "widgets/KeyFilters.h"
@@ -60,7 +61,9 @@ const char kListStyle[] =
     "QListView::item { color: blue; background: white; border: none; padding: 3px; }"
     // The chosen system stays in view while the focus is elsewhere.
     "QListView::item:selected { color: blue; background: rgb(204, 255, 255); }"
-    "QListView::item:selected:focus { color: blue; background: aqua; border: 3px solid black; padding: 0px; }";
+    "QListView::item:selected:focus { color: blue; background: aqua; border: 3px solid black; padding: 0px; }"
+    // The line the arrows move from, while the list has the keys, even when none is chosen yet.
+    "QListView::item:focus { border: 3px solid black; padding: 0px; }";
 
 // Grey: a selection number; green: a base number.
 const char kGreyBackground[] = "#d0d0d0";
@@ -192,6 +195,7 @@ void SystemesTab::BuildCatalogue() {
     m_catalogueList->setFont(catalogueFont);
     m_catalogueList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_catalogueList->setMouseTracking(true);
+    FrameWhileFocused(*m_catalogueList);
     m_catalogueList->viewport()->installEventFilter(this);
     connect(m_catalogueList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) CatalogueLineChosen();
@@ -309,6 +313,7 @@ void SystemesTab::BuildMemoire() {
     m_systemeGridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_systemeGridList->setUniformItemSizes(true);
     m_systemeGridList->setMouseTracking(true);
+    FrameWhileFocused(*m_systemeGridList);
     m_systemeGridList->viewport()->installEventFilter(this);
     m_systemeLines = new QStringListModel(this);
     m_systemeGridList->setModel(m_systemeLines);

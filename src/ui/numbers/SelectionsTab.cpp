@@ -16,6 +16,7 @@
 #include "numbers/StatsCompare.h"
 #include "session/Session.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/FocusRectangle.h"
 #include "widgets/Hints.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ShadowLabel.h"
@@ -96,6 +97,7 @@ SelectionsTab::SelectionsTab(Session& session, Services& services, QWidget* pare
     m_selectionText = new QTextEdit(this);
     m_selectionText->setObjectName(QLatin1String(SelectionsTabNames::SelectionText));
     m_selectionText->setReadOnly(true);
+    FrameWhileFocused(*m_selectionText);
     m_selectionText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_selectionText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_intervalLabel = new ShadowLabel(this);

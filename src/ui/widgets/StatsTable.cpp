@@ -1,6 +1,7 @@
 #include "widgets/StatsTable.h"
 
 #include "numbers/StatsCompare.h"
+#include "widgets/FocusRectangle.h"
 
 #include <QHeaderView>
 #include <QFontMetricsF>
@@ -203,8 +204,10 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRect r = opt.rect;
     painter->save();
     painter->setClipRect(r);
+    std::vector<QColor> ground;
     if (const QVariant g = index.data(StatsTableModel::GradientRole); g.isValid()) {
         const QVariantList colours = g.toList();
+        ground = {colours.value(0).value<QColor>(), colours.value(1).value<QColor>()};
         QLinearGradient fill(r.topLeft(), r.bottomLeft());
         fill.setColorAt(0, colours.value(0).value<QColor>());
         fill.setColorAt(1, colours.value(1).value<QColor>());
@@ -212,6 +215,7 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     } else {
         // The table's own ground, over whatever the style painted for a selected row.
         painter->fillRect(r, opt.palette.brush(QPalette::Base));
+        ground = {opt.palette.color(QPalette::Base)};
     }
     painter->setFont(opt.font);
     if (const QVariant fraction = index.data(StatsTableModel::ProgressFractionRole); fraction.isValid()) {
@@ -220,6 +224,8 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const int figure = opt.fontMetrics.tightBoundingRect(opt.text).height();
         const int inset = std::clamp((r.height() - figure - 4) / 2, 0, 2);
         const QRect bar = r.adjusted(2, inset, -3, -inset - 1);
+        // A bar near the cell's edge is under the focus frame too.
+        if (inset < 2) ground.push_back(m_look.Empty);
         painter->fillRect(bar, m_look.Empty);
         QRect filled = bar;
         filled.setWidth(static_cast<int>(std::lround(bar.width() * fraction.toDouble())));
@@ -262,6 +268,8 @@ void StatsTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         if (index.column() == 0) painter->drawLine(edge.topLeft(), edge.bottomLeft());
         if (index.column() == index.model()->columnCount() - 1) painter->drawLine(edge.topRight(), edge.bottomRight());
     }
+    // The cell the arrows move from, while the table has the keys.
+    if (opt.state & QStyle::State_HasFocus) DrawFocusRectangle(*painter, r.adjusted(1, 1, -1, -1), ground);
     painter->restore();
 }
 
@@ -295,6 +303,7 @@ StatsTable::StatsTable(QWidget* parent)
     connect(header, &QHeaderView::sortIndicatorChanged, this, &StatsTable::OnSortIndicatorChanged);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    FrameWhileFocused(*this);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         emit CellClicked(i.data(StatsTableModel::KeyRole).toInt(), i.column());
     });

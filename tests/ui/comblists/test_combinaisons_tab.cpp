@@ -1011,14 +1011,14 @@ private slots:
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
     }
 
-    // Alt or Ctrl with a letter on the focused kind box is a shortcut's, even one of a control the
+    // Alt, Ctrl or Super with a letter on the focused kind box is a shortcut's, even one of a control the
     // kind hides: it never picks the kind whose name starts with the letter. The letter alone does.
     void shortcutLettersLeaveTheStudyKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("expected");
-        const int alt = int(Qt::AltModifier), ctrl = int(Qt::ControlModifier);
+        const int alt = int(Qt::AltModifier), ctrl = int(Qt::ControlModifier), super = int(Qt::MetaModifier);
         const int plus = int(StudyKind::PlusOuMoinsSorties), bounds = int(StudyKind::SelonLesBornes),
                   lists = int(StudyKind::ManipulationDeListes);
         QTest::newRow("Alt+M sur plus ou moins sorties") << plus << int(Qt::Key_M) << alt << plus;
@@ -1029,6 +1029,10 @@ private slots:
         QTest::newRow("Ctrl+C sur manipulation") << lists << int(Qt::Key_C) << ctrl << lists;
         QTest::newRow("Alt+Maj+M sur plus ou moins sorties")
             << plus << int(Qt::Key_M) << (alt | int(Qt::ShiftModifier)) << plus;
+        QTest::newRow("Super+M sur plus ou moins sorties") << plus << int(Qt::Key_M) << super << plus;
+        QTest::newRow("Super+C sur manipulation") << lists << int(Qt::Key_C) << super << lists;
+        QTest::newRow("Super+Maj+M sur selon les bornes")
+            << bounds << int(Qt::Key_M) << (super | int(Qt::ShiftModifier)) << bounds;
         QTest::newRow("M seul sur plus ou moins sorties") << plus << int(Qt::Key_M) << 0 << lists;
     }
     void shortcutLettersLeaveTheStudyKind() {
