@@ -5,10 +5,12 @@
 #include "app/FileTurn.h"
 #include "app/MemoryFile.h"
 
+#include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -80,11 +82,17 @@ Place Look(const QString& path) {
 // it, or its disk has no room for one more.
 bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
-// A new hidden name in `folder`, of one short length whatever the target's: a name the folder
-// accepts always leaves room for ours. `prefix` starts it, ".keno-" or longer.
-QString NameIn(const QString& folder, const char* suffix, const QString& prefix = QStringLiteral(".keno-")) {
+// The start of the name of a copy of the file of status `st`: its device and inode tie the copy
+// to that file alone, wherever a tool carries the file's word of it.
+QString CopyPrefix(const struct stat& st) {
+    return QStringLiteral(".keno-%1-%2-").arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
+}
+
+// A new hidden name in `folder`, short whatever the target's: a name the folder accepts always
+// leaves room for ours. A copy's name carries its file's identity (`of`) before the random tag.
+QString NameIn(const QString& folder, const char* suffix, const struct stat* of = nullptr) {
     const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    return QDir(folder).filePath(prefix + tag + QLatin1String(suffix));
+    return QDir(folder).filePath((of ? CopyPrefix(*of) : QStringLiteral(".keno-")) + tag + QLatin1String(suffix));
 }
 
 void (*g_watchInPlace)(InPlaceStep) = nullptr;
@@ -146,8 +154,9 @@ class Unheld {
 public:
     enum Whose { Own, Anyone };
     Unheld(const QString& path, Whose whose) : m_name(Native(path)) {
-        if (::lstat(m_name.constData(), &m_st) != 0 || !S_ISREG(m_st.st_mode)) return;
-        if (whose == Own && m_st.st_uid != ::geteuid()) return;
+        struct stat st {};
+        if (::lstat(m_name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        if (whose == Own && st.st_uid != ::geteuid()) return;
         constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         bool writable = true;
         m_fd = ::open(m_name.constData(), O_RDWR | kOpen);
@@ -187,7 +196,6 @@ private:
     }
 
     QByteArray m_name;
-    struct stat m_st {};
     int m_fd = -1;
     bool m_held = false;
     bool m_noLocks = false;
@@ -410,8 +418,8 @@ int WriteAt(int fd, const char* data, qint64 size, qint64 offset, qint64* done) 
 }
 
 // Copies the first `limit` bytes of `from` (fewer at its end) over the start of `to`, piece by
-// piece; 0, else the error number, with `*copied` the bytes copied.
-int CopyBytes(int from, int to, qint64 limit, qint64* copied) {
+// piece, adding them to `hash` where given; 0, else the error number, with `*copied` the bytes copied.
+int CopyBytes(int from, int to, qint64 limit, qint64* copied, QCryptographicHash* hash = nullptr) {
     constexpr qint64 kPiece = 1 << 20;
     QByteArray piece(qsizetype(std::min(limit, kPiece)), Qt::Uninitialized);
     for (*copied = 0; *copied < limit;) {
@@ -420,6 +428,7 @@ int CopyBytes(int from, int to, qint64 limit, qint64* copied) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return 0;
+        if (hash) hash->addData(QByteArrayView(piece.constData(), qsizetype(n)));
         qint64 done = 0;
         const int error = WriteAt(to, piece.constData(), n, *copied, &done);
         *copied += done;
@@ -494,16 +503,19 @@ private:
 };
 
 // While a save in place writes its file, and after it when it was cut short, the file itself says
-// so: a user's attribute names the copy of its old bytes and, once the new bytes are all written,
-// their hash. Only who may write the file can put it there, a new file never carries it, and it
-// goes with the save that makes the file whole: nothing beside the file can outlive, miss or
-// forge it. A reader believes it only of a file that is neither the copy's bytes nor the new ones.
-// The copy it names is read or removed only when named as ours.
+// so: a user's attribute names the copy of its old bytes and holds their hash and, once the new
+// bytes are all written, theirs. Only who may write the file can put it there, a new file never
+// carries it, and it goes with the save that makes the file whole. A file holding whole its old
+// bytes or its new ones is told by its hash: nobody needs to open the copy. A copy's name carries
+// its file's identity, and a save removes only the copy of the file it saves: a word carried to
+// another file by a tool, or written by hand, removes nothing. An earlier version's word holds no
+// hash of the old bytes, and names copies that nothing removes on its word.
 constexpr char kCopySuffix[] = ".ancien";
 
 struct CutState {
     QByteArray copy;   // the copy's path
     QByteArray fresh;  // the hash of the new bytes, once all written
+    QByteArray old;    // the hash of the old bytes
 };
 
 const char* StateName() { return AppTexts::CutSaveAttribute; }
@@ -526,13 +538,13 @@ std::optional<CutState> StateOf(int fd, int* error) {
     }
     *error = 0;
     const QList<QByteArray> fields = value.left(qsizetype(n)).split('\0');
-    return CutState{fields.value(0), fields.value(1)};
+    return CutState{fields.value(0), fields.value(1), fields.value(2)};
 }
 
 // Puts `state` on the file open at `fd`; 0, else the error number (ENOTSUP: its disk keeps none).
+// The fields an earlier version reads come first, as it wrote them.
 int PutState(int fd, const CutState& state) {
-    QByteArray value = state.copy;
-    if (!state.fresh.isEmpty()) value += '\0' + state.fresh;
+    const QByteArray value = state.copy + '\0' + state.fresh + '\0' + state.old;
     if (::fsetxattr(fd, StateName(), value.constData(), size_t(value.size()), 0) == 0) return 0;
     return errno == EOPNOTSUPP ? ENOTSUP : errno;
 }
@@ -545,6 +557,14 @@ void DropState(int fd) { ::fremovexattr(fd, StateName()); }
 bool NamedAsCopy(const QByteArray& path) {
     const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
     return path.startsWith('/') && name.startsWith(".keno-") && name.endsWith(kCopySuffix) && name.size() > 13;
+}
+
+// Whether `copy` is named as the copy of the file of status `st`, by a save of this version.
+bool CopyOf(const QByteArray& copy, const struct stat& st) {
+    const QByteArray name = copy.mid(copy.lastIndexOf('/') + 1);
+    const QByteArray prefix = CopyPrefix(st).toLatin1();
+    return NamedAsCopy(copy) && name.startsWith(prefix) &&
+           name.size() == prefix.size() + 8 + qsizetype(sizeof kCopySuffix) - 1;
 }
 
 // Whether something stands at `path`, or cannot be told (a folder the user may not look in).
@@ -569,30 +589,12 @@ QByteArray HashOf(int fd, qint64 size) {
     return hash.result().toHex();
 }
 
-// Whether the regular file at `path` holds the same bytes as the file open at `fd`, of status `st`.
-bool SameBytes(const QByteArray& path, int fd, const struct stat& st) {
-    const int other = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (other < 0) return false;
-    struct stat ost {};
-    bool same = ::fstat(other, &ost) == 0 && S_ISREG(ost.st_mode) && ost.st_size == st.st_size;
-    constexpr qint64 kPiece = 1 << 20;
-    QByteArray a(qsizetype(std::min<qint64>(st.st_size, kPiece)), Qt::Uninitialized), b(a.size(), Qt::Uninitialized);
-    for (qint64 at = 0; same && at < st.st_size; at += kPiece) {
-        const size_t want = size_t(std::min<qint64>(kPiece, st.st_size - at));
-        same = ::pread(fd, a.data(), want, off_t(at)) == ssize_t(want) &&
-               ::pread(other, b.data(), want, off_t(at)) == ssize_t(want) &&
-               std::memcmp(a.constData(), b.constData(), want) == 0;
-    }
-    ::close(other);
-    return same;
-}
-
-// Whether the file open at `fd` holds whole bytes despite its state: the new ones, or its copy's.
+// Whether the file open at `fd` holds whole bytes despite its state: the new ones, or the old ones.
 bool WholeDespite(const CutState& state, int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    if (!state.fresh.isEmpty() && HashOf(fd, st.st_size) == state.fresh) return true;
-    return NamedAsCopy(state.copy) && SameBytes(state.copy, fd, st);
+    if ((state.fresh.isEmpty() && state.old.isEmpty()) || ::fstat(fd, &st) != 0) return false;
+    const QByteArray now = HashOf(fd, st.st_size);
+    return !now.isEmpty() && (now == state.fresh || now == state.old);
 }
 
 // The state on the file open at `fd` while it stands: one whose file holds whole bytes despite
@@ -609,9 +611,20 @@ std::optional<CutState> StandingState(int fd, int* error) {
 // Whether the copy a state names is one of ours that stands, or may stand where it cannot be told.
 bool CopyStands(const QByteArray& copy) { return NamedAsCopy(copy) && MayStand(copy); }
 
-// Removes the copy a state names where it is named as ours, no save holds it and the user may.
-void RemoveNamedCopy(const QByteArray& copy) {
-    if (!NamedAsCopy(copy)) return;
+// Where the copy a state of `file` names stands: at its name, else under that name beside the
+// file (a folder copied whole); empty where it is gone or is none of ours.
+QString FoundCopy(const QByteArray& copy, const QString& file) {
+    if (!NamedAsCopy(copy)) return {};
+    const QByteArray beside = Native(SaveTarget(file).absolutePath()) + copy.mid(copy.lastIndexOf('/'));
+    for (const QByteArray& at : {copy, beside})
+        if (MayStand(at)) return QFile::decodeName(at);
+    return {};
+}
+
+// Removes `copy` where it is named as the copy of the file of status `st`, no save holds it and
+// the user may.
+void RemoveCopyOf(const QByteArray& copy, const struct stat& st) {
+    if (!CopyOf(copy, st)) return;
     Unheld file(QFile::decodeName(copy), Unheld::Anyone);
     file.Remove();
 }
@@ -634,7 +647,9 @@ struct KeptCopy {
     QString note;
     int fd = -1;
     int noteFd = -1;
-    qint64 size = 0;  // the old file's
+    qint64 size = 0;    // the old file's
+    QByteArray oldHash;  // the hash of the old bytes, once copied
+    QByteArray freshHash;
 
     KeptCopy() = default;
     KeptCopy(const KeptCopy&) = delete;
@@ -685,9 +700,13 @@ struct KeptCopy {
         CloseAll();
     }
 
-    // The file cannot say it is being written: only the note tells of a cut, and only its bytes
-    // whether it is whole. 0, else the error number.
-    int Alone(const QFileInfo& target) { return Name(target, kCopyAlone); }
+    // The file cannot say it is being written: only the note tells of a cut, and only the hash
+    // of its bytes whether it is whole; `fresh` that of the new bytes, once known. 0, else the
+    // error number.
+    int Alone(const QFileInfo& target, const QByteArray& fresh) {
+        freshHash = fresh;
+        return Name(target, kCopyAlone);
+    }
 
     // The message that names the copy is told now: the note says so, and stays until the file
     // is whole again, when the next start removes it with the copy.
@@ -730,12 +749,13 @@ private:
         return false;
     }
 
-    // The note names the file and the copy, and says how far the copy is; 0, else the error number.
+    // The note names the file and the copy, says how far the copy is and whether it was told, and
+    // holds the hashes of the old and new bytes; 0, else the error number.
     int Name(const QFileInfo& target, const char* state, bool told = false) {
         m_state = state;
-        QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path) + '\0' + state;
-        if (told) text += QByteArray(1, '\0') + kCopyTold;
-        if (const int error = Rewrite(noteFd, text); error != 0) return error;
+        const QByteArrayList fields{Native(target.absoluteFilePath()), Native(path), state,
+                                    told ? kCopyTold : "", oldHash, freshHash};
+        if (const int error = Rewrite(noteFd, fields.join('\0')); error != 0) return error;
         SyncFolder(QFileInfo(note).absolutePath());
         return 0;
     }
@@ -755,18 +775,20 @@ private:
             return number;
         };
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = NameIn(folder, kCopySuffix);
+            path = NameIn(folder, kCopySuffix, &old);
             if (const int named = Name(target, kCopyUnderWay); named != 0) return failed(named, true);
             fd = MakeHeldFile(path, 0600);
             if (fd >= 0 || errno != EEXIST) break;
         }
         if (fd < 0) return failed(errno, false);
-        int copied = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        int copied = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size, &hash);
         if (copied == 0) Reached(InPlaceStep::Copied);
         if (copied == 0 && !Synced(fd)) copied = errno;
         if (copied != 0) return failed(copied, false);
         ShareLikeTheFile(old);
         SyncFolder(folder);
+        oldHash = hash.result().toHex();
         if (const int named = Name(target, kCopyWhole); named != 0) return failed(named, true);
         return 0;
     }
@@ -911,8 +933,8 @@ private:
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
-        // The file is another now: what saves of the old one cut short marked no longer holds.
-        if (!m_earlierCopy.isEmpty()) RemoveNamedCopy(m_earlierCopy);
+        // The file is another now: the copy a save of the old one cut short kept no longer serves.
+        if (!m_earlierCopy.isEmpty()) RemoveCopyOf(m_earlierCopy, m_place.st);
         Close();
         return Outcome::Ok();
     }
@@ -924,22 +946,25 @@ private:
         if (const QString refused = copy.Make(m_fd, m_place.target, m_place.st); !refused.isEmpty())
             return Failed(refused);
         // A file that a save cut short earlier, and that is not whole since, keeps naming that
-        // save's copy, which holds its bytes from before the cut, while the copy stands.
+        // save's copy, which holds its bytes from before the cut, while the copy stands: its own,
+        // or one an earlier version named.
         int error = 0;
         std::optional<CutState> earlier = StateOf(m_fd, &error);
-        if (earlier && (!CopyStands(earlier->copy) || WholeDespite(*earlier, m_fd)))
+        if (earlier && (!CopyStands(earlier->copy) || (!earlier->old.isEmpty() && !CopyOf(earlier->copy, m_place.st)) ||
+                        WholeDespite(*earlier, m_fd)))
             earlier.reset();
         // New bytes given whole are known before the first is written: a file that holds them all
         // is whole from then on.
         const QByteArray freshHash =
             bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() : QByteArray();
-        CutState state{earlier ? earlier->copy : Native(copy.path), freshHash};
+        CutState state = earlier ? CutState{earlier->copy, freshHash, earlier->old}
+                                 : CutState{Native(copy.path), freshHash, copy.oldHash};
         error = PutState(m_fd, state);
         // Where the disk keeps no user's attributes, or has no room left for one, only the saver's
         // note tells of a cut, before the first new byte.
         const bool marked = error == 0;
         if (!marked && (error == ENOTSUP || error == ENOSPC || error == EDQUOT || error == E2BIG || error == ERANGE))
-            error = copy.Alone(m_place.target);
+            error = copy.Alone(m_place.target, freshHash);
         if (error == 0 && !Synced(m_fd)) error = errno;
         if (error != 0) {
             if (marked) DropState(m_fd);
@@ -959,7 +984,11 @@ private:
         }
         // Every new byte written: a file that holds them all is whole, synced or not. Where the
         // hash cannot be put, the file says it was cut until its sync is done.
-        if (reason.isEmpty() && marked && state.fresh.isEmpty()) PutState(m_fd, {state.copy, device.Hash()});
+        if (reason.isEmpty() && state.fresh.isEmpty()) {
+            state.fresh = device.Hash();
+            if (marked) PutState(m_fd, state);
+            else copy.Alone(m_place.target, state.fresh);
+        }
         if (reason.isEmpty()) Reached(InPlaceStep::Written);
         bool cut = false;  // the file was shortened to its new size
         if (reason.isEmpty() && device.End() < copy.size) {
@@ -975,13 +1004,13 @@ private:
             Reached(InPlaceStep::Unmarked);
             copy.DropCopy();
             Reached(InPlaceStep::CopyRemoved);
-            if (earlier) RemoveNamedCopy(earlier->copy);
+            if (earlier) RemoveCopyOf(earlier->copy, m_place.st);
             copy.Drop();
             Close();
             return Outcome::Ok();
         }
         // The new bytes are not all there: the file holds none of them whole.
-        if (marked) PutState(m_fd, {state.copy, {}});
+        if (marked) PutState(m_fd, {state.copy, {}, state.old});
         // Only what changed is written back: past a size limit the old file's end cannot be
         // written, and was never touched.
         if (PutBack(copy, cut ? copy.size : std::min(device.End(), copy.size))) {
@@ -1103,14 +1132,21 @@ void RemoveOwnCopy(const QByteArray& copy) {
     file.Remove();
 }
 
-// What became of the file of a save of ours cut short, whose copy is `copy`.
+// The hash of the bytes of our own copy at `copy`; empty where it cannot be read.
+QByteArray HashOfOwnCopy(const QByteArray& copy) {
+    const Unheld file(QFile::decodeName(copy), Unheld::Own);
+    struct stat st {};
+    return file.Fd() >= 0 && ::fstat(file.Fd(), &st) == 0 ? HashOf(file.Fd(), st.st_size) : QByteArray();
+}
+
+// What became of the file of a save of ours cut short, as its note tells it (`noted`).
 enum class Now {
-    Cut,      // it still says so, or differs from the copy where it can say nothing
+    Cut,      // it still says so, or holds neither its old nor its new bytes where it can say nothing
     Whole,    // whole again: the copy serves no more
     Running,  // a save of it runs: left for the next start
 };
 
-Now FileNow(const QString& file, const QByteArray& copy, bool bytesOnly) {
+Now FileNow(const QString& file, const CutState& noted, bool bytesOnly) {
     const QByteArray name = Native(file);
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     // Gone, or out of reach (its disk not mounted): its copy may be all that is left of it.
@@ -1125,11 +1161,11 @@ Now FileNow(const QString& file, const QByteArray& copy, bool bytesOnly) {
         int error = 0;
         const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
         if (bytesOnly || error == ENOTSUP) {
-            // Nothing on the file can tell: only its bytes.
-            now = SameBytes(copy, fd, st) ? Now::Whole : Now::Cut;
+            // Nothing on the file can tell: only the hashes of the note.
+            now = WholeDespite(noted, fd) ? Now::Whole : Now::Cut;
         } else if (!state) {
             now = error == ENODATA ? Now::Whole : Now::Cut;
-        } else if (state->copy != copy && CopyStands(state->copy)) {
+        } else if (state->copy != noted.copy && CopyStands(state->copy)) {
             // An earlier save's copy holds its bytes from before: ours holds what that cut left.
             now = Now::Whole;
         }
@@ -1138,7 +1174,9 @@ Now FileNow(const QString& file, const QByteArray& copy, bool bytesOnly) {
     return now;
 }
 
-// The fields of the note open at `fd`; none when it cannot be read.
+// The fields of the note open at `fd`: its file, its copy, how far the copy went, whether it was
+// told, the hashes of the old and new bytes (an earlier version's note has fewer); none when it
+// cannot be read.
 std::optional<QList<QByteArray>> NoteFields(int fd) {
     QByteArray text(64 * 1024, Qt::Uninitialized);
     const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
@@ -1169,7 +1207,7 @@ void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) 
         if (!state || std::any_of(found.begin(), found.end(),
                                   [&](const InterruptedSave& save) { return SameEntry(save.File, file); }))
             continue;
-        found.push_back({QString(), file, CopyStands(state->copy) ? QFile::decodeName(state->copy) : QString()});
+        found.push_back({QString(), file, FoundCopy(state->copy, file)});
     }
 }
 
@@ -1191,25 +1229,31 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             if (!read) continue;
             const QList<QByteArray>& fields = *read;
             const QString file = fields.size() >= 2 ? QFile::decodeName(fields[0]) : QString();
-            const QByteArray copy = fields.value(1);
             const QByteArray state = fields.value(2);
             const bool told = fields.value(3) == kCopyTold;
+            CutState noted{fields.value(1), fields.value(5), fields.value(4)};
             // An earlier version's note, or a file that could not say it was being written.
             const bool bytesOnly = fields.size() == 2 || state == kCopyAlone;
             // A copy cut short: the file was never touched. It goes with its note.
-            if (state == kCopyUnderWay) RemoveOwnCopy(copy);
-            if (file.isEmpty() || copy.isEmpty() || state == kCopyUnderWay || !MayStand(copy)) {
+            if (state == kCopyUnderWay) RemoveOwnCopy(noted.copy);
+            const bool copied = MayStand(noted.copy);
+            // An earlier version's note holds no hash: its copy's bytes are the old ones.
+            if (bytesOnly && noted.old.isEmpty() && copied) noted.old = HashOfOwnCopy(noted.copy);
+            // Nothing left to tell: a copy cut short, or a copy gone with its file or with all
+            // that could tell whether its file is whole.
+            if (file.isEmpty() || noted.copy.isEmpty() || state == kCopyUnderWay ||
+                (!copied && (!MayStand(Native(file)) || (bytesOnly && noted.old.isEmpty() && noted.fresh.isEmpty())))) {
                 note.Remove();
                 continue;
             }
-            switch (FileNow(file, copy, bytesOnly)) {
+            switch (FileNow(file, noted, bytesOnly)) {
             case Now::Running: break;
             case Now::Whole:
-                RemoveOwnCopy(copy);
+                RemoveOwnCopy(noted.copy);
                 note.Remove();
                 break;
             case Now::Cut:
-                if (!told) found.push_back({notePath, file, QFile::decodeName(copy)});
+                if (!told) found.push_back({notePath, file, copied ? QFile::decodeName(noted.copy) : QString()});
                 break;
             }
         }
@@ -1221,11 +1265,14 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
 DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
     std::vector<const InterruptedSave*> sorted;
     for (const InterruptedSave& save : saves) sorted.push_back(&save);
-    // By folder, then by name.
-    std::stable_sort(sorted.begin(), sorted.end(), [](const InterruptedSave* a, const InterruptedSave* b) {
+    // By folder, then by name, as the user orders words: in French, case and accents count only
+    // between words otherwise alike. A user without a language of his own reads French here.
+    const QLocale user;
+    QCollator order(user.language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : user);
+    std::stable_sort(sorted.begin(), sorted.end(), [&order](const InterruptedSave* a, const InterruptedSave* b) {
         const QFileInfo x(a->File), y(b->File);
-        const int folders = QString::compare(x.absolutePath(), y.absolutePath());
-        return folders != 0 ? folders < 0 : QString::compare(x.fileName(), y.fileName()) < 0;
+        const int folders = order.compare(x.absolutePath(), y.absolutePath());
+        return folders != 0 ? folders < 0 : order.compare(x.fileName(), y.fileName()) < 0;
     });
     QStringList told;
     for (const InterruptedSave* save : sorted) {
@@ -1256,18 +1303,18 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
             note.Remove();
             continue;
         }
-        fields = fields.mid(0, 3);
-        fields.append(kCopyTold);
+        if (fields.size() < 4) fields.resize(4);
+        fields[3] = kCopyTold;
         Rewrite(note.Fd(), fields.join('\0'));
     }
 }
 
-QString CutSaveRefusal(int fd) {
+QString CutSaveRefusal(int fd, const QString& path) {
     int error = 0;
     const std::optional<CutState> state = StandingState(fd, &error);
     if (!state) return {};
-    if (CopyStands(state->copy))
-        return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(QFile::decodeName(state->copy)));
+    if (const QString copy = FoundCopy(state->copy, path); !copy.isEmpty())
+        return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(copy));
     return T(AppTexts::SaveCutShortCopyGone);
 }
 

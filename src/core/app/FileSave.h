@@ -127,11 +127,13 @@ DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves)
 // Once told, their notes say so: they are not told again from them. The copies stay until their
 // files are whole again, when the next start removes them.
 void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
-// Why the file open at `fd` is not to be read, when a save of it was cut short: the reason a
-// reader gives, naming the copy of its old bytes; empty when it is whole (no save of it was cut,
-// or it holds whole again its bytes from before or after that save: then the file's word of it
-// goes, where the reader may write the file). Asked while the file's turn is ours.
-QString CutSaveRefusal(int fd);
+// Why the file open at `fd` (at `path`) is not to be read, when a save of it was cut short: the
+// reason a reader gives, naming the copy of its old bytes, or that copy's name beside the file
+// where it stands there (a folder copied whole); empty when it is whole (no save of it was cut,
+// or it holds whole again its bytes from before or after that save, as their hashes tell: then
+// the file's word of it goes, where the reader may write the file). Asked while the file's turn
+// is ours.
+QString CutSaveRefusal(int fd, const QString& path);
 // Removes from `folder` the files saves by replacement cut short left there.
 void RemoveSaveLeftovers(const QString& folder);
 
