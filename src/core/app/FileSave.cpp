@@ -112,6 +112,12 @@ bool StillNamed(int fd, const QByteArray& name) {
            opened.st_ino == named.st_ino;
 }
 
+// Whether something stands at `path`, or cannot be told (a folder the user may not look in).
+bool MayStand(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 // Makes a new empty file at `path` with `mode`, and holds it (locked alone) before anything is
 // written in it. A clean-up removes only what it holds itself: one that takes the file in the
 // moment between its making and our lock removes it, so once held the file is looked for again
@@ -132,12 +138,13 @@ int MakeHeldFile(const QString& path, mode_t mode, std::optional<InPlaceStep> st
     return -1;
 }
 
-// Makes a new empty file in `folder` with `mode`, held (see MakeHeldFile); `made` its name.
+// Makes a new empty file in `folder` with `mode`, held (see MakeHeldFile), or a new folder with
+// the user's usual mode (0 then); `made` its name.
 int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made,
-               std::optional<InPlaceStep> step = std::nullopt) {
+               std::optional<InPlaceStep> step = std::nullopt, bool isFolder = false) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         *made = NameIn(folder, suffix);
-        const int fd = MakeHeldFile(*made, mode, step);
+        const int fd = isFolder ? ::mkdir(Native(*made).constData(), 0777) : MakeHeldFile(*made, mode, step);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
@@ -204,28 +211,13 @@ private:
 // Makes a new empty file or folder beside `target`, named with `suffix`; -1 and errno on failure.
 // A new file is made with `mode`, a folder with the user's usual mode.
 int MakeBeside(const QFileInfo& target, bool folder, mode_t mode, QString* made, const char* suffix = ".tmp") {
-    if (!folder) return MakeFileIn(target.absolutePath(), suffix, mode, made);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *made = NameIn(target.absolutePath(), suffix);
-        if (::mkdir(Native(*made).constData(), 0777) == 0) return 0;
-        if (errno != EEXIST) break;
-    }
-    const int error = errno;
-    made->clear();
-    errno = error;
-    return -1;
+    return MakeFileIn(target.absolutePath(), suffix, mode, made, std::nullopt, folder);
 }
 
 // A folder itself, not a link to one.
 bool IsRealFolder(const QString& path) {
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
-}
-
-// Anything at `path`, a link to nothing included.
-bool StandsThere(const QString& path) {
-    struct stat st {};
-    return ::lstat(Native(path).constData(), &st) == 0;
 }
 
 void RemoveEntry(const QString& path) {
@@ -252,7 +244,7 @@ Outcome PutInPlaceTogether(const std::vector<WrittenBeside>& entries, const QStr
     // Moves the old one aside, then the new one in; false with errno when a move fails.
     const auto putInPlace = [&](const WrittenBeside& entry) {
         Step& step = steps.emplace_back(Step{&entry, {}, false});
-        if (StandsThere(entry.Place)) {
+        if (MayStand(Native(entry.Place))) {
             // A placeholder of the old one's kind keeps the hidden name ours until the old one
             // takes it; not the name of a file being written, which another save would remove.
             const bool folder = IsRealFolder(entry.Place);
@@ -364,15 +356,16 @@ constexpr char kAccessList[] = "system.posix_acl_access";
 
 // The third field of a note: its copy is under way (the file was not touched yet), whole, or
 // whole with a file that cannot say it is being written (its disk keeps no user's attributes, or
-// has no room for one): only its bytes then tell whether it is whole. A fourth says it was told
-// to the user. A note of an earlier version has only two: its copy is whole, its file says nothing.
+// has no room for one): only the hashes of the old and new bytes the note holds next then tell
+// whether it is whole. A fourth says it was told to the user. A note of an earlier version has no
+// hash, or only two fields: its copy is whole, its file says nothing.
 constexpr char kCopyUnderWay[] = "en cours";
 constexpr char kCopyWhole[] = "copiée";
 constexpr char kCopyAlone[] = "copiée seule";
 constexpr char kCopyTold[] = "dite";
 
-// The same folder, whatever the path that names it.
-bool SameFolder(const QString& a, const QString& b) {
+// The same file or folder, whatever the paths that name it.
+bool SameFile(const QString& a, const QString& b) {
     struct stat x {};
     struct stat y {};
     if (::stat(Native(a).constData(), &x) != 0 || ::stat(Native(b).constData(), &y) != 0) return a == b;
@@ -381,15 +374,15 @@ bool SameFolder(const QString& a, const QString& b) {
 
 // Adds `folder` to `folders` unless one of them is that folder already.
 void AddFolderOnce(QStringList& folders, const QString& folder) {
-    if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
+    if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFile(f, folder); }))
         folders.append(folder);
 }
 
-// Removes the hidden files that saves of ours cut short left in `folder` (`pattern`): those no
+// Removes the hidden files that saves by replacement of ours cut short left in `folder`: those no
 // save holds, and only where the lock holds: on a disk that keeps none, a live save cannot be told.
-void RemoveLeftovers(const QString& folder, const QString& pattern) {
+void RemoveLeftovers(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : dir.entryList({QStringLiteral(".keno-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
         Unheld file(dir.filePath(name), Unheld::Own);
         if (file.Held()) file.Remove();
     }
@@ -521,17 +514,12 @@ struct CutState {
 const char* StateName() { return AppTexts::CutSaveAttribute; }
 
 // The state on the file open at `fd`: none, with `*error` ENODATA, where it carries none, ENOTSUP
-// where its disk keeps no user's attributes, another number where it cannot be read.
+// where its disk keeps no user's attributes, another number where it cannot be read. One too long
+// to be ours names nothing, and is believed.
 std::optional<CutState> StateOf(int fd, int* error) {
-    QByteArray value(4096, Qt::Uninitialized);
-    ssize_t n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
-    if (n < 0 && errno == ERANGE) {
-        n = ::fgetxattr(fd, StateName(), nullptr, 0);
-        if (n >= 0) {
-            value.resize(qsizetype(n));
-            n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
-        }
-    }
+    QByteArray value(16 * 1024, Qt::Uninitialized);
+    const ssize_t n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
+    if (n < 0 && errno == ERANGE) return CutState{};
     if (n < 0) {
         *error = errno == EOPNOTSUPP ? ENOTSUP : errno;
         return std::nullopt;
@@ -567,33 +555,25 @@ bool CopyOf(const QByteArray& copy, const struct stat& st) {
            name.size() == prefix.size() + 8 + qsizetype(sizeof kCopySuffix) - 1;
 }
 
-// Whether something stands at `path`, or cannot be told (a folder the user may not look in).
-bool MayStand(const QByteArray& path) {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
-}
-
-// The hash of the bytes of the file open at `fd`, of `size` bytes, as the device makes it; empty
-// when it cannot be read.
-QByteArray HashOf(int fd, qint64 size) {
-    constexpr qint64 kPiece = 1 << 20;
+// The hash of the bytes of the file open at `fd`, as the device makes it; empty when it cannot be
+// read.
+QByteArray HashOf(int fd) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray piece(qsizetype(std::min(size, kPiece)), Qt::Uninitialized);
-    for (qint64 at = 0; at < size;) {
-        const ssize_t n = ::pread(fd, piece.data(), size_t(std::min(kPiece, size - at)), off_t(at));
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (qint64 at = 0;;) {
+        const ssize_t n = ::pread(fd, piece.data(), size_t(piece.size()), off_t(at));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return {};
+        if (n < 0) return {};
+        if (n == 0) return hash.result().toHex();
         hash.addData(QByteArrayView(piece.constData(), qsizetype(n)));
         at += n;
     }
-    return hash.result().toHex();
 }
 
 // Whether the file open at `fd` holds whole bytes despite its state: the new ones, or the old ones.
 bool WholeDespite(const CutState& state, int fd) {
-    struct stat st {};
-    if ((state.fresh.isEmpty() && state.old.isEmpty()) || ::fstat(fd, &st) != 0) return false;
-    const QByteArray now = HashOf(fd, st.st_size);
+    if (state.fresh.isEmpty() && state.old.isEmpty()) return false;
+    const QByteArray now = HashOf(fd);
     return !now.isEmpty() && (now == state.fresh || now == state.old);
 }
 
@@ -621,12 +601,11 @@ QString FoundCopy(const QByteArray& copy, const QString& file) {
     return {};
 }
 
-// Removes `copy` where it is named as the copy of the file of status `st`, no save holds it and
-// the user may.
-void RemoveCopyOf(const QByteArray& copy, const struct stat& st) {
-    if (!CopyOf(copy, st)) return;
-    Unheld file(QFile::decodeName(copy), Unheld::Anyone);
-    file.Remove();
+// Removes `copy` where no save holds it and the user may: only one named as the copy of the file
+// of status `of`, else the user's own named as a copy (from his notes).
+void RemoveCopy(const QByteArray& copy, const struct stat* of) {
+    if (of ? CopyOf(copy, *of) : NamedAsCopy(copy))
+        Unheld(QFile::decodeName(copy), of ? Unheld::Anyone : Unheld::Own).Remove();
 }
 
 // Writes `text` as the whole of the file open at `fd`, synced; 0, else the error number.
@@ -835,7 +814,7 @@ private:
             if (!m_place.refusal.isEmpty()) return m_place.refusal;
             if (!m_place.hasFile) return MakeNewFile();
             m_mode = m_place.st.st_mode & 07777;
-            if (look == 0) RemoveLeftovers(m_place.target.absolutePath(), QStringLiteral(".keno-*.tmp"));
+            if (look == 0) RemoveLeftovers(m_place.target.absolutePath());
             m_fd = MakeBeside(m_place.target, false, 0600, &m_written);
             if (m_fd < 0 && !TakesNoNewFile(errno)) return NewFileReason(m_place.target.absolutePath(), errno);
             if (m_fd >= 0 && CarriesOwnerAndAttributes()) return {};
@@ -853,7 +832,7 @@ private:
     // A new file is made with the user's usual mode (his umask, or the folder's default rights)
     // to learn it, then is ours alone while it is written.
     QString MakeNewFile() {
-        RemoveLeftovers(m_place.target.absolutePath(), QStringLiteral(".keno-*.tmp"));
+        RemoveLeftovers(m_place.target.absolutePath());
         m_fd = MakeBeside(m_place.target, false, 0666, &m_written);
         if (m_fd < 0) return NewFileReason(m_place.target.absolutePath(), errno);
         struct stat made {};
@@ -934,7 +913,7 @@ private:
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
         // The file is another now: the copy a save of the old one cut short kept no longer serves.
-        if (!m_earlierCopy.isEmpty()) RemoveCopyOf(m_earlierCopy, m_place.st);
+        if (!m_earlierCopy.isEmpty()) RemoveCopy(m_earlierCopy, &m_place.st);
         Close();
         return Outcome::Ok();
     }
@@ -1004,7 +983,7 @@ private:
             Reached(InPlaceStep::Unmarked);
             copy.DropCopy();
             Reached(InPlaceStep::CopyRemoved);
-            if (earlier) RemoveCopyOf(earlier->copy, m_place.st);
+            if (earlier) RemoveCopy(earlier->copy, &m_place.st);
             copy.Drop();
             Close();
             return Outcome::Ok();
@@ -1117,28 +1096,6 @@ QStringList KeptCopiesFolders() {
 
 namespace {
 
-// Anything at `path`, a link to nothing included, by its device and inode.
-bool SameEntry(const QString& a, const QString& b) {
-    struct stat x {};
-    struct stat y {};
-    return ::lstat(Native(a).constData(), &x) == 0 && ::lstat(Native(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
-           x.st_ino == y.st_ino;
-}
-
-// A copy of ours that no save holds, removed.
-void RemoveOwnCopy(const QByteArray& copy) {
-    if (!NamedAsCopy(copy)) return;
-    Unheld file(QFile::decodeName(copy), Unheld::Own);
-    file.Remove();
-}
-
-// The hash of the bytes of our own copy at `copy`; empty where it cannot be read.
-QByteArray HashOfOwnCopy(const QByteArray& copy) {
-    const Unheld file(QFile::decodeName(copy), Unheld::Own);
-    struct stat st {};
-    return file.Fd() >= 0 && ::fstat(file.Fd(), &st) == 0 ? HashOf(file.Fd(), st.st_size) : QByteArray();
-}
-
 // What became of the file of a save of ours cut short, as its note tells it (`noted`).
 enum class Now {
     Cut,      // it still says so, or holds neither its old nor its new bytes where it can say nothing
@@ -1146,32 +1103,30 @@ enum class Now {
     Running,  // a save of it runs: left for the next start
 };
 
-Now FileNow(const QString& file, const CutState& noted, bool bytesOnly) {
-    const QByteArray name = Native(file);
+// Calls `look` with the regular file at `name`, opened without following a link nor waiting,
+// unless a save of it runs: then Running. Cut where it cannot be opened (gone, or out of reach).
+Now LookAt(const QByteArray& name, const std::function<Now(int fd)>& look) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    // Gone, or out of reach (its disk not mounted): its copy may be all that is left of it.
     if (fd < 0) return Now::Cut;
-    Now now = Now::Cut;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        now = Now::Cut;
-    } else if (!TryFileTurn(fd, false) && HeldByAnother(errno)) {
-        now = Now::Running;
-    } else {
-        int error = 0;
-        const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
-        if (bytesOnly || error == ENOTSUP) {
-            // Nothing on the file can tell: only the hashes of the note.
-            now = WholeDespite(noted, fd) ? Now::Whole : Now::Cut;
-        } else if (!state) {
-            now = error == ENODATA ? Now::Whole : Now::Cut;
-        } else if (state->copy != noted.copy && CopyStands(state->copy)) {
-            // An earlier save's copy holds its bytes from before: ours holds what that cut left.
-            now = Now::Whole;
-        }
-    }
+    Now now = Now::Cut;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        now = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd) : Now::Running;
     ::close(fd);
     return now;
+}
+
+// A file gone or out of reach keeps its copy: it may be all that is left of it.
+Now FileNow(const QString& file, const CutState& noted, bool bytesOnly) {
+    return LookAt(Native(file), [&](int fd) {
+        int error = 0;
+        const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
+        // Nothing on the file can tell: only the hashes of the note.
+        if (bytesOnly || error == ENOTSUP) return WholeDespite(noted, fd) ? Now::Whole : Now::Cut;
+        if (!state) return error == ENODATA ? Now::Whole : Now::Cut;
+        // An earlier save's copy holds its bytes from before: ours holds what that cut left.
+        return state->copy != noted.copy && CopyStands(state->copy) ? Now::Whole : Now::Cut;
+    });
 }
 
 // The fields of the note open at `fd`: its file, its copy, how far the copy went, whether it was
@@ -1195,17 +1150,15 @@ void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) 
         // One question per file, its link not followed, before any is opened.
         if (entry.startsWith(QLatin1String(".keno-")) || ::lgetxattr(name.constData(), StateName(), nullptr, 0) < 0)
             continue;
-        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        int error = 0;
-        std::optional<CutState> state;
         // A save of it running holds it: what it says is the running save's.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (TryFileTurn(fd, false) || !HeldByAnother(errno)))
+        std::optional<CutState> state;
+        LookAt(name, [&state](int fd) {
+            int error = 0;
             state = StandingState(fd, &error);
-        ::close(fd);
+            return Now::Cut;
+        });
         if (!state || std::any_of(found.begin(), found.end(),
-                                  [&](const InterruptedSave& save) { return SameEntry(save.File, file); }))
+                                  [&](const InterruptedSave& save) { return SameFile(save.File, file); }))
             continue;
         found.push_back({QString(), file, FoundCopy(state->copy, file)});
     }
@@ -1235,10 +1188,11 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             // An earlier version's note, or a file that could not say it was being written.
             const bool bytesOnly = fields.size() == 2 || state == kCopyAlone;
             // A copy cut short: the file was never touched. It goes with its note.
-            if (state == kCopyUnderWay) RemoveOwnCopy(noted.copy);
+            if (state == kCopyUnderWay) RemoveCopy(noted.copy, nullptr);
             const bool copied = MayStand(noted.copy);
             // An earlier version's note holds no hash: its copy's bytes are the old ones.
-            if (bytesOnly && noted.old.isEmpty() && copied) noted.old = HashOfOwnCopy(noted.copy);
+            if (bytesOnly && noted.old.isEmpty() && copied)
+                noted.old = HashOf(Unheld(QFile::decodeName(noted.copy), Unheld::Own).Fd());
             // Nothing left to tell: a copy cut short, or a copy gone with its file or with all
             // that could tell whether its file is whole.
             if (file.isEmpty() || noted.copy.isEmpty() || state == kCopyUnderWay ||
@@ -1249,7 +1203,7 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             switch (FileNow(file, noted, bytesOnly)) {
             case Now::Running: break;
             case Now::Whole:
-                RemoveOwnCopy(noted.copy);
+                RemoveCopy(noted.copy, nullptr);
                 note.Remove();
                 break;
             case Now::Cut:
@@ -1263,23 +1217,22 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
 }
 
 DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
-    std::vector<const InterruptedSave*> sorted;
-    for (const InterruptedSave& save : saves) sorted.push_back(&save);
+    std::vector<InterruptedSave> sorted = saves;
     // By folder, then by name, as the user orders words: in French, case and accents count only
     // between words otherwise alike. A user without a language of his own reads French here.
     const QLocale user;
     QCollator order(user.language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : user);
-    std::stable_sort(sorted.begin(), sorted.end(), [&order](const InterruptedSave* a, const InterruptedSave* b) {
-        const QFileInfo x(a->File), y(b->File);
+    std::stable_sort(sorted.begin(), sorted.end(), [&order](const InterruptedSave& a, const InterruptedSave& b) {
+        const QFileInfo x(a.File), y(b.File);
         const int folders = order.compare(x.absolutePath(), y.absolutePath());
         return folders != 0 ? folders < 0 : order.compare(x.fileName(), y.fileName()) < 0;
     });
     QStringList told;
-    for (const InterruptedSave* save : sorted) {
-        const QString file = QDir::toNativeSeparators(save->File);
-        told.append(save->Copy.isEmpty()
+    for (const InterruptedSave& save : sorted) {
+        const QString file = QDir::toNativeSeparators(save.File);
+        told.append(save.Copy.isEmpty()
                         ? T(AppTexts::SaveInterruptedCopyGone).arg(file)
-                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save->Copy)));
+                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save.Copy)));
     }
     DialogMessage message;
     message.Title = T(AppTexts::MessageTitle);
@@ -1318,4 +1271,4 @@ QString CutSaveRefusal(int fd, const QString& path) {
     return T(AppTexts::SaveCutShortCopyGone);
 }
 
-void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder, QStringLiteral(".keno-*.tmp")); }
+void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder); }
