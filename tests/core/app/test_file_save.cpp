@@ -1274,7 +1274,10 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                                        })
                             .value_or("-");
                     };
-                    QByteArray readByMe = read(me), readByOwner = others ? read(owner) : readByMe;
+                    // The file's owner first: a reader who may write a whole file takes its word away.
+                    QByteArray readByOwner = others ? read(owner) : QByteArray();
+                    const QByteArray readByMe = read(me);
+                    if (!others) readByOwner = readByMe;
                     // The next start of the same user, once its box is closed, then another.
                     const auto start = [&] {
                         return InChild([&] { return Become(me); },
