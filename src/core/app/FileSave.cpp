@@ -382,7 +382,8 @@ void AddFolderOnce(QStringList& folders, const QString& folder) {
 // save holds, and only where the lock holds: on a disk that keeps none, a live save cannot be told.
 void RemoveLeftovers(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral(".keno-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name :
+         dir.entryList({QStringLiteral(".keno-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
         Unheld file(dir.filePath(name), Unheld::Own);
         if (file.Held()) file.Remove();
     }
@@ -550,9 +551,7 @@ bool NamedAsCopy(const QByteArray& path) {
 // Whether `copy` is named as the copy of the file of status `st`, by a save of this version.
 bool CopyOf(const QByteArray& copy, const struct stat& st) {
     const QByteArray name = copy.mid(copy.lastIndexOf('/') + 1);
-    const QByteArray prefix = CopyPrefix(st).toLatin1();
-    return NamedAsCopy(copy) && name.startsWith(prefix) &&
-           name.size() == prefix.size() + 8 + qsizetype(sizeof kCopySuffix) - 1;
+    return NamedAsCopy(copy) && name.startsWith(CopyPrefix(st).toLatin1());
 }
 
 // The hash of the bytes of the file open at `fd`, as the device makes it; empty when it cannot be
@@ -587,9 +586,6 @@ std::optional<CutState> StandingState(int fd, int* error) {
     *error = ENODATA;
     return std::nullopt;
 }
-
-// Whether the copy a state names is one of ours that stands, or may stand where it cannot be told.
-bool CopyStands(const QByteArray& copy) { return NamedAsCopy(copy) && MayStand(copy); }
 
 // Where the copy a state of `file` names stands: at its name, else under that name beside the
 // file (a folder copied whole); empty where it is gone or is none of ours.
@@ -626,7 +622,7 @@ struct KeptCopy {
     QString note;
     int fd = -1;
     int noteFd = -1;
-    qint64 size = 0;    // the old file's
+    qint64 size = 0;     // the old file's
     QByteArray oldHash;  // the hash of the old bytes, once copied
     QByteArray freshHash;
 
@@ -732,8 +728,8 @@ private:
     // holds the hashes of the old and new bytes; 0, else the error number.
     int Name(const QFileInfo& target, const char* state, bool told = false) {
         m_state = state;
-        const QByteArrayList fields{Native(target.absoluteFilePath()), Native(path), state,
-                                    told ? kCopyTold : "", oldHash, freshHash};
+        const QByteArrayList fields{
+            Native(target.absoluteFilePath()), Native(path), state, told ? kCopyTold : "", oldHash, freshHash};
         if (const int error = Rewrite(noteFd, fields.join('\0')); error != 0) return error;
         SyncFolder(QFileInfo(note).absolutePath());
         return 0;
@@ -929,8 +925,8 @@ private:
         // or one an earlier version named.
         int error = 0;
         std::optional<CutState> earlier = StateOf(m_fd, &error);
-        if (earlier && (!CopyStands(earlier->copy) || (!earlier->old.isEmpty() && !CopyOf(earlier->copy, m_place.st)) ||
-                        WholeDespite(*earlier, m_fd)))
+        if (earlier && ((earlier->old.isEmpty() ? !NamedAsCopy(earlier->copy) : !CopyOf(earlier->copy, m_place.st)) ||
+                        !MayStand(earlier->copy) || WholeDespite(*earlier, m_fd)))
             earlier.reset();
         // New bytes given whole are known before the first is written: a file that holds them all
         // is whole from then on.
@@ -1103,29 +1099,31 @@ enum class Now {
     Running,  // a save of it runs: left for the next start
 };
 
-// Calls `look` with the regular file at `name`, opened without following a link nor waiting,
-// unless a save of it runs: then Running. Cut where it cannot be opened (gone, or out of reach).
-Now LookAt(const QByteArray& name, const std::function<Now(int fd)>& look) {
+// Calls `look` with the regular file at `name` (open at `fd`, of status `st`), opened without
+// following a link nor waiting, unless a save of it runs: then Running. Cut where it cannot be
+// opened (gone, or out of reach).
+Now LookAt(const QByteArray& name, const std::function<Now(int fd, const struct stat& st)>& look) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Now::Cut;
     struct stat st {};
     Now now = Now::Cut;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        now = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd) : Now::Running;
+        now = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd, st) : Now::Running;
     ::close(fd);
     return now;
 }
 
 // A file gone or out of reach keeps its copy: it may be all that is left of it.
 Now FileNow(const QString& file, const CutState& noted, bool bytesOnly) {
-    return LookAt(Native(file), [&](int fd) {
+    return LookAt(Native(file), [&](int fd, const struct stat& st) {
         int error = 0;
         const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
         // Nothing on the file can tell: only the hashes of the note.
         if (bytesOnly || error == ENOTSUP) return WholeDespite(noted, fd) ? Now::Whole : Now::Cut;
         if (!state) return error == ENODATA ? Now::Whole : Now::Cut;
-        // An earlier save's copy holds its bytes from before: ours holds what that cut left.
-        return state->copy != noted.copy && CopyStands(state->copy) ? Now::Whole : Now::Cut;
+        // An earlier save's copy of this file holds its bytes from before: ours holds what that
+        // cut left. A word naming another file's copy, or written by hand, removes nothing.
+        return state->copy != noted.copy && CopyOf(state->copy, st) && MayStand(state->copy) ? Now::Whole : Now::Cut;
     });
 }
 
@@ -1152,7 +1150,7 @@ void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) 
             continue;
         // A save of it running holds it: what it says is the running save's.
         std::optional<CutState> state;
-        LookAt(name, [&state](int fd) {
+        LookAt(name, [&state](int fd, const struct stat&) {
             int error = 0;
             state = StandingState(fd, &error);
             return Now::Cut;
@@ -1220,8 +1218,7 @@ DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves)
     std::vector<InterruptedSave> sorted = saves;
     // By folder, then by name, as the user orders words: in French, case and accents count only
     // between words otherwise alike. A user without a language of his own reads French here.
-    const QLocale user;
-    QCollator order(user.language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : user);
+    QCollator order(QLocale().language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : QLocale());
     std::stable_sort(sorted.begin(), sorted.end(), [&order](const InterruptedSave& a, const InterruptedSave& b) {
         const QFileInfo x(a.File), y(b.File);
         const int folders = order.compare(x.absolutePath(), y.absolutePath());
@@ -1230,9 +1227,8 @@ DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves)
     QStringList told;
     for (const InterruptedSave& save : sorted) {
         const QString file = QDir::toNativeSeparators(save.File);
-        told.append(save.Copy.isEmpty()
-                        ? T(AppTexts::SaveInterruptedCopyGone).arg(file)
-                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save.Copy)));
+        told.append(save.Copy.isEmpty() ? T(AppTexts::SaveInterruptedCopyGone).arg(file)
+                                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save.Copy)));
     }
     DialogMessage message;
     message.Title = T(AppTexts::MessageTitle);

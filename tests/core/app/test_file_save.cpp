@@ -1216,7 +1216,8 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                 for (const bool inPieces : {false, true}) {
                     SCOPED_TRACE(std::string(step.what) + (fresh == &longer ? ", longer" : ", shorter") +
                                  (inPieces ? ", in pieces" : ", whole") +
-                                 (beside ? ", copy beside" : ", copy kept apart") + (others ? " of another's file" : ""));
+                                 (beside ? ", copy beside" : ", copy kept apart") +
+                                 (others ? " of another's file" : ""));
                     Homes().Clear();
                     QTemporaryDir dir;
                     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
@@ -1407,8 +1408,8 @@ TEST(FileSave, TheNoticeOfSavesCutShortCountsThemThenNamesEachByFolderAndName) {
              .join(u'\n')},
         // As a French reader orders words: case and accents count only between words otherwise alike.
         {"names and folders with capitals and accents",
-         {cut("/k/Zèbre", ""), cut("/k/z", ""), cut("/k/été", ""), cut("/k/B", ""), cut("/k/a", ""),
-          cut("/Élan/b", ""), cut("/f/b", "")},
+         {cut("/k/Zèbre", ""), cut("/k/z", ""), cut("/k/été", ""), cut("/k/B", ""), cut("/k/a", ""), cut("/Élan/b", ""),
+          cut("/f/b", "")},
          U("Les enregistrements de 7 fichiers ont été interrompus :"),
          QStringList{line("/Élan/b", ""), line("/f/b", ""), line("/k/a", ""), line("/k/B", ""), line("/k/été", ""),
                      line("/k/z", ""), line("/k/Zèbre", "")}
@@ -1512,7 +1513,8 @@ TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
             const std::optional<QByteArray> saved =
                 InChild([&] { return Become(me); },
                         [&] { return SaveFileBytes(whole, fresh, U("Impossible")).message().toUtf8(); });
-            seen << QString::fromUtf8(saved.value_or("-")) << QString::fromUtf8(ReadAll(whole) == fresh ? "entier" : "autre");
+            seen << QString::fromUtf8(saved.value_or("-"))
+                 << QString::fromUtf8(ReadAll(whole) == fresh ? "entier" : "autre");
             for (int i = 0; i < int(std::size(cases)); ++i) {
                 const Case& c = cases[i];
                 const ChildEnd killed = RunInChild(
