@@ -853,10 +853,9 @@ TEST(FileTurns, AWordWrittenByHandOnACutFileRemovesNoneOfItsSaversCopies) {
                 [&] {
                     const QString own = folder + QStringLiteral("/.keno-0badf00d.ancien");
                     const QByteArray value = QFile::encodeName(own);
-                    return QByteArray(WriteAll(own, "faux") &&
-                                              ::setxattr(QFile::encodeName(path).constData(),
-                                                         AppTexts::CutSaveAttribute, value.constData(),
-                                                         size_t(value.size()), 0) == 0
+                    return QByteArray(WriteAll(own, "faux") && ::setxattr(QFile::encodeName(path).constData(),
+                                                                          AppTexts::CutSaveAttribute, value.constData(),
+                                                                          size_t(value.size()), 0) == 0
                                           ? "posé"
                                           : "refusé");
                 });
