@@ -5,10 +5,12 @@
 #include "app/FileTurn.h"
 #include "app/MemoryFile.h"
 
+#include <QCollator>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -80,11 +82,17 @@ Place Look(const QString& path) {
 // it, or its disk has no room for one more.
 bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
-// A new hidden name in `folder`, of one short length whatever the target's: a name the folder
-// accepts always leaves room for ours. `prefix` starts it, ".keno-" or longer.
-QString NameIn(const QString& folder, const char* suffix, const QString& prefix = QStringLiteral(".keno-")) {
+// The start of the name of a copy of the file of status `st`: its device and inode tie the copy
+// to that file alone, wherever a tool carries the file's word of it.
+QString CopyPrefix(const struct stat& st) {
+    return QStringLiteral(".keno-%1-%2-").arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
+}
+
+// A new hidden name in `folder`, short whatever the target's: a name the folder accepts always
+// leaves room for ours. A copy's name carries its file's identity (`of`) before the random tag.
+QString NameIn(const QString& folder, const char* suffix, const struct stat* of = nullptr) {
     const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    return QDir(folder).filePath(prefix + tag + QLatin1String(suffix));
+    return QDir(folder).filePath((of ? CopyPrefix(*of) : QStringLiteral(".keno-")) + tag + QLatin1String(suffix));
 }
 
 void (*g_watchInPlace)(InPlaceStep) = nullptr;
@@ -102,6 +110,12 @@ bool StillNamed(int fd, const QByteArray& name) {
     struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
+}
+
+// Whether something stands at `path`, or cannot be told (a folder the user may not look in).
+bool MayStand(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 // Makes a new empty file at `path` with `mode`, and holds it (locked alone) before anything is
@@ -124,12 +138,13 @@ int MakeHeldFile(const QString& path, mode_t mode, std::optional<InPlaceStep> st
     return -1;
 }
 
-// Makes a new empty file in `folder` with `mode`, held (see MakeHeldFile); `made` its name.
+// Makes a new empty file in `folder` with `mode`, held (see MakeHeldFile), or a new folder with
+// the user's usual mode (0 then); `made` its name.
 int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made,
-               std::optional<InPlaceStep> step = std::nullopt) {
+               std::optional<InPlaceStep> step = std::nullopt, bool isFolder = false) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         *made = NameIn(folder, suffix);
-        const int fd = MakeHeldFile(*made, mode, step);
+        const int fd = isFolder ? ::mkdir(Native(*made).constData(), 0777) : MakeHeldFile(*made, mode, step);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
@@ -146,8 +161,9 @@ class Unheld {
 public:
     enum Whose { Own, Anyone };
     Unheld(const QString& path, Whose whose) : m_name(Native(path)) {
-        if (::lstat(m_name.constData(), &m_st) != 0 || !S_ISREG(m_st.st_mode)) return;
-        if (whose == Own && m_st.st_uid != ::geteuid()) return;
+        struct stat st {};
+        if (::lstat(m_name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        if (whose == Own && st.st_uid != ::geteuid()) return;
         constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         bool writable = true;
         m_fd = ::open(m_name.constData(), O_RDWR | kOpen);
@@ -187,7 +203,6 @@ private:
     }
 
     QByteArray m_name;
-    struct stat m_st {};
     int m_fd = -1;
     bool m_held = false;
     bool m_noLocks = false;
@@ -196,28 +211,13 @@ private:
 // Makes a new empty file or folder beside `target`, named with `suffix`; -1 and errno on failure.
 // A new file is made with `mode`, a folder with the user's usual mode.
 int MakeBeside(const QFileInfo& target, bool folder, mode_t mode, QString* made, const char* suffix = ".tmp") {
-    if (!folder) return MakeFileIn(target.absolutePath(), suffix, mode, made);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *made = NameIn(target.absolutePath(), suffix);
-        if (::mkdir(Native(*made).constData(), 0777) == 0) return 0;
-        if (errno != EEXIST) break;
-    }
-    const int error = errno;
-    made->clear();
-    errno = error;
-    return -1;
+    return MakeFileIn(target.absolutePath(), suffix, mode, made, std::nullopt, folder);
 }
 
 // A folder itself, not a link to one.
 bool IsRealFolder(const QString& path) {
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
-}
-
-// Anything at `path`, a link to nothing included.
-bool StandsThere(const QString& path) {
-    struct stat st {};
-    return ::lstat(Native(path).constData(), &st) == 0;
 }
 
 void RemoveEntry(const QString& path) {
@@ -244,7 +244,7 @@ Outcome PutInPlaceTogether(const std::vector<WrittenBeside>& entries, const QStr
     // Moves the old one aside, then the new one in; false with errno when a move fails.
     const auto putInPlace = [&](const WrittenBeside& entry) {
         Step& step = steps.emplace_back(Step{&entry, {}, false});
-        if (StandsThere(entry.Place)) {
+        if (MayStand(Native(entry.Place))) {
             // A placeholder of the old one's kind keeps the hidden name ours until the old one
             // takes it; not the name of a file being written, which another save would remove.
             const bool folder = IsRealFolder(entry.Place);
@@ -356,15 +356,16 @@ constexpr char kAccessList[] = "system.posix_acl_access";
 
 // The third field of a note: its copy is under way (the file was not touched yet), whole, or
 // whole with a file that cannot say it is being written (its disk keeps no user's attributes, or
-// has no room for one): only its bytes then tell whether it is whole. A fourth says it was told
-// to the user. A note of an earlier version has only two: its copy is whole, its file says nothing.
+// has no room for one): only the hashes of the old and new bytes the note holds next then tell
+// whether it is whole. A fourth says it was told to the user. A note of an earlier version has no
+// hash, or only two fields: its copy is whole, its file says nothing.
 constexpr char kCopyUnderWay[] = "en cours";
 constexpr char kCopyWhole[] = "copiée";
 constexpr char kCopyAlone[] = "copiée seule";
 constexpr char kCopyTold[] = "dite";
 
-// The same folder, whatever the path that names it.
-bool SameFolder(const QString& a, const QString& b) {
+// The same file or folder, whatever the paths that name it.
+bool SameFile(const QString& a, const QString& b) {
     struct stat x {};
     struct stat y {};
     if (::stat(Native(a).constData(), &x) != 0 || ::stat(Native(b).constData(), &y) != 0) return a == b;
@@ -373,15 +374,16 @@ bool SameFolder(const QString& a, const QString& b) {
 
 // Adds `folder` to `folders` unless one of them is that folder already.
 void AddFolderOnce(QStringList& folders, const QString& folder) {
-    if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFolder(f, folder); }))
+    if (std::none_of(folders.begin(), folders.end(), [&](const QString& f) { return SameFile(f, folder); }))
         folders.append(folder);
 }
 
-// Removes the hidden files that saves of ours cut short left in `folder` (`pattern`): those no
+// Removes the hidden files that saves by replacement of ours cut short left in `folder`: those no
 // save holds, and only where the lock holds: on a disk that keeps none, a live save cannot be told.
-void RemoveLeftovers(const QString& folder, const QString& pattern) {
+void RemoveLeftovers(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name :
+         dir.entryList({QStringLiteral(".keno-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System)) {
         Unheld file(dir.filePath(name), Unheld::Own);
         if (file.Held()) file.Remove();
     }
@@ -410,8 +412,8 @@ int WriteAt(int fd, const char* data, qint64 size, qint64 offset, qint64* done) 
 }
 
 // Copies the first `limit` bytes of `from` (fewer at its end) over the start of `to`, piece by
-// piece; 0, else the error number, with `*copied` the bytes copied.
-int CopyBytes(int from, int to, qint64 limit, qint64* copied) {
+// piece, adding them to `hash` where given; 0, else the error number, with `*copied` the bytes copied.
+int CopyBytes(int from, int to, qint64 limit, qint64* copied, QCryptographicHash* hash = nullptr) {
     constexpr qint64 kPiece = 1 << 20;
     QByteArray piece(qsizetype(std::min(limit, kPiece)), Qt::Uninitialized);
     for (*copied = 0; *copied < limit;) {
@@ -420,6 +422,7 @@ int CopyBytes(int from, int to, qint64 limit, qint64* copied) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return 0;
+        if (hash) hash->addData(QByteArrayView(piece.constData(), qsizetype(n)));
         qint64 done = 0;
         const int error = WriteAt(to, piece.constData(), n, *copied, &done);
         *copied += done;
@@ -494,45 +497,43 @@ private:
 };
 
 // While a save in place writes its file, and after it when it was cut short, the file itself says
-// so: a user's attribute names the copy of its old bytes and, once the new bytes are all written,
-// their hash. Only who may write the file can put it there, a new file never carries it, and it
-// goes with the save that makes the file whole: nothing beside the file can outlive, miss or
-// forge it. A reader believes it only of a file that is neither the copy's bytes nor the new ones.
-// The copy it names is read or removed only when named as ours.
+// so: a user's attribute names the copy of its old bytes and holds their hash and, once the new
+// bytes are all written, theirs. Only who may write the file can put it there, a new file never
+// carries it, and it goes with the save that makes the file whole. A file holding whole its old
+// bytes or its new ones is told by its hash: nobody needs to open the copy. A copy's name carries
+// its file's identity, and a save removes only the copy of the file it saves: a word carried to
+// another file by a tool, or written by hand, removes nothing. An earlier version's word holds no
+// hash of the old bytes, and names copies that nothing removes on its word.
 constexpr char kCopySuffix[] = ".ancien";
 
 struct CutState {
     QByteArray copy;   // the copy's path
     QByteArray fresh;  // the hash of the new bytes, once all written
+    QByteArray old;    // the hash of the old bytes
 };
 
 const char* StateName() { return AppTexts::CutSaveAttribute; }
 
 // The state on the file open at `fd`: none, with `*error` ENODATA, where it carries none, ENOTSUP
-// where its disk keeps no user's attributes, another number where it cannot be read.
+// where its disk keeps no user's attributes, another number where it cannot be read. One too long
+// to be ours names nothing, and is believed.
 std::optional<CutState> StateOf(int fd, int* error) {
-    QByteArray value(4096, Qt::Uninitialized);
-    ssize_t n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
-    if (n < 0 && errno == ERANGE) {
-        n = ::fgetxattr(fd, StateName(), nullptr, 0);
-        if (n >= 0) {
-            value.resize(qsizetype(n));
-            n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
-        }
-    }
+    QByteArray value(16 * 1024, Qt::Uninitialized);
+    const ssize_t n = ::fgetxattr(fd, StateName(), value.data(), size_t(value.size()));
+    if (n < 0 && errno == ERANGE) return CutState{};
     if (n < 0) {
         *error = errno == EOPNOTSUPP ? ENOTSUP : errno;
         return std::nullopt;
     }
     *error = 0;
     const QList<QByteArray> fields = value.left(qsizetype(n)).split('\0');
-    return CutState{fields.value(0), fields.value(1)};
+    return CutState{fields.value(0), fields.value(1), fields.value(2)};
 }
 
 // Puts `state` on the file open at `fd`; 0, else the error number (ENOTSUP: its disk keeps none).
+// The fields an earlier version reads come first, as it wrote them.
 int PutState(int fd, const CutState& state) {
-    QByteArray value = state.copy;
-    if (!state.fresh.isEmpty()) value += '\0' + state.fresh;
+    const QByteArray value = state.copy + '\0' + state.fresh + '\0' + state.old;
     if (::fsetxattr(fd, StateName(), value.constData(), size_t(value.size()), 0) == 0) return 0;
     return errno == EOPNOTSUPP ? ENOTSUP : errno;
 }
@@ -547,52 +548,32 @@ bool NamedAsCopy(const QByteArray& path) {
     return path.startsWith('/') && name.startsWith(".keno-") && name.endsWith(kCopySuffix) && name.size() > 13;
 }
 
-// Whether something stands at `path`, or cannot be told (a folder the user may not look in).
-bool MayStand(const QByteArray& path) {
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+// Whether `copy` is named as the copy of the file of status `st`, by a save of this version.
+bool CopyOf(const QByteArray& copy, const struct stat& st) {
+    const QByteArray name = copy.mid(copy.lastIndexOf('/') + 1);
+    return NamedAsCopy(copy) && name.startsWith(CopyPrefix(st).toLatin1());
 }
 
-// The hash of the bytes of the file open at `fd`, of `size` bytes, as the device makes it; empty
-// when it cannot be read.
-QByteArray HashOf(int fd, qint64 size) {
-    constexpr qint64 kPiece = 1 << 20;
+// The hash of the bytes of the file open at `fd`, as the device makes it; empty when it cannot be
+// read.
+QByteArray HashOf(int fd) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray piece(qsizetype(std::min(size, kPiece)), Qt::Uninitialized);
-    for (qint64 at = 0; at < size;) {
-        const ssize_t n = ::pread(fd, piece.data(), size_t(std::min(kPiece, size - at)), off_t(at));
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (qint64 at = 0;;) {
+        const ssize_t n = ::pread(fd, piece.data(), size_t(piece.size()), off_t(at));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return {};
+        if (n < 0) return {};
+        if (n == 0) return hash.result().toHex();
         hash.addData(QByteArrayView(piece.constData(), qsizetype(n)));
         at += n;
     }
-    return hash.result().toHex();
 }
 
-// Whether the regular file at `path` holds the same bytes as the file open at `fd`, of status `st`.
-bool SameBytes(const QByteArray& path, int fd, const struct stat& st) {
-    const int other = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (other < 0) return false;
-    struct stat ost {};
-    bool same = ::fstat(other, &ost) == 0 && S_ISREG(ost.st_mode) && ost.st_size == st.st_size;
-    constexpr qint64 kPiece = 1 << 20;
-    QByteArray a(qsizetype(std::min<qint64>(st.st_size, kPiece)), Qt::Uninitialized), b(a.size(), Qt::Uninitialized);
-    for (qint64 at = 0; same && at < st.st_size; at += kPiece) {
-        const size_t want = size_t(std::min<qint64>(kPiece, st.st_size - at));
-        same = ::pread(fd, a.data(), want, off_t(at)) == ssize_t(want) &&
-               ::pread(other, b.data(), want, off_t(at)) == ssize_t(want) &&
-               std::memcmp(a.constData(), b.constData(), want) == 0;
-    }
-    ::close(other);
-    return same;
-}
-
-// Whether the file open at `fd` holds whole bytes despite its state: the new ones, or its copy's.
+// Whether the file open at `fd` holds whole bytes despite its state: the new ones, or the old ones.
 bool WholeDespite(const CutState& state, int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    if (!state.fresh.isEmpty() && HashOf(fd, st.st_size) == state.fresh) return true;
-    return NamedAsCopy(state.copy) && SameBytes(state.copy, fd, st);
+    if (state.fresh.isEmpty() && state.old.isEmpty()) return false;
+    const QByteArray now = HashOf(fd);
+    return !now.isEmpty() && (now == state.fresh || now == state.old);
 }
 
 // The state on the file open at `fd` while it stands: one whose file holds whole bytes despite
@@ -606,14 +587,21 @@ std::optional<CutState> StandingState(int fd, int* error) {
     return std::nullopt;
 }
 
-// Whether the copy a state names is one of ours that stands, or may stand where it cannot be told.
-bool CopyStands(const QByteArray& copy) { return NamedAsCopy(copy) && MayStand(copy); }
+// Where the copy a state of `file` names stands: at its name, else under that name beside the
+// file (a folder copied whole); empty where it is gone or is none of ours.
+QString FoundCopy(const QByteArray& copy, const QString& file) {
+    if (!NamedAsCopy(copy)) return {};
+    const QByteArray beside = Native(SaveTarget(file).absolutePath()) + copy.mid(copy.lastIndexOf('/'));
+    for (const QByteArray& at : {copy, beside})
+        if (MayStand(at)) return QFile::decodeName(at);
+    return {};
+}
 
-// Removes the copy a state names where it is named as ours, no save holds it and the user may.
-void RemoveNamedCopy(const QByteArray& copy) {
-    if (!NamedAsCopy(copy)) return;
-    Unheld file(QFile::decodeName(copy), Unheld::Anyone);
-    file.Remove();
+// Removes `copy` where no save holds it and the user may: only one named as the copy of the file
+// of status `of`, else the user's own named as a copy (from his notes).
+void RemoveCopy(const QByteArray& copy, const struct stat* of) {
+    if (of ? CopyOf(copy, *of) : NamedAsCopy(copy))
+        Unheld(QFile::decodeName(copy), of ? Unheld::Anyone : Unheld::Own).Remove();
 }
 
 // Writes `text` as the whole of the file open at `fd`, synced; 0, else the error number.
@@ -634,7 +622,9 @@ struct KeptCopy {
     QString note;
     int fd = -1;
     int noteFd = -1;
-    qint64 size = 0;  // the old file's
+    qint64 size = 0;     // the old file's
+    QByteArray oldHash;  // the hash of the old bytes, once copied
+    QByteArray freshHash;
 
     KeptCopy() = default;
     KeptCopy(const KeptCopy&) = delete;
@@ -685,9 +675,13 @@ struct KeptCopy {
         CloseAll();
     }
 
-    // The file cannot say it is being written: only the note tells of a cut, and only its bytes
-    // whether it is whole. 0, else the error number.
-    int Alone(const QFileInfo& target) { return Name(target, kCopyAlone); }
+    // The file cannot say it is being written: only the note tells of a cut, and only the hash
+    // of its bytes whether it is whole; `fresh` that of the new bytes, once known. 0, else the
+    // error number.
+    int Alone(const QFileInfo& target, const QByteArray& fresh) {
+        freshHash = fresh;
+        return Name(target, kCopyAlone);
+    }
 
     // The message that names the copy is told now: the note says so, and stays until the file
     // is whole again, when the next start removes it with the copy.
@@ -730,12 +724,13 @@ private:
         return false;
     }
 
-    // The note names the file and the copy, and says how far the copy is; 0, else the error number.
+    // The note names the file and the copy, says how far the copy is and whether it was told, and
+    // holds the hashes of the old and new bytes; 0, else the error number.
     int Name(const QFileInfo& target, const char* state, bool told = false) {
         m_state = state;
-        QByteArray text = Native(target.absoluteFilePath()) + '\0' + Native(path) + '\0' + state;
-        if (told) text += QByteArray(1, '\0') + kCopyTold;
-        if (const int error = Rewrite(noteFd, text); error != 0) return error;
+        const QByteArrayList fields{
+            Native(target.absoluteFilePath()), Native(path), state, told ? kCopyTold : "", oldHash, freshHash};
+        if (const int error = Rewrite(noteFd, fields.join('\0')); error != 0) return error;
         SyncFolder(QFileInfo(note).absolutePath());
         return 0;
     }
@@ -755,18 +750,20 @@ private:
             return number;
         };
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = NameIn(folder, kCopySuffix);
+            path = NameIn(folder, kCopySuffix, &old);
             if (const int named = Name(target, kCopyUnderWay); named != 0) return failed(named, true);
             fd = MakeHeldFile(path, 0600);
             if (fd >= 0 || errno != EEXIST) break;
         }
         if (fd < 0) return failed(errno, false);
-        int copied = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        int copied = CopyBytes(from, fd, std::numeric_limits<qint64>::max(), &size, &hash);
         if (copied == 0) Reached(InPlaceStep::Copied);
         if (copied == 0 && !Synced(fd)) copied = errno;
         if (copied != 0) return failed(copied, false);
         ShareLikeTheFile(old);
         SyncFolder(folder);
+        oldHash = hash.result().toHex();
         if (const int named = Name(target, kCopyWhole); named != 0) return failed(named, true);
         return 0;
     }
@@ -813,7 +810,7 @@ private:
             if (!m_place.refusal.isEmpty()) return m_place.refusal;
             if (!m_place.hasFile) return MakeNewFile();
             m_mode = m_place.st.st_mode & 07777;
-            if (look == 0) RemoveLeftovers(m_place.target.absolutePath(), QStringLiteral(".keno-*.tmp"));
+            if (look == 0) RemoveLeftovers(m_place.target.absolutePath());
             m_fd = MakeBeside(m_place.target, false, 0600, &m_written);
             if (m_fd < 0 && !TakesNoNewFile(errno)) return NewFileReason(m_place.target.absolutePath(), errno);
             if (m_fd >= 0 && CarriesOwnerAndAttributes()) return {};
@@ -831,7 +828,7 @@ private:
     // A new file is made with the user's usual mode (his umask, or the folder's default rights)
     // to learn it, then is ours alone while it is written.
     QString MakeNewFile() {
-        RemoveLeftovers(m_place.target.absolutePath(), QStringLiteral(".keno-*.tmp"));
+        RemoveLeftovers(m_place.target.absolutePath());
         m_fd = MakeBeside(m_place.target, false, 0666, &m_written);
         if (m_fd < 0) return NewFileReason(m_place.target.absolutePath(), errno);
         struct stat made {};
@@ -911,8 +908,8 @@ private:
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
-        // The file is another now: what saves of the old one cut short marked no longer holds.
-        if (!m_earlierCopy.isEmpty()) RemoveNamedCopy(m_earlierCopy);
+        // The file is another now: the copy a save of the old one cut short kept no longer serves.
+        if (!m_earlierCopy.isEmpty()) RemoveCopy(m_earlierCopy, &m_place.st);
         Close();
         return Outcome::Ok();
     }
@@ -924,22 +921,25 @@ private:
         if (const QString refused = copy.Make(m_fd, m_place.target, m_place.st); !refused.isEmpty())
             return Failed(refused);
         // A file that a save cut short earlier, and that is not whole since, keeps naming that
-        // save's copy, which holds its bytes from before the cut, while the copy stands.
+        // save's copy, which holds its bytes from before the cut, while the copy stands: its own,
+        // or one an earlier version named.
         int error = 0;
         std::optional<CutState> earlier = StateOf(m_fd, &error);
-        if (earlier && (!CopyStands(earlier->copy) || WholeDespite(*earlier, m_fd)))
+        if (earlier && ((earlier->old.isEmpty() ? !NamedAsCopy(earlier->copy) : !CopyOf(earlier->copy, m_place.st)) ||
+                        !MayStand(earlier->copy) || WholeDespite(*earlier, m_fd)))
             earlier.reset();
         // New bytes given whole are known before the first is written: a file that holds them all
         // is whole from then on.
         const QByteArray freshHash =
             bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() : QByteArray();
-        CutState state{earlier ? earlier->copy : Native(copy.path), freshHash};
+        CutState state = earlier ? CutState{earlier->copy, freshHash, earlier->old}
+                                 : CutState{Native(copy.path), freshHash, copy.oldHash};
         error = PutState(m_fd, state);
         // Where the disk keeps no user's attributes, or has no room left for one, only the saver's
         // note tells of a cut, before the first new byte.
         const bool marked = error == 0;
         if (!marked && (error == ENOTSUP || error == ENOSPC || error == EDQUOT || error == E2BIG || error == ERANGE))
-            error = copy.Alone(m_place.target);
+            error = copy.Alone(m_place.target, freshHash);
         if (error == 0 && !Synced(m_fd)) error = errno;
         if (error != 0) {
             if (marked) DropState(m_fd);
@@ -959,7 +959,11 @@ private:
         }
         // Every new byte written: a file that holds them all is whole, synced or not. Where the
         // hash cannot be put, the file says it was cut until its sync is done.
-        if (reason.isEmpty() && marked && state.fresh.isEmpty()) PutState(m_fd, {state.copy, device.Hash()});
+        if (reason.isEmpty() && state.fresh.isEmpty()) {
+            state.fresh = device.Hash();
+            if (marked) PutState(m_fd, state);
+            else copy.Alone(m_place.target, state.fresh);
+        }
         if (reason.isEmpty()) Reached(InPlaceStep::Written);
         bool cut = false;  // the file was shortened to its new size
         if (reason.isEmpty() && device.End() < copy.size) {
@@ -975,13 +979,13 @@ private:
             Reached(InPlaceStep::Unmarked);
             copy.DropCopy();
             Reached(InPlaceStep::CopyRemoved);
-            if (earlier) RemoveNamedCopy(earlier->copy);
+            if (earlier) RemoveCopy(earlier->copy, &m_place.st);
             copy.Drop();
             Close();
             return Outcome::Ok();
         }
         // The new bytes are not all there: the file holds none of them whole.
-        if (marked) PutState(m_fd, {state.copy, {}});
+        if (marked) PutState(m_fd, {state.copy, {}, state.old});
         // Only what changed is written back: past a size limit the old file's end cannot be
         // written, and was never touched.
         if (PutBack(copy, cut ? copy.size : std::min(device.End(), copy.size))) {
@@ -1088,57 +1092,44 @@ QStringList KeptCopiesFolders() {
 
 namespace {
 
-// Anything at `path`, a link to nothing included, by its device and inode.
-bool SameEntry(const QString& a, const QString& b) {
-    struct stat x {};
-    struct stat y {};
-    return ::lstat(Native(a).constData(), &x) == 0 && ::lstat(Native(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
-           x.st_ino == y.st_ino;
-}
-
-// A copy of ours that no save holds, removed.
-void RemoveOwnCopy(const QByteArray& copy) {
-    if (!NamedAsCopy(copy)) return;
-    Unheld file(QFile::decodeName(copy), Unheld::Own);
-    file.Remove();
-}
-
-// What became of the file of a save of ours cut short, whose copy is `copy`.
+// What became of the file of a save of ours cut short, as its note tells it (`noted`).
 enum class Now {
-    Cut,      // it still says so, or differs from the copy where it can say nothing
+    Cut,      // it still says so, or holds neither its old nor its new bytes where it can say nothing
     Whole,    // whole again: the copy serves no more
     Running,  // a save of it runs: left for the next start
 };
 
-Now FileNow(const QString& file, const QByteArray& copy, bool bytesOnly) {
-    const QByteArray name = Native(file);
+// Calls `look` with the regular file at `name` (open at `fd`, of status `st`), opened without
+// following a link nor waiting, unless a save of it runs: then Running. Cut where it cannot be
+// opened (gone, or out of reach).
+Now LookAt(const QByteArray& name, const std::function<Now(int fd, const struct stat& st)>& look) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    // Gone, or out of reach (its disk not mounted): its copy may be all that is left of it.
     if (fd < 0) return Now::Cut;
-    Now now = Now::Cut;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        now = Now::Cut;
-    } else if (!TryFileTurn(fd, false) && HeldByAnother(errno)) {
-        now = Now::Running;
-    } else {
-        int error = 0;
-        const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
-        if (bytesOnly || error == ENOTSUP) {
-            // Nothing on the file can tell: only its bytes.
-            now = SameBytes(copy, fd, st) ? Now::Whole : Now::Cut;
-        } else if (!state) {
-            now = error == ENODATA ? Now::Whole : Now::Cut;
-        } else if (state->copy != copy && CopyStands(state->copy)) {
-            // An earlier save's copy holds its bytes from before: ours holds what that cut left.
-            now = Now::Whole;
-        }
-    }
+    Now now = Now::Cut;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        now = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd, st) : Now::Running;
     ::close(fd);
     return now;
 }
 
-// The fields of the note open at `fd`; none when it cannot be read.
+// A file gone or out of reach keeps its copy: it may be all that is left of it.
+Now FileNow(const QString& file, const CutState& noted, bool bytesOnly) {
+    return LookAt(Native(file), [&](int fd, const struct stat& st) {
+        int error = 0;
+        const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
+        // Nothing on the file can tell: only the hashes of the note.
+        if (bytesOnly || error == ENOTSUP) return WholeDespite(noted, fd) ? Now::Whole : Now::Cut;
+        if (!state) return error == ENODATA ? Now::Whole : Now::Cut;
+        // An earlier save's copy of this file holds its bytes from before: ours holds what that
+        // cut left. A word naming another file's copy, or written by hand, removes nothing.
+        return state->copy != noted.copy && CopyOf(state->copy, st) && MayStand(state->copy) ? Now::Whole : Now::Cut;
+    });
+}
+
+// The fields of the note open at `fd`: its file, its copy, how far the copy went, whether it was
+// told, the hashes of the old and new bytes (an earlier version's note has fewer); none when it
+// cannot be read.
 std::optional<QList<QByteArray>> NoteFields(int fd) {
     QByteArray text(64 * 1024, Qt::Uninitialized);
     const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
@@ -1157,19 +1148,17 @@ void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) 
         // One question per file, its link not followed, before any is opened.
         if (entry.startsWith(QLatin1String(".keno-")) || ::lgetxattr(name.constData(), StateName(), nullptr, 0) < 0)
             continue;
-        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        int error = 0;
-        std::optional<CutState> state;
         // A save of it running holds it: what it says is the running save's.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (TryFileTurn(fd, false) || !HeldByAnother(errno)))
+        std::optional<CutState> state;
+        LookAt(name, [&state](int fd, const struct stat&) {
+            int error = 0;
             state = StandingState(fd, &error);
-        ::close(fd);
+            return Now::Cut;
+        });
         if (!state || std::any_of(found.begin(), found.end(),
-                                  [&](const InterruptedSave& save) { return SameEntry(save.File, file); }))
+                                  [&](const InterruptedSave& save) { return SameFile(save.File, file); }))
             continue;
-        found.push_back({QString(), file, CopyStands(state->copy) ? QFile::decodeName(state->copy) : QString()});
+        found.push_back({QString(), file, FoundCopy(state->copy, file)});
     }
 }
 
@@ -1191,25 +1180,32 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             if (!read) continue;
             const QList<QByteArray>& fields = *read;
             const QString file = fields.size() >= 2 ? QFile::decodeName(fields[0]) : QString();
-            const QByteArray copy = fields.value(1);
             const QByteArray state = fields.value(2);
             const bool told = fields.value(3) == kCopyTold;
+            CutState noted{fields.value(1), fields.value(5), fields.value(4)};
             // An earlier version's note, or a file that could not say it was being written.
             const bool bytesOnly = fields.size() == 2 || state == kCopyAlone;
             // A copy cut short: the file was never touched. It goes with its note.
-            if (state == kCopyUnderWay) RemoveOwnCopy(copy);
-            if (file.isEmpty() || copy.isEmpty() || state == kCopyUnderWay || !MayStand(copy)) {
+            if (state == kCopyUnderWay) RemoveCopy(noted.copy, nullptr);
+            const bool copied = MayStand(noted.copy);
+            // An earlier version's note holds no hash: its copy's bytes are the old ones.
+            if (bytesOnly && noted.old.isEmpty() && copied)
+                noted.old = HashOf(Unheld(QFile::decodeName(noted.copy), Unheld::Own).Fd());
+            // Nothing left to tell: a copy cut short, or a copy gone with its file or with all
+            // that could tell whether its file is whole.
+            if (file.isEmpty() || noted.copy.isEmpty() || state == kCopyUnderWay ||
+                (!copied && (!MayStand(Native(file)) || (bytesOnly && noted.old.isEmpty() && noted.fresh.isEmpty())))) {
                 note.Remove();
                 continue;
             }
-            switch (FileNow(file, copy, bytesOnly)) {
+            switch (FileNow(file, noted, bytesOnly)) {
             case Now::Running: break;
             case Now::Whole:
-                RemoveOwnCopy(copy);
+                RemoveCopy(noted.copy, nullptr);
                 note.Remove();
                 break;
             case Now::Cut:
-                if (!told) found.push_back({notePath, file, QFile::decodeName(copy)});
+                if (!told) found.push_back({notePath, file, copied ? QFile::decodeName(noted.copy) : QString()});
                 break;
             }
         }
@@ -1219,20 +1215,20 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
 }
 
 DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
-    std::vector<const InterruptedSave*> sorted;
-    for (const InterruptedSave& save : saves) sorted.push_back(&save);
-    // By folder, then by name.
-    std::stable_sort(sorted.begin(), sorted.end(), [](const InterruptedSave* a, const InterruptedSave* b) {
-        const QFileInfo x(a->File), y(b->File);
-        const int folders = QString::compare(x.absolutePath(), y.absolutePath());
-        return folders != 0 ? folders < 0 : QString::compare(x.fileName(), y.fileName()) < 0;
+    std::vector<InterruptedSave> sorted = saves;
+    // By folder, then by name, as the user orders words: in French, case and accents count only
+    // between words otherwise alike. A user without a language of his own reads French here.
+    QCollator order(QLocale().language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : QLocale());
+    std::stable_sort(sorted.begin(), sorted.end(), [&order](const InterruptedSave& a, const InterruptedSave& b) {
+        const QFileInfo x(a.File), y(b.File);
+        const int folders = order.compare(x.absolutePath(), y.absolutePath());
+        return folders != 0 ? folders < 0 : order.compare(x.fileName(), y.fileName()) < 0;
     });
     QStringList told;
-    for (const InterruptedSave* save : sorted) {
-        const QString file = QDir::toNativeSeparators(save->File);
-        told.append(save->Copy.isEmpty()
-                        ? T(AppTexts::SaveInterruptedCopyGone).arg(file)
-                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save->Copy)));
+    for (const InterruptedSave& save : sorted) {
+        const QString file = QDir::toNativeSeparators(save.File);
+        told.append(save.Copy.isEmpty() ? T(AppTexts::SaveInterruptedCopyGone).arg(file)
+                                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save.Copy)));
     }
     DialogMessage message;
     message.Title = T(AppTexts::MessageTitle);
@@ -1256,19 +1252,19 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
             note.Remove();
             continue;
         }
-        fields = fields.mid(0, 3);
-        fields.append(kCopyTold);
+        if (fields.size() < 4) fields.resize(4);
+        fields[3] = kCopyTold;
         Rewrite(note.Fd(), fields.join('\0'));
     }
 }
 
-QString CutSaveRefusal(int fd) {
+QString CutSaveRefusal(int fd, const QString& path) {
     int error = 0;
     const std::optional<CutState> state = StandingState(fd, &error);
     if (!state) return {};
-    if (CopyStands(state->copy))
-        return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(QFile::decodeName(state->copy)));
+    if (const QString copy = FoundCopy(state->copy, path); !copy.isEmpty())
+        return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(copy));
     return T(AppTexts::SaveCutShortCopyGone);
 }
 
-void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder, QStringLiteral(".keno-*.tmp")); }
+void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder); }

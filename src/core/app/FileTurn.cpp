@@ -101,7 +101,7 @@ Opened OpenToRead(const QString& path, const ReadTexts& texts) {
     }
     if (!TakeFileTurn(fd, false)) return Opened{nullptr, texts.Refusal(BusyReason()), 0};
     // A save of it cut short, by anyone, is told rather than its mix of old and new bytes read.
-    if (const QString cut = CutSaveRefusal(fd); !cut.isEmpty()) return Opened{nullptr, texts.Refusal(cut), 0};
+    if (const QString cut = CutSaveRefusal(fd, path); !cut.isEmpty()) return Opened{nullptr, texts.Refusal(cut), 0};
     return Opened{std::move(file), {}, 0};
 }
 

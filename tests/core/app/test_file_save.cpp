@@ -1181,7 +1181,8 @@ void KillAtStep(InPlaceStep step) {
 // nothing and leaves nothing; or else every reader is told the save was cut and where the old
 // bytes are, and the next start names it once, with the copy that holds them whole. The copy is
 // kept beside the file where its folder takes one (another owner's file, root only), else with
-// the notes.
+// the notes, where the file's owner may not open it (root only): the old bytes are read all the
+// same.
 TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
     const Person me = Me();
     const bool root = geteuid() == 0;
@@ -1207,14 +1208,16 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
     QByteArray old;
     for (int i = 0; i < 12000; ++i) old += QByteArray::number(i).rightJustified(8, 'o') + "\r\n";
     const Person owner{kOtherUser, me.gid, {}};
-    for (const bool beside : {false, true}) {
-        if (beside && !root) continue;
+    // The copy kept apart from the user's own file, beside another owner's, apart from another's.
+    for (const auto& [beside, others] : {std::pair{false, false}, {true, true}, {false, true}}) {
+        if (others && !root) continue;
         for (const Step& step : steps) {
             for (const QByteArray* fresh : {&longer, &shorter}) {
                 for (const bool inPieces : {false, true}) {
                     SCOPED_TRACE(std::string(step.what) + (fresh == &longer ? ", longer" : ", shorter") +
                                  (inPieces ? ", in pieces" : ", whole") +
-                                 (beside ? ", copy beside" : ", copy kept apart"));
+                                 (beside ? ", copy beside" : ", copy kept apart") +
+                                 (others ? " of another's file" : ""));
                     Homes().Clear();
                     QTemporaryDir dir;
                     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
@@ -1222,11 +1225,14 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                     const QString path = folder + QStringLiteral("/grilles.grl");
                     ASSERT_TRUE(QDir().mkpath(folder) && WriteAll(path, old));
                     const QByteArray f = QFile::encodeName(folder), p = QFile::encodeName(path);
-                    if (beside) {
+                    if (others) {
                         // Another owner's file the user may write through its group, in his own folder.
                         ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
                         ASSERT_EQ(::chown(p.constData(), owner.uid, owner.gid), 0);
                         ASSERT_EQ(::chmod(p.constData(), 0664), 0);
+                        if (!beside) {
+                            ASSERT_EQ(::chmod(f.constData(), 0555), 0);
+                        }
                     } else {
                         if (root) {
                             ASSERT_EQ(::chown(f.constData(), me.uid, me.gid), 0);
@@ -1269,7 +1275,10 @@ TEST(FileSave, AnInPlaceSaveKilledAtAnyStepLeavesTheOldOrTheNewOrANamedCopy) {
                                        })
                             .value_or("-");
                     };
-                    QByteArray readByMe = read(me), readByOwner = beside ? read(owner) : readByMe;
+                    // The file's owner first: a reader who may write a whole file takes its word away.
+                    QByteArray readByOwner = others ? read(owner) : QByteArray();
+                    const QByteArray readByMe = read(me);
+                    if (!others) readByOwner = readByMe;
                     // The next start of the same user, once its box is closed, then another.
                     const auto start = [&] {
                         return InChild([&] { return Become(me); },
@@ -1397,6 +1406,14 @@ TEST(FileSave, TheNoticeOfSavesCutShortCountsThemThenNamesEachByFolderAndName) {
          QStringList{line("/k/b.grl", ""), line("/k/c.grl", "/k/.keno-00000002.ancien"),
                      line("/k/sous/a.grl", "/c/.keno-00000003.ancien"), line("/z/a.grl", "/c/.keno-00000001.ancien")}
              .join(u'\n')},
+        // As a French reader orders words: case and accents count only between words otherwise alike.
+        {"names and folders with capitals and accents",
+         {cut("/k/Zèbre", ""), cut("/k/z", ""), cut("/k/été", ""), cut("/k/B", ""), cut("/k/a", ""), cut("/Élan/b", ""),
+          cut("/f/b", "")},
+         U("Les enregistrements de 7 fichiers ont été interrompus :"),
+         QStringList{line("/Élan/b", ""), line("/f/b", ""), line("/k/a", ""), line("/k/B", ""), line("/k/été", ""),
+                     line("/k/z", ""), line("/k/Zèbre", "")}
+             .join(u'\n')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1450,16 +1467,30 @@ TEST(FileSave, SettingsCutOnceTheirNewBytesAreAllWrittenAreReadWhole) {
 
 // On a disk that keeps no user's attributes, a file written in place cannot say it is being
 // written: it is saved all the same, and a save of it cut short is named to its saver at his next
-// start, with the copy of its old bytes, once.
+// start, with the copy of its old bytes, once. One killed once all its new bytes are written is
+// whole: its saver's two next starts say nothing and leave nothing.
 TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
     if (geteuid() != 0) GTEST_SKIP() << "needs a disk of its own";
     const Person me = Me();
+    const struct Case {
+        const char* what;
+        InPlaceStep step;
+        bool inPieces;
+        bool named;
+    } cases[] = {
+        {"killed once every piece is written", InPlaceStep::Written, true, false},
+        {"killed once synced, given whole", InPlaceStep::Synced, false, false},
+        {"killed once synced, in pieces", InPlaceStep::Synced, true, false},
+        // Last: what it leaves stays.
+        {"killed while writing", InPlaceStep::Writing, true, true},
+    };
     Homes().Clear();
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString disk = dir.filePath(QStringLiteral("disque"));
     const QString folder = disk + QStringLiteral("/ferme");
-    const QString whole = folder + QStringLiteral("/entier.grl"), cut = folder + QStringLiteral("/coupe.grl");
+    const QString whole = folder + QStringLiteral("/entier.grl");
+    const auto cutFile = [&](int i) { return folder + QStringLiteral("/coupe-%1.grl").arg(i); };
     const QByteArray old(20000, 'o'), fresh(30000, 'n');
     const std::optional<QByteArray> seen = InChild(
         [&] {
@@ -1468,9 +1499,13 @@ TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                 ::mount("keno-test", QFile::encodeName(disk).constData(), "ramfs", 0, "mode=0755") != 0)
                 return false;
-            if (!QDir().mkpath(folder) || !WriteAll(whole, old) || !WriteAll(cut, old)) return false;
-            for (const QString& path : {folder, whole, cut})
-                if (::chown(QFile::encodeName(path).constData(), me.uid, me.gid) != 0) return false;
+            QStringList paths{folder, whole};
+            for (int i = 0; i < int(std::size(cases)); ++i) paths << cutFile(i);
+            if (!QDir().mkpath(folder)) return false;
+            for (const QString& path : paths)
+                if ((path != folder && !WriteAll(path, old)) ||
+                    ::chown(QFile::encodeName(path).constData(), me.uid, me.gid) != 0)
+                    return false;
             return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
         },
         [&] {
@@ -1478,39 +1513,57 @@ TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
             const std::optional<QByteArray> saved =
                 InChild([&] { return Become(me); },
                         [&] { return SaveFileBytes(whole, fresh, U("Impossible")).message().toUtf8(); });
-            seen << QString::fromUtf8(saved.value_or("-"));
-            const ChildEnd killed = RunInChild(
-                [&] {
-                    g_killAt = InPlaceStep::Writing;
-                    WatchInPlaceSteps(KillAtStep);
-                    return Become(me);
-                },
-                [&] {
-                    return SaveFileWith(cut, U("Impossible"),
-                                        [&](QIODevice& device) {
-                                            return device.write(fresh.left(10000)) == 10000 &&
-                                                   device.write(fresh.mid(10000)) == fresh.size() - 10000;
-                                        })
-                        .message()
-                        .toUtf8();
-                });
-            seen << QString::number(killed.Signal);
-            seen << QString::fromUtf8(ReadAll(whole) == fresh ? "entier" : "autre");
-            seen << QString::fromUtf8(StartAs(me).value_or("-"));
-            seen << QString::fromUtf8(StartAs(me).value_or("-"));
+            seen << QString::fromUtf8(saved.value_or("-"))
+                 << QString::fromUtf8(ReadAll(whole) == fresh ? "entier" : "autre");
+            for (int i = 0; i < int(std::size(cases)); ++i) {
+                const Case& c = cases[i];
+                const ChildEnd killed = RunInChild(
+                    [&] {
+                        g_killAt = c.step;
+                        WatchInPlaceSteps(KillAtStep);
+                        return Become(me);
+                    },
+                    [&] {
+                        if (!c.inPieces) return SaveFileBytes(cutFile(i), fresh, U("Impossible")).message().toUtf8();
+                        return SaveFileWith(cutFile(i), U("Impossible"),
+                                            [&](QIODevice& device) {
+                                                return device.write(fresh.left(10000)) == 10000 &&
+                                                       device.write(fresh.mid(10000)) == fresh.size() - 10000;
+                                            })
+                            .message()
+                            .toUtf8();
+                    });
+                seen << QString::number(killed.Signal) << QString::fromUtf8(StartAs(me).value_or("-"))
+                     << QString::fromUtf8(StartAs(me).value_or("-"))
+                     << (Entries(folder) + Entries(KeptBy(me))).join(u' ');
+            }
             return seen.join(u'|').toUtf8();
         });
     ASSERT_TRUE(seen.has_value());
     const QStringList parts = QString::fromUtf8(*seen).split(u'|');
-    ASSERT_EQ(parts.size(), 5) << seen->toStdString();
+    ASSERT_EQ(parts.size(), 2 + 4 * int(std::size(cases))) << seen->toStdString();
     EXPECT_EQ(parts[0].toStdString(), "");
-    EXPECT_EQ(parts[1], QString::number(SIGKILL));
-    EXPECT_EQ(parts[2], QStringLiteral("entier"));
-    const QString prefix =
-        U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ").arg(cut);
-    ASSERT_TRUE(parts[3].startsWith(prefix)) << parts[3].toStdString();
-    EXPECT_EQ(ReadAll(parts[3].mid(prefix.size()).chopped(3)), old);
-    EXPECT_EQ(parts[4].toStdString(), "");
+    EXPECT_EQ(parts[1], QStringLiteral("entier"));
+    QStringList files{QStringLiteral("entier.grl")};
+    for (int i = 0; i < int(std::size(cases)); ++i) files << QStringLiteral("coupe-%1.grl").arg(i);
+    files.sort();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const QStringList row = parts.mid(2 + 4 * i, 4);
+        EXPECT_EQ(row[0], QString::number(SIGKILL));
+        EXPECT_EQ(row[2].toStdString(), "");
+        if (!c.named) {
+            EXPECT_EQ(row[1].toStdString(), "");
+            EXPECT_EQ(row[3], files.join(u' '));
+            continue;
+        }
+        const QString prefix =
+            U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
+                .arg(cutFile(i));
+        ASSERT_TRUE(row[1].startsWith(prefix)) << row[1].toStdString();
+        EXPECT_EQ(ReadAll(row[1].mid(prefix.size()).chopped(3)), old);
+    }
 }
 
 // The bytes of an access list as the system keeps it: its owner's, one other user's, the group's,

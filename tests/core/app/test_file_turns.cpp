@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -677,6 +678,190 @@ TEST(FileTurns, OnlyWhoMayWriteAFileCanSayItsSaveWasCut) {
         EXPECT_EQ(read, whole);
         EXPECT_EQ(StartAs(person, {folder}), QByteArray());
     }
+}
+
+// A whole save of a file removes only the copy its own cut save kept. The word of another file's
+// cut save may reach it, carried by `cp -a` with the file or written by hand by a member who may
+// write it: the copy it names stays, with the other file's old bytes, and that file is still
+// refused naming it.
+TEST(FileTurns, AWholeSaveRemovesOnlyTheCopyOfItsOwnFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    const struct Case {
+        const char* what;
+        mode_t folderMode;
+        const Person* folderOwner;  // nullptr: root
+        const Person& fileOwner;
+        mode_t fileMode;
+        const Person& saver;       // cuts the save of the file
+        const Person* otherOwner;  // the other file's, given the word by a member; nullptr: `cp -a`
+        const Person& keeper;      // saves the other file whole
+    } cases[] = {
+        {"copied with cp -a beside a shared file, the copy saved by its owner", 0777, nullptr, owner, 0660, a, nullptr,
+         owner},
+        {"copied with cp -a, the copy kept in the saver's cache, the copy saved by him in place", 0555, &a, a, 0644, a,
+         nullptr, a},
+        {"a member's word naming the owner's cached copy of another file, saved in place by him", 0555, &owner, owner,
+         0644, owner, &owner, owner},
+        {"a member's word naming another member's copy beside his cut file, where only owners remove files", 01777,
+         nullptr, owner, 0660, a, &a, a},
+    };
+    const auto opened = [](const Person& person, const QString& path) {
+        return InChild([&] { return Become(person); },
+                       [&] {
+                           const OutcomeOf<QByteArray> read = ReadGrillesFileBytes(path);
+                           return read ? read.value() : read.message().toUtf8();
+                       })
+            .value_or("-");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.filePath(QStringLiteral("partage"));
+        const QString path = folder + QStringLiteral("/grilles.grl"), other = folder + QStringLiteral("/autre.grl");
+        ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+        if (c.folderOwner) {
+            ASSERT_TRUE(GiveTo(folder, *c.folderOwner));
+        }
+        ASSERT_TRUE(GiveTo(path, c.fileOwner));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
+        const QByteArray old = ReadAll(path);
+        const ChildEnd cut = RunInChild(
+            [&] {
+                g_stopAt = InPlaceStep::Writing;
+                WatchInPlaceSteps(KillAtStep);
+                return Become(c.saver);
+            },
+            [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
+        ASSERT_EQ(cut.Signal, SIGKILL);
+        QStringList copies;
+        for (const QString& kept : {folder, KeptBy(c.saver)})
+            for (const QString& name : QDir(kept).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden))
+                copies << QDir(kept).filePath(name);
+        ASSERT_EQ(copies.size(), 1);
+        const QString copy = copies[0];
+        if (c.otherOwner) {
+            ASSERT_TRUE(SaveGrillesFile(other, Grilles(20)));
+            ASSERT_EQ(::chown(QFile::encodeName(other).constData(), c.otherOwner->uid, kSharedGroup), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0664), 0);
+            const std::optional<QByteArray> forged = InChild(
+                [&] { return Become(member); },
+                [&] {
+                    const QByteArray value = QFile::encodeName(copy) + '\0' + '\0' + QByteArray(64, '0');
+                    return QByteArray(::setxattr(QFile::encodeName(other).constData(), AppTexts::CutSaveAttribute,
+                                                 value.constData(), value.size(), 0) == 0
+                                          ? "posé"
+                                          : "refusé");
+                });
+            ASSERT_EQ(forged, QByteArray("posé"));
+        } else {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), path, other}), 0);
+        }
+        const std::optional<QByteArray> saved = InChild(
+            [&] { return Become(c.keeper); }, [&] { return SaveGrillesFile(other, Grilles(7)).message().toUtf8(); });
+        EXPECT_EQ(saved, QByteArray());
+        EXPECT_EQ(opened(c.keeper, other), ReadAll(other));
+        EXPECT_EQ(ReadAll(copy), old);
+        EXPECT_EQ(QString::fromUtf8(opened(c.fileOwner, path)),
+                  U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a été "
+                    "interrompu ; son contenu précédent est conservé dans « %2 ».")
+                      .arg(path, copy));
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+    }
+}
+
+// A folder copied whole (`cp -a`) while a save of one of its files was cut, copy and all: once the
+// original file is made whole and its copy gone, the copied file is still refused, naming the copy
+// beside it, which a member's start names too.
+TEST(FileTurns, AFileOfAFolderCopiedWholeWhileItsSaveWasCutNamesTheCopyBesideIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    Homes().Clear();
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("partage")), copied = dir.filePath(QStringLiteral("copie"));
+    const QString path = folder + QStringLiteral("/grilles.grl"), copiedPath = copied + QStringLiteral("/grilles.grl");
+    ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_TRUE(GiveTo(path, owner));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QByteArray old = ReadAll(path);
+    const ChildEnd cut = RunInChild(
+        [&] {
+            g_stopAt = InPlaceStep::Writing;
+            WatchInPlaceSteps(KillAtStep);
+            return Become(a);
+        },
+        [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
+    ASSERT_EQ(cut.Signal, SIGKILL);
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), folder, copied}), 0);
+    const QString ownCopy = QDir(copied).filePath(copies[0]);
+    ASSERT_EQ(ReadAll(ownCopy), old);
+    const std::optional<QByteArray> saved =
+        InChild([&] { return Become(owner); }, [&] { return SaveGrillesFile(path, Grilles(7)).message().toUtf8(); });
+    ASSERT_EQ(saved, QByteArray());
+    EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("grilles.grl")});
+    const std::optional<QByteArray> read = InChild([&] { return Become(owner); },
+                                                   [&] {
+                                                       const OutcomeOf<QByteArray> bytes =
+                                                           ReadGrillesFileBytes(copiedPath);
+                                                       return bytes ? bytes.value() : bytes.message().toUtf8();
+                                                   });
+    EXPECT_EQ(QString::fromUtf8(read.value_or("-")),
+              U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a été "
+                "interrompu ; son contenu précédent est conservé dans « %2 ».")
+                  .arg(copiedPath, ownCopy));
+    EXPECT_EQ(QString::fromUtf8(StartAs(member, {copied}).value_or("-")), Interrupted(copiedPath, ownCopy));
+}
+
+// A member who may write a file whose save was cut puts on it a word naming a copy of his own:
+// the saver's next start still names that save with the copy of the file's old bytes, and keeps it.
+TEST(FileTurns, AWordWrittenByHandOnACutFileRemovesNoneOfItsSaversCopies) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    Homes().Clear();
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("partage"));
+    const QString path = folder + QStringLiteral("/grilles.grl");
+    ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_TRUE(GiveTo(path, owner));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QByteArray old = ReadAll(path);
+    const ChildEnd cut = RunInChild(
+        [&] {
+            g_stopAt = InPlaceStep::Writing;
+            WatchInPlaceSteps(KillAtStep);
+            return Become(a);
+        },
+        [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
+    ASSERT_EQ(cut.Signal, SIGKILL);
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = QDir(folder).filePath(copies[0]);
+    const std::optional<QByteArray> forged =
+        InChild([&] { return Become(member); },
+                [&] {
+                    const QString own = folder + QStringLiteral("/.keno-0badf00d.ancien");
+                    const QByteArray value = QFile::encodeName(own);
+                    return QByteArray(WriteAll(own, "faux") && ::setxattr(QFile::encodeName(path).constData(),
+                                                                          AppTexts::CutSaveAttribute, value.constData(),
+                                                                          size_t(value.size()), 0) == 0
+                                          ? "posé"
+                                          : "refusé");
+                });
+    ASSERT_EQ(forged, QByteArray("posé"));
+    EXPECT_EQ(QString::fromUtf8(StartAs(a).value_or("-")), Interrupted(path, copy));
+    EXPECT_EQ(ReadAll(copy), old);
 }
 
 // Two members save in turn the COMB 2 list of a data folder their group shares (a new file takes
