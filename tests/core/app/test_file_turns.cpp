@@ -680,6 +680,42 @@ TEST(FileTurns, OnlyWhoMayWriteAFileCanSayItsSaveWasCut) {
     }
 }
 
+// The grid file `fileOwner` owns in a folder « partage » of `dir`, whose in-place save by `saver`
+// is killed while it writes: the file, its old bytes and the one copy the save kept of them (beside
+// the file, or in the saver's cache where he may not write the folder).
+struct CutSave {
+    QString Folder, Path, Copy;
+    QByteArray Old;
+};
+void CutASave(const QTemporaryDir& dir, mode_t folderMode, const Person* folderOwner, const Person& fileOwner,
+              mode_t fileMode, const Person& saver, CutSave& cut) {
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    cut.Folder = dir.filePath(QStringLiteral("partage"));
+    cut.Path = cut.Folder + QStringLiteral("/grilles.grl");
+    ASSERT_TRUE(QDir().mkpath(cut.Folder) && SaveGrillesFile(cut.Path, Grilles(3000)));
+    ASSERT_EQ(::chmod(QFile::encodeName(cut.Folder).constData(), folderMode), 0);
+    if (folderOwner) {
+        ASSERT_TRUE(GiveTo(cut.Folder, *folderOwner));
+    }
+    ASSERT_TRUE(GiveTo(cut.Path, fileOwner));
+    ASSERT_EQ(::chmod(QFile::encodeName(cut.Path).constData(), fileMode), 0);
+    cut.Old = ReadAll(cut.Path);
+    const ChildEnd killed = RunInChild(
+        [&] {
+            g_stopAt = InPlaceStep::Writing;
+            WatchInPlaceSteps(KillAtStep);
+            return Become(saver);
+        },
+        [&] { return SaveGrillesFile(cut.Path, Grilles(5)).message().toUtf8(); });
+    ASSERT_EQ(killed.Signal, SIGKILL);
+    QStringList copies;
+    for (const QString& kept : {cut.Folder, KeptBy(saver)})
+        for (const QString& name : QDir(kept).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden))
+            copies << QDir(kept).filePath(name);
+    ASSERT_EQ(copies.size(), 1);
+    cut.Copy = copies[0];
+}
+
 // A whole save of a file removes only the copy its own cut save kept. The word of another file's
 // cut save may reach it, carried by `cp -a` with the file or written by hand by a member who may
 // write it: the copy it names stays, with the other file's old bytes, and that file is still
@@ -719,31 +755,11 @@ TEST(FileTurns, AWholeSaveRemovesOnlyTheCopyOfItsOwnFile) {
         SCOPED_TRACE(c.what);
         Homes().Clear();
         QTemporaryDir dir;
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-        const QString folder = dir.filePath(QStringLiteral("partage"));
-        const QString path = folder + QStringLiteral("/grilles.grl"), other = folder + QStringLiteral("/autre.grl");
-        ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
-        if (c.folderOwner) {
-            ASSERT_TRUE(GiveTo(folder, *c.folderOwner));
-        }
-        ASSERT_TRUE(GiveTo(path, c.fileOwner));
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.fileMode), 0);
-        const QByteArray old = ReadAll(path);
-        const ChildEnd cut = RunInChild(
-            [&] {
-                g_stopAt = InPlaceStep::Writing;
-                WatchInPlaceSteps(KillAtStep);
-                return Become(c.saver);
-            },
-            [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
-        ASSERT_EQ(cut.Signal, SIGKILL);
-        QStringList copies;
-        for (const QString& kept : {folder, KeptBy(c.saver)})
-            for (const QString& name : QDir(kept).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden))
-                copies << QDir(kept).filePath(name);
-        ASSERT_EQ(copies.size(), 1);
-        const QString copy = copies[0];
+        CutSave cut;
+        ASSERT_NO_FATAL_FAILURE(CutASave(dir, c.folderMode, c.folderOwner, c.fileOwner, c.fileMode, c.saver, cut));
+        const QString &folder = cut.Folder, &path = cut.Path, &copy = cut.Copy;
+        const QByteArray& old = cut.Old;
+        const QString other = folder + QStringLiteral("/autre.grl");
         if (c.otherOwner) {
             ASSERT_TRUE(SaveGrillesFile(other, Grilles(20)));
             ASSERT_EQ(::chown(QFile::encodeName(other).constData(), c.otherOwner->uid, kSharedGroup), 0);
@@ -783,26 +799,14 @@ TEST(FileTurns, AFileOfAFolderCopiedWholeWhileItsSaveWasCutNamesTheCopyBesideIt)
         owner{kOtherUser, kSharedGroup, {}};
     Homes().Clear();
     QTemporaryDir dir;
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    const QString folder = dir.filePath(QStringLiteral("partage")), copied = dir.filePath(QStringLiteral("copie"));
-    const QString path = folder + QStringLiteral("/grilles.grl"), copiedPath = copied + QStringLiteral("/grilles.grl");
-    ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-    ASSERT_TRUE(GiveTo(path, owner));
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
-    const QByteArray old = ReadAll(path);
-    const ChildEnd cut = RunInChild(
-        [&] {
-            g_stopAt = InPlaceStep::Writing;
-            WatchInPlaceSteps(KillAtStep);
-            return Become(a);
-        },
-        [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
-    ASSERT_EQ(cut.Signal, SIGKILL);
-    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
-    ASSERT_EQ(copies.size(), 1);
+    CutSave cut;
+    ASSERT_NO_FATAL_FAILURE(CutASave(dir, 0777, nullptr, owner, 0660, a, cut));
+    const QString &folder = cut.Folder, &path = cut.Path;
+    const QByteArray& old = cut.Old;
+    ASSERT_EQ(QFileInfo(cut.Copy).absolutePath(), folder);
+    const QString copied = dir.filePath(QStringLiteral("copie")), copiedPath = copied + QStringLiteral("/grilles.grl");
     ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), folder, copied}), 0);
-    const QString ownCopy = QDir(copied).filePath(copies[0]);
+    const QString ownCopy = QDir(copied).filePath(QFileInfo(cut.Copy).fileName());
     ASSERT_EQ(ReadAll(ownCopy), old);
     const std::optional<QByteArray> saved =
         InChild([&] { return Become(owner); }, [&] { return SaveGrillesFile(path, Grilles(7)).message().toUtf8(); });
@@ -829,25 +833,11 @@ TEST(FileTurns, AWordWrittenByHandOnACutFileRemovesNoneOfItsSaversCopies) {
         owner{kOtherUser, kSharedGroup, {}};
     Homes().Clear();
     QTemporaryDir dir;
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    const QString folder = dir.filePath(QStringLiteral("partage"));
-    const QString path = folder + QStringLiteral("/grilles.grl");
-    ASSERT_TRUE(QDir().mkpath(folder) && SaveGrillesFile(path, Grilles(3000)));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-    ASSERT_TRUE(GiveTo(path, owner));
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
-    const QByteArray old = ReadAll(path);
-    const ChildEnd cut = RunInChild(
-        [&] {
-            g_stopAt = InPlaceStep::Writing;
-            WatchInPlaceSteps(KillAtStep);
-            return Become(a);
-        },
-        [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
-    ASSERT_EQ(cut.Signal, SIGKILL);
-    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
-    ASSERT_EQ(copies.size(), 1);
-    const QString copy = QDir(folder).filePath(copies[0]);
+    CutSave cut;
+    ASSERT_NO_FATAL_FAILURE(CutASave(dir, 0777, nullptr, owner, 0660, a, cut));
+    const QString &folder = cut.Folder, &path = cut.Path, &copy = cut.Copy;
+    const QByteArray& old = cut.Old;
+    ASSERT_EQ(QFileInfo(copy).absolutePath(), folder);
     const std::optional<QByteArray> forged =
         InChild([&] { return Become(member); },
                 [&] {
