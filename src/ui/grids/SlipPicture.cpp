@@ -89,7 +89,7 @@ bool DialogSlipPrinterChoice::Choose(QPrinter& printer, int nbBulletins, QWidget
     return dialog.exec() == QDialog::Accepted;
 }
 
-Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
+PrintEnd PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
                        std::span<const double> stakeTable, int from, int to, bool* started) {
     const int last = bulletins.NbBulletins();
     from = std::clamp(from, 1, last);

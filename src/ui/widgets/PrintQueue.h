@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class MemoryFile;
@@ -21,9 +23,18 @@ public:
     // Whether the queue `printer` prints on takes jobs now; none when the printer's job does not go
     // to this print system (a file, or a printer that paints elsewhere).
     virtual std::optional<int> Accepting(const QPrinter& printer) = 0;
-    // Hands `document`, whole, to the queue `printer` prints on, with the settings Qt's own engine
-    // would give it; the print system's answer.
-    virtual int Submit(const QPrinter& printer, const MemoryFile& document) = 0;
+    // What hands a document, whole, to the queue `printer` prints on, with the settings Qt's own
+    // engine would give it: everything it needs of the printer is read here, on the window's
+    // thread, and it may run on another. It gives the print system's answer, or
+    // IppStatus::SentOutcomeUnknown. Once `stop` is set it hands over no more, and a job it made is
+    // cancelled.
+    using HandOver = std::function<int(const MemoryFile& document, const std::atomic<bool>& stop)>;
+    virtual HandOver HandOverTo(const QPrinter& printer) = 0;
+    // The same, at once on the calling thread.
+    int Submit(const QPrinter& printer, const MemoryFile& document) {
+        const std::atomic<bool> stop{false};
+        return HandOverTo(printer)(document, stop);
+    }
 };
 
 // How long the window waits for the print server to answer one question, or to go on taking a
@@ -32,14 +43,14 @@ inline constexpr std::chrono::milliseconds kPrintServerWait{5000};
 
 // CUPS, through which Qt prints on a queue. A question waits for the server no longer than `wait`:
 // past it, the server is told as not answering and the window goes on (the question ends on its
-// own thread at its next wait, and the program joins such threads before it ends). A document is
-// handed over as long as the server takes some of it within `wait`.
+// own thread at its next wait; one still waiting as the program ends does not hold it). A
+// document is handed over as long as the server takes some of it within `wait`.
 class CupsPrintQueue final : public PrintQueue {
 public:
     explicit CupsPrintQueue(std::chrono::milliseconds wait = kPrintServerWait) : m_wait(wait) {}
     bool ServerAnswers() override;
     std::optional<int> Accepting(const QPrinter& printer) override;
-    int Submit(const QPrinter& printer, const MemoryFile& document) override;
+    HandOver HandOverTo(const QPrinter& printer) override;
     // The same for the queue named `queue` ("name" or "name/instance"; empty for the default one),
     // asked of the server this thread's CUPS settings name.
     int QueueAccepting(const QString& queue);
@@ -50,3 +61,7 @@ private:
 
 // The one the program prints through.
 PrintQueue& SystemPrintQueue();
+
+// Runs `body` on a thread of the print system's questions, which the program does not wait for as
+// it ends; false when no thread could be had.
+bool RunOffTheWindow(std::function<void()> body);
