@@ -53,9 +53,9 @@ void PrintEnd::WhenKnown(QObject* context, std::function<void(const Told&)> told
         if (told) told({m_now.ok(), false, m_now.message()});
         return;
     }
-    m_later->Answered = [context = QPointer<QObject>(context), told = std::move(told),
+    m_later->Answered = [guard = QPointer<QObject>(context), guarded = context != nullptr, told = std::move(told),
                          printer = m_later->Printer](int status) {
-        if (context && told) told(TellStatus(printer, status));
+        if ((guard || !guarded) && told) told(TellStatus(printer, status));
     };
 }
 

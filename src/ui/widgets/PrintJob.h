@@ -30,7 +30,8 @@ public:
     explicit operator bool() const { return Known() && m_now.ok(); }
     const Outcome& Now() const { return m_now; }
     // `told` gets what the print came to: at once when it is known, else on the window's thread once
-    // the queue answered, unless `context` is gone meanwhile or the program gave the print up.
+    // the queue answered, unless `context` (when given) is gone meanwhile or the program gave the
+    // print up.
     struct Told {
         bool Printed = false;
         bool Unknown = false;  // the document went whole; whether it printed is not known

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <cups/cups.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -62,15 +64,32 @@ void UseServer(const PrintServer& server) {
     cupsSetPasswordCB2(NoPassword, nullptr);
 }
 
-// Asked by CUPS once a wait is over: give up. Without it, some versions of libcups go on trying a
-// write the server does not take.
-int GiveUp(http_t*, void*) { return 0; }
+// What a hand-over's connection has seen of the server taking its bytes.
+struct Progress {
+    const std::atomic<bool>* Stop = nullptr;
+    int Queued = -1;  // bytes sent and not yet taken by the server, at the last wait given up
+};
 
-// A connection whose every wait gives up past `msec` without a byte, reading or writing.
-http_t* Connect(const PrintServer& server, int connectMsec, int msec) {
+// Asked by CUPS once a wait is over: give up, unless the server took some of what was sent
+// meanwhile (a slow but steady server is still reading a document the system already holds for it)
+// and the hand-over was not given up. Without it, some versions of libcups go on trying a write the
+// server does not take.
+int KeepWaiting(http_t* http, void* data) {
+    auto* progress = static_cast<Progress*>(data);
+    if (!progress || (progress->Stop && *progress->Stop)) return 0;
+    int queued = 0;
+    if (::ioctl(httpGetFd(http), SIOCOUTQ, &queued) != 0) return 0;
+    const bool taken = queued > 0 && (progress->Queued < 0 || queued < progress->Queued);
+    progress->Queued = queued;
+    return taken ? 1 : 0;
+}
+
+// A connection whose every wait gives up past `msec` without a byte, reading or writing (the
+// server taking bytes already sent counts as one, with `progress`).
+http_t* Connect(const PrintServer& server, int connectMsec, int msec, Progress* progress = nullptr) {
     http_t* http = httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, server.Encryption, 1,
                                 connectMsec, nullptr);
-    if (http) httpSetTimeout(http, msec / 1000.0, GiveUp, nullptr);
+    if (http) httpSetTimeout(http, msec / 1000.0, KeepWaiting, progress);
     return http;
 }
 
@@ -423,7 +442,8 @@ int HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryF
              std::chrono::milliseconds wait, const std::atomic<bool>& stop) {
     UseServer(server);
     const int msec = int(wait.count());
-    http_t* http = Connect(server, msec, msec);
+    Progress progress{&stop};
+    http_t* http = Connect(server, msec, msec, &progress);
     if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     std::vector<cups_option_t> options;
     for (const auto& [name, value] : job.Options)
