@@ -176,7 +176,7 @@ private:
             for (size_t i = 2; i < polled.size(); ++i) {
                 if (!(polled[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
                 Client& c = clients[i - 2];
-                char buffer[4096];
+                char buffer[65536];
                 const ssize_t n = ::read(c.Fd, buffer, slow > 0 ? std::min<size_t>(size_t(slow), sizeof buffer) : sizeof buffer);
                 if (n <= 0) {
                     ::close(c.Fd);

@@ -21,6 +21,7 @@
 #include "../../support/FullDisk.h"
 #include "../../support/NoMemoryFiles.h"
 #include "gapstudy/GapExport.h"
+#include "widgets/PrintJob.h"
 #include "widgets/PrintQueue.h"
 
 #include <QDialogButtonBox>
@@ -713,8 +714,10 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         {"silencieux avant le dialogue", Server::SilentBeforeTheDialog, T("Le service d'impression ne répond pas."),
          oneWait},
         {"silencieux à « Imprimer »", Server::SilentAtImprimer, T("L'imprimante « Bureau »") + silent, oneWait},
+        // The whole document went: never told as failed, nor cancelled unseen.
         {"silencieux une fois le travail créé", Server::SilentOnceTheJobIsMade,
-         T("L'imprimante « Bureau » n'a pas pu terminer l'impression : le service d'impression ne répond pas."),
+         T("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : le service "
+           "d'impression ne répond plus."),
          (2 * kPrintServerWait + 10s).count()},
         {"aucun serveur", Server::None, {}, oneWait},
     };
@@ -763,7 +766,11 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 pressed.start();
                 path.press();
                 pressMs = pressed.elapsed();
-                const auto met = [&] { return opened && (!pressesImprimer || imprimerMs >= 0); };
+                // The hand-over's outcome comes back to the window once known.
+                const auto met = [&] {
+                    return opened && (!pressesImprimer || imprimerMs >= 0) && !PrintsHandedOver() &&
+                           (state.server != Server::SilentOnceTheJobIsMade || t.f.dialogs.calls.size() > calls);
+                };
                 if (state.server != Server::SilentBeforeTheDialog)
                     QVERIFY2(QTest::qWaitFor(met, int(state.bound)), qPrintable(where));
             }
@@ -779,7 +786,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
             }
             QVERIFY2(made.size() == (state.server == Server::SilentOnceTheJobIsMade ? 1 : 0), qPrintable(where));
-            QVERIFY2(cancelled == made, qPrintable(where));
+            QVERIFY2(cancelled == (state.server == Server::SilentOnceTheJobIsMade ? QList<QByteArray>{} : made),
+                     qPrintable(where));
             if (state.box.isEmpty()) {
                 QVERIFY2(t.f.dialogs.calls.size() == calls, qPrintable(where));
                 continue;
@@ -787,9 +795,13 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
             const FakeDialogService::Call& box = t.f.dialogs.calls.back();
             QCOMPARE(box.kind, QStringLiteral("info"));
-            QCOMPARE(box.instruction,
-                     state.server == Server::SilentOnceTheJobIsMade ? path.notFinished : path.notPrinted);
-            QCOMPARE(box.content, state.box);
+            if (state.server == Server::SilentOnceTheJobIsMade) {
+                QCOMPARE(box.instruction, state.box);
+                QCOMPARE(box.content, T("Regardez la file d'attente de l'imprimante avant d'imprimer de nouveau."));
+            } else {
+                QCOMPARE(box.instruction, path.notPrinted);
+                QCOMPARE(box.content, state.box);
+            }
             if (state.server == Server::SilentAtImprimer) QVERIFY2(openAfterImprimer, qPrintable(where));
             t.w.statusBar()->layout()->activate();
             QVERIFY2(PaintedTexts(pw.panel).join(QString()).trimmed().isEmpty(), qPrintable(where));

@@ -243,7 +243,7 @@ void TestPrintJob::aQueuesDocumentIsHandedOverOnlyWhole() {
             RunPrint(
                 nullptr, dialogs, notPrinted, [&status](const QString& text) { status << text; },
                 [&] { return PrintPicture(printer, SystemPrintQueue(), 2); }, [&told](bool done) { told = done; });
-            QTest::qWaitFor([&] { return told.has_value(); }, 20000);
+            (void)QTest::qWaitFor([&] { return told.has_value(); }, 20000);
             const bool printed = told.value_or(false);
             if (tempBefore.isNull()) qunsetenv("TMPDIR");
             else qputenv("TMPDIR", tempBefore);
