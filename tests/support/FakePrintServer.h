@@ -177,7 +177,8 @@ private:
                 if (!(polled[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
                 Client& c = clients[i - 2];
                 char buffer[65536];
-                const ssize_t n = ::read(c.Fd, buffer, slow > 0 ? std::min<size_t>(size_t(slow), sizeof buffer) : sizeof buffer);
+                const ssize_t n =
+                    ::read(c.Fd, buffer, slow > 0 ? std::min<size_t>(size_t(slow), sizeof buffer) : sizeof buffer);
                 if (n <= 0) {
                     ::close(c.Fd);
                     c.Fd = -1;
@@ -317,8 +318,7 @@ private:
         if (!message.isEmpty()) Attribute(out, '\x41', "status-message", message);
         if (state) {
             out += '\x02';
-            Attribute(out, '\x23', "job-state",
-                      QByteArray(3, '\0') + char(state->first));
+            Attribute(out, '\x23', "job-state", QByteArray(3, '\0') + char(state->first));
             Attribute(out, '\x44', "job-state-reasons", state->second);
         }
         if (printer) {

@@ -468,8 +468,8 @@ void EtudeEcartsTab::PrintStudy() {
     const QStringList lines = GapPrintLines(header, rows);
     // The description closes once printed, whenever the queue tells it.
     RunPrint(
-        this, *m_services.Dialogs, T(GapStudyTexts::CannotPrint), [this](const QString& text) { emit PrintStatus(text); },
-        [&] { return PrintGapLines(printer, lines); },
+        this, *m_services.Dialogs, T(GapStudyTexts::CannotPrint),
+        [this](const QString& text) { emit PrintStatus(text); }, [&] { return PrintGapLines(printer, lines); },
         [this](bool printed) {
             if (printed && m_descriptif) ToggleDescriptif();
         });

@@ -90,7 +90,7 @@ bool DialogSlipPrinterChoice::Choose(QPrinter& printer, int nbBulletins, QWidget
 }
 
 PrintEnd PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
-                       std::span<const double> stakeTable, int from, int to, bool* started) {
+                        std::span<const double> stakeTable, int from, int to, bool* started) {
     const int last = bulletins.NbBulletins();
     from = std::clamp(from, 1, last);
     to = std::clamp(to, from, last);

@@ -48,4 +48,4 @@ private:
 // the printer offsets. A printer that fails gives the French message of what failed; `started`,
 // when given, tells whether the job began before it failed.
 PrintEnd PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
-                       std::span<const double> stakeTable, int from, int to, bool* started = nullptr);
+                        std::span<const double> stakeTable, int from, int to, bool* started = nullptr);

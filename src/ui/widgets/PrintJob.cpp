@@ -197,7 +197,8 @@ void ShowPrintFailure(DialogService& dialogs, const QString& notPrinted, const O
 
 bool RunPrint(QObject* context, DialogService& dialogs, const QString& notPrinted, const PrintStatusSink& status,
               const std::function<PrintEnd()>& print, std::function<void(bool)> then) {
-    return RunPrint(context, dialogs, [notPrinted] { return notPrinted; }, status, print, std::move(then));
+    return RunPrint(
+        context, dialogs, [notPrinted] { return notPrinted; }, status, print, std::move(then));
 }
 
 bool RunPrint(QObject* context, DialogService& dialogs, const std::function<QString()>& notPrinted,

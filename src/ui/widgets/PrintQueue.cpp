@@ -439,7 +439,7 @@ int JobOutcome(const PrintServer& server, const JobSettings& job, int id, int ms
 // A job whose document was not taken is cancelled, on a connection of its own: a request cut short
 // leaves its connection unusable.
 int HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryFile& document,
-             std::chrono::milliseconds wait, const std::atomic<bool>& stop) {
+                std::chrono::milliseconds wait, const std::atomic<bool>& stop) {
     UseServer(server);
     const int msec = int(wait.count());
     Progress progress{&stop};
@@ -496,8 +496,8 @@ PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
     const QString queue = printer.printerName();
     // Qt's engine prints nothing without a queue's name.
     if (queue.isEmpty()) return [](const MemoryFile&, const std::atomic<bool>&) { return IPP_STATUS_ERROR_NOT_FOUND; };
-    return [server = ThisThreadsServer(), job = SettingsOf(printer), queue,
-            wait = m_wait](const MemoryFile& document, const std::atomic<bool>& stop) {
+    return [server = ThisThreadsServer(), job = SettingsOf(printer), queue, wait = m_wait](
+               const MemoryFile& document, const std::atomic<bool>& stop) {
         // Asked first within the wait, before anything is handed over: a server gone or silent
         // since the job began is told as not answering, a queue that stopped taking jobs as
         // refusing.
@@ -514,7 +514,9 @@ PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
     };
 }
 
-int CupsPrintQueue::QueueAccepting(const QString& queue) { return QueueAcceptingOn(ThisThreadsServer(), queue, m_wait); }
+int CupsPrintQueue::QueueAccepting(const QString& queue) {
+    return QueueAcceptingOn(ThisThreadsServer(), queue, m_wait);
+}
 
 PrintQueue& SystemPrintQueue() {
     static CupsPrintQueue queue;

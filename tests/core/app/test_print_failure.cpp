@@ -136,7 +136,9 @@ TEST(PrintFailure, APrintQueuesRefusalIsTold) {
         {office, PrintFailurePoint::End, IppStatus::SentOutcomeUnknown,
          QStringLiteral("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : "
                         "le service d'impression ne répond plus.")},
-        {{}, PrintFailurePoint::End, IppStatus::SentOutcomeUnknown,
+        {{},
+         PrintFailurePoint::End,
+         IppStatus::SentOutcomeUnknown,
          QStringLiteral("L'impression a été envoyée à l'imprimante choisie, mais son résultat n'est pas connu : le "
                         "service d'impression ne répond plus.")},
     };

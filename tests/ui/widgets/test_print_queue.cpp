@@ -165,8 +165,9 @@ void TestPrintQueue::aServerThatKeepsSilentIsToldFromNone() {
 void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
     const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
     const QString noService = unfinished + QStringLiteral(" : le service d'impression ne répond pas.");
-    const QString unknown = QStringLiteral("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat "
-                                           "n'est pas connu : le service d'impression ne répond plus.");
+    const QString unknown = QStringLiteral(
+        "L'impression a été envoyée à l'imprimante « Bureau », mais son résultat "
+        "n'est pas connu : le service d'impression ne répond plus.");
     const QString forbidden = unfinished + QStringLiteral(" : accès refusé.");
     // The document's answer lost on its way, the server answering what follows.
     const auto lost = [](FakePrintServer& server) { server.LoseAnswersTo(FakePrintServer::kSendDocument); };
@@ -197,37 +198,70 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
          IppStatus::SentOutcomeUnknown,
          unknown,
          false},
-        {"an answer lost, the job printed", Server::TakesJobs, {}, IPP_STATUS_OK, {}, false,
+        {"an answer lost, the job printed",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_OK,
+         {},
+         false,
          [&lost](FakePrintServer& server) {
              lost(server);
              server.JobState(IPP_JSTATE_COMPLETED, "job-completed-successfully");
          }},
-        {"an answer lost, the job printing", Server::TakesJobs, {}, IPP_STATUS_OK, {}, false,
+        {"an answer lost, the job printing",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_OK,
+         {},
+         false,
          [&lost](FakePrintServer& server) {
              lost(server);
              server.JobState(IPP_JSTATE_PROCESSING, "job-printing");
          }},
-        {"an answer lost, the cancel saying the job completed", Server::TakesJobs, {}, IPP_STATUS_OK, {}, true,
+        {"an answer lost, the cancel saying the job completed",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_OK,
+         {},
+         true,
          [&lost](FakePrintServer& server) {
              lost(server);
              server.AnswerOperation(FakePrintServer::kCancelJob, IPP_STATUS_ERROR_NOT_POSSIBLE,
                                     "Job #1 is already completed - can't cancel.");
          }},
-        {"an answer lost, the job still waiting for its document", Server::TakesJobs, {},
-         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService, true,
+        {"an answer lost, the job still waiting for its document",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+         noService,
+         true,
          [&lost](FakePrintServer& server) {
              lost(server);
              server.JobState(IPP_JSTATE_HELD, "job-incoming");
          }},
-        {"an answer lost, the job aborted", Server::TakesJobs, {}, IPP_STATUS_ERROR_INTERNAL,
-         unfinished + QStringLiteral("."), false,
+        {"an answer lost, the job aborted",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_ERROR_INTERNAL,
+         unfinished + QStringLiteral("."),
+         false,
          [&lost](FakePrintServer& server) {
              lost(server);
              server.JobState(IPP_JSTATE_ABORTED, "job-aborted-by-system");
          }},
-        {"the document refused for want of rights", Server::TakesJobs, {}, IPP_STATUS_ERROR_FORBIDDEN, forbidden, true,
+        {"the document refused for want of rights",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_ERROR_FORBIDDEN,
+         forbidden,
+         true,
          [](FakePrintServer& server) { server.RefuseDocuments("403 Forbidden"); }},
-        {"the document refused for want of a login", Server::TakesJobs, {}, -1, forbidden, true,
+        {"the document refused for want of a login",
+         Server::TakesJobs,
+         {},
+         -1,
+         forbidden,
+         true,
          [](FakePrintServer& server) { server.RefuseDocuments("401 Unauthorized"); }},
         {"a server that failed and still answers", Server::TakesJobs, IPP_STATUS_ERROR_INTERNAL,
          IPP_STATUS_ERROR_INTERNAL, unfinished + QStringLiteral("."), true},
@@ -360,7 +394,8 @@ void TestPrintQueue::aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers() {
     connect(&timer, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         // Painting the document is the window's own work; the hand-over is not.
-        if (printEnded >= 0 && lastTick >= printStarted) longest = std::max(longest, now - std::max(lastTick, printEnded));
+        if (printEnded >= 0 && lastTick >= printStarted)
+            longest = std::max(longest, now - std::max(lastTick, printEnded));
         lastTick = now;
     });
     timer.start(10);
@@ -429,8 +464,8 @@ void TestPrintQueue::theProgramEndsWithinTheWaitWhateverTheServerDoes() {
         quit.start();
         ::close(report[0]);
         int ended = 0;
-        const bool endedInTime = QTest::qWaitFor([&] { return ::waitpid(child, &ended, WNOHANG) == child; },
-                                                 int(kWait.count() + 3000));
+        const bool endedInTime =
+            QTest::qWaitFor([&] { return ::waitpid(child, &ended, WNOHANG) == child; }, int(kWait.count() + 3000));
         const qint64 took = quit.elapsed();
         if (!endedInTime) {
             ::kill(child, SIGKILL);
