@@ -79,6 +79,8 @@ public:
     int Port() const { return m_port; }
     // The connections taken so far.
     int Connections() const { return m_connections; }
+    // The bytes read so far of a request not yet read whole, the most over the connections.
+    qsizetype PartlyRead() const { return m_partlyRead; }
 
     void Answer(int status, std::optional<Printer> printer = std::nullopt) {
         const std::lock_guard hold(m_lock);
@@ -188,6 +190,9 @@ private:
                 while (Take(c)) {}
             }
             std::erase_if(clients, [](const Client& c) { return c.Fd < 0; });
+            qsizetype partly = 0;
+            for (const Client& c : clients) partly = std::max(partly, c.Read.size());
+            m_partlyRead = partly;
         }
         for (const Client& c : clients) ::close(c.Fd);
     }
@@ -362,6 +367,7 @@ private:
     QByteArray m_documentRefusal;
     std::atomic<int> m_slowBytes{0};
     std::atomic<int> m_slowEveryMs{0};
+    std::atomic<qsizetype> m_partlyRead{0};
     int m_jobs = 0;
     std::vector<Request> m_requests;
     std::thread m_thread;

@@ -23,7 +23,7 @@
 struct PrintHandOver {
     std::unique_ptr<MemoryFile> Document;
     QString Printer;
-    std::atomic<bool> Stop{false};
+    HandOverStop Stop;
     std::mutex Lock;  // held while the answer is posted, so that one given up is never posted
     std::condition_variable Ended;
     bool Over = false;
@@ -153,7 +153,7 @@ bool PrintsHandedOver() { return !UnderWay().empty(); }
 void GiveUpPrintHandOvers() {
     for (const std::shared_ptr<PrintHandOver>& handOver : UnderWay()) {
         const std::lock_guard hold(handOver->Lock);
-        handOver->Stop = true;
+        handOver->Stop.Set();
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cups/cups.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -66,7 +67,7 @@ void UseServer(const PrintServer& server) {
 
 // What a hand-over's connection has seen of the server taking its bytes.
 struct Progress {
-    const std::atomic<bool>* Stop = nullptr;
+    const HandOverStop* Stop = nullptr;
     int Queued = -1;  // bytes sent and not yet taken by the server, at the last wait given up
 };
 
@@ -343,7 +344,7 @@ bool Refused(int status) {
 // The document sent to job `id` on `http`, and the server's answer read. The document goes whole,
 // as long as the server takes some of it within each wait, unless `stop` is set meanwhile.
 int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int id,
-                 const MemoryFile& document, const std::atomic<bool>& stop) {
+                 const MemoryFile& document, const HandOverStop& stop) {
     const int count = int(options.size());
     const char* format = cupsGetOption("raw", count, options.data())
                              ? CUPS_FORMAT_RAW
@@ -360,11 +361,16 @@ int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t
         sent = piece.size() == std::min(kPiece, size - at) &&
                cupsWriteRequestData(http, piece.constData(), size_t(piece.size())) == HTTP_STATUS_CONTINUE;
     }
-    if (!sent) return Unanswered(http, cupsLastError());
+    // Given up, the connection was broken off: what it did not carry says nothing of the server.
     if (stop) return kGivenUp;
+    if (!sent) return Unanswered(http, cupsLastError());
     // Read as cupsFinishDocument reads it, the answer kept: the status that one gives is this
     // thread's last, still Create-Job's when no answer came. Done only with the answer in hand.
     ipp_t* answer = cupsGetResponse(http, ("/printers/" + job.Queue).constData());
+    if (stop) {
+        ippDelete(answer);
+        return kGivenUp;
+    }
     if (!answer) {
         const int status = cupsLastError();
         return !TimedOut(http) && Refused(status) ? status : kAnswerLost;
@@ -439,12 +445,16 @@ int JobOutcome(const PrintServer& server, const JobSettings& job, int id, int ms
 // A job whose document was not taken is cancelled, on a connection of its own: a request cut short
 // leaves its connection unusable.
 int HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryFile& document,
-                std::chrono::milliseconds wait, const std::atomic<bool>& stop) {
+                std::chrono::milliseconds wait, HandOverStop& stop) {
     UseServer(server);
     const int msec = int(wait.count());
     Progress progress{&stop};
     http_t* http = Connect(server, msec, msec, &progress);
     if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    if (!stop.Watch(httpGetFd(http))) {
+        httpClose(http);
+        return IPP_STATUS_ERROR_JOB_CANCELED;
+    }
     std::vector<cups_option_t> options;
     for (const auto& [name, value] : job.Options)
         options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
@@ -455,6 +465,7 @@ int HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryF
             IPP_STATUS_OK)
         id = CreateJob(http, job, options, status);
     if (id > 0) status = SendDocument(http, job, options, id, document, stop);
+    stop.Forget();
     httpClose(http);
     if (id <= 0) return status;
     if (status == kAnswerLost) return JobOutcome(server, job, id, msec);
@@ -478,6 +489,24 @@ int QueueAcceptingOn(const PrintServer& server, const QString& queue, std::chron
 
 }  // namespace
 
+void HandOverStop::Set() {
+    const std::lock_guard hold(m_lock);
+    m_set = true;
+    if (m_fd >= 0) ::shutdown(m_fd, SHUT_RDWR);
+}
+
+bool HandOverStop::Watch(int fd) {
+    const std::lock_guard hold(m_lock);
+    if (m_set) return false;
+    m_fd = fd;
+    return true;
+}
+
+void HandOverStop::Forget() {
+    const std::lock_guard hold(m_lock);
+    m_fd = -1;
+}
+
 bool CupsPrintQueue::ServerAnswers() {
     const int msec = int(m_wait.count());
     return WithinWait([server = ThisThreadsServer(), msec] { return AskServer(server, msec); }, m_wait).has_value();
@@ -495,9 +524,9 @@ std::optional<int> CupsPrintQueue::Accepting(const QPrinter& printer) {
 PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
     const QString queue = printer.printerName();
     // Qt's engine prints nothing without a queue's name.
-    if (queue.isEmpty()) return [](const MemoryFile&, const std::atomic<bool>&) { return IPP_STATUS_ERROR_NOT_FOUND; };
+    if (queue.isEmpty()) return [](const MemoryFile&, HandOverStop&) { return IPP_STATUS_ERROR_NOT_FOUND; };
     return [server = ThisThreadsServer(), job = SettingsOf(printer), queue, wait = m_wait](
-               const MemoryFile& document, const std::atomic<bool>& stop) {
+               const MemoryFile& document, HandOverStop& stop) {
         // Asked first within the wait, before anything is handed over: a server gone or silent
         // since the job began is told as not answering, a queue that stopped taking jobs as
         // refusing.

@@ -5,10 +5,29 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 class MemoryFile;
 class QPrinter;
+
+// How a hand-over is given up from another thread: once set, it hands over no more, and the
+// connection it waits on is broken off, so that it does not wait out an answer that no longer
+// matters (a document sitting whole in the connection's buffers would otherwise go on to print).
+class HandOverStop {
+public:
+    explicit operator bool() const { return m_set; }
+    void Set();
+    // The connection the hand-over waits on from now on, broken off once set; false when already
+    // set. Forget() before the connection is closed: its number may be given to another.
+    bool Watch(int fd);
+    void Forget();
+
+private:
+    std::atomic<bool> m_set{false};
+    std::mutex m_lock;
+    int m_fd = -1;
+};
 
 // The print system, as a print asks it; its answers are IPP status codes (see IppStatus). A job for
 // a print queue asks whether the queue takes jobs before it starts; its document is made in memory
@@ -28,11 +47,11 @@ public:
     // thread, and it may run on another. It gives the print system's answer, or
     // IppStatus::SentOutcomeUnknown. Once `stop` is set it hands over no more, and a job it made is
     // cancelled.
-    using HandOver = std::function<int(const MemoryFile& document, const std::atomic<bool>& stop)>;
+    using HandOver = std::function<int(const MemoryFile& document, HandOverStop& stop)>;
     virtual HandOver HandOverTo(const QPrinter& printer) = 0;
     // The same, at once on the calling thread.
     int Submit(const QPrinter& printer, const MemoryFile& document) {
-        const std::atomic<bool> stop{false};
+        HandOverStop stop;
         return HandOverTo(printer)(document, stop);
     }
 };

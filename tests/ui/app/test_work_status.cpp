@@ -165,6 +165,7 @@ private slots:
     void everyPrintNamesItsDocument();
     void everyPrintDialogProposesItsDocumentsName();
     void aSilentPrintServerIsToldOnEveryPath();
+    void aQuitDuringAHandOverIsAsked();
 };
 
 // A study or a printing runs without going back to the event loop: the texts it gives the first
@@ -807,6 +808,110 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             QVERIFY2(PaintedTexts(pw.panel).join(QString()).trimmed().isEmpty(), qPrintable(where));
         }
     }
+}
+
+// Closing the window while a document is being handed to a print queue asks first. "Annuler" keeps
+// the window and the print, told once the queue answered; "OK" closes it, and the job is cancelled
+// at the server while the program ends, no box shown afterwards. With no print under way, the
+// close asks what it always asked.
+void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
+    enum class Print { HandedOver, None };
+    const struct Case {
+        const char* what;
+        Print print;
+        int answer;
+        bool closes;
+    } cases[] = {
+        {"Annuler pendant l'envoi", Print::HandedOver, DialogResult::Second, false},
+        {"Échap pendant l'envoi", Print::HandedOver, 2, false},
+        {"OK pendant l'envoi", Print::HandedOver, DialogResult::Premier, true},
+        {"aucune impression", Print::None, DialogResult::Second, false},
+    };
+    const QString question = T("Une impression est en cours d'envoi à l'imprimante.");
+    for (const Case& c : cases) {
+        PrintingWindow pw(false);
+        QVERIFY(pw.ready);
+        HistoriquesWindow& t = pw.t;
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        const PanelPaints paints(pw.panel);
+        if (c.print == Print::HandedOver) {
+            // At "Imprimer", the server starts taking bytes slowly: the document takes seconds to go,
+            // and sits whole in the connection's buffers meanwhile.
+            QTimer meet;
+            connect(&meet, &QTimer::timeout, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* dialog = qobject_cast<QPrintDialog*>(top);
+                    if (!dialog || !dialog->isVisible()) continue;
+                    server.ReadSlowly(64, 20);
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                }
+            });
+            meet.start(20);
+            Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click();
+            // The job is made and the server read part of its document.
+            const auto sending = [&server] {
+                bool made = false;
+                for (const FakePrintServer::Request& r : server.Requests())
+                    made = made || (r.Operation == FakePrintServer::kCreateJob && r.Job > 0);
+                return made && server.PartlyRead() > 2048;
+            };
+            QVERIFY2(QTest::qWaitFor(sending, 20000) && PrintsHandedOver(), c.what);
+            meet.stop();
+        }
+        const size_t calls = t.f.dialogs.calls.size();
+        t.f.dialogs.answers = {c.answer};
+        QElapsedTimer closing;
+        closing.start();
+        t.w.close();
+        QVERIFY2(closing.elapsed() < 2000, c.what);
+        QCOMPARE(t.w.isVisible(), !c.closes);
+        QVERIFY2(t.f.dialogs.calls.size() == calls + 1, c.what);
+        const FakeDialogService::Call asked = t.f.dialogs.calls.back();
+        if (c.print == Print::None) {
+            // The quit question alone, as before any print.
+            QCOMPARE(asked.kind, QStringLiteral("quitnow"));
+            QCOMPARE(asked.instruction, T("Souhaitez-vous quitter l'application ?"));
+            QCOMPARE(asked.content, T("Faites votre choix"));
+            continue;
+        }
+        QCOMPARE(asked.kind, QStringLiteral("okcancel"));
+        QCOMPARE(asked.instruction, question);
+        QCOMPARE(asked.content,
+                 T("Si vous quittez maintenant, l'impression est abandonnée. Souhaitez-vous quitter quand même ?"));
+        if (!c.closes) {
+            // The print goes on while the window answers, and is told once the whole document went.
+            QVERIFY2(PrintsHandedOver(), c.what);
+            QVERIFY2(QTest::qWaitFor([] { return !PrintsHandedOver(); }, 60000), c.what);
+            QTest::qWait(50);
+            QVERIFY2(t.f.dialogs.calls.size() == calls + 1, c.what);
+            t.w.statusBar()->layout()->activate();
+            QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), T("Impression terminée"));
+            QVERIFY2(paints.Texts.contains(T("Impression en cours...")), c.what);
+            const std::vector<QByteArray> taken = server.DocumentsTaken();
+            QVERIFY2(taken.size() == 1 && taken[0].startsWith("%PDF-") && taken[0].trimmed().endsWith("%%EOF"),
+                     c.what);
+            continue;
+        }
+        // The program ends as it ends after its window closed: it waits for the print given up, at
+        // most the wait, and its job is cancelled meanwhile.
+        WaitForPrintHandOvers(kPrintServerWait);
+        QVERIFY2(closing.elapsed() < kPrintServerWait.count() + 1000, c.what);
+        bool cancelled = false;
+        for (const FakePrintServer::Request& r : server.Requests())
+            cancelled = cancelled || r.Operation == FakePrintServer::kCancelJob;
+        QVERIFY2(cancelled, qPrintable(QStringLiteral("%1: no Cancel-Job %2 ms after the close")
+                                           .arg(T(c.what))
+                                           .arg(closing.elapsed())));
+        QVERIFY2(server.DocumentsTaken().empty(), c.what);
+        // Whatever the hand-over's thread still does, the window tells nothing more.
+        QTest::qWait(300);
+        QVERIFY2(t.f.dialogs.calls.size() == calls + 1, c.what);
+        QVERIFY2(!PrintsHandedOver(), c.what);
+    }
+    // A close with nothing being printed asks one question, not about a print.
 }
 
 QTEST_MAIN(TestWorkStatus)

@@ -39,7 +39,7 @@ public:
         return accepting;
     }
     HandOver HandOverTo(const QPrinter&) override {
-        return [this](const MemoryFile& document, const std::atomic<bool>&) {
+        return [this](const MemoryFile& document, HandOverStop&) {
             documents.push_back(document.Read(0, document.Size()));
             return answer;
         };
