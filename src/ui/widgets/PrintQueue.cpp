@@ -525,8 +525,8 @@ PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
     const QString queue = printer.printerName();
     // Qt's engine prints nothing without a queue's name.
     if (queue.isEmpty()) return [](const MemoryFile&, HandOverStop&) { return IPP_STATUS_ERROR_NOT_FOUND; };
-    return [server = ThisThreadsServer(), job = SettingsOf(printer), queue, wait = m_wait](
-               const MemoryFile& document, HandOverStop& stop) {
+    return [server = ThisThreadsServer(), job = SettingsOf(printer), queue, wait = m_wait](const MemoryFile& document,
+                                                                                           HandOverStop& stop) {
         // Asked first within the wait, before anything is handed over: a server gone or silent
         // since the job began is told as not answering, a queue that stopped taking jobs as
         // refusing.

@@ -891,8 +891,7 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
             QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), T("Impression terminée"));
             QVERIFY2(paints.Texts.contains(T("Impression en cours...")), c.what);
             const std::vector<QByteArray> taken = server.DocumentsTaken();
-            QVERIFY2(taken.size() == 1 && taken[0].startsWith("%PDF-") && taken[0].trimmed().endsWith("%%EOF"),
-                     c.what);
+            QVERIFY2(taken.size() == 1 && taken[0].startsWith("%PDF-") && taken[0].trimmed().endsWith("%%EOF"), c.what);
             continue;
         }
         // The program ends as it ends after its window closed: it waits for the print given up, at
@@ -902,9 +901,9 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         bool cancelled = false;
         for (const FakePrintServer::Request& r : server.Requests())
             cancelled = cancelled || r.Operation == FakePrintServer::kCancelJob;
-        QVERIFY2(cancelled, qPrintable(QStringLiteral("%1: no Cancel-Job %2 ms after the close")
-                                           .arg(T(c.what))
-                                           .arg(closing.elapsed())));
+        QVERIFY2(cancelled,
+                 qPrintable(
+                     QStringLiteral("%1: no Cancel-Job %2 ms after the close").arg(T(c.what)).arg(closing.elapsed())));
         QVERIFY2(server.DocumentsTaken().empty(), c.what);
         // Whatever the hand-over's thread still does, the window tells nothing more.
         QTest::qWait(300);
