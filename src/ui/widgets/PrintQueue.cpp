@@ -80,7 +80,9 @@ int KeepWaiting(http_t* http, void* data) {
     if (!progress || (progress->Stop && *progress->Stop)) return 0;
     int queued = 0;
     if (::ioctl(httpGetFd(http), SIOCOUTQ, &queued) != 0) return 0;
-    const bool taken = queued > 0 && (progress->Queued < 0 || queued < progress->Queued);
+    // The last bytes taken within this wait count too: the server is given a whole wait from then
+    // to answer, as long as it reads what it holds.
+    const bool taken = progress->Queued < 0 ? queued > 0 : queued < progress->Queued;
     progress->Queued = queued;
     return taken ? 1 : 0;
 }
