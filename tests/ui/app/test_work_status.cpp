@@ -687,23 +687,26 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         const char* what;
         QString notPrinted;
         QString notFinished;  // the box's instruction once the job was handed over
+        QString done;         // the status once the queue took the document (the report tells its pages only)
         std::function<void()> press;
     } paths[] = {
         {"rapport des analyses", T("Impossible d'imprimer les analyses."), T("Impossible d'imprimer les analyses."),
-         [&] { Widget<QPushButton>(pw.analyses, AnalysesTabNames::PrintButton)->click(); }},
+         QString(), [&] { Widget<QPushButton>(pw.analyses, AnalysesTabNames::PrintButton)->click(); }},
         {"statistiques de la combinaison", T("Impossible d'imprimer les statistiques de la combinaison."),
-         T("Impossible d'imprimer les statistiques de la combinaison."),
+         T("Impossible d'imprimer les statistiques de la combinaison."), T("Impression terminée"),
          [&] { Widget<QToolButton>(pw.comb, CurrentCombPanelNames::PrintButton)->click(); }},
         {"graphe", T("Impossible d'imprimer le graphe."), T("Impossible d'imprimer le graphe."),
-         [&] { Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click(); }},
+         T("Impression terminée"), [&] { Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click(); }},
         {"table des écarts", T("Impossible d'imprimer l'étude des écarts."),
-         T("Impossible d'imprimer l'étude des écarts."),
+         T("Impossible d'imprimer l'étude des écarts."), T("Impression terminée"),
          [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); }},
         {"bulletins", T("Impossible de lancer l'impression des bulletins."),
-         T("L'impression des bulletins n'a pas pu aller à son terme."),
+         T("L'impression des bulletins n'a pas pu aller à son terme."), T("Impression terminée"),
          [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
     };
-    enum class Server { SilentBeforeTheDialog, SilentAtImprimer, SilentOnceTheJobIsMade, None };
+    // Beside the silences, a queue that takes the document and one that refuses it: their answer
+    // comes back to the window after the hand-over, and the status never stays on the printing text.
+    enum class Server { SilentBeforeTheDialog, SilentAtImprimer, SilentOnceTheJobIsMade, None, Prints, RefusesTheDocument };
     const QString silent = T(" n'a pas accepté l'impression : le service d'impression ne répond pas.");
     const qint64 oneWait = (kPrintServerWait + 10s).count();
     const struct State {
@@ -721,10 +724,13 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
            "d'impression ne répond plus."),
          (2 * kPrintServerWait + 10s).count()},
         {"aucun serveur", Server::None, {}, oneWait},
+        {"imprimé", Server::Prints, {}, oneWait},
+        {"document refusé", Server::RefusesTheDocument,
+         T("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé."), oneWait},
     };
     for (const State& state : states) {
-        const bool pressesImprimer =
-            state.server == Server::SilentAtImprimer || state.server == Server::SilentOnceTheJobIsMade;
+        const bool pressesImprimer = state.server != Server::SilentBeforeTheDialog && state.server != Server::None;
+        const bool jobMade = pressesImprimer && state.server != Server::SilentAtImprimer;
         for (const Path& path : paths) {
             const QString where = T(path.what) + QStringLiteral(", ") + T(state.what);
             FakePrintServer server;
@@ -733,6 +739,7 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
             if (state.server == Server::None) server.Stop();
             if (state.server == Server::SilentBeforeTheDialog) server.Silence();
+            if (state.server == Server::RefusesTheDocument) server.AnswerDocuments(IPP_STATUS_ERROR_FORBIDDEN);
             t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
             const size_t calls = t.f.dialogs.calls.size();
             bool opened = false, imprimerPressed = false, openAfterImprimer = false;
@@ -748,7 +755,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                     if (pressesImprimer && !imprimerPressed) {
                         imprimerPressed = true;
                         if (state.server == Server::SilentAtImprimer) server.Silence();
-                        else server.FallSilentAfter(FakePrintServer::kCreateJob);
+                        if (state.server == Server::SilentOnceTheJobIsMade)
+                            server.FallSilentAfter(FakePrintServer::kCreateJob);
                         QElapsedTimer pressed;
                         pressed.start();
                         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -779,18 +787,23 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             QVERIFY2(pressMs < state.bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(pressMs)));
             QVERIFY2(imprimerMs < state.bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(imprimerMs)));
             QVERIFY2(opened == (state.server != Server::SilentBeforeTheDialog), qPrintable(where));
-            QVERIFY2(server.DocumentsTaken().empty(), qPrintable(where));
+            QVERIFY2(server.DocumentsTaken().size() == (state.server == Server::Prints ? 1U : 0U), qPrintable(where));
             // The job made, if any, is cancelled.
             QList<QByteArray> made, cancelled;
             for (const FakePrintServer::Request& r : server.Requests()) {
                 if (r.Job > 0) made << QByteArray::number(r.Job);
                 if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
             }
-            QVERIFY2(made.size() == (state.server == Server::SilentOnceTheJobIsMade ? 1 : 0), qPrintable(where));
-            QVERIFY2(cancelled == (state.server == Server::SilentOnceTheJobIsMade ? QList<QByteArray>{} : made),
+            QVERIFY2(made.size() == (jobMade ? 1 : 0), qPrintable(where));
+            // A job whose document was refused is cancelled; one sent whole is left to the server.
+            QVERIFY2(cancelled == (state.server == Server::RefusesTheDocument || !jobMade ? made : QList<QByteArray>{}),
                      qPrintable(where));
             if (state.box.isEmpty()) {
                 QVERIFY2(t.f.dialogs.calls.size() == calls, qPrintable(where));
+                if (state.server == Server::Prints) {
+                    t.w.statusBar()->layout()->activate();
+                    QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), path.done);
+                }
                 continue;
             }
             QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
@@ -800,7 +813,7 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 QCOMPARE(box.instruction, state.box);
                 QCOMPARE(box.content, T("Regardez la file d'attente de l'imprimante avant d'imprimer de nouveau."));
             } else {
-                QCOMPARE(box.instruction, path.notPrinted);
+                QCOMPARE(box.instruction, state.server == Server::RefusesTheDocument ? path.notFinished : path.notPrinted);
                 QCOMPARE(box.content, state.box);
             }
             if (state.server == Server::SilentAtImprimer) QVERIFY2(openAfterImprimer, qPrintable(where));
