@@ -706,7 +706,14 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
     };
     // Beside the silences, a queue that takes the document and one that refuses it: their answer
     // comes back to the window after the hand-over, and the status never stays on the printing text.
-    enum class Server { SilentBeforeTheDialog, SilentAtImprimer, SilentOnceTheJobIsMade, None, Prints, RefusesTheDocument };
+    enum class Server {
+        SilentBeforeTheDialog,
+        SilentAtImprimer,
+        SilentOnceTheJobIsMade,
+        None,
+        Prints,
+        RefusesTheDocument
+    };
     const QString silent = T(" n'a pas accepté l'impression : le service d'impression ne répond pas.");
     const qint64 oneWait = (kPrintServerWait + 10s).count();
     const struct State {
@@ -813,7 +820,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 QCOMPARE(box.instruction, state.box);
                 QCOMPARE(box.content, T("Regardez la file d'attente de l'imprimante avant d'imprimer de nouveau."));
             } else {
-                QCOMPARE(box.instruction, state.server == Server::RefusesTheDocument ? path.notFinished : path.notPrinted);
+                QCOMPARE(box.instruction,
+                         state.server == Server::RefusesTheDocument ? path.notFinished : path.notPrinted);
                 QCOMPARE(box.content, state.box);
             }
             if (state.server == Server::SilentAtImprimer) QVERIFY2(openAfterImprimer, qPrintable(where));
