@@ -134,8 +134,10 @@ void GapCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect r = option.rect;
 
     painter->save();
-    if (style.Background) painter->fillRect(r, Vertical(r, *style.Background));
-    else painter->fillRect(r, Teal);
+    if (style.Background)
+        painter->fillRect(r, Vertical(r, *style.Background));
+    else
+        painter->fillRect(r, Teal);
 
     QFont font = option.font;
     if (style.Bold) {
