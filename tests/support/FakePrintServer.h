@@ -6,7 +6,10 @@
 
 #include <arpa/inet.h>
 #include <cups/cups.h>
+#include <algorithm>
 #include <atomic>
+#include <map>
+#include <utility>
 #include <fcntl.h>
 #include <mutex>
 #include <netinet/in.h>
@@ -44,6 +47,7 @@ public:
     static constexpr int kCreateJob = 0x0005;
     static constexpr int kSendDocument = 0x0006;
     static constexpr int kCancelJob = 0x0008;
+    static constexpr int kGetJobAttributes = 0x0009;
     static constexpr int kGetPrinterAttributes = 0x000b;
 
     FakePrintServer() {
@@ -52,6 +56,10 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
+        // A window of a network's size: what the server has not read stays with its client, as
+        // over a slow network, rather than in the loopback's large buffers.
+        const int window = 64 << 10;
+        if (m_listener >= 0) ::setsockopt(m_listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
         if (m_listener < 0 || ::pipe2(m_wake, O_CLOEXEC) != 0 ||
             ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(m_listener, 16) != 0 ||
             ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
@@ -71,6 +79,8 @@ public:
     int Port() const { return m_port; }
     // The connections taken so far.
     int Connections() const { return m_connections; }
+    // The bytes read so far of a request not yet read whole, the most over the connections.
+    qsizetype PartlyRead() const { return m_partlyRead; }
 
     void Answer(int status, std::optional<Printer> printer = std::nullopt) {
         const std::lock_guard hold(m_lock);
@@ -88,6 +98,32 @@ public:
     void FallSilentAfter(int operation) {
         const std::lock_guard hold(m_lock);
         m_silentAfter = operation;
+    }
+    // Requests of `operation` are answered with `status` and `message`, whatever the rest.
+    void AnswerOperation(int operation, int status, QByteArray message = {}) {
+        const std::lock_guard hold(m_lock);
+        m_byOperation[operation] = {status, std::move(message)};
+    }
+    // Requests of `operation` are read and never answered; the others are, on other connections:
+    // an answer lost on its way.
+    void LoseAnswersTo(int operation) {
+        const std::lock_guard hold(m_lock);
+        m_lost = operation;
+    }
+    // A job's attributes asked for say it is in `state` (IPP's job-state), for `reason`.
+    void JobState(int state, QByteArray reason = "none") {
+        const std::lock_guard hold(m_lock);
+        m_jobState = {state, std::move(reason)};
+    }
+    // The documents of jobs are refused with that HTTP status, once read whole.
+    void RefuseDocuments(QByteArray httpStatus) {
+        const std::lock_guard hold(m_lock);
+        m_documentRefusal = std::move(httpStatus);
+    }
+    // Reads at most `bytes` of each connection every `everyMs`: a slow but steady server.
+    void ReadSlowly(int bytes, int everyMs) {
+        m_slowBytes = bytes;
+        m_slowEveryMs = everyMs;
     }
     // The documents of jobs (Print-Job, Send-Document) are answered with `status`; none: as the rest.
     void AnswerDocuments(std::optional<int> status) {
@@ -137,11 +173,14 @@ private:
                     ++m_connections;
                 }
             }
+            const int slow = m_slowBytes;
+            if (slow > 0) ::usleep(useconds_t(m_slowEveryMs) * 1000);
             for (size_t i = 2; i < polled.size(); ++i) {
                 if (!(polled[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
                 Client& c = clients[i - 2];
-                char buffer[4096];
-                const ssize_t n = ::read(c.Fd, buffer, sizeof buffer);
+                char buffer[65536];
+                const ssize_t n =
+                    ::read(c.Fd, buffer, slow > 0 ? std::min<size_t>(size_t(slow), sizeof buffer) : sizeof buffer);
                 if (n <= 0) {
                     ::close(c.Fd);
                     c.Fd = -1;
@@ -151,6 +190,9 @@ private:
                 while (Take(c)) {}
             }
             std::erase_if(clients, [](const Client& c) { return c.Fd < 0; });
+            qsizetype partly = 0;
+            for (const Client& c : clients) partly = std::max(partly, c.Read.size());
+            m_partlyRead = partly;
         }
         for (const Client& c : clients) ::close(c.Fd);
     }
@@ -200,7 +242,7 @@ private:
             return true;
         }
         Request request = Read(body);
-        if (m_silent) {
+        if (m_silent || m_lost == request.Operation) {
             m_requests.push_back(std::move(request));
             return true;
         }
@@ -209,9 +251,18 @@ private:
             m_silentAfter.reset();
         }
         const bool document = request.Operation == kPrintJob || request.Operation == kSendDocument;
+        if (document && !m_documentRefusal.isEmpty()) {
+            m_requests.push_back(std::move(request));
+            Send(c.Fd, "HTTP/1.1 " + m_documentRefusal + "\r\nContent-Length: 0\r\n\r\n");
+            return true;
+        }
         request.Status = document && m_documentStatus ? *m_documentStatus : m_status;
+        const auto special = m_byOperation.find(request.Operation);
+        if (special != m_byOperation.end()) request.Status = special->second.first;
         if (request.Operation == kPrintJob || request.Operation == kCreateJob) request.Job = ++m_jobs;
-        const QByteArray ipp = Ipp(request.Status, body.mid(4, 4), m_printer, request.Job);
+        QByteArray ipp = Ipp(request.Status, body.mid(4, 4), m_printer, request.Job,
+                             special != m_byOperation.end() ? special->second.second : QByteArray(),
+                             request.Operation == kGetJobAttributes ? m_jobState : std::nullopt);
         m_requests.push_back(std::move(request));
         Send(c.Fd, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
                        QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp);
@@ -257,8 +308,11 @@ private:
         out += value;
     }
 
-    // An IPP 2.0 response to the request numbered `requestId`, with a job when given its number.
-    QByteArray Ipp(int status, QByteArray requestId, const std::optional<Printer>& printer, int job) const {
+    // An IPP 2.0 response to the request numbered `requestId`, with a job when given its number, a
+    // status message and a job's state when given them.
+    QByteArray Ipp(int status, QByteArray requestId, const std::optional<Printer>& printer, int job,
+                   const QByteArray& message = {},
+                   const std::optional<std::pair<int, QByteArray>>& state = std::nullopt) const {
         QByteArray out("\x02\x00", 2);
         out += char(status >> 8);
         out += char(status);
@@ -266,6 +320,12 @@ private:
         out += '\x01';  // the operation's attributes
         Attribute(out, '\x47', "attributes-charset", "utf-8");
         Attribute(out, '\x48', "attributes-natural-language", "fr");
+        if (!message.isEmpty()) Attribute(out, '\x41', "status-message", message);
+        if (state) {
+            out += '\x02';
+            Attribute(out, '\x23', "job-state", QByteArray(3, '\0') + char(state->first));
+            Attribute(out, '\x44', "job-state-reasons", state->second);
+        }
         if (printer) {
             out += '\x04';  // a printer's attributes
             Attribute(out, '\x42', "printer-name", printer->Name);
@@ -301,6 +361,13 @@ private:
     int m_status = 0;
     std::optional<Printer> m_printer;
     std::optional<int> m_documentStatus;
+    std::map<int, std::pair<int, QByteArray>> m_byOperation;
+    std::optional<int> m_lost;
+    std::optional<std::pair<int, QByteArray>> m_jobState;
+    QByteArray m_documentRefusal;
+    std::atomic<int> m_slowBytes{0};
+    std::atomic<int> m_slowEveryMs{0};
+    std::atomic<qsizetype> m_partlyRead{0};
     int m_jobs = 0;
     std::vector<Request> m_requests;
     std::thread m_thread;

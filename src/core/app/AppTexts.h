@@ -122,6 +122,20 @@ inline constexpr char QueueNotAccepting[] = "elle refuse les travaux d'impressio
 inline constexpr char QueueNotFound[] = "elle est introuvable";
 inline constexpr char QueueForbidden[] = "accès refusé";
 inline constexpr char QueueNoService[] = "le service d'impression ne répond pas";
+inline constexpr char QueueTooLarge[] = "le document est trop volumineux pour le service d'impression";
+// A document sent whole whose answer was lost, the print server saying nothing more: it may have
+// printed (%1: the printer).
+inline constexpr char PrintSentOutcomeUnknown[] =
+    "L'impression a été envoyée à l'imprimante « %1 », mais son résultat n'est pas connu : le service "
+    "d'impression ne répond plus.";
+inline constexpr char PrintSentUnnamedOutcomeUnknown[] =
+    "L'impression a été envoyée à l'imprimante choisie, mais son résultat n'est pas connu : le service "
+    "d'impression ne répond plus.";
+inline constexpr char PrintSentAdvice[] = "Regardez la file d'attente de l'imprimante avant d'imprimer de nouveau.";
+// A quit while a document is being handed to a print queue.
+inline constexpr char QuitDuringPrint[] = "Une impression est en cours d'envoi à l'imprimante.";
+inline constexpr char QuitDuringPrintContent[] =
+    "Si vous quittez maintenant, l'impression est abandonnée. Souhaitez-vous quitter quand même ?";
 // The print server silent before any printer was chosen.
 inline constexpr char PrintServiceSilent[] = "Le service d'impression ne répond pas.";
 inline constexpr char Decompressing[] = "Décompression en cours...";

@@ -3,8 +3,13 @@
 #include "app/DialogService.h"
 
 CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& askQuit,
-                          const std::function<int()>& askAbandon, const std::function<int()>& askSave) {
+                          const std::function<int()>& askAbandon, const std::function<int()>& askSave,
+                          const std::function<int()>& askPrint) {
     CloseDecision d;
+    if (in.ImpressionEnCours && askPrint) {
+        if (askPrint() != DialogResult::Premier) return d;
+        d.AbandonImpressions = true;
+    }
     if (!in.ModeNormal) {
         d.CanClose = askAbandon() == DialogResult::Premier;
         return d;
@@ -20,6 +25,6 @@ CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& ask
         d.SaveGrilles = answer == DialogResult::Premier;
         return d;
     }
-    d.CanClose = askQuit() == DialogResult::Premier;
+    d.CanClose = d.AbandonImpressions || askQuit() == DialogResult::Premier;
     return d;
 }

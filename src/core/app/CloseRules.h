@@ -7,6 +7,7 @@ struct CloseDecision {
     bool CanClose = false;
     bool WriteGrilleBackup = false;  // "Grlbak.grl" before a restart
     bool SaveGrilles = false;        // the chosen grids are saved first; a failed save keeps the program open
+    bool AbandonImpressions = false;  // the prints being handed to a print queue are given up
 };
 
 struct CloseInputs {
@@ -14,11 +15,14 @@ struct CloseInputs {
     bool RedemarrageDemande = false;  // a theme change asked for a restart
     int NbGrillesChoix = 0;
     bool GrillesNonSauvees = false;   // the chosen grids changed since they were last saved or loaded
+    bool ImpressionEnCours = false;   // a document is being handed to a print queue
 };
 
 // askQuit and askAbandon are called only when their question is due; they return the dialog's
 // result (100 lets the program close; 101 and 2 keep it running). Unsaved chosen grids are asked
 // about instead of the quit question: askSave answers 100 (save, then close), 101 (close without
-// saving), 102 or 2 (keep running).
+// saving), 102 or 2 (keep running). A print being handed over is asked about first (askPrint):
+// 100 gives it up and stands for the quit question; 101 and 2 keep running.
 CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& askQuit,
-                          const std::function<int()>& askAbandon, const std::function<int()>& askSave = {});
+                          const std::function<int()>& askAbandon, const std::function<int()>& askSave = {},
+                          const std::function<int()>& askPrint = {});

@@ -33,6 +33,7 @@ QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, cons
 
 QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status) {
     if (IppStatus::Done(status)) return {};
+    if (status == IppStatus::SentOutcomeUnknown) return PrintSentOutcomeUnknown(printer);
     const char* why = nullptr;
     switch (status) {
     case IppStatus::NotAcceptingJobs: why = AppTexts::QueueNotAccepting; break;
@@ -43,6 +44,8 @@ QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int st
     case IppStatus::NotAuthorized:
     case IppStatus::AuthenticationCanceled: why = AppTexts::QueueForbidden; break;
     case IppStatus::ServiceUnavailable: why = AppTexts::QueueNoService; break;
+    case IppStatus::RequestTooLarge:
+    case IppStatus::RequestValue: why = AppTexts::QueueTooLarge; break;
     default: break;
     }
     return PrintFailureText({{}, printer}, when, why ? T(why) : QString());
@@ -52,3 +55,10 @@ QString PrintServerSilence(const QString& printer) {
     if (printer.isEmpty()) return T(AppTexts::PrintServiceSilent);
     return PrintQueueRefusal(printer, PrintFailurePoint::Start, IppStatus::ServiceUnavailable);
 }
+
+QString PrintSentOutcomeUnknown(const QString& printer) {
+    if (printer.isEmpty()) return T(AppTexts::PrintSentUnnamedOutcomeUnknown);
+    return T(AppTexts::PrintSentOutcomeUnknown).arg(printer);
+}
+
+QString PrintSentAdvice() { return T(AppTexts::PrintSentAdvice); }

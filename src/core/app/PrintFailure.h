@@ -30,6 +30,11 @@ inline constexpr int Gone = 0x0407;
 inline constexpr int ServiceUnavailable = 0x0502;
 inline constexpr int NotAcceptingJobs = 0x0506;
 inline constexpr int AuthenticationCanceled = 0x1000;
+inline constexpr int RequestTooLarge = 0x0408;
+inline constexpr int RequestValue = 0x0409;  // how CUPS reads an HTTP 413
+// The program's own, beyond CUPS's: the whole document was sent, its answer was lost and nothing
+// told what became of its job.
+inline constexpr int SentOutcomeUnknown = 0x7fff;
 inline constexpr bool Done(int status) { return status >= Ok && status < 0x0100; }
 }  // namespace IppStatus
 
@@ -37,6 +42,11 @@ inline constexpr bool Done(int status) { return status >= Ok && status < 0x0100;
 // the job starts (`Start`) or once painting ended and the job was handed over (`End`): the
 // sentence that tells the job was not printed, or empty when it was taken.
 QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status);
+
+// A print whose whole document went to the print queue `printer` and whose outcome is not known
+// (the server fell silent): the box's instruction, which never says it failed, then its content.
+QString PrintSentOutcomeUnknown(const QString& printer);
+QString PrintSentAdvice();
 
 // The print server told as not answering before a job starts, for the print queue `printer`; before
 // any queue was chosen (empty), the print service alone.

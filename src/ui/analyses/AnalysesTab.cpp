@@ -503,12 +503,14 @@ bool AnalysesTab::PrintReport(QPrinter& printer) {
         painter.restore();
         emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Proceeding, n + 1));
     }
-    const Outcome printed = job.Finish();
-    if (!printed) {
-        ShowPrintFailure(*m_services.Dialogs, T(AnalysesTexts::ImpressionImpossible), printed,
-                         [this](const QString& text) { emit StatusText(text); });
-        return false;
-    }
-    emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Finished, pages));
-    return true;
+    const PrintEnd end = job.Finish();
+    const auto printed = std::make_shared<bool>(false);
+    end.WhenKnown(this, [this, pages, printed](const PrintEnd::Told& told) {
+        *printed = TellPrint(*m_services.Dialogs, T(AnalysesTexts::ImpressionImpossible), told,
+                             [this](const QString& text) { emit StatusText(text); });
+        if (*printed) emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Finished, pages));
+    });
+    // Its document on its way to the print queue.
+    if (!end.Known()) emit StatusText(T(AppTexts::PrintingStarted));
+    return end.Known() && *printed;
 }

@@ -44,7 +44,8 @@ public:
     void ApplyTheme(const Themes::ControlStyles& styles) override;
     void ApplyScale() override { ApplyTextWidth(); }
     // Prints the report shown, its progress in the status texts; a printer that fails is told in a
-    // box and empties the status. True when printed.
+    // box and empties the status. True when printed and known at once; a document handed to a
+    // print queue is told once the queue answered.
     bool PrintReport(QPrinter& printer);
 
 signals:

@@ -12,6 +12,7 @@
 #include "combsearch/TChoixIntervalle.h"
 #include "combsearch/TTriEcartAvanceBox.h"
 #include "session/Session.h"
+#include "widgets/PrintJob.h"
 
 #include <cstdio>
 #include <cstring>
@@ -63,6 +64,8 @@ int KenoProgram::Run(ProgramServices& programServices, const StartupOptions& opt
         TTriEcartAvanceBox triEcartAvanceBox(&mainForm);
         mainForm.ShowAtStart();
         QApplication::exec();
+        // A print given up at the quit cancels its job where the server still answers.
+        WaitForPrintHandOvers(kPrintServerWait);
     } catch (const std::exception& e) {
         // The window or a dialog could not be built: one error box, and the process ends quietly.
         splash.Close();

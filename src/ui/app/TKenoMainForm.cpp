@@ -21,6 +21,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/MainWindowTab.h"
+#include "widgets/PrintJob.h"
 #include "widgets/ProgramCursors.h"
 #include "widgets/ReadableTexts.h"
 #include "widgets/SpinEdit.h"
@@ -579,6 +580,7 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
     in.RedemarrageDemande = m_session.RedemarrageDemande;
     in.NbGrillesChoix = m_session.Grilles().GrillesChoix.Count();
     in.GrillesNonSauvees = m_grillesPanel->GrillesChoixNonSauvees();
+    in.ImpressionEnCours = PrintsHandedOver();
     const QString title = QString::fromUtf8(AppTexts::QuestionTitle);
     DialogService& dialogs = *m_services.Dialogs;
     const CloseDecision d = DecideClose(
@@ -591,6 +593,10 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
         [&] {
             const DialogMessage save = SaisieGrilles::SauverNouvellesQuestion();
             return dialogs.AskYesNoCancel(save.Instruction, save.Title, save.Content);
+        },
+        [&] {
+            return dialogs.AskOkCancel(QString::fromUtf8(AppTexts::QuitDuringPrint), title,
+                                       QString::fromUtf8(AppTexts::QuitDuringPrintContent));
         });
     canClose = d.CanClose;
     // Grids the user wanted saved are not lost: when the save fails or its dialog is cancelled,
@@ -606,6 +612,8 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
         }
     }
     if (canClose && m_session.RedemarrageDemande) Restart(canClose);
+    // Its job is cancelled off the window's thread; the program waits for that a bounded time as it ends.
+    if (canClose && d.AbandonImpressions) GiveUpPrintHandOvers();
 }
 
 // The program's own executable starts again and waits for this one to end; when it cannot start,

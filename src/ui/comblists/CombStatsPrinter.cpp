@@ -22,7 +22,7 @@ QFont PrintFont() {
 }
 }  // namespace
 
-Outcome PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QString& jobTitle) {
+PrintEnd PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QString& jobTitle) {
     printer.setDocName(jobTitle);
     printer.setPageMargins(QMarginsF(15, 4, 5, 2), QPageLayout::Millimeter);
     PrintJob job(printer);

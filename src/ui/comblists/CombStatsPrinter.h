@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Outcome.h"
+#include "widgets/PrintJob.h"
 
 #include <QStringList>
 
@@ -10,4 +11,4 @@ class QPrinter;
 // margins of 15 mm on the left, 5 mm on the right, 4 mm at the top and 2 mm at the bottom, one
 // monospace font, a new page when one is full. A printer that fails gives the French message of
 // what failed.
-Outcome PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QString& jobTitle);
+PrintEnd PrintTaggedLines(QPrinter& printer, const QStringList& lines, const QString& jobTitle);

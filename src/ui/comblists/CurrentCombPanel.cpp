@@ -616,6 +616,6 @@ bool CurrentCombPanel::Imprimer(QPrinter& printer) {
     const QStringList lines = CombStatsDocument(IntervalChangeCaption(m_session.Draws().DrawTable, m_session.Draws().TirageInf, m_session.Draws().TirageSup), m_caption->text(), AlignedTextLines(rows));
 
     return RunPrint(
-        *m_services.Dialogs, Utf8(PrintFailed), [this](const QString& text) { emit PrintStatus(text); },
+        this, *m_services.Dialogs, Utf8(PrintFailed), [this](const QString& text) { emit PrintStatus(text); },
         [&] { return PrintTaggedLines(printer, lines, Utf8(PrintJobTitle)); });
 }

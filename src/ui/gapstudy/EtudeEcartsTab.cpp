@@ -468,10 +468,13 @@ void EtudeEcartsTab::PrintStudy() {
     const GapExportRows rows = GapExportCells(state.Table(), ShownGaps(*this, m_proxy->rowCount()), state.Relatifs);
     const GapExportHeader header{state.Title(), state.Note(), QString()};
     const QStringList lines = GapPrintLines(header, rows);
-    const bool printed = RunPrint(
-        *m_services.Dialogs, T(GapStudyTexts::CannotPrint), [this](const QString& text) { emit PrintStatus(text); },
-        [&] { return PrintGapLines(printer, lines); });
-    if (printed && m_descriptif) ToggleDescriptif();
+    // The description closes once printed, whenever the queue tells it.
+    RunPrint(
+        this, *m_services.Dialogs, T(GapStudyTexts::CannotPrint),
+        [this](const QString& text) { emit PrintStatus(text); }, [&] { return PrintGapLines(printer, lines); },
+        [this](bool printed) {
+            if (printed && m_descriptif) ToggleDescriptif();
+        });
 }
 
 void EtudeEcartsTab::CellDoubleClicked(int row, int column) {

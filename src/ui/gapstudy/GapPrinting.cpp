@@ -37,7 +37,7 @@ bool DialogPrintSetup::Setup(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-Outcome PrintGapLines(QPrinter& printer, const QStringList& lines) {
+PrintEnd PrintGapLines(QPrinter& printer, const QStringList& lines) {
     printer.setDocName(T(GapStudyTexts::PrintJob));
     printer.setPageMargins(QMarginsF(15, 4, 5, 2), QPageLayout::Millimeter);
     PrintJob job(printer);

@@ -33,7 +33,7 @@ private:
 
 // Prints lines in a fixed-width font on the printer, long lines wrapped; a line between the
 // markup pair prints in bold without it. A printer that fails gives the message of what failed.
-Outcome PrintGapLines(QPrinter& printer, const QStringList& lines);
+PrintEnd PrintGapLines(QPrinter& printer, const QStringList& lines);
 
 // The word-processor file (.odt): the cells as one table.
 Outcome WriteGapDocument(const QString& path, const std::vector<QStringList>& rows);

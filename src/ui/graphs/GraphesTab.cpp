@@ -698,7 +698,7 @@ bool GraphesTab::PrintChart(QPrinter& printer) {
     printer.setDocName(T(GraphsTexts::DocumentName));
     printer.setPageOrientation(QPageLayout::Landscape);
     return RunPrint(
-        *m_services.Dialogs, T(GraphsTexts::ImpressionImpossible),
+        this, *m_services.Dialogs, T(GraphsTexts::ImpressionImpossible),
         [this](const QString& text) { emit PrintStatus(text); },
         [&] {
             PrintJob job(printer);

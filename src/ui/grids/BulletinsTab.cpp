@@ -511,7 +511,7 @@ void BulletinsTab::ImprimerClick() {
     const bool toFile = !printer.outputFileName().isEmpty();
     bool started = false;
     RunPrint(
-        *m_services.Dialogs,
+        this, *m_services.Dialogs,
         // A job that began failed in its writing: it is not told as one that could not start.
         [&] {
             return Tr(!started ? BulletinTexts::ImpressionImpossible

@@ -89,8 +89,8 @@ bool DialogSlipPrinterChoice::Choose(QPrinter& printer, int nbBulletins, QWidget
     return dialog.exec() == QDialog::Accepted;
 }
 
-Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
-                       std::span<const double> stakeTable, int from, int to, bool* started) {
+PrintEnd PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
+                        std::span<const double> stakeTable, int from, int to, bool* started) {
     const int last = bulletins.NbBulletins();
     from = std::clamp(from, 1, last);
     to = std::clamp(to, from, last);

@@ -47,5 +47,5 @@ private:
 // side by side at their paper size, the slip's options in one line beneath, the whole moved by
 // the printer offsets. A printer that fails gives the French message of what failed; `started`,
 // when given, tells whether the job began before it failed.
-Outcome PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
-                       std::span<const double> stakeTable, int from, int to, bool* started = nullptr);
+PrintEnd PrintBulletins(QPrinter& printer, const BulletinsState& bulletins, const GrilleList& grilles,
+                        std::span<const double> stakeTable, int from, int to, bool* started = nullptr);

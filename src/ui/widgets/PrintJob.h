@@ -7,13 +7,42 @@
 #include <QPainter>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class DialogService;
 class MemoryFile;
+class QObject;
 class QPrinter;
+struct PrintHandOver;
+
+// What a print came to once painting ended: known at once (a print to a file, or one that failed
+// before its document went anywhere), or, for a document handed to a print queue, once the queue
+// answered. That hand-over runs off the window's thread, and its answer comes back on it.
+class PrintEnd {
+public:
+    PrintEnd(Outcome now) : m_now(std::move(now)) {}  // NOLINT(google-explicit-constructor): known at once
+    explicit PrintEnd(std::shared_ptr<PrintHandOver> later);
+    bool Known() const { return !m_later; }
+    // Printed, and known at once.
+    explicit operator bool() const { return Known() && m_now.ok(); }
+    const Outcome& Now() const { return m_now; }
+    // `told` gets what the print came to: at once when it is known, else on the window's thread once
+    // the queue answered, unless `context` (when given) is gone meanwhile or the program gave the
+    // print up.
+    struct Told {
+        bool Printed = false;
+        bool Unknown = false;  // the document went whole; whether it printed is not known
+        QString Message;       // why it was not printed, or the sentence that says it is not known
+    };
+    void WhenKnown(QObject* context, std::function<void(const Told&)> told) const;
+
+private:
+    Outcome m_now;
+    std::shared_ptr<PrintHandOver> m_later;
+};
 
 // The one way the program prints. The job starts on the printer as it is made; the caller draws
 // with Painter() and asks NewPage() between two sheets; Finish() ends it. A printer that refuses
@@ -26,8 +55,8 @@ class QPrinter;
 // (a full disk, a read-only one, a pipe or a device in its place are told, and a file already
 // there keeps every byte). A job for a print queue asks `queue` whether it takes jobs before it
 // starts; its document, cut short, is not handed over and why is told (the temporary folder
-// named where the document had to be made there); whole, it is handed to the queue, and the
-// queue's answer is told as the printer's.
+// named where the document had to be made there); whole, it is handed to the queue off the
+// window's thread, and the queue's answer is told as the printer's once it came.
 class PrintJob {
 public:
     explicit PrintJob(QPrinter& printer, PrintQueue& queue = SystemPrintQueue());
@@ -39,13 +68,13 @@ public:
     bool Running() const { return !m_failed && m_painter.isActive(); }
     QPainter& Painter() { return m_painter; }
     bool NewPage();
-    Outcome Finish();
+    PrintEnd Finish();
     // Whether the job began: false when the printer or the file asked for refused it at once.
     bool Started() const { return m_failed != PrintFailurePoint::Start; }
 
 private:
     Outcome SaveFile();
-    Outcome HandOver();
+    PrintEnd HandOver();
 
     QPrinter& m_printer;
     PrintQueue& m_queue;
@@ -66,11 +95,29 @@ using PrintStatusSink = std::function<void(const QString& text)>;
 void ShowPrintFailure(DialogService& dialogs, const QString& notPrinted, const Outcome& failure,
                       const PrintStatusSink& status);
 
-// A print as the user follows it: "Impression en cours..." while `print` runs, then
-// "Impression terminée"; a failure is told by ShowPrintFailure. True when printed.
-bool RunPrint(DialogService& dialogs, const QString& notPrinted, const PrintStatusSink& status,
-              const std::function<Outcome()>& print);
+// Tells what a print came to: nothing more when printed; a failure by ShowPrintFailure; an outcome
+// the print system could not tell in one box that says the document was sent, the status emptied.
+// True when printed.
+bool TellPrint(DialogService& dialogs, const QString& notPrinted, const PrintEnd::Told& told,
+               const PrintStatusSink& status);
+
+// A print as the user follows it: "Impression en cours..." while `print` runs and while its
+// document is handed to a print queue, then "Impression terminée" once printed; else told by
+// TellPrint. `then`, when given, gets whether it printed once that is known, on the window's
+// thread (never once `context` is gone). True when printed and known at once; false when it failed
+// or is still being handed over.
+bool RunPrint(QObject* context, DialogService& dialogs, const QString& notPrinted, const PrintStatusSink& status,
+              const std::function<PrintEnd()>& print, std::function<void(bool printed)> then = {});
 // The same where what was not printed is known only once the print ran (a job that began, then
 // failed in its writing).
-bool RunPrint(DialogService& dialogs, const std::function<QString()>& notPrinted, const PrintStatusSink& status,
-              const std::function<Outcome()>& print);
+bool RunPrint(QObject* context, DialogService& dialogs, const std::function<QString()>& notPrinted,
+              const PrintStatusSink& status, const std::function<PrintEnd()>& print,
+              std::function<void(bool printed)> then = {});
+
+// Whether a document is being handed to a print queue now.
+bool PrintsHandedOver();
+// Gives up every hand-over under way: none hands over more, each cancels its job, and none is told.
+void GiveUpPrintHandOvers();
+// Waits for the hand-overs given up to end, at most `bound`: as the program ends, so that their
+// jobs are cancelled where the server answers.
+void WaitForPrintHandOvers(std::chrono::milliseconds bound);

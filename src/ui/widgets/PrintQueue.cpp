@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <cups/cups.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,6 +39,9 @@ static_assert(IppStatus::Gone == IPP_STATUS_ERROR_GONE);
 static_assert(IppStatus::ServiceUnavailable == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
 static_assert(IppStatus::NotAcceptingJobs == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
 static_assert(IppStatus::AuthenticationCanceled == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED);
+static_assert(IppStatus::RequestTooLarge == IPP_STATUS_ERROR_REQUEST_ENTITY);
+static_assert(IppStatus::RequestValue == IPP_STATUS_ERROR_REQUEST_VALUE);
+static_assert(IppStatus::SentOutcomeUnknown > IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED);
 
 namespace {
 
@@ -59,15 +65,34 @@ void UseServer(const PrintServer& server) {
     cupsSetPasswordCB2(NoPassword, nullptr);
 }
 
-// Asked by CUPS once a wait is over: give up. Without it, some versions of libcups go on trying a
-// write the server does not take.
-int GiveUp(http_t*, void*) { return 0; }
+// What a hand-over's connection has seen of the server taking its bytes.
+struct Progress {
+    const HandOverStop* Stop = nullptr;
+    int Queued = -1;  // bytes sent and not yet taken by the server, at the last wait given up
+};
 
-// A connection whose every wait gives up past `msec` without a byte, reading or writing.
-http_t* Connect(const PrintServer& server, int connectMsec, int msec) {
+// Asked by CUPS once a wait is over: give up, unless the server took some of what was sent
+// meanwhile (a slow but steady server is still reading a document the system already holds for it)
+// and the hand-over was not given up. Without it, some versions of libcups go on trying a write the
+// server does not take.
+int KeepWaiting(http_t* http, void* data) {
+    auto* progress = static_cast<Progress*>(data);
+    if (!progress || (progress->Stop && *progress->Stop)) return 0;
+    int queued = 0;
+    if (::ioctl(httpGetFd(http), SIOCOUTQ, &queued) != 0) return 0;
+    // The last bytes taken within this wait count too: the server is given a whole wait from then
+    // to answer, as long as it reads what it holds.
+    const bool taken = progress->Queued < 0 ? queued > 0 : queued < progress->Queued;
+    progress->Queued = queued;
+    return taken ? 1 : 0;
+}
+
+// A connection whose every wait gives up past `msec` without a byte, reading or writing (the
+// server taking bytes already sent counts as one, with `progress`).
+http_t* Connect(const PrintServer& server, int connectMsec, int msec, Progress* progress = nullptr) {
     http_t* http = httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, server.Encryption, 1,
                                 connectMsec, nullptr);
-    if (http) httpSetTimeout(http, msec / 1000.0, GiveUp, nullptr);
+    if (http) httpSetTimeout(http, msec / 1000.0, KeepWaiting, progress);
     return http;
 }
 
@@ -135,8 +160,10 @@ int AskQueue(const PrintServer& server, const QByteArray& queue, const QByteArra
     return refuses ? IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS : IPP_STATUS_OK;
 }
 
-// The threads the questions run on. One whose answer nobody waits for any more ends at its next
-// wait given up; those left are joined as the program ends, so that none outlives it.
+// The threads the questions and hand-overs run on. One whose answer nobody waits for any more
+// ends at its next wait given up. As the program ends, those ended are joined and the others let
+// go: one may wait in libcups on a connection of its own, a minute at a time, and what it shares
+// is kept alive by the thread itself.
 class QuestionThreads {
 public:
     QuestionThreads() = default;
@@ -144,7 +171,10 @@ public:
     QuestionThreads& operator=(const QuestionThreads&) = delete;
     ~QuestionThreads() {
         const std::lock_guard hold(m_lock);
-        for (Running& running : m_running) running.Thread.join();
+        for (Running& running : m_running) {
+            if (*running.Ended) running.Thread.join();
+            else running.Thread.detach();
+        }
     }
     // False when no thread could be had.
     bool Start(std::function<void()> body) {
@@ -217,6 +247,7 @@ struct JobSettings {
     QByteArray Queue;
     QByteArray Instance;
     QByteArray Title;
+    QByteArray User;  // CUPS keeps it per thread, as Qt set it on the window's
     std::vector<std::pair<QByteArray, QByteArray>> Options;
 };
 
@@ -225,6 +256,7 @@ JobSettings SettingsOf(const QPrinter& printer) {
     JobSettings job{name.section(QLatin1Char('/'), 0, 0).toLocal8Bit(),
                     name.section(QLatin1Char('/'), 1).toLocal8Bit(),
                     printer.docName().toLocal8Bit(),
+                    QByteArray(cupsUser()),
                     {}};
     auto& options = job.Options;
     const QPageLayout layout = printer.pageLayout();
@@ -241,7 +273,8 @@ JobSettings SettingsOf(const QPrinter& printer) {
     case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
     case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
     }
-    if (!portrait) options.emplace_back("landscape", "");
+    // Its IPP value: CUPS reads an empty "landscape" as false.
+    options.emplace_back("orientation-requested", portrait ? "3" : "4");
     const QStringList set = printer.printEngine()->property(kCupsOptions).toStringList();
     for (qsizetype i = 0; i + 1 < set.size(); i += 2)
         options.emplace_back(set[i].toLocal8Bit(), set[i + 1].toLocal8Bit());
@@ -260,7 +293,7 @@ int Unanswered(http_t* http, int status) {
 int CreateJob(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int& status) {
     ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
     AddQueueUri(request, job.Queue);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, job.User.constData());
     if (!job.Title.isEmpty())
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.Title.constData());
     for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
@@ -298,10 +331,22 @@ int MakeNetworkQueue(const PrintServer& server, const QByteArray& queue, const Q
     return status;
 }
 
+// SendDocument's own answers: the whole document went, and its answer did not come (the server
+// fell silent or the connection broke), so the job may have printed; or the hand-over was given up.
+constexpr int kAnswerLost = -2;
+constexpr int kGivenUp = -3;
+
+// Whether an answer that did not come was a refusal of the request, which CUPS reads from the
+// HTTP status (401, 403, 413...): else it was lost.
+bool Refused(int status) {
+    return status != IPP_STATUS_ERROR_INTERNAL && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
+           !IppStatus::Done(status);
+}
+
 // The document sent to job `id` on `http`, and the server's answer read. The document goes whole,
-// as long as the server takes some of it within each wait.
+// as long as the server takes some of it within each wait, unless `stop` is set meanwhile.
 int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int id,
-                 const MemoryFile& document) {
+                 const MemoryFile& document, const HandOverStop& stop) {
     const int count = int(options.size());
     const char* format = cupsGetOption("raw", count, options.data())
                              ? CUPS_FORMAT_RAW
@@ -310,54 +355,159 @@ int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t
         cupsStartDocument(http, job.Queue.constData(), id, job.Title.isEmpty() ? nullptr : job.Title.constData(),
                           format ? format : CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
     const qint64 size = document.Size();
-    constexpr qint64 kPiece = 1 << 20;
+    // Small pieces, so that a quit is heard soon.
+    constexpr qint64 kPiece = 64 << 10;
     for (qint64 at = 0; sent && at < size; at += kPiece) {
+        if (stop) return kGivenUp;
         const QByteArray piece = document.Read(at, std::min(kPiece, size - at));
         sent = piece.size() == std::min(kPiece, size - at) &&
                cupsWriteRequestData(http, piece.constData(), size_t(piece.size())) == HTTP_STATUS_CONTINUE;
     }
+    // Given up, the connection was broken off: what it did not carry says nothing of the server.
+    if (stop) return kGivenUp;
     if (!sent) return Unanswered(http, cupsLastError());
     // Read as cupsFinishDocument reads it, the answer kept: the status that one gives is this
     // thread's last, still Create-Job's when no answer came. Done only with the answer in hand.
     ipp_t* answer = cupsGetResponse(http, ("/printers/" + job.Queue).constData());
-    if (!answer) return Unanswered(http, IPP_STATUS_ERROR_INTERNAL);
+    if (stop) {
+        ippDelete(answer);
+        return kGivenUp;
+    }
+    if (!answer) {
+        const int status = cupsLastError();
+        return !TimedOut(http) && Refused(status) ? status : kAnswerLost;
+    }
     const int status = ippGetStatusCode(answer);
     ippDelete(answer);
     return status;
 }
 
-// Makes the job and hands it the document, as CUPS hands a file, on the calling thread, whose user
-// and way of asking a password Qt set: on the connection whose waits give up, so that the whole
-// hand-over ends soon after a server falls silent (CUPS's own making of a job first looks the queue
-// up, partly on a connection of its own that waits a minute at a time). A job whose document was
-// not taken is cancelled, on a connection of its own: a request cut short leaves its connection
-// unusable.
-int HandOver(const PrintServer& server, const JobSettings& job, const MemoryFile& document,
-             std::chrono::milliseconds wait) {
-    const int msec = int(wait.count());
+// One request about job `id` on a connection of its own whose waits give up: its answer, or none
+// when the server said nothing within the wait.
+ipp_t* AskAboutJob(const PrintServer& server, const JobSettings& job, int id, ipp_op_t operation, int msec) {
     http_t* http = Connect(server, msec, msec);
+    if (!http) return nullptr;
+    ipp_t* request = ippNewRequest(operation);
+    AddQueueUri(request, job.Queue);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, job.User.constData());
+    if (operation == IPP_OP_GET_JOB_ATTRIBUTES) {
+        static const char* const kWanted[] = {"job-state", "job-state-reasons"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
+    }
+    ipp_t* answer = cupsDoRequest(http, request, "/jobs/");
+    httpClose(http);
+    return answer;
+}
+
+// Job `id` cancelled: what became of it as the cancel's answer says it. A job the server says
+// already completed printed; one cancelled now, or already ended otherwise, did not.
+int CancelJob(const PrintServer& server, const JobSettings& job, int id, int msec, int notTaken) {
+    ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_CANCEL_JOB, msec);
+    if (!answer) return IppStatus::SentOutcomeUnknown;
+    const int status = ippGetStatusCode(answer);
+    ipp_attribute_t* said = ippFindAttribute(answer, "status-message", IPP_TAG_TEXT);
+    const QByteArray message = said ? QByteArray(ippGetString(said, 0, nullptr)) : QByteArray();
+    ippDelete(answer);
+    // CUPS: "Job #28 is already completed - can't cancel."
+    if (status == IPP_STATUS_ERROR_NOT_POSSIBLE && message.contains("completed")) return IPP_STATUS_OK;
+    return IppStatus::Done(status) ? notTaken : IPP_STATUS_ERROR_INTERNAL;
+}
+
+// What became of job `id`, whose whole document went and whose answer was lost, asked on a fresh
+// connection within the wait: printing or printed is done, and is not cancelled; a job still
+// waiting for its document is cancelled; nothing answering leaves it unknown.
+int JobOutcome(const PrintServer& server, const JobSettings& job, int id, int msec) {
+    ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_GET_JOB_ATTRIBUTES, msec);
+    if (!answer) return IppStatus::SentOutcomeUnknown;
+    ipp_attribute_t* state = ippFindAttribute(answer, "job-state", IPP_TAG_ENUM);
+    const int value = state && IppStatus::Done(ippGetStatusCode(answer)) ? ippGetInteger(state, 0) : 0;
+    ipp_attribute_t* reasons = ippFindAttribute(answer, "job-state-reasons", IPP_TAG_KEYWORD);
+    const bool incoming = reasons && ippContainsString(reasons, "job-incoming");
+    ippDelete(answer);
+    switch (value) {
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_COMPLETED: return IPP_STATUS_OK;
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
+        if (!incoming) return IPP_STATUS_OK;
+        break;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED: return IPP_STATUS_ERROR_INTERNAL;
+    default: break;
+    }
+    // Its document not all taken, or its state not told: the cancel's answer says it.
+    return CancelJob(server, job, id, msec, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+}
+
+// Makes the job and hands it the document, as CUPS hands a file, on the connection whose waits give
+// up, so that the whole hand-over ends soon after a server falls silent (CUPS's own making of a
+// job first looks the queue up, partly on a connection of its own that waits a minute at a time).
+// A job whose document was not taken is cancelled, on a connection of its own: a request cut short
+// leaves its connection unusable.
+int HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryFile& document,
+                std::chrono::milliseconds wait, HandOverStop& stop) {
+    UseServer(server);
+    const int msec = int(wait.count());
+    Progress progress{&stop};
+    http_t* http = Connect(server, msec, msec, &progress);
     if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    if (!stop.Watch(httpGetFd(http))) {
+        httpClose(http);
+        return IPP_STATUS_ERROR_JOB_CANCELED;
+    }
     std::vector<cups_option_t> options;
     for (const auto& [name, value] : job.Options)
         options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
     int status = IPP_STATUS_OK;
     int id = CreateJob(http, job, options, status);
-    if (status == IPP_STATUS_ERROR_NOT_FOUND &&
+    if (status == IPP_STATUS_ERROR_NOT_FOUND && !stop &&
         WithinWait([server, job, msec] { return MakeNetworkQueue(server, job.Queue, job.Instance, msec); }, wait) ==
             IPP_STATUS_OK)
         id = CreateJob(http, job, options, status);
-    if (id > 0) status = SendDocument(http, job, options, id, document);
+    if (id > 0) status = SendDocument(http, job, options, id, document, stop);
+    stop.Forget();
     httpClose(http);
-    if (id > 0 && !IppStatus::Done(status)) {
-        if (http_t* again = Connect(server, msec, msec)) {
-            cupsCancelJob2(again, job.Queue.constData(), id, 0);
-            httpClose(again);
-        }
+    if (id <= 0) return status;
+    if (status == kAnswerLost) return JobOutcome(server, job, id, msec);
+    if (status == kGivenUp) {
+        CancelJob(server, job, id, msec, IPP_STATUS_OK);
+        return IPP_STATUS_ERROR_JOB_CANCELED;
     }
+    if (!IppStatus::Done(status)) CancelJob(server, job, id, msec, status);
     return status;
 }
 
+// Whether the queue takes jobs, asked of `server` within `wait`.
+int QueueAcceptingOn(const PrintServer& server, const QString& queue, std::chrono::milliseconds wait) {
+    // A queue's instance follows its name after a slash.
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
+    const int msec = int(wait.count());
+    return WithinWait([server, name, instance, msec] { return AskQueue(server, name, instance, msec); }, wait)
+        .value_or(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+}
+
 }  // namespace
+
+void HandOverStop::Set() {
+    const std::lock_guard hold(m_lock);
+    m_set = true;
+    if (m_fd >= 0) ::shutdown(m_fd, SHUT_RDWR);
+}
+
+bool HandOverStop::Watch(int fd) {
+    const std::lock_guard hold(m_lock);
+    if (m_set) return false;
+    m_fd = fd;
+    return true;
+}
+
+void HandOverStop::Forget() {
+    const std::lock_guard hold(m_lock);
+    m_fd = -1;
+}
 
 bool CupsPrintQueue::ServerAnswers() {
     const int msec = int(m_wait.count());
@@ -373,34 +523,35 @@ std::optional<int> CupsPrintQueue::Accepting(const QPrinter& printer) {
     return QueueAccepting(printer.printerName());
 }
 
-int CupsPrintQueue::Submit(const QPrinter& printer, const MemoryFile& document) {
+PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
     const QString queue = printer.printerName();
     // Qt's engine prints nothing without a queue's name.
-    if (queue.isEmpty()) return IPP_STATUS_ERROR_NOT_FOUND;
-    // Asked first within the wait, before anything is handed over: a server gone or silent since
-    // the job began is told as not answering, a queue that stopped taking jobs as refusing.
-    const int accepting = QueueAccepting(queue);
-    if (accepting != IPP_STATUS_OK) return accepting;
-    const int answer = HandOver(ThisThreadsServer(), SettingsOf(printer), document, m_wait);
-    if (IppStatus::Done(answer) || answer == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return answer;
-    // A document not taken for a broken connection: a server gone meanwhile is told as not
-    // answering, whatever CUPS made of it.
-    const int server = QueueAccepting(queue);
-    return server == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? server : answer;
+    if (queue.isEmpty()) return [](const MemoryFile&, HandOverStop&) { return IPP_STATUS_ERROR_NOT_FOUND; };
+    return [server = ThisThreadsServer(), job = SettingsOf(printer), queue, wait = m_wait](const MemoryFile& document,
+                                                                                           HandOverStop& stop) {
+        // Asked first within the wait, before anything is handed over: a server gone or silent
+        // since the job began is told as not answering, a queue that stopped taking jobs as
+        // refusing.
+        const int accepting = QueueAcceptingOn(server, queue, wait);
+        if (accepting != IPP_STATUS_OK) return accepting;
+        const int answer = HandOverJob(server, job, document, wait, stop);
+        if (IppStatus::Done(answer) || answer == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+            answer == IppStatus::SentOutcomeUnknown || stop)
+            return answer;
+        // A document not taken for a broken connection: a server gone meanwhile is told as not
+        // answering, whatever CUPS made of it.
+        const int answers = QueueAcceptingOn(server, queue, wait);
+        return answers == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? answers : answer;
+    };
 }
 
 int CupsPrintQueue::QueueAccepting(const QString& queue) {
-    // A queue's instance follows its name after a slash.
-    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
-    const int msec = int(m_wait.count());
-    return WithinWait(
-               [server = ThisThreadsServer(), name, instance, msec] { return AskQueue(server, name, instance, msec); },
-               m_wait)
-        .value_or(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+    return QueueAcceptingOn(ThisThreadsServer(), queue, m_wait);
 }
 
 PrintQueue& SystemPrintQueue() {
     static CupsPrintQueue queue;
     return queue;
 }
+
+bool RunOffTheWindow(std::function<void()> body) { return Questions().Start(std::move(body)); }

@@ -61,6 +61,47 @@ TEST(DecideClose, UnsavedChosenGrids) {
     }
 }
 
+// A print being handed to a print queue is asked about first: given up, it stands for the quit
+// question; kept, the program stays open and nothing else is asked.
+TEST(DecideClose, APrintUnderWay) {
+    struct Case {
+        const char* name;
+        CloseInputs in;
+        int printAnswer, otherAnswer;
+        bool asksQuit, asksOther, canClose, abandons, saves;
+    } cases[] = {
+        {"quitter quand même", {true, false, 0, false, true}, 100, 101, false, false, true, true, false},
+        {"rester", {true, false, 0, false, true}, 101, 100, false, false, false, false, false},
+        {"fermé", {true, false, 0, false, true}, 2, 100, false, false, false, false, false},
+        {"puis les grilles non sauvées", {true, false, 2, true, true}, 100, 100, false, true, true, true, true},
+        {"puis la sélection gardée", {false, false, 0, false, true}, 100, 101, false, true, false, true, false},
+        {"aucune impression", {true, false, 0, false, false}, 101, 100, true, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        bool askedQuit = false, askedOther = false;
+        const CloseDecision d = DecideClose(
+            c.in,
+            [&] {
+                askedQuit = true;
+                return c.otherAnswer;
+            },
+            [&] {
+                askedOther = true;
+                return c.otherAnswer;
+            },
+            [&] {
+                askedOther = true;
+                return c.otherAnswer;
+            },
+            [&] { return c.printAnswer; });
+        EXPECT_EQ(askedQuit, c.asksQuit) << c.name;
+        EXPECT_EQ(askedOther, c.asksOther) << c.name;
+        EXPECT_EQ(d.CanClose, c.canClose) << c.name;
+        EXPECT_EQ(d.AbandonImpressions, c.abandons) << c.name;
+        EXPECT_EQ(d.SaveGrilles, c.saves) << c.name;
+    }
+}
+
 TEST(RandomSelection, AlwaysTwentyToFiftyDistinctAscendingNumbers) {
     StdRandomSource random;
     for (unsigned seed = 0; seed < 300; ++seed) {

@@ -129,6 +129,18 @@ TEST(PrintFailure, APrintQueuesRefusalIsTold) {
         {office, PrintFailurePoint::End, 0x0400, unfinished + QStringLiteral(".")},  // a request it did not read
         {office, PrintFailurePoint::End, 0x0200, unfinished + QStringLiteral(".")},  // sent elsewhere: no job
         {office, PrintFailurePoint::End, -1, unfinished + QStringLiteral(".")},      // no answer at all
+        // An HTTP 413 on the document, as CUPS reads it.
+        {office, PrintFailurePoint::End, 0x0409,
+         unfinished + QStringLiteral(" : le document est trop volumineux pour le service d'impression.")},
+        // The document went whole and nothing told what became of it: never told as failed.
+        {office, PrintFailurePoint::End, IppStatus::SentOutcomeUnknown,
+         QStringLiteral("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : "
+                        "le service d'impression ne répond plus.")},
+        {{},
+         PrintFailurePoint::End,
+         IppStatus::SentOutcomeUnknown,
+         QStringLiteral("L'impression a été envoyée à l'imprimante choisie, mais son résultat n'est pas connu : le "
+                        "service d'impression ne répond plus.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PrintQueueRefusal(c.printer, c.when, c.status).toStdString(), c.told.toStdString())

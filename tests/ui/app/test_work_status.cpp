@@ -21,6 +21,7 @@
 #include "../../support/FullDisk.h"
 #include "../../support/NoMemoryFiles.h"
 #include "gapstudy/GapExport.h"
+#include "widgets/PrintJob.h"
 #include "widgets/PrintQueue.h"
 
 #include <QDialogButtonBox>
@@ -164,6 +165,7 @@ private slots:
     void everyPrintNamesItsDocument();
     void everyPrintDialogProposesItsDocumentsName();
     void aSilentPrintServerIsToldOnEveryPath();
+    void aQuitDuringAHandOverIsAsked();
 };
 
 // A study or a printing runs without going back to the event loop: the texts it gives the first
@@ -685,23 +687,33 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         const char* what;
         QString notPrinted;
         QString notFinished;  // the box's instruction once the job was handed over
+        QString done;         // the status once the queue took the document (the report tells its pages only)
         std::function<void()> press;
     } paths[] = {
         {"rapport des analyses", T("Impossible d'imprimer les analyses."), T("Impossible d'imprimer les analyses."),
-         [&] { Widget<QPushButton>(pw.analyses, AnalysesTabNames::PrintButton)->click(); }},
+         QString(), [&] { Widget<QPushButton>(pw.analyses, AnalysesTabNames::PrintButton)->click(); }},
         {"statistiques de la combinaison", T("Impossible d'imprimer les statistiques de la combinaison."),
-         T("Impossible d'imprimer les statistiques de la combinaison."),
+         T("Impossible d'imprimer les statistiques de la combinaison."), T("Impression terminée"),
          [&] { Widget<QToolButton>(pw.comb, CurrentCombPanelNames::PrintButton)->click(); }},
         {"graphe", T("Impossible d'imprimer le graphe."), T("Impossible d'imprimer le graphe."),
-         [&] { Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click(); }},
+         T("Impression terminée"), [&] { Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click(); }},
         {"table des écarts", T("Impossible d'imprimer l'étude des écarts."),
-         T("Impossible d'imprimer l'étude des écarts."),
+         T("Impossible d'imprimer l'étude des écarts."), T("Impression terminée"),
          [&] { Widget<QPushButton>(t.w.EtudeEcarts(), EtudeEcartsTabNames::Print)->click(); }},
         {"bulletins", T("Impossible de lancer l'impression des bulletins."),
-         T("L'impression des bulletins n'a pas pu aller à son terme."),
+         T("L'impression des bulletins n'a pas pu aller à son terme."), T("Impression terminée"),
          [&] { Widget<QPushButton>(t.w.Bulletins(), BulletinsTabNames::Imprimer)->click(); }},
     };
-    enum class Server { SilentBeforeTheDialog, SilentAtImprimer, SilentOnceTheJobIsMade, None };
+    // Beside the silences, a queue that takes the document and one that refuses it: their answer
+    // comes back to the window after the hand-over, and the status never stays on the printing text.
+    enum class Server {
+        SilentBeforeTheDialog,
+        SilentAtImprimer,
+        SilentOnceTheJobIsMade,
+        None,
+        Prints,
+        RefusesTheDocument
+    };
     const QString silent = T(" n'a pas accepté l'impression : le service d'impression ne répond pas.");
     const qint64 oneWait = (kPrintServerWait + 10s).count();
     const struct State {
@@ -713,14 +725,19 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         {"silencieux avant le dialogue", Server::SilentBeforeTheDialog, T("Le service d'impression ne répond pas."),
          oneWait},
         {"silencieux à « Imprimer »", Server::SilentAtImprimer, T("L'imprimante « Bureau »") + silent, oneWait},
+        // The whole document went: never told as failed, nor cancelled unseen.
         {"silencieux une fois le travail créé", Server::SilentOnceTheJobIsMade,
-         T("L'imprimante « Bureau » n'a pas pu terminer l'impression : le service d'impression ne répond pas."),
+         T("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : le service "
+           "d'impression ne répond plus."),
          (2 * kPrintServerWait + 10s).count()},
         {"aucun serveur", Server::None, {}, oneWait},
+        {"imprimé", Server::Prints, {}, oneWait},
+        {"document refusé", Server::RefusesTheDocument,
+         T("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé."), oneWait},
     };
     for (const State& state : states) {
-        const bool pressesImprimer =
-            state.server == Server::SilentAtImprimer || state.server == Server::SilentOnceTheJobIsMade;
+        const bool pressesImprimer = state.server != Server::SilentBeforeTheDialog && state.server != Server::None;
+        const bool jobMade = pressesImprimer && state.server != Server::SilentAtImprimer;
         for (const Path& path : paths) {
             const QString where = T(path.what) + QStringLiteral(", ") + T(state.what);
             FakePrintServer server;
@@ -729,6 +746,7 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
             if (state.server == Server::None) server.Stop();
             if (state.server == Server::SilentBeforeTheDialog) server.Silence();
+            if (state.server == Server::RefusesTheDocument) server.AnswerDocuments(IPP_STATUS_ERROR_FORBIDDEN);
             t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
             const size_t calls = t.f.dialogs.calls.size();
             bool opened = false, imprimerPressed = false, openAfterImprimer = false;
@@ -744,7 +762,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                     if (pressesImprimer && !imprimerPressed) {
                         imprimerPressed = true;
                         if (state.server == Server::SilentAtImprimer) server.Silence();
-                        else server.FallSilentAfter(FakePrintServer::kCreateJob);
+                        if (state.server == Server::SilentOnceTheJobIsMade)
+                            server.FallSilentAfter(FakePrintServer::kCreateJob);
                         QElapsedTimer pressed;
                         pressed.start();
                         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -763,7 +782,11 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 pressed.start();
                 path.press();
                 pressMs = pressed.elapsed();
-                const auto met = [&] { return opened && (!pressesImprimer || imprimerMs >= 0); };
+                // The hand-over's outcome comes back to the window once known.
+                const auto met = [&] {
+                    return opened && (!pressesImprimer || imprimerMs >= 0) && !PrintsHandedOver() &&
+                           (state.server != Server::SilentOnceTheJobIsMade || t.f.dialogs.calls.size() > calls);
+                };
                 if (state.server != Server::SilentBeforeTheDialog)
                     QVERIFY2(QTest::qWaitFor(met, int(state.bound)), qPrintable(where));
             }
@@ -771,30 +794,144 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             QVERIFY2(pressMs < state.bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(pressMs)));
             QVERIFY2(imprimerMs < state.bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(imprimerMs)));
             QVERIFY2(opened == (state.server != Server::SilentBeforeTheDialog), qPrintable(where));
-            QVERIFY2(server.DocumentsTaken().empty(), qPrintable(where));
+            QVERIFY2(server.DocumentsTaken().size() == (state.server == Server::Prints ? 1U : 0U), qPrintable(where));
             // The job made, if any, is cancelled.
             QList<QByteArray> made, cancelled;
             for (const FakePrintServer::Request& r : server.Requests()) {
                 if (r.Job > 0) made << QByteArray::number(r.Job);
                 if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
             }
-            QVERIFY2(made.size() == (state.server == Server::SilentOnceTheJobIsMade ? 1 : 0), qPrintable(where));
-            QVERIFY2(cancelled == made, qPrintable(where));
+            QVERIFY2(made.size() == (jobMade ? 1 : 0), qPrintable(where));
+            // A job whose document was refused is cancelled; one sent whole is left to the server.
+            QVERIFY2(cancelled == (state.server == Server::RefusesTheDocument || !jobMade ? made : QList<QByteArray>{}),
+                     qPrintable(where));
             if (state.box.isEmpty()) {
                 QVERIFY2(t.f.dialogs.calls.size() == calls, qPrintable(where));
+                if (state.server == Server::Prints) {
+                    t.w.statusBar()->layout()->activate();
+                    QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), path.done);
+                }
                 continue;
             }
             QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
             const FakeDialogService::Call& box = t.f.dialogs.calls.back();
             QCOMPARE(box.kind, QStringLiteral("info"));
-            QCOMPARE(box.instruction,
-                     state.server == Server::SilentOnceTheJobIsMade ? path.notFinished : path.notPrinted);
-            QCOMPARE(box.content, state.box);
+            if (state.server == Server::SilentOnceTheJobIsMade) {
+                QCOMPARE(box.instruction, state.box);
+                QCOMPARE(box.content, T("Regardez la file d'attente de l'imprimante avant d'imprimer de nouveau."));
+            } else {
+                QCOMPARE(box.instruction,
+                         state.server == Server::RefusesTheDocument ? path.notFinished : path.notPrinted);
+                QCOMPARE(box.content, state.box);
+            }
             if (state.server == Server::SilentAtImprimer) QVERIFY2(openAfterImprimer, qPrintable(where));
             t.w.statusBar()->layout()->activate();
             QVERIFY2(PaintedTexts(pw.panel).join(QString()).trimmed().isEmpty(), qPrintable(where));
         }
     }
+}
+
+// Closing the window while a document is being handed to a print queue asks first. "Annuler" keeps
+// the window and the print, told once the queue answered; "OK" closes it, and the job is cancelled
+// at the server while the program ends, no box shown afterwards. With no print under way, the
+// close asks what it always asked.
+void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
+    enum class Print { HandedOver, None };
+    const struct Case {
+        const char* what;
+        Print print;
+        int answer;
+        bool closes;
+    } cases[] = {
+        {"Annuler pendant l'envoi", Print::HandedOver, DialogResult::Second, false},
+        {"Échap pendant l'envoi", Print::HandedOver, 2, false},
+        {"OK pendant l'envoi", Print::HandedOver, DialogResult::Premier, true},
+        {"aucune impression", Print::None, DialogResult::Second, false},
+    };
+    const QString question = T("Une impression est en cours d'envoi à l'imprimante.");
+    for (const Case& c : cases) {
+        PrintingWindow pw(false);
+        QVERIFY(pw.ready);
+        HistoriquesWindow& t = pw.t;
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        const PanelPaints paints(pw.panel);
+        if (c.print == Print::HandedOver) {
+            // At "Imprimer", the server starts taking bytes slowly: the document takes seconds to go,
+            // and sits whole in the connection's buffers meanwhile.
+            QTimer meet;
+            connect(&meet, &QTimer::timeout, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* dialog = qobject_cast<QPrintDialog*>(top);
+                    if (!dialog || !dialog->isVisible()) continue;
+                    server.ReadSlowly(64, 20);
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                }
+            });
+            meet.start(20);
+            Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click();
+            // The job is made and the server read part of its document.
+            const auto sending = [&server] {
+                bool made = false;
+                for (const FakePrintServer::Request& r : server.Requests())
+                    made = made || (r.Operation == FakePrintServer::kCreateJob && r.Job > 0);
+                return made && server.PartlyRead() > 2048;
+            };
+            QVERIFY2(QTest::qWaitFor(sending, 20000) && PrintsHandedOver(), c.what);
+            meet.stop();
+        }
+        const size_t calls = t.f.dialogs.calls.size();
+        t.f.dialogs.answers = {c.answer};
+        QElapsedTimer closing;
+        closing.start();
+        t.w.close();
+        QVERIFY2(closing.elapsed() < 2000, c.what);
+        QCOMPARE(t.w.isVisible(), !c.closes);
+        QVERIFY2(t.f.dialogs.calls.size() == calls + 1, c.what);
+        const FakeDialogService::Call asked = t.f.dialogs.calls.back();
+        if (c.print == Print::None) {
+            // The quit question alone, as before any print.
+            QCOMPARE(asked.kind, QStringLiteral("quitnow"));
+            QCOMPARE(asked.instruction, T("Souhaitez-vous quitter l'application ?"));
+            QCOMPARE(asked.content, T("Faites votre choix"));
+            continue;
+        }
+        QCOMPARE(asked.kind, QStringLiteral("okcancel"));
+        QCOMPARE(asked.instruction, question);
+        QCOMPARE(asked.content,
+                 T("Si vous quittez maintenant, l'impression est abandonnée. Souhaitez-vous quitter quand même ?"));
+        if (!c.closes) {
+            // The print goes on while the window answers, and is told once the whole document went.
+            QVERIFY2(PrintsHandedOver(), c.what);
+            QVERIFY2(QTest::qWaitFor([] { return !PrintsHandedOver(); }, 60000), c.what);
+            QTest::qWait(50);
+            QVERIFY2(t.f.dialogs.calls.size() == calls + 1, c.what);
+            t.w.statusBar()->layout()->activate();
+            QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), T("Impression terminée"));
+            QVERIFY2(paints.Texts.contains(T("Impression en cours...")), c.what);
+            const std::vector<QByteArray> taken = server.DocumentsTaken();
+            QVERIFY2(taken.size() == 1 && taken[0].startsWith("%PDF-") && taken[0].trimmed().endsWith("%%EOF"), c.what);
+            continue;
+        }
+        // The program ends as it ends after its window closed: it waits for the print given up, at
+        // most the wait, and its job is cancelled meanwhile.
+        WaitForPrintHandOvers(kPrintServerWait);
+        QVERIFY2(closing.elapsed() < kPrintServerWait.count() + 1000, c.what);
+        bool cancelled = false;
+        for (const FakePrintServer::Request& r : server.Requests())
+            cancelled = cancelled || r.Operation == FakePrintServer::kCancelJob;
+        QVERIFY2(cancelled,
+                 qPrintable(
+                     QStringLiteral("%1: no Cancel-Job %2 ms after the close").arg(T(c.what)).arg(closing.elapsed())));
+        QVERIFY2(server.DocumentsTaken().empty(), c.what);
+        // Whatever the hand-over's thread still does, the window tells nothing more.
+        QTest::qWait(300);
+        QVERIFY2(t.f.dialogs.calls.size() == calls + 1, c.what);
+        QVERIFY2(!PrintsHandedOver(), c.what);
+    }
+    // A close with nothing being printed asks one question, not about a print.
 }
 
 QTEST_MAIN(TestWorkStatus)

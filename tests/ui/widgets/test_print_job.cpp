@@ -38,9 +38,11 @@ public:
         ++asked;
         return accepting;
     }
-    int Submit(const QPrinter&, const MemoryFile& document) override {
-        documents.push_back(document.Read(0, document.Size()));
-        return answer;
+    HandOver HandOverTo(const QPrinter&) override {
+        return [this](const MemoryFile& document, HandOverStop&) {
+            documents.push_back(document.Read(0, document.Size()));
+            return answer;
+        };
     }
 };
 
@@ -56,7 +58,7 @@ bool Whole(const QByteArray& document) {
 }
 
 // Two sheets with a line each, as the program's prints draw them.
-Outcome PrintTwoSheets(QPrinter& printer, PrintQueue& queue) {
+PrintEnd PrintTwoSheets(QPrinter& printer, PrintQueue& queue) {
     PrintJob job(printer, queue);
     if (!job.Running()) return job.Finish();
     job.Painter().drawText(100, 100, QStringLiteral("Première feuille"));
@@ -67,7 +69,7 @@ Outcome PrintTwoSheets(QPrinter& printer, PrintQueue& queue) {
 
 // `sheets` sheets, the first holding a picture far larger than a small disk (noise, which no
 // compression makes small).
-Outcome PrintPicture(QPrinter& printer, PrintQueue& queue, int sheets) {
+PrintEnd PrintPicture(QPrinter& printer, PrintQueue& queue, int sheets) {
     QImage picture(600, 600, QImage::Format_RGB32);
     quint32 seed = 12345;
     for (int y = 0; y < picture.height(); ++y)
@@ -135,10 +137,13 @@ void TestPrintJob::aQueuesAnswerIsToldInOneBox() {
         QPrinter& printer = c.accepting ? pdf : images;
         FakeDialogService dialogs;
         QStringList status;
-        const bool printed = RunPrint(
-            dialogs, notPrinted, [&status](const QString& text) { status << text; },
-            [&] { return PrintTwoSheets(printer, queue); });
-        QVERIFY2(printed == c.box.isEmpty(), c.what);
+        std::optional<bool> printed;
+        RunPrint(
+            nullptr, dialogs, notPrinted, [&status](const QString& text) { status << text; },
+            [&] { return PrintTwoSheets(printer, queue); }, [&printed](bool done) { printed = done; });
+        // A queue's answer comes back on this thread once its hand-over ended.
+        QVERIFY2(QTest::qWaitFor([&] { return printed.has_value(); }, 5000), c.what);
+        QVERIFY2(*printed == c.box.isEmpty(), c.what);
         if (c.box.isEmpty()) {
             QVERIFY2(dialogs.calls.empty(), c.what);
             QCOMPARE(status, (QStringList{started, done}));
@@ -234,9 +239,12 @@ void TestPrintJob::aQueuesDocumentIsHandedOverOnlyWhole() {
             FakeDialogService dialogs;
             QStringList status;
             qputenv("TMPDIR", QFile::encodeName(temp));
-            const bool printed = RunPrint(
-                dialogs, notPrinted, [&status](const QString& text) { status << text; },
-                [&] { return PrintPicture(printer, SystemPrintQueue(), 2); });
+            std::optional<bool> told;
+            RunPrint(
+                nullptr, dialogs, notPrinted, [&status](const QString& text) { status << text; },
+                [&] { return PrintPicture(printer, SystemPrintQueue(), 2); }, [&told](bool done) { told = done; });
+            (void)QTest::qWaitFor([&] { return told.has_value(); }, 20000);
+            const bool printed = told.value_or(false);
             if (tempBefore.isNull()) qunsetenv("TMPDIR");
             else qputenv("TMPDIR", tempBefore);
             const FakeDialogService::Call box =

@@ -1,18 +1,27 @@
 #include "app/MemoryFile.h"
 #include "app/PrintFailure.h"
+#include "widgets/PrintJob.h"
 #include "widgets/PrintQueue.h"
 
 #include "../../support/FakePrintServer.h"
+#include "../../support/FakeServices.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
+#include <QTimer>
 #include <QtTest>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -61,6 +70,9 @@ private slots:
     void aQuestionNobodyWaitsForEnds();
     void aServerThatKeepsSilentIsToldFromNone();
     void aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead();
+    void anOrientationReachesTheJobAsItsValue();
+    void aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers();
+    void theProgramEndsWithinTheWaitWhateverTheServerDoes();
 };
 
 // Before a job, the print system is asked whether the queue takes jobs: its own answers give
@@ -153,6 +165,12 @@ void TestPrintQueue::aServerThatKeepsSilentIsToldFromNone() {
 void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
     const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
     const QString noService = unfinished + QStringLiteral(" : le service d'impression ne répond pas.");
+    const QString unknown = QStringLiteral(
+        "L'impression a été envoyée à l'imprimante « Bureau », mais son résultat "
+        "n'est pas connu : le service d'impression ne répond plus.");
+    const QString forbidden = unfinished + QStringLiteral(" : accès refusé.");
+    // The document's answer lost on its way, the server answering what follows.
+    const auto lost = [](FakePrintServer& server) { server.LoseAnswersTo(FakePrintServer::kSendDocument); };
     const struct Case {
         const char* what;
         Server then;                // the server once drawn
@@ -160,6 +178,7 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         int status;
         QString told;
         bool cancelled;  // the job made is cancelled
+        std::function<void(FakePrintServer&)> also = {};
     } cases[] = {
         {"a document taken", Server::TakesJobs, {}, IPP_STATUS_OK, {}, false},
         {"a server that says it cannot serve", Server::TakesJobs, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
@@ -172,12 +191,78 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
          IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
          noService,
          false},
+        // The whole document went: it may have printed, and nothing tells.
         {"a server hung once the job is made",
          Server::SilentAfterTheJob,
          {},
+         IppStatus::SentOutcomeUnknown,
+         unknown,
+         false},
+        {"an answer lost, the job printed",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_OK,
+         {},
+         false,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.JobState(IPP_JSTATE_COMPLETED, "job-completed-successfully");
+         }},
+        {"an answer lost, the job printing",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_OK,
+         {},
+         false,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.JobState(IPP_JSTATE_PROCESSING, "job-printing");
+         }},
+        {"an answer lost, the cancel saying the job completed",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_OK,
+         {},
+         true,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.AnswerOperation(FakePrintServer::kCancelJob, IPP_STATUS_ERROR_NOT_POSSIBLE,
+                                    "Job #1 is already completed - can't cancel.");
+         }},
+        {"an answer lost, the job still waiting for its document",
+         Server::TakesJobs,
+         {},
          IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
          noService,
-         true},
+         true,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.JobState(IPP_JSTATE_HELD, "job-incoming");
+         }},
+        {"an answer lost, the job aborted",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_ERROR_INTERNAL,
+         unfinished + QStringLiteral("."),
+         false,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.JobState(IPP_JSTATE_ABORTED, "job-aborted-by-system");
+         }},
+        {"the document refused for want of rights",
+         Server::TakesJobs,
+         {},
+         IPP_STATUS_ERROR_FORBIDDEN,
+         forbidden,
+         true,
+         [](FakePrintServer& server) { server.RefuseDocuments("403 Forbidden"); }},
+        {"the document refused for want of a login",
+         Server::TakesJobs,
+         {},
+         -1,
+         forbidden,
+         true,
+         [](FakePrintServer& server) { server.RefuseDocuments("401 Unauthorized"); }},
         {"a server that failed and still answers", Server::TakesJobs, IPP_STATUS_ERROR_INTERNAL,
          IPP_STATUS_ERROR_INTERNAL, unfinished + QStringLiteral("."), true},
         {"a queue that stopped taking jobs",
@@ -203,12 +288,14 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
                 kDocument.size());
         Put(server, c.then);
         server.AnswerDocuments(c.answer);
+        if (c.also) c.also(server);
         CupsPrintQueue queue(kWait);
         QElapsedTimer asked;
         asked.start();
         const int status = queue.Submit(printer, document);
         QVERIFY2(asked.elapsed() < kFrozenMs, c.what);
-        QVERIFY2(status == c.status,
+        // -1: any status that tells the same (CUPS reads a refused login as one of three).
+        QVERIFY2(status == c.status || c.status == -1,
                  qPrintable(QStringLiteral("%1: 0x%2").arg(c.what).arg(status, 4, 16, QLatin1Char('0'))));
         QCOMPARE(PrintQueueRefusal(kQueue, PrintFailurePoint::End, status), c.told);
         // The jobs the server made, and those it was asked to cancel.
@@ -224,7 +311,11 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
                          .arg(c.what, QString::fromLatin1(made.join(',')), QString::fromLatin1(cancelled.join(',')))));
         if (c.cancelled) QVERIFY2(made.size() == 1, c.what);
         if (c.then == Server::Stopped || c.then == Server::NeverAnswers) continue;
-        const std::vector<QByteArray> taken = server.DocumentsTaken();
+        // Every document the server read went whole, answered or not.
+        std::vector<QByteArray> taken = server.DocumentsTaken();
+        if (c.also && c.status == IPP_STATUS_OK)
+            for (const FakePrintServer::Request& r : requests)
+                if (r.Operation == FakePrintServer::kSendDocument && r.Status < 0) taken.push_back(r.Document);
         QVERIFY2(taken == (c.status == IPP_STATUS_OK ? std::vector<QByteArray>{kDocument} : std::vector<QByteArray>{}),
                  c.what);
         if (c.status != IPP_STATUS_OK) continue;
@@ -237,8 +328,163 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         QCOMPARE(created->Attributes.value("copies"), QByteArray("2"));
         QCOMPARE(created->Attributes.value("media"), printer.pageLayout().pageSize().key().toUtf8());
         QCOMPARE(created->Attributes.value("sides"), QByteArray("one-sided"));
-        QVERIFY(created->Attributes.contains("landscape") ||
-                created->Attributes.value("orientation-requested") == QByteArray("4"));
+        // Landscape as its IPP value.
+        QCOMPARE(created->Attributes.value("orientation-requested"), QByteArray("4"));
+        QVERIFY(!created->Attributes.contains("landscape"));
+    }
+}
+
+// The job's orientation is IPP's value, portrait as landscape: CUPS reads an empty option as false.
+void TestPrintQueue::anOrientationReachesTheJobAsItsValue() {
+    const struct Case {
+        QPageLayout::Orientation orientation;
+        QByteArray value;
+    } cases[] = {{QPageLayout::Portrait, "3"}, {QPageLayout::Landscape, "4"}};
+    for (const Case& c : cases) {
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        Put(server, Server::TakesJobs);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(c.orientation);
+        MemoryFile document;
+        QVERIFY(document.IsOpen());
+        QVERIFY(::pwrite(document.Descriptor(), kDocument.constData(), size_t(kDocument.size()), 0) ==
+                kDocument.size());
+        QCOMPARE(CupsPrintQueue(kWait).Submit(printer, document), int(IPP_STATUS_OK));
+        for (const FakePrintServer::Request& r : server.Requests())
+            if (r.Operation == FakePrintServer::kCreateJob)
+                QCOMPARE(r.Attributes.value("orientation-requested"), c.value);
+    }
+}
+
+namespace {
+// A print of `sheets` sheets of noise, which no compression makes small, through the program's job.
+PrintEnd PrintNoise(QPrinter& printer, PrintQueue& queue, int sheets) {
+    QImage picture(700, 700, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    PrintJob job(printer, queue);
+    for (int sheet = 1; sheet <= sheets && job.Running(); ++sheet) {
+        if (sheet > 1 && !job.NewPage()) break;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+        job.Painter().drawImage(QPointF(100, 100), picture);
+    }
+    return job.Finish();
+}
+}  // namespace
+
+// A server that takes the document slowly, a little within each wait, gets it whole, its answer is
+// told, and the window answers all along: its timer never stops longer than the wait and a margin.
+void TestPrintQueue::aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers() {
+    FakePrintServer server;
+    QVERIFY2(server.Port() > 0, "no loopback server could be made");
+    const ServerInUse inUse(server);
+    Put(server, Server::TakesJobs);
+    QPrinter printer(QPrinter::HighResolution);
+    QCOMPARE(printer.printerName(), kQueue);
+    CupsPrintQueue queue(kWait);
+    FakeDialogService dialogs;
+    QStringList status;
+    std::optional<bool> printed;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0, longest = 0, printStarted = -1, printEnded = -1;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        // Painting the document is the window's own work; the hand-over is not.
+        if (printEnded >= 0 && lastTick >= printStarted)
+            longest = std::max(longest, now - std::max(lastTick, printEnded));
+        lastTick = now;
+    });
+    timer.start(10);
+    // Bytes go at 800 kB/s: several seconds for the document.
+    server.ReadSlowly(16384, 20);
+    QTimer::singleShot(50, [&] {
+        printStarted = clock.elapsed();
+        RunPrint(
+            nullptr, dialogs, QStringLiteral("Le graphe n'a pas été imprimé."),
+            [&status](const QString& text) { status << text; }, [&] { return PrintNoise(printer, queue, 2); },
+            [&printed](bool done) { printed = done; });
+        printEnded = clock.elapsed();
+    });
+    QVERIFY(QTest::qWaitFor([&] { return printed.has_value(); }, 60000));
+    QVERIFY2(longest < kWait.count() + 500, qPrintable(QStringLiteral("%1 ms without a tick").arg(longest)));
+    QVERIFY2(*printed, qPrintable(dialogs.calls.empty() ? QString() : dialogs.calls.back().content));
+    QCOMPARE(status, (QStringList{QStringLiteral("Impression en cours..."), QStringLiteral("Impression terminée")}));
+    QVERIFY(dialogs.calls.empty());
+    const std::vector<QByteArray> taken = server.DocumentsTaken();
+    QCOMPARE(taken.size(), size_t(1));
+    QVERIFY2(taken[0].size() > 500000 && taken[0].startsWith("%PDF-") && taken[0].trimmed().endsWith("%%EOF"),
+             qPrintable(QString::number(taken[0].size())));
+    QVERIFY2(clock.elapsed() - printEnded > 2 * kWait.count(), "the document went at once");
+}
+
+// The program ends within the wait after its user quits: during a hand-over, given up (its job
+// cancelled where the server answers), and after a job whose queue CUPS was asked to make, of a
+// server that fell silent. Each runs in a process of its own, which ends as the program ends.
+void TestPrintQueue::theProgramEndsWithinTheWaitWhateverTheServerDoes() {
+    enum class Then { ReadsSlowly, NoQueueThenSilent };
+    for (const Then then : {Then::ReadsSlowly, Then::NoQueueThenSilent}) {
+        const char* what = then == Then::ReadsSlowly ? "a hand-over under way" : "a queue not found, then silence";
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        Put(server, Server::TakesJobs);
+        if (then == Then::NoQueueThenSilent) {
+            server.AnswerOperation(FakePrintServer::kCreateJob, IPP_STATUS_ERROR_NOT_FOUND);
+            server.FallSilentAfter(FakePrintServer::kCreateJob);
+        }
+        // About 9 MB at 800 kB/s: a hand-over of several seconds.
+        if (then == Then::ReadsSlowly) server.ReadSlowly(16384, 20);
+        int report[2];
+        QVERIFY(::pipe(report) == 0);
+        QElapsedTimer quit;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(report[0]);
+            QPrinter printer(QPrinter::HighResolution);
+            CupsPrintQueue queue(kWait);
+            const PrintEnd end = PrintNoise(printer, queue, then == Then::ReadsSlowly ? 6 : 1);
+            if (then == Then::ReadsSlowly) {
+                QTest::qWait(500);
+            } else {
+                (void)QTest::qWaitFor([] { return !PrintsHandedOver(); }, 20000);
+            }
+            // The user quits: the window is gone, then the program ends as it ends.
+            [[maybe_unused]] const ssize_t n = ::write(report[1], "q", 1);
+            WaitForPrintHandOvers(kWait);
+            std::exit(0);
+        }
+        ::close(report[1]);
+        char byte = 0;
+        const bool quitting = ::read(report[0], &byte, 1) == 1;
+        quit.start();
+        ::close(report[0]);
+        int ended = 0;
+        const bool endedInTime =
+            QTest::qWaitFor([&] { return ::waitpid(child, &ended, WNOHANG) == child; }, int(kWait.count() + 3000));
+        const qint64 took = quit.elapsed();
+        if (!endedInTime) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &ended, 0);
+        }
+        QVERIFY2(quitting, what);
+        QVERIFY2(endedInTime, qPrintable(QStringLiteral("%1: still running %2 ms after the quit").arg(what).arg(took)));
+        if (then == Then::ReadsSlowly) {
+            // The job made is cancelled, its document not all taken.
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             for (const FakePrintServer::Request& r : server.Requests())
+                                 if (r.Operation == FakePrintServer::kCancelJob) return true;
+                             return false;
+                         },
+                         3000),
+                     what);
+            QVERIFY2(server.DocumentsTaken().empty(), what);
+        }
     }
 }
 
