@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QWidget>
@@ -56,7 +55,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent*) override {
-        if (!m_view || !m_view->hasFocus()) return;
+        if (!m_view->hasFocus()) return;
         // Two lines of dots, black over white and white over black: whatever the ground, half
         // the dots of each line stand out of it.
         QPainter p(this);
@@ -76,13 +75,14 @@ protected:
 
 private:
     void Follow() {
-        if (!m_view) return;
         setGeometry(m_view->rect());
         raise();
         update();
     }
 
-    QPointer<QAbstractScrollArea> m_view;
+    // The ring is the view's child, so the view outlives it. A plain pointer: the view is watched
+    // up to its own destructor (which clears the focus), where it is no longer a scroll area.
+    QWidget* const m_view;
 };
 }  // namespace
 
