@@ -383,7 +383,10 @@ void TestPrintQueue::aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers() {
     Put(server, Server::TakesJobs);
     QPrinter printer(QPrinter::HighResolution);
     QCOMPARE(printer.printerName(), kQueue);
-    CupsPrintQueue queue(kWait);
+    // A wait long enough for the server to read, under load, what the system already holds for it
+    // once the program has nothing more to send: that drain is not seen as progress.
+    constexpr std::chrono::milliseconds wait = 1500ms;
+    CupsPrintQueue queue(wait);
     FakeDialogService dialogs;
     QStringList status;
     std::optional<bool> printed;
@@ -399,18 +402,18 @@ void TestPrintQueue::aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers() {
         lastTick = now;
     });
     timer.start(10);
-    // Bytes go at 800 kB/s: several seconds for the document.
+    // Bytes go at 800 kB/s: several waits for a document of 8 sheets (about 3.7 MB).
     server.ReadSlowly(16384, 20);
     QTimer::singleShot(50, [&] {
         printStarted = clock.elapsed();
         RunPrint(
             nullptr, dialogs, QStringLiteral("Le graphe n'a pas été imprimé."),
-            [&status](const QString& text) { status << text; }, [&] { return PrintNoise(printer, queue, 2); },
+            [&status](const QString& text) { status << text; }, [&] { return PrintNoise(printer, queue, 8); },
             [&printed](bool done) { printed = done; });
         printEnded = clock.elapsed();
     });
     QVERIFY(QTest::qWaitFor([&] { return printed.has_value(); }, 60000));
-    QVERIFY2(longest < kWait.count() + 500, qPrintable(QStringLiteral("%1 ms without a tick").arg(longest)));
+    QVERIFY2(longest < wait.count() + 500, qPrintable(QStringLiteral("%1 ms without a tick").arg(longest)));
     QVERIFY2(*printed, qPrintable(dialogs.calls.empty() ? QString() : dialogs.calls.back().content));
     QCOMPARE(status, (QStringList{QStringLiteral("Impression en cours..."), QStringLiteral("Impression terminée")}));
     QVERIFY(dialogs.calls.empty());
@@ -418,7 +421,7 @@ void TestPrintQueue::aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers() {
     QCOMPARE(taken.size(), size_t(1));
     QVERIFY2(taken[0].size() > 500000 && taken[0].startsWith("%PDF-") && taken[0].trimmed().endsWith("%%EOF"),
              qPrintable(QString::number(taken[0].size())));
-    QVERIFY2(clock.elapsed() - printEnded > 2 * kWait.count(), "the document went at once");
+    QVERIFY2(clock.elapsed() - printEnded > 2 * wait.count(), "the document went at once");
 }
 
 // The program ends within the wait after its user quits: during a hand-over, given up (its job
