@@ -998,19 +998,18 @@ TEST(FileSave, ReadersNeverWaitOnAPipePutInTheirFilesPlace) {
         const QString pipe = dir.filePath(QStringLiteral("tube")), file = dir.filePath(QStringLiteral("fichier"));
         ASSERT_TRUE(WriteAll(path, "x\r\n"));
         const QString refusal = notRead.arg(reader.pipeByName ? QFileInfo(path).fileName() : path);
-        // Reads many times, meeting the pipe and the file each at least once; a read that waits on
-        // the pipe is stopped long after the bound of a turn.
-        const StartedChild child = StartChild(
-            [] {
+        // Reads many times, meeting the pipe and the file each at least once. Each read that waits
+        // on the pipe is stopped long after the bound of a turn, however long a busy machine takes
+        // over all of them.
+        const StartedChild child = StartChild({}, [&] {
+            int pipes = 0, files = 0;
+            while (pipes + files < 200 || pipes == 0 || files == 0) {
                 ::alarm(unsigned(TurnWaitMs / 1000 * 20));
-                return true;
-            },
-            [&] {
-                int pipes = 0, files = 0;
-                while (pipes + files < 200 || pipes == 0 || files == 0)
-                    ++(reader.read(path) == refusal ? pipes : files);
-                return QByteArray("lu");
-            });
+                ++(reader.read(path) == refusal ? pipes : files);
+            }
+            ::alarm(0);
+            return QByteArray("lu");
+        });
         ASSERT_GE(child.pid, 0);
         const QByteArray p = QFile::encodeName(path), tube = QFile::encodeName(pipe), f = QFile::encodeName(file);
         for (siginfo_t ended{};
