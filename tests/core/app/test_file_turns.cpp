@@ -30,6 +30,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -1037,32 +1038,38 @@ TEST(FileTurns, ANewFileOnTheInodeOfARemovedCutFileRemovesNotItsCopy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Homes().Clear();
-        QTemporaryDir dir;
-        CutSave cut;
-        ASSERT_NO_FATAL_FAILURE(CutASave(dir, 0777, nullptr, owner, 0660, a, cut));
-        const ino_t removed = inode(cut.Path);
-        const QString fresh = cut.Folder + QStringLiteral("/nouveau.grl");
         // The owner removes the file and saves a new one at once: a disk without a journal gives a
         // removed file's inode again only within the second it was removed. Other files first take
-        // the free inodes the disk gives before that one.
-        const auto renew = [&] {
-            const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            ::usleep(useconds_t(1000 - now % 1000) * 1000);
-            if (!QFile::remove(cut.Path)) return QByteArray("-");
-            for (int i = 0; i < 1000; ++i) {
-                const QString other = cut.Folder + QStringLiteral("/autre-%1").arg(i);
-                if (!WriteAll(other, "autre")) break;
-                if (inode(other) == removed) {
-                    QFile::remove(other);
-                    break;
+        // the free inodes the disk gives before that one; other programs may take it meanwhile,
+        // and the whole is tried again.
+        std::unique_ptr<QTemporaryDir> dir;
+        CutSave cut;
+        QString fresh;
+        bool taken = false;
+        for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
+            Homes().Clear();
+            dir = std::make_unique<QTemporaryDir>();
+            ASSERT_NO_FATAL_FAILURE(CutASave(*dir, 0777, nullptr, owner, 0660, a, cut));
+            const ino_t removed = inode(cut.Path);
+            fresh = cut.Folder + QStringLiteral("/nouveau.grl");
+            const auto renew = [&] {
+                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                ::usleep(useconds_t(1000 - now % 1000) * 1000);
+                if (!QFile::remove(cut.Path)) return QByteArray("-");
+                for (int i = 0; i < 1000; ++i) {
+                    const QString other = cut.Folder + QStringLiteral("/autre-%1").arg(i);
+                    if (!WriteAll(other, "autre")) break;
+                    if (inode(other) == removed) {
+                        QFile::remove(other);
+                        break;
+                    }
                 }
-            }
-            return SaveGrillesFile(fresh, Grilles(20)).message().toUtf8();
-        };
-        const std::optional<QByteArray> renewed = InChild([&] { return Become(owner); }, renew);
-        ASSERT_EQ(renewed, QByteArray());
-        if (inode(fresh) != removed) GTEST_SKIP() << "this disk gave the removed file's inode to no new file";
+                return SaveGrillesFile(fresh, Grilles(20)).message().toUtf8();
+            };
+            ASSERT_EQ(InChild([&] { return Become(owner); }, renew), QByteArray());
+            taken = inode(fresh) == removed;
+        }
+        if (!taken) GTEST_SKIP() << "this disk gave the removed file's inode to no new file";
         ASSERT_EQ(::chmod(QFile::encodeName(fresh).constData(), 0660), 0);
         const QByteArray hash = QCryptographicHash::hash(ReadAll(cut.Copy), QCryptographicHash::Sha256).toHex();
         ASSERT_TRUE(WordPutAs(member, fresh, QFile::encodeName(cut.Copy) + '\0' + '\0' + hash));
