@@ -22,6 +22,7 @@
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
@@ -44,12 +45,29 @@ QFileInfo SaveTarget(const QString& path) {
     return info.isSymLink() ? QFileInfo(path) : info;
 }
 
+// What tells a file from every other, even from a new one that takes its inode once it is gone:
+// its device, its inode and its birth time, as text; empty when it cannot be read. Where the disk
+// keeps no birth time, device and inode alone: a memory disk (ramfs) never gives an inode twice.
+QByteArray IdOf(int fd, const QByteArray& path = {}) {
+    struct statx st {};
+    const bool byPath = !path.isEmpty();
+    if (::statx(byPath ? AT_FDCWD : fd, byPath ? path.constData() : "", byPath ? 0 : AT_EMPTY_PATH,
+                STATX_INO | STATX_BTIME, &st) != 0 ||
+        !(st.stx_mask & STATX_INO))
+        return {};
+    const quint64 born =
+        st.stx_mask & STATX_BTIME ? quint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec : 0;
+    return QByteArray::number(quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), 16) + '-' +
+           QByteArray::number(quint64(st.stx_ino), 16) + '-' + QByteArray::number(born, 16);
+}
+
 // What a save finds at its target, from one look at it: a file gone between two looks would
 // otherwise be taken for a folder gone.
 struct Place {
     QFileInfo target;
-    bool hasFile = false;  // a regular file is there, of status `st`
+    bool hasFile = false;  // a regular file is there, of status `st` and identity `id`
     struct stat st {};
+    QByteArray id;
     QString refusal;  // why the save may not even start
 };
 
@@ -58,6 +76,7 @@ Place Look(const QString& path) {
     place.target = SaveTarget(path);
     const QByteArray name = Native(place.target.absoluteFilePath());
     if (::stat(name.constData(), &place.st) == 0) {
+        place.id = IdOf(-1, name);
         if (S_ISDIR(place.st.st_mode)) place.refusal = SaveReason(EISDIR);
         else if (!S_ISREG(place.st.st_mode)) place.refusal = T(AppTexts::SaveNotARegularFile);
         // The system tells a read-only disk from a refused access; a file gone since is a new one.
@@ -82,17 +101,12 @@ Place Look(const QString& path) {
 // it, or its disk has no room for one more.
 bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
-// The start of the name of a copy of the file of status `st`: its device and inode tie the copy
-// to that file alone, wherever a tool carries the file's word of it.
-QString CopyPrefix(const struct stat& st) {
-    return QStringLiteral(".keno-%1-%2-").arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
-}
-
 // A new hidden name in `folder`, short whatever the target's: a name the folder accepts always
 // leaves room for ours. A copy's name carries its file's identity (`of`) before the random tag.
-QString NameIn(const QString& folder, const char* suffix, const struct stat* of = nullptr) {
+QString NameIn(const QString& folder, const char* suffix, const QByteArray& of = {}) {
     const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    return QDir(folder).filePath((of ? CopyPrefix(*of) : QStringLiteral(".keno-")) + tag + QLatin1String(suffix));
+    const QString prefix = QStringLiteral(".keno-") + (of.isEmpty() ? QString() : QLatin1String(of) + u'-');
+    return QDir(folder).filePath(prefix + tag + QLatin1String(suffix));
 }
 
 void (*g_watchInPlace)(InPlaceStep) = nullptr;
@@ -500,10 +514,10 @@ private:
 // so: a user's attribute names the copy of its old bytes and holds their hash and, once the new
 // bytes are all written, theirs. Only who may write the file can put it there, a new file never
 // carries it, and it goes with the save that makes the file whole. A file holding whole its old
-// bytes or its new ones is told by its hash: nobody needs to open the copy. A copy's name carries
-// its file's identity, and a save removes only the copy of the file it saves: a word carried to
-// another file by a tool, or written by hand, removes nothing. An earlier version's word holds no
-// hash of the old bytes, and names copies that nothing removes on its word.
+// bytes or its new ones is told by its hash: nobody needs to open the copy. Anyone who may write
+// the file can put a word there, and a tool carries it to another file: it sends a reader only to
+// a copy FoundCopy finds, and never has one removed on its own. An earlier version's word holds no
+// hash of the old bytes.
 constexpr char kCopySuffix[] = ".ancien";
 
 struct CutState {
@@ -513,6 +527,11 @@ struct CutState {
 };
 
 const char* StateName() { return AppTexts::CutSaveAttribute; }
+
+CutState StateIn(const QByteArray& value) {
+    const QList<QByteArray> fields = value.split('\0');
+    return CutState{fields.value(0), fields.value(1), fields.value(2)};
+}
 
 // The state on the file open at `fd`: none, with `*error` ENODATA, where it carries none, ENOTSUP
 // where its disk keeps no user's attributes, another number where it cannot be read. One too long
@@ -526,8 +545,7 @@ std::optional<CutState> StateOf(int fd, int* error) {
         return std::nullopt;
     }
     *error = 0;
-    const QList<QByteArray> fields = value.left(qsizetype(n)).split('\0');
-    return CutState{fields.value(0), fields.value(1), fields.value(2)};
+    return StateIn(value.left(qsizetype(n)));
 }
 
 // Puts `state` on the file open at `fd`; 0, else the error number (ENOTSUP: its disk keeps none).
@@ -548,10 +566,9 @@ bool NamedAsCopy(const QByteArray& path) {
     return path.startsWith('/') && name.startsWith(".keno-") && name.endsWith(kCopySuffix) && name.size() > 13;
 }
 
-// Whether `copy` is named as the copy of the file of status `st`, by a save of this version.
-bool CopyOf(const QByteArray& copy, const struct stat& st) {
-    const QByteArray name = copy.mid(copy.lastIndexOf('/') + 1);
-    return NamedAsCopy(copy) && name.startsWith(CopyPrefix(st).toLatin1());
+// Whether `copy` is named as the copy of the file of identity `id`.
+bool CopyOf(const QByteArray& copy, const QByteArray& id) {
+    return !id.isEmpty() && NamedAsCopy(copy) && copy.mid(copy.lastIndexOf('/') + 1).startsWith(".keno-" + id + '-');
 }
 
 // The hash of the bytes of the file open at `fd`, as the device makes it; empty when it cannot be
@@ -576,32 +593,43 @@ bool WholeDespite(const CutState& state, int fd) {
     return !now.isEmpty() && (now == state.fresh || now == state.old);
 }
 
-// The state on the file open at `fd` while it stands: one whose file holds whole bytes despite
-// it goes now, where the user may write the file, and none is given (`*error` ENODATA); else as
+// The copy of old bytes a reader of the file of identity `id`, in `folder`, is sent to by its
+// `state`: at the name the state gives, else under that name beside the file (its folder moved or
+// copied whole). Only a copy holding the old bytes the state's hash names, or, where it cannot be
+// read, one whose name carries the file's own identity: no other path a writer puts in the word.
+// Empty when there is none. A save of a file still cut keeps naming it. With `remove`, the file
+// now whole, each copy holding those old bytes goes where no save holds it and the user may: at
+// its name only the file's own, beside the file also one a tool carried along with it.
+QString FoundCopy(const CutState& state, const QByteArray& id, const QString& folder, bool remove = false) {
+    if (!NamedAsCopy(state.copy)) return {};
+    const QByteArray beside = Native(folder) + state.copy.mid(state.copy.lastIndexOf('/'));
+    QString found;
+    for (const QByteArray& at : beside == state.copy ? QByteArrayList{beside} : QByteArrayList{state.copy, beside}) {
+        const bool own = CopyOf(at, id);
+        Unheld copy(QFile::decodeName(at), Unheld::Anyone);
+        const bool old = copy.Fd() >= 0 && !state.old.isEmpty() && HashOf(copy.Fd()) == state.old;
+        if (found.isEmpty() && (old || (own && copy.Fd() < 0 && MayStand(at)))) found = QFile::decodeName(at);
+        if (remove && old && (own || at != state.copy)) copy.Remove();
+    }
+    return found;
+}
+
+// The state on the file open at `fd`, in `folder`, while it stands: one whose file holds whole
+// bytes despite it goes now, where the user may write the file, and none is given (`*error`
+// ENODATA); the copy of its old bytes goes too when the file holds those very bytes again. Else as
 // StateOf gives it.
-std::optional<CutState> StandingState(int fd, int* error) {
+std::optional<CutState> StandingState(int fd, const QString& folder, int* error) {
     std::optional<CutState> state = StateOf(fd, error);
     if (!state || !WholeDespite(*state, fd)) return state;
     DropState(fd);
+    if (HashOf(fd) == state->old) FoundCopy(*state, IdOf(fd), folder, true);
     *error = ENODATA;
     return std::nullopt;
 }
 
-// Where the copy a state of `file` names stands: at its name, else under that name beside the
-// file (a folder copied whole); empty where it is gone or is none of ours.
-QString FoundCopy(const QByteArray& copy, const QString& file) {
-    if (!NamedAsCopy(copy)) return {};
-    const QByteArray beside = Native(SaveTarget(file).absolutePath()) + copy.mid(copy.lastIndexOf('/'));
-    for (const QByteArray& at : {copy, beside})
-        if (MayStand(at)) return QFile::decodeName(at);
-    return {};
-}
-
-// Removes `copy` where no save holds it and the user may: only one named as the copy of the file
-// of status `of`, else the user's own named as a copy (from his notes).
-void RemoveCopy(const QByteArray& copy, const struct stat* of) {
-    if (of ? CopyOf(copy, *of) : NamedAsCopy(copy))
-        Unheld(QFile::decodeName(copy), of ? Unheld::Anyone : Unheld::Own).Remove();
+// Removes the user's own `copy`, as a note of his names it, where no save holds it.
+void RemoveOwnCopy(const QByteArray& copy) {
+    if (NamedAsCopy(copy)) Unheld(QFile::decodeName(copy), Unheld::Own).Remove();
 }
 
 // Writes `text` as the whole of the file open at `fd`, synced; 0, else the error number.
@@ -612,11 +640,46 @@ int Rewrite(int fd, const QByteArray& text) {
     return 0;
 }
 
+// The fields of the note open at `fd`: its file, its copy, how far the copy went, whether it was
+// told, the hashes of the old and new bytes, its file's identity (an earlier version's note has
+// fewer); none when it cannot be read.
+std::optional<QList<QByteArray>> NoteFields(int fd) {
+    QByteArray text(64 * 1024, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
+    if (n < 0) return std::nullopt;
+    return text.left(qsizetype(n)).split('\0');
+}
+
+// The notes in `folder`, by name.
+QStringList NotesIn(const QString& folder) {
+    const QDir dir(folder);
+    QStringList notes;
+    for (const QString& name :
+         dir.entryList({QStringLiteral(".keno-*.copie")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        notes.append(dir.filePath(name));
+    return notes;
+}
+
+// The user saved whole the file of identity `id`: his notes of its saves cut short go, with their
+// copies. Only those he holds: a save of his still running holds its own.
+void DropNotesOf(const QByteArray& id) {
+    if (id.isEmpty()) return;
+    for (const QString& folder : KeptCopiesFolders())
+        for (const QString& path : NotesIn(folder)) {
+            Unheld note(path, Unheld::Own);
+            const QList<QByteArray> fields =
+                note.Held() ? NoteFields(note.Fd()).value_or(QList<QByteArray>()) : QList<QByteArray>();
+            if (fields.value(6) != id) continue;
+            RemoveOwnCopy(fields.value(1));
+            note.Remove();
+        }
+}
+
 // The old bytes of a file written in place, kept whole in a copy, synced, until its new bytes
-// are. A note, written and synced before the copy, names the copy and its file, and says the copy
-// is under way until it is whole; it stays locked while the save runs, and so does the copy. The
-// next start names the copy of a save the end of the program cut short while its file says so,
-// removes it once its file is whole again, and removes what one cut short earlier left.
+// are. A note, written and synced before the copy, names the copy and its file, with the file's
+// identity, and says the copy is under way until it is whole; it stays locked while the save runs,
+// and so does the copy. Only its maker writes it: the next start tells from it alone whether the
+// copy still serves (see FindInterruptedSaves), and removes what a save cut short earlier left.
 struct KeptCopy {
     QString path;
     QString note;
@@ -625,6 +688,7 @@ struct KeptCopy {
     qint64 size = 0;     // the old file's
     QByteArray oldHash;  // the hash of the old bytes, once copied
     QByteArray freshHash;
+    QByteArray id;  // the file's identity
 
     KeptCopy() = default;
     KeptCopy(const KeptCopy&) = delete;
@@ -635,6 +699,7 @@ struct KeptCopy {
     // else in the folder of kept copies, else in the temporary folder, each folder tried once.
     // An empty text when done, else why not, nothing left behind.
     QString Make(int from, const QFileInfo& target, const struct stat& old) {
+        id = IdOf(from);
         QStringList refusals;
         if (!MakeNote(target, &refusals)) return Refused(refusals);
         refusals.clear();
@@ -675,12 +740,11 @@ struct KeptCopy {
         CloseAll();
     }
 
-    // The file cannot say it is being written: only the note tells of a cut, and only the hash
-    // of its bytes whether it is whole; `fresh` that of the new bytes, once known. 0, else the
-    // error number.
-    int Alone(const QFileInfo& target, const QByteArray& fresh) {
+    // The note holds `fresh`, the hash of the new bytes, once known, and says whether the file
+    // can say nothing (`alone`): then only the note tells of a cut. 0, else the error number.
+    int Noted(const QFileInfo& target, const QByteArray& fresh, bool alone) {
         freshHash = fresh;
-        return Name(target, kCopyAlone);
+        return Name(target, alone ? kCopyAlone : kCopyWhole);
     }
 
     // The message that names the copy is told now: the note says so, and stays until the file
@@ -725,11 +789,11 @@ private:
     }
 
     // The note names the file and the copy, says how far the copy is and whether it was told, and
-    // holds the hashes of the old and new bytes; 0, else the error number.
+    // holds the hashes of the old and new bytes and the file's identity; 0, else the error number.
     int Name(const QFileInfo& target, const char* state, bool told = false) {
         m_state = state;
         const QByteArrayList fields{
-            Native(target.absoluteFilePath()), Native(path), state, told ? kCopyTold : "", oldHash, freshHash};
+            Native(target.absoluteFilePath()), Native(path), state, told ? kCopyTold : "", oldHash, freshHash, id};
         if (const int error = Rewrite(noteFd, fields.join('\0')); error != 0) return error;
         SyncFolder(QFileInfo(note).absolutePath());
         return 0;
@@ -750,7 +814,7 @@ private:
             return number;
         };
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = NameIn(folder, kCopySuffix, &old);
+            path = NameIn(folder, kCopySuffix, id);
             if (const int named = Name(target, kCopyUnderWay); named != 0) return failed(named, true);
             fd = MakeHeldFile(path, 0600);
             if (fd >= 0 || errno != EEXIST) break;
@@ -850,7 +914,7 @@ private:
         for (const auto& [name, value] : attributes) {
             // The new file is whole: it does not say the old one's save was cut, and the copy
             // that save kept goes once it is in place.
-            if (name == StateName()) m_earlierCopy = value.split('\0').value(0);
+            if (name == StateName()) m_earlier = StateIn(value);
             else if (name == kAccessList) m_accessList = value;
             else if (::fsetxattr(m_fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
         }
@@ -908,8 +972,7 @@ private:
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
-        // The file is another now: the copy a save of the old one cut short kept no longer serves.
-        if (!m_earlierCopy.isEmpty()) RemoveCopy(m_earlierCopy, &m_place.st);
+        Whole(m_place.id, m_earlier);
         Close();
         return Outcome::Ok();
     }
@@ -920,14 +983,14 @@ private:
         KeptCopy copy;
         if (const QString refused = copy.Make(m_fd, m_place.target, m_place.st); !refused.isEmpty())
             return Failed(refused);
-        // A file that a save cut short earlier, and that is not whole since, keeps naming that
-        // save's copy, which holds its bytes from before the cut, while the copy stands: its own,
-        // or one an earlier version named.
+        // A file that a save cut short earlier, and that is not whole since, keeps naming the copy
+        // its readers are sent to, which holds its bytes from before that cut.
         int error = 0;
-        std::optional<CutState> earlier = StateOf(m_fd, &error);
-        if (earlier && ((earlier->old.isEmpty() ? !NamedAsCopy(earlier->copy) : !CopyOf(earlier->copy, m_place.st)) ||
-                        !MayStand(earlier->copy) || WholeDespite(*earlier, m_fd)))
-            earlier.reset();
+        const std::optional<CutState> before = StateOf(m_fd, &error);
+        std::optional<CutState> earlier;
+        if (before && !WholeDespite(*before, m_fd))
+            if (const QString found = FoundCopy(*before, copy.id, m_place.target.absolutePath()); !found.isEmpty())
+                earlier = CutState{Native(found), before->fresh, before->old};
         // New bytes given whole are known before the first is written: a file that holds them all
         // is whole from then on.
         const QByteArray freshHash =
@@ -936,10 +999,11 @@ private:
                                  : CutState{Native(copy.path), freshHash, copy.oldHash};
         error = PutState(m_fd, state);
         // Where the disk keeps no user's attributes, or has no room left for one, only the saver's
-        // note tells of a cut, before the first new byte.
+        // note tells of a cut, before the first new byte; it holds the new bytes' hash either way.
         const bool marked = error == 0;
-        if (!marked && (error == ENOTSUP || error == ENOSPC || error == EDQUOT || error == E2BIG || error == ERANGE))
-            error = copy.Alone(m_place.target, freshHash);
+        if (marked ? !freshHash.isEmpty()
+                   : error == ENOTSUP || error == ENOSPC || error == EDQUOT || error == E2BIG || error == ERANGE)
+            error = copy.Noted(m_place.target, freshHash, !marked);
         if (error == 0 && !Synced(m_fd)) error = errno;
         if (error != 0) {
             if (marked) DropState(m_fd);
@@ -962,7 +1026,7 @@ private:
         if (reason.isEmpty() && state.fresh.isEmpty()) {
             state.fresh = device.Hash();
             if (marked) PutState(m_fd, state);
-            else copy.Alone(m_place.target, state.fresh);
+            copy.Noted(m_place.target, state.fresh, !marked);
         }
         if (reason.isEmpty()) Reached(InPlaceStep::Written);
         bool cut = false;  // the file was shortened to its new size
@@ -979,8 +1043,8 @@ private:
             Reached(InPlaceStep::Unmarked);
             copy.DropCopy();
             Reached(InPlaceStep::CopyRemoved);
-            if (earlier) RemoveCopy(earlier->copy, &m_place.st);
             copy.Drop();
+            Whole(copy.id, before);
             Close();
             return Outcome::Ok();
         }
@@ -1019,7 +1083,14 @@ private:
         m_written.clear();
         m_inPlace = false;
         m_accessList.clear();
-        m_earlierCopy.clear();
+        m_earlier.reset();
+    }
+
+    // The file of identity `id` is saved whole: the copy its word `earlier` sent readers to goes
+    // (see FoundCopy), and so do the user's notes of the file and their copies.
+    void Whole(const QByteArray& id, const std::optional<CutState>& earlier) {
+        if (earlier) FoundCopy(*earlier, id, m_place.target.absolutePath(), true);
+        DropNotesOf(id);
     }
 
     // The message says why, and whether the old file is kept.
@@ -1035,7 +1106,7 @@ private:
     QString m_written;     // the new file's name
     mode_t m_mode = 0600;  // the mode the file keeps: the old one's, else the user's usual one
     QByteArray m_accessList;
-    QByteArray m_earlierCopy;  // the copy the old file named, a save of it cut short
+    std::optional<CutState> m_earlier;  // the old file's word of a save of it cut short
 };
 
 }  // namespace
@@ -1092,49 +1163,37 @@ QStringList KeptCopiesFolders() {
 
 namespace {
 
-// What became of the file of a save of ours cut short, as its note tells it (`noted`).
+// What became of the file of a save of ours cut short, as its note tells it.
 enum class Now {
-    Cut,      // it still says so, or holds neither its old nor its new bytes where it can say nothing
-    Whole,    // whole again: the copy serves no more
+    Whole,    // it holds whole the old bytes or the new ones: the copy serves no more
+    Cut,      // it still says it was cut, or can say nothing (its disk keeps no user's attributes)
+    Lost,     // it is not found as itself (moved, removed, replaced), or says nothing any more
     Running,  // a save of it runs: left for the next start
 };
 
-// Calls `look` with the regular file at `name` (open at `fd`, of status `st`), opened without
-// following a link nor waiting, unless a save of it runs: then Running. Cut where it cannot be
-// opened (gone, or out of reach).
-Now LookAt(const QByteArray& name, const std::function<Now(int fd, const struct stat& st)>& look) {
+// Calls `look` with the regular file at `name`, opened without following a link nor waiting,
+// unless a save of it runs: then Running. Lost where it cannot be opened.
+Now LookAt(const QByteArray& name, const std::function<Now(int fd)>& look) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Now::Cut;
+    if (fd < 0) return Now::Lost;
     struct stat st {};
-    Now now = Now::Cut;
+    Now now = Now::Lost;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        now = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd, st) : Now::Running;
+        now = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd) : Now::Running;
     ::close(fd);
     return now;
 }
 
-// A file gone or out of reach keeps its copy: it may be all that is left of it.
-Now FileNow(const QString& file, const CutState& noted, bool bytesOnly) {
-    return LookAt(Native(file), [&](int fd, const struct stat& st) {
+// What became of the file a note recorded (`id`: its identity, unknown in an earlier version's
+// note). Only the note, which only its maker writes, tells it whole: that file holds the bytes of
+// one of its hashes. Whatever stands at its path, a word on it or none, never does.
+Now FileNow(const QString& file, const CutState& noted, const QByteArray& id, bool bytesOnly) {
+    return LookAt(Native(file), [&](int fd) {
+        if (!id.isEmpty() && IdOf(fd) != id) return Now::Lost;
+        if (WholeDespite(noted, fd)) return Now::Whole;
         int error = 0;
-        const std::optional<CutState> state = bytesOnly ? std::nullopt : StandingState(fd, &error);
-        // Nothing on the file can tell: only the hashes of the note.
-        if (bytesOnly || error == ENOTSUP) return WholeDespite(noted, fd) ? Now::Whole : Now::Cut;
-        if (!state) return error == ENODATA ? Now::Whole : Now::Cut;
-        // An earlier save's copy of this file holds its bytes from before: ours holds what that
-        // cut left. A word naming another file's copy, or written by hand, removes nothing.
-        return state->copy != noted.copy && CopyOf(state->copy, st) && MayStand(state->copy) ? Now::Whole : Now::Cut;
+        return bytesOnly || StateOf(fd, &error) || error == ENOTSUP ? Now::Cut : Now::Lost;
     });
-}
-
-// The fields of the note open at `fd`: its file, its copy, how far the copy went, whether it was
-// told, the hashes of the old and new bytes (an earlier version's note has fewer); none when it
-// cannot be read.
-std::optional<QList<QByteArray>> NoteFields(int fd) {
-    QByteArray text(64 * 1024, Qt::Uninitialized);
-    const ssize_t n = ::pread(fd, text.data(), size_t(text.size()), 0);
-    if (n < 0) return std::nullopt;
-    return text.left(qsizetype(n)).split('\0');
 }
 
 // The saves cut short on the files of `folder`, by anyone, added to `found` unless there already.
@@ -1149,16 +1208,17 @@ void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) 
         if (entry.startsWith(QLatin1String(".keno-")) || ::lgetxattr(name.constData(), StateName(), nullptr, 0) < 0)
             continue;
         // A save of it running holds it: what it says is the running save's.
-        std::optional<CutState> state;
-        LookAt(name, [&state](int fd, const struct stat&) {
+        QString copy;
+        const Now now = LookAt(name, [&](int fd) {
             int error = 0;
-            state = StandingState(fd, &error);
-            return Now::Cut;
+            const std::optional<CutState> state = StandingState(fd, folder, &error);
+            if (state) copy = FoundCopy(*state, IdOf(fd), folder);
+            return state ? Now::Cut : Now::Whole;
         });
-        if (!state || std::any_of(found.begin(), found.end(),
-                                  [&](const InterruptedSave& save) { return SameFile(save.File, file); }))
+        if (now != Now::Cut || std::any_of(found.begin(), found.end(),
+                                           [&](const InterruptedSave& save) { return SameFile(save.File, file); }))
             continue;
-        found.push_back({QString(), file, FoundCopy(state->copy, file)});
+        found.push_back({QString(), file, copy});
     }
 }
 
@@ -1168,11 +1228,8 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
     std::vector<InterruptedSave> found;
     QStringList folders = KeptCopiesFolders();
     for (const QString& folder : moreFolders) AddFolderOnce(folders, folder);
-    for (const QString& where : folders) {
-        const QDir folder(where);
-        for (const QString& name : folder.entryList({QStringLiteral(".keno-*.copie")},
-                                                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-            const QString notePath = folder.filePath(name);
+    for (const QString& folder : folders) {
+        for (const QString& notePath : NotesIn(folder)) {
             // Only our own notes, and only those no save of ours still holds.
             Unheld note(notePath, Unheld::Own);
             if (!note.Free()) continue;
@@ -1183,30 +1240,27 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             const QByteArray state = fields.value(2);
             const bool told = fields.value(3) == kCopyTold;
             CutState noted{fields.value(1), fields.value(5), fields.value(4)};
+            // A copy cut short: the file was never touched. It goes with its note.
+            if (file.isEmpty() || noted.copy.isEmpty() || state == kCopyUnderWay) {
+                if (state == kCopyUnderWay) RemoveOwnCopy(noted.copy);
+                note.Remove();
+                continue;
+            }
             // An earlier version's note, or a file that could not say it was being written.
             const bool bytesOnly = fields.size() == 2 || state == kCopyAlone;
-            // A copy cut short: the file was never touched. It goes with its note.
-            if (state == kCopyUnderWay) RemoveCopy(noted.copy, nullptr);
             const bool copied = MayStand(noted.copy);
             // An earlier version's note holds no hash: its copy's bytes are the old ones.
             if (bytesOnly && noted.old.isEmpty() && copied)
                 noted.old = HashOf(Unheld(QFile::decodeName(noted.copy), Unheld::Own).Fd());
-            // Nothing left to tell: a copy cut short, or a copy gone with its file or with all
-            // that could tell whether its file is whole.
-            if (file.isEmpty() || noted.copy.isEmpty() || state == kCopyUnderWay ||
-                (!copied && (!MayStand(Native(file)) || (bytesOnly && noted.old.isEmpty() && noted.fresh.isEmpty())))) {
+            const Now now = FileNow(file, noted, fields.value(6), bytesOnly);
+            if (now == Now::Running) continue;
+            // A copy kept where nothing tells its file is whole is named once, its file with it;
+            // a note whose copy is gone, once while its file says it was cut.
+            if (now == Now::Whole || (!copied && (told || now == Now::Lost))) {
+                RemoveOwnCopy(noted.copy);
                 note.Remove();
-                continue;
-            }
-            switch (FileNow(file, noted, bytesOnly)) {
-            case Now::Running: break;
-            case Now::Whole:
-                RemoveCopy(noted.copy, nullptr);
-                note.Remove();
-                break;
-            case Now::Cut:
-                if (!told) found.push_back({notePath, file, copied ? QFile::decodeName(noted.copy) : QString()});
-                break;
+            } else if (!told) {
+                found.push_back({notePath, file, copied ? QFile::decodeName(noted.copy) : QString()});
             }
         }
     }
@@ -1260,9 +1314,10 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
 
 QString CutSaveRefusal(int fd, const QString& path) {
     int error = 0;
-    const std::optional<CutState> state = StandingState(fd, &error);
+    const QString folder = SaveTarget(path).absolutePath();
+    const std::optional<CutState> state = StandingState(fd, folder, &error);
     if (!state) return {};
-    if (const QString copy = FoundCopy(state->copy, path); !copy.isEmpty())
+    if (const QString copy = FoundCopy(*state, IdOf(fd), folder); !copy.isEmpty())
         return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(copy));
     return T(AppTexts::SaveCutShortCopyGone);
 }

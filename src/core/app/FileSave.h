@@ -40,18 +40,27 @@ class QIODevice;
 // new byte, the file itself says that it is being written, names the copy and holds the hash of
 // its old bytes (a user's attribute, which only who may write the file can put and which a new
 // file never carries); once all the new bytes are written it also holds their hash, and once they
-// are synced the attribute goes, before anything else. The copy's name carries the file's device
-// and inode: a save removes no copy but its own file's. Until then every reader of the file,
+// are synced the attribute goes, before anything else. Until then every reader of the file,
 // whoever he is, is told that a save of it was cut short and where its old bytes are, rather than
 // read what the cut left (CutSaveRefusal); a file holding whole the old bytes or the new ones, as
-// their hashes tell, is read. The new bytes are
-// streamed over the old ones, the room for each piece reserved first where the disk can, the
-// file shortened and synced; only then do the copy and the note go. On a failure the old bytes
-// and size come back from the copy and the message says the old file is kept; where they cannot,
-// it names the copy, and the file keeps saying it was cut. A file the user may write but not read
-// is refused, unchanged: its old bytes could not be kept. A new file in a folder that takes none
-// is refused, the message naming the folder. On a disk that keeps no user's attributes, only the
-// saver is told, at his next start, of a save of his cut short; his note holds the same hashes.
+// their hashes tell, is read. The new bytes are streamed over the old ones, the room for each
+// piece reserved first where the disk can, the file shortened and synced; only then do the copy
+// and the note go. On a failure the old bytes and size come back from the copy and the message
+// says the old file is kept; where they cannot, it names the copy, and the file keeps saying it was
+// cut. A file the user may write but not read is refused, unchanged: its old bytes could not be
+// kept. A new file in a folder that takes none is refused, the message naming the folder. On a
+// disk that keeps no user's attributes, only the saver is told, at his next start, of a save of his
+// cut short; his note holds the same hashes.
+//
+// A copy left by a save cut short goes only on evidence that its own file is whole, the file told
+// from any other by its device, inode and birth time (the copy's name and the note carry them): a
+// whole save of that very file, which removes the copy its readers were sent to and the saver's
+// own notes of that file with their copies; its maker's next start, when the file its note
+// recorded holds the bytes of one of the note's hashes (only the maker writes his note); a reader
+// who finds that file holding the copy's very bytes again. A word on a file, or its absence, a
+// copy's name, whatever file stands at a noted path, never alone has a copy removed: a copy whose
+// file is not found as itself (moved, removed, replaced) is kept, and its maker's next start names
+// it once with the file it was made for.
 //
 // `failure` is the saver's own sentence without its end, e.g. "Impossible d'enregistrer les
 // grilles dans le fichier « x.grl »"; the message adds why, and "Le fichier précédent est
@@ -116,11 +125,13 @@ struct InterruptedSave {
     QString File;
     QString Copy;
 };
-// The saves cut short whose files still say so (or hold neither their old nor their new bytes, on
-// a disk that keeps no user's attributes), with or without their copies: the user's own, from the
-// notes in the folders of kept copies or in `moreFolders` that no running save holds and that were
-// not told yet, and anyone's, on the files of `lookedIn`. What the user's own saves left is removed where it no longer serves: a copy cut
-// short (its file never touched) and its note, a copy whose file is whole again and its note.
+// The saves cut short whose files are not whole again, with or without their copies: the user's
+// own, from the notes in the folders of kept copies or in `moreFolders` that no running save holds
+// and that were not told yet (a copy whose file is not found as itself among them), and anyone's,
+// on the files of `lookedIn` that still say so. What the user's own saves left is removed where
+// it no longer serves: a copy cut short (its file never touched) and its note, a copy whose file
+// holds whole again the bytes of one of its note's hashes and its note, a note whose copy is gone
+// once it is told or its file no longer found or saying it was cut.
 std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders = {},
                                                   const QStringList& lookedIn = {});
 // The notice naming each of them: one save in a sentence; several, how many, then each, by
@@ -128,14 +139,15 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
 // none.
 DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves);
 // Once told, their notes say so: they are not told again from them. The copies stay until their
-// files are whole again, when the next start removes them.
+// files are seen whole again.
 void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
 // Why the file open at `fd` (at `path`) is not to be read, when a save of it was cut short: the
-// reason a reader gives, naming the copy of its old bytes, or that copy's name beside the file
-// where it stands there (a folder copied whole); empty when it is whole (no save of it was cut,
-// or it holds whole again its bytes from before or after that save, as their hashes tell: then
-// the file's word of it goes, where the reader may write the file). Asked while the file's turn
-// is ours.
+// reason a reader gives, naming the copy of its old bytes its word names, at that name or beside
+// the file (a folder moved or copied whole): only one holding the bytes of the word's old hash, or,
+// where the reader may not read it, one whose name carries the file's identity. Empty when it is
+// whole (no save of it was cut, or it holds whole again its bytes from before or after that save,
+// as their hashes tell: then the file's word of it goes, where the reader may write the file, and
+// so does a copy of those very bytes). Asked while the file's turn is ours.
 QString CutSaveRefusal(int fd, const QString& path);
 // Removes from `folder` the files saves by replacement cut short left there.
 void RemoveSaveLeftovers(const QString& folder);

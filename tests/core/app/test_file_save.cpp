@@ -998,19 +998,18 @@ TEST(FileSave, ReadersNeverWaitOnAPipePutInTheirFilesPlace) {
         const QString pipe = dir.filePath(QStringLiteral("tube")), file = dir.filePath(QStringLiteral("fichier"));
         ASSERT_TRUE(WriteAll(path, "x\r\n"));
         const QString refusal = notRead.arg(reader.pipeByName ? QFileInfo(path).fileName() : path);
-        // Reads many times, meeting the pipe and the file each at least once; a read that waits on
-        // the pipe is stopped long after the bound of a turn.
-        const StartedChild child = StartChild(
-            [] {
+        // Reads many times, meeting the pipe and the file each at least once. Each read that waits
+        // on the pipe is stopped long after the bound of a turn, however long a busy machine takes
+        // over all of them.
+        const StartedChild child = StartChild({}, [&] {
+            int pipes = 0, files = 0;
+            while (pipes + files < 200 || pipes == 0 || files == 0) {
                 ::alarm(unsigned(TurnWaitMs / 1000 * 20));
-                return true;
-            },
-            [&] {
-                int pipes = 0, files = 0;
-                while (pipes + files < 200 || pipes == 0 || files == 0)
-                    ++(reader.read(path) == refusal ? pipes : files);
-                return QByteArray("lu");
-            });
+                ++(reader.read(path) == refusal ? pipes : files);
+            }
+            ::alarm(0);
+            return QByteArray("lu");
+        });
         ASSERT_GE(child.pid, 0);
         const QByteArray p = QFile::encodeName(path), tube = QFile::encodeName(pipe), f = QFile::encodeName(file);
         for (siginfo_t ended{};
@@ -1563,6 +1562,94 @@ TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
                 .arg(cutFile(i));
         ASSERT_TRUE(row[1].startsWith(prefix)) << row[1].toStdString();
         EXPECT_EQ(ReadAll(row[1].mid(prefix.size()).chopped(3)), old);
+    }
+}
+
+// On a disk that keeps no user's attributes (a memory disk, or a disk without a free inode, where
+// a file takes none), a file whose save in place was cut is saved whole again by its saver, before
+// or after his start named it: his two next starts say nothing and leave nothing of the cut save.
+TEST(FileSave, OnADiskKeepingNoUserAttributesAFileSavedWholeAgainLeavesNothingOfItsCutSave) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a disk of its own";
+    const Person me = Me();
+    const struct Case {
+        const char* what;
+        bool memoryDisk;  // else a disk without a free inode
+        bool toldFirst;   // a start names the cut before the file is saved whole again
+    } cases[] = {
+        {"a memory disk", true, false},
+        {"a memory disk, the cut named first", true, true},
+        {"a disk without a free inode", false, false},
+        {"a disk without a free inode, the cut named first", false, true},
+    };
+    const QByteArray old(20000, 'o'), fresh(30000, 'n'), again(25000, 'a');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString disk = dir.filePath(QStringLiteral("disque"));
+        const QString folder = c.memoryDisk ? disk + QStringLiteral("/ferme") : disk;
+        const QString path = folder + QStringLiteral("/grilles.grl");
+        const std::optional<QByteArray> seen = InChild(
+            [&] {
+                if (!c.memoryDisk)
+                    return FullDisk::MountWithoutFreeInode(disk, {{QStringLiteral("grilles.grl"), old}}) &&
+                           ::chown(QFile::encodeName(path).constData(), me.uid, me.gid) == 0;
+                // A memory disk without user's attributes, in this child's own view of the mounts.
+                if (!QDir().mkpath(disk) || ::unshare(CLONE_NEWNS) != 0 ||
+                    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    ::mount("keno-test", QFile::encodeName(disk).constData(), "ramfs", 0, "mode=0755") != 0)
+                    return false;
+                return QDir().mkpath(folder) && WriteAll(path, old) &&
+                       ::chown(QFile::encodeName(folder).constData(), me.uid, me.gid) == 0 &&
+                       ::chown(QFile::encodeName(path).constData(), me.uid, me.gid) == 0 &&
+                       ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+            },
+            [&] {
+                const QStringList files = Entries(folder);
+                const ChildEnd killed = RunInChild(
+                    [&] {
+                        g_killAt = InPlaceStep::Writing;
+                        WatchInPlaceSteps(KillAtStep);
+                        return Become(me);
+                    },
+                    [&] {
+                        return SaveFileWith(path, U("Impossible"),
+                                            [&](QIODevice& device) {
+                                                return device.write(fresh.left(10000)) == 10000 &&
+                                                       device.write(fresh.mid(10000)) == fresh.size() - 10000;
+                                            })
+                            .message()
+                            .toUtf8();
+                    });
+                QStringList seen{QString::number(killed.Signal)};
+                seen << QString::fromUtf8(c.toldFirst ? StartAs(me).value_or("-") : QByteArray());
+                seen << QString::fromUtf8(
+                    InChild([&] { return Become(me); },
+                            [&] { return SaveFileBytes(path, again, U("Impossible")).message().toUtf8(); })
+                        .value_or("-"));
+                seen << QString::fromUtf8(StartAs(me).value_or("-")) << QString::fromUtf8(StartAs(me).value_or("-"));
+                seen << QString::fromLatin1(ReadAll(path) == again ? "entier" : "autre")
+                     << QString::fromLatin1(Entries(folder) == files ? "rien de plus" : "autre")
+                     << Entries(KeptBy(me)).join(u' ');
+                return seen.join(u'|').toUtf8();
+            });
+        ASSERT_TRUE(seen.has_value());
+        const QStringList row = QString::fromUtf8(*seen).split(u'|');
+        ASSERT_EQ(row.size(), 8) << seen->toStdString();
+        EXPECT_EQ(row[0], QString::number(SIGKILL));
+        if (c.toldFirst) {
+            EXPECT_TRUE(row[1].startsWith(U("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
+                                            "précédent est conservé dans « ")
+                                              .arg(path)))
+                << row[1].toStdString();
+        }
+        EXPECT_EQ(row[2].toStdString(), "");
+        EXPECT_EQ(row[3].toStdString(), "");
+        EXPECT_EQ(row[4].toStdString(), "");
+        EXPECT_EQ(row[5], QStringLiteral("entier"));
+        EXPECT_EQ(row[6], QStringLiteral("rien de plus"));
+        EXPECT_EQ(row[7].toStdString(), "");
     }
 }
 

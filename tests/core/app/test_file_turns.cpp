@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +30,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -518,7 +521,9 @@ TEST(FileTurns, EverySaveCutShortIsNamedAtTheNextStart) {
 // again once the copy is put back, or once the file is saved whole, by its owner (a new file) or
 // by a member (in place), even where the folder lets only its owner remove a file; a removed copy
 // leaves it refused. Once whole, it stays whole through a dozen saves by its owner, each read by
-// a member; and the saver's two next starts leave no copy or note of that save anywhere.
+// a member; and the saver's two next starts leave no copy or note of that save anywhere. Where
+// only the saver may remove his copy, nothing he can trust tells him the file is whole (another
+// file took its place): his next start names the copy once, and keeps it.
 TEST(FileTurns, ASaveCutShortIsToldByItsFileToEveryReaderUntilTheFileIsWholeAgain) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
     const Person a{kNobody, kNobody, {kSharedGroup}}, b{kSecondMember, kSecondMember, {kSharedGroup}},
@@ -527,7 +532,7 @@ TEST(FileTurns, ASaveCutShortIsToldByItsFileToEveryReaderUntilTheFileIsWholeAgai
     const struct Case {
         const char* what;
         End end;
-        bool sticky;  // only the owner of a file may remove it from the folder
+        bool sticky;  // only the owner of a file may remove it from the folder: the saver's copy stays
     } cases[] = {
         {"the copy removed by its owner", End::CopyRemoved, false},
         {"the copy moved back in the file's place", End::CopyMovedBack, false},
@@ -632,9 +637,16 @@ TEST(FileTurns, ASaveCutShortIsToldByItsFileToEveryReaderUntilTheFileIsWholeAgai
             const QByteArray saved = ReadAll(path);
             ASSERT_EQ(opened(b, path), saved) << "round " << round;
         }
-        // The saver's next starts leave nothing of his cut save anywhere.
-        EXPECT_EQ(StartAs(a), QByteArray());
+        // The saver's next starts leave nothing of his cut save anywhere, or name once a copy only
+        // he may remove.
+        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), c.sticky ? Interrupted(path, copy).toStdString() : "");
         EXPECT_EQ(StartAs(a, {folder}), QByteArray());
+        if (c.sticky) {
+            EXPECT_EQ(ReadAll(copy), old);
+            EXPECT_EQ(Entries(folder).size(), 2);
+            EXPECT_EQ(QDir(KeptBy(a)).entryList({QStringLiteral("*.copie")}, QDir::Files | QDir::Hidden).size(), 1);
+            continue;
+        }
         EXPECT_EQ(Entries(folder), QStringList{QStringLiteral("grilles.grl")});
         EXPECT_EQ(Entries(KeptBy(a)), QStringList{});
     }
@@ -852,6 +864,271 @@ TEST(FileTurns, AWordWrittenByHandOnACutFileRemovesNoneOfItsSaversCopies) {
     ASSERT_EQ(forged, QByteArray("posé"));
     EXPECT_EQ(QString::fromUtf8(StartAs(a).value_or("-")), Interrupted(path, copy));
     EXPECT_EQ(ReadAll(copy), old);
+}
+
+namespace {
+
+// What `person` reads of the grid file `path`: its bytes, or the reader's refusal.
+QByteArray GridsReadAs(const Person& person, const QString& path) {
+    return InChild([&] { return Become(person); },
+                   [&] {
+                       const OutcomeOf<QByteArray> read = ReadGrillesFileBytes(path);
+                       return read ? read.value() : read.message().toUtf8();
+                   })
+        .value_or("-");
+}
+
+// The grid reader's refusal of a file whose save was cut, naming the copy of its old bytes, or
+// saying it is gone (`copy` empty).
+QString CutRefusal(const QString& path, const QString& copy) {
+    const QString opening =
+        U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a été "
+          "interrompu")
+            .arg(path);
+    return copy.isEmpty() ? opening + U(" et la copie de son contenu précédent n'existe plus.")
+                          : opening + U(" ; son contenu précédent est conservé dans « %1 ».").arg(copy);
+}
+
+// Puts on `path`, as `person`, the word of a cut save `value`: whether the system took it.
+bool WordPutAs(const Person& person, const QString& path, const QByteArray& value) {
+    return InChild([&] { return Become(person); },
+                   [&] {
+                       return QByteArray(::setxattr(QFile::encodeName(path).constData(), AppTexts::CutSaveAttribute,
+                                                    value.constData(), size_t(value.size()), 0) == 0
+                                             ? "posé"
+                                             : "refusé");
+                   }) == QByteArray("posé");
+}
+
+// The word a cut save left on `path`, as it stands.
+QByteArray WordOn(const QString& path) {
+    QByteArray value(16 * 1024, '\0');
+    const ssize_t n =
+        ::getxattr(QFile::encodeName(path).constData(), AppTexts::CutSaveAttribute, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray() : value.left(n);
+}
+
+}  // namespace
+
+// A member's save of a shared file is cut; the file's owner keeps the damaged file aside (moved,
+// or copied with `cp -a` then removed) and saves a new file under its name. The member's next
+// start finds another file there: it keeps the copy of the old bytes and names it once, with the
+// file it was made for; the file kept aside is refused, naming that copy.
+TEST(FileTurns, ACutFileKeptAsideKeepsItsCopyWhenANewFileTakesItsName) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, owner{kOtherUser, kSharedGroup, {}};
+    const struct Case {
+        const char* what;
+        mode_t folderMode;
+        const Person* folderOwner;  // nullptr: root
+        bool copied;                // with `cp -a`, then removed; else moved
+    } cases[] = {
+        {"moved aside, the copy beside it", 0777, nullptr, false},
+        {"copied with cp -a then removed, the copy beside it", 0777, nullptr, true},
+        {"moved aside, the copy in the saver's cache", 0755, &owner, false},
+        {"copied with cp -a then removed, the copy in the saver's cache", 0755, &owner, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        CutSave cut;
+        ASSERT_NO_FATAL_FAILURE(CutASave(dir, c.folderMode, c.folderOwner, owner, 0660, a, cut));
+        const QString aside = cut.Folder + QStringLiteral("/grilles-abime.grl");
+        if (c.copied) {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cut.Path, aside}), 0);
+        }
+        const std::optional<QByteArray> renewed =
+            InChild([&] { return Become(owner); },
+                    [&] {
+                        const bool kept = c.copied ? QFile::remove(cut.Path)
+                                                   : std::rename(QFile::encodeName(cut.Path).constData(),
+                                                                 QFile::encodeName(aside).constData()) == 0;
+                        return kept ? SaveGrillesFile(cut.Path, Grilles(7)).message().toUtf8() : QByteArray("-");
+                    });
+        ASSERT_EQ(renewed, QByteArray());
+        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), Interrupted(cut.Path, cut.Copy).toStdString());
+        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), "");
+        EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
+        EXPECT_EQ(GridsReadAs(a, aside).toStdString(), CutRefusal(aside, cut.Copy).toStdString());
+        EXPECT_EQ(GridsReadAs(a, cut.Path), ReadAll(cut.Path));
+        ::chmod(QFile::encodeName(cut.Folder).constData(), 0777);
+    }
+}
+
+// A member who may write a file whose save was cut puts on it a word naming a copy he made up with
+// the file's own device and inode, as `stat` gives them: in a folder of his own that the saver
+// cannot look in, or beside the file; the word names it alone, or with the hashes the file's word
+// held. The saver's next start still names his save with the copy of the old bytes, and keeps it;
+// no reader is sent to the made-up copy, and it stays too.
+TEST(FileTurns, AMadeUpCopyOfACutFileRemovesNothingAndIsNamedToNoReader) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    const struct Case {
+        const char* what;
+        mode_t folderMode;
+        const Person* folderOwner;  // nullptr: root
+        bool beside;                // the made-up copy beside the file, else in the member's own folder
+        bool withHashes;
+    } cases[] = {
+        {"the copy beside the file, the made-up one in the member's folder", 0777, nullptr, false, false},
+        {"the copy beside the file, the made-up one in the member's folder, named with the hashes", 0777, nullptr,
+         false, true},
+        {"the copy beside the file, the made-up one beside it", 0777, nullptr, true, false},
+        {"the copy beside the file, the made-up one beside it, named with the hashes", 0777, nullptr, true, true},
+        {"the copy in the saver's cache, the made-up one in the member's folder", 0755, &member, false, false},
+        {"the copy in the saver's cache, the made-up one in the member's folder, named with the hashes", 0755, &member,
+         false, true},
+        {"the copy in the saver's cache, the made-up one beside the file", 0755, &member, true, false},
+        {"the copy in the saver's cache, the made-up one beside the file, named with the hashes", 0755, &member, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        CutSave cut;
+        ASSERT_NO_FATAL_FAILURE(CutASave(dir, c.folderMode, c.folderOwner, owner, 0660, a, cut));
+        const QString own = dir.filePath(QStringLiteral("prive"));
+        ASSERT_TRUE(QDir().mkpath(own) && GiveTo(own, member));
+        ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(cut.Path).constData(), &st), 0);
+        const QString name =
+            QStringLiteral(".keno-%1-%2-0badf00d.ancien").arg(quint64(st.st_dev), 0, 16).arg(quint64(st.st_ino), 0, 16);
+        const QString madeUp = QDir(c.beside ? cut.Folder : own).filePath(name);
+        const QByteArray word = WordOn(cut.Path);
+        ASSERT_FALSE(word.isEmpty());
+        const QByteArray value =
+            QFile::encodeName(madeUp) + (c.withHashes ? word.mid(word.indexOf('\0')) : QByteArray());
+        ASSERT_EQ(
+            InChild([&] { return Become(member); }, [&] { return QByteArray(WriteAll(madeUp, "faux") ? "" : "-"); }),
+            QByteArray());
+        ASSERT_TRUE(WordPutAs(member, cut.Path, value));
+        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), Interrupted(cut.Path, cut.Copy).toStdString());
+        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), "");
+        EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
+        EXPECT_EQ(ReadAll(madeUp).toStdString(), "faux");
+        for (const Person* reader : {&a, &owner}) {
+            EXPECT_EQ(GridsReadAs(*reader, cut.Path).toStdString(), CutRefusal(cut.Path, QString()).toStdString());
+        }
+        ::chmod(QFile::encodeName(cut.Folder).constData(), 0777);
+    }
+}
+
+// A member's save of a shared file is cut, then the file is removed, and a new file made in its
+// folder takes its inode, as ext4 gives it at once. A member puts on the new file a word naming
+// the removed file's copy with the hash of the copy's bytes. A whole save of the new file, by its
+// owner or in place by a member, keeps the copy: it is all that is left of the removed file.
+TEST(FileTurns, ANewFileOnTheInodeOfARemovedCutFileRemovesNotItsCopy) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    const struct Case {
+        const char* what;
+        const Person& keeper;
+    } cases[] = {
+        {"saved by its owner", owner},
+        {"saved in place by a member", member},
+    };
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The owner removes the file and saves a new one at once: a disk without a journal gives a
+        // removed file's inode again only within the second it was removed. Other files first take
+        // the free inodes the disk gives before that one; other programs may take it meanwhile,
+        // and the whole is tried again.
+        std::unique_ptr<QTemporaryDir> dir;
+        CutSave cut;
+        QString fresh;
+        bool taken = false;
+        for (int attempt = 0; attempt < 5 && !taken; ++attempt) {
+            Homes().Clear();
+            dir = std::make_unique<QTemporaryDir>();
+            ASSERT_NO_FATAL_FAILURE(CutASave(*dir, 0777, nullptr, owner, 0660, a, cut));
+            const ino_t removed = inode(cut.Path);
+            fresh = cut.Folder + QStringLiteral("/nouveau.grl");
+            const auto renew = [&] {
+                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                ::usleep(useconds_t(1000 - now % 1000) * 1000);
+                if (!QFile::remove(cut.Path)) return QByteArray("-");
+                for (int i = 0; i < 1000; ++i) {
+                    const QString other = cut.Folder + QStringLiteral("/autre-%1").arg(i);
+                    if (!WriteAll(other, "autre")) break;
+                    if (inode(other) == removed) {
+                        QFile::remove(other);
+                        break;
+                    }
+                }
+                return SaveGrillesFile(fresh, Grilles(20)).message().toUtf8();
+            };
+            ASSERT_EQ(InChild([&] { return Become(owner); }, renew), QByteArray());
+            taken = inode(fresh) == removed;
+        }
+        if (!taken) GTEST_SKIP() << "this disk gave the removed file's inode to no new file";
+        ASSERT_EQ(::chmod(QFile::encodeName(fresh).constData(), 0660), 0);
+        const QByteArray hash = QCryptographicHash::hash(ReadAll(cut.Copy), QCryptographicHash::Sha256).toHex();
+        ASSERT_TRUE(WordPutAs(member, fresh, QFile::encodeName(cut.Copy) + '\0' + '\0' + hash));
+        EXPECT_EQ(InChild([&] { return Become(c.keeper); },
+                          [&] { return SaveGrillesFile(fresh, Grilles(9)).message().toUtf8(); }),
+                  QByteArray());
+        EXPECT_EQ(GridsReadAs(owner, fresh).toStdString(), ReadAll(fresh).toStdString());
+        EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
+    }
+}
+
+// A folder moved (`mv`) or copied whole (`cp -a`) while a save of one of its files was cut, the
+// copy beside the file going with it: once that file is saved whole, by its owner or in place by
+// a member, no copy is left beside it. A copied folder's original keeps its own copy, still named
+// to its readers and by the saver's start; the start of the saver whose file and copy went with
+// their folder says nothing, and leaves no note.
+TEST(FileTurns, AFileOfAFolderMovedOrCopiedWhileCutLeavesNoCopyBesideItOnceSavedWhole) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    const struct Case {
+        const char* what;
+        bool copied;  // with `cp -a`, else moved
+        const Person& keeper;
+    } cases[] = {
+        {"moved, saved by its owner", false, owner},
+        {"moved, saved in place by a member", false, member},
+        {"copied, saved by its owner", true, owner},
+        {"copied, saved in place by a member", true, member},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        CutSave cut;
+        ASSERT_NO_FATAL_FAILURE(CutASave(dir, 0777, nullptr, owner, 0660, a, cut));
+        ASSERT_EQ(QFileInfo(cut.Copy).absolutePath(), cut.Folder);
+        const QString other = dir.filePath(QLatin1String(c.copied ? "copie" : "deplace"));
+        const QString otherPath = other + QStringLiteral("/grilles.grl");
+        if (c.copied) {
+            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cut.Folder, other}), 0);
+        } else {
+            ASSERT_EQ(std::rename(QFile::encodeName(cut.Folder).constData(), QFile::encodeName(other).constData()), 0);
+        }
+        ASSERT_EQ(Entries(other).size(), 2);
+        EXPECT_EQ(InChild([&] { return Become(c.keeper); },
+                          [&] { return SaveGrillesFile(otherPath, Grilles(7)).message().toUtf8(); }),
+                  QByteArray());
+        EXPECT_EQ(Entries(other), QStringList{QStringLiteral("grilles.grl")});
+        EXPECT_EQ(GridsReadAs(owner, otherPath).toStdString(), ReadAll(otherPath).toStdString());
+        if (c.copied) {
+            EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
+            EXPECT_EQ(GridsReadAs(owner, cut.Path).toStdString(), CutRefusal(cut.Path, cut.Copy).toStdString());
+            EXPECT_EQ(StartAs(a).value_or("-").toStdString(), Interrupted(cut.Path, cut.Copy).toStdString());
+        } else {
+            EXPECT_EQ(StartAs(a).value_or("-").toStdString(), "");
+            EXPECT_EQ(Entries(KeptBy(a)), QStringList{});
+        }
+    }
 }
 
 // Two members save in turn the COMB 2 list of a data folder their group shares (a new file takes
