@@ -104,6 +104,15 @@ inline auto NoneOf(std::initializer_list<QRgb> colours) {
     };
 }
 
+// The rows the number written on a point takes: what is much darker than the point's fill inside
+// its square, kept clear of the outline (the pen widens with a print's scale).
+inline int PointNumberInk(const ChartPicture& pic, QPointF centre, int half, QRgb fill) {
+    const double inside = half - 3;
+    const QRectF square(centre.x() - inside, centre.y() - inside, 2 * inside + 1, 2 * inside + 1);
+    const int ground = qGray(fill);
+    return RowsWith(pic.Image, pic.Area(square), [ground](QRgb p) { return ground - qGray(p) > 40; }).Length();
+}
+
 // A run's report (see DpiRun.h): its resolution, then for each text of the table how many rows
 // it takes on the screen, and on the printed sheet in the chart's pixels.
 template <class Texts, class Places>

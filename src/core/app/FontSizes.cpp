@@ -17,3 +17,5 @@ double DesignPointsFactor(const ScaleFactors& scale) { return scale.EchelleFonte
 int ChartTextPixels(double nominal, const ScaleFactors& scale) {
     return RoundHalfUp(nominal * EchelleFonteAt96Dpi * scale.EchelleDialogue * 1.6);
 }
+
+int PixelsAt96Dpi(double points) { return RoundHalfUp(points * 96.0 / 72.0); }

@@ -32,3 +32,6 @@ double DesignPointsFactor(const ScaleFactors& scale);
 // its drawing. They keep the pixels they have on the 96-dpi desktop, whatever the screen's pixels
 // per inch: N x EchelleFonte x EchelleDialogue x 1.6 with the EchelleFonte of 96 dpi, rounded half up.
 int ChartTextPixels(double nominal, const ScaleFactors& scale);
+
+// The pixels a font of `points` takes on a 96-dpi desktop, rounded half up.
+int PixelsAt96Dpi(double points);

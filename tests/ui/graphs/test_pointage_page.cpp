@@ -158,6 +158,9 @@ struct PointagePlaces {
     double RowY = 0;       // the second row shown
     double RowGap = 0;     // from one row to the next
     int RowCountLeft = 0;  // the left of the band of the row counts
+    QPointF Point;         // a point in the middle of the chart
+    int PointHalf = 0;     // its half side
+    QRgb PointFill = 0;    // its colour
     int Height = 0;        // the view's
 };
 
@@ -181,6 +184,10 @@ PointagePlaces PlacesOf(PointagePage& page, const PointageChartView& c) {
     at.RowY = c.PixelOf(w.NFirst, w.RFirst + 1).y();
     at.RowGap = c.PixelOf(w.NFirst, w.RFirst + 2).y() - at.RowY;
     at.RowCountLeft = c.RowCountBand().left();
+    const size_t middle = points.size() / 2;
+    at.Point = c.PixelOf(points[middle].X, points[middle].Y);
+    at.PointHalf = c.PointSize();
+    at.PointFill = c.Points()[middle].Color.rgb();
     at.Height = c.viewport()->height();
     return at;
 }
@@ -229,6 +236,10 @@ const struct {
      [](const ChartPicture& pic, const PointagePlaces& at) {
          const QRectF band(0, at.Plot.bottom() + 1, at.Plot.left() - 3, at.Height - 5 - at.Plot.bottom() - 1);
          return RowsWith(pic.Image, pic.Area(band), NoneOf({PointageGround})).Length();
+     }},
+    {"numéro d'un point",
+     [](const ChartPicture& pic, const PointagePlaces& at) {
+         return PointNumberInk(pic, at.Point, at.PointHalf, at.PointFill);
      }},
 };
 
@@ -771,9 +782,9 @@ private slots:
         QVERIFY(pdf.bytes.size() > blank.bytes.size() + 5000);
     }
 
-    // The chart's texts (its counts with their boxes, its axes' numbers, its headings) are as high on
-    // a desktop of 120 or 144 pixels per inch as at 96, where the window was drawn, on the screen and
-    // on paper, where a print takes them at the chart's scale.
+    // The chart's texts (its counts with their boxes, its axes' numbers, its headings, the numbers of
+    // its points) are as high on a desktop of 120 or 144 pixels per inch as at 96, where the window
+    // was drawn, on the screen and on paper, where a print takes them at the chart's scale.
     void chartTextsKeepTheirPixelsAtEveryDpi() {
         const QSize screen(2560, 1440);
         if (InDpiRun()) {
