@@ -97,6 +97,20 @@ Span LowestRowsWith(const QImage& image, const QRect& area, Match match) {
     return span;
 }
 
+// The columns of `area` where some pixel matches, as a span of columns.
+template <class Match>
+Span ColumnsWith(const QImage& image, const QRect& area, Match match) {
+    Span span;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (match(image.pixel(x, y))) {
+                if (span.First < 0) span.First = x;
+                span.Last = x;
+                break;
+            }
+    return span;
+}
+
 // A pixel of another colour than the given ones.
 inline auto NoneOf(std::initializer_list<QRgb> colours) {
     return [list = std::vector<QRgb>(colours)](QRgb p) {
