@@ -27,3 +27,11 @@ int HeightFontSize(int nominal, const ScaleFactors& scale);
 // were drawn: on a desktop of more pixels per inch it takes EchelleFonte / 1.25 (96 / pixels per inch)
 // as well as EchelleEcran, so that it keeps its size against its control, as the table's fonts do.
 double DesignPointsFactor(const ScaleFactors& scale);
+
+// The texts a chart paints itself are sized in pixels, which a printed chart scales with the rest of
+// its drawing. They keep the pixels they have on the 96-dpi desktop, whatever the screen's pixels
+// per inch: N x EchelleFonte x EchelleDialogue x 1.6 with the EchelleFonte of 96 dpi, rounded half up.
+int ChartTextPixels(double nominal, const ScaleFactors& scale);
+
+// The pixels a font of `points` takes on a 96-dpi desktop, rounded half up.
+int PixelsAt96Dpi(double points);

@@ -1,5 +1,6 @@
 #include "graphs/GraphesTab.h"
 
+#include "app/FontSizes.h"
 #include "app/Scaling.h"
 #include "app/StartupSequence.h"
 #include "graphs/ChartBalloons.h"
@@ -278,6 +279,14 @@ void GraphesTab::StyleStatsChart() {
     y->setMinorTickCount(4);
     y->setTitleText(T(GraphsTexts::AxeSorties));
     y->setTitleBrush(Qt::green);
+    // The axes' titles, in the desktop's font, keep the pixels it has at 96 dpi, as the window's
+    // texts do: given in points, they would grow with the screen's pixels per inch.
+    for (QValueAxis* a : {x, y}) {
+        QFont f = a->titleFont();
+        if (f.pointSizeF() <= 0) continue;
+        f.setPixelSize(PixelsAt96Dpi(f.pointSizeF()));
+        a->setTitleFont(f);
+    }
     m_statsChart->Series()->setName(T(GraphsTexts::ChoixStatistiques));
     m_statsChart->Series()->setColor(FromBgr(m_session.Graphes().CouleurNonSortis));
     m_statsChart->SetHomeRanges(kNumberAxis, std::nullopt);

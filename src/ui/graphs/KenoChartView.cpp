@@ -1,4 +1,5 @@
 #include "graphs/KenoChartView.h"
+#include "app/FontSizes.h"
 #include "widgets/FocusRectangle.h"
 
 #include <QFontInfo>
@@ -40,7 +41,8 @@ KenoChartView::KenoChartView(QWidget* parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     FrameWhileFocused(*this);
-    m_marksFont = QFont(QStringLiteral("Calibri"), 8);
+    m_marksFont = QFont(QStringLiteral("Calibri"));
+    SetMarksFontSize(8);
     ApplyRanges(m_homeBottom, HomeLeft());
     // The points are sized to the plot, which the chart lays out after a resize; the room at the
     // axes' ends follows.
@@ -206,11 +208,13 @@ void KenoChartView::FitPoints(bool statistics, double echelleDialogue) {
     in.View3D = m_view3D;
     in.Width = width();
     in.Height = height();
-    in.Dpi = std::max(1, logicalDpiY());
+    // The marks are fitted as on the 96-dpi desktop, whose pixels they keep at any pixels per inch:
+    // a whole point more is a pixel and a third there, but two pixels at 144 dpi.
+    in.Dpi = 96;
     in.EchelleDialogue = echelleDialogue;
     QFont f(QStringLiteral("Calibri"));
     const ChartFit fit = ::FitChartPoints(in, [&](int size) {
-        f.setPointSize(size);
+        f.setPixelSize(PixelsAt96Dpi(size));
         return QFontMetrics(f, this).height();
     });
     SetMarksFontSize(fit.FontSize);
@@ -223,7 +227,7 @@ void KenoChartView::SetMarksVisible(bool on) {
 }
 
 void KenoChartView::SetMarksFontSize(int points) {
-    m_marksFont.setPointSize(std::max(1, points));
+    m_marksFont.setPixelSize(std::max(1, PixelsAt96Dpi(points)));
     viewport()->update();
 }
 

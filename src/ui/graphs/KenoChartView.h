@@ -84,6 +84,7 @@ public:
     bool MarksVisible() const { return m_marksVisible; }
     void SetMarksVisible(bool on);
     const QFont& MarksFont() const { return m_marksFont; }
+    // Points as on the 96-dpi desktop: the font takes their pixels there.
     void SetMarksFontSize(int points);
 
     // The dotted lines through position x + 1 and value y + 1 (-1: no line on that axis).

@@ -1,5 +1,6 @@
 #include "graphs/PointagePage.h"
 
+#include "app/FontSizes.h"
 #include "app/HintText.h"
 #include "app/Scaling.h"
 #include "draws/BoardModel.h"
@@ -181,7 +182,7 @@ void PointageChartView::drawForeground(QPainter* painter, const QRectF& rect) {
     const CountWindow& w = f.Window;
     const QRectF plot = chart()->plotArea();
     const ScaleFactors& sc = pg.m_session.Echelles();
-    auto size = [&](double s) { return std::max(6, RoundHalfUp(s * sc.EchelleFonte * sc.EchelleDialogue * 1.6)); };
+    auto size = [&](double s) { return std::max(6, ChartTextPixels(s, sc)); };
     auto pos = [&](double n, double r) { return chart()->mapToPosition(QPointF(n, r), Series()); };
     painter->save();
 

@@ -1,3 +1,5 @@
+#include "../../support/ChartPicture.h"
+#include "../../support/DpiRun.h"
 #include "../../support/PaintedText.h"
 #include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
@@ -98,6 +100,43 @@ QString PaintedStatus(TKenoMainForm& w) {
     return PaintedTexts(Widget<QLabel>(&w, MainStatusBarNames::Work)).join(u'|');
 }
 
+// A pixel of the statistics chart's axis titles, green on the chart's ground: neither its white
+// or cyan labels nor its yellow title.
+bool TitleInk(QRgb p) { return qGreen(p) - qBlue(p) > 60 && qRed(p) < 60; }
+
+// Where the statistics chart's texts lie, in the view's pixels.
+struct StatsPlaces {
+    QRect Plot;
+    QSize View;
+    QPointF Point;  // a point in the middle of the numbers
+    int PointHalf = 0;
+    QRgb PointFill = 0;
+};
+
+// The texts of the statistics chart whose size is not fitted to the chart, and the numbers of its
+// points, each measured on a picture of the chart: how many of its pixels the ink takes across
+// its lines (a title on its side, from left to right).
+const struct {
+    const char* name;
+    int (*measure)(const ChartPicture&, const StatsPlaces&);
+} StatsTexts[] = {
+    {"titre de l'axe des numéros",
+     [](const ChartPicture& pic, const StatsPlaces& at) {
+         const QRectF below(at.Plot.left(), at.Plot.bottom() + 1, at.Plot.width(),
+                            at.View.height() - at.Plot.bottom() - 1);
+         return RowsWith(pic.Image, pic.Area(below), TitleInk).Length();
+     }},
+    {"titre de l'axe des sorties",
+     [](const ChartPicture& pic, const StatsPlaces& at) {
+         const QRectF left(0, at.Plot.top(), at.Plot.left(), at.Plot.height());
+         return ColumnsWith(pic.Image, pic.Area(left), TitleInk).Length();
+     }},
+    {"numéro d'un point",
+     [](const ChartPicture& pic, const StatsPlaces& at) {
+         return PointNumberInk(pic, at.Point, at.PointHalf, at.PointFill);
+     }},
+};
+
 }  // namespace
 
 class TestGraphesWindow : public QObject {
@@ -109,6 +148,7 @@ private slots:
     void leavingTheChartHidesItsBalloon();
     void pointageAxesLieOnThePlotEdges_data();
     void pointageAxesLieOnThePlotEdges();
+    void statisticsTextsKeepTheirPixelsAtEveryDpi();
 };
 
 void TestGraphesWindow::pointsAndTheirNumbersAreReadable_data() {
@@ -334,6 +374,32 @@ void TestGraphesWindow::pointageAxesLieOnThePlotEdges() {
                 std::abs(ticks[i] - expected[i]) <= 1,
                 qPrintable(size + QStringLiteral(" : coche en %1 pour la ligne en %2").arg(ticks[i]).arg(expected[i])));
     }
+}
+
+// The statistics chart's axis titles and its points' numbers are as high on a desktop of 120 or 144
+// pixels per inch as at 96, where the window was drawn, on the screen and on paper, where a print
+// takes them at the chart's scale.
+void TestGraphesWindow::statisticsTextsKeepTheirPixelsAtEveryDpi() {
+    const QSize screen(2560, 1440);
+    if (InDpiRun()) {
+        GraphesWindow g(screen.width(), screen.height(), Statistiques);
+        QVERIFY(g.p.ready);
+        KenoChartView* c = g.chart;
+        StatsPlaces at;
+        at.Plot = c->mapFromScene(c->chart()->plotArea()).boundingRect();
+        at.View = c->viewport()->size();
+        const int middle = int(c->Points().size()) / 2;
+        at.Point = c->PointPosition(middle);
+        at.PointHalf = c->PointSize();
+        at.PointFill = c->Points()[size_t(middle)].Color.rgb();
+        const ChartPicture printed = PrintedChart(*g.tab, *c);
+        QVERIFY(!printed.Image.isNull());
+        QVERIFY(WriteDpiRunOutput(TextsReport(StatsTexts, ShownChart(*c), printed, at)));
+        return;
+    }
+    const QStringList faults = TextsFaults(
+        StatsTexts, RunAtDpis(QString::fromLatin1(QTest::currentTestFunction()), {96, 120, 144}, screen, 240000));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestGraphesWindow)

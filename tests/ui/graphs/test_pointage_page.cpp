@@ -1,4 +1,7 @@
+#include "../../support/ChartPicture.h"
+#include "../../support/DpiRun.h"
 #include "../../support/GrillesWindow.h"
+#include "../../support/PlacedWindow.h"
 #include "../../support/Widgets.h"
 
 #include "app/HintText.h"
@@ -146,6 +149,99 @@ Pdf ReadPdf(const QString& path) {
     QFile f(path);
     return {f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()};
 }
+
+// Where the texts of the Pointage chart lie, in the view's pixels.
+struct PointagePlaces {
+    QRect Plot;
+    double NumberX = 0;    // a number drawn in a row shown, but neither in the first nor in the last
+    double NumberGap = 0;  // from one number to the next
+    double RowY = 0;       // the second row shown
+    double RowGap = 0;     // from one row to the next
+    int RowCountLeft = 0;  // the left of the band of the row counts
+    QPointF Point;         // a point in the middle of the chart
+    int PointHalf = 0;     // its half side
+    QRgb PointFill = 0;    // its colour
+    int Height = 0;        // the view's
+};
+
+PointagePlaces PlacesOf(PointagePage& page, const PointageChartView& c) {
+    PointagePlaces at;
+    const CountWindow& w = page.Counts().Window;
+    const std::vector<PointagePoint>& points = page.Fill().Points;
+    const auto inRow = [&](int n, int row) {
+        return std::any_of(points.begin(), points.end(),
+                           [&](const PointagePoint& p) { return p.X == n && p.Y == row; });
+    };
+    int number = 0;
+    for (const PointagePoint& p : points)
+        if (!inRow(p.X, w.RFirst) && !inRow(p.X, w.RLast)) {
+            number = p.X;
+            break;
+        }
+    at.Plot = c.Plot();
+    at.NumberX = c.PixelOf(number, w.RFirst).x();
+    at.NumberGap = c.PixelOf(number + 1, w.RFirst).x() - at.NumberX;
+    at.RowY = c.PixelOf(w.NFirst, w.RFirst + 1).y();
+    at.RowGap = c.PixelOf(w.NFirst, w.RFirst + 2).y() - at.RowY;
+    at.RowCountLeft = c.RowCountBand().left();
+    const size_t middle = points.size() / 2;
+    at.Point = c.PixelOf(points[middle].X, points[middle].Y);
+    at.PointHalf = c.PointSize();
+    at.PointFill = c.Points()[middle].Color.rgb();
+    at.Height = c.viewport()->height();
+    return at;
+}
+
+const QRgb PointageGround = FromBgr(PointageColors::Fond).rgb();
+const QRgb PlotGround = FromBgr(4868682).rgb();
+const QRgb AxisLine = qRgb(0, 255, 255);
+
+// The axis digits under the number: the lowest ink under the plot, in the number's column.
+Span AxisDigits(const ChartPicture& pic, const PointagePlaces& at) {
+    const QRectF below(at.NumberX - at.NumberGap / 2 + 1, at.Plot.bottom() + 1, at.NumberGap - 2,
+                       at.Height - 5 - at.Plot.bottom() - 1);
+    return LowestRowsWith(pic.Image, pic.Area(below), NoneOf({PointageGround}));
+}
+
+// The texts whose size the chart's scale sets, each measured on a picture of the chart: how many
+// of its pixels the box or the ink takes from top to bottom.
+const struct {
+    const char* name;
+    int (*measure)(const ChartPicture&, const PointagePlaces&);
+} ScaledTexts[] = {
+    {"cases des comptes",
+     [](const ChartPicture& pic, const PointagePlaces& at) {
+         const QRectF above(at.NumberX, 4, 1, at.Plot.top() - 4);
+         return RowsWith(pic.Image, pic.Area(above), NoneOf({PointageGround, PlotGround})).Length();
+     }},
+    {"cases des numéros",
+     [](const ChartPicture& pic, const PointagePlaces& at) {
+         QRect column = pic.Area(QRectF(at.NumberX, at.Plot.bottom() + 1, 1, at.Height - at.Plot.bottom() - 1));
+         column.setBottom(AxisDigits(pic, at).First - 1);
+         return RowsWith(pic.Image, column, NoneOf({PointageGround, PlotGround, AxisLine})).Length();
+     }},
+    {"chiffres de l'axe des numéros",
+     [](const ChartPicture& pic, const PointagePlaces& at) { return AxisDigits(pic, at).Length(); }},
+    {"cases des tirages",
+     [](const ChartPicture& pic, const PointagePlaces& at) {
+         const QRectF band(at.RowCountLeft, at.RowY - at.RowGap / 2 + 1, 12, at.RowGap - 2);
+         return RowsWith(pic.Image, pic.Area(band), NoneOf({PointageGround, PlotGround})).Length();
+     }},
+    {"numéros des tirages",
+     [](const ChartPicture& pic, const PointagePlaces& at) {
+         const QRectF band(0, at.RowY - at.RowGap / 2 + 1, at.Plot.left() - 3, at.RowGap - 2);
+         return RowsWith(pic.Image, pic.Area(band), NoneOf({PointageGround})).Length();
+     }},
+    {"en-tête « No. »",
+     [](const ChartPicture& pic, const PointagePlaces& at) {
+         const QRectF band(0, at.Plot.bottom() + 1, at.Plot.left() - 3, at.Height - 5 - at.Plot.bottom() - 1);
+         return RowsWith(pic.Image, pic.Area(band), NoneOf({PointageGround})).Length();
+     }},
+    {"numéro d'un point",
+     [](const ChartPicture& pic, const PointagePlaces& at) {
+         return PointNumberInk(pic, at.Point, at.PointHalf, at.PointFill);
+     }},
+};
 
 }  // namespace
 
@@ -684,6 +780,31 @@ private slots:
         QCOMPARE(blank.Pages(), 1);
         QCOMPARE(pdf.Pages(), 1);
         QVERIFY(pdf.bytes.size() > blank.bytes.size() + 5000);
+    }
+
+    // The chart's texts (its counts with their boxes, its axes' numbers, its headings, the numbers of
+    // its points) are as high on a desktop of 120 or 144 pixels per inch as at 96, where the window
+    // was drawn, on the screen and on paper, where a print takes them at the chart's scale.
+    void chartTextsKeepTheirPixelsAtEveryDpi() {
+        const QSize screen(2560, 1440);
+        if (InDpiRun()) {
+            PlacedWindow p(ScreenMeasures{screen.width(), screen.height(), DesktopPixelsPerInch(), screen.width(),
+                                          screen.height() - 40});
+            QVERIFY(p.ready);
+            auto* tab = p.w.findChild<GraphesTab*>();
+            p.w.Pages()->setCurrentWidget(tab);
+            Widget<QComboBox>(tab, GraphesTabNames::ChartChoice)->setCurrentIndex(1);
+            PlacedWindow::Settle();
+            auto* chart = Widget<PointageChartView>(tab, PointagePageNames::Chart);
+            const PointagePlaces at = PlacesOf(*p.w.Pointage(), *chart);
+            const ChartPicture printed = PrintedChart(*tab, *chart);
+            QVERIFY(!printed.Image.isNull());
+            QVERIFY(WriteDpiRunOutput(TextsReport(ScaledTexts, ShownChart(*chart), printed, at)));
+            return;
+        }
+        const QStringList faults = TextsFaults(
+            ScaledTexts, RunAtDpis(QString::fromLatin1(QTest::currentTestFunction()), {96, 120, 144}, screen, 240000));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // The three colour boxes of the chart set its colours and refill it.
