@@ -166,6 +166,7 @@ private slots:
     void everyPrintDialogProposesItsDocumentsName();
     void aSilentPrintServerIsToldOnEveryPath();
     void aQuitDuringAHandOverIsAsked();
+    void theQuitQuestionGoesOnceThePrintEnds();
     void aQuitDuringALoginIsAsked();
 };
 
@@ -946,6 +947,84 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         QVERIFY2(!PrintsHandedOver(), c.what);
     }
     // A close with nothing being printed asks one question, not about a print.
+}
+
+// The question « Une impression est en cours d'envoi à l'imprimante. » open, the last print under
+// way ends: the question goes, and the close goes on as with no print, asking what it asks then.
+// The print is told after the question went, never over it: printed, in the status panel; refused,
+// in its box, before the quit question.
+void TestWorkStatus::theQuitQuestionGoesOnceThePrintEnds() {
+    const QString question = T("Une impression est en cours d'envoi à l'imprimante.");
+    const QString quit = T("Souhaitez-vous quitter l'application ?");
+    const struct Case {
+        const char* what;
+        int documentAnswer;
+        int quitAnswer;
+        QString box;     // the print's, between the two questions; empty: none
+        QString status;  // the status panel, painted, once the program stays open
+    } cases[] = {
+        {"imprimé, puis quitter", IPP_STATUS_OK, DialogResult::Premier, {}, {}},
+        {"imprimé, puis rester", IPP_STATUS_OK, DialogResult::Second, {}, T("Impression terminée")},
+        {"refusé, puis rester",
+         IPP_STATUS_ERROR_FORBIDDEN,
+         DialogResult::Second,
+         T("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé."),
+         {}},
+    };
+    for (const Case& c : cases) {
+        PrintingWindow pw(false);
+        QVERIFY(pw.ready);
+        HistoriquesWindow& t = pw.t;
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        server.AnswerDocuments(c.documentAnswer);
+        // The whole document read, its answer held until the question is open.
+        server.HoldDocuments();
+        QTimer meet;
+        connect(&meet, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QPrintDialog*>(top);
+                if (dialog && dialog->isVisible())
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        meet.start(20);
+        Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click();
+        QVERIFY2(QTest::qWaitFor([&server] { return server.HeldDocuments() == 1; }, 20000) && PrintsHandedOver(),
+                 c.what);
+        meet.stop();
+        const size_t calls = t.f.dialogs.calls.size();
+        t.f.dialogs.answers = {c.quitAnswer};
+        // As the question is shown, the server answers the document, and the window goes on.
+        bool ended = false;
+        t.f.dialogs.onShow = [&] {
+            if (t.f.dialogs.calls.back().instruction != question) return;
+            server.ReleaseDocuments();
+            ended = QTest::qWaitFor([] { return !PrintsHandedOver(); }, 20000);
+        };
+        t.w.close();
+        t.f.dialogs.onShow = nullptr;
+        QVERIFY2(ended, c.what);
+        QStringList asked;
+        for (size_t i = calls; i < t.f.dialogs.calls.size(); ++i) asked << t.f.dialogs.calls[i].instruction;
+        QStringList expected{question};
+        if (!c.box.isEmpty()) expected << T("Impossible d'imprimer le graphe.");
+        expected << quit;
+        QCOMPARE(asked, expected);
+        if (!c.box.isEmpty()) {
+            const FakeDialogService::Call& box = t.f.dialogs.calls[calls + 1];
+            QCOMPARE(box.content, c.box);
+            QVERIFY2(box.over.isEmpty(), qPrintable(box.over.join(u'|')));
+        }
+        QCOMPARE(t.w.isVisible(), c.quitAnswer != DialogResult::Premier);
+        if (t.w.isVisible()) {
+            t.w.statusBar()->layout()->activate();
+            QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), c.status);
+        }
+        QCOMPARE(server.DocumentsTaken().size(), c.documentAnswer == IPP_STATUS_OK ? size_t(1) : size_t(0));
+    }
 }
 
 // While a print waits for the login its server asked for, a quit is still asked about the print:
