@@ -624,8 +624,8 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
 }
 
 // The program ends within the wait after its user quits: during a hand-over, given up (its job
-// cancelled where the server answers), and after a job whose queue CUPS was asked to make, of a
-// server that fell silent. Each runs in a process of its own, which ends as the program ends.
+// cancelled where the server answers), and after a job the server said it had no queue for, once it
+// fell silent. Each runs in a process of its own, which ends as the program ends.
 void TestPrintQueue::theProgramEndsWithinTheWaitWhateverTheServerDoes() {
     enum class Then { ReadsSlowly, NoQueueThenSilent };
     for (const Then then : {Then::ReadsSlowly, Then::NoQueueThenSilent}) {
