@@ -30,6 +30,14 @@ public:
     int AskYesNo(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
     int AskYesNoCancel(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
     int AskQuitNow(const QString& i, const QString&, const QString& c) override { return Print("question", i, c); }
+    int AskOkCancelUnless(const QString& i, const QString&, const QString& c, const QuestionWithdrawal&) override {
+        return Print("question", i, c);
+    }
+    std::optional<PrintLogin> AskLogin(const QString& i, const QString&, const QString& c, const QString&,
+                                       const QuestionWithdrawal&) override {
+        Print("identification", i, c);
+        return std::nullopt;
+    }
 
 private:
     static int Print(const char* kind, const QString& i, const QString& c) {

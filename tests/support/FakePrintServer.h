@@ -25,9 +25,10 @@
 // when given one, a printer (its name and whether it takes jobs), or reads and never answers; it
 // may fall silent once it answered a request of a given operation, as a server that hangs serving
 // a job. A job's request is given a job number, and the documents of jobs may be answered with a
-// status of their own; it keeps every request it read whole, with its document, answered or not.
-// It answers no file asked for by name (a printer's description). Stopped, its port refuses
-// connections.
+// status of their own, or held unanswered until released; it may forget jobs as a server that
+// keeps no history of them, and ask for a login as HTTP asks it. It keeps every request it read
+// whole, with its document, answered or not. It answers no file asked for by name (a printer's
+// description). Stopped, its port refuses connections.
 class FakePrintServer {
 public:
     struct Printer {
@@ -42,6 +43,8 @@ public:
         QByteArray Document;
         int Status = -1;  // -1: not answered
         int Job = 0;
+        int Http = 200;   // 401: refused for want of the login asked for
+        QByteArray User;  // the user of the login it carried, when it is the one asked for
     };
     static constexpr int kPrintJob = 0x0002;
     static constexpr int kCreateJob = 0x0005;
@@ -110,6 +113,35 @@ public:
         const std::lock_guard hold(m_lock);
         m_lost = operation;
     }
+    // Jobs are not known once made, as a server that keeps no history of ended jobs: their
+    // attributes asked for, and their cancel, are answered client-error-not-found.
+    void ForgetJobs() {
+        const std::lock_guard hold(m_lock);
+        m_byOperation[kGetJobAttributes] = {IPP_STATUS_ERROR_NOT_FOUND, {}};
+        m_byOperation[kCancelJob] = {IPP_STATUS_ERROR_NOT_FOUND, {}};
+    }
+    // The requests of jobs are refused with HTTP 401 and "WWW-Authenticate: Basic" unless they carry
+    // this login, as CUPS refuses them under a policy that asks for one; a request not read whole
+    // yet is refused once its operation is read, before its document.
+    void AskLogin(QByteArray user, QByteArray password) {
+        const std::lock_guard hold(m_lock);
+        m_login = user + ':' + password;
+    }
+    // The documents of jobs are read whole, then answered only once released.
+    void HoldDocuments() {
+        const std::lock_guard hold(m_lock);
+        m_holding = true;
+    }
+    void ReleaseDocuments() {
+        {
+            const std::lock_guard hold(m_lock);
+            m_holding = false;
+            m_releasing = true;
+        }
+        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], "r", 1);
+    }
+    // The documents read whole and held unanswered now.
+    int HeldDocuments() const { return m_held; }
     // A job's attributes asked for say it is in `state` (IPP's job-state), for `reason`.
     void JobState(int state, QByteArray reason = "none") {
         const std::lock_guard hold(m_lock);
@@ -158,6 +190,10 @@ private:
         int Fd;
         QByteArray Read;
         bool Continued = false;  // "100 Continue" sent for the request being read
+        bool Refused = false;    // refused before its end: what the client still sends is dropped
+        QByteArray Held;         // the answer of a document held, and its request's place
+        size_t HeldRequest = 0;
+        int HeldStatus = -1;
     };
 
     void Serve() {
@@ -166,10 +202,14 @@ private:
             std::vector<pollfd> polled{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
             for (const Client& c : clients) polled.push_back({c.Fd, POLLIN, 0});
             if (::poll(polled.data(), polled.size(), -1) < 0) continue;
+            if (polled[0].revents & POLLIN) {
+                char wake[16];
+                [[maybe_unused]] const ssize_t n = ::read(m_wake[0], wake, sizeof wake);
+            }
             if (polled[1].revents & POLLIN) {
                 const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd >= 0) {
-                    clients.push_back({fd, {}});
+                    clients.push_back(Client{fd, {}, false, false, {}, 0, -1});
                     ++m_connections;
                 }
             }
@@ -186,10 +226,12 @@ private:
                     c.Fd = -1;
                     continue;
                 }
+                if (c.Refused) continue;
                 c.Read.append(buffer, n);
                 while (Take(c)) {}
             }
             std::erase_if(clients, [](const Client& c) { return c.Fd < 0; });
+            Release(clients);
             qsizetype partly = 0;
             for (const Client& c : clients) partly = std::max(partly, c.Read.size());
             m_partlyRead = partly;
@@ -197,11 +239,60 @@ private:
         for (const Client& c : clients) ::close(c.Fd);
     }
 
+    // The documents held, answered once released.
+    void Release(std::vector<Client>& clients) {
+        const std::lock_guard hold(m_lock);
+        int held = 0;
+        for (Client& c : clients) {
+            if (c.Held.isEmpty()) continue;
+            if (!m_releasing) {
+                ++held;
+                continue;
+            }
+            m_requests[c.HeldRequest].Status = c.HeldStatus;
+            Send(c.Fd, c.Held);
+            c.Held.clear();
+        }
+        m_releasing = false;
+        m_held = held;
+    }
+
+    // The user of a login `head` carries, when it is the one asked for; empty otherwise.
+    QByteArray LoginUser(const QByteArray& head) const {
+        for (const QByteArray& line : head.split('\n')) {
+            const QByteArray field = line.trimmed();
+            if (!field.toLower().startsWith("authorization: basic ")) continue;
+            const QByteArray login = QByteArray::fromBase64(field.mid(21).trimmed());
+            if (!m_login.isEmpty() && login == m_login) return login.left(login.indexOf(':'));
+        }
+        return {};
+    }
+    // Whether a request of `operation` that `head` begins is refused for want of the login asked for.
+    bool WantsLogin(const QByteArray& head, int operation) const {
+        if (m_login.isEmpty() || !LoginUser(head).isEmpty()) return false;
+        return operation == kPrintJob || operation == kCreateJob || operation == kSendDocument ||
+               operation == kCancelJob || operation == kGetJobAttributes;
+    }
+    // The operation of the IPP request whose body begins at `at` in `read`, once read; -1 before.
+    static int OperationSoFar(const QByteArray& read, qsizetype at, bool chunked) {
+        if (chunked) {
+            const qsizetype line = read.indexOf("\r\n", at);
+            if (line < 0) return -1;
+            at = line + 2;
+        }
+        if (read.size() < at + 4) return -1;
+        return (uchar(read[at + 2]) << 8) | uchar(read[at + 3]);
+    }
+    static QByteArray LoginAsked() {
+        return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\nContent-Length: 0\r\n\r\n";
+    }
+
     // Answers the request read whole at the start of what the client sent, if there is one.
     bool Take(Client& c) {
         const qsizetype headEnd = c.Read.indexOf("\r\n\r\n");
         if (headEnd < 0) return false;
-        const QByteArray head = c.Read.left(headEnd).toLower();
+        const QByteArray rawHead = c.Read.left(headEnd);
+        const QByteArray head = rawHead.toLower();
         const qsizetype bodyAt = headEnd + 4;
         qsizetype end = -1;
         QByteArray body;
@@ -229,6 +320,14 @@ private:
         }
         const std::lock_guard hold(m_lock);
         if (end < 0) {
+            const int operation = OperationSoFar(c.Read, bodyAt, head.contains("transfer-encoding: chunked"));
+            if (!m_silent && head.contains("expect: 100-continue") && !c.Continued && operation >= 0 &&
+                WantsLogin(rawHead, operation)) {
+                Send(c.Fd, LoginAsked());
+                c.Refused = true;
+                c.Read.clear();
+                return false;
+            }
             if (!m_silent && head.contains("expect: 100-continue") && !c.Continued) {
                 Send(c.Fd, "HTTP/1.1 100 Continue\r\n\r\n");
                 c.Continued = true;
@@ -242,6 +341,13 @@ private:
             return true;
         }
         Request request = Read(body);
+        request.User = LoginUser(rawHead);
+        if (!m_silent && WantsLogin(rawHead, request.Operation)) {
+            request.Http = 401;
+            m_requests.push_back(std::move(request));
+            Send(c.Fd, LoginAsked());
+            return true;
+        }
         if (m_silent || m_lost == request.Operation) {
             m_requests.push_back(std::move(request));
             return true;
@@ -263,9 +369,19 @@ private:
         QByteArray ipp = Ipp(request.Status, body.mid(4, 4), m_printer, request.Job,
                              special != m_byOperation.end() ? special->second.second : QByteArray(),
                              request.Operation == kGetJobAttributes ? m_jobState : std::nullopt);
+        QByteArray answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(ipp.size()) +
+            "\r\n\r\n" + ipp;
+        if (document && m_holding) {
+            c.Held = std::move(answer);
+            c.HeldRequest = m_requests.size();
+            c.HeldStatus = request.Status;
+            request.Status = -1;
+            m_requests.push_back(std::move(request));
+            return true;
+        }
         m_requests.push_back(std::move(request));
-        Send(c.Fd, "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
-                       QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp);
+        Send(c.Fd, answer);
         return true;
     }
 
@@ -369,6 +485,10 @@ private:
     std::atomic<int> m_slowEveryMs{0};
     std::atomic<qsizetype> m_partlyRead{0};
     int m_jobs = 0;
+    QByteArray m_login;  // "user:password"
+    bool m_holding = false;
+    bool m_releasing = false;
+    std::atomic<int> m_held{0};
     std::vector<Request> m_requests;
     std::thread m_thread;
 };

@@ -8,12 +8,15 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <utility>
 
 // A dialog service that records every call and answers from a script (100 when the script is empty).
 class FakeDialogService final : public DialogService {
 public:
     struct Call {
         QString kind, instruction, title, content;
+        QStringList over = {};  // the questions still open under this box, by their instruction
     };
     std::vector<Call> calls;
     std::deque<int> answers;
@@ -21,7 +24,7 @@ public:
     std::function<void()> onShow;
 
     void ShowInfoDialog(const QString& i, const QString& t, const QString& c) override {
-        calls.push_back({"info", i, t, c});
+        calls.push_back({"info", i, t, c, m_open});
         if (onShow) onShow();
     }
     int AskOkCancel(const QString& i, const QString& t, const QString& c) override { return Record("okcancel", i, t, c); }
@@ -30,16 +33,62 @@ public:
         return Record("yesnocancel", i, t, c);
     }
     int AskQuitNow(const QString& i, const QString& t, const QString& c) override { return Record("quitnow", i, t, c); }
+    // A question withdrawn as it is asked is not shown; one withdrawn while shown (by what onShow
+    // runs) gives DialogResult::Retiree whatever the script says.
+    int AskOkCancelUnless(const QString& i, const QString& t, const QString& c,
+                          const QuestionWithdrawal& withdrawal) override {
+        if (withdrawal.IsWithdrawn()) return DialogResult::Retiree;
+        calls.push_back({"okcancel", i, t, c, m_open});
+        m_open << i;
+        {
+            QObject closing;
+            QObject::connect(&withdrawal, &QuestionWithdrawal::Withdrawn, &closing, [this, i] { m_open.removeOne(i); });
+            if (onShow) onShow();
+        }
+        if (withdrawal.IsWithdrawn()) return DialogResult::Retiree;
+        m_open.removeOne(i);
+        return Next();
+    }
+    // Answered from `logins` (none left, or none: "Annuler"); the user proposed is kept in `users`.
+    std::deque<std::optional<std::pair<QString, QString>>> logins;
+    QStringList users;
+    std::optional<PrintLogin> AskLogin(const QString& i, const QString& t, const QString& c, const QString& user,
+                                       const QuestionWithdrawal& withdrawal) override {
+        if (withdrawal.IsWithdrawn()) return std::nullopt;
+        calls.push_back({"login", i, t, c, m_open});
+        users << user;
+        m_open << i;
+        {
+            QObject closing;
+            QObject::connect(&withdrawal, &QuestionWithdrawal::Withdrawn, &closing, [this, i] { m_open.removeOne(i); });
+            if (onShow) onShow();
+        }
+        if (!withdrawal.IsWithdrawn()) m_open.removeOne(i);
+        std::optional<std::pair<QString, QString>> typed;
+        if (!logins.empty()) {
+            typed = logins.front();
+            logins.pop_front();
+        }
+        if (!typed || withdrawal.IsWithdrawn()) return std::nullopt;
+        QString password = typed->second;
+        return PrintLogin{typed->first, SecretBytes::FromText(password)};
+    }
 
 private:
     int Record(const char* kind, const QString& i, const QString& t, const QString& c) {
-        calls.push_back({kind, i, t, c});
+        calls.push_back({kind, i, t, c, m_open});
+        m_open << i;
         if (onShow) onShow();
+        m_open.removeOne(i);
+        return Next();
+    }
+    int Next() {
         if (answers.empty()) return DialogResult::Premier;
         const int a = answers.front();
         answers.pop_front();
         return a;
     }
+    QStringList m_open;  // the questions open now
 };
 
 class FixedClock final : public Clock {

@@ -123,19 +123,25 @@ inline constexpr char QueueNotFound[] = "elle est introuvable";
 inline constexpr char QueueForbidden[] = "accès refusé";
 inline constexpr char QueueNoService[] = "le service d'impression ne répond pas";
 inline constexpr char QueueTooLarge[] = "le document est trop volumineux pour le service d'impression";
-// A document sent whole whose answer was lost, the print server saying nothing more: it may have
-// printed (%1: the printer).
+// A document sent whole whose answer was lost, the print server telling nothing of its job: it
+// may have printed (%1: the printer; then why nothing told it).
 inline constexpr char PrintSentOutcomeUnknown[] =
-    "L'impression a été envoyée à l'imprimante « %1 », mais son résultat n'est pas connu : le service "
-    "d'impression ne répond plus.";
+    "L'impression a été envoyée à l'imprimante « %1 », mais son résultat n'est pas connu : %2.";
 inline constexpr char PrintSentUnnamedOutcomeUnknown[] =
-    "L'impression a été envoyée à l'imprimante choisie, mais son résultat n'est pas connu : le service "
-    "d'impression ne répond plus.";
+    "L'impression a été envoyée à l'imprimante choisie, mais son résultat n'est pas connu : %1.";
+inline constexpr char PrintSentServerSilent[] = "le service d'impression ne répond plus";
+// A server that keeps no history of ended jobs.
+inline constexpr char PrintSentJobForgotten[] = "le service d'impression n'en garde plus trace";
+inline constexpr char PrintSentNotTold[] = "le service d'impression ne dit pas ce qu'elle est devenue";
 inline constexpr char PrintSentAdvice[] = "Regardez la file d'attente de l'imprimante avant d'imprimer de nouveau.";
 // A quit while a document is being handed to a print queue.
 inline constexpr char QuitDuringPrint[] = "Une impression est en cours d'envoi à l'imprimante.";
 inline constexpr char QuitDuringPrintContent[] =
     "Si vous quittez maintenant, l'impression est abandonnée. Souhaitez-vous quitter quand même ?";
+// A print server that asks for a login (%1: the printer).
+inline constexpr char PrintLoginAsked[] = "L'imprimante « %1 » demande une identification.";
+inline constexpr char PrintLoginContent[] =
+    "Saisissez votre nom d'utilisateur et votre mot de passe pour le service d'impression.";
 // The print server silent before any printer was chosen.
 inline constexpr char PrintServiceSilent[] = "Le service d'impression ne répond pas.";
 inline constexpr char Decompressing[] = "Décompression en cours...";

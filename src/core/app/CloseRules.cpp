@@ -7,8 +7,12 @@ CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& ask
                           const std::function<int()>& askPrint) {
     CloseDecision d;
     if (in.ImpressionEnCours && askPrint) {
-        if (askPrint() != DialogResult::Premier) return d;
-        d.AbandonImpressions = true;
+        // Withdrawn: the prints ended meanwhile, and the close goes on as with none.
+        const int answer = askPrint();
+        if (answer != DialogResult::Retiree) {
+            if (answer != DialogResult::Premier) return d;
+            d.AbandonImpressions = true;
+        }
     }
     if (!in.ModeNormal) {
         d.CanClose = askAbandon() == DialogResult::Premier;

@@ -22,7 +22,8 @@ struct CloseInputs {
 // result (100 lets the program close; 101 and 2 keep it running). Unsaved chosen grids are asked
 // about instead of the quit question: askSave answers 100 (save, then close), 101 (close without
 // saving), 102 or 2 (keep running). A print being handed over is asked about first (askPrint):
-// 100 gives it up and stands for the quit question; 101 and 2 keep running.
+// 100 gives it up and stands for the quit question; 101 and 2 keep running; the question withdrawn
+// (DialogResult::Retiree, every print ended meanwhile) leaves the close as it is with none.
 CloseDecision DecideClose(const CloseInputs& in, const std::function<int()>& askQuit,
                           const std::function<int()>& askAbandon, const std::function<int()>& askSave = {},
                           const std::function<int()>& askPrint = {});

@@ -33,7 +33,6 @@ QString PrintFailureText(const PrintTarget& target, PrintFailurePoint when, cons
 
 QString PrintQueueRefusal(const QString& printer, PrintFailurePoint when, int status) {
     if (IppStatus::Done(status)) return {};
-    if (status == IppStatus::SentOutcomeUnknown) return PrintSentOutcomeUnknown(printer);
     const char* why = nullptr;
     switch (status) {
     case IppStatus::NotAcceptingJobs: why = AppTexts::QueueNotAccepting; break;
@@ -56,9 +55,21 @@ QString PrintServerSilence(const QString& printer) {
     return PrintQueueRefusal(printer, PrintFailurePoint::Start, IppStatus::ServiceUnavailable);
 }
 
-QString PrintSentOutcomeUnknown(const QString& printer) {
-    if (printer.isEmpty()) return T(AppTexts::PrintSentUnnamedOutcomeUnknown);
-    return T(AppTexts::PrintSentOutcomeUnknown).arg(printer);
+QString HandOverText(const QString& printer, const HandOverOutcome& outcome) {
+    switch (outcome.What()) {
+    case HandOverOutcome::Kind::Printed: return {};
+    case HandOverOutcome::Kind::Failed: {
+        // A status that says done is no failure: it is told as a failure of the server.
+        const int status = IppStatus::Done(outcome.Status()) ? -1 : outcome.Status();
+        return PrintQueueRefusal(printer, PrintFailurePoint::End, status);
+    }
+    case HandOverOutcome::Kind::SentNotKnown: break;
+    }
+    const char* why = outcome.Why() == HandOverOutcome::Unknown::ServerSilent   ? AppTexts::PrintSentServerSilent
+                      : outcome.Why() == HandOverOutcome::Unknown::JobForgotten ? AppTexts::PrintSentJobForgotten
+                                                                                : AppTexts::PrintSentNotTold;
+    if (printer.isEmpty()) return T(AppTexts::PrintSentUnnamedOutcomeUnknown).arg(T(why));
+    return T(AppTexts::PrintSentOutcomeUnknown).arg(printer, T(why));
 }
 
 QString PrintSentAdvice() { return T(AppTexts::PrintSentAdvice); }

@@ -505,7 +505,7 @@ bool AnalysesTab::PrintReport(QPrinter& printer) {
     }
     const PrintEnd end = job.Finish();
     const auto printed = std::make_shared<bool>(false);
-    end.WhenKnown(this, [this, pages, printed](const PrintEnd::Told& told) {
+    end.WhenKnown(this, *m_services.Dialogs, [this, pages, printed](const PrintEnd::Told& told) {
         *printed = TellPrint(*m_services.Dialogs, T(AnalysesTexts::ImpressionImpossible), told,
                              [this](const QString& text) { emit StatusText(text); });
         if (*printed) emit StatusText(PrintProgressText(PrintStage::Impression, PrintStep::Finished, pages));

@@ -12,6 +12,7 @@
 #include <QCommandLinkButton>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QFormLayout>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -106,6 +108,18 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
     m_text->setWidget(texts);
     layout->addWidget(m_text);
     ScrollWhereNeeded();
+    if (!setup.Fields.isEmpty()) {
+        m_form = new QFormLayout;
+        for (int i = 0; i < setup.Fields.size(); ++i) {
+            const Setup::Field& field = setup.Fields[i];
+            auto* edit = new QLineEdit(field.Text, this);
+            edit->setObjectName(TaskDialogNames::Field(i));
+            if (field.Hidden) edit->setEchoMode(QLineEdit::Password);
+            m_form->addRow(WithNoBreakSpaces(field.Label), edit);
+            m_fields << edit;
+        }
+        layout->addLayout(m_form);
+    }
 
     QBoxLayout* buttons = setup.CommandLinks ? static_cast<QBoxLayout*>(new QVBoxLayout)
                                              : static_cast<QBoxLayout*>(new QHBoxLayout);
@@ -129,6 +143,16 @@ TaskDialog::TaskDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
+    // The keys start in the first field left empty, else the last.
+    const auto empty =
+        std::find_if(m_fields.cbegin(), m_fields.cend(), [](QLineEdit* e) { return e->text().isEmpty(); });
+    if (empty != m_fields.cend()) (*empty)->setFocus();
+    else if (!m_fields.isEmpty()) m_fields.constLast()->setFocus();
+}
+
+void TaskDialog::Withdraw() {
+    m_result = DialogResult::Retiree;
+    done(DialogResult::Retiree);
 }
 
 void TaskDialog::FitInto(const QSize& room) {
@@ -136,6 +160,7 @@ void TaskDialog::FitInto(const QSize& room) {
     const int across = margins.left() + margins.right();
     // The width Qt gives a wrapped label for its text, or the buttons', within the room.
     int natural = m_buttons->sizeHint().width();
+    if (m_form) natural = std::max(natural, m_form->sizeHint().width());
     for (QLabel* label : std::as_const(m_labels)) natural = std::max(natural, label->sizeHint().width());
     if (minimumWidth() > room.width()) setMinimumWidth(room.width());
     const int width = std::clamp(natural + across, minimumWidth(), std::max(minimumWidth(), room.width()));
@@ -145,7 +170,8 @@ void TaskDialog::FitInto(const QSize& room) {
     // The height follows the width the texts get, not the one they would have liked.
     const int buttons =
         m_buttons->hasHeightForWidth() ? m_buttons->heightForWidth(textWidth) : m_buttons->sizeHint().height();
-    const int around = margins.top() + layout()->spacing() + buttons + margins.bottom();
+    int around = margins.top() + layout()->spacing() + buttons + margins.bottom();
+    if (m_form) around += m_form->sizeHint().height() + layout()->spacing();
     QWidget* texts = m_text->widget();
     int textHeight = texts->heightForWidth(textWidth);
     if (around + textHeight > room.height()) {
@@ -267,6 +293,12 @@ TaskDialog::Setup QtDialogService::YesNoSetup(const QString& i, const QString& t
 TaskDialog::Setup QtDialogService::YesNoCancelSetup(const QString& i, const QString& t, const QString& c) {
     return {i, t, c, {QStringLiteral("Oui "), QStringLiteral("Non "), QStringLiteral("Annuler ")}, false, true, 0};
 }
+TaskDialog::Setup QtDialogService::LoginSetup(const QString& i, const QString& t, const QString& c,
+                                              const QString& user) {
+    TaskDialog::Setup setup = OkCancelSetup(i, t, c);
+    setup.Fields = {{QStringLiteral("Nom d'utilisateur :"), user}, {QStringLiteral("Mot de passe :"), {}, true}};
+    return setup;
+}
 TaskDialog::Setup QtDialogService::QuitNowSetup(const QString& i, const QString& t, const QString& c) {
     return {i, t, c,
             {QStringLiteral("Oui, Quitter l'application maintenant "),
@@ -321,3 +353,34 @@ int QtDialogService::AskYesNoCancel(const QString& i, const QString& t, const QS
     return Run(YesNoCancelSetup(i, t, c));
 }
 int QtDialogService::AskQuitNow(const QString& i, const QString& t, const QString& c) { return Run(QuitNowSetup(i, t, c)); }
+
+int QtDialogService::Run(const TaskDialog::Setup& setup, const QuestionWithdrawal& withdrawal,
+                         const std::function<void(TaskDialog&)>& read) {
+    if (withdrawal.IsWithdrawn()) return DialogResult::Retiree;
+    const std::unique_ptr<TaskDialog> dialog = Build(setup);
+    QObject::connect(&withdrawal, &QuestionWithdrawal::Withdrawn, dialog.get(), &TaskDialog::Withdraw);
+    dialog->exec();
+    if (read) read(*dialog);
+    return dialog->Result();
+}
+
+int QtDialogService::AskOkCancelUnless(const QString& i, const QString& t, const QString& c,
+                                       const QuestionWithdrawal& withdrawal) {
+    return Run(OkCancelSetup(i, t, c), withdrawal);
+}
+
+std::optional<PrintLogin> QtDialogService::AskLogin(const QString& i, const QString& t, const QString& c,
+                                                    const QString& user, const QuestionWithdrawal& withdrawal) {
+    std::optional<PrintLogin> login;
+    const auto read = [&login](TaskDialog& dialog) {
+        QLineEdit* name = dialog.Field(0);
+        QLineEdit* password = dialog.Field(1);
+        // Read once, and the field emptied, so that the text read is the only one left to wipe.
+        QString typed = password->text();
+        password->clear();
+        if (dialog.Result() == DialogResult::Premier) login = PrintLogin{name->text(), SecretBytes::FromText(typed)};
+        else SecretBytes::FromText(typed);
+    };
+    Run(LoginSetup(i, t, c, user), withdrawal, read);
+    return login;
+}

@@ -6,10 +6,13 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QBoxLayout;
+class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QWidget;
 
@@ -26,9 +29,20 @@ public:
         int DefaultButton = 0;  // index in Buttons
         int FontPointSize = 0;  // 0: the application's font
         int MinimumWidth = 0;
+        // Fields to fill in under the texts, each with its caption and what it holds at first; a
+        // hidden one shows dots for what is typed.
+        struct Field {
+            QString Label, Text;
+            bool Hidden = false;
+        };
+        QList<Field> Fields = {};
     };
     TaskDialog(const Setup& setup, QWidget* parent);
     int Result() const { return m_result; }
+    // The field `i` of the setup's.
+    QLineEdit* Field(int i) const { return m_fields.value(i); }
+    // Closes the dialog as the program takes its question back: DialogResult::Retiree.
+    void Withdraw();
 
     // Sizes the dialog for its texts at the width it gets within `room` (its screen's work area
     // less its frame): their natural width at most, their height at that width. Texts taller than
@@ -57,6 +71,8 @@ private:
     QList<QLabel*> m_labels;
     QStringList m_shown;  // the texts as shown before any break for the width
     QBoxLayout* m_buttons;
+    QFormLayout* m_form = nullptr;  // the fields, when there are any
+    QList<QLineEdit*> m_fields;
 };
 
 // The dialogs open centred on the owner (the main window), or on the primary screen's work area
@@ -72,18 +88,27 @@ public:
     int AskYesNo(const QString& instruction, const QString& title, const QString& content) override;
     int AskYesNoCancel(const QString& instruction, const QString& title, const QString& content) override;
     int AskQuitNow(const QString& instruction, const QString& title, const QString& content) override;
+    int AskOkCancelUnless(const QString& instruction, const QString& title, const QString& content,
+                          const QuestionWithdrawal& withdrawal) override;
+    std::optional<PrintLogin> AskLogin(const QString& instruction, const QString& title, const QString& content,
+                                       const QString& user, const QuestionWithdrawal& withdrawal) override;
 
     static TaskDialog::Setup InfoSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup OkCancelSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup YesNoSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup YesNoCancelSetup(const QString& i, const QString& t, const QString& c);
     static TaskDialog::Setup QuitNowSetup(const QString& i, const QString& t, const QString& c);
+    // "OK " and "Annuler " under two fields: the user name, holding `user`, and the hidden password.
+    static TaskDialog::Setup LoginSetup(const QString& i, const QString& t, const QString& c, const QString& user);
 
     // The dialog as it is shown: scaled, sized and placed, not yet shown.
     std::unique_ptr<TaskDialog> Build(TaskDialog::Setup setup) const;
 
 private:
     int Run(const TaskDialog::Setup& setup);
+    // Run, unless `withdrawal` takes the dialog back; `read` sees it once it closed.
+    int Run(const TaskDialog::Setup& setup, const QuestionWithdrawal& withdrawal,
+            const std::function<void(TaskDialog&)>& read = {});
     QWidget* m_owner;
     double m_factor = 1.0;
 };

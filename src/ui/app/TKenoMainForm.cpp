@@ -583,6 +583,9 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
     in.ImpressionEnCours = PrintsHandedOver();
     const QString title = QString::fromUtf8(AppTexts::QuestionTitle);
     DialogService& dialogs = *m_services.Dialogs;
+    // The question about a print goes once the last print under way ended meanwhile: the close then
+    // goes on as with none.
+    PrintHandOverQuestion printQuestion;
     const CloseDecision d = DecideClose(
         in,
         [&] {
@@ -595,8 +598,9 @@ void TKenoMainForm::FormCloseQuery(bool& canClose) {
             return dialogs.AskYesNoCancel(save.Instruction, save.Title, save.Content);
         },
         [&] {
-            return dialogs.AskOkCancel(QString::fromUtf8(AppTexts::QuitDuringPrint), title,
-                                       QString::fromUtf8(AppTexts::QuitDuringPrintContent));
+            return dialogs.AskOkCancelUnless(QString::fromUtf8(AppTexts::QuitDuringPrint), title,
+                                             QString::fromUtf8(AppTexts::QuitDuringPrintContent),
+                                             printQuestion.Withdrawal());
         });
     canClose = d.CanClose;
     // Grids the user wanted saved are not lost: when the save fails or its dialog is cancelled,

@@ -12,4 +12,6 @@ inline constexpr char Instruction[] = "instruction";
 inline constexpr char Content[] = "content";
 // The button that ends the dialog with this result (100 for the first).
 inline QString Button(int result) { return QStringLiteral("bouton%1").arg(result); }
+// The field to fill in, from 0 in the order of the setup's.
+inline QString Field(int i) { return QStringLiteral("champ%1").arg(i); }
 }  // namespace TaskDialogNames

@@ -13,22 +13,35 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
-#include <mutex>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-// A document handed to a print queue on a thread of its own. The thread owns the document until
-// it ends; the window's thread learns the answer through a queued call.
-struct PrintHandOver {
+namespace {
+// A login asked of the window's thread for a hand-over, as the hand-over's thread waits for it.
+struct LoginAnswer {
+    bool Given = false;
+    std::optional<PrintLogin> Login;
+};
+}  // namespace
+
+// A document handed to a print queue on a thread of its own, as the window's thread knows it. The
+// thread owns the document until it ends; the window's thread learns the answer through a queued
+// call, and asks there for the login the print server wants meanwhile.
+struct PrintHandOver final : LoginSource, std::enable_shared_from_this<PrintHandOver> {
     std::unique_ptr<MemoryFile> Document;
     QString Printer;
-    HandOverStop Stop;
-    std::mutex Lock;  // held while the answer is posted, so that one given up is never posted
-    std::condition_variable Ended;
-    bool Over = false;
-    // Set on the window's thread before the answer can come back there.
-    std::function<void(int status)> Answered;
+    std::shared_ptr<PrintTask<HandOverOutcome>> Task;
+    // Set on the window's thread before the answer, or a login's question, can come back there.
+    std::function<void(const HandOverOutcome&)> Answered;
+    std::function<std::optional<PrintLogin>(const QString& user, const QuestionWithdrawal&)> AskLogin;
+    QuestionWithdrawal* OpenLogin = nullptr;  // the login's question open now
+
+    // On the hand-over's thread.
+    std::optional<PrintLogin> Login(const QString& user, HandOverStop& stop) override;
+    // On the window's.
+    void AskForLogin(const QString& user, const std::shared_ptr<LoginAnswer>& answer);
 };
 
 namespace {
@@ -40,22 +53,67 @@ std::vector<std::shared_ptr<PrintHandOver>>& UnderWay() {
     return handOvers;
 }
 
-PrintEnd::Told TellStatus(const QString& printer, int status) {
-    if (IppStatus::Done(status)) return {true, false, {}};
-    return {false, status == IppStatus::SentOutcomeUnknown, PrintQueueRefusal(printer, PrintFailurePoint::End, status)};
+// The questions open about the hand-overs, and the logins that wait for them to close.
+std::vector<PrintHandOverQuestion*>& OpenQuestions() {
+    static std::vector<PrintHandOverQuestion*> questions;
+    return questions;
+}
+std::vector<std::function<void()>>& WaitingLogins() {
+    static std::vector<std::function<void()>> logins;
+    return logins;
+}
+
+PrintEnd::Told TellOutcome(const QString& printer, const HandOverOutcome& outcome) {
+    return {outcome.What() == HandOverOutcome::Kind::Printed, outcome.What() == HandOverOutcome::Kind::SentNotKnown,
+            HandOverText(printer, outcome)};
 }
 }  // namespace
 
+std::optional<PrintLogin> PrintHandOver::Login(const QString& user, HandOverStop& stop) {
+    const auto answer = std::make_shared<LoginAnswer>();
+    PostToWindow([self = shared_from_this(), user, answer] { self->AskForLogin(user, answer); });
+    // As long as the user takes: only a quit ends the wait.
+    if (!stop.WaitFor([&answer] { return answer->Given; })) return std::nullopt;
+    return std::move(answer->Login);
+}
+
+void PrintHandOver::AskForLogin(const QString& user, const std::shared_ptr<LoginAnswer>& answer) {
+    // Not over a question about the prints: asked once it closed, unless the print was given up.
+    if (!OpenQuestions().empty()) {
+        WaitingLogins().push_back([self = shared_from_this(), user, answer] { self->AskForLogin(user, answer); });
+        return;
+    }
+    std::optional<PrintLogin> login;
+    if (!Task->Stop() && AskLogin) {
+        QuestionWithdrawal withdrawal;
+        OpenLogin = &withdrawal;
+        login = AskLogin(user, withdrawal);
+        OpenLogin = nullptr;
+    }
+    Task->Stop().Notify([&] {
+        answer->Given = true;
+        answer->Login = std::move(login);
+    });
+}
+
 PrintEnd::PrintEnd(std::shared_ptr<PrintHandOver> later) : m_later(std::move(later)) {}
 
-void PrintEnd::WhenKnown(QObject* context, std::function<void(const Told&)> told) const {
+void PrintEnd::WhenKnown(QObject* context, DialogService& dialogs, std::function<void(const Told&)> told) const {
     if (!m_later) {
         if (told) told({m_now.ok(), false, m_now.message()});
         return;
     }
-    m_later->Answered = [guard = QPointer<QObject>(context), guarded = context != nullptr, told = std::move(told),
-                         printer = m_later->Printer](int status) {
-        if ((guard || !guarded) && told) told(TellStatus(printer, status));
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    m_later->Answered = [guard, guarded, told = std::move(told),
+                         printer = m_later->Printer](const HandOverOutcome& outcome) {
+        if ((guard || !guarded) && told) told(TellOutcome(printer, outcome));
+    };
+    m_later->AskLogin = [guard, guarded, &dialogs, printer = m_later->Printer](
+                            const QString& user, const QuestionWithdrawal& withdrawal) -> std::optional<PrintLogin> {
+        if (guarded && !guard) return std::nullopt;
+        return dialogs.AskLogin(T(AppTexts::PrintLoginAsked).arg(printer), T(AppTexts::QuestionTitle),
+                                T(AppTexts::PrintLoginContent), user, withdrawal);
     };
 }
 
@@ -129,41 +187,49 @@ PrintEnd PrintJob::HandOver() {
     auto handOver = std::make_shared<PrintHandOver>();
     handOver->Printer = printer.Printer;
     handOver->Document = std::move(m_memory);
-    const bool started = RunOffTheWindow([handOver, call = m_queue.HandOverTo(m_printer)] {
-        const int status = call(*handOver->Document, handOver->Stop);
-        const std::lock_guard hold(handOver->Lock);
-        handOver->Over = true;
-        handOver->Ended.notify_all();
-        if (handOver->Stop) return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [handOver, status] {
-                std::erase(UnderWay(), handOver);
-                if (!handOver->Stop && handOver->Answered) handOver->Answered(status);
-            },
-            Qt::QueuedConnection);
+    handOver->Task = PrintTask<HandOverOutcome>::Start(
+        [handOver, call = m_queue.HandOverTo(m_printer)](HandOverStop& stop) {
+            return call(*handOver->Document, stop, *handOver);
+        },
+        true);
+    if (!handOver->Task) return Outcome::Failure(PrintFailureText(printer, PrintFailurePoint::End, SaveReason(EAGAIN)));
+    handOver->Task->WhenDone([weak = std::weak_ptr<PrintHandOver>(handOver)](const HandOverOutcome& outcome) {
+        const std::shared_ptr<PrintHandOver> self = weak.lock();
+        if (!self) return;
+        std::erase(UnderWay(), self);
+        // A question about the prints under way no longer stands once the last ended: it goes
+        // before this one is told.
+        if (UnderWay().empty())
+            for (PrintHandOverQuestion* question : OpenQuestions()) question->Withdrawal().Withdraw();
+        if (self->Answered) self->Answered(outcome);
     });
-    if (!started) return Outcome::Failure(PrintFailureText(printer, PrintFailurePoint::End, SaveReason(EAGAIN)));
     UnderWay().push_back(handOver);
     return PrintEnd(handOver);
 }
 
 bool PrintsHandedOver() { return !UnderWay().empty(); }
 
+PrintHandOverQuestion::PrintHandOverQuestion() { OpenQuestions().push_back(this); }
+
+PrintHandOverQuestion::~PrintHandOverQuestion() {
+    std::erase(OpenQuestions(), this);
+    if (!OpenQuestions().empty()) return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(WaitingLogins());
+    for (std::function<void()>& login : waiting) PostToWindow(std::move(login));
+}
+
 void GiveUpPrintHandOvers() {
     for (const std::shared_ptr<PrintHandOver>& handOver : UnderWay()) {
-        const std::lock_guard hold(handOver->Lock);
-        handOver->Stop.Set();
+        handOver->Task->Stop().Set();
+        if (handOver->OpenLogin) handOver->OpenLogin->Withdraw();
     }
 }
 
 void WaitForPrintHandOvers(std::chrono::milliseconds bound) {
     GiveUpPrintHandOvers();
     const auto until = std::chrono::steady_clock::now() + bound;
-    for (const std::shared_ptr<PrintHandOver>& handOver : UnderWay()) {
-        std::unique_lock hold(handOver->Lock);
-        handOver->Ended.wait_until(hold, until, [&handOver] { return handOver->Over; });
-    }
+    for (const std::shared_ptr<PrintHandOver>& handOver : UnderWay()) handOver->Task->WaitUntil(until);
     UnderWay().clear();
 }
 
@@ -207,11 +273,12 @@ bool RunPrint(QObject* context, DialogService& dialogs, const std::function<QStr
     const PrintEnd end = print();
     const auto printed = std::make_shared<bool>(false);
     // What was not printed is read once the print ran, before its caller's state may change.
-    end.WhenKnown(context, [&dialogs, notPrinted = notPrinted(), status, then = std::move(then),
-                            printed](const PrintEnd::Told& told) {
-        *printed = TellPrint(dialogs, notPrinted, told, status);
-        if (*printed) status(T(AppTexts::PrintingDone));
-        if (then) then(*printed);
-    });
+    end.WhenKnown(
+        context, dialogs,
+        [&dialogs, notPrinted = notPrinted(), status, then = std::move(then), printed](const PrintEnd::Told& told) {
+            *printed = TellPrint(dialogs, notPrinted, told, status);
+            if (*printed) status(T(AppTexts::PrintingDone));
+            if (then) then(*printed);
+        });
     return end.Known() && *printed;
 }

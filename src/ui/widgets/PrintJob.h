@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DialogService.h"
 #include "app/Outcome.h"
 #include "app/PrintFailure.h"
 #include "widgets/PrintQueue.h"
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class DialogService;
 class MemoryFile;
 class QObject;
 class QPrinter;
@@ -31,13 +31,13 @@ public:
     const Outcome& Now() const { return m_now; }
     // `told` gets what the print came to: at once when it is known, else on the window's thread once
     // the queue answered, unless `context` (when given) is gone meanwhile or the program gave the
-    // print up.
+    // print up. A login the print server asks for meanwhile is asked through `dialogs`, there.
     struct Told {
         bool Printed = false;
         bool Unknown = false;  // the document went whole; whether it printed is not known
         QString Message;       // why it was not printed, or the sentence that says it is not known
     };
-    void WhenKnown(QObject* context, std::function<void(const Told&)> told) const;
+    void WhenKnown(QObject* context, DialogService& dialogs, std::function<void(const Told&)> told) const;
 
 private:
     Outcome m_now;
@@ -116,7 +116,22 @@ bool RunPrint(QObject* context, DialogService& dialogs, const std::function<QStr
 
 // Whether a document is being handed to a print queue now.
 bool PrintsHandedOver();
-// Gives up every hand-over under way: none hands over more, each cancels its job, and none is told.
+// While it lives, a question about the prints being handed over is open (the quit's): it is
+// withdrawn once the last of them ended, before that print is told, and a login a print server asks
+// for meanwhile is asked once it closed.
+class PrintHandOverQuestion {
+public:
+    PrintHandOverQuestion();
+    ~PrintHandOverQuestion();
+    PrintHandOverQuestion(const PrintHandOverQuestion&) = delete;
+    PrintHandOverQuestion& operator=(const PrintHandOverQuestion&) = delete;
+    QuestionWithdrawal& Withdrawal() { return m_withdrawal; }
+
+private:
+    QuestionWithdrawal m_withdrawal;
+};
+// Gives up every hand-over under way: none hands over more, each cancels its job, none is told,
+// and a login asked for one of them is withdrawn.
 void GiveUpPrintHandOvers();
 // Waits for the hand-overs given up to end, at most `bound`: as the program ends, so that their
 // jobs are cancelled where the server answers.

@@ -4,6 +4,7 @@
 #include "app/PrintFailure.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPrintEngine>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -41,7 +41,6 @@ static_assert(IppStatus::NotAcceptingJobs == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS
 static_assert(IppStatus::AuthenticationCanceled == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED);
 static_assert(IppStatus::RequestTooLarge == IPP_STATUS_ERROR_REQUEST_ENTITY);
 static_assert(IppStatus::RequestValue == IPP_STATUS_ERROR_REQUEST_VALUE);
-static_assert(IppStatus::SentOutcomeUnknown > IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED);
 
 namespace {
 
@@ -55,14 +54,59 @@ struct PrintServer {
 
 PrintServer ThisThreadsServer() { return {QByteArray(cupsServer()), ippPort(), cupsEncryption()}; }
 
-// CUPS would ask a password of a thread of its own on a terminal.
-const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+// The login a hand-over's server asked for, as the hand-over keeps it while it runs: asked of the
+// user once, then given on each connection it makes.
+struct LoginAsking {
+    LoginSource& Source;
+    HandOverStop& Stop;
+    QByteArray User;  // the name proposed, then the one given
+    SecretBytes Password;
+    bool Given = false;
+    bool Declined = false;  // not asked again
+};
 
-void UseServer(const PrintServer& server) {
+// CUPS asks for a password on a 401 that names a scheme it knows, the user name being this
+// thread's. Without a hand-over's login to ask, none: CUPS would ask on a terminal.
+const char* AskForLogin(const char*, http_t*, const char*, const char*, void* data) {
+    auto* asking = static_cast<LoginAsking*>(data);
+    if (!asking || asking->Declined) return nullptr;
+    // CUPS makes the connection again once answered: it is no longer the one to break off.
+    asking->Stop.Forget();
+    std::optional<PrintLogin> login = asking->Source.Login(QString::fromUtf8(asking->User), asking->Stop);
+    if (!login || asking->Stop) {
+        asking->Declined = true;
+        return nullptr;
+    }
+    asking->User = login->User.toUtf8();
+    asking->Password = std::move(login->Password);
+    asking->Given = true;
+    cupsSetUser(asking->User.constData());
+    return asking->Password.CString();
+}
+
+// The login given, sent from the start on a connection of the hand-over's: the server asks for it
+// again on each new one, and the user is asked once. CUPS asks again, on a 401 met all the same.
+void Authenticate(http_t* http, const LoginAsking* asking) {
+    if (!asking || !asking->Given) return;
+    const qsizetype size = asking->User.size() + 1 + qsizetype(asking->Password.Size());
+    std::vector<char> pair(size_t(size) + 1, '\0');
+    std::memcpy(pair.data(), asking->User.constData(), size_t(asking->User.size()));
+    pair[size_t(asking->User.size())] = ':';
+    std::memcpy(pair.data() + asking->User.size() + 1, asking->Password.CString(), asking->Password.Size());
+    std::vector<char> encoded(pair.size() * 4 / 3 + 8, '\0');
+    httpEncode64_2(encoded.data(), int(encoded.size()), pair.data(), int(size));
+    httpSetAuthString(http, "Basic", encoded.data());
+    ::explicit_bzero(pair.data(), pair.size());
+    ::explicit_bzero(encoded.data(), encoded.size());
+}
+
+// This thread's questions go to `server`; a login it asks for is asked through `asking`, else
+// declined.
+void UseServer(const PrintServer& server, LoginAsking* asking = nullptr) {
     cupsSetServer(server.Host.constData());
     ippSetPort(server.Port);
     cupsSetEncryption(server.Encryption);
-    cupsSetPasswordCB2(NoPassword, nullptr);
+    cupsSetPasswordCB2(AskForLogin, asking);
 }
 
 // What a hand-over's connection has seen of the server taking its bytes.
@@ -88,11 +132,14 @@ int KeepWaiting(http_t* http, void* data) {
 }
 
 // A connection whose every wait gives up past `msec` without a byte, reading or writing (the
-// server taking bytes already sent counts as one, with `progress`).
-http_t* Connect(const PrintServer& server, int connectMsec, int msec, Progress* progress = nullptr) {
+// server taking bytes already sent counts as one, with `progress`), carrying the login given.
+http_t* Connect(const PrintServer& server, int connectMsec, int msec, Progress* progress = nullptr,
+                const LoginAsking* asking = nullptr) {
     http_t* http = httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, server.Encryption, 1,
                                 connectMsec, nullptr);
-    if (http) httpSetTimeout(http, msec / 1000.0, KeepWaiting, progress);
+    if (!http) return nullptr;
+    httpSetTimeout(http, msec / 1000.0, KeepWaiting, progress);
+    Authenticate(http, asking);
     return http;
 }
 
@@ -122,12 +169,15 @@ int AskServer(const PrintServer& server, int msec) {
     return cupsLastError();
 }
 
-// Whether the queue takes jobs, asked on the thread it runs on: the one attribute, on the
-// connection whose waits give up. CUPS's own look-up of a queue would go on, past a silent server,
-// to ask for the default queue on a connection of its own, which waits a minute at a time.
-int AskQueue(const PrintServer& server, const QByteArray& queue, const QByteArray& instance, int msec) {
-    UseServer(server);
-    http_t* http = Connect(server, msec, msec);
+// Whether the queue takes jobs: the one attribute, on the connection whose waits give up. CUPS's
+// own look-up of a queue would go on, past a silent server, to ask for the default queue on a
+// connection of its own, which waits a minute at a time. A queue the server does not know may be
+// a printer of the network (Qt lists them), which CUPS, the server having answered, looks for:
+// with `makeQueue`, it then makes it a queue under the printer's name, as its own making of a job
+// would; that look-up and that making wait on connections of CUPS's own.
+int AskQueue(const PrintServer& server, const QByteArray& queue, const QByteArray& instance, int msec,
+             const LoginAsking* asking, bool makeQueue) {
+    http_t* http = Connect(server, msec, msec, nullptr, asking);
     if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     ipp_t* request = ippNewRequest(queue.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES);
     if (!queue.isEmpty()) AddQueueUri(request, queue);
@@ -141,13 +191,16 @@ int AskQueue(const PrintServer& server, const QByteArray& queue, const QByteArra
         refuses = accepting && !ippGetBoolean(accepting, 0);
         ippDelete(response);
         if (status == IPP_STATUS_ERROR_NOT_FOUND && !queue.isEmpty()) {
-            // Not one of the server's queues: maybe a printer of the network, of which CUPS makes a
-            // queue once a job goes to it (Qt lists them). CUPS looks for it, the server having answered.
             if (cups_dest_t* dest =
                     cupsGetNamedDest(http, queue.constData(), instance.isEmpty() ? nullptr : instance.constData())) {
                 const char* taking = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
                 refuses = taking && std::strcmp(taking, "false") == 0;
                 status = IPP_STATUS_OK;
+                if (makeQueue) {
+                    cups_dinfo_t* made = cupsCopyDestInfo(http, dest);
+                    if (made) cupsFreeDestInfo(made);
+                    else status = IPP_STATUS_ERROR_NOT_FOUND;
+                }
                 cupsFreeDests(1, dest);
             }
         }
@@ -217,22 +270,9 @@ QuestionThreads& Questions() {
 // `ask` run on a thread of its own, waited for no longer than `wait`: a server that took the
 // connection and never answers would otherwise hold the window for minutes. None past the wait.
 std::optional<int> WithinWait(std::function<int()> ask, std::chrono::milliseconds wait) {
-    struct Answer {
-        std::mutex Lock;
-        std::condition_variable Given;
-        std::optional<int> Status;
-    };
-    const auto answer = std::make_shared<Answer>();
-    if (!Questions().Start([answer, ask = std::move(ask)] {
-            const int status = ask();
-            const std::lock_guard hold(answer->Lock);
-            answer->Status = status;
-            answer->Given.notify_one();
-        }))
-        return std::nullopt;
-    std::unique_lock hold(answer->Lock);
-    if (!answer->Given.wait_for(hold, wait, [&answer] { return answer->Status.has_value(); })) return std::nullopt;
-    return answer->Status;
+    const auto task = PrintTask<int>::Start([ask = std::move(ask)](HandOverStop&) { return ask(); });
+    if (!task) return std::nullopt;
+    return task->WaitUntil(std::chrono::steady_clock::now() + wait);
 }
 
 // Qt's engine for a queue keeps the options its dialog sets under this key of its own. The key is
@@ -311,30 +351,14 @@ int CreateJob(http_t* http, const JobSettings& job, std::vector<cups_option_t>& 
     return id;
 }
 
-// A printer of the network that Qt lists and the server has no queue for yet: CUPS makes it one, as
-// its own making of a job would, under the printer's name. Asked on the thread it runs on: the
-// look-up and the making wait for the server on connections of CUPS's own, a minute at a time.
-int MakeNetworkQueue(const PrintServer& server, const QByteArray& queue, const QByteArray& instance, int msec) {
-    UseServer(server);
-    http_t* http = Connect(server, msec, msec);
-    if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    int status = IPP_STATUS_ERROR_NOT_FOUND;
-    if (cups_dest_t* dest =
-            cupsGetNamedDest(http, queue.constData(), instance.isEmpty() ? nullptr : instance.constData())) {
-        if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest)) {
-            status = IPP_STATUS_OK;
-            cupsFreeDestInfo(info);
-        }
-        cupsFreeDests(1, dest);
-    }
-    httpClose(http);
-    return status;
-}
-
-// SendDocument's own answers: the whole document went, and its answer did not come (the server
-// fell silent or the connection broke), so the job may have printed; or the hand-over was given up.
-constexpr int kAnswerLost = -2;
-constexpr int kGivenUp = -3;
+// What became of a document sent to a job: the server's status (its answer, or why the document
+// was not all sent), its answer lost once the whole document went (the server fell silent or the
+// connection broke, so the job may have printed), or the hand-over given up.
+struct DocumentSent {
+    enum class Kind { Told, AnswerLost, GivenUp };
+    Kind What;
+    int Status = IPP_STATUS_OK;
+};
 
 // Whether an answer that did not come was a refusal of the request, which CUPS reads from the
 // HTTP status (401, 403, 413...): else it was lost.
@@ -345,8 +369,9 @@ bool Refused(int status) {
 
 // The document sent to job `id` on `http`, and the server's answer read. The document goes whole,
 // as long as the server takes some of it within each wait, unless `stop` is set meanwhile.
-int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int id,
-                 const MemoryFile& document, const HandOverStop& stop) {
+DocumentSent SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int id,
+                          const MemoryFile& document, const HandOverStop& stop) {
+    constexpr DocumentSent kGivenUp{DocumentSent::Kind::GivenUp};
     const int count = int(options.size());
     const char* format = cupsGetOption("raw", count, options.data())
                              ? CUPS_FORMAT_RAW
@@ -365,7 +390,7 @@ int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t
     }
     // Given up, the connection was broken off: what it did not carry says nothing of the server.
     if (stop) return kGivenUp;
-    if (!sent) return Unanswered(http, cupsLastError());
+    if (!sent) return {DocumentSent::Kind::Told, Unanswered(http, cupsLastError())};
     // Read as cupsFinishDocument reads it, the answer kept: the status that one gives is this
     // thread's last, still Create-Job's when no answer came. Done only with the answer in hand.
     ipp_t* answer = cupsGetResponse(http, ("/printers/" + job.Queue).constData());
@@ -375,19 +400,25 @@ int SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t
     }
     if (!answer) {
         const int status = cupsLastError();
-        return !TimedOut(http) && Refused(status) ? status : kAnswerLost;
+        if (!TimedOut(http) && Refused(status)) return {DocumentSent::Kind::Told, status};
+        return {DocumentSent::Kind::AnswerLost};
     }
     const int status = ippGetStatusCode(answer);
     ippDelete(answer);
-    return status;
+    return {DocumentSent::Kind::Told, status};
 }
 
-// One request about job `id` on a connection of its own whose waits give up: its answer, or none
-// when the server said nothing within the wait.
-ipp_t* AskAboutJob(const PrintServer& server, const JobSettings& job, int id, ipp_op_t operation, int msec) {
-    http_t* http = Connect(server, msec, msec);
+// One request about job `id` on a connection of its own whose waits give up: its answer, or none,
+// with `silent` set when the server said nothing within the wait (else it refused the request). It
+// is asked in English, whose status messages are read.
+ipp_t* AskAboutJob(const PrintServer& server, const JobSettings& job, int id, ipp_op_t operation, int msec,
+                   const LoginAsking* asking, bool& silent) {
+    silent = true;
+    http_t* http = Connect(server, msec, msec, nullptr, asking);
     if (!http) return nullptr;
     ipp_t* request = ippNewRequest(operation);
+    if (ipp_attribute_t* language = ippFindAttribute(request, "attributes-natural-language", IPP_TAG_LANGUAGE))
+        ippSetString(request, &language, 0, "en");
     AddQueueUri(request, job.Queue);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, job.User.constData());
@@ -396,49 +427,81 @@ ipp_t* AskAboutJob(const PrintServer& server, const JobSettings& job, int id, ip
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
     }
     ipp_t* answer = cupsDoRequest(http, request, "/jobs/");
+    const int status = cupsLastError();
+    silent = !answer && (TimedOut(http) || !Refused(status));
     httpClose(http);
     return answer;
 }
 
-// Job `id` cancelled: what became of it as the cancel's answer says it. A job the server says
-// already completed printed; one cancelled now, or already ended otherwise, did not.
-int CancelJob(const PrintServer& server, const JobSettings& job, int id, int msec, int notTaken) {
-    ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_CANCEL_JOB, msec);
-    if (!answer) return IppStatus::SentOutcomeUnknown;
+// What the server said of job `id` as it was asked to cancel it.
+enum class JobCancel {
+    Cancelled,   // now: it will not print
+    Completed,   // already printed
+    Ended,       // already cancelled or aborted
+    Forgotten,   // the server no longer knows it
+    Refused,     // the cancel was refused, for a reason that does not say
+    Unanswered,  // nothing within the wait
+};
+
+JobCancel CancelJob(const PrintServer& server, const JobSettings& job, int id, int msec, const LoginAsking* asking) {
+    bool silent = false;
+    ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_CANCEL_JOB, msec, asking, silent);
+    if (!answer) return silent ? JobCancel::Unanswered : JobCancel::Refused;
     const int status = ippGetStatusCode(answer);
     ipp_attribute_t* said = ippFindAttribute(answer, "status-message", IPP_TAG_TEXT);
     const QByteArray message = said ? QByteArray(ippGetString(said, 0, nullptr)) : QByteArray();
     ippDelete(answer);
-    // CUPS: "Job #28 is already completed - can't cancel."
-    if (status == IPP_STATUS_ERROR_NOT_POSSIBLE && message.contains("completed")) return IPP_STATUS_OK;
-    return IppStatus::Done(status) ? notTaken : IPP_STATUS_ERROR_INTERNAL;
+    if (IppStatus::Done(status)) return JobCancel::Cancelled;
+    if (status == IPP_STATUS_ERROR_NOT_FOUND) return JobCancel::Forgotten;
+    if (status == IPP_STATUS_ERROR_NOT_POSSIBLE) {
+        // CUPS: "Job #28 is already completed - can't cancel." (canceled, aborted).
+        if (message.contains("completed")) return JobCancel::Completed;
+        if (message.contains("canceled") || message.contains("aborted")) return JobCancel::Ended;
+    }
+    return JobCancel::Refused;
 }
 
 // What became of job `id`, whose whole document went and whose answer was lost, asked on a fresh
 // connection within the wait: printing or printed is done, and is not cancelled; a job still
-// waiting for its document is cancelled; nothing answering leaves it unknown.
-int JobOutcome(const PrintServer& server, const JobSettings& job, int id, int msec) {
-    ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_GET_JOB_ATTRIBUTES, msec);
-    if (!answer) return IppStatus::SentOutcomeUnknown;
-    ipp_attribute_t* state = ippFindAttribute(answer, "job-state", IPP_TAG_ENUM);
-    const int value = state && IppStatus::Done(ippGetStatusCode(answer)) ? ippGetInteger(state, 0) : 0;
-    ipp_attribute_t* reasons = ippFindAttribute(answer, "job-state-reasons", IPP_TAG_KEYWORD);
-    const bool incoming = reasons && ippContainsString(reasons, "job-incoming");
-    ippDelete(answer);
+// waiting for its document is cancelled. A failure only on the server's word that the job failed;
+// a job nothing tells of, the server silent or no longer knowing it, is told as sent with its
+// outcome not known.
+HandOverOutcome JobOutcome(const PrintServer& server, const JobSettings& job, int id, int msec,
+                           const LoginAsking* asking) {
+    bool silent = false;
+    ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_GET_JOB_ATTRIBUTES, msec, asking, silent);
+    if (!answer && silent) return HandOverOutcome::SentNotKnown(HandOverOutcome::Unknown::ServerSilent);
+    int value = 0;
+    bool incoming = false;
+    if (answer) {
+        ipp_attribute_t* state = ippFindAttribute(answer, "job-state", IPP_TAG_ENUM);
+        value = state && IppStatus::Done(ippGetStatusCode(answer)) ? ippGetInteger(state, 0) : 0;
+        ipp_attribute_t* reasons = ippFindAttribute(answer, "job-state-reasons", IPP_TAG_KEYWORD);
+        incoming = reasons && ippContainsString(reasons, "job-incoming");
+        ippDelete(answer);
+    }
     switch (value) {
     case IPP_JSTATE_PROCESSING:
     case IPP_JSTATE_STOPPED:
-    case IPP_JSTATE_COMPLETED: return IPP_STATUS_OK;
+    case IPP_JSTATE_COMPLETED: return HandOverOutcome::Printed();
     case IPP_JSTATE_PENDING:
     case IPP_JSTATE_HELD:
-        if (!incoming) return IPP_STATUS_OK;
+        if (!incoming) return HandOverOutcome::Printed();
         break;
     case IPP_JSTATE_CANCELED:
-    case IPP_JSTATE_ABORTED: return IPP_STATUS_ERROR_INTERNAL;
+    case IPP_JSTATE_ABORTED: return HandOverOutcome::Failure(IPP_STATUS_ERROR_INTERNAL);
     default: break;
     }
     // Its document not all taken, or its state not told: the cancel's answer says it.
-    return CancelJob(server, job, id, msec, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+    switch (CancelJob(server, job, id, msec, asking)) {
+    case JobCancel::Cancelled: return HandOverOutcome::Failure(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+    case JobCancel::Completed: return HandOverOutcome::Printed();
+    case JobCancel::Ended: return HandOverOutcome::Failure(IPP_STATUS_ERROR_INTERNAL);
+    case JobCancel::Forgotten: return HandOverOutcome::SentNotKnown(HandOverOutcome::Unknown::JobForgotten);
+    case JobCancel::Refused: return HandOverOutcome::SentNotKnown(HandOverOutcome::Unknown::NotTold);
+    case JobCancel::Unanswered: break;
+    }
+    return HandOverOutcome::SentNotKnown(HandOverOutcome::Unknown::ServerSilent);
 }
 
 // Makes the job and hands it the document, as CUPS hands a file, on the connection whose waits give
@@ -446,37 +509,35 @@ int JobOutcome(const PrintServer& server, const JobSettings& job, int id, int ms
 // job first looks the queue up, partly on a connection of its own that waits a minute at a time).
 // A job whose document was not taken is cancelled, on a connection of its own: a request cut short
 // leaves its connection unusable.
-int HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryFile& document,
-                std::chrono::milliseconds wait, HandOverStop& stop) {
-    UseServer(server);
-    const int msec = int(wait.count());
+HandOverOutcome HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryFile& document, int msec,
+                            HandOverStop& stop, const LoginAsking& asking) {
     Progress progress{&stop};
-    http_t* http = Connect(server, msec, msec, &progress);
-    if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    if (!stop.Watch(httpGetFd(http))) {
-        httpClose(http);
-        return IPP_STATUS_ERROR_JOB_CANCELED;
-    }
+    http_t* http = Connect(server, msec, msec, &progress, &asking);
+    if (!http) return HandOverOutcome::Failure(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
     std::vector<cups_option_t> options;
     for (const auto& [name, value] : job.Options)
         options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
-    int status = IPP_STATUS_OK;
-    int id = CreateJob(http, job, options, status);
-    if (status == IPP_STATUS_ERROR_NOT_FOUND && !stop &&
-        WithinWait([server, job, msec] { return MakeNetworkQueue(server, job.Queue, job.Instance, msec); }, wait) ==
-            IPP_STATUS_OK)
+    int status = IPP_STATUS_ERROR_JOB_CANCELED;
+    int id = 0;
+    DocumentSent sent{DocumentSent::Kind::GivenUp};
+    if (stop.Watch(httpGetFd(http))) {
         id = CreateJob(http, job, options, status);
-    if (id > 0) status = SendDocument(http, job, options, id, document, stop);
+        // A login asked for meanwhile made the connection again.
+        if (id > 0 && stop.Watch(httpGetFd(http))) sent = SendDocument(http, job, options, id, document, stop);
+    }
     stop.Forget();
     httpClose(http);
-    if (id <= 0) return status;
-    if (status == kAnswerLost) return JobOutcome(server, job, id, msec);
-    if (status == kGivenUp) {
-        CancelJob(server, job, id, msec, IPP_STATUS_OK);
-        return IPP_STATUS_ERROR_JOB_CANCELED;
+    if (id <= 0) return HandOverOutcome::Failure(stop ? IPP_STATUS_ERROR_JOB_CANCELED : status);
+    switch (sent.What) {
+    case DocumentSent::Kind::AnswerLost: return JobOutcome(server, job, id, msec, &asking);
+    case DocumentSent::Kind::GivenUp:
+        CancelJob(server, job, id, msec, &asking);
+        return HandOverOutcome::Failure(IPP_STATUS_ERROR_JOB_CANCELED);
+    case DocumentSent::Kind::Told: break;
     }
-    if (!IppStatus::Done(status)) CancelJob(server, job, id, msec, status);
-    return status;
+    if (IppStatus::Done(sent.Status)) return HandOverOutcome::Printed();
+    CancelJob(server, job, id, msec, &asking);
+    return HandOverOutcome::Failure(sent.Status);
 }
 
 // Whether the queue takes jobs, asked of `server` within `wait`.
@@ -485,16 +546,24 @@ int QueueAcceptingOn(const PrintServer& server, const QString& queue, std::chron
     const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
     const int msec = int(wait.count());
-    return WithinWait([server, name, instance, msec] { return AskQueue(server, name, instance, msec); }, wait)
+    return WithinWait(
+               [server, name, instance, msec] {
+                   UseServer(server);
+                   return AskQueue(server, name, instance, msec, nullptr, true);
+               },
+               wait)
         .value_or(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
 }
 
 }  // namespace
 
 void HandOverStop::Set() {
-    const std::lock_guard hold(m_lock);
-    m_set = true;
-    if (m_fd >= 0) ::shutdown(m_fd, SHUT_RDWR);
+    {
+        const std::lock_guard hold(m_lock);
+        m_set = true;
+        if (m_fd >= 0) ::shutdown(m_fd, SHUT_RDWR);
+    }
+    m_changed.notify_all();
 }
 
 bool HandOverStop::Watch(int fd) {
@@ -507,6 +576,20 @@ bool HandOverStop::Watch(int fd) {
 void HandOverStop::Forget() {
     const std::lock_guard hold(m_lock);
     m_fd = -1;
+}
+
+bool HandOverStop::WaitFor(const std::function<bool()>& ready) {
+    std::unique_lock hold(m_lock);
+    m_changed.wait(hold, [&] { return m_set || ready(); });
+    return !m_set;
+}
+
+void HandOverStop::Notify(const std::function<void()>& change) {
+    {
+        const std::lock_guard hold(m_lock);
+        change();
+    }
+    m_changed.notify_all();
 }
 
 bool CupsPrintQueue::ServerAnswers() {
@@ -526,22 +609,26 @@ std::optional<int> CupsPrintQueue::Accepting(const QPrinter& printer) {
 PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
     const QString queue = printer.printerName();
     // Qt's engine prints nothing without a queue's name.
-    if (queue.isEmpty()) return [](const MemoryFile&, HandOverStop&) { return IPP_STATUS_ERROR_NOT_FOUND; };
-    return [server = ThisThreadsServer(), job = SettingsOf(printer), queue, wait = m_wait](const MemoryFile& document,
-                                                                                           HandOverStop& stop) {
-        // Asked first within the wait, before anything is handed over: a server gone or silent
-        // since the job began is told as not answering, a queue that stopped taking jobs as
-        // refusing.
-        const int accepting = QueueAcceptingOn(server, queue, wait);
-        if (accepting != IPP_STATUS_OK) return accepting;
-        const int answer = HandOverJob(server, job, document, wait, stop);
-        if (IppStatus::Done(answer) || answer == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-            answer == IppStatus::SentOutcomeUnknown || stop)
-            return answer;
+    if (queue.isEmpty())
+        return [](const MemoryFile&, HandOverStop&, LoginSource&) {
+            return HandOverOutcome::Failure(IPP_STATUS_ERROR_NOT_FOUND);
+        };
+    return [server = ThisThreadsServer(), job = SettingsOf(printer), msec = int(m_wait.count())](
+               const MemoryFile& document, HandOverStop& stop, LoginSource& logins) {
+        LoginAsking asking{logins, stop, job.User, {}};
+        UseServer(server, &asking);
+        // Asked first, before anything is handed over: a server gone or silent since the job began
+        // is told as not answering, a queue that stopped taking jobs as refusing.
+        const int accepting = AskQueue(server, job.Queue, job.Instance, msec, &asking, true);
+        if (accepting != IPP_STATUS_OK) return HandOverOutcome::Failure(accepting);
+        const HandOverOutcome outcome = HandOverJob(server, job, document, msec, stop, asking);
+        if (outcome.What() != HandOverOutcome::Kind::Failed ||
+            outcome.Status() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || stop)
+            return outcome;
         // A document not taken for a broken connection: a server gone meanwhile is told as not
         // answering, whatever CUPS made of it.
-        const int answers = QueueAcceptingOn(server, queue, wait);
-        return answers == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? answers : answer;
+        const int answers = AskQueue(server, job.Queue, job.Instance, msec, &asking, false);
+        return answers == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? HandOverOutcome::Failure(answers) : outcome;
     };
 }
 
@@ -555,3 +642,8 @@ PrintQueue& SystemPrintQueue() {
 }
 
 bool RunOffTheWindow(std::function<void()> body) { return Questions().Start(std::move(body)); }
+
+void PostToWindow(std::function<void()> call) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+}

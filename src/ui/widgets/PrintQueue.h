@@ -1,32 +1,61 @@
 #pragma once
 
+#include "app/PrintFailure.h"
+#include "app/PrintLogin.h"
+
 #include <QString>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 class MemoryFile;
 class QPrinter;
 
-// How a hand-over is given up from another thread: once set, it hands over no more, and the
-// connection it waits on is broken off, so that it does not wait out an answer that no longer
-// matters (a document sitting whole in the connection's buffers would otherwise go on to print).
+// How a hand-over is given up from another thread: once set, it hands over no more, the connection
+// it waits on is broken off, so that it does not wait out an answer that no longer matters (a
+// document sitting whole in the connection's buffers would otherwise go on to print), and what it
+// waits for from the window's thread is no longer waited for.
 class HandOverStop {
 public:
     explicit operator bool() const { return m_set; }
     void Set();
     // The connection the hand-over waits on from now on, broken off once set; false when already
-    // set. Forget() before the connection is closed: its number may be given to another.
+    // set. Forget() before the connection is closed or made again: its number may be given to
+    // another.
     bool Watch(int fd);
     void Forget();
+    // Waits, with no bound, until `ready` (read under the stop's lock) holds or the stop is set:
+    // false once set.
+    bool WaitFor(const std::function<bool()>& ready);
+    // Makes `change` under the stop's lock, and wakes WaitFor.
+    void Notify(const std::function<void()>& change);
 
 private:
     std::atomic<bool> m_set{false};
     std::mutex m_lock;
+    std::condition_variable m_changed;
     int m_fd = -1;
+};
+
+// Where a hand-over gets the login a print server asks for, from its own thread: the user is asked
+// on the window's thread while it waits, as long as it takes, unless `stop` is set meanwhile.
+class LoginSource {
+public:
+    virtual ~LoginSource() = default;
+    // None when the user declined, nobody can be asked, or the hand-over was given up. `user`: the
+    // name proposed.
+    virtual std::optional<PrintLogin> Login(const QString& user, HandOverStop& stop) = 0;
+};
+
+// Nobody to ask: every login is declined.
+class NoLogins final : public LoginSource {
+public:
+    std::optional<PrintLogin> Login(const QString&, HandOverStop&) override { return std::nullopt; }
 };
 
 // The print system, as a print asks it; its answers are IPP status codes (see IppStatus). A job for
@@ -44,15 +73,17 @@ public:
     virtual std::optional<int> Accepting(const QPrinter& printer) = 0;
     // What hands a document, whole, to the queue `printer` prints on, with the settings Qt's own
     // engine would give it: everything it needs of the printer is read here, on the window's
-    // thread, and it may run on another. It gives the print system's answer, or
-    // IppStatus::SentOutcomeUnknown. Once `stop` is set it hands over no more, and a job it made is
-    // cancelled.
-    using HandOver = std::function<int(const MemoryFile& document, HandOverStop& stop)>;
+    // thread, and it may run on another. It gives what became of the document. Once `stop` is set
+    // it hands over no more, and a job it made is cancelled. A login the server asks for comes
+    // from `logins`.
+    using HandOver =
+        std::function<HandOverOutcome(const MemoryFile& document, HandOverStop& stop, LoginSource& logins)>;
     virtual HandOver HandOverTo(const QPrinter& printer) = 0;
-    // The same, at once on the calling thread.
-    int Submit(const QPrinter& printer, const MemoryFile& document) {
+    // The same, at once on the calling thread, with nobody to ask for a login.
+    HandOverOutcome Submit(const QPrinter& printer, const MemoryFile& document) {
         HandOverStop stop;
-        return HandOverTo(printer)(document, stop);
+        NoLogins none;
+        return HandOverTo(printer)(document, stop, none);
     }
 };
 
@@ -63,7 +94,8 @@ inline constexpr std::chrono::milliseconds kPrintServerWait{5000};
 // CUPS, through which Qt prints on a queue. A question waits for the server no longer than `wait`:
 // past it, the server is told as not answering and the window goes on (the question ends on its
 // own thread at its next wait; one still waiting as the program ends does not hold it). A
-// document is handed over as long as the server takes some of it within `wait`.
+// document is handed over as long as the server takes some of it within `wait`; the user typing a
+// login the server asked for is not waited for within it.
 class CupsPrintQueue final : public PrintQueue {
 public:
     explicit CupsPrintQueue(std::chrono::milliseconds wait = kPrintServerWait) : m_wait(wait) {}
@@ -84,3 +116,49 @@ PrintQueue& SystemPrintQueue();
 // Runs `body` on a thread of the print system's questions, which the program does not wait for as
 // it ends; false when no thread could be had.
 bool RunOffTheWindow(std::function<void()> body);
+// Runs `call` on the window's thread, after what it is doing now, in the order posted.
+void PostToWindow(std::function<void()> call);
+
+// Work on a thread of the print system's questions, and what the window's thread knows of it: its
+// result, waited for within a bound or told on the window's thread once it came, and its stop. The
+// thread holds the task while it runs.
+template <typename Result>
+class PrintTask {
+public:
+    using Body = std::function<Result(HandOverStop& stop)>;
+    // None when no thread could be had. With `told`, its result is told on the window's thread (see
+    // WhenDone); else it is only waited for.
+    static std::shared_ptr<PrintTask> Start(Body body, bool told = false) {
+        auto task = std::make_shared<PrintTask>();
+        const bool started = RunOffTheWindow([task, told, body = std::move(body)] {
+            const Result result = body(task->m_stop);
+            {
+                const std::lock_guard hold(task->m_lock);
+                task->m_result = result;
+            }
+            task->m_ended.notify_all();
+            if (!told || task->m_stop) return;
+            PostToWindow([task, result] {
+                if (!task->m_stop && task->m_done) task->m_done(result);
+            });
+        });
+        return started ? task : nullptr;
+    }
+    HandOverStop& Stop() { return m_stop; }
+    // Its result, once it came before `deadline`; none past it.
+    std::optional<Result> WaitUntil(std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock hold(m_lock);
+        m_ended.wait_until(hold, deadline, [this] { return m_result.has_value(); });
+        return m_result;
+    }
+    // `done` gets the result on the window's thread once it came, unless the stop is set first.
+    // Set on the window's thread, before the result can come there.
+    void WhenDone(std::function<void(const Result&)> done) { m_done = std::move(done); }
+
+private:
+    HandOverStop m_stop;
+    std::mutex m_lock;
+    std::condition_variable m_ended;
+    std::optional<Result> m_result;
+    std::function<void(const Result&)> m_done;  // on the window's thread only
+};

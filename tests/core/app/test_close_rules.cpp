@@ -62,7 +62,8 @@ TEST(DecideClose, UnsavedChosenGrids) {
 }
 
 // A print being handed to a print queue is asked about first: given up, it stands for the quit
-// question; kept, the program stays open and nothing else is asked.
+// question; kept, the program stays open and nothing else is asked; withdrawn, the other questions
+// are asked as with no print.
 TEST(DecideClose, APrintUnderWay) {
     struct Case {
         const char* name;
@@ -76,6 +77,10 @@ TEST(DecideClose, APrintUnderWay) {
         {"puis les grilles non sauvées", {true, false, 2, true, true}, 100, 100, false, true, true, true, true},
         {"puis la sélection gardée", {false, false, 0, false, true}, 100, 101, false, true, false, true, false},
         {"aucune impression", {true, false, 0, false, false}, 101, 100, true, false, true, false, false},
+        // The question withdrawn, every print having ended meanwhile: the close goes on as with none.
+        {"retirée, puis quitter", {true, false, 0, false, true}, 3, 100, true, false, true, false, false},
+        {"retirée, puis rester", {true, false, 0, false, true}, 3, 101, true, false, false, false, false},
+        {"retirée, grilles non sauvées", {true, false, 2, true, true}, 3, 101, false, true, true, false, false},
     };
     for (const Case& c : cases) {
         bool askedQuit = false, askedOther = false;

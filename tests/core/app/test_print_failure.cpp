@@ -132,19 +132,48 @@ TEST(PrintFailure, APrintQueuesRefusalIsTold) {
         // An HTTP 413 on the document, as CUPS reads it.
         {office, PrintFailurePoint::End, 0x0409,
          unfinished + QStringLiteral(" : le document est trop volumineux pour le service d'impression.")},
-        // The document went whole and nothing told what became of it: never told as failed.
-        {office, PrintFailurePoint::End, IppStatus::SentOutcomeUnknown,
-         QStringLiteral("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : "
-                        "le service d'impression ne répond plus.")},
-        {{},
-         PrintFailurePoint::End,
-         IppStatus::SentOutcomeUnknown,
-         QStringLiteral("L'impression a été envoyée à l'imprimante choisie, mais son résultat n'est pas connu : le "
-                        "service d'impression ne répond plus.")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PrintQueueRefusal(c.printer, c.when, c.status).toStdString(), c.told.toStdString())
             << std::hex << c.status;
+}
+
+// What a document handed to a queue came to: nothing when printed, the server's reason when it
+// failed, and for a document sent whole whose outcome is not known a sentence that never says it
+// failed, with why nothing told it.
+TEST(PrintFailure, AHandOversOutcomeIsTold) {
+    const QString office = QStringLiteral("Bureau");
+    const QString sent =
+        QStringLiteral("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : ");
+    const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
+    using Unknown = HandOverOutcome::Unknown;
+    const struct Case {
+        QString printer;
+        HandOverOutcome outcome;
+        QString told;
+    } cases[] = {
+        {office, HandOverOutcome::Printed(), {}},
+        {{}, HandOverOutcome::Printed(), {}},
+        {office, HandOverOutcome::Failure(0x0502),
+         unfinished + QStringLiteral(" : le service d'impression ne répond pas.")},
+        {office, HandOverOutcome::Failure(0x0401), unfinished + QStringLiteral(" : accès refusé.")},
+        {office, HandOverOutcome::Failure(0x0500), unfinished + QStringLiteral(".")},
+        {office, HandOverOutcome::Failure(0x0000), unfinished + QStringLiteral(".")},  // a failure said done
+        {office, HandOverOutcome::SentNotKnown(Unknown::ServerSilent),
+         sent + QStringLiteral("le service d'impression ne répond plus.")},
+        {{},
+         HandOverOutcome::SentNotKnown(Unknown::ServerSilent),
+         QStringLiteral("L'impression a été envoyée à l'imprimante choisie, mais son résultat n'est pas connu : le "
+                        "service d'impression ne répond plus.")},
+        // A server that keeps no history of ended jobs no longer knows it.
+        {office, HandOverOutcome::SentNotKnown(Unknown::JobForgotten),
+         sent + QStringLiteral("le service d'impression n'en garde plus trace.")},
+        {office, HandOverOutcome::SentNotKnown(Unknown::NotTold),
+         sent + QStringLiteral("le service d'impression ne dit pas ce qu'elle est devenue.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HandOverText(c.printer, c.outcome).toStdString(), c.told.toStdString())
+            << int(c.outcome.What()) << " " << std::hex << c.outcome.Status();
 }
 
 // A print server silent before a job starts is told for the queue chosen; before any was chosen,

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -250,6 +251,54 @@ private slots:
         });
         form.ShowModal();
         QVERIFY2(CentredOn(frame, owner->frameGeometry()), qPrintable(QDebug::toString(frame)));
+    }
+
+    // A question the program takes back closes with DialogResult::Retiree, whatever its kind; one
+    // taken back before it is asked is not shown at all.
+    void aQuestionTakenBackCloses() {
+        enum class When { WhileShown, Before };
+        const struct Case {
+            const char* what;
+            bool login;
+            When when;
+        } cases[] = {
+            {"question, while shown", false, When::WhileShown},
+            {"question, before", false, When::Before},
+            {"login, while shown", true, When::WhileShown},
+        };
+        for (const Case& c : cases) {
+            QtDialogService service;
+            QuestionWithdrawal withdrawal;
+            if (c.when == When::Before) withdrawal.Withdraw();
+            QStringList shown;
+            QPointer<QWidget> box;
+            QTimer meet;
+            connect(&meet, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || !modal->isVisible() || box) return;
+                box = modal;
+                shown = PaintedTexts(modal);
+                withdrawal.Withdraw();
+            });
+            meet.start(10);
+            int result = 0;
+            if (c.login) {
+                const std::optional<PrintLogin> login =
+                    service.AskLogin(QStringLiteral("Identification ?"), QStringLiteral("t"), QString(),
+                                     QStringLiteral("marie"), withdrawal);
+                result = login ? DialogResult::Premier : DialogResult::Retiree;
+            } else {
+                result =
+                    service.AskOkCancelUnless(QStringLiteral("Quitter ?"), QStringLiteral("t"), QString(), withdrawal);
+            }
+            meet.stop();
+            QVERIFY2(result == DialogResult::Retiree, c.what);
+            QVERIFY2(bool(box) == false || !box->isVisible(), c.what);
+            // Shown, painted with its texts, until taken back.
+            const QString instruction = c.login ? QStringLiteral("Identification ?") : QStringLiteral("Quitter ?");
+            QVERIFY2(shown.join(u' ').replace(QChar(0x00a0), u' ').contains(instruction) == (c.when != When::Before),
+                     qPrintable(shown.join(u'|')));
+        }
     }
 };
 

@@ -166,6 +166,8 @@ private slots:
     void everyPrintDialogProposesItsDocumentsName();
     void aSilentPrintServerIsToldOnEveryPath();
     void aQuitDuringAHandOverIsAsked();
+    void theQuitQuestionGoesOnceThePrintEnds();
+    void aQuitDuringALoginIsAsked();
 };
 
 // A study or a printing runs without going back to the event loop: the texts it gives the first
@@ -710,6 +712,7 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         SilentBeforeTheDialog,
         SilentAtImprimer,
         SilentOnceTheJobIsMade,
+        ForgetsTheJob,
         None,
         Prints,
         RefusesTheDocument
@@ -730,6 +733,12 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
          T("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : le service "
            "d'impression ne répond plus."),
          (2 * kPrintServerWait + 10s).count()},
+        // The answer to the whole document lost, the server keeping no history of its jobs: it may
+        // have printed, and is never told as failed.
+        {"travail oublié", Server::ForgetsTheJob,
+         T("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : le service "
+           "d'impression n'en garde plus trace."),
+         (2 * kPrintServerWait + 10s).count()},
         {"aucun serveur", Server::None, {}, oneWait},
         {"imprimé", Server::Prints, {}, oneWait},
         {"document refusé", Server::RefusesTheDocument,
@@ -747,6 +756,10 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             if (state.server == Server::None) server.Stop();
             if (state.server == Server::SilentBeforeTheDialog) server.Silence();
             if (state.server == Server::RefusesTheDocument) server.AnswerDocuments(IPP_STATUS_ERROR_FORBIDDEN);
+            if (state.server == Server::ForgetsTheJob) {
+                server.LoseAnswersTo(FakePrintServer::kSendDocument);
+                server.ForgetJobs();
+            }
             t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
             const size_t calls = t.f.dialogs.calls.size();
             bool opened = false, imprimerPressed = false, openAfterImprimer = false;
@@ -785,7 +798,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 // The hand-over's outcome comes back to the window once known.
                 const auto met = [&] {
                     return opened && (!pressesImprimer || imprimerMs >= 0) && !PrintsHandedOver() &&
-                           (state.server != Server::SilentOnceTheJobIsMade || t.f.dialogs.calls.size() > calls);
+                           ((state.server != Server::SilentOnceTheJobIsMade && state.server != Server::ForgetsTheJob) ||
+                            t.f.dialogs.calls.size() > calls);
                 };
                 if (state.server != Server::SilentBeforeTheDialog)
                     QVERIFY2(QTest::qWaitFor(met, int(state.bound)), qPrintable(where));
@@ -802,9 +816,10 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
             }
             QVERIFY2(made.size() == (jobMade ? 1 : 0), qPrintable(where));
-            // A job whose document was refused is cancelled; one sent whole is left to the server.
-            QVERIFY2(cancelled == (state.server == Server::RefusesTheDocument || !jobMade ? made : QList<QByteArray>{}),
-                     qPrintable(where));
+            // A job whose document was refused is cancelled; one sent whole is left to the server, unless
+            // it tells nothing of it (the cancel then says what it knows).
+            const bool cancels = state.server == Server::RefusesTheDocument || state.server == Server::ForgetsTheJob;
+            QVERIFY2(cancelled == (cancels || !jobMade ? made : QList<QByteArray>{}), qPrintable(where));
             if (state.box.isEmpty()) {
                 QVERIFY2(t.f.dialogs.calls.size() == calls, qPrintable(where));
                 if (state.server == Server::Prints) {
@@ -816,7 +831,7 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
             QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
             const FakeDialogService::Call& box = t.f.dialogs.calls.back();
             QCOMPARE(box.kind, QStringLiteral("info"));
-            if (state.server == Server::SilentOnceTheJobIsMade) {
+            if (state.server == Server::SilentOnceTheJobIsMade || state.server == Server::ForgetsTheJob) {
                 QCOMPARE(box.instruction, state.box);
                 QCOMPARE(box.content, T("Regardez la file d'attente de l'imprimante avant d'imprimer de nouveau."));
             } else {
@@ -932,6 +947,155 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         QVERIFY2(!PrintsHandedOver(), c.what);
     }
     // A close with nothing being printed asks one question, not about a print.
+}
+
+// The question « Une impression est en cours d'envoi à l'imprimante. » open, the last print under
+// way ends: the question goes, and the close goes on as with no print, asking what it asks then.
+// The print is told after the question went, never over it: printed, in the status panel; refused,
+// in its box, before the quit question.
+void TestWorkStatus::theQuitQuestionGoesOnceThePrintEnds() {
+    const QString question = T("Une impression est en cours d'envoi à l'imprimante.");
+    const QString quit = T("Souhaitez-vous quitter l'application ?");
+    const struct Case {
+        const char* what;
+        int documentAnswer;
+        int quitAnswer;
+        QString box;     // the print's, between the two questions; empty: none
+        QString status;  // the status panel, painted, once the program stays open
+    } cases[] = {
+        {"imprimé, puis quitter", IPP_STATUS_OK, DialogResult::Premier, {}, {}},
+        {"imprimé, puis rester", IPP_STATUS_OK, DialogResult::Second, {}, T("Impression terminée")},
+        {"refusé, puis rester",
+         IPP_STATUS_ERROR_FORBIDDEN,
+         DialogResult::Second,
+         T("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé."),
+         {}},
+    };
+    for (const Case& c : cases) {
+        PrintingWindow pw(false);
+        QVERIFY(pw.ready);
+        HistoriquesWindow& t = pw.t;
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        server.AnswerDocuments(c.documentAnswer);
+        // The whole document read, its answer held until the question is open.
+        server.HoldDocuments();
+        QTimer meet;
+        connect(&meet, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QPrintDialog*>(top);
+                if (dialog && dialog->isVisible())
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        meet.start(20);
+        Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click();
+        QVERIFY2(QTest::qWaitFor([&server] { return server.HeldDocuments() == 1; }, 20000) && PrintsHandedOver(),
+                 c.what);
+        meet.stop();
+        const size_t calls = t.f.dialogs.calls.size();
+        t.f.dialogs.answers = {c.quitAnswer};
+        // As the question is shown, the server answers the document, and the window goes on.
+        bool ended = false;
+        t.f.dialogs.onShow = [&] {
+            if (t.f.dialogs.calls.back().instruction != question) return;
+            server.ReleaseDocuments();
+            ended = QTest::qWaitFor([] { return !PrintsHandedOver(); }, 20000);
+        };
+        t.w.close();
+        t.f.dialogs.onShow = nullptr;
+        QVERIFY2(ended, c.what);
+        QStringList asked;
+        for (size_t i = calls; i < t.f.dialogs.calls.size(); ++i) asked << t.f.dialogs.calls[i].instruction;
+        QStringList expected{question};
+        if (!c.box.isEmpty()) expected << T("Impossible d'imprimer le graphe.");
+        expected << quit;
+        QCOMPARE(asked, expected);
+        if (!c.box.isEmpty()) {
+            const FakeDialogService::Call& box = t.f.dialogs.calls[calls + 1];
+            QCOMPARE(box.content, c.box);
+            QVERIFY2(box.over.isEmpty(), qPrintable(box.over.join(u'|')));
+        }
+        QCOMPARE(t.w.isVisible(), c.quitAnswer != DialogResult::Premier);
+        if (t.w.isVisible()) {
+            t.w.statusBar()->layout()->activate();
+            QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), c.status);
+        }
+        QCOMPARE(server.DocumentsTaken().size(), c.documentAnswer == IPP_STATUS_OK ? size_t(1) : size_t(0));
+    }
+}
+
+// While a print waits for the login its server asked for, a quit is still asked about the print:
+// "OK" gives it up, the login's box goes, and the program ends at once, nothing told afterwards;
+// "Annuler" keeps the window and the box, and the print goes on with the login typed.
+void TestWorkStatus::aQuitDuringALoginIsAsked() {
+    const QString question = T("Une impression est en cours d'envoi à l'imprimante.");
+    const struct Case {
+        const char* what;
+        int answer;
+        bool closes;
+    } cases[] = {
+        {"OK pendant l'identification", DialogResult::Premier, true},
+        {"Annuler pendant l'identification", DialogResult::Second, false},
+    };
+    for (const Case& c : cases) {
+        PrintingWindow pw(false);
+        QVERIFY(pw.ready);
+        HistoriquesWindow& t = pw.t;
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        server.AskLogin("marie", "secret");
+        QTimer meet;
+        connect(&meet, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QPrintDialog*>(top);
+                if (dialog && dialog->isVisible())
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            }
+        });
+        meet.start(20);
+        const size_t calls = t.f.dialogs.calls.size();
+        t.f.dialogs.answers = {c.answer};
+        t.f.dialogs.logins = {std::pair{QStringLiteral("marie"), QStringLiteral("secret")}};
+        // The user quits as the login's box is shown.
+        QElapsedTimer closing;
+        t.f.dialogs.onShow = [&] {
+            if (t.f.dialogs.calls.back().kind != QStringLiteral("login")) return;
+            closing.start();
+            t.w.close();
+        };
+        Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click();
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return closing.isValid() && (c.closes ? !t.w.isVisible() : !PrintsHandedOver()); }, 30000),
+                 c.what);
+        meet.stop();
+        t.f.dialogs.onShow = nullptr;
+        QStringList asked;
+        for (size_t i = calls; i < t.f.dialogs.calls.size(); ++i) asked << t.f.dialogs.calls[i].kind;
+        QCOMPARE(t.w.isVisible(), !c.closes);
+        if (c.closes) {
+            // The program ends as it ends after its window closed: the print given up waits for nothing.
+            QElapsedTimer ending;
+            ending.start();
+            WaitForPrintHandOvers(kPrintServerWait);
+            QVERIFY2(ending.elapsed() < kPrintServerWait.count(), qPrintable(QString::number(ending.elapsed())));
+            QTest::qWait(300);
+            QCOMPARE(asked.size(), 2);
+        } else {
+            t.w.statusBar()->layout()->activate();
+            QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), T("Impression terminée"));
+        }
+        QCOMPARE(asked, (QStringList{QStringLiteral("login"), QStringLiteral("okcancel")}));
+        QCOMPARE(t.f.dialogs.calls[calls + 1].instruction, question);
+        QList<QByteArray> users;
+        for (const FakePrintServer::Request& r : server.Requests())
+            if (r.Job > 0) users << r.User;
+        QCOMPARE(users, c.closes ? QList<QByteArray>{} : QList<QByteArray>{"marie"});
+    }
 }
 
 QTEST_MAIN(TestWorkStatus)

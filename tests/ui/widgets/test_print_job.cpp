@@ -39,9 +39,9 @@ public:
         return accepting;
     }
     HandOver HandOverTo(const QPrinter&) override {
-        return [this](const MemoryFile& document, HandOverStop&) {
+        return [this](const MemoryFile& document, HandOverStop&, LoginSource&) {
             documents.push_back(document.Read(0, document.Size()));
-            return answer;
+            return IppStatus::Done(answer) ? HandOverOutcome::Printed() : HandOverOutcome::Failure(answer);
         };
     }
 };

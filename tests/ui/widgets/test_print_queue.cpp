@@ -1,16 +1,25 @@
 #include "app/MemoryFile.h"
 #include "app/PrintFailure.h"
+#include "app/QtDialogService.h"
+#include "app/TaskDialogNames.h"
 #include "widgets/PrintJob.h"
 #include "widgets/PrintQueue.h"
 
 #include "../../support/FakePrintServer.h"
 #include "../../support/FakeServices.h"
+#include "../../support/PaintedText.h"
+#include "../../support/Widgets.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -72,6 +82,7 @@ private slots:
     void aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead();
     void anOrientationReachesTheJobAsItsValue();
     void aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers();
+    void aLoginTheServerAsksForIsTypedInABox();
     void theProgramEndsWithinTheWaitWhateverTheServerDoes();
 };
 
@@ -161,47 +172,71 @@ void TestPrintQueue::aServerThatKeepsSilentIsToldFromNone() {
 // anything is handed over, and a queue that stopped taking jobs as refusing; a document the server
 // failed is followed by the same question, so that a server gone is told as such. A server that
 // hangs as the job is made, or once it made it, is told as not answering once the wait is over,
-// never as having printed; a job made whose document was not taken is cancelled.
+// never as having printed; a job made whose document was not taken is cancelled. A document sent
+// whole whose answer was lost is told failed only on the server's word that its job failed; the
+// questions about its job are asked in English, whose messages are read, on a French desktop too.
 void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
+    // CUPS takes its language from LANG where the messages' locale is C's.
+    const QByteArray language = qgetenv("LANG");
+    const QByteArray messages = std::setlocale(LC_MESSAGES, nullptr);
+    std::setlocale(LC_MESSAGES, "C");
+    qputenv("LANG", "fr_FR.UTF-8");
+    const auto restore = qScopeGuard([&] {
+        if (language.isNull()) qunsetenv("LANG");
+        else qputenv("LANG", language);
+        std::setlocale(LC_MESSAGES, messages.constData());
+    });
     const QString unfinished = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression");
     const QString noService = unfinished + QStringLiteral(" : le service d'impression ne répond pas.");
-    const QString unknown = QStringLiteral(
-        "L'impression a été envoyée à l'imprimante « Bureau », mais son résultat "
-        "n'est pas connu : le service d'impression ne répond plus.");
+    const QString sent =
+        QStringLiteral("L'impression a été envoyée à l'imprimante « Bureau », mais son résultat n'est pas connu : ");
     const QString forbidden = unfinished + QStringLiteral(" : accès refusé.");
+    using Unknown = HandOverOutcome::Unknown;
+    const HandOverOutcome printed = HandOverOutcome::Printed();
+    const auto failed = [](int status) { return HandOverOutcome::Failure(status); };
     // The document's answer lost on its way, the server answering what follows.
     const auto lost = [](FakePrintServer& server) { server.LoseAnswersTo(FakePrintServer::kSendDocument); };
     const struct Case {
         const char* what;
         Server then;                // the server once drawn
         std::optional<int> answer;  // its answer to the document, when not its answer to the rest
-        int status;
+        std::optional<HandOverOutcome> outcome;  // none: any failure that tells the same
         QString told;
         bool cancelled;  // the job made is cancelled
         std::function<void(FakePrintServer&)> also = {};
     } cases[] = {
-        {"a document taken", Server::TakesJobs, {}, IPP_STATUS_OK, {}, false},
+        {"a document taken", Server::TakesJobs, {}, printed, {}, false},
         {"a server that says it cannot serve", Server::TakesJobs, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
-         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService, true},
-        {"a server gone once drawn", Server::Stopped, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService, false},
-        {"a server hung once drawn", Server::NeverAnswers, {}, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, noService, false},
+         failed(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE), noService, true},
+        {"a server gone once drawn",
+         Server::Stopped,
+         {},
+         failed(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE),
+         noService,
+         false},
+        {"a server hung once drawn",
+         Server::NeverAnswers,
+         {},
+         failed(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE),
+         noService,
+         false},
         {"a server hung as the job is made",
          Server::SilentAtTheJob,
          {},
-         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+         failed(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE),
          noService,
          false},
         // The whole document went: it may have printed, and nothing tells.
         {"a server hung once the job is made",
          Server::SilentAfterTheJob,
          {},
-         IppStatus::SentOutcomeUnknown,
-         unknown,
+         HandOverOutcome::SentNotKnown(Unknown::ServerSilent),
+         sent + QStringLiteral("le service d'impression ne répond plus."),
          false},
         {"an answer lost, the job printed",
          Server::TakesJobs,
          {},
-         IPP_STATUS_OK,
+         printed,
          {},
          false,
          [&lost](FakePrintServer& server) {
@@ -211,7 +246,7 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         {"an answer lost, the job printing",
          Server::TakesJobs,
          {},
-         IPP_STATUS_OK,
+         printed,
          {},
          false,
          [&lost](FakePrintServer& server) {
@@ -221,7 +256,7 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         {"an answer lost, the cancel saying the job completed",
          Server::TakesJobs,
          {},
-         IPP_STATUS_OK,
+         printed,
          {},
          true,
          [&lost](FakePrintServer& server) {
@@ -229,10 +264,43 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
              server.AnswerOperation(FakePrintServer::kCancelJob, IPP_STATUS_ERROR_NOT_POSSIBLE,
                                     "Job #1 is already completed - can't cancel.");
          }},
+        {"an answer lost, the cancel saying the job was cancelled",
+         Server::TakesJobs,
+         {},
+         failed(IPP_STATUS_ERROR_INTERNAL),
+         unfinished + QStringLiteral("."),
+         true,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.AnswerOperation(FakePrintServer::kCancelJob, IPP_STATUS_ERROR_NOT_POSSIBLE,
+                                    "Job #1 is already canceled - can't cancel.");
+         }},
+        // A server that keeps no history forgot the job once it ended: it printed, or not.
+        {"an answer lost, the job forgotten",
+         Server::TakesJobs,
+         {},
+         HandOverOutcome::SentNotKnown(Unknown::JobForgotten),
+         sent + QStringLiteral("le service d'impression n'en garde plus trace."),
+         true,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.ForgetJobs();
+         }},
+        {"an answer lost, the job's state and its cancel refused",
+         Server::TakesJobs,
+         {},
+         HandOverOutcome::SentNotKnown(Unknown::NotTold),
+         sent + QStringLiteral("le service d'impression ne dit pas ce qu'elle est devenue."),
+         true,
+         [&lost](FakePrintServer& server) {
+             lost(server);
+             server.AnswerOperation(FakePrintServer::kGetJobAttributes, IPP_STATUS_ERROR_NOT_AUTHORIZED);
+             server.AnswerOperation(FakePrintServer::kCancelJob, IPP_STATUS_ERROR_NOT_AUTHORIZED);
+         }},
         {"an answer lost, the job still waiting for its document",
          Server::TakesJobs,
          {},
-         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE,
+         failed(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE),
          noService,
          true,
          [&lost](FakePrintServer& server) {
@@ -242,7 +310,7 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         {"an answer lost, the job aborted",
          Server::TakesJobs,
          {},
-         IPP_STATUS_ERROR_INTERNAL,
+         failed(IPP_STATUS_ERROR_INTERNAL),
          unfinished + QStringLiteral("."),
          false,
          [&lost](FakePrintServer& server) {
@@ -252,23 +320,24 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         {"the document refused for want of rights",
          Server::TakesJobs,
          {},
-         IPP_STATUS_ERROR_FORBIDDEN,
+         failed(IPP_STATUS_ERROR_FORBIDDEN),
          forbidden,
          true,
          [](FakePrintServer& server) { server.RefuseDocuments("403 Forbidden"); }},
+        // Any status that tells the same: CUPS reads a refused login as one of three.
         {"the document refused for want of a login",
          Server::TakesJobs,
          {},
-         -1,
+         {},
          forbidden,
          true,
          [](FakePrintServer& server) { server.RefuseDocuments("401 Unauthorized"); }},
         {"a server that failed and still answers", Server::TakesJobs, IPP_STATUS_ERROR_INTERNAL,
-         IPP_STATUS_ERROR_INTERNAL, unfinished + QStringLiteral("."), true},
+         failed(IPP_STATUS_ERROR_INTERNAL), unfinished + QStringLiteral("."), true},
         {"a queue that stopped taking jobs",
          Server::RefusesJobs,
          {},
-         IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS,
+         failed(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS),
          unfinished + QStringLiteral(" : elle refuse les travaux d'impression pour le moment."),
          false},
     };
@@ -292,18 +361,22 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         CupsPrintQueue queue(kWait);
         QElapsedTimer asked;
         asked.start();
-        const int status = queue.Submit(printer, document);
+        const HandOverOutcome outcome = queue.Submit(printer, document);
         QVERIFY2(asked.elapsed() < kFrozenMs, c.what);
-        // -1: any status that tells the same (CUPS reads a refused login as one of three).
-        QVERIFY2(status == c.status || c.status == -1,
-                 qPrintable(QStringLiteral("%1: 0x%2").arg(c.what).arg(status, 4, 16, QLatin1Char('0'))));
-        QCOMPARE(PrintQueueRefusal(kQueue, PrintFailurePoint::End, status), c.told);
+        QVERIFY2(c.outcome ? outcome == *c.outcome : outcome.What() == HandOverOutcome::Kind::Failed,
+                 qPrintable(QStringLiteral("%1: %2, 0x%3")
+                                .arg(c.what)
+                                .arg(int(outcome.What()))
+                                .arg(outcome.Status(), 4, 16, QLatin1Char('0'))));
+        QCOMPARE(HandOverText(kQueue, outcome), c.told);
         // The jobs the server made, and those it was asked to cancel.
         const std::vector<FakePrintServer::Request> requests = server.Requests();
         QList<QByteArray> made, cancelled;
         for (const FakePrintServer::Request& r : requests) {
             if (r.Job > 0) made << QByteArray::number(r.Job);
             if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
+            if (r.Operation == FakePrintServer::kCancelJob || r.Operation == FakePrintServer::kGetJobAttributes)
+                QCOMPARE(r.Attributes.value("attributes-natural-language"), QByteArray("en"));
         }
         QVERIFY2(cancelled == (c.cancelled ? made : QList<QByteArray>{}),
                  qPrintable(
@@ -312,13 +385,13 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
         if (c.cancelled) QVERIFY2(made.size() == 1, c.what);
         if (c.then == Server::Stopped || c.then == Server::NeverAnswers) continue;
         // Every document the server read went whole, answered or not.
+        const bool wasPrinted = outcome == printed;
         std::vector<QByteArray> taken = server.DocumentsTaken();
-        if (c.also && c.status == IPP_STATUS_OK)
+        if (c.also && wasPrinted)
             for (const FakePrintServer::Request& r : requests)
                 if (r.Operation == FakePrintServer::kSendDocument && r.Status < 0) taken.push_back(r.Document);
-        QVERIFY2(taken == (c.status == IPP_STATUS_OK ? std::vector<QByteArray>{kDocument} : std::vector<QByteArray>{}),
-                 c.what);
-        if (c.status != IPP_STATUS_OK) continue;
+        QVERIFY2(taken == (wasPrinted ? std::vector<QByteArray>{kDocument} : std::vector<QByteArray>{}), c.what);
+        if (!wasPrinted) continue;
         // The job carries what Qt's own engine gives it.
         const auto created = std::find_if(requests.begin(), requests.end(), [](const FakePrintServer::Request& r) {
             return r.Operation == FakePrintServer::kCreateJob;
@@ -351,7 +424,7 @@ void TestPrintQueue::anOrientationReachesTheJobAsItsValue() {
         QVERIFY(document.IsOpen());
         QVERIFY(::pwrite(document.Descriptor(), kDocument.constData(), size_t(kDocument.size()), 0) ==
                 kDocument.size());
-        QCOMPARE(CupsPrintQueue(kWait).Submit(printer, document), int(IPP_STATUS_OK));
+        QVERIFY(CupsPrintQueue(kWait).Submit(printer, document) == HandOverOutcome::Printed());
         for (const FakePrintServer::Request& r : server.Requests())
             if (r.Operation == FakePrintServer::kCreateJob)
                 QCOMPARE(r.Attributes.value("orientation-requested"), c.value);
@@ -424,9 +497,135 @@ void TestPrintQueue::aSlowServerGetsTheWholeDocumentWhileTheWindowAnswers() {
     QVERIFY2(clock.elapsed() - printEnded > 2 * wait.count(), "the document went at once");
 }
 
+namespace {
+// Types `text` into `field`, a key for each character, accents too.
+void Type(QWidget* field, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// `text` as written, the no-break spaces a box puts in it plain.
+QString Plain(QString text) { return text.replace(QChar(0x00a0), u' ').replace(QChar(0x202f), u' '); }
+}  // namespace
+
+// A queue that asks for a login (HTTP 401, "WWW-Authenticate: Basic") has the user asked for it in a
+// box of the program's, on the window's thread, naming the queue; the hand-over waits for the
+// answer however long it takes, then the job is made with it: the server sees the user typed.
+// "Annuler" tells the print refused; a login refused is asked again. Asked while a question about
+// the prints is open, it waits for that one to close.
+void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
+    const QByteArray user = "marie";
+    const QString password = QStringLiteral("s3crét");
+    const QString asked = QStringLiteral("L'imprimante « Bureau » demande une identification.");
+    const QString refused = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé.");
+    // A login typed (none: "Annuler"), after `afterMs`.
+    struct Typed {
+        std::optional<QString> password;
+        int afterMs = 0;
+    };
+    const struct Case {
+        const char* what;
+        std::vector<Typed> typed;
+        bool printed;
+        bool questionOpen = false;  // a question about the prints open as the login is asked for
+    } cases[] = {
+        {"typed", {{password}}, true},
+        {"typed after more than the wait", {{password, int(4 * kWait.count())}}, true},
+        {"Annuler", {{std::nullopt}}, false},
+        {"refused, then typed again", {{QStringLiteral("faux")}, {password}}, true},
+        {"asked while a question about the prints is open", {{password}}, true, true},
+    };
+    for (const Case& c : cases) {
+        FakePrintServer server;
+        QVERIFY2(server.Port() > 0, "no loopback server could be made");
+        const ServerInUse inUse(server);
+        Put(server, Server::TakesJobs);
+        server.AskLogin(user, password.toUtf8());
+        QPrinter printer(QPrinter::HighResolution);
+        QCOMPARE(printer.printerName(), kQueue);
+        CupsPrintQueue queue(kWait);
+        QtDialogService dialogs;
+        // Every box met as it opens: a login's is typed into (its painted texts kept), another's read.
+        QStringList proposed, loginTexts, boxes;
+        size_t next = 0;
+        bool typing = false;
+        QTimer meet;
+        connect(&meet, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<TaskDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || typing) return;
+            const QString instruction = box->findChild<QLabel*>(QLatin1String(TaskDialogNames::Instruction))->text();
+            if (!box->Field(1)) {
+                boxes << Plain(instruction + QLatin1Char('|') +
+                               box->findChild<QLabel*>(QLatin1String(TaskDialogNames::Content))->text());
+                Widget<QPushButton>(box, TaskDialogNames::Button(DialogResult::Premier))->click();
+                return;
+            }
+            const Typed typed = next < c.typed.size() ? c.typed[next] : Typed{};
+            ++next;
+            proposed << box->Field(0)->text();
+            typing = true;
+            if (typed.afterMs > 0) QTest::qWait(typed.afterMs);
+            if (typed.password) {
+                box->Field(0)->clear();
+                Type(box->Field(0), QString::fromUtf8(user));
+                Type(box->Field(1), *typed.password);
+            }
+            loginTexts = PaintedTexts(box);
+            typing = false;
+            Widget<QPushButton>(box,
+                                TaskDialogNames::Button(typed.password ? DialogResult::Premier : DialogResult::Second))
+                ->click();
+        });
+        meet.start(20);
+        std::optional<PrintHandOverQuestion> question;
+        if (c.questionOpen) question.emplace();
+        std::optional<bool> printed;
+        QStringList status;
+        RunPrint(
+            nullptr, dialogs, QStringLiteral("Le graphe n'a pas été imprimé."),
+            [&status](const QString& text) { status << text; }, [&] { return PrintNoise(printer, queue, 1); },
+            [&printed](bool done) { printed = done; });
+        if (c.questionOpen) {
+            // The server asked, and the hand-over waits: nothing is asked over the question.
+            const auto loginAsked = [&server] {
+                for (const FakePrintServer::Request& r : server.Requests())
+                    if (r.Http == 401) return true;
+                return false;
+            };
+            QVERIFY2(QTest::qWaitFor(loginAsked, 20000), c.what);
+            QTest::qWait(300);
+            QVERIFY2(proposed.isEmpty() && PrintsHandedOver(), c.what);
+            question.reset();
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return printed.has_value(); }, 60000), c.what);
+        meet.stop();
+        QVERIFY2(*printed == c.printed, qPrintable(QStringLiteral("%1: %2").arg(c.what, boxes.join(u'/'))));
+        // Asked on the window, naming the queue, the desktop's user proposed first; the password
+        // painted as dots only.
+        QVERIFY2(proposed.size() == int(c.typed.size()), c.what);
+        QCOMPARE(proposed.value(0), QString::fromLocal8Bit(cupsUser()));
+        const QString painted = Plain(loginTexts.join(u' '));
+        QVERIFY2(painted.contains(asked), qPrintable(loginTexts.join(u'|')));
+        const std::optional<QString> last = c.typed.back().password;
+        QVERIFY2(!painted.contains(password) && (!last || loginTexts.contains(QString(last->size(), QChar(0x25cf)))),
+                 qPrintable(loginTexts.join(u'|')));
+        // The job made with the login typed.
+        QList<QByteArray> users;
+        for (const FakePrintServer::Request& r : server.Requests())
+            if (r.Job > 0) users << r.User;
+        if (c.printed) {
+            QVERIFY2(users == QList<QByteArray>{user}, qPrintable(QString::fromLatin1(users.join(','))));
+            QVERIFY2(boxes.isEmpty(), c.what);
+            QCOMPARE(server.DocumentsTaken().size(), size_t(1));
+        } else {
+            QVERIFY2(users.isEmpty(), c.what);
+            QCOMPARE(boxes, QStringList{QStringLiteral("Le graphe n'a pas été imprimé.|") + refused});
+        }
+    }
+}
+
 // The program ends within the wait after its user quits: during a hand-over, given up (its job
-// cancelled where the server answers), and after a job whose queue CUPS was asked to make, of a
-// server that fell silent. Each runs in a process of its own, which ends as the program ends.
+// cancelled where the server answers), and after a job the server said it had no queue for, once it
+// fell silent. Each runs in a process of its own, which ends as the program ends.
 void TestPrintQueue::theProgramEndsWithinTheWaitWhateverTheServerDoes() {
     enum class Then { ReadsSlowly, NoQueueThenSilent };
     for (const Then then : {Then::ReadsSlowly, Then::NoQueueThenSilent}) {
