@@ -73,19 +73,19 @@ struct ThemedWindow : private SettingsText, GrillesWindow {
 
 QImage Picture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The contrasts between the pixels of `after` and the same pixels of `before` that differ, over an
-// area: how well what changed there reads against what was painted under it.
+// How well the pixel of `after` reads against the same pixel of `before`, painted under it.
 double ChangeAt(const QImage& before, const QImage& after, QPoint at) {
     return ContrastRatio(PaintedColours::Bgr(after.pixel(at)), PaintedColours::Bgr(before.pixel(at)));
 }
+// The contrasts of the pixels of `after` that differ from `before` over an area (but `leftOut`):
+// how well what changed there reads against what was painted under it.
 std::vector<double> Changes(const QImage& before, const QImage& after, const QRect& area, const QRegion& leftOut = {}) {
     const QRect r = area & after.rect() & before.rect();
     std::vector<double> changes;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             if (before.pixel(x, y) != after.pixel(x, y) && !leftOut.contains(QPoint(x, y)))
-                changes.push_back(
-                    ContrastRatio(PaintedColours::Bgr(after.pixel(x, y)), PaintedColours::Bgr(before.pixel(x, y))));
+                changes.push_back(ChangeAt(before, after, QPoint(x, y)));
     return changes;
 }
 double StrongestChange(const QImage& before, const QImage& after, const QRect& area) {
@@ -212,20 +212,21 @@ QStringList FaultsOfStop(QWidget* page, QWidget* stop, const QImage& before, con
         for (QWidget* part : stop->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (part->isVisible()) parts += QRect(part->mapTo(page, QPoint(0, 0)), part->size());
         if (IsField(stop)) parts += place.adjusted(2, 2, -2, -2);
-        const std::vector<double> mark = Changes(before, after, place, parts);
-        double reads = mark.empty() ? 1.0 : *std::min_element(mark.begin(), mark.end());
-        // A push button's face also tells which button Enter presses (a dialog's default one,
-        // which follows the focus): its focus mark is its dotted frame, of which every third
-        // pixel at least reads.
+        double reads = 22.0;
         if (auto* button = qobject_cast<QPushButton*>(stop)) {
+            // A push button's face also tells which button Enter presses (a dialog's default
+            // one, which follows the focus): its focus mark is its dotted frame, of which every
+            // third pixel at least reads.
             const std::vector<QPoint> frame = AroundEdge(PushButtonFrame(button, page));
-            reads = 22.0;
             for (std::size_t i = 0; i < frame.size(); ++i) {
                 double dot = 1.0;
                 for (std::size_t j = 0; j < 3; ++j)
                     dot = std::max(dot, ChangeAt(before, after, frame[(i + j) % frame.size()]));
                 reads = std::min(reads, dot);
             }
+        } else {
+            const std::vector<double> mark = Changes(before, after, place, parts);
+            reads = mark.empty() ? 1.0 : *std::min_element(mark.begin(), mark.end());
         }
         if (reads < ReadableContrast)
             faults << QStringLiteral("%1 : contraste %2").arg(NameOf(stop)).arg(reads, 0, 'f', 2);
@@ -234,7 +235,7 @@ QStringList FaultsOfStop(QWidget* page, QWidget* stop, const QImage& before, con
     if (view && HasRing(view)) {
         faults << FaultsOfRing(page, view, place, before, after);
     } else if (!view) {
-        // A button's dots are of one colour: each reads.
+        // Each of a button's dots reads on its face.
         const std::vector<double> dots = Changes(before, after, place);
         const double reads = *std::min_element(dots.begin(), dots.end());
         if (reads < ReadableContrast)
