@@ -18,6 +18,7 @@
 #include "app/WidgetScaling.h"
 #include "app/WindowPlacement.h"
 #include "widgets/EditContextMenu.h"
+#include "widgets/FocusStyle.h"
 #include "widgets/Fonts.h"
 #include "widgets/KeyFilters.h"
 #include "widgets/MainWindowTab.h"
@@ -99,6 +100,8 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
       m_services(services.Get()),
       m_options(std::move(options)) {
     setObjectName(QLatin1String(TKenoMainFormNames::MainForm));
+    // Every control is polished by the program's style from the start.
+    ApplicationFocusStyle();
     resize(DesignWidth, DesignHeight);
     // The copy and paste menu and the Delete guard exist before the screens, which hand them their
     // edit fields.
@@ -158,6 +161,7 @@ TKenoMainForm::TKenoMainForm(Session& session, ProgramServices& services, Startu
 }
 
 TKenoMainForm::~TKenoMainForm() {
+    FocusStyle::SetProgramMarks(false);
     m_programServices.SetShell(nullptr, nullptr);
     m_programServices.SetEditMenu(nullptr);
     m_programServices.SetDeleteGuard(nullptr);
@@ -346,7 +350,7 @@ void TKenoMainForm::StartupFailurePath(const QString& cause) {
     m_services.Splash->Close();
     m_services.Dialogs->ShowInfoDialog(QString::fromUtf8(AppTexts::StartupFailure),
                                        QString::fromUtf8(AppTexts::MessageTitle), cause);
-    QApplication::setPalette(m_savedPalette);
+    RestoreSystemLook();
 }
 
 void TKenoMainForm::ShowAtStart() {
@@ -529,6 +533,8 @@ void TKenoMainForm::ApplyTheme() {
     // From now on every window's texts, the dialogs' too, read on their own grounds in this
     // palette, and so does a text coloured later.
     if (!m_readableTexts) m_readableTexts = new ReadableTexts(this);
+    // In its colours, the focus shows in the program's marks.
+    FocusStyle::SetProgramMarks(!theme.IsWindows());
     QApplication::setPalette(
         WithControlFonts(theme.IsWindows() ? m_savedPalette : PaletteWith(m_savedPalette, theme.InForce()), styles));
     ApplyControlStyles(this, m_pages, statusBar(), styles);
@@ -631,7 +637,13 @@ void TKenoMainForm::Restart(bool& canClose) {
                                        QString::fromUtf8(AppTexts::RestartFailedContent).arg(program));
 }
 
-void TKenoMainForm::FormClose() { QApplication::setPalette(m_savedPalette); }
+void TKenoMainForm::FormClose() { RestoreSystemLook(); }
+
+// The desktop's colours and focus marks, as before the start.
+void TKenoMainForm::RestoreSystemLook() {
+    FocusStyle::SetProgramMarks(false);
+    QApplication::setPalette(m_savedPalette);
+}
 
 void TKenoMainForm::closeEvent(QCloseEvent* e) {
     bool canClose = true;

@@ -121,6 +121,7 @@ private:
     void FormCloseQuery(bool& canClose);
     void Restart(bool& canClose);
     void FormClose();
+    void RestoreSystemLook();
     void StartupFailurePath(const QString& cause);
 
     Session& m_session;

@@ -334,7 +334,9 @@ void CurrentCombPanel::SizeGrid(int rowHeight, int dataRows) {
     m_grid->horizontalHeader()->setFixedHeight(rowHeight);
     m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     const int line = m_grid->showGrid() ? 1 : 0;
-    const int frame = 2 * m_grid->frameWidth();
+    // The design's frame, the desktop's: the wider frame that holds the focus ring takes its room
+    // from the margin left around the rows, and the grid keeps its place in the page.
+    const int frame = 2 * m_grid->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_grid);
     const int height = CombGridHeight(rowHeight, dataRows, line) + frame;
     const int width = CombGridWidth(widths, line) + frame;
     m_grid->setGeometry(0, ScaleDesign(kGridTop, scale), width, height);

@@ -10,6 +10,7 @@
 #include "draws/DrawTexts.h"
 #include "draws/IntervalSource.h"
 #include "session/Session.h"
+#include "widgets/FocusStyle.h"
 #include "widgets/Hints.h"
 #include "widgets/ReadableTexts.h"
 #include "widgets/SpinEdit.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -74,15 +74,15 @@ void ShowChecks(QListWidget* list, const std::array<bool, N>& checks) {
 }
 
 // The dates stand six to a row in a narrow list: their check marks follow the size of the text and
-// keep no margin beyond the pixel that parts them from their number.
-class CompactChecks final : public QProxyStyle {
+// keep no margin beyond the pixel that parts them from their number. The program's style
+// otherwise: the list shows the focus as every other control does.
+class CompactChecks final : public FocusStyle {
 public:
-    using QProxyStyle::QProxyStyle;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_FocusFrameHMargin) return 0;
         if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
             return std::max(8, widget->fontMetrics().height() * 2 / 3);
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        return FocusStyle::pixelMetric(metric, option, widget);
     }
 };
 

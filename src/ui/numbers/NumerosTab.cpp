@@ -366,6 +366,8 @@ void NumerosTab::BindStartup(StartupSequence& seq) {
             m_comboMulti->setCurrentIndex(static_cast<int>(NumbersMode::Numeros));
             m_comboRatio->setCurrentIndex(static_cast<int>(RatioDisplay::Graphique));
         }
+        // Only the controls of that mode show (and take the focus); the others keep their room.
+        ShowModeControls(NumbersMode::Numeros);
         m_ratio = RatioDisplay::Graphique;
         ApplyScale();
     });

@@ -17,7 +17,8 @@ void DrawFocusRectangle(QPainter& painter, const QRect& line, const QColor& grou
 // The same over a ground of several colours (a gradient's ends): the dots read on the worst of them.
 void DrawFocusRectangle(QPainter& painter, const QRect& line, const std::vector<QColor>& grounds);
 // The same over a picture of what is painted under it, in the painter's coordinates: the dots
-// read on the worst of the pixels they cover.
+// read on the worst of the pixels they cover, or where no one colour reads on them all, each dot
+// on its own pixel.
 void DrawFocusRectangle(QPainter& painter, const QRect& line, const QImage& ground);
 
 // A tool button whose style sheet paints its face (and shows no focus): framed while it has the

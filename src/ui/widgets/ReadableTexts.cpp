@@ -45,7 +45,7 @@ QByteArray ShadesKey(QPalette::ColorGroup group) { return QByteArray(kShades) + 
 
 // The colours a text is painted over: the two ends of its rows on a declared gradient, else the
 // ground of the nearest widget that fills its own. None when a style sheet paints that ground.
-std::vector<uint32_t> GroundsUnder(const QWidget* text) {
+std::vector<uint32_t> GroundsOf(const QWidget* text) {
     for (const QWidget* w = text; w; w = w->parentWidget()) {
         if (w != text && w->styleSheet().contains(QLatin1String("background"))) return {};
         if (const QVariant top = w->property(kGroundTop); top.isValid()) {
@@ -85,6 +85,12 @@ void PaintGround(QWidget* widget, QPainter& painter) {
     }
 }
 
+std::vector<QColor> GroundsUnder(const QWidget* widget) {
+    std::vector<QColor> grounds;
+    for (uint32_t bgr : GroundsOf(widget)) grounds.push_back(FromBgr(bgr));
+    return grounds;
+}
+
 void MakeTextReadable(QWidget* text) {
     if (!IsText(text) || !text->styleSheet().isEmpty()) return;
     const QPalette::ColorGroup group = PaintedGroup(text);
@@ -105,7 +111,7 @@ void MakeTextReadable(QWidget* text) {
         // nothing while a new palette is on its way down the window.
         if (!(text->palette().resolveMask() & RoleBit(group, role))) return;
     }
-    const std::vector<uint32_t> grounds = GroundsUnder(text);
+    const std::vector<uint32_t> grounds = GroundsOf(text);
     // A blink hides its label in the colour of the ground.
     if (std::find(grounds.begin(), grounds.end(), ToBgr(shown)) != grounds.end() ||
         shown == text->palette().color(group, text->backgroundRole()))

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPalette>
 
+#include <vector>
+
 class QPainter;
 class QWidget;
 
@@ -14,6 +16,9 @@ class QWidget;
 void SetPaintedGround(QWidget* widget, const QColor& top, const QColor& bottom);
 // Paints over all of `widget` the ground declared for it.
 void PaintGround(QWidget* widget, QPainter& painter);
+// The colours `widget` is painted over: the two ends of its rows on a declared gradient, else the
+// ground of the nearest widget that fills its own; none when a style sheet paints that ground.
+std::vector<QColor> GroundsUnder(const QWidget* widget);
 
 // A text (label, check box, radio button, group box title) given a colour of its own that does
 // not read on the ground it is painted on takes the nearest shade of that colour that does; each
