@@ -60,6 +60,20 @@ QByteArray ReadFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Presses "Imprimer" on every print dialog shown, met from the event loop (window-modal or in a
+// loop of its own) while `timer` runs; `before` sees the dialog first.
+void PressImprimerWhileRunning(QTimer& timer, const std::function<void()>& before = {}) {
+    QObject::connect(&timer, &QTimer::timeout, [before] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QPrintDialog*>(top);
+            if (!dialog || !dialog->isVisible()) continue;
+            if (before) before();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    timer.start(20);
+}
+
 // The texts that the status panel paints whole, in order: at each of its paints, the text it
 // holds when the panel is wide enough for it.
 class PanelPaints : public QObject {
@@ -877,15 +891,7 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
             // At "Imprimer", the server starts taking bytes slowly: the document takes seconds to go,
             // and sits whole in the connection's buffers meanwhile.
             QTimer meet;
-            connect(&meet, &QTimer::timeout, [&] {
-                for (QWidget* top : QApplication::topLevelWidgets()) {
-                    auto* dialog = qobject_cast<QPrintDialog*>(top);
-                    if (!dialog || !dialog->isVisible()) continue;
-                    server.ReadSlowly(64, 20);
-                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-                }
-            });
-            meet.start(20);
+            PressImprimerWhileRunning(meet, [&server] { server.ReadSlowly(64, 20); });
             Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click();
             // The job is made and the server read part of its document.
             const auto sending = [&server] {
@@ -983,14 +989,7 @@ void TestWorkStatus::theQuitQuestionGoesOnceThePrintEnds() {
         // The whole document read, its answer held until the question is open.
         server.HoldDocuments();
         QTimer meet;
-        connect(&meet, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<QPrintDialog*>(top);
-                if (dialog && dialog->isVisible())
-                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        meet.start(20);
+        PressImprimerWhileRunning(meet);
         Widget<QPushButton>(pw.graphes, GraphesTabNames::PrintButton)->click();
         QVERIFY2(QTest::qWaitFor([&server] { return server.HeldDocuments() == 1; }, 20000) && PrintsHandedOver(),
                  c.what);
@@ -1050,14 +1049,7 @@ void TestWorkStatus::aQuitDuringALoginIsAsked() {
         server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
         server.AskLogin("marie", "secret");
         QTimer meet;
-        connect(&meet, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<QPrintDialog*>(top);
-                if (dialog && dialog->isVisible())
-                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            }
-        });
-        meet.start(20);
+        PressImprimerWhileRunning(meet);
         const size_t calls = t.f.dialogs.calls.size();
         t.f.dialogs.answers = {c.answer};
         t.f.dialogs.logins = {std::pair{QStringLiteral("marie"), QStringLiteral("secret")}};
