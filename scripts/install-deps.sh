@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito fonts-urw-base35
+  e2fsprogs
 )
 if [ "${1:-}" = "--screens" ]; then
   PACKAGES+=(xvfb xauth imagemagick)

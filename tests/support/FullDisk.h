@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -74,6 +76,42 @@ inline bool MountWithoutFreeInode(const QString& folder, const std::vector<std::
         if (fd < 0) return errno == ENOSPC;
         ::close(fd);
     }
+}
+
+// Runs a program of the system with `args`, its output dropped, and waits for it: whether it ended
+// with 0. Made by fork and exec alone, so that a child process of a test may use it.
+inline bool RunTool(const std::vector<QByteArray>& args) {
+    std::vector<char*> argv;
+    for (const QByteArray& arg : args) argv.push_back(const_cast<char*>(arg.constData()));
+    argv.push_back(nullptr);
+    const pid_t tool = ::fork();
+    if (tool < 0) return false;
+    if (tool == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet >= 0) {
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+        }
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(tool, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// An ext4 disk of the test's own whose files keep no birth time (its inodes are of 128 bytes), made
+// in the image file `image` and mounted at `folder` (made here, open to all) in the calling
+// thread's own view of the mounts. False where none can be made or mounted here (no mkfs.ext4, no
+// loop device, not root).
+inline bool MountExt4WithoutBirthTimes(const QString& folder, const QString& image) {
+    const QByteArray where = QFile::encodeName(folder), disk = QFile::encodeName(image);
+    QFile file(image);
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.resize(32 << 20) &&
+           RunTool({"mkfs.ext4", "-q", "-F", "-I", "128", disk}) && ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           RunTool({"mount", "-o", "loop", disk, where}) && ::chmod(where.constData(), 0777) == 0;
 }
 
 // Takes the disk away again, whatever it holds.

@@ -50,12 +50,34 @@ inline constexpr char SaveInterrupted[] =
 inline constexpr char SaveInterruptedCopyGone[] =
     "L'enregistrement du fichier « %1 » a été interrompu et la copie de son contenu précédent n'existe plus.";
 inline constexpr char SavesInterrupted[] = "Les enregistrements de %1 fichiers ont été interrompus :";
+// A save in place cut short whose copy the user may not see (%1: the file).
+inline constexpr char SaveInterruptedCopyOutOfReach[] =
+    "L'enregistrement du fichier « %1 » a été interrompu et la copie de son contenu précédent est hors de votre "
+    "portée.";
+// A save in place cut short whose file is whole since, or no longer found as itself (%1: the file,
+// %2: the copy of what it held before the cut, which stays for the user to decide).
+inline constexpr char SaveInterruptedSavedSince[] =
+    "L'enregistrement du fichier « %1 » a été interrompu, puis le fichier a été enregistré de nouveau : ce qu'il "
+    "contenait avant l'interruption reste conservé dans « %2 ».";
+inline constexpr char SaveInterruptedReplaced[] =
+    "L'enregistrement du fichier « %1 » a été interrompu, puis le fichier a été remplacé par un autre ou déplacé : "
+    "ce qu'il contenait avant l'interruption reste conservé dans « %2 ».";
+inline constexpr char SaveInterruptedGone[] =
+    "L'enregistrement du fichier « %1 » a été interrompu, puis le fichier n'a plus été trouvé à sa place : ce qu'il "
+    "contenait avant l'interruption reste conservé dans « %2 ».";
+// The same where nothing tells whether the file was saved again since (its disk keeps no word of a
+// cut, or no identity of a file).
+inline constexpr char SaveInterruptedNotKnown[] =
+    "L'enregistrement du fichier « %1 » a été interrompu ; rien ne permet de savoir si le fichier a été enregistré "
+    "de nouveau depuis : ce qu'il contenait avant l'interruption reste conservé dans « %2 ».";
 // A file whose reader learns from it that a save of it was cut short (%1: the copy of its old
 // bytes), or that the copy is gone.
 inline constexpr char SaveCutShort[] =
     "un enregistrement de ce fichier a été interrompu ; son contenu précédent est conservé dans « %1 »";
 inline constexpr char SaveCutShortCopyGone[] =
     "un enregistrement de ce fichier a été interrompu et la copie de son contenu précédent n'existe plus";
+inline constexpr char SaveCutShortCopyOutOfReach[] =
+    "un enregistrement de ce fichier a été interrompu et la copie de son contenu précédent est hors de votre portée";
 // The user's attribute a file carries while a save writes it in place, and after it when cut short.
 inline constexpr char CutSaveAttribute[] = "user.keno-etudes.enregistrement-interrompu";
 // A file to be written in place whose old bytes no folder takes (%1: each folder's reason); a

@@ -20,8 +20,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <linux/fs.h>
+#include <linux/magic.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -45,20 +49,33 @@ QFileInfo SaveTarget(const QString& path) {
     return info.isSymLink() ? QFileInfo(path) : info;
 }
 
-// What tells a file from every other, even from a new one that takes its inode once it is gone:
-// its device, its inode and its birth time, as text; empty when it cannot be read. Where the disk
-// keeps no birth time, device and inode alone: a memory disk (ramfs) never gives an inode twice.
+// What tells a file from every other, even from a new one that takes its inode once it is gone,
+// as text: its device and inode, then its birth time; where the disk keeps none, the inode's
+// generation, which the disk changes when it gives the inode again (ext4 made with small inodes);
+// on a memory disk (ramfs), which never gives an inode number twice, device and inode alone. Empty
+// where none of these can be had: nothing is removed on such a file's identity.
 QByteArray IdOf(int fd, const QByteArray& path = {}) {
     struct statx st {};
     const bool byPath = !path.isEmpty();
     if (::statx(byPath ? AT_FDCWD : fd, byPath ? path.constData() : "", byPath ? 0 : AT_EMPTY_PATH,
-                STATX_INO | STATX_BTIME, &st) != 0 ||
+                STATX_INO | STATX_BTIME | STATX_TYPE, &st) != 0 ||
         !(st.stx_mask & STATX_INO))
         return {};
-    const quint64 born =
-        st.stx_mask & STATX_BTIME ? quint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec : 0;
-    return QByteArray::number(quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), 16) + '-' +
-           QByteArray::number(quint64(st.stx_ino), 16) + '-' + QByteArray::number(born, 16);
+    const QByteArray inode = QByteArray::number(quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), 16) + '-' +
+                             QByteArray::number(quint64(st.stx_ino), 16) + '-';
+    if (st.stx_mask & STATX_BTIME)
+        return inode + QByteArray::number(quint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec, 16);
+    struct statfs disk {};
+    if ((byPath ? ::statfs(path.constData(), &disk) : ::fstatfs(fd, &disk)) == 0 && disk.f_type == RAMFS_MAGIC)
+        return inode + '0';
+    // The generation is asked of an open file: a path is opened only when it names a regular file.
+    if (byPath && !S_ISREG(st.stx_mode)) return {};
+    const int opened = byPath ? ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : fd;
+    if (opened < 0) return {};
+    unsigned int generation = 0;
+    const bool known = ::ioctl(opened, FS_IOC_GETVERSION, &generation) == 0;
+    if (byPath) ::close(opened);
+    return known ? inode + 'g' + QByteArray::number(generation, 16) : QByteArray();
 }
 
 // What a save finds at its target, from one look at it: a file gone between two looks would
@@ -76,7 +93,7 @@ Place Look(const QString& path) {
     place.target = SaveTarget(path);
     const QByteArray name = Native(place.target.absoluteFilePath());
     if (::stat(name.constData(), &place.st) == 0) {
-        place.id = IdOf(-1, name);
+        if (S_ISREG(place.st.st_mode)) place.id = IdOf(-1, name);
         if (S_ISDIR(place.st.st_mode)) place.refusal = SaveReason(EISDIR);
         else if (!S_ISREG(place.st.st_mode)) place.refusal = T(AppTexts::SaveNotARegularFile);
         // The system tells a read-only disk from a refused access; a file gone since is a new one.
@@ -593,43 +610,60 @@ bool WholeDespite(const CutState& state, int fd) {
     return !now.isEmpty() && (now == state.fresh || now == state.old);
 }
 
+// What a reader sees of the copy a word names: its path where he is sent to it, else whether it
+// may stand where he cannot see (a folder he may not look in, a copy he may not read).
+struct CopySeen {
+    QString path;
+    bool outOfReach = false;
+};
+
 // The copy of old bytes a reader of the file of identity `id`, in `folder`, is sent to by its
 // `state`: at the name the state gives, else under that name beside the file (its folder moved or
 // copied whole). Only a copy holding the old bytes the state's hash names, or, where it cannot be
-// read, one whose name carries the file's own identity: no other path a writer puts in the word.
-// Empty when there is none. A save of a file still cut keeps naming it. With `remove`, the file
-// now whole, each copy holding those old bytes goes where no save holds it and the user may: at
-// its name only the file's own, beside the file also one a tool carried along with it.
-QString FoundCopy(const CutState& state, const QByteArray& id, const QString& folder, bool remove = false) {
-    if (!NamedAsCopy(state.copy)) return {};
+// read, one whose name carries the file's own identity: no other path a writer puts in the word is
+// named. A copy that may stand where the reader cannot see is out of his reach, not gone. It only
+// finds: what a copy's removal rests on is RemovableCopy's.
+CopySeen FoundCopy(const CutState& state, const QByteArray& id, const QString& folder) {
+    CopySeen seen;
+    if (!NamedAsCopy(state.copy)) return seen;
     const QByteArray beside = Native(folder) + state.copy.mid(state.copy.lastIndexOf('/'));
-    QString found;
     for (const QByteArray& at : beside == state.copy ? QByteArrayList{beside} : QByteArrayList{state.copy, beside}) {
-        const bool own = CopyOf(at, id);
-        Unheld copy(QFile::decodeName(at), Unheld::Anyone);
-        const bool old = copy.Fd() >= 0 && !state.old.isEmpty() && HashOf(copy.Fd()) == state.old;
-        if (found.isEmpty() && (old || (own && copy.Fd() < 0 && MayStand(at)))) found = QFile::decodeName(at);
-        if (remove && old && (own || at != state.copy)) copy.Remove();
+        struct stat st {};
+        const bool looked = ::lstat(at.constData(), &st) == 0;
+        if ((looked && !S_ISREG(st.st_mode)) || (!looked && (errno == ENOENT || errno == ENOTDIR))) continue;
+        const Unheld copy(QFile::decodeName(at), Unheld::Anyone);
+        if (copy.Fd() >= 0) {
+            if (!state.old.isEmpty() && HashOf(copy.Fd()) == state.old) return {QFile::decodeName(at)};
+            continue;
+        }
+        // It may stand there, unseen or unread.
+        if (CopyOf(at, id)) return {QFile::decodeName(at)};
+        seen.outOfReach = true;
     }
-    return found;
+    return seen;
 }
 
-// The state on the file open at `fd`, in `folder`, while it stands: one whose file holds whole
-// bytes despite it goes now, where the user may write the file, and none is given (`*error`
-// ENODATA); the copy of its old bytes goes too when the file holds those very bytes again. Else as
-// StateOf gives it.
-std::optional<CutState> StandingState(int fd, const QString& folder, int* error) {
+// The state on the file open at `fd` while it stands: one whose file holds whole bytes despite it
+// goes now, where the user may write the file, and none is given (`*error` ENODATA); its copy
+// stays for its own removers. Else as StateOf gives it.
+std::optional<CutState> StandingState(int fd, int* error) {
     std::optional<CutState> state = StateOf(fd, error);
     if (!state || !WholeDespite(*state, fd)) return state;
     DropState(fd);
-    if (HashOf(fd) == state->old) FoundCopy(*state, IdOf(fd), folder, true);
     *error = ENODATA;
     return std::nullopt;
 }
 
-// Removes the user's own `copy`, as a note of his names it, where no save holds it.
-void RemoveOwnCopy(const QByteArray& copy) {
-    if (NamedAsCopy(copy)) Unheld(QFile::decodeName(copy), Unheld::Own).Remove();
+// Whether `copy` may go as a copy of the file of identity `id`, now that this very file is whole:
+// only one whose name carries that identity, which a new file on the same inode never has. A hash,
+// a word or a path never makes a copy removable: a copy of another file's old bytes stays, and so
+// does every copy of a file whose identity cannot be had.
+bool RemovableCopy(const QByteArray& copy, const QByteArray& id) { return CopyOf(copy, id); }
+
+// Removes `copy` where RemovableCopy allows it for the file of identity `id`, no save holds it
+// and the user may; `whose` tells whether only the user's own may go.
+void RemoveCopy(const QByteArray& copy, const QByteArray& id, Unheld::Whose whose) {
+    if (RemovableCopy(copy, id)) Unheld(QFile::decodeName(copy), whose).Remove();
 }
 
 // Writes `text` as the whole of the file open at `fd`, synced; 0, else the error number.
@@ -661,7 +695,8 @@ QStringList NotesIn(const QString& folder) {
 }
 
 // The user saved whole the file of identity `id`: his notes of its saves cut short go, with their
-// copies. Only those he holds: a save of his still running holds its own.
+// copies. Only those he holds: a save of his still running holds its own. A note whose copy cannot
+// go stays, for his next start to tell.
 void DropNotesOf(const QByteArray& id) {
     if (id.isEmpty()) return;
     for (const QString& folder : KeptCopiesFolders())
@@ -670,9 +705,23 @@ void DropNotesOf(const QByteArray& id) {
             const QList<QByteArray> fields =
                 note.Held() ? NoteFields(note.Fd()).value_or(QList<QByteArray>()) : QList<QByteArray>();
             if (fields.value(6) != id) continue;
-            RemoveOwnCopy(fields.value(1));
-            note.Remove();
+            const QByteArray copy = fields.value(1);
+            RemoveCopy(copy, id, Unheld::Own);
+            if (copy.isEmpty() || !MayStand(copy)) note.Remove();
         }
+}
+
+// The file of identity `id`, in `folder`, is saved whole: the copies of its saves cut short go,
+// where no save holds them and the user may: those beside it and those of the user's own notes of
+// that file, each only as RemovableCopy allows. A copy elsewhere is another user's, which he may not
+// remove, or a copy a tool carried beside another file: the path a word names is not followed.
+void RemoveCopiesOfWhole(const QByteArray& id, const QString& folder) {
+    if (id.isEmpty()) return;
+    const QDir dir(folder);
+    const QString beside = QStringLiteral(".keno-%1-*%2").arg(QLatin1String(id), QLatin1String(kCopySuffix));
+    for (const QString& name : dir.entryList({beside}, QDir::Files | QDir::Hidden | QDir::System))
+        RemoveCopy(Native(dir.filePath(name)), id, Unheld::Anyone);
+    DropNotesOf(id);
 }
 
 // The old bytes of a file written in place, kept whole in a copy, synced, until its new bytes
@@ -912,10 +961,10 @@ private:
         Attributes attributes;
         if (!ReadAttributes(Native(m_place.target.absoluteFilePath()), &attributes)) return false;
         for (const auto& [name, value] : attributes) {
-            // The new file is whole: it does not say the old one's save was cut, and the copy
-            // that save kept goes once it is in place.
-            if (name == StateName()) m_earlier = StateIn(value);
-            else if (name == kAccessList) m_accessList = value;
+            // The new file is whole: it does not say the old one's save was cut, and the copies
+            // of that save go once it is in place.
+            if (name == StateName()) continue;
+            if (name == kAccessList) m_accessList = value;
             else if (::fsetxattr(m_fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
         }
         return true;
@@ -972,7 +1021,7 @@ private:
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
-        Whole(m_place.id, m_earlier);
+        Whole(m_place.id);
         Close();
         return Outcome::Ok();
     }
@@ -989,7 +1038,7 @@ private:
         const std::optional<CutState> before = StateOf(m_fd, &error);
         std::optional<CutState> earlier;
         if (before && !WholeDespite(*before, m_fd))
-            if (const QString found = FoundCopy(*before, copy.id, m_place.target.absolutePath()); !found.isEmpty())
+            if (const QString found = FoundCopy(*before, copy.id, m_place.target.absolutePath()).path; !found.isEmpty())
                 earlier = CutState{Native(found), before->fresh, before->old};
         // New bytes given whole are known before the first is written: a file that holds them all
         // is whole from then on.
@@ -1044,7 +1093,7 @@ private:
             copy.DropCopy();
             Reached(InPlaceStep::CopyRemoved);
             copy.Drop();
-            Whole(copy.id, before);
+            Whole(copy.id);
             Close();
             return Outcome::Ok();
         }
@@ -1083,15 +1132,11 @@ private:
         m_written.clear();
         m_inPlace = false;
         m_accessList.clear();
-        m_earlier.reset();
     }
 
-    // The file of identity `id` is saved whole: the copy its word `earlier` sent readers to goes
-    // (see FoundCopy), and so do the user's notes of the file and their copies.
-    void Whole(const QByteArray& id, const std::optional<CutState>& earlier) {
-        if (earlier) FoundCopy(*earlier, id, m_place.target.absolutePath(), true);
-        DropNotesOf(id);
-    }
+    // The file of identity `id` is saved whole: the copies of that very file go (see
+    // RemoveCopiesOfWhole).
+    void Whole(const QByteArray& id) { RemoveCopiesOfWhole(id, m_place.target.absolutePath()); }
 
     // The message says why, and whether the old file is kept.
     Outcome Failed(const QString& reason) {
@@ -1106,7 +1151,6 @@ private:
     QString m_written;     // the new file's name
     mode_t m_mode = 0600;  // the mode the file keeps: the old one's, else the user's usual one
     QByteArray m_accessList;
-    std::optional<CutState> m_earlier;  // the old file's word of a save of it cut short
 };
 
 }  // namespace
@@ -1165,41 +1209,66 @@ namespace {
 
 // What became of the file of a save of ours cut short, as its note tells it.
 enum class Now {
-    Whole,    // it holds whole the old bytes or the new ones: the copy serves no more
-    Cut,      // it still says it was cut, or can say nothing (its disk keeps no user's attributes)
-    Lost,     // it is not found as itself (moved, removed, replaced), or says nothing any more
+    Whole,    // that very file holds whole the old bytes or the new ones: the copy serves no more
+    Seen,     // what else was seen of it, as InterruptedSave::Seen tells
     Running,  // a save of it runs: left for the next start
 };
 
+struct FileSeen {
+    Now now = Now::Seen;
+    InterruptedSave::Seen what = InterruptedSave::Seen::Gone;
+};
+
 // Calls `look` with the regular file at `name`, opened without following a link nor waiting,
-// unless a save of it runs: then Running. Lost where it cannot be opened.
-Now LookAt(const QByteArray& name, const std::function<Now(int fd)>& look) {
+// unless a save of it runs: then Running. Where it cannot be opened, `unopened`.
+FileSeen LookAt(const QByteArray& name, const FileSeen& unopened, const std::function<FileSeen(int fd)>& look) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Now::Lost;
+    if (fd < 0) return unopened;
     struct stat st {};
-    Now now = Now::Lost;
+    FileSeen seen = unopened;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        now = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd) : Now::Running;
+        seen = TryFileTurn(fd, false) || !HeldByAnother(errno) ? look(fd) : FileSeen{Now::Running};
     ::close(fd);
-    return now;
+    return seen;
 }
 
-// What became of the file a note recorded (`id`: its identity, unknown in an earlier version's
-// note). Only the note, which only its maker writes, tells it whole: that file holds the bytes of
-// one of its hashes. Whatever stands at its path, a word on it or none, never does.
-Now FileNow(const QString& file, const CutState& noted, const QByteArray& id, bool bytesOnly) {
-    return LookAt(Native(file), [&](int fd) {
-        if (!id.isEmpty() && IdOf(fd) != id) return Now::Lost;
-        if (WholeDespite(noted, fd)) return Now::Whole;
+// What became of the file a note recorded, of identity `id` (empty: none could be had, or an
+// earlier version's note). Only the note, which only its maker writes, tells that very file whole:
+// it holds the bytes of one of the note's hashes. Whatever else stands at its path, a word on it or
+// none, never does; where the file's identity cannot be told, nothing says it is whole.
+FileSeen FileNow(const QString& file, const CutState& noted, const QByteArray& id, bool bytesOnly) {
+    using Seen = InterruptedSave::Seen;
+    const QByteArray name = Native(file);
+    const FileSeen unopened{Now::Seen, MayStand(name) ? Seen::Unknown : Seen::Gone};
+    return LookAt(name, unopened, [&](int fd) {
         int error = 0;
-        return bytesOnly || StateOf(fd, &error) || error == ENOTSUP ? Now::Cut : Now::Lost;
+        const std::optional<CutState> word = StateOf(fd, &error);
+        if (id.isEmpty()) {
+            // Not told from another file: only its word naming this very copy says it is still cut.
+            const bool ours = word && word->copy == noted.copy && !WholeDespite(*word, fd);
+            return FileSeen{Now::Seen, ours ? Seen::Cut : Seen::Unknown};
+        }
+        if (IdOf(fd) != id) return FileSeen{Now::Seen, Seen::Replaced};
+        if (WholeDespite(noted, fd)) return FileSeen{Now::Whole};
+        // A disk that keeps no word cannot tell a save still cut from one made since.
+        if (bytesOnly || error == ENOTSUP) return FileSeen{Now::Seen, Seen::Unknown};
+        return FileSeen{Now::Seen, word ? Seen::Cut : Seen::SavedSince};
     });
 }
 
+// A save cut short found at a start, with what tells it apart from the others: the identity of its
+// file, and whether that file is still itself where its note recorded it.
+struct Found {
+    InterruptedSave save;
+    QByteArray id;
+    bool movedOrReplaced = false;
+};
+
 // The saves cut short on the files of `folder`, by anyone, added to `found` unless there already.
 // A file whose state is over (it holds whole the old bytes or the new ones) loses it, where the
-// user may write it.
-void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) {
+// user may write it. A cut file that a note of ours recorded elsewhere (moved there, or copied
+// there by a tool before the original went) is that note's save: one line, on the file that holds it.
+void FindCutSavesIn(const QString& folder, std::vector<Found>& found) {
     const QDir dir(folder);
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         const QString file = dir.filePath(entry);
@@ -1208,24 +1277,39 @@ void FindCutSavesIn(const QString& folder, std::vector<InterruptedSave>& found) 
         if (entry.startsWith(QLatin1String(".keno-")) || ::lgetxattr(name.constData(), StateName(), nullptr, 0) < 0)
             continue;
         // A save of it running holds it: what it says is the running save's.
-        QString copy;
-        const Now now = LookAt(name, [&](int fd) {
+        CopySeen copy;
+        QByteArray id;
+        const FileSeen now = LookAt(name, FileSeen{Now::Whole}, [&](int fd) {
             int error = 0;
-            const std::optional<CutState> state = StandingState(fd, folder, &error);
-            if (state) copy = FoundCopy(*state, IdOf(fd), folder);
-            return state ? Now::Cut : Now::Whole;
+            const std::optional<CutState> state = StandingState(fd, &error);
+            if (!state) return FileSeen{Now::Whole};
+            id = IdOf(fd);
+            copy = FoundCopy(*state, id, folder);
+            return FileSeen{Now::Seen, InterruptedSave::Seen::Cut};
         });
-        if (now != Now::Cut || std::any_of(found.begin(), found.end(),
-                                           [&](const InterruptedSave& save) { return SameFile(save.File, file); }))
+        if (now.now != Now::Seen ||
+            std::any_of(found.begin(), found.end(), [&](const Found& f) { return SameFile(f.save.File, file); }))
             continue;
-        found.push_back({QString(), file, copy});
+        const auto noted = std::find_if(found.begin(), found.end(), [&](const Found& f) {
+            if (f.save.Note.isEmpty() || !f.movedOrReplaced) return false;
+            return (!id.isEmpty() && f.id == id) || (!copy.path.isEmpty() && SameFile(f.save.Copy, copy.path));
+        });
+        InterruptedSave save{noted != found.end() ? noted->save.Note : QString(), file, copy.path,
+                             InterruptedSave::Seen::Cut, copy.outOfReach};
+        if (noted == found.end()) {
+            found.push_back({save, id});
+            continue;
+        }
+        noted->save = save;
+        noted->movedOrReplaced = false;
     }
 }
 
 }  // namespace
 
 std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders, const QStringList& lookedIn) {
-    std::vector<InterruptedSave> found;
+    using Seen = InterruptedSave::Seen;
+    std::vector<Found> found;
     QStringList folders = KeptCopiesFolders();
     for (const QString& folder : moreFolders) AddFolderOnce(folders, folder);
     for (const QString& folder : folders) {
@@ -1239,34 +1323,64 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             const QString file = fields.size() >= 2 ? QFile::decodeName(fields[0]) : QString();
             const QByteArray state = fields.value(2);
             const bool told = fields.value(3) == kCopyTold;
+            const QByteArray id = fields.value(6);
             CutState noted{fields.value(1), fields.value(5), fields.value(4)};
             // A copy cut short: the file was never touched. It goes with its note.
             if (file.isEmpty() || noted.copy.isEmpty() || state == kCopyUnderWay) {
-                if (state == kCopyUnderWay) RemoveOwnCopy(noted.copy);
+                if (state == kCopyUnderWay && NamedAsCopy(noted.copy))
+                    Unheld(QFile::decodeName(noted.copy), Unheld::Own).Remove();
                 note.Remove();
                 continue;
             }
             // An earlier version's note, or a file that could not say it was being written.
             const bool bytesOnly = fields.size() == 2 || state == kCopyAlone;
             const bool copied = MayStand(noted.copy);
-            // An earlier version's note holds no hash: its copy's bytes are the old ones.
-            if (bytesOnly && noted.old.isEmpty() && copied)
-                noted.old = HashOf(Unheld(QFile::decodeName(noted.copy), Unheld::Own).Fd());
-            const Now now = FileNow(file, noted, fields.value(6), bytesOnly);
-            if (now == Now::Running) continue;
-            // A copy kept where nothing tells its file is whole is named once, its file with it;
-            // a note whose copy is gone, once while its file says it was cut.
-            if (now == Now::Whole || (!copied && (told || now == Now::Lost))) {
-                RemoveOwnCopy(noted.copy);
+            const FileSeen now = FileNow(file, noted, id, bytesOnly);
+            if (now.now == Now::Running) continue;
+            if (now.now == Now::Whole) {
+                RemoveCopy(noted.copy, id, Unheld::Own);
+                if (!MayStand(noted.copy)) note.Remove();
+                continue;
+            }
+            // A copy kept where nothing tells its file is whole is named once, with what was seen of
+            // its file; a note whose copy is gone, once while its file says it was cut.
+            const bool cut = now.what == Seen::Cut;
+            if (!copied && (told || !cut)) {
                 note.Remove();
             } else if (!told) {
-                found.push_back({notePath, file, copied ? QFile::decodeName(noted.copy) : QString()});
+                found.push_back({{notePath, file, copied ? QFile::decodeName(noted.copy) : QString(), now.what},
+                                 id,
+                                 now.what == Seen::Replaced || now.what == Seen::Gone});
             }
         }
     }
     for (const QString& folder : lookedIn) FindCutSavesIn(folder, found);
-    return found;
+    std::vector<InterruptedSave> saves;
+    for (Found& f : found) saves.push_back(std::move(f.save));
+    return saves;
 }
+
+namespace {
+
+// The line of one save cut short: what was seen of its file, and where its old bytes are.
+QString InterruptedSaveLine(const InterruptedSave& save) {
+    using Seen = InterruptedSave::Seen;
+    const QString file = QDir::toNativeSeparators(save.File);
+    if (save.Copy.isEmpty())
+        return T(save.CopyOutOfReach ? AppTexts::SaveInterruptedCopyOutOfReach : AppTexts::SaveInterruptedCopyGone)
+            .arg(file);
+    const char* text = AppTexts::SaveInterrupted;
+    switch (save.What) {
+    case Seen::Cut: break;
+    case Seen::Unknown: text = AppTexts::SaveInterruptedNotKnown; break;
+    case Seen::SavedSince: text = AppTexts::SaveInterruptedSavedSince; break;
+    case Seen::Replaced: text = AppTexts::SaveInterruptedReplaced; break;
+    case Seen::Gone: text = AppTexts::SaveInterruptedGone; break;
+    }
+    return T(text).arg(file, QDir::toNativeSeparators(save.Copy));
+}
+
+}  // namespace
 
 DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves) {
     std::vector<InterruptedSave> sorted = saves;
@@ -1279,11 +1393,7 @@ DialogMessage InterruptedSavesMessage(const std::vector<InterruptedSave>& saves)
         return folders != 0 ? folders < 0 : order.compare(x.fileName(), y.fileName()) < 0;
     });
     QStringList told;
-    for (const InterruptedSave& save : sorted) {
-        const QString file = QDir::toNativeSeparators(save.File);
-        told.append(save.Copy.isEmpty() ? T(AppTexts::SaveInterruptedCopyGone).arg(file)
-                                        : T(AppTexts::SaveInterrupted).arg(file, QDir::toNativeSeparators(save.Copy)));
-    }
+    for (const InterruptedSave& save : sorted) told.append(InterruptedSaveLine(save));
     DialogMessage message;
     message.Title = T(AppTexts::MessageTitle);
     if (told.size() == 1) {
@@ -1315,11 +1425,11 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves) {
 QString CutSaveRefusal(int fd, const QString& path) {
     int error = 0;
     const QString folder = SaveTarget(path).absolutePath();
-    const std::optional<CutState> state = StandingState(fd, folder, &error);
+    const std::optional<CutState> state = StandingState(fd, &error);
     if (!state) return {};
-    if (const QString copy = FoundCopy(*state, IdOf(fd), folder); !copy.isEmpty())
-        return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(copy));
-    return T(AppTexts::SaveCutShortCopyGone);
+    const CopySeen copy = FoundCopy(*state, IdOf(fd), folder);
+    if (!copy.path.isEmpty()) return T(AppTexts::SaveCutShort).arg(QDir::toNativeSeparators(copy.path));
+    return T(copy.outOfReach ? AppTexts::SaveCutShortCopyOutOfReach : AppTexts::SaveCutShortCopyGone);
 }
 
 void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder); }

@@ -52,15 +52,17 @@ class QIODevice;
 // disk that keeps no user's attributes, only the saver is told, at his next start, of a save of his
 // cut short; his note holds the same hashes.
 //
-// A copy left by a save cut short goes only on evidence that its own file is whole, the file told
-// from any other by its device, inode and birth time (the copy's name and the note carry them): a
-// whole save of that very file, which removes the copy its readers were sent to and the saver's
-// own notes of that file with their copies; its maker's next start, when the file its note
-// recorded holds the bytes of one of the note's hashes (only the maker writes his note); a reader
-// who finds that file holding the copy's very bytes again. A word on a file, or its absence, a
-// copy's name, whatever file stands at a noted path, never alone has a copy removed: a copy whose
-// file is not found as itself (moved, removed, replaced) is kept, and its maker's next start names
-// it once with the file it was made for.
+// A copy left by a save cut short goes only on evidence tied to its own file, told from any other
+// by its device, inode and birth time, or where the disk keeps none the inode's generation (the
+// copy's name and the note carry them; a memory disk, which never gives an inode twice, needs
+// neither). Two removers and no other: a whole save of that very file, which removes the copies
+// whose name carries its identity (the one its word names, those beside it, those of the saver's
+// own notes of it); its maker's next start, when the file its note recorded, that same file, holds
+// the bytes of one of the note's hashes (only the maker writes his note). A reader removes nothing;
+// a hash, a word or its absence, a path never decides a removal, and where a file's identity
+// cannot be had nothing rests on it. Where that evidence is missing the copy stays, and its maker's
+// next start says once what was seen of its file: still cut, saved since, replaced or moved,
+// removed, or not known.
 //
 // `failure` is the saver's own sentence without its end, e.g. "Impossible d'enregistrer les
 // grilles dans le fichier « x.grl »"; the message adds why, and "Le fichier précédent est
@@ -119,19 +121,30 @@ QStringList KeptCopiesFolders();
 
 // A save in place cut short: its note (empty for one found on a file of the folders looked in,
 // which may be another user's save), its file and the copy of the file's old bytes, which the user
-// may want back (empty when that copy is gone).
+// may want back (empty when that copy is gone, or out of the user's reach), and what was seen of
+// the file since.
 struct InterruptedSave {
+    enum class Seen {
+        Cut,         // it still says its save was cut
+        Unknown,     // nothing tells whether it was saved since (no word on its disk, or no identity)
+        SavedSince,  // that very file was saved whole since, with other bytes
+        Replaced,    // another file stands at its path: it was replaced, or moved
+        Gone,        // nothing stands at its path: moved, removed, or its disk gone
+    };
     QString Note;
     QString File;
     QString Copy;
+    Seen What = Seen::Cut;
+    bool CopyOutOfReach = false;  // a copy may stand where the user cannot see
 };
 // The saves cut short whose files are not whole again, with or without their copies: the user's
 // own, from the notes in the folders of kept copies or in `moreFolders` that no running save holds
-// and that were not told yet (a copy whose file is not found as itself among them), and anyone's,
-// on the files of `lookedIn` that still say so. What the user's own saves left is removed where
-// it no longer serves: a copy cut short (its file never touched) and its note, a copy whose file
-// holds whole again the bytes of one of its note's hashes and its note, a note whose copy is gone
-// once it is told or its file no longer found or saying it was cut.
+// and that were not told yet, and anyone's, on the files of `lookedIn` that still say so (a file
+// of them that a note recorded elsewhere, moved or carried by a tool, is that note's line). What
+// the user's own saves left is removed where it no longer serves: a copy cut short (its file never
+// touched) and its note, a copy whose very file holds whole again the bytes of one of its note's
+// hashes and its note, a note whose copy is gone once it is told or its file no longer says it
+// was cut.
 std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders = {},
                                                   const QStringList& lookedIn = {});
 // The notice naming each of them: one save in a sentence; several, how many, then each, by
@@ -144,10 +157,11 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
 // Why the file open at `fd` (at `path`) is not to be read, when a save of it was cut short: the
 // reason a reader gives, naming the copy of its old bytes its word names, at that name or beside
 // the file (a folder moved or copied whole): only one holding the bytes of the word's old hash, or,
-// where the reader may not read it, one whose name carries the file's identity. Empty when it is
-// whole (no save of it was cut, or it holds whole again its bytes from before or after that save,
-// as their hashes tell: then the file's word of it goes, where the reader may write the file, and
-// so does a copy of those very bytes). Asked while the file's turn is ours.
+// where the reader may not read it, one whose name carries the file's identity; a copy that may
+// stand where he cannot see is said out of his reach. Empty when it is whole (no save of it was
+// cut, or it holds whole again its bytes from before or after that save, as their hashes tell:
+// then the file's word of it goes, where the reader may write the file; its copy stays for its
+// removers). Asked while the file's turn is ours.
 QString CutSaveRefusal(int fd, const QString& path);
 // Removes from `folder` the files saves by replacement cut short left there.
 void RemoveSaveLeftovers(const QString& folder);

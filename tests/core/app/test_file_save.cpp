@@ -1379,9 +1379,19 @@ TEST(FileSave, AStartWhileASaveInPlaceRunsLeavesItsNoteToIt) {
 }
 
 // The notice of the saves a start found cut short: one in a sentence of its own; several counted
-// first, then each on its line, by folder then by name, a copy that is gone said so.
+// first, then each on its line, by folder then by name, a copy that is gone or out of reach said
+// so, and what was seen of a file that no longer says it was cut.
 TEST(FileSave, TheNoticeOfSavesCutShortCountsThemThenNamesEachByFolderAndName) {
+    using Seen = InterruptedSave::Seen;
     const auto cut = [](const char* file, const char* copy) { return InterruptedSave{QString(), U(file), U(copy)}; };
+    const auto seen = [](const char* file, const char* copy, Seen what) {
+        return InterruptedSave{QString(), U(file), U(copy), what};
+    };
+    const auto since = [](const char* file, const char* copy, const char* what) {
+        return U("L'enregistrement du fichier « %1 » a été interrompu%3 : ce qu'il contenait avant l'interruption "
+                 "reste conservé dans « %2 ».")
+            .arg(U(file), U(copy), U(what));
+    };
     const auto line = [](const char* file, const char* copy) {
         return *copy ? U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé "
                          "dans « %2 ».")
@@ -1398,6 +1408,22 @@ TEST(FileSave, TheNoticeOfSavesCutShortCountsThemThenNamesEachByFolderAndName) {
         {"none", {}, {}, {}},
         {"one", {cut("/k/b.grl", "/k/.keno-00000001.ancien")}, line("/k/b.grl", "/k/.keno-00000001.ancien"), {}},
         {"one whose copy is gone", {cut("/k/b.grl", "")}, line("/k/b.grl", ""), {}},
+        {"one whose copy is out of reach",
+         {InterruptedSave{QString(), U("/k/b.grl"), QString(), Seen::Cut, true}},
+         U("L'enregistrement du fichier « /k/b.grl » a été interrompu et la copie de son contenu précédent est hors de "
+           "votre portée."),
+         {}},
+        {"each thing seen of files no longer saying they were cut",
+         {seen("/k/a.grl", "/c/.keno-1.ancien", Seen::SavedSince),
+          seen("/k/b.grl", "/c/.keno-2.ancien", Seen::Replaced), seen("/k/c.grl", "/c/.keno-3.ancien", Seen::Gone),
+          seen("/k/d.grl", "/c/.keno-4.ancien", Seen::Unknown)},
+         U("Les enregistrements de 4 fichiers ont été interrompus :"),
+         QStringList{since("/k/a.grl", "/c/.keno-1.ancien", ", puis le fichier a été enregistré de nouveau"),
+                     since("/k/b.grl", "/c/.keno-2.ancien", ", puis le fichier a été remplacé par un autre ou déplacé"),
+                     since("/k/c.grl", "/c/.keno-3.ancien", ", puis le fichier n'a plus été trouvé à sa place"),
+                     since("/k/d.grl", "/c/.keno-4.ancien",
+                           " ; rien ne permet de savoir si le fichier a été enregistré de nouveau depuis")}
+             .join(u'\n')},
         {"several",
          {cut("/z/a.grl", "/c/.keno-00000001.ancien"), cut("/k/c.grl", "/k/.keno-00000002.ancien"),
           cut("/k/sous/a.grl", "/c/.keno-00000003.ancien"), cut("/k/b.grl", "")},
@@ -1466,7 +1492,8 @@ TEST(FileSave, SettingsCutOnceTheirNewBytesAreAllWrittenAreReadWhole) {
 
 // On a disk that keeps no user's attributes, a file written in place cannot say it is being
 // written: it is saved all the same, and a save of it cut short is named to its saver at his next
-// start, with the copy of its old bytes, once. One killed once all its new bytes are written is
+// start, with the copy of its old bytes, once, saying that nothing tells whether the file was saved
+// again since. One killed once all its new bytes are written is
 // whole: its saver's two next starts say nothing and leave nothing.
 TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
     if (geteuid() != 0) GTEST_SKIP() << "needs a disk of its own";
@@ -1557,9 +1584,11 @@ TEST(FileSave, OnADiskKeepingNoUserAttributesASaveInPlaceIsToldToItsSaver) {
             EXPECT_EQ(row[3], files.join(u' '));
             continue;
         }
-        const QString prefix =
-            U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
-                .arg(cutFile(i));
+        // The disk keeps no word of a cut: nothing tells a save still cut from one made since.
+        const QString prefix = U("L'enregistrement du fichier « %1 » a été interrompu ; rien ne permet de savoir si le "
+                                 "fichier a été enregistré de nouveau depuis : ce qu'il contenait avant l'interruption "
+                                 "reste conservé dans « ")
+                                   .arg(cutFile(i));
         ASSERT_TRUE(row[1].startsWith(prefix)) << row[1].toStdString();
         EXPECT_EQ(ReadAll(row[1].mid(prefix.size()).chopped(3)), old);
     }
@@ -1639,8 +1668,9 @@ TEST(FileSave, OnADiskKeepingNoUserAttributesAFileSavedWholeAgainLeavesNothingOf
         ASSERT_EQ(row.size(), 8) << seen->toStdString();
         EXPECT_EQ(row[0], QString::number(SIGKILL));
         if (c.toldFirst) {
-            EXPECT_TRUE(row[1].startsWith(U("L'enregistrement du fichier « %1 » a été interrompu : son contenu "
-                                            "précédent est conservé dans « ")
+            EXPECT_TRUE(row[1].startsWith(U("L'enregistrement du fichier « %1 » a été interrompu ; rien ne permet de "
+                                            "savoir si le fichier a été enregistré de nouveau depuis : ce qu'il "
+                                            "contenait avant l'interruption reste conservé dans « ")
                                               .arg(path)))
                 << row[1].toStdString();
         }

@@ -272,6 +272,19 @@ QString Interrupted(const QString& file, const QString& copy) {
         .arg(file, copy);
 }
 
+// The start's line of a cut save whose very file was saved whole since, or no longer stands as
+// itself at its path: the copy kept, for the user to decide.
+QString SavedSince(const QString& file, const QString& copy) {
+    return U("L'enregistrement du fichier « %1 » a été interrompu, puis le fichier a été enregistré de nouveau : ce "
+             "qu'il contenait avant l'interruption reste conservé dans « %2 ».")
+        .arg(file, copy);
+}
+QString Replaced(const QString& file, const QString& copy) {
+    return U("L'enregistrement du fichier « %1 » a été interrompu, puis le fichier a été remplacé par un autre ou "
+             "déplacé : ce qu'il contenait avant l'interruption reste conservé dans « %2 ».")
+        .arg(file, copy);
+}
+
 // Whether the child has ended, without collecting it.
 bool Ended(pid_t child) {
     siginfo_t ended{};
@@ -521,9 +534,10 @@ TEST(FileTurns, EverySaveCutShortIsNamedAtTheNextStart) {
 // again once the copy is put back, or once the file is saved whole, by its owner (a new file) or
 // by a member (in place), even where the folder lets only its owner remove a file; a removed copy
 // leaves it refused. Once whole, it stays whole through a dozen saves by its owner, each read by
-// a member; and the saver's two next starts leave no copy or note of that save anywhere. Where
-// only the saver may remove his copy, nothing he can trust tells him the file is whole (another
-// file took its place): his next start names the copy once, and keeps it.
+// a member; and the saver's two next starts leave no copy or note of that save anywhere. A reader
+// finding the old bytes written back removes nothing: the copy goes with the next whole save.
+// Where only the saver may remove his copy, nothing he can trust tells him the file is whole
+// (another file took its place): his next start says so, names the copy once, and keeps it.
 TEST(FileTurns, ASaveCutShortIsToldByItsFileToEveryReaderUntilTheFileIsWholeAgain) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
     const Person a{kNobody, kNobody, {kSharedGroup}}, b{kSecondMember, kSecondMember, {kSharedGroup}},
@@ -627,6 +641,9 @@ TEST(FileTurns, ASaveCutShortIsToldByItsFileToEveryReaderUntilTheFileIsWholeAgai
         } else {
             EXPECT_EQ(opened(b, path), now);
             EXPECT_EQ(opened(a, path), now);
+            if (c.end == End::CopyCopiedBack) {
+                EXPECT_EQ(ReadAll(copy), old);
+            }
         }
         EXPECT_EQ(StartAs(b, {folder}), QByteArray());
         // Whole, it stays whole: its owner (the saver, for the copy moved back) saves it again and
@@ -638,8 +655,8 @@ TEST(FileTurns, ASaveCutShortIsToldByItsFileToEveryReaderUntilTheFileIsWholeAgai
             ASSERT_EQ(opened(b, path), saved) << "round " << round;
         }
         // The saver's next starts leave nothing of his cut save anywhere, or name once a copy only
-        // he may remove.
-        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), c.sticky ? Interrupted(path, copy).toStdString() : "");
+        // he may remove, with the file the owner's saves put in its file's place.
+        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), c.sticky ? Replaced(path, copy).toStdString() : "");
         EXPECT_EQ(StartAs(a, {folder}), QByteArray());
         if (c.sticky) {
             EXPECT_EQ(ReadAll(copy), old);
@@ -889,6 +906,13 @@ QString CutRefusal(const QString& path, const QString& copy) {
                           : opening + U(" ; son contenu précédent est conservé dans « %1 ».").arg(copy);
 }
 
+// The same where the copy may stand where the reader cannot see.
+QString CutRefusalOutOfReach(const QString& path) {
+    return U("Impossible d'ouvrir le fichier de grilles « %1 » : un enregistrement de ce fichier a été interrompu et "
+             "la copie de son contenu précédent est hors de votre portée.")
+        .arg(path);
+}
+
 // Puts on `path`, as `person`, the word of a cut save `value`: whether the system took it.
 bool WordPutAs(const Person& person, const QString& path, const QByteArray& value) {
     return InChild([&] { return Become(person); },
@@ -912,8 +936,9 @@ QByteArray WordOn(const QString& path) {
 
 // A member's save of a shared file is cut; the file's owner keeps the damaged file aside (moved,
 // or copied with `cp -a` then removed) and saves a new file under its name. The member's next
-// start finds another file there: it keeps the copy of the old bytes and names it once, with the
-// file it was made for; the file kept aside is refused, naming that copy.
+// start finds another file there: it keeps the copy of the old bytes and names it once, saying
+// the file was replaced or moved; a start that looks in the folder names the save once, on the
+// file kept aside, which holds it. The file kept aside is refused, naming that copy.
 TEST(FileTurns, ACutFileKeptAsideKeepsItsCopyWhenANewFileTakesItsName) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
     const Person a{kNobody, kNobody, {kSharedGroup}}, owner{kOtherUser, kSharedGroup, {}};
@@ -929,30 +954,36 @@ TEST(FileTurns, ACutFileKeptAsideKeepsItsCopyWhenANewFileTakesItsName) {
         {"copied with cp -a then removed, the copy in the saver's cache", 0755, &owner, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Homes().Clear();
-        QTemporaryDir dir;
-        CutSave cut;
-        ASSERT_NO_FATAL_FAILURE(CutASave(dir, c.folderMode, c.folderOwner, owner, 0660, a, cut));
-        const QString aside = cut.Folder + QStringLiteral("/grilles-abime.grl");
-        if (c.copied) {
-            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cut.Path, aside}), 0);
+        for (const bool lookInFolder : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (lookInFolder ? ", the start looking in the folder" : ""));
+            Homes().Clear();
+            QTemporaryDir dir;
+            CutSave cut;
+            ASSERT_NO_FATAL_FAILURE(CutASave(dir, c.folderMode, c.folderOwner, owner, 0660, a, cut));
+            const QString aside = cut.Folder + QStringLiteral("/grilles-abime.grl");
+            if (c.copied) {
+                ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cut.Path, aside}), 0);
+            }
+            const std::optional<QByteArray> renewed =
+                InChild([&] { return Become(owner); },
+                        [&] {
+                            const bool kept = c.copied ? QFile::remove(cut.Path)
+                                                       : std::rename(QFile::encodeName(cut.Path).constData(),
+                                                                     QFile::encodeName(aside).constData()) == 0;
+                            return kept ? SaveGrillesFile(cut.Path, Grilles(7)).message().toUtf8() : QByteArray("-");
+                        });
+            ASSERT_EQ(renewed, QByteArray());
+            const QStringList lookedIn = lookInFolder ? QStringList{cut.Folder} : QStringList{};
+            const QString told = lookInFolder ? Interrupted(aside, cut.Copy) : Replaced(cut.Path, cut.Copy);
+            EXPECT_EQ(StartAs(a, lookedIn).value_or("-").toStdString(), told.toStdString());
+            if (!lookInFolder) {
+                EXPECT_EQ(StartAs(a).value_or("-").toStdString(), "");
+            }
+            EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
+            EXPECT_EQ(GridsReadAs(a, aside).toStdString(), CutRefusal(aside, cut.Copy).toStdString());
+            EXPECT_EQ(GridsReadAs(a, cut.Path), ReadAll(cut.Path));
+            ::chmod(QFile::encodeName(cut.Folder).constData(), 0777);
         }
-        const std::optional<QByteArray> renewed =
-            InChild([&] { return Become(owner); },
-                    [&] {
-                        const bool kept = c.copied ? QFile::remove(cut.Path)
-                                                   : std::rename(QFile::encodeName(cut.Path).constData(),
-                                                                 QFile::encodeName(aside).constData()) == 0;
-                        return kept ? SaveGrillesFile(cut.Path, Grilles(7)).message().toUtf8() : QByteArray("-");
-                    });
-        ASSERT_EQ(renewed, QByteArray());
-        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), Interrupted(cut.Path, cut.Copy).toStdString());
-        EXPECT_EQ(StartAs(a).value_or("-").toStdString(), "");
-        EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
-        EXPECT_EQ(GridsReadAs(a, aside).toStdString(), CutRefusal(aside, cut.Copy).toStdString());
-        EXPECT_EQ(GridsReadAs(a, cut.Path), ReadAll(cut.Path));
-        ::chmod(QFile::encodeName(cut.Folder).constData(), 0777);
     }
 }
 
@@ -960,7 +991,8 @@ TEST(FileTurns, ACutFileKeptAsideKeepsItsCopyWhenANewFileTakesItsName) {
 // the file's own device and inode, as `stat` gives them: in a folder of his own that the saver
 // cannot look in, or beside the file; the word names it alone, or with the hashes the file's word
 // held. The saver's next start still names his save with the copy of the old bytes, and keeps it;
-// no reader is sent to the made-up copy, and it stays too.
+// no reader is sent to the made-up copy, and it stays too: one in a folder the readers cannot look
+// in is said out of their reach.
 TEST(FileTurns, AMadeUpCopyOfACutFileRemovesNothingAndIsNamedToNoReader) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
     const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
@@ -1010,8 +1042,10 @@ TEST(FileTurns, AMadeUpCopyOfACutFileRemovesNothingAndIsNamedToNoReader) {
         EXPECT_EQ(StartAs(a).value_or("-").toStdString(), "");
         EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
         EXPECT_EQ(ReadAll(madeUp).toStdString(), "faux");
+        // The made-up copy in the member's own folder may stand there: out of the readers' reach.
         for (const Person* reader : {&a, &owner}) {
-            EXPECT_EQ(GridsReadAs(*reader, cut.Path).toStdString(), CutRefusal(cut.Path, QString()).toStdString());
+            EXPECT_EQ(GridsReadAs(*reader, cut.Path).toStdString(),
+                      (c.beside ? CutRefusal(cut.Path, QString()) : CutRefusalOutOfReach(cut.Path)).toStdString());
         }
         ::chmod(QFile::encodeName(cut.Folder).constData(), 0777);
     }
@@ -1082,11 +1116,12 @@ TEST(FileTurns, ANewFileOnTheInodeOfARemovedCutFileRemovesNotItsCopy) {
 }
 
 // A folder moved (`mv`) or copied whole (`cp -a`) while a save of one of its files was cut, the
-// copy beside the file going with it: once that file is saved whole, by its owner or in place by
-// a member, no copy is left beside it. A copied folder's original keeps its own copy, still named
-// to its readers and by the saver's start; the start of the saver whose file and copy went with
-// their folder says nothing, and leaves no note.
-TEST(FileTurns, AFileOfAFolderMovedOrCopiedWhileCutLeavesNoCopyBesideItOnceSavedWhole) {
+// copy beside the file going with it; then that file is saved whole, by its owner or in place by a
+// member. A moved file is the file the copy was made of: no copy is left beside it, and the start
+// of the saver whose file and copy went with their folder says nothing, and leaves no note. A
+// copied file is another file: the copy beside it, of the original's old bytes, stays. The
+// original keeps its own copy, still named to its readers and by the saver's start.
+TEST(FileTurns, AWholeSaveInAFolderMovedOrCopiedWhileCutRemovesOnlyItsOwnFilesCopy) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
     const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
         owner{kOtherUser, kSharedGroup, {}};
@@ -1118,9 +1153,13 @@ TEST(FileTurns, AFileOfAFolderMovedOrCopiedWhileCutLeavesNoCopyBesideItOnceSaved
         EXPECT_EQ(InChild([&] { return Become(c.keeper); },
                           [&] { return SaveGrillesFile(otherPath, Grilles(7)).message().toUtf8(); }),
                   QByteArray());
-        EXPECT_EQ(Entries(other), QStringList{QStringLiteral("grilles.grl")});
+        const QString copiedCopy = other + u'/' + QFileInfo(cut.Copy).fileName();
+        const QStringList left = c.copied ? QStringList{QFileInfo(copiedCopy).fileName(), QStringLiteral("grilles.grl")}
+                                          : QStringList{QStringLiteral("grilles.grl")};
+        EXPECT_EQ(Entries(other), left);
         EXPECT_EQ(GridsReadAs(owner, otherPath).toStdString(), ReadAll(otherPath).toStdString());
         if (c.copied) {
+            EXPECT_TRUE(ReadAll(copiedCopy) == cut.Old);
             EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
             EXPECT_EQ(GridsReadAs(owner, cut.Path).toStdString(), CutRefusal(cut.Path, cut.Copy).toStdString());
             EXPECT_EQ(StartAs(a).value_or("-").toStdString(), Interrupted(cut.Path, cut.Copy).toStdString());
@@ -1128,6 +1167,257 @@ TEST(FileTurns, AFileOfAFolderMovedOrCopiedWhileCutLeavesNoCopyBesideItOnceSaved
             EXPECT_EQ(StartAs(a).value_or("-").toStdString(), "");
             EXPECT_EQ(Entries(KeptBy(a)), QStringList{});
         }
+    }
+}
+
+// A member who may write one file of a shared folder where only owners remove files puts on it a
+// word naming, in a folder of his own, the name of another member's copy of a cut file beside it,
+// with that file's old hash. Neither that member's whole save of the file, nor his opening it once
+// it holds the cut file's old bytes, removes the other file's copy: it still holds those bytes and
+// the cut file's readers are still sent to it.
+TEST(FileTurns, AWordNamingAnotherFilesCopyFromAFolderOfItsOwnRemovesNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    enum class Then { SavedWhole, OpenedHoldingTheOldBytes };
+    const struct Case {
+        const char* what;
+        Then then;
+    } cases[] = {
+        {"the other file saved whole by the saver of the cut one", Then::SavedWhole},
+        {"the other file, given the cut file's old bytes, opened by the saver of the cut one",
+         Then::OpenedHoldingTheOldBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        CutSave cut;
+        ASSERT_NO_FATAL_FAILURE(CutASave(dir, 01777, nullptr, owner, 0660, a, cut));
+        ASSERT_EQ(QFileInfo(cut.Copy).absolutePath(), cut.Folder);
+        const QString other = cut.Folder + QStringLiteral("/autre.grl");
+        ASSERT_TRUE(SaveGrillesFile(other, Grilles(20)));
+        ASSERT_EQ(::chown(QFile::encodeName(other).constData(), owner.uid, kSharedGroup), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0660), 0);
+        const QString own = dir.filePath(QStringLiteral("prive"));
+        ASSERT_TRUE(QDir().mkpath(own) && GiveTo(own, member));
+        ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+        const QByteArray oldHash = WordOn(cut.Path).split('\0').value(2);
+        ASSERT_FALSE(oldHash.isEmpty());
+        const QString named = QDir(own).filePath(QFileInfo(cut.Copy).fileName());
+        ASSERT_TRUE(WordPutAs(member, other, QFile::encodeName(named) + '\0' + '\0' + oldHash));
+        if (c.then == Then::SavedWhole) {
+            EXPECT_EQ(InChild([&] { return Become(a); },
+                              [&] { return SaveGrillesFile(other, Grilles(9)).message().toUtf8(); }),
+                      QByteArray());
+        } else {
+            ASSERT_EQ(InChild([&] { return Become(member); },
+                              [&] { return QByteArray(WriteAll(other, cut.Old) ? "" : "-"); }),
+                      QByteArray());
+            EXPECT_EQ(GridsReadAs(a, other), cut.Old);
+        }
+        EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
+        EXPECT_EQ(GridsReadAs(owner, cut.Path).toStdString(), CutRefusal(cut.Path, cut.Copy).toStdString());
+        ::chmod(QFile::encodeName(cut.Folder).constData(), 0777);
+    }
+}
+
+// On a disk that keeps no birth time (ext4 made with small inodes), a member's save of a shared file
+// is cut; its owner keeps the damaged file (`cp -a`, or `cp`, then removes it) and saves a new file
+// under its name, which takes the removed file's inode. The member's start says the file was
+// replaced and keeps the copy; his whole save of the new file then keeps it too: the new file is
+// not the one it was made of. The damaged file kept with `cp -a` is still refused, naming the copy
+// where its reader can see it; one kept with `cp` carries no word and reads as the cut left it.
+TEST(FileTurns, ANewFileOnTheInodeOfACutFileOfADiskWithoutBirthTimesKeepsItsCopy) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own and a disk of its own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, owner{kOtherUser, kSharedGroup, {}};
+    const struct Case {
+        const char* what;
+        bool withAttributes;  // kept with `cp -a`, else with `cp`
+        bool besideTheFile;   // else in the saver's cache: the folder is the owner's
+    } cases[] = {
+        {"kept with cp -a, the copy beside the file", true, true},
+        {"kept with cp, the copy beside the file", false, true},
+        {"kept with cp -a, the copy in the saver's cache", true, false},
+        {"kept with cp, the copy in the saver's cache", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString disk = dir.filePath(QStringLiteral("disque"));
+        const QString folder = disk + QStringLiteral("/partage");
+        const QString path = folder + QStringLiteral("/grilles.grl"), kept = folder + QStringLiteral("/abime.grl");
+        const auto inode = [](const QString& file) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        // Each step's outcome, in order, in the child that holds the disk.
+        const std::optional<QByteArray> seen = InChild(
+            [&] { return FullDisk::MountExt4WithoutBirthTimes(disk, dir.filePath(QStringLiteral("disque.img"))); },
+            [&] {
+                QStringList seen;
+                if (!QDir().mkpath(folder) || !SaveGrillesFile(path, Grilles(3000)) ||
+                    ::chown(QFile::encodeName(path).constData(), owner.uid, kSharedGroup) != 0 ||
+                    ::chmod(QFile::encodeName(path).constData(), 0660) != 0 ||
+                    (!c.besideTheFile && ::chown(QFile::encodeName(folder).constData(), owner.uid, owner.gid) != 0) ||
+                    ::chmod(QFile::encodeName(folder).constData(), c.besideTheFile ? 0777 : 0755) != 0)
+                    return QByteArray("préparation");
+                const QByteArray old = ReadAll(path);
+                const ChildEnd killed = RunInChild(
+                    [&] {
+                        g_stopAt = InPlaceStep::Writing;
+                        WatchInPlaceSteps(KillAtStep);
+                        return Become(a);
+                    },
+                    [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
+                if (killed.Signal != SIGKILL) return QByteArray("coupure");
+                const QByteArray mix = ReadAll(path);
+                QStringList copies;
+                for (const QString& in : {folder, KeptBy(a)})
+                    for (const QString& name :
+                         QDir(in).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden))
+                        copies << QDir(in).filePath(name);
+                if (copies.size() != 1) return QByteArray("copies : ") + copies.join(u' ').toUtf8();
+                const QString copy = copies[0];
+                const ino_t removed = inode(path);
+                const std::optional<QByteArray> renewed =
+                    InChild([&] { return Become(owner); },
+                            [&] {
+                                std::vector<QByteArray> tool{"cp"};
+                                if (c.withAttributes) tool.push_back("-a");
+                                tool.push_back(QFile::encodeName(path));
+                                tool.push_back(QFile::encodeName(kept));
+                                if (!FullDisk::RunTool(tool) || !QFile::remove(path)) return QByteArray("-");
+                                return SaveGrillesFile(path, Grilles(7)).message().toUtf8();
+                            });
+                if (renewed != QByteArray()) return QByteArray("nouveau fichier");
+                if (inode(path) != removed) return QByteArray("autre inode");
+                if (::chmod(QFile::encodeName(path).constData(), 0660) != 0) return QByteArray("mode");
+                seen << QString::fromUtf8(StartAs(a).value_or("-")) << Replaced(path, copy);
+                seen << QString::fromUtf8(InChild([&] { return Become(a); },
+                                                  [&] { return SaveGrillesFile(path, Grilles(9)).message().toUtf8(); })
+                                              .value_or("-"))
+                     << QString();
+                seen << U(ReadAll(copy) == old ? "gardée" : "perdue") << U("gardée");
+                const QByteArray read = GridsReadAs(owner, kept);
+                const QString expected = !c.withAttributes ? QStringLiteral("ce que la coupure a laissé")
+                                         : c.besideTheFile ? CutRefusal(kept, copy)
+                                                           : CutRefusalOutOfReach(kept);
+                seen << (read == mix ? QStringLiteral("ce que la coupure a laissé") : QString::fromUtf8(read))
+                     << expected;
+                seen << QString::fromUtf8(StartAs(a).value_or("-")) << QString();
+                return seen.join(u'|').toUtf8();
+            });
+        if (!seen) GTEST_SKIP() << "no ext4 disk can be made and mounted here";
+        if (*seen == "autre inode") GTEST_SKIP() << "the disk gave the removed file's inode to no new file";
+        const QStringList row = QString::fromUtf8(*seen).split(u'|');
+        ASSERT_EQ(row.size(), 10) << seen->toStdString();
+        for (int i = 0; i < row.size(); i += 2)
+            EXPECT_EQ(row[i].toStdString(), row[i + 1].toStdString()) << "step " << i / 2;
+    }
+}
+
+// A member's save of the owner's file is cut, the copy beside the file in a folder where only owners
+// remove files, or in the member's own cache; then the file is saved whole by its owner (a new file
+// in its place) or in place by another member. The member's next start says what became of the
+// file, not that its save is still cut, names the copy once and keeps it: nobody else may remove
+// it, and only the user may tell whether he wants it back.
+TEST(FileTurns, AStartTellsACutFileSavedWholeSinceForWhatItIs) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    const struct Case {
+        const char* what;
+        mode_t folderMode;
+        const Person* folderOwner;  // nullptr: root
+        const Person& keeper;
+        bool replaced;  // the keeper's save puts a new file in the file's place
+    } cases[] = {
+        {"the copy beside the file where only owners remove files, saved by the owner", 01777, nullptr, owner, true},
+        {"the copy beside the file where only owners remove files, saved in place by a member", 01777, nullptr, member,
+         false},
+        {"the copy in the saver's cache, saved by the owner", 0755, &owner, owner, true},
+        {"the copy in the saver's cache, saved in place by a member", 0755, &owner, member, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        CutSave cut;
+        ASSERT_NO_FATAL_FAILURE(CutASave(dir, c.folderMode, c.folderOwner, owner, 0660, a, cut));
+        EXPECT_EQ(InChild([&] { return Become(c.keeper); },
+                          [&] { return SaveGrillesFile(cut.Path, Grilles(7)).message().toUtf8(); }),
+                  QByteArray());
+        EXPECT_EQ(GridsReadAs(a, cut.Path), ReadAll(cut.Path));
+        const QString told = c.replaced ? Replaced(cut.Path, cut.Copy) : SavedSince(cut.Path, cut.Copy);
+        EXPECT_EQ(StartAs(a, {cut.Folder}).value_or("-").toStdString(), told.toStdString());
+        EXPECT_EQ(StartAs(a, {cut.Folder}).value_or("-").toStdString(), "");
+        EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
+        ::chmod(QFile::encodeName(cut.Folder).constData(), 0777);
+    }
+}
+
+// A member's save of a shared file is cut, the copy of its old bytes in his own cache; the file's
+// owner keeps it with a tool that carries its word (`cp -a`, `cp --preserve=all`, `tar --xattrs`)
+// and removes the original. A reader who cannot look in the saver's cache is told the copy is out
+// of his reach, not gone, and so is a start that looks in the folder; the saver is sent to it.
+TEST(FileTurns, AToolCopyOfACutFileTellsACopyOutOfReachAsSuch) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    enum class Tool { CpA, CpPreserveAll, Tar };
+    const struct Case {
+        const char* what;
+        Tool tool;
+    } cases[] = {
+        {"cp -a", Tool::CpA},
+        {"cp --preserve=all", Tool::CpPreserveAll},
+        {"tar --xattrs", Tool::Tar},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        CutSave cut;
+        ASSERT_NO_FATAL_FAILURE(CutASave(dir, 0755, &owner, owner, 0660, a, cut));
+        ASSERT_EQ(QFileInfo(cut.Copy).absolutePath(), KeptBy(a));
+        const QString name = QFileInfo(cut.Path).fileName();
+        QString kept = cut.Folder + QStringLiteral("/grilles-gardees.grl");
+        switch (c.tool) {
+        case Tool::CpA:
+            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cut.Path, kept}), 0);
+            break;
+        case Tool::CpPreserveAll:
+            ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("--preserve=all"), cut.Path, kept}), 0);
+            break;
+        case Tool::Tar: {
+            const QString archive = dir.filePath(QStringLiteral("sauvegarde.tar")),
+                          restored = cut.Folder + QStringLiteral("/restaure");
+            kept = restored + u'/' + name;
+            ASSERT_EQ(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("--xattrs"), QStringLiteral("-C"),
+                                                                cut.Folder, QStringLiteral("-cf"), archive, name}),
+                      0);
+            ASSERT_TRUE(QDir().mkpath(restored));
+            ASSERT_EQ(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("--xattrs"), QStringLiteral("-xpf"),
+                                                                archive, QStringLiteral("-C"), restored}),
+                      0);
+            break;
+        }
+        }
+        ASSERT_FALSE(WordOn(kept).isEmpty());
+        ASSERT_TRUE(QFile::remove(cut.Path));
+        for (const Person* reader : {&member, &owner}) {
+            EXPECT_EQ(GridsReadAs(*reader, kept).toStdString(), CutRefusalOutOfReach(kept).toStdString());
+        }
+        EXPECT_EQ(GridsReadAs(a, kept).toStdString(), CutRefusal(kept, cut.Copy).toStdString());
+        EXPECT_EQ(QString::fromUtf8(StartAs(member, {QFileInfo(kept).absolutePath()}).value_or("-")).toStdString(),
+                  U("L'enregistrement du fichier « %1 » a été interrompu et la copie de son contenu précédent est "
+                    "hors de votre portée.")
+                      .arg(kept)
+                      .toStdString());
+        EXPECT_TRUE(ReadAll(cut.Copy) == cut.Old) << "copy " << cut.Copy.toStdString();
     }
 }
 

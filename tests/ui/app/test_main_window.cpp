@@ -273,9 +273,11 @@ private slots:
                         line.section(QString::fromUtf8("« "), 1).section(QString::fromUtf8(" »"), 0, 0);
                     const QString copy =
                         line.section(QString::fromUtf8("« "), 2).section(QString::fromUtf8(" »"), 0, 0);
+                    // The child's disk went with it: the file is no longer found.
                     const QString sentence = QString::fromUtf8(
-                                                 "L'enregistrement du fichier « %1 » a été interrompu : son contenu "
-                                                 "précédent est conservé dans « %2 ».")
+                                                 "L'enregistrement du fichier « %1 » a été interrompu, puis le fichier "
+                                                 "n'a plus été trouvé à sa place : ce qu'il contenait avant "
+                                                 "l'interruption reste conservé dans « %2 ».")
                                                  .arg(file, copy);
                     if (line != sentence || !copies.contains(copy)) return false;
                     QFile kept(copy);
