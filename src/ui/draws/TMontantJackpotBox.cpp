@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -72,6 +73,20 @@ template <std::size_t N>
 void ShowChecks(QListWidget* list, const std::array<bool, N>& checks) {
     for (std::size_t i = 0; i < N; ++i) list->item(int(i))->setCheckState(checks[i] ? Qt::Checked : Qt::Unchecked);
 }
+
+// The program's style, with check boxes that fit their rows: a box taller than its row is cut
+// to its two side lines. It keeps two pixels above and below, where the focus frame of the
+// current item runs.
+class FittedChecks final : public FocusStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = FocusStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_IndicatorWidth && metric != PM_IndicatorHeight) return size;
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (!item || item->rect.height() <= 4) return size;
+        return std::min(size, item->rect.height() - 4);
+    }
+};
 
 // The dates stand six to a row in a narrow list: their check marks follow the size of the text and
 // keep no margin beyond the pixel that parts them from their number. The program's style
@@ -144,6 +159,10 @@ void TMontantJackpotBox::Build() {
         CheckList(this, TMontantJackpotBoxNames::Jours, Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));
     m_decocherJours = Button(this, TMontantJackpotBoxNames::DecocherJours, DrawTexts::Decocher, DrawTexts::DecocherHint,
                              QRect(450, 196, 147, 24));
+    // Made after the lists, so that none outlives it (as the dates' style).
+    auto* fitted = new FittedChecks;
+    fitted->setParent(this);
+    for (QListWidget* list : {m_tirages, m_mois, m_jours}) list->setStyle(fitted);
 
     auto* intervalle = new QGroupBox(Tr(DrawTexts::FiltreIntervalle), this);
     intervalle->setGeometry(195, 276, 402, 122);
