@@ -16,6 +16,7 @@
 #include "widgets/SpinEdit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -35,9 +36,9 @@ QListWidget* CheckList(QWidget* parent, const char* name, const QStringList& ite
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(at);
+    // Only the marks show: nothing is ever selected, and the current item, where Space ticks,
+    // shows by the focus marks alone while the keys are in the list.
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    // Only the marks show: no item is ever the highlighted current one.
-    list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const QString& text : items) {
@@ -218,6 +219,7 @@ void TMontantJackpotBox::Build() {
     connect(m_annuler, &QPushButton::clicked, this, [this] { done(Annule); });
     for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) {
         connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* item) { ItemChanged(list, item); });
+        list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
 }
@@ -231,7 +233,8 @@ void TMontantJackpotBox::ShowFilter() {
     ShowChecks(m_mois, f.Mois);
     ShowChecks(m_dates, f.Dates);
     ShowChecks(m_jours, f.Jours);
-    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) list->setCurrentRow(-1);
+    // No current item, nor the first one a list takes by itself with the focus.
+    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) list->setCurrentIndex(QModelIndex());
     m_guard = false;
     ShowInterval();
 }
@@ -344,6 +347,18 @@ void TMontantJackpotBox::paintEvent(QPaintEvent* e) {
 }
 
 bool TMontantJackpotBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Reached by the keys, a list shows where Space ticks: its first item, when none is current.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
+                if (watched == list && list->currentRow() < 0) list->setCurrentRow(0);
+    } else if (event->type() == QEvent::KeyPress) {
+        // The keys at work in a list show its current item, as the focus marks show once Tab has
+        // moved the focus: an arrow pressed in the list the dialog opened on too.
+        for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
+            if (watched == list) setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
             if (watched == list->viewport()) {

@@ -176,6 +176,18 @@ QStringList BoxFaults(FiltreWindow& g, bool programTheme) {
     return faults;
 }
 
+// The pixels of `after` that differ from `before` in `area` but in `leftOut`, by how well each
+// reads against the pixel it took the place of.
+std::vector<double> Changes(const QImage& before, const QImage& after, const QRect& area, const QRegion& leftOut = {}) {
+    std::vector<double> changes;
+    const QRect r = area & before.rect() & after.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y) && !leftOut.contains(QPoint(x, y)))
+                changes.push_back(Reads(before.pixel(x, y), after.pixel(x, y)));
+    return changes;
+}
+
 QString Zeros(int n) {
     QString out;
     for (int i = 0; i < n; ++i) out += QStringLiteral(" 0");
@@ -362,6 +374,116 @@ private slots:
         }
         if (!faults.isEmpty()) qWarning().noquote() << faults.join(u'\n');
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(u'\n')));
+    }
+
+    void listsTickedByTheKeys_data() {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("Système") << 0;
+        QTest::newRow("Océan Fort") << Themes::ThemeKeyValue(1, Themes::Contrast::Fort);
+    }
+
+    // The four lists are stops of the Tab key. Reached by it, a list shows its first item as the
+    // current one by the focus marks alone, never by a highlight; the arrows move it and Space
+    // ticks and unticks it as two clicks on its box do, the filter the dialog applies taking the
+    // same draw, month, date or day. A click shows no current item: only its mark changes.
+    void listsTickedByTheKeys() {
+        QFETCH(int, theme);
+        const QByteArray settings = ShippedSettings(theme);
+        FiltreWindow g(nullptr, &settings);
+        QVERIFY(g.ready);
+        g.d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g.d));
+        // It opens on the draws' list, no item current: an arrow shows the first.
+        QListWidget* opened = g.List(TMontantJackpotBoxNames::Tirages);
+        QTRY_COMPARE(QApplication::focusWidget(), opened);
+        QCOMPARE(opened->currentRow(), -1);
+        const QImage unmarked = Picture(opened);
+        QTest::keyClick(opened, Qt::Key_Down);
+        QCOMPARE(opened->currentRow(), 0);
+        QVERIFY(!Changes(unmarked, Picture(opened), opened->rect()).empty());
+        const struct {
+            const char* list;
+            std::vector<Qt::Key> arrows;
+            int row;
+            bool (*ticked)(const DrawFilter&);
+            bool stays;  // a radio item stays ticked
+        } cases[] = {
+            {TMontantJackpotBoxNames::Tirages,
+             {Qt::Key_Down, Qt::Key_Down},
+             2,
+             [](const DrawFilter& f) {
+                 return f.Tirages == std::array<bool, 3>{false, false, true};
+             },
+             true},
+            {TMontantJackpotBoxNames::Mois,
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up},
+             2,
+             [](const DrawFilter& f) { return f.Mois[2]; },
+             false},
+            // Six dates to a row.
+            {TMontantJackpotBoxNames::Dates,
+             {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down},
+             8,
+             [](const DrawFilter& f) { return f.Dates[8]; },
+             false},
+            {TMontantJackpotBoxNames::Jours,
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+             6,
+             [](const DrawFilter& f) { return f.Jours[6]; },
+             false},
+        };
+        for (const auto& c : cases) {
+            QListWidget* list = g.List(c.list);
+            QListWidgetItem* item = list->item(c.row);
+            const QString what = list->objectName() + QStringLiteral(", ") + item->text();
+            g.Button(TMontantJackpotBoxNames::Reinitialiser)->click();
+            QApplication::processEvents();
+
+            // Two clicks on the box, where the user sees it.
+            const QImage shown = Picture(list);
+            QRegion boxes;
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect area = list->visualItemRect(list->item(row)).translated(list->viewport()->pos());
+                boxes += BoxIn(shown, area, ColoursIn(shown, area).Ground).box;
+            }
+            const QRect area = list->visualItemRect(item).translated(list->viewport()->pos());
+            const QRect box = BoxIn(shown, area, ColoursIn(shown, area).Ground).box;
+            QVERIFY2(box.width() >= 6, qPrintable(what));
+            std::vector<DrawFilter> byMouse;
+            for (int click = 0; click < 2; ++click) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center() - list->viewport()->pos());
+                QApplication::processEvents();
+                byMouse.push_back(g.Filter());
+                QVERIFY2(list->currentRow() < 0, qPrintable(what));
+                QVERIFY2(Changes(shown, Picture(list), list->rect(), boxes).empty(), qPrintable(what));
+            }
+            QVERIFY2(c.ticked(byMouse[0]) && c.ticked(byMouse[1]) == c.stays, qPrintable(what));
+
+            // By the keys, from the first stop of the dialog.
+            g.Button(TMontantJackpotBoxNames::Reinitialiser)->click();
+            g.Button(TMontantJackpotBoxNames::Annuler)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QImage before = Picture(list);
+            for (int press = 0; press < 40 && QApplication::focusWidget() != list; ++press)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == list, qPrintable(what));
+            QCOMPARE(list->currentRow(), 0);
+            // Marked, on the list's ground still: a highlight would paint the item's ground over.
+            const QRect first = list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
+            const QImage marked = Picture(list);
+            QVERIFY2(!Changes(before, marked, first).empty(), qPrintable(what));
+            const QRect inner = first.adjusted(2, 2, -2, -2);
+            const double ground = Reads(ColoursIn(before, inner).Ground, ColoursIn(marked, inner).Ground);
+            QVERIFY2(ground < 1.25, qPrintable(what + QStringLiteral(" : fond changé, %1").arg(ground, 0, 'f', 2)));
+            for (Qt::Key arrow : c.arrows) QTest::keyClick(list, arrow);
+            QCOMPARE(list->currentRow(), c.row);
+            for (int press = 0; press < 2; ++press) {
+                QTest::keyClick(list, Qt::Key_Space);
+                QVERIFY2(g.Filter() == byMouse[std::size_t(press)], qPrintable(what));
+                QCOMPARE(item->checkState(), press == 0 || c.stays ? Qt::Checked : Qt::Unchecked);
+                QCOMPARE(list->currentRow(), c.row);
+            }
+        }
     }
 
     // The applications refuse an invalid interval; "Annuler" always closes, with a valid interval.
