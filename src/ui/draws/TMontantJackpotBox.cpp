@@ -16,12 +16,14 @@
 #include "widgets/SpinEdit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -34,9 +36,9 @@ QListWidget* CheckList(QWidget* parent, const char* name, const QStringList& ite
     auto* list = new QListWidget(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(at);
+    // Only the marks show: nothing is ever selected, and the current item, where Space ticks,
+    // shows by the focus marks alone while the keys are in the list.
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    // Only the marks show: no item is ever the highlighted current one.
-    list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const QString& text : items) {
@@ -72,6 +74,20 @@ template <std::size_t N>
 void ShowChecks(QListWidget* list, const std::array<bool, N>& checks) {
     for (std::size_t i = 0; i < N; ++i) list->item(int(i))->setCheckState(checks[i] ? Qt::Checked : Qt::Unchecked);
 }
+
+// The program's style, with check boxes that fit their rows: a box taller than its row is cut
+// to its two side lines. It keeps two pixels above and below, where the focus frame of the
+// current item runs.
+class FittedChecks final : public FocusStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int size = FocusStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_IndicatorWidth && metric != PM_IndicatorHeight) return size;
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (!item || item->rect.height() <= 4) return size;
+        return std::min(size, item->rect.height() - 4);
+    }
+};
 
 // The dates stand six to a row in a narrow list: their check marks follow the size of the text and
 // keep no margin beyond the pixel that parts them from their number. The program's style
@@ -144,6 +160,10 @@ void TMontantJackpotBox::Build() {
         CheckList(this, TMontantJackpotBoxNames::Jours, Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));
     m_decocherJours = Button(this, TMontantJackpotBoxNames::DecocherJours, DrawTexts::Decocher, DrawTexts::DecocherHint,
                              QRect(450, 196, 147, 24));
+    // Made after the lists, so that none outlives it (as the dates' style).
+    auto* fitted = new FittedChecks;
+    fitted->setParent(this);
+    for (QListWidget* list : {m_tirages, m_mois, m_jours}) list->setStyle(fitted);
 
     auto* intervalle = new QGroupBox(Tr(DrawTexts::FiltreIntervalle), this);
     intervalle->setGeometry(195, 276, 402, 122);
@@ -199,6 +219,7 @@ void TMontantJackpotBox::Build() {
     connect(m_annuler, &QPushButton::clicked, this, [this] { done(Annule); });
     for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) {
         connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* item) { ItemChanged(list, item); });
+        list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
 }
@@ -212,7 +233,8 @@ void TMontantJackpotBox::ShowFilter() {
     ShowChecks(m_mois, f.Mois);
     ShowChecks(m_dates, f.Dates);
     ShowChecks(m_jours, f.Jours);
-    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) list->setCurrentRow(-1);
+    // No current item, nor the first one a list takes by itself with the focus.
+    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) list->setCurrentIndex(QModelIndex());
     m_guard = false;
     ShowInterval();
 }
@@ -325,6 +347,18 @@ void TMontantJackpotBox::paintEvent(QPaintEvent* e) {
 }
 
 bool TMontantJackpotBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Reached by the keys, a list shows where Space ticks: its first item, when none is current.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
+                if (watched == list && list->currentRow() < 0) list->setCurrentRow(0);
+    } else if (event->type() == QEvent::KeyPress) {
+        // The keys at work in a list show its current item, as the focus marks show once Tab has
+        // moved the focus: an arrow pressed in the list the dialog opened on too.
+        for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
+            if (watched == list) setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
             if (watched == list->viewport()) {

@@ -8,17 +8,26 @@
 #include "draws/TMontantJackpotBox.h"
 #include "numbers/NumerosTab.h"
 #include "widgets/SpinEdit.h"
+#include "../../support/DpiRun.h"
 #include "../../support/GrillesWindow.h"
+#include "../../support/PaintedContrast.h"
 #include "../../support/Widgets.h"
+#include "app/Themes.h"
 #include "numbers/NumerosTabNames.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QTimer>
+
+#include <array>
 
 namespace {
 
@@ -26,12 +35,16 @@ namespace {
 // drives it).
 struct FiltreWindow : GrillesWindow {
     TMontantJackpotBox* d = nullptr;
-    explicit FiltreWindow(const ScreenMeasures* screen = nullptr) : GrillesWindow(nullptr, screen) {
+    // On the shipped settings (or the given text).
+    explicit FiltreWindow(const ScreenMeasures* screen = nullptr, const QByteArray* settings = nullptr)
+        : GrillesWindow(settings, screen) {
         if (!ready) return;
         d = Widget<TMontantJackpotBox>(&w, TMontantJackpotBoxNames::FilterBox);
         d->show();
         ready = d->isVisible();
     }
+    // A theme's palette stays the application's until it is put back.
+    ~FiltreWindow() { QApplication::setPalette(QPalette()); }
     DrawFilter& Filter() { return f.session.FiltreTirages(); }
     SpinEdit* Spin(const char* name) const { return Widget<SpinEdit>(d, name); }
     QListWidget* List(const char* name) const { return Widget<QListWidget>(d, name); }
@@ -52,6 +65,128 @@ struct FiltreWindow : GrillesWindow {
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("<absent>");
     }
 };
+
+// The four check lists and the labels above them.
+struct CheckListName {
+    const char* name;
+    const char* label;
+};
+constexpr CheckListName kCheckLists[] = {{TMontantJackpotBoxNames::Tirages, "Tirages"},
+                                         {TMontantJackpotBoxNames::Mois, "Mois"},
+                                         {TMontantJackpotBoxNames::Dates, "Dates"},
+                                         {TMontantJackpotBoxNames::Jours, "Jours"}};
+
+double Reads(QRgb a, QRgb b) { return ContrastRatio(PaintedColours::Bgr(a), PaintedColours::Bgr(b)); }
+
+QImage Picture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A check box as painted in `area` of `picture` over `ground`: the first thing from the area's left
+// that stands out of the ground, its left line as high as it runs, its top line as far as it runs;
+// and how each edge reads on the ground (top, bottom, left, right), by its faintest pixel between
+// the corners.
+struct SeenBox {
+    QRect box;
+    std::array<double, 4> edges{1.0, 1.0, 1.0, 1.0};
+    double Faintest() const { return *std::min_element(edges.begin(), edges.end()); }
+};
+SeenBox BoxIn(const QImage& picture, const QRect& area, QRgb ground) {
+    const auto out = [&](int x, int y) { return Reads(picture.pixel(x, y), ground) >= 1.1; };
+    SeenBox seen;
+    int left = -1;
+    for (int x = area.left(); x <= area.right() && left < 0; ++x)
+        for (int y = area.top(); y <= area.bottom() && left < 0; ++y)
+            if (out(x, y)) left = x;
+    if (left < 0) return seen;
+    int top = area.bottom(), bottom = area.top();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        if (out(left, y)) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    int right = left;
+    while (right < area.right() && out(right + 1, top)) ++right;
+    seen.box = QRect(QPoint(left, top), QPoint(right, bottom));
+    const auto faintest = [&](QPoint from, QPoint step, int count) {
+        double least = count > 0 ? 22.0 : 1.0;
+        for (int i = 0; i < count; ++i) least = std::min(least, Reads(picture.pixel(from + step * i), ground));
+        return least;
+    };
+    const int across = right - left - 1, down = bottom - top - 1;
+    seen.edges = {faintest({left + 1, top}, {1, 0}, across), faintest({left + 1, bottom}, {1, 0}, across),
+                  faintest({left, top + 1}, {0, 1}, down), faintest({right, top + 1}, {0, 1}, down)};
+    return seen;
+}
+
+// The desktop's own box of an unticked item, drawn whole at `size` on `ground` with `list`'s colours.
+SeenBox DesktopBox(const QListWidget* list, QSize size, QRgb ground) {
+    QImage picture(size + QSize(4, 4), QImage::Format_RGB32);
+    picture.fill(ground);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = QRect(QPoint(2, 2), size);
+    option.state |= QStyle::State_Off;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::Unchecked;
+    {
+        QPainter p(&picture);
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &option, &p, list);
+    }
+    return BoxIn(picture, picture.rect(), ground);
+}
+
+QString Edges(const SeenBox& b) {
+    return QStringLiteral("case %1x%2, bords %3 %4 %5 %6")
+        .arg(b.box.width())
+        .arg(b.box.height())
+        .arg(b.edges[0], 0, 'f', 2)
+        .arg(b.edges[1], 0, 'f', 2)
+        .arg(b.edges[2], 0, 'f', 2)
+        .arg(b.edges[3], 0, 'f', 2);
+}
+
+// What is wrong with the boxes of the unticked items of the four lists as the dialog paints them:
+// a box cut by its row (its four lines not all there, or not square), or, in a program theme, an
+// edge that reads at less than 3:1 on the list's ground; without a theme, an edge fainter than
+// the desktop's style draws its own whole box.
+QStringList BoxFaults(FiltreWindow& g, bool programTheme) {
+    QStringList faults;
+    for (const CheckListName& l : kCheckLists) {
+        QListWidget* list = g.List(l.name);
+        const QImage picture = Picture(list->viewport());
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if (item->checkState() == Qt::Checked) continue;
+            const QRect area = list->visualItemRect(item) & picture.rect();
+            const QRgb ground = ColoursIn(picture, area).Ground;
+            const SeenBox seen = BoxIn(picture, area, ground);
+            const QString where = QStringLiteral("%1, « %2 » (rangée de %3) : ")
+                                      .arg(QLatin1String(l.label), item->text())
+                                      .arg(area.height());
+            if (seen.box.width() < 6 || std::abs(seen.box.width() - seen.box.height()) > 1) {
+                faults << where + QStringLiteral("pas de case entière, ") + Edges(seen);
+                continue;
+            }
+            const double least =
+                programTheme ? ReadableContrast : DesktopBox(list, seen.box.size(), ground).Faintest() - 0.01;
+            if (seen.Faintest() < least)
+                faults << where + Edges(seen) +
+                              QStringLiteral(" sur %1, attendu %2").arg(QColor(ground).name()).arg(least, 0, 'f', 2);
+        }
+    }
+    return faults;
+}
+
+// The pixels of `after` that differ from `before` in `area` but in `leftOut`, by how well each
+// reads against the pixel it took the place of.
+std::vector<double> Changes(const QImage& before, const QImage& after, const QRect& area, const QRegion& leftOut = {}) {
+    std::vector<double> changes;
+    const QRect r = area & before.rect() & after.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y) && !leftOut.contains(QPoint(x, y)))
+                changes.push_back(Reads(before.pixel(x, y), after.pixel(x, y)));
+    return changes;
+}
 
 QString Zeros(int n) {
     QString out;
@@ -202,6 +337,152 @@ private slots:
             QCOMPARE(g.d->childAt(at), arrow);
             QTest::mouseClick(g.d->windowHandle(), Qt::LeftButton, {}, at);
             QTRY_COMPARE(c.spin->text(), QString::fromLatin1(c.after));
+        }
+    }
+
+    // On an 800 x 600 screen at 96 and 120 pixels per inch, in each theme, every unticked item of
+    // the four lists shows its box whole in its row, each edge reading on the list's ground (at
+    // 3:1 in a program theme, as the desktop's own box without one).
+    void uncheckedBoxesShowWholeInEveryTheme() {
+        const QSize screen(800, 600);
+        if (InDpiRun()) {
+            const ScreenMeasures measures{screen.width(), screen.height(),
+                                          qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()),
+                                          screen.width(), screen.height() - 40};
+            QStringList faults;
+            for (int theme = 0; theme <= Themes::ThemeCount; ++theme) {
+                const QString name = theme == 0 ? QStringLiteral("Système") : Themes::ThemeName(theme);
+                const QByteArray settings = ShippedSettings(theme);
+                FiltreWindow g(&measures, &settings);
+                QVERIFY2(g.ready, qPrintable(name));
+                // Laid out and painted as shown.
+                QVERIFY(QTest::qWaitForWindowExposed(g.d));
+                QApplication::processEvents();
+                for (const QString& fault : BoxFaults(g, theme != 0)) faults << name + QStringLiteral(", ") + fault;
+            }
+            QVERIFY(WriteDpiRunOutput(faults.join(u'\n').toUtf8()));
+            return;
+        }
+        // The runs end before the test's own time is up, so that a run that hangs tells where.
+        const int allowed = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT");
+        QStringList faults;
+        for (const DpiRunResult& r : RunAtDpis(QString::fromLatin1(QTest::currentTestFunction()), {96, 120}, screen,
+                                               allowed > 120000 ? allowed - 60000 : 600000)) {
+            if (!r.Ok) faults << r.Failure;
+            for (const QString& line : QString::fromUtf8(r.Output).split(u'\n', Qt::SkipEmptyParts))
+                faults << QStringLiteral("%1 ppp, ").arg(r.Dpi) + line;
+        }
+        if (!faults.isEmpty()) qWarning().noquote() << faults.join(u'\n');
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(u'\n')));
+    }
+
+    void listsTickedByTheKeys_data() {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("Système") << 0;
+        QTest::newRow("Océan Fort") << Themes::ThemeKeyValue(1, Themes::Contrast::Fort);
+    }
+
+    // The four lists are stops of the Tab key. Reached by it, a list shows its first item as the
+    // current one by the focus marks alone, never by a highlight; the arrows move it and Space
+    // ticks and unticks it as two clicks on its box do, the filter the dialog applies taking the
+    // same draw, month, date or day. A click shows no current item: only its mark changes.
+    void listsTickedByTheKeys() {
+        QFETCH(int, theme);
+        const QByteArray settings = ShippedSettings(theme);
+        FiltreWindow g(nullptr, &settings);
+        QVERIFY(g.ready);
+        g.d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g.d));
+        // It opens on the draws' list, no item current: an arrow shows the first.
+        QListWidget* opened = g.List(TMontantJackpotBoxNames::Tirages);
+        QTRY_COMPARE(QApplication::focusWidget(), opened);
+        QCOMPARE(opened->currentRow(), -1);
+        const QImage unmarked = Picture(opened);
+        QTest::keyClick(opened, Qt::Key_Down);
+        QCOMPARE(opened->currentRow(), 0);
+        QVERIFY(!Changes(unmarked, Picture(opened), opened->rect()).empty());
+        const struct {
+            const char* list;
+            std::vector<Qt::Key> arrows;
+            int row;
+            bool (*ticked)(const DrawFilter&);
+            bool stays;  // a radio item stays ticked
+        } cases[] = {
+            {TMontantJackpotBoxNames::Tirages,
+             {Qt::Key_Down, Qt::Key_Down},
+             2,
+             [](const DrawFilter& f) {
+                 return f.Tirages == std::array<bool, 3>{false, false, true};
+             },
+             true},
+            {TMontantJackpotBoxNames::Mois,
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up},
+             2,
+             [](const DrawFilter& f) { return f.Mois[2]; },
+             false},
+            // Six dates to a row.
+            {TMontantJackpotBoxNames::Dates,
+             {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down},
+             8,
+             [](const DrawFilter& f) { return f.Dates[8]; },
+             false},
+            {TMontantJackpotBoxNames::Jours,
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+             6,
+             [](const DrawFilter& f) { return f.Jours[6]; },
+             false},
+        };
+        for (const auto& c : cases) {
+            QListWidget* list = g.List(c.list);
+            QListWidgetItem* item = list->item(c.row);
+            const QString what = list->objectName() + QStringLiteral(", ") + item->text();
+            g.Button(TMontantJackpotBoxNames::Reinitialiser)->click();
+            QApplication::processEvents();
+
+            // Two clicks on the box, where the user sees it.
+            const QImage shown = Picture(list);
+            QRegion boxes;
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect area = list->visualItemRect(list->item(row)).translated(list->viewport()->pos());
+                boxes += BoxIn(shown, area, ColoursIn(shown, area).Ground).box;
+            }
+            const QRect area = list->visualItemRect(item).translated(list->viewport()->pos());
+            const QRect box = BoxIn(shown, area, ColoursIn(shown, area).Ground).box;
+            QVERIFY2(box.width() >= 6, qPrintable(what));
+            std::vector<DrawFilter> byMouse;
+            for (int click = 0; click < 2; ++click) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center() - list->viewport()->pos());
+                QApplication::processEvents();
+                byMouse.push_back(g.Filter());
+                QVERIFY2(list->currentRow() < 0, qPrintable(what));
+                QVERIFY2(Changes(shown, Picture(list), list->rect(), boxes).empty(), qPrintable(what));
+            }
+            QVERIFY2(c.ticked(byMouse[0]) && c.ticked(byMouse[1]) == c.stays, qPrintable(what));
+
+            // By the keys, from the first stop of the dialog.
+            g.Button(TMontantJackpotBoxNames::Reinitialiser)->click();
+            g.Button(TMontantJackpotBoxNames::Annuler)->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QImage before = Picture(list);
+            for (int press = 0; press < 40 && QApplication::focusWidget() != list; ++press)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == list, qPrintable(what));
+            QCOMPARE(list->currentRow(), 0);
+            // Marked, on the list's ground still: a highlight would paint the item's ground over.
+            const QRect first = list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
+            const QImage marked = Picture(list);
+            QVERIFY2(!Changes(before, marked, first).empty(), qPrintable(what));
+            const QRect inner = first.adjusted(2, 2, -2, -2);
+            const double ground = Reads(ColoursIn(before, inner).Ground, ColoursIn(marked, inner).Ground);
+            QVERIFY2(ground < 1.25, qPrintable(what + QStringLiteral(" : fond changé, %1").arg(ground, 0, 'f', 2)));
+            for (Qt::Key arrow : c.arrows) QTest::keyClick(list, arrow);
+            QCOMPARE(list->currentRow(), c.row);
+            for (int press = 0; press < 2; ++press) {
+                QTest::keyClick(list, Qt::Key_Space);
+                QVERIFY2(g.Filter() == byMouse[std::size_t(press)], qPrintable(what));
+                QCOMPARE(item->checkState(), press == 0 || c.stays ? Qt::Checked : Qt::Unchecked);
+                QCOMPARE(list->currentRow(), c.row);
+            }
         }
     }
 
