@@ -39,6 +39,21 @@ std::vector<InterruptedSave> SavesCutShort(int count, const QString& name = QStr
     return saves;
 }
 
+// The same saves, each file seen otherwise since its save was cut, in turn: saved again, replaced,
+// no longer found, nothing telling, its copy out of reach.
+std::vector<InterruptedSave> SeenSince(std::vector<InterruptedSave> saves) {
+    using Seen = InterruptedSave::Seen;
+    const Seen seen[] = {Seen::SavedSince, Seen::Replaced, Seen::Gone, Seen::Unknown, Seen::Cut};
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        saves[i].What = seen[i % std::size(seen)];
+        if (saves[i].What == Seen::Cut) {
+            saves[i].Copy.clear();
+            saves[i].CopyOutOfReach = true;
+        }
+    }
+    return saves;
+}
+
 // A save of grids that no folder of copies takes.
 QString NoCopyAnywhere() {
     const QStringList reasons = {
@@ -140,6 +155,10 @@ private slots:
             {"deux enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(2))},
             {"cinq enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(5))},
             {"cinquante enregistrements interrompus", InterruptedSavesMessage(SavesCutShort(50))},
+            {"un enregistrement interrompu, le fichier enregistré de nouveau depuis",
+             InterruptedSavesMessage(SeenSince(SavesCutShort(1)))},
+            {"cinq enregistrements interrompus, chacun vu autrement depuis",
+             InterruptedSavesMessage(SeenSince(SavesCutShort(5)))},
             {"un chemin plus long que la boîte",
              InterruptedSavesMessage(SavesCutShort(
                  2, QStringLiteral("Jeux_de_hasard/Keno_etudes/Grilles_enregistrees_2024/Semaine_07/Grilles_du_lundi/"
