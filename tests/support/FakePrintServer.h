@@ -8,6 +8,7 @@
 #include <cups/cups.h>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <utility>
 #include <fcntl.h>
@@ -27,8 +28,9 @@
 // a job. A job's request is given a job number, and the documents of jobs may be answered with a
 // status of their own, or held unanswered until released; it may forget jobs as a server that
 // keeps no history of them, and ask for a login as HTTP asks it. It keeps every request it read
-// whole, with its document, answered or not. It answers no file asked for by name (a printer's
-// description). Stopped, its port refuses connections.
+// whole, with its document, answered or not, and those it refused for want of a login before their
+// end. It answers no file asked for by name (a printer's description). Stopped, its port refuses
+// connections.
 class FakePrintServer {
 public:
     struct Printer {
@@ -36,15 +38,19 @@ public:
         bool Accepting;
     };
     // A request read whole: its operation, its attributes (the values of one joined by commas),
-    // the document that followed them, the status it was answered with and the job number given.
+    // the document that followed them, the status it was answered with and the job number given;
+    // the connection it came on and when it was read (or refused).
     struct Request {
         int Operation = 0;
         QMap<QByteArray, QByteArray> Attributes;
         QByteArray Document;
         int Status = -1;  // -1: not answered
         int Job = 0;
-        int Http = 200;   // 401: refused for want of the login asked for
-        QByteArray User;  // the user of the login it carried, when it is the one asked for
+        int Http = 200;      // 401: refused for want of the login asked for
+        QByteArray User;     // the user of the login it carried, when it is the one asked for
+        QByteArray Login;    // "user:password" of any Basic login it carried
+        int Connection = 0;  // the connections numbered from 1 as they were taken
+        std::chrono::steady_clock::time_point At;
     };
     static constexpr int kPrintJob = 0x0002;
     static constexpr int kCreateJob = 0x0005;
@@ -120,12 +126,17 @@ public:
         m_byOperation[kGetJobAttributes] = {IPP_STATUS_ERROR_NOT_FOUND, {}};
         m_byOperation[kCancelJob] = {IPP_STATUS_ERROR_NOT_FOUND, {}};
     }
-    // The requests of jobs are refused with HTTP 401 and "WWW-Authenticate: Basic" unless they carry
-    // this login, as CUPS refuses them under a policy that asks for one; a request not read whole
-    // yet is refused once its operation is read, before its document.
-    void AskLogin(QByteArray user, QByteArray password) {
+    // Which requests are asked for a login: those of jobs, or their documents alone (Print-Job,
+    // Send-Document), refused once their operation is read, before their document (a request that
+    // waits for "100 Continue" gets it only once its operation is read); or their documents once
+    // read whole, as CUPS answers a request its policy asks a login for.
+    enum class LoginAt { Jobs, Documents, DocumentsRead };
+    // Those requests are refused with HTTP 401 and "WWW-Authenticate: Basic" unless they carry this
+    // login.
+    void AskLogin(QByteArray user, QByteArray password, LoginAt at = LoginAt::Jobs) {
         const std::lock_guard hold(m_lock);
         m_login = user + ':' + password;
+        m_loginAt = at;
     }
     // The documents of jobs are read whole, then answered only once released.
     void HoldDocuments() {
@@ -188,6 +199,7 @@ public:
 private:
     struct Client {
         int Fd;
+        int Serial;
         QByteArray Read;
         bool Continued = false;  // "100 Continue" sent for the request being read
         bool Refused = false;    // refused before its end: what the client still sends is dropped
@@ -209,8 +221,7 @@ private:
             if (polled[1].revents & POLLIN) {
                 const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
                 if (fd >= 0) {
-                    clients.push_back(Client{fd, {}, false, false, {}, 0, -1});
-                    ++m_connections;
+                    clients.push_back(Client{fd, ++m_connections, {}, false, false, {}, 0, -1});
                 }
             }
             const int slow = m_slowBytes;
@@ -257,21 +268,32 @@ private:
         m_held = held;
     }
 
-    // The user of a login `head` carries, when it is the one asked for; empty otherwise.
-    QByteArray LoginUser(const QByteArray& head) const {
+    // The Basic login `head` carries, "user:password"; empty for none.
+    static QByteArray Login(const QByteArray& head) {
         for (const QByteArray& line : head.split('\n')) {
             const QByteArray field = line.trimmed();
-            if (!field.toLower().startsWith("authorization: basic ")) continue;
-            const QByteArray login = QByteArray::fromBase64(field.mid(21).trimmed());
-            if (!m_login.isEmpty() && login == m_login) return login.left(login.indexOf(':'));
+            if (field.toLower().startsWith("authorization: basic "))
+                return QByteArray::fromBase64(field.mid(21).trimmed());
         }
         return {};
     }
-    // Whether a request of `operation` that `head` begins is refused for want of the login asked for.
-    bool WantsLogin(const QByteArray& head, int operation) const {
+    // The user of a login `head` carries, when it is the one asked for; empty otherwise.
+    QByteArray LoginUser(const QByteArray& head) const {
+        const QByteArray login = Login(head);
+        return !m_login.isEmpty() && login == m_login ? login.left(login.indexOf(':')) : QByteArray();
+    }
+    // Whether a request of `operation` that `head` begins is refused for want of the login asked for,
+    // read `whole` or not yet.
+    bool WantsLogin(const QByteArray& head, int operation, bool whole) const {
         if (m_login.isEmpty() || !LoginUser(head).isEmpty()) return false;
-        return operation == kPrintJob || operation == kCreateJob || operation == kSendDocument ||
-               operation == kCancelJob || operation == kGetJobAttributes;
+        const bool document = operation == kPrintJob || operation == kSendDocument;
+        switch (m_loginAt) {
+        case LoginAt::Jobs:
+            return document || operation == kCreateJob || operation == kCancelJob || operation == kGetJobAttributes;
+        case LoginAt::Documents: return document;
+        case LoginAt::DocumentsRead: return document && whole;
+        }
+        return false;
     }
     // The operation of the IPP request whose body begins at `at` in `read`, once read; -1 before.
     static int OperationSoFar(const QByteArray& read, qsizetype at, bool chunked) {
@@ -321,14 +343,22 @@ private:
         const std::lock_guard hold(m_lock);
         if (end < 0) {
             const int operation = OperationSoFar(c.Read, bodyAt, head.contains("transfer-encoding: chunked"));
-            if (!m_silent && head.contains("expect: 100-continue") && !c.Continued && operation >= 0 &&
-                WantsLogin(rawHead, operation)) {
+            const bool expects = !m_silent && head.contains("expect: 100-continue") && !c.Continued;
+            if (expects && operation < 0 && !m_login.isEmpty() && m_loginAt != LoginAt::DocumentsRead) return false;
+            if (expects && operation >= 0 && WantsLogin(rawHead, operation, false)) {
+                Request refused;
+                refused.Operation = operation;
+                refused.Http = 401;
+                refused.Login = Login(rawHead);
+                refused.Connection = c.Serial;
+                refused.At = std::chrono::steady_clock::now();
+                m_requests.push_back(std::move(refused));
                 Send(c.Fd, LoginAsked());
                 c.Refused = true;
                 c.Read.clear();
                 return false;
             }
-            if (!m_silent && head.contains("expect: 100-continue") && !c.Continued) {
+            if (expects) {
                 Send(c.Fd, "HTTP/1.1 100 Continue\r\n\r\n");
                 c.Continued = true;
             }
@@ -342,7 +372,10 @@ private:
         }
         Request request = Read(body);
         request.User = LoginUser(rawHead);
-        if (!m_silent && WantsLogin(rawHead, request.Operation)) {
+        request.Login = Login(rawHead);
+        request.Connection = c.Serial;
+        request.At = std::chrono::steady_clock::now();
+        if (!m_silent && WantsLogin(rawHead, request.Operation, true)) {
             request.Http = 401;
             m_requests.push_back(std::move(request));
             Send(c.Fd, LoginAsked());
@@ -486,6 +519,7 @@ private:
     std::atomic<qsizetype> m_partlyRead{0};
     int m_jobs = 0;
     QByteArray m_login;  // "user:password"
+    LoginAt m_loginAt = LoginAt::Jobs;
     bool m_holding = false;
     bool m_releasing = false;
     std::atomic<int> m_held{0};

@@ -164,6 +164,8 @@ inline constexpr char QuitDuringPrintContent[] =
 inline constexpr char PrintLoginAsked[] = "L'imprimante « %1 » demande une identification.";
 inline constexpr char PrintLoginContent[] =
     "Saisissez votre nom d'utilisateur et votre mot de passe pour le service d'impression.";
+// Before that content, when the server refused the last login given.
+inline constexpr char PrintLoginRefused[] = "Le nom d'utilisateur ou le mot de passe saisi n'a pas été accepté.";
 // The print server silent before any printer was chosen.
 inline constexpr char PrintServiceSilent[] = "Le service d'impression ne répond pas.";
 inline constexpr char Decompressing[] = "Décompression en cours...";

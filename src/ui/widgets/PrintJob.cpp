@@ -35,13 +35,13 @@ struct PrintHandOver final : LoginSource, std::enable_shared_from_this<PrintHand
     std::shared_ptr<PrintTask<HandOverOutcome>> Task;
     // Set on the window's thread before the answer, or a login's question, can come back there.
     std::function<void(const HandOverOutcome&)> Answered;
-    std::function<std::optional<PrintLogin>(const QString& user, const QuestionWithdrawal&)> AskLogin;
+    std::function<std::optional<PrintLogin>(const QString& user, bool lastRefused, const QuestionWithdrawal&)> AskLogin;
     QuestionWithdrawal* OpenLogin = nullptr;  // the login's question open now
 
     // On the hand-over's thread.
-    std::optional<PrintLogin> Login(const QString& user, HandOverStop& stop) override;
+    std::optional<PrintLogin> Login(const QString& user, bool lastRefused, HandOverStop& stop) override;
     // On the window's.
-    void AskForLogin(const QString& user, const std::shared_ptr<LoginAnswer>& answer);
+    void AskForLogin(const QString& user, bool lastRefused, const std::shared_ptr<LoginAnswer>& answer);
 };
 
 namespace {
@@ -69,25 +69,27 @@ PrintEnd::Told TellOutcome(const QString& printer, const HandOverOutcome& outcom
 }
 }  // namespace
 
-std::optional<PrintLogin> PrintHandOver::Login(const QString& user, HandOverStop& stop) {
+std::optional<PrintLogin> PrintHandOver::Login(const QString& user, bool lastRefused, HandOverStop& stop) {
     const auto answer = std::make_shared<LoginAnswer>();
-    PostToWindow([self = shared_from_this(), user, answer] { self->AskForLogin(user, answer); });
+    PostToWindow(
+        [self = shared_from_this(), user, lastRefused, answer] { self->AskForLogin(user, lastRefused, answer); });
     // As long as the user takes: only a quit ends the wait.
     if (!stop.WaitFor([&answer] { return answer->Given; })) return std::nullopt;
     return std::move(answer->Login);
 }
 
-void PrintHandOver::AskForLogin(const QString& user, const std::shared_ptr<LoginAnswer>& answer) {
+void PrintHandOver::AskForLogin(const QString& user, bool lastRefused, const std::shared_ptr<LoginAnswer>& answer) {
     // Not over a question about the prints: asked once it closed, unless the print was given up.
     if (!OpenQuestions().empty()) {
-        WaitingLogins().push_back([self = shared_from_this(), user, answer] { self->AskForLogin(user, answer); });
+        WaitingLogins().push_back(
+            [self = shared_from_this(), user, lastRefused, answer] { self->AskForLogin(user, lastRefused, answer); });
         return;
     }
     std::optional<PrintLogin> login;
     if (!Task->Stop() && AskLogin) {
         QuestionWithdrawal withdrawal;
         OpenLogin = &withdrawal;
-        login = AskLogin(user, withdrawal);
+        login = AskLogin(user, lastRefused, withdrawal);
         OpenLogin = nullptr;
     }
     Task->Stop().Notify([&] {
@@ -110,10 +112,13 @@ void PrintEnd::WhenKnown(QObject* context, DialogService& dialogs, std::function
         if ((guard || !guarded) && told) told(TellOutcome(printer, outcome));
     };
     m_later->AskLogin = [guard, guarded, &dialogs, printer = m_later->Printer](
-                            const QString& user, const QuestionWithdrawal& withdrawal) -> std::optional<PrintLogin> {
+                            const QString& user, bool lastRefused,
+                            const QuestionWithdrawal& withdrawal) -> std::optional<PrintLogin> {
         if (guarded && !guard) return std::nullopt;
-        return dialogs.AskLogin(T(AppTexts::PrintLoginAsked).arg(printer), T(AppTexts::QuestionTitle),
-                                T(AppTexts::PrintLoginContent), user, withdrawal);
+        QString content = T(AppTexts::PrintLoginContent);
+        if (lastRefused) content.prepend(T(AppTexts::PrintLoginRefused) + QLatin1Char(' '));
+        return dialogs.AskLogin(T(AppTexts::PrintLoginAsked).arg(printer), T(AppTexts::QuestionTitle), content, user,
+                                withdrawal);
     };
 }
 

@@ -55,44 +55,45 @@ struct PrintServer {
 PrintServer ThisThreadsServer() { return {QByteArray(cupsServer()), ippPort(), cupsEncryption()}; }
 
 // The login a hand-over's server asked for, as the hand-over keeps it while it runs: asked of the
-// user once, then given on each connection it makes.
+// user, then given again where the server asks for it on another connection; asked again once the
+// server refused it.
 struct LoginAsking {
     LoginSource& Source;
     HandOverStop& Stop;
     QByteArray User;  // the name proposed, then the one given
     SecretBytes Password;
-    bool Given = false;
+    int Typed = 0;          // the number of the last login typed; 0: none yet
     bool Declined = false;  // not asked again
+    bool Asked = false;     // the server asked for a login in answer to the request just sent
 };
 
-// CUPS asks for a password on a 401 that names a scheme it knows, the user name being this
-// thread's. Without a hand-over's login to ask, none: CUPS would ask on a terminal.
-const char* AskForLogin(const char*, http_t*, const char*, const char*, void* data) {
-    auto* asking = static_cast<LoginAsking*>(data);
-    if (!asking || asking->Declined) return nullptr;
-    // CUPS makes the connection again once answered: it is no longer the one to break off.
-    asking->Stop.Forget();
-    std::optional<PrintLogin> login = asking->Source.Login(QString::fromUtf8(asking->User), asking->Stop);
-    if (!login || asking->Stop) {
-        asking->Declined = true;
-        return nullptr;
+// Whether a WWW-Authenticate field offers Basic among its schemes.
+bool OffersBasic(const char* field) {
+    if (!field) return false;
+    for (const QByteArray& part : QByteArray(field).split(',')) {
+        const QByteArray scheme = part.trimmed().toLower();
+        if (scheme == "basic" || scheme.startsWith("basic ")) return true;
     }
-    asking->User = login->User.toUtf8();
-    asking->Password = std::move(login->Password);
-    asking->Given = true;
-    cupsSetUser(asking->User.constData());
-    return asking->Password.CString();
+    return false;
 }
 
-// The login given, sent from the start on a connection of the hand-over's: the server asks for it
-// again on each new one, and the user is asked once. CUPS asks again, on a 401 met all the same.
-void Authenticate(http_t* http, const LoginAsking* asking) {
-    if (!asking || !asking->Given) return;
-    const qsizetype size = asking->User.size() + 1 + qsizetype(asking->Password.Size());
+// CUPS asks for a password on a 401 it cannot answer itself (as it answers its local server). It is
+// given none: once given one, CUPS sends it again, refused, before it asks anew. The hand-over's
+// thread answers the server itself (AnswerLogin); elsewhere the request is refused, where CUPS
+// would ask on a terminal.
+const char* AskForLogin(const char*, http_t* http, const char*, const char*, void* data) {
+    auto* asking = static_cast<LoginAsking*>(data);
+    if (asking && OffersBasic(httpGetField(http, HTTP_FIELD_WWW_AUTHENTICATE))) asking->Asked = true;
+    return nullptr;
+}
+
+// The login given, sent with every later request on `http`: the server asked for it there.
+void SetLogin(http_t* http, const LoginAsking& asking) {
+    const qsizetype size = asking.User.size() + 1 + qsizetype(asking.Password.Size());
     std::vector<char> pair(size_t(size) + 1, '\0');
-    std::memcpy(pair.data(), asking->User.constData(), size_t(asking->User.size()));
-    pair[size_t(asking->User.size())] = ':';
-    std::memcpy(pair.data() + asking->User.size() + 1, asking->Password.CString(), asking->Password.Size());
+    std::memcpy(pair.data(), asking.User.constData(), size_t(asking.User.size()));
+    pair[size_t(asking.User.size())] = ':';
+    std::memcpy(pair.data() + asking.User.size() + 1, asking.Password.CString(), asking.Password.Size());
     std::vector<char> encoded(pair.size() * 4 / 3 + 8, '\0');
     httpEncode64_2(encoded.data(), int(encoded.size()), pair.data(), int(size));
     httpSetAuthString(http, "Basic", encoded.data());
@@ -132,15 +133,60 @@ int KeepWaiting(http_t* http, void* data) {
 }
 
 // A connection whose every wait gives up past `msec` without a byte, reading or writing (the
-// server taking bytes already sent counts as one, with `progress`), carrying the login given.
-http_t* Connect(const PrintServer& server, int connectMsec, int msec, Progress* progress = nullptr,
-                const LoginAsking* asking = nullptr) {
+// server taking bytes already sent counts as one, with `progress`). It carries no login.
+http_t* Connect(const PrintServer& server, int connectMsec, int msec, Progress* progress = nullptr) {
     http_t* http = httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, server.Encryption, 1,
                                 connectMsec, nullptr);
     if (!http) return nullptr;
     httpSetTimeout(http, msec / 1000.0, KeepWaiting, progress);
-    Authenticate(http, asking);
     return http;
+}
+
+// A connection of a hand-over's, as its logins go: it carries one only once its server asked for it.
+struct Link {
+    http_t* Http = nullptr;
+    int Msec = 0;                      // its waits
+    Progress* Waits = nullptr;         // what it has seen of the server taking its bytes
+    HandOverStop* Watching = nullptr;  // the stop that breaks it off
+    int Carries = 0;                   // the number of the login typed it carries; 0: none
+};
+
+// The login for the request just refused on `link` because the server asked for one (see
+// AskForLogin), set on the link made again, as CUPS makes it again once answered: the one typed,
+// where the link did not carry it yet; else one the user types now, told the last was refused when
+// the link carried it. False when none is to be given (declined, or the hand-over given up): the
+// request stays refused. The request then goes again whole.
+bool AnswerLogin(Link& link, LoginAsking* asking) {
+    if (!asking || !std::exchange(asking->Asked, false) || asking->Declined || asking->Stop) return false;
+    if (link.Watching) link.Watching->Forget();
+    if (asking->Typed == 0 || link.Carries == asking->Typed) {
+        std::optional<PrintLogin> login =
+            asking->Source.Login(QString::fromUtf8(asking->User), link.Carries > 0, asking->Stop);
+        if (!login || asking->Stop) {
+            asking->Declined = true;
+            return false;
+        }
+        asking->User = login->User.toUtf8();
+        asking->Password = std::move(login->Password);
+        ++asking->Typed;
+        // CUPS names this thread's user in some requests of its own making (a document's).
+        cupsSetUser(asking->User.constData());
+    }
+    SetLogin(link.Http, *asking);
+    link.Carries = asking->Typed;
+    if (link.Waits) link.Waits->Queued = -1;
+    if (httpReconnect2(link.Http, link.Msec, nullptr) != 0) return false;
+    return !link.Watching || link.Watching->Watch(httpGetFd(link.Http));
+}
+
+// The request `make` makes, done on `link` as cupsDoRequest does it; refused for want of a login,
+// it goes again with the one given in answer (see AnswerLogin).
+ipp_t* DoRequest(Link& link, const std::function<ipp_t*()>& make, const char* resource, LoginAsking* asking) {
+    for (;;) {
+        if (asking) asking->Asked = false;
+        ipp_t* answer = cupsDoRequest(link.Http, make(), resource);
+        if (answer || !AnswerLogin(link, asking)) return answer;
+    }
 }
 
 // Whether the last request on `http` went unanswered for want of the server's answer in time.
@@ -176,14 +222,18 @@ int AskServer(const PrintServer& server, int msec) {
 // with `makeQueue`, it then makes it a queue under the printer's name, as its own making of a job
 // would; that look-up and that making wait on connections of CUPS's own.
 int AskQueue(const PrintServer& server, const QByteArray& queue, const QByteArray& instance, int msec,
-             const LoginAsking* asking, bool makeQueue) {
-    http_t* http = Connect(server, msec, msec, nullptr, asking);
+             LoginAsking* asking, bool makeQueue) {
+    http_t* http = Connect(server, msec, msec);
     if (!http) return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    ipp_t* request = ippNewRequest(queue.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES);
-    if (!queue.isEmpty()) AddQueueUri(request, queue);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-is-accepting-jobs");
-    ipp_t* response = cupsDoRequest(http, request, "/");
+    Link link{http, msec};
+    const auto make = [&queue] {
+        ipp_t* request = ippNewRequest(queue.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES);
+        if (!queue.isEmpty()) AddQueueUri(request, queue);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "printer-is-accepting-jobs");
+        return request;
+    };
+    ipp_t* response = DoRequest(link, make, "/", asking);
     int status = cupsLastError();
     bool refuses = false;
     if (response) {
@@ -329,18 +379,22 @@ int Unanswered(http_t* http, int status) {
     return IppStatus::Done(status) ? IPP_STATUS_ERROR_INTERNAL : status;
 }
 
-// The job made on the queue as CUPS makes one, on `http`: its number, else 0 and why in `status`.
-int CreateJob(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int& status) {
-    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-    AddQueueUri(request, job.Queue);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, job.User.constData());
-    if (!job.Title.isEmpty())
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.Title.constData());
-    for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
-        cupsEncodeOptions2(request, int(options.size()), options.data(), group);
-    ipp_t* answer = cupsDoRequest(http, request, ("/printers/" + job.Queue).constData());
+// The job made on the queue as CUPS makes one, on `link`: its number, else 0 and why in `status`.
+int CreateJob(Link& link, const JobSettings& job, std::vector<cups_option_t>& options, int& status,
+              LoginAsking& asking) {
+    const auto make = [&job, &options] {
+        ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+        AddQueueUri(request, job.Queue);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, job.User.constData());
+        if (!job.Title.isEmpty())
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.Title.constData());
+        for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
+            cupsEncodeOptions2(request, int(options.size()), options.data(), group);
+        return request;
+    };
+    ipp_t* answer = DoRequest(link, make, ("/printers/" + job.Queue).constData(), &asking);
     if (!answer) {
-        status = Unanswered(http, cupsLastError());
+        status = Unanswered(link.Http, cupsLastError());
         return 0;
     }
     status = ippGetStatusCode(answer);
@@ -367,66 +421,96 @@ bool Refused(int status) {
            !IppStatus::Done(status);
 }
 
-// The document sent to job `id` on `http`, and the server's answer read. The document goes whole,
-// as long as the server takes some of it within each wait, unless `stop` is set meanwhile.
-DocumentSent SendDocument(http_t* http, const JobSettings& job, std::vector<cups_option_t>& options, int id,
-                          const MemoryFile& document, const HandOverStop& stop) {
+// The document sent to job `id` on `link`, and the server's answer read. The document goes whole,
+// as long as the server takes some of it within each wait, unless `stop` is set meanwhile; refused
+// for want of a login, it goes again whole with the one given in answer (see AnswerLogin).
+DocumentSent SendDocument(Link& link, const JobSettings& job, std::vector<cups_option_t>& options, int id,
+                          const MemoryFile& document, HandOverStop& stop, LoginAsking& asking) {
     constexpr DocumentSent kGivenUp{DocumentSent::Kind::GivenUp};
     const int count = int(options.size());
     const char* format = cupsGetOption("raw", count, options.data())
                              ? CUPS_FORMAT_RAW
                              : cupsGetOption("document-format", count, options.data());
-    bool sent =
-        cupsStartDocument(http, job.Queue.constData(), id, job.Title.isEmpty() ? nullptr : job.Title.constData(),
-                          format ? format : CUPS_FORMAT_AUTO, 1) == HTTP_STATUS_CONTINUE;
+    const QByteArray resource = "/printers/" + job.Queue;
     const qint64 size = document.Size();
     // Small pieces, so that a quit is heard soon.
     constexpr qint64 kPiece = 64 << 10;
-    for (qint64 at = 0; sent && at < size; at += kPiece) {
+    for (;;) {
+        asking.Asked = false;
+        http_t* http = link.Http;
+        http_status_t went =
+            cupsStartDocument(http, job.Queue.constData(), id, job.Title.isEmpty() ? nullptr : job.Title.constData(),
+                              format ? format : CUPS_FORMAT_AUTO, 1);
+        bool sent = went == HTTP_STATUS_CONTINUE;
+        for (qint64 at = 0; sent && at < size; at += kPiece) {
+            if (stop) return kGivenUp;
+            const QByteArray piece = document.Read(at, std::min(kPiece, size - at));
+            sent = piece.size() == std::min(kPiece, size - at);
+            if (sent) went = cupsWriteRequestData(http, piece.constData(), size_t(piece.size()));
+            sent = sent && went == HTTP_STATUS_CONTINUE;
+        }
+        // Given up, the connection was broken off: what it did not carry says nothing of the server.
         if (stop) return kGivenUp;
-        const QByteArray piece = document.Read(at, std::min(kPiece, size - at));
-        sent = piece.size() == std::min(kPiece, size - at) &&
-               cupsWriteRequestData(http, piece.constData(), size_t(piece.size())) == HTTP_STATUS_CONTINUE;
+        int status = IPP_STATUS_OK;
+        if (!sent) {
+            // A login asked for as the document went, which CUPS leaves to its caller.
+            if (went == HTTP_STATUS_UNAUTHORIZED && OffersBasic(httpGetField(http, HTTP_FIELD_WWW_AUTHENTICATE)))
+                asking.Asked = true;
+            status = Unanswered(http, cupsLastError());
+        } else {
+            // Read as cupsFinishDocument reads it, the answer kept: the status that one gives is this
+            // thread's last, still Create-Job's when no answer came. Done only with the answer in hand.
+            ipp_t* answer = cupsGetResponse(http, resource.constData());
+            if (stop) {
+                ippDelete(answer);
+                return kGivenUp;
+            }
+            if (answer) {
+                status = ippGetStatusCode(answer);
+                ippDelete(answer);
+                return {DocumentSent::Kind::Told, status};
+            }
+            // A login CUPS found itself (its local server's) makes the connection again and leaves
+            // the 401: the document goes again with it. None to give, CUPS says it was cancelled.
+            const http_status_t refused = httpGetStatus(http);
+            if (refused == HTTP_STATUS_UNAUTHORIZED) {
+                if (!stop.Watch(httpGetFd(http))) return kGivenUp;
+                continue;
+            }
+            if (refused == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED) {
+                status = IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
+            } else {
+                status = cupsLastError();
+                if (TimedOut(http) || !Refused(status)) return {DocumentSent::Kind::AnswerLost};
+            }
+        }
+        if (!AnswerLogin(link, &asking)) return stop ? kGivenUp : DocumentSent{DocumentSent::Kind::Told, status};
     }
-    // Given up, the connection was broken off: what it did not carry says nothing of the server.
-    if (stop) return kGivenUp;
-    if (!sent) return {DocumentSent::Kind::Told, Unanswered(http, cupsLastError())};
-    // Read as cupsFinishDocument reads it, the answer kept: the status that one gives is this
-    // thread's last, still Create-Job's when no answer came. Done only with the answer in hand.
-    ipp_t* answer = cupsGetResponse(http, ("/printers/" + job.Queue).constData());
-    if (stop) {
-        ippDelete(answer);
-        return kGivenUp;
-    }
-    if (!answer) {
-        const int status = cupsLastError();
-        if (!TimedOut(http) && Refused(status)) return {DocumentSent::Kind::Told, status};
-        return {DocumentSent::Kind::AnswerLost};
-    }
-    const int status = ippGetStatusCode(answer);
-    ippDelete(answer);
-    return {DocumentSent::Kind::Told, status};
 }
 
 // One request about job `id` on a connection of its own whose waits give up: its answer, or none,
 // with `silent` set when the server said nothing within the wait (else it refused the request). It
 // is asked in English, whose status messages are read.
 ipp_t* AskAboutJob(const PrintServer& server, const JobSettings& job, int id, ipp_op_t operation, int msec,
-                   const LoginAsking* asking, bool& silent) {
+                   LoginAsking* asking, bool& silent) {
     silent = true;
-    http_t* http = Connect(server, msec, msec, nullptr, asking);
+    http_t* http = Connect(server, msec, msec);
     if (!http) return nullptr;
-    ipp_t* request = ippNewRequest(operation);
-    if (ipp_attribute_t* language = ippFindAttribute(request, "attributes-natural-language", IPP_TAG_LANGUAGE))
-        ippSetString(request, &language, 0, "en");
-    AddQueueUri(request, job.Queue);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, job.User.constData());
-    if (operation == IPP_OP_GET_JOB_ATTRIBUTES) {
-        static const char* const kWanted[] = {"job-state", "job-state-reasons"};
-        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
-    }
-    ipp_t* answer = cupsDoRequest(http, request, "/jobs/");
+    Link link{http, msec};
+    const auto make = [&job, id, operation] {
+        ipp_t* request = ippNewRequest(operation);
+        if (ipp_attribute_t* language = ippFindAttribute(request, "attributes-natural-language", IPP_TAG_LANGUAGE))
+            ippSetString(request, &language, 0, "en");
+        AddQueueUri(request, job.Queue);
+        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, job.User.constData());
+        if (operation == IPP_OP_GET_JOB_ATTRIBUTES) {
+            static const char* const kWanted[] = {"job-state", "job-state-reasons"};
+            ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
+        }
+        return request;
+    };
+    ipp_t* answer = DoRequest(link, make, "/jobs/", asking);
     const int status = cupsLastError();
     silent = !answer && (TimedOut(http) || !Refused(status));
     httpClose(http);
@@ -443,7 +527,7 @@ enum class JobCancel {
     Unanswered,  // nothing within the wait
 };
 
-JobCancel CancelJob(const PrintServer& server, const JobSettings& job, int id, int msec, const LoginAsking* asking) {
+JobCancel CancelJob(const PrintServer& server, const JobSettings& job, int id, int msec, LoginAsking* asking) {
     bool silent = false;
     ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_CANCEL_JOB, msec, asking, silent);
     if (!answer) return silent ? JobCancel::Unanswered : JobCancel::Refused;
@@ -466,8 +550,7 @@ JobCancel CancelJob(const PrintServer& server, const JobSettings& job, int id, i
 // waiting for its document is cancelled. A failure only on the server's word that the job failed;
 // a job nothing tells of, the server silent or no longer knowing it, is told as sent with its
 // outcome not known.
-HandOverOutcome JobOutcome(const PrintServer& server, const JobSettings& job, int id, int msec,
-                           const LoginAsking* asking) {
+HandOverOutcome JobOutcome(const PrintServer& server, const JobSettings& job, int id, int msec, LoginAsking* asking) {
     bool silent = false;
     ipp_t* answer = AskAboutJob(server, job, id, IPP_OP_GET_JOB_ATTRIBUTES, msec, asking, silent);
     if (!answer && silent) return HandOverOutcome::SentNotKnown(HandOverOutcome::Unknown::ServerSilent);
@@ -510,10 +593,11 @@ HandOverOutcome JobOutcome(const PrintServer& server, const JobSettings& job, in
 // A job whose document was not taken is cancelled, on a connection of its own: a request cut short
 // leaves its connection unusable.
 HandOverOutcome HandOverJob(const PrintServer& server, const JobSettings& job, const MemoryFile& document, int msec,
-                            HandOverStop& stop, const LoginAsking& asking) {
+                            HandOverStop& stop, LoginAsking& asking) {
     Progress progress{&stop};
-    http_t* http = Connect(server, msec, msec, &progress, &asking);
+    http_t* http = Connect(server, msec, msec, &progress);
     if (!http) return HandOverOutcome::Failure(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+    Link link{http, msec, &progress, &stop};
     std::vector<cups_option_t> options;
     for (const auto& [name, value] : job.Options)
         options.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
@@ -521,9 +605,9 @@ HandOverOutcome HandOverJob(const PrintServer& server, const JobSettings& job, c
     int id = 0;
     DocumentSent sent{DocumentSent::Kind::GivenUp};
     if (stop.Watch(httpGetFd(http))) {
-        id = CreateJob(http, job, options, status);
-        // A login asked for meanwhile made the connection again.
-        if (id > 0 && stop.Watch(httpGetFd(http))) sent = SendDocument(http, job, options, id, document, stop);
+        id = CreateJob(link, job, options, status, asking);
+        // CUPS may have made the connection again meanwhile.
+        if (id > 0 && stop.Watch(httpGetFd(http))) sent = SendDocument(link, job, options, id, document, stop, asking);
     }
     stop.Forget();
     httpClose(http);

@@ -48,14 +48,14 @@ class LoginSource {
 public:
     virtual ~LoginSource() = default;
     // None when the user declined, nobody can be asked, or the hand-over was given up. `user`: the
-    // name proposed.
-    virtual std::optional<PrintLogin> Login(const QString& user, HandOverStop& stop) = 0;
+    // name proposed; `lastRefused`: the server refused the last login given.
+    virtual std::optional<PrintLogin> Login(const QString& user, bool lastRefused, HandOverStop& stop) = 0;
 };
 
 // Nobody to ask: every login is declined.
 class NoLogins final : public LoginSource {
 public:
-    std::optional<PrintLogin> Login(const QString&, HandOverStop&) override { return std::nullopt; }
+    std::optional<PrintLogin> Login(const QString&, bool, HandOverStop&) override { return std::nullopt; }
 };
 
 // The print system, as a print asks it; its answers are IPP status codes (see IppStatus). A job for

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -198,8 +199,8 @@ void TestPrintQueue::aDocumentIsHandedOverWithItsSettingsAndItsAnswerRead() {
     const auto lost = [](FakePrintServer& server) { server.LoseAnswersTo(FakePrintServer::kSendDocument); };
     const struct Case {
         const char* what;
-        Server then;                // the server once drawn
-        std::optional<int> answer;  // its answer to the document, when not its answer to the rest
+        Server then;                             // the server once drawn
+        std::optional<int> answer;               // its answer to the document, when not its answer to the rest
         std::optional<HandOverOutcome> outcome;  // none: any failure that tells the same
         QString told;
         bool cancelled;  // the job made is cancelled
@@ -509,43 +510,65 @@ QString Plain(QString text) { return text.replace(QChar(0x00a0), u' ').replace(Q
 
 // A queue that asks for a login (HTTP 401, "WWW-Authenticate: Basic") has the user asked for it in a
 // box of the program's, on the window's thread, naming the queue; the hand-over waits for the
-// answer however long it takes, then the job is made with it: the server sees the user typed.
-// "Annuler" tells the print refused; a login refused is asked again. Asked while a question about
-// the prints is open, it waits for that one to close.
+// answer however long it takes, then the request the server refused goes again with it: the job
+// made, or its document sent again whole, the server seeing the user typed. "Annuler" tells the
+// print refused. The login goes only where the server asked for it: a connection carries it only
+// once the server refused a request on it, the one typed given again on a later connection without
+// asking. A login refused is sent once, and asked again, the box saying the last was refused.
+// Asked while a question about the prints is open, it waits for that one to close.
 void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
+    using LoginAt = FakePrintServer::LoginAt;
     const QByteArray user = "marie";
     const QString password = QStringLiteral("s3crét");
     const QString asked = QStringLiteral("L'imprimante « Bureau » demande une identification.");
     const QString refused = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé.");
+    const QString notAccepted = QStringLiteral("Le nom d'utilisateur ou le mot de passe saisi n'a pas été accepté.");
     // A login typed (none: "Annuler"), after `afterMs`.
     struct Typed {
         std::optional<QString> password;
         int afterMs = 0;
     };
+    // The document's answer lost: its job is asked about on a connection of its own.
+    const auto lost = [](FakePrintServer& server) {
+        server.LoseAnswersTo(FakePrintServer::kSendDocument);
+        server.JobState(IPP_JSTATE_COMPLETED, "job-completed-successfully");
+    };
     const struct Case {
         const char* what;
         std::vector<Typed> typed;
         bool printed;
+        LoginAt at = LoginAt::Jobs;
         bool questionOpen = false;  // a question about the prints open as the login is asked for
+        std::function<void(FakePrintServer&)> also = {};
     } cases[] = {
         {"typed", {{password}}, true},
         {"typed after more than the wait", {{password, int(4 * kWait.count())}}, true},
         {"Annuler", {{std::nullopt}}, false},
         {"refused, then typed again", {{QStringLiteral("faux")}, {password}}, true},
-        {"asked while a question about the prints is open", {{password}}, true, true},
+        {"asked while a question about the prints is open", {{password}}, true, LoginAt::Jobs, true},
+        {"asked for the document alone", {{password}}, true, LoginAt::Documents},
+        {"asked for the document once read whole", {{password}}, true, LoginAt::DocumentsRead},
+        {"asked for the document once read whole, Annuler", {{std::nullopt}}, false, LoginAt::DocumentsRead},
+        {"asked for the document once read whole, refused, then typed again",
+         {{QStringLiteral("faux")}, {password}},
+         true,
+         LoginAt::DocumentsRead},
+        {"asked again on a connection of its own", {{password}}, true, LoginAt::Jobs, false, lost},
     };
     for (const Case& c : cases) {
         FakePrintServer server;
         QVERIFY2(server.Port() > 0, "no loopback server could be made");
         const ServerInUse inUse(server);
         Put(server, Server::TakesJobs);
-        server.AskLogin(user, password.toUtf8());
+        server.AskLogin(user, password.toUtf8(), c.at);
+        if (c.also) c.also(server);
         QPrinter printer(QPrinter::HighResolution);
         QCOMPARE(printer.printerName(), kQueue);
         CupsPrintQueue queue(kWait);
         QtDialogService dialogs;
         // Every box met as it opens: a login's is typed into (its painted texts kept), another's read.
-        QStringList proposed, loginTexts, boxes;
+        QStringList proposed, boxes;
+        QList<QStringList> loginTexts;
         size_t next = 0;
         bool typing = false;
         QTimer meet;
@@ -569,7 +592,7 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
                 Type(box->Field(0), QString::fromUtf8(user));
                 Type(box->Field(1), *typed.password);
             }
-            loginTexts = PaintedTexts(box);
+            loginTexts << PaintedTexts(box);
             typing = false;
             Widget<QPushButton>(box,
                                 TaskDialogNames::Button(typed.password ? DialogResult::Premier : DialogResult::Second))
@@ -600,24 +623,62 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
         meet.stop();
         QVERIFY2(*printed == c.printed, qPrintable(QStringLiteral("%1: %2").arg(c.what, boxes.join(u'/'))));
         // Asked on the window, naming the queue, the desktop's user proposed first; the password
-        // painted as dots only.
+        // painted as dots only; a box asked again says the last login was refused.
         QVERIFY2(proposed.size() == int(c.typed.size()), c.what);
         QCOMPARE(proposed.value(0), QString::fromLocal8Bit(cupsUser()));
-        const QString painted = Plain(loginTexts.join(u' '));
-        QVERIFY2(painted.contains(asked), qPrintable(loginTexts.join(u'|')));
-        const std::optional<QString> last = c.typed.back().password;
-        QVERIFY2(!painted.contains(password) && (!last || loginTexts.contains(QString(last->size(), QChar(0x25cf)))),
-                 qPrintable(loginTexts.join(u'|')));
-        // The job made with the login typed.
+        for (qsizetype n = 0; n < loginTexts.size(); ++n) {
+            const QString painted = Plain(loginTexts[n].join(u' '));
+            QVERIFY2(painted.contains(asked), qPrintable(loginTexts[n].join(u'|')));
+            QVERIFY2(painted.contains(notAccepted) == (n > 0), qPrintable(loginTexts[n].join(u'|')));
+            const std::optional<QString> typed = c.typed[size_t(n)].password;
+            QVERIFY2(!painted.contains(password) &&
+                         (!typed || loginTexts[n].contains(QString(typed->size(), QChar(0x25cf)))),
+                     qPrintable(loginTexts[n].join(u'|')));
+        }
+        const std::vector<FakePrintServer::Request> requests = server.Requests();
+        // No request carries a login before the server asked for one: it comes on a connection
+        // that carried it already, or goes again once the server refused it for want of one. Each
+        // login typed goes on once per request refused, a wrong one once in all.
+        std::set<int> carrying;
+        const FakePrintServer::Request* last = nullptr;
+        for (const FakePrintServer::Request& r : requests) {
+            const bool again = last && last->Http == 401 && last->Operation == r.Operation;
+            QVERIFY2(r.Login.isEmpty() || carrying.count(r.Connection) > 0 || again,
+                     qPrintable(QStringLiteral("%1: 0x%2 on connection %3 carries a login unasked")
+                                    .arg(c.what)
+                                    .arg(r.Operation, 4, 16, QLatin1Char('0'))
+                                    .arg(r.Connection)));
+            if (!r.Login.isEmpty()) carrying.insert(r.Connection);
+            last = &r;
+        }
+        for (const Typed& typed : c.typed) {
+            if (!typed.password || *typed.password == password) continue;
+            const QByteArray wrong = user + ':' + typed.password->toUtf8();
+            QVERIFY2(std::count_if(requests.begin(), requests.end(),
+                                   [&wrong](const FakePrintServer::Request& r) { return r.Login == wrong; }) == 1,
+                     c.what);
+        }
+        // The job made, with the login typed where the server asked for it there, and the document
+        // received whole with it.
         QList<QByteArray> users;
-        for (const FakePrintServer::Request& r : server.Requests())
+        std::vector<QByteArray> documents;
+        for (const FakePrintServer::Request& r : requests) {
             if (r.Job > 0) users << r.User;
+            if (r.Operation == FakePrintServer::kSendDocument && r.User == user) documents.push_back(r.Document);
+        }
         if (c.printed) {
-            QVERIFY2(users == QList<QByteArray>{user}, qPrintable(QString::fromLatin1(users.join(','))));
+            const QList<QByteArray> maker{c.at == LoginAt::Jobs ? user : QByteArray()};
+            QVERIFY2(users == maker, qPrintable(QString::fromLatin1(users.join(','))));
             QVERIFY2(boxes.isEmpty(), c.what);
-            QCOMPARE(server.DocumentsTaken().size(), size_t(1));
+            QCOMPARE(status,
+                     (QStringList{QStringLiteral("Impression en cours..."), QStringLiteral("Impression terminée")}));
+            QVERIFY2(
+                documents.size() == 1 && documents[0].startsWith("%PDF-") && documents[0].trimmed().endsWith("%%EOF"),
+                c.what);
+            if (!c.also) QCOMPARE(server.DocumentsTaken(), documents);
         } else {
-            QVERIFY2(users.isEmpty(), c.what);
+            QVERIFY2(users.size() == (c.at == LoginAt::Jobs ? 0 : 1), c.what);
+            QVERIFY2(documents.empty() && server.DocumentsTaken().empty(), c.what);
             QCOMPARE(boxes, QStringList{QStringLiteral("Le graphe n'a pas été imprimé.|") + refused});
         }
     }
