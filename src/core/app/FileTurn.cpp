@@ -25,8 +25,9 @@ constexpr off_t kLine = off_t(1) << 62;
 
 bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES; }
 
-// Microseconds since 1970: the clock that runs on every computer sharing a folder read alike,
-// closely enough to line up by it.
+// Microseconds since 1970: a clock that the computers sharing a folder read nearly alike, so that
+// places taken on two of them line up. One set back puts those who come next ahead, by chance as
+// before; one far off from another's makes their places look old, and passed.
 qint64 NowUs() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
