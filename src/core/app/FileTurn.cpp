@@ -13,21 +13,101 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace {
 
+// A turn locks the bytes before this offset, far past any byte a file holds; the bytes from it on
+// are the line of those who wait for the turn.
+constexpr off_t kLine = off_t(1) << 62;
+
 bool Busy(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EACCES; }
 
-// Tries `tryOnce` (a lock call that never waits: 0 when taken, else -1 with errno) again every
-// tenth of a millisecond, for at most TurnWaitMs: a lock let go by a run that takes it again at
-// once is taken in that moment by one that waits. Who gets it first is left to chance, not to the
-// order of arrival. True once taken, or when the disk keeps no locks (each goes on alone); false
-// with errno EWOULDBLOCK when the bound passed.
-bool WaitForTurn(const std::function<int()>& tryOnce) {
+// Microseconds since 1970: a clock that the computers sharing a folder read nearly alike, so that
+// places taken on two of them line up. One set back puts those who come next ahead, by chance as
+// before; one far off from another's makes their places look old, and passed.
+qint64 NowUs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::max<qint64>(0, qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+}
+
+// Who stands in a stretch of the line.
+enum class Ahead {
+    Nobody,
+    Waiter,   // one still in its wait
+    Unknown,  // what holds it is no place (a lock of another program over the whole file), or too many to read
+};
+
+// Who stands in the line of the file open at `fd` at [from, to), for another descriptor than
+// this one; a place kept past TurnPlaceLastsMs is a run stopped in its wait, and is passed.
+// `looks` bounds the number of looks.
+Ahead InLine(int fd, off_t from, off_t to, qint64 nowUs, int& looks) {
+    if (from >= to) return Ahead::Nobody;
+    if (--looks < 0) return Ahead::Unknown;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = from;
+    probe.l_len = to - from;
+    if (::fcntl(fd, F_OFD_GETLK, &probe) != 0) return Ahead::Unknown;
+    if (probe.l_type == F_UNLCK) return Ahead::Nobody;
+    if (probe.l_start < kLine || probe.l_len != 1) return Ahead::Unknown;
+    if (nowUs - (probe.l_start - kLine) <= qint64(TurnPlaceLastsMs) * 1000) return Ahead::Waiter;
+    // The kernel names one lock of the stretch, not the first: those on both sides are looked at.
+    const Ahead before = InLine(fd, from, probe.l_start, nowUs, looks);
+    return before != Ahead::Nobody ? before : InLine(fd, probe.l_start + 1, to, nowUs, looks);
+}
+
+// The place in line of one who waits for the turn of the file or folder open at `fd`: a shared
+// lock of one byte at the time it came, which any descriptor may take and which goes with the run
+// that holds it. It tries for the turn only once no one who came before waits any more, so that
+// the run that lets the turn go and asks again at once comes after those that wait. Where no
+// place can be taken or read (a disk that keeps no locks, another program's lock over the whole
+// file), each tries in its own time.
+class Place {
+public:
+    explicit Place(int fd) : m_fd(fd), m_at(kLine + NowUs()) { m_held = Lock(F_RDLCK); }
+    ~Place() {
+        if (!m_held) return;
+        const int error = errno;
+        Lock(F_UNLCK);
+        errno = error;
+    }
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+
+    // Whether the turn is ours to try: no one who came before still waits.
+    bool First() const {
+        int looks = 64;
+        return !m_held || InLine(m_fd, kLine, m_at, NowUs(), looks) != Ahead::Waiter;
+    }
+
+private:
+    bool Lock(short type) const {
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = m_at;
+        lock.l_len = 1;
+        return ::fcntl(m_fd, F_OFD_SETLK, &lock) == 0;
+    }
+
+    int m_fd;
+    off_t m_at;
+    bool m_held = false;
+};
+
+// Tries `tryOnce` (a lock call on `fd` that never waits: 0 when taken, else -1 with errno) in its
+// place in line, every tenth of a millisecond, for at most TurnWaitMs. True once taken, or when
+// the disk keeps no locks (each goes on alone); false with errno EWOULDBLOCK when the bound passed.
+bool WaitForTurn(int fd, const std::function<int()>& tryOnce) {
     const QDeadlineTimer deadline(TurnWaitMs);
+    const Place place(fd);
     for (;;) {
-        if (tryOnce() == 0 || !Busy(errno)) return true;
+        if (place.First() && (tryOnce() == 0 || !Busy(errno))) return true;
         if (deadline.hasExpired()) break;
         ::usleep(100);
     }
@@ -41,11 +121,12 @@ bool TryFileTurn(int fd, bool alone) {
     struct flock lock {};
     lock.l_type = alone ? F_WRLCK : F_RDLCK;
     lock.l_whence = SEEK_SET;
+    lock.l_len = kLine;
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
 bool TakeFileTurn(int fd, bool alone) {
-    return WaitForTurn([fd, alone] { return TryFileTurn(fd, alone) ? 0 : -1; });
+    return WaitForTurn(fd, [fd, alone] { return TryFileTurn(fd, alone) ? 0 : -1; });
 }
 
 QString BusyReason() { return QString::fromUtf8(AppTexts::FileBusy); }
@@ -54,7 +135,7 @@ FolderTurn::FolderTurn(const QString& folder, Kind kind)
     : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (m_fd < 0) return;
     const int operation = kind == Save ? LOCK_EX : LOCK_SH;
-    m_taken = WaitForTurn([this, operation] { return ::flock(m_fd, operation | LOCK_NB); });
+    m_taken = WaitForTurn(m_fd, [this, operation] { return ::flock(m_fd, operation | LOCK_NB); });
 }
 
 FolderTurn::~FolderTurn() {

@@ -12,18 +12,23 @@
 // Turns on the files and folders that runs of the program share: a save takes its file alone, a
 // reader shares it, so that no reader ever meets a file half saved. Every wait for a turn is
 // bounded: a lock held for good by another program, a save stopped midway, never freezes the
-// window; past the bound the file is said busy and nothing is changed.
+// window; past the bound the file is said busy and nothing is changed. Those who wait are served
+// in the order they came, whatever run or thread they are: the one that lets a turn go and asks
+// again at once comes after them.
 
 // How long a turn is waited for.
 inline constexpr int TurnWaitMs = 3000;
+// How long the place in line of one who waits counts: each leaves by TurnWaitMs, so one still
+// there later is a run stopped in its wait, which holds back no one any more.
+inline constexpr int TurnPlaceLastsMs = 2 * TurnWaitMs;
 
 // The turn of the file open at `fd`, shared or alone, taken now or not at all: true when taken,
 // held until the descriptor is closed; else false with errno (EAGAIN: another holds it; another
-// number: the disk keeps no locks). A lock of the open file itself: two descriptors of one
-// process exclude each other as two processes do.
+// number: the disk keeps no locks). A lock of the open file itself, on every byte a file may
+// hold: two descriptors of one process exclude each other as two processes do.
 bool TryFileTurn(int fd, bool alone);
-// The same, waited for: false when it did not come within the bound (errno EWOULDBLOCK); true
-// too where the disk keeps no locks, each going on alone.
+// The same, waited for in turn: false when it did not come within the bound (errno EWOULDBLOCK);
+// true too where the disk keeps no locks, each going on alone.
 bool TakeFileTurn(int fd, bool alone);
 
 // Why a file whose turn did not come is neither read nor saved.
