@@ -1256,18 +1256,22 @@ FileSeen FileNow(const QString& file, const CutState& noted, const QByteArray& i
     });
 }
 
-// A save cut short found at a start, with what tells it apart from the others: the identity of its
-// file, and whether that file is still itself where its note recorded it.
+// A save cut short found at a start, with the identity of its file.
 struct Found {
     InterruptedSave save;
     QByteArray id;
-    bool movedOrReplaced = false;
 };
+
+// Whether a note of ours recorded `found` at a path where its file no longer stands as itself.
+bool NotedElsewhere(const Found& found) {
+    using Seen = InterruptedSave::Seen;
+    return !found.save.Note.isEmpty() && (found.save.What == Seen::Replaced || found.save.What == Seen::Gone);
+}
 
 // The saves cut short on the files of `folder`, by anyone, added to `found` unless there already.
 // A file whose state is over (it holds whole the old bytes or the new ones) loses it, where the
 // user may write it. A cut file that a note of ours recorded elsewhere (moved there, or copied
-// there by a tool before the original went) is that note's save: one line, on the file that holds it.
+// there by a tool before the file it was made of went) is that note's save: one line, on the file that holds it.
 void FindCutSavesIn(const QString& folder, std::vector<Found>& found) {
     const QDir dir(folder);
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
@@ -1291,7 +1295,7 @@ void FindCutSavesIn(const QString& folder, std::vector<Found>& found) {
             std::any_of(found.begin(), found.end(), [&](const Found& f) { return SameFile(f.save.File, file); }))
             continue;
         const auto noted = std::find_if(found.begin(), found.end(), [&](const Found& f) {
-            if (f.save.Note.isEmpty() || !f.movedOrReplaced) return false;
+            if (!NotedElsewhere(f)) return false;
             return (!id.isEmpty() && f.id == id) || (!copy.path.isEmpty() && SameFile(f.save.Copy, copy.path));
         });
         InterruptedSave save{noted != found.end() ? noted->save.Note : QString(), file, copy.path,
@@ -1301,7 +1305,6 @@ void FindCutSavesIn(const QString& folder, std::vector<Found>& found) {
             continue;
         }
         noted->save = save;
-        noted->movedOrReplaced = false;
     }
 }
 
@@ -1348,9 +1351,7 @@ std::vector<InterruptedSave> FindInterruptedSaves(const QStringList& moreFolders
             if (!copied && (told || !cut)) {
                 note.Remove();
             } else if (!told) {
-                found.push_back({{notePath, file, copied ? QFile::decodeName(noted.copy) : QString(), now.what},
-                                 id,
-                                 now.what == Seen::Replaced || now.what == Seen::Gone});
+                found.push_back({{notePath, file, copied ? QFile::decodeName(noted.copy) : QString(), now.what}, id});
             }
         }
     }

@@ -1119,8 +1119,8 @@ TEST(FileTurns, ANewFileOnTheInodeOfARemovedCutFileRemovesNotItsCopy) {
 // copy beside the file going with it; then that file is saved whole, by its owner or in place by a
 // member. A moved file is the file the copy was made of: no copy is left beside it, and the start
 // of the saver whose file and copy went with their folder says nothing, and leaves no note. A
-// copied file is another file: the copy beside it, of the original's old bytes, stays. The
-// original keeps its own copy, still named to its readers and by the saver's start.
+// copied file is another file: the copy beside it, of the first file's old bytes, stays. The
+// first file keeps its own copy, still named to its readers and by the saver's start.
 TEST(FileTurns, AWholeSaveInAFolderMovedOrCopiedWhileCutRemovesOnlyItsOwnFilesCopy) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
     const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
@@ -1361,7 +1361,7 @@ TEST(FileTurns, AStartTellsACutFileSavedWholeSinceForWhatItIs) {
 
 // A member's save of a shared file is cut, the copy of its old bytes in his own cache; the file's
 // owner keeps it with a tool that carries its word (`cp -a`, `cp --preserve=all`, `tar --xattrs`)
-// and removes the original. A reader who cannot look in the saver's cache is told the copy is out
+// and removes the file it copied. A reader who cannot look in the saver's cache is told the copy is out
 // of his reach, not gone, and so is a start that looks in the folder; the saver is sent to it.
 TEST(FileTurns, AToolCopyOfACutFileTellsACopyOutOfReachAsSuch) {
     if (geteuid() != 0) GTEST_SKIP() << "needs users of their own";
