@@ -10,19 +10,17 @@
 #include "draws/DrawTexts.h"
 #include "draws/IntervalSource.h"
 #include "session/Session.h"
+#include "widgets/CheckList.h"
 #include "widgets/FocusStyle.h"
 #include "widgets/Hints.h"
 #include "widgets/ReadableTexts.h"
 #include "widgets/SpinEdit.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -32,20 +30,11 @@ QString Tr(const char* text) { return QString::fromUtf8(text); }
 constexpr int kDesignWidth = 607;
 constexpr int kDesignHeight = 533;
 
-QListWidget* CheckList(QWidget* parent, const char* name, const QStringList& items, const QRect& at) {
-    auto* list = new QListWidget(parent);
+CheckList* NewCheckList(QWidget* parent, const char* name, const QStringList& items, const QRect& at) {
+    auto* list = new CheckList(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(at);
-    // Only the marks show: nothing is ever selected, and the current item, where Space ticks,
-    // shows by the focus marks alone while the keys are in the list.
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const QString& text : items) {
-        auto* item = new QListWidgetItem(text, list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    list->AddItems(items);
     return list;
 }
 
@@ -132,9 +121,9 @@ void TMontantJackpotBox::Build() {
 
     Label(this, DrawTexts::FiltreTirages, QRect(10, 34, 170, 18));
     m_tirages =
-        CheckList(this, TMontantJackpotBoxNames::Tirages, Items(DrawTexts::TirageItems), QRect(10, 52, 170, 62));
+        NewCheckList(this, TMontantJackpotBoxNames::Tirages, Items(DrawTexts::TirageItems), QRect(10, 52, 170, 62));
     Label(this, DrawTexts::FiltreMois, QRect(10, 120, 170, 18));
-    m_mois = CheckList(this, TMontantJackpotBoxNames::Mois, Items(DrawTexts::MoisItems), QRect(10, 138, 170, 230));
+    m_mois = NewCheckList(this, TMontantJackpotBoxNames::Mois, Items(DrawTexts::MoisItems), QRect(10, 138, 170, 230));
     m_decocherMois = Button(this, TMontantJackpotBoxNames::DecocherMois, DrawTexts::Decocher, DrawTexts::DecocherHint,
                             QRect(10, 372, 170, 24));
 
@@ -142,7 +131,7 @@ void TMontantJackpotBox::Build() {
     Label(this, DrawTexts::FiltreDates, QRect(189, 34, 252, 18));
     QStringList dates;
     for (int d = 1; d <= 31; ++d) dates << QString::number(d);
-    m_dates = CheckList(this, TMontantJackpotBoxNames::Dates, dates, QRect(189, 52, 252, 186));
+    m_dates = NewCheckList(this, TMontantJackpotBoxNames::Dates, dates, QRect(189, 52, 252, 186));
     // Six columns, filled row by row.
     m_dates->setFlow(QListView::LeftToRight);
     m_dates->setWrapping(true);
@@ -156,8 +145,7 @@ void TMontantJackpotBox::Build() {
                              QRect(189, 242, 252, 24));
 
     Label(this, DrawTexts::FiltreJours, QRect(450, 34, 147, 18));
-    m_jours =
-        CheckList(this, TMontantJackpotBoxNames::Jours, Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));
+    m_jours = NewCheckList(this, TMontantJackpotBoxNames::Jours, Items(DrawTexts::JourItems), QRect(450, 52, 147, 140));
     m_decocherJours = Button(this, TMontantJackpotBoxNames::DecocherJours, DrawTexts::Decocher, DrawTexts::DecocherHint,
                              QRect(450, 196, 147, 24));
     // Made after the lists, so that none outlives it (as the dates' style).
@@ -203,7 +191,9 @@ void TMontantJackpotBox::Build() {
     m_historique = Button(this, TMontantJackpotBoxNames::Historique, DrawTexts::Historique, DrawTexts::HistoriqueHint,
                           QRect(206, 488, 190, 34));
     m_annuler = Button(this, TMontantJackpotBoxNames::Annuler, DrawTexts::Annuler, nullptr, QRect(402, 488, 195, 34));
-    m_annuler->setAutoDefault(false);
+    // Return applies the filter from the lists and the fields; a button that has the focus takes it
+    // for itself while it has it.
+    m_baseTotale->setDefault(true);
 
     connect(m_decocherMois, &QPushButton::clicked, this, &TMontantJackpotBox::UncheckMonthsClick);
     connect(m_decocherDates, &QPushButton::clicked, this, &TMontantJackpotBox::UncheckDatesClick);
@@ -217,11 +207,9 @@ void TMontantJackpotBox::Build() {
     connect(m_baseTotale, &QPushButton::clicked, this, [this] { done(BaseTotale); });
     connect(m_historique, &QPushButton::clicked, this, [this] { done(Historique); });
     connect(m_annuler, &QPushButton::clicked, this, [this] { done(Annule); });
-    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) {
-        connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* item) { ItemChanged(list, item); });
-        list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
-    }
+    for (CheckList* list : {m_tirages, m_mois, m_dates, m_jours})
+        connect(list, &QListWidget::itemChanged, this,
+                [this, list](QListWidgetItem* item) { ItemChanged(list, item); });
 }
 
 // ---- State shown
@@ -233,8 +221,7 @@ void TMontantJackpotBox::ShowFilter() {
     ShowChecks(m_mois, f.Mois);
     ShowChecks(m_dates, f.Dates);
     ShowChecks(m_jours, f.Jours);
-    // No current item, nor the first one a list takes by itself with the focus.
-    for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours}) list->setCurrentIndex(QModelIndex());
+    for (CheckList* list : {m_tirages, m_mois, m_dates, m_jours}) list->MarksShown();
     m_guard = false;
     ShowInterval();
 }
@@ -313,6 +300,18 @@ void TMontantJackpotBox::FormShow() {
     }
     m_atOpening = f.Intervalle;
     ShowFilter();
+    ShowKeysAtOpening();
+}
+
+void TMontantJackpotBox::ShowKeysAtOpening() {
+    // Where the keys were left, or the first stop.
+    QWidget* at = focusWidget();
+    if (!at) {
+        m_tirages->setFocus();
+        at = m_tirages;
+    }
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (auto* list = qobject_cast<CheckList*>(at)) list->ShowKeys();
 }
 
 bool TMontantJackpotBox::FormCloseQuery() {
@@ -344,29 +343,6 @@ void TMontantJackpotBox::paintEvent(QPaintEvent* e) {
     TFormC::paintEvent(e);
     QPainter p(this);
     PaintGround(this, p);
-}
-
-bool TMontantJackpotBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        // Reached by the keys, a list shows where Space ticks: its first item, when none is current.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
-                if (watched == list && list->currentRow() < 0) list->setCurrentRow(0);
-    } else if (event->type() == QEvent::KeyPress) {
-        // The keys at work in a list show its current item, as the focus marks show once Tab has
-        // moved the focus: an arrow pressed in the list the dialog opened on too.
-        for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
-            if (watched == list) setAttribute(Qt::WA_KeyboardFocusChange);
-    }
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-        for (QListWidget* list : {m_tirages, m_mois, m_dates, m_jours})
-            if (watched == list->viewport()) {
-                const QSignalBlocker block(list);
-                list->setCurrentRow(-1);
-            }
-    }
-    return TFormC::eventFilter(watched, event);
 }
 
 // ---- Handlers

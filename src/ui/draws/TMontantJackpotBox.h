@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class CheckList;
 class IntervalSource;
 class QLabel;
 class QListWidget;
@@ -21,6 +22,7 @@ struct Services;
 // the data folder's "Filtres". Ends with 1 ("Filtre &Base Totale"), 6 ("Filtre &Historique") or 2
 // ("Annuler"); "Numéros" copies the Numéros tab's interval, "Combinaisons" the interval of the
 // combination statistics; the two applications need a valid interval, "Annuler" and the close box always close.
+// Return applies the filter to the whole base, as its button does, but on a focused button, which it presses.
 class TMontantJackpotBox : public TFormC {
     Q_OBJECT
 public:
@@ -35,11 +37,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
     void FormShow();
+    // The keys' place shows from the opening, as after a Tab.
+    void ShowKeysAtOpening();
     // The close query of the two applications: false, after the message, while the interval is invalid.
     bool FormCloseQuery();
     void UncheckMonthsClick();             // "Décocher" of the months
@@ -67,10 +70,10 @@ private:
     std::optional<QPoint> m_position;
     IntervalleFiltre m_atOpening;
 
-    QListWidget* m_tirages = nullptr;
-    QListWidget* m_mois = nullptr;
-    QListWidget* m_dates = nullptr;
-    QListWidget* m_jours = nullptr;
+    CheckList* m_tirages = nullptr;
+    CheckList* m_mois = nullptr;
+    CheckList* m_dates = nullptr;
+    CheckList* m_jours = nullptr;
     SpinEdit* m_inf = nullptr;
     SpinEdit* m_sup = nullptr;
     QPushButton* m_decocherMois = nullptr;

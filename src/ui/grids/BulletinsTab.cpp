@@ -9,6 +9,7 @@
 #include "app/StartupSequence.h"
 #include "grids/BulletinTexts.h"
 #include "session/Session.h"
+#include "widgets/CheckList.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/Hints.h"
 #include "widgets/PrintDialog.h"
@@ -38,20 +39,13 @@ namespace {
 
 QString Tr(const char* text) { return QString::fromUtf8(text); }
 
-// Check items without a current-item highlight: only the marks show.
-QListWidget* CheckList(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
-    auto* list = new QListWidget(parent);
+CheckList* NewCheckList(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
+    auto* list = new CheckList(parent);
     list->setObjectName(QLatin1String(name));
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ProgramCursors::Attach(list, CursorIndex::Hand);
-    for (const char* text : items) {
-        auto* item = new QListWidgetItem(Tr(text), list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    QStringList texts;
+    for (const char* text : items) texts << Tr(text);
+    list->AddItems(texts);
     return list;
 }
 
@@ -120,29 +114,28 @@ void BulletinsTab::BuildOptions() {
     connect(m_slipNumberEdit, &QLineEdit::textChanged, this, &BulletinsTab::SlipNumberChanged);
 
     Label(this, Tr(BulletinTexts::Jours), QRect(8, 300, 70, 18));
-    m_jours = CheckList(this, BulletinsTabNames::Jours, {"1", "2", "3", "4", "5", "6", "7", "14"});
+    m_jours = NewCheckList(this, BulletinsTabNames::Jours, {"1", "2", "3", "4", "5", "6", "7", "14"});
     m_jours->setGeometry(8, 318, 70, 164);
     connect(m_jours, &QListWidget::itemChanged, this, &BulletinsTab::JoursClickCheck);
 
     Label(this, Tr(BulletinTexts::Tirages), QRect(90, 300, 80, 18));
-    m_midi = CheckList(this, BulletinsTabNames::Midi, {BulletinTexts::Midi});
+    m_midi = NewCheckList(this, BulletinsTabNames::Midi, {BulletinTexts::Midi});
     m_midi->setGeometry(90, 318, 80, 24);
     connect(m_midi, &QListWidget::itemChanged, this, &BulletinsTab::MidiClickCheck);
     Label(this, Tr(BulletinTexts::EtOu), QRect(112, 344, 58, 18));
-    m_soir = CheckList(this, BulletinsTabNames::Soir, {BulletinTexts::Soir});
+    m_soir = NewCheckList(this, BulletinsTabNames::Soir, {BulletinTexts::Soir});
     m_soir->setGeometry(90, 364, 80, 24);
     connect(m_soir, &QListWidget::itemChanged, this, &BulletinsTab::SoirClickCheck);
 
     for (int j = 0; j < 2; ++j) {
         const int x = 182 + j * 92;
         Label(this, Tr(j == 0 ? BulletinTexts::Joker1 : BulletinTexts::Joker2), QRect(x, 300, 86, 18));
-        QListWidget* list = CheckList(this, BulletinsTabNames::Joker[j],
-                                      {BulletinTexts::JokerUn, BulletinTexts::JokerDeux, BulletinTexts::PlusOuMoins});
+        CheckList* list = NewCheckList(this, BulletinsTabNames::Joker[j],
+                                       {BulletinTexts::JokerUn, BulletinTexts::JokerDeux, BulletinTexts::PlusOuMoins});
         list->setGeometry(x, 318, 86, 70);
         connect(list, &QListWidget::itemChanged, this, [this, j](QListWidgetItem* item) { JokerClickCheck(j + 1, item); });
         m_joker[std::size_t(j)] = list;
     }
-    for (QListWidget* list : {m_jours, m_midi, m_soir, m_joker[0], m_joker[1]}) list->viewport()->installEventFilter(this);
 }
 
 void BulletinsTab::BuildTools() {
@@ -319,7 +312,7 @@ void BulletinsTab::ShowOptions(int slip) {
     for (int i = 0; i < m_jours->count(); ++i) SetChecked(m_jours->item(i), i == b.Jours(slip) - 1);
     ShowJoker(m_joker[0], b.Joker1(slip));
     ShowJoker(m_joker[1], b.Joker2(slip));
-    for (QListWidget* list : {m_jours, m_midi, m_soir, m_joker[0], m_joker[1]}) ClearCurrent(list);
+    for (CheckList* list : {m_jours, m_midi, m_soir, m_joker[0], m_joker[1]}) list->MarksShown();
 }
 
 void BulletinsTab::ShowJoker(QListWidget* list, int value) {
@@ -327,11 +320,6 @@ void BulletinsTab::ShowJoker(QListWidget* list, int value) {
     SetChecked(list->item(0), c.Un);
     SetChecked(list->item(1), c.Deux);
     SetChecked(list->item(2), c.PlusOuMoins);
-}
-
-void BulletinsTab::ClearCurrent(QListWidget* list) {
-    const QSignalBlocker block(list);
-    list->setCurrentRow(-1);
 }
 
 void BulletinsTab::Info(const QString& instruction, const QString& content) {
@@ -356,8 +344,6 @@ bool BulletinsTab::eventFilter(QObject* watched, QEvent* event) {
                 ImageClick();
                 return true;
             }
-        for (QListWidget* list : {m_jours, m_midi, m_soir, m_joker[0], m_joker[1]})
-            if (watched == list->viewport()) ClearCurrent(list);
     }
     return QWidget::eventFilter(watched, event);
 }

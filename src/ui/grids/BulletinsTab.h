@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+class CheckList;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -79,7 +80,6 @@ private:
     void ShowOptions(int slip);
     void ShowJoker(QListWidget* list, int value);
     void TakeSettings();
-    void ClearCurrent(QListWidget* list);
     void Info(const QString& instruction, const QString& content);
     template <class Change>
     void ChangeStakes(Change&& change);
@@ -97,10 +97,10 @@ private:
     std::array<QCheckBox*, 6> m_multiplicateurBoxes{};
     QLineEdit* m_slipNumberEdit = nullptr;  // the slip shown, 1..count
     TUpDown* m_slipNumberUpDown = nullptr;
-    QListWidget* m_jours = nullptr;  // days of the slip
-    QListWidget* m_midi = nullptr;
-    QListWidget* m_soir = nullptr;
-    std::array<QListWidget*, 2> m_joker{};
+    CheckList* m_jours = nullptr;  // days of the slip
+    CheckList* m_midi = nullptr;
+    CheckList* m_soir = nullptr;
+    std::array<CheckList*, 2> m_joker{};
     QComboBox* m_allJoursCombo = nullptr;                // "Tous les abonnements"
     QComboBox* m_allStakesCombo = nullptr;               // "Toutes les mises"
     QPushButton* m_applyJoursButton = nullptr;           // "Appliquer" the days to every slip

@@ -19,6 +19,7 @@
 #include "numbers/SelectionFileTexts.h"
 #include "session/Session.h"
 #include "widgets/ArchiveStatus.h"
+#include "widgets/CheckList.h"
 #include "widgets/EditContextMenu.h"
 #include "widgets/FitTextLabel.h"
 #include "widgets/FocusRectangle.h"
@@ -38,14 +39,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -76,10 +75,12 @@ constexpr int kRows = 9;  // 70 numbers in 8 columns
 
 // A number of the selection grid: its box, empty, with a grey check or with a green one, then the
 // number.
-class CocheDelegate final : public QStyledItemDelegate {
+class CocheDelegate final : public CheckListDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    using CheckListDelegate::CheckListDelegate;
+
+protected:
+    void PaintItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         painter->save();
         const QRect cell = option.rect.adjusted(1, 1, -1, -1);
         const int side = std::max(6, std::min(cell.height() - 2, option.fontMetrics.height()));
@@ -217,7 +218,9 @@ void SystemesTab::BuildSelection() {
     m_selectionGroup->setObjectName(QLatin1String(SystemesTabNames::SelectionGroup));
     m_selectionGroup->setGeometry(8, 286, 466, 226);
 
-    m_selectionGrid = new QListWidget(m_selectionGroup);
+    // The tab sets the marks itself, through the cycle of the selection grid: each press is one
+    // step, of the mouse or of Space on the current number.
+    m_selectionGrid = new CheckList(m_selectionGroup, CheckList::Marks::ByOwner);
     m_selectionGrid->setObjectName(QLatin1String(SystemesTabNames::SelectionGrid));
     ProgramCursors::Attach(m_selectionGrid, CursorIndex::Hand);
     m_selectionGrid->setGeometry(8, 20, 360, 180);
@@ -225,19 +228,13 @@ void SystemesTab::BuildSelection() {
     m_selectionGrid->setWrapping(true);
     m_selectionGrid->setResizeMode(QListView::Adjust);
     m_selectionGrid->setUniformItemSizes(true);
-    m_selectionGrid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_selectionGrid->setFocusPolicy(Qt::NoFocus);
-    m_selectionGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_selectionGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetHint(m_selectionGrid, Tr(SystemeTexts::SelectionGridHint));
-    for (int n = 1; n <= 70; ++n) {
-        auto* item = new QListWidgetItem(QString::number(n), m_selectionGrid);
-        // The tab sets the marks itself, through the cycle of the selection grid.
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Unchecked);
-    }
+    QStringList numbers;
+    for (int n = 1; n <= 70; ++n) numbers << QString::number(n);
+    m_selectionGrid->AddItems(numbers);
     m_selectionGrid->setItemDelegate(new CocheDelegate(m_selectionGrid));
     m_selectionGrid->viewport()->installEventFilter(this);
+    connect(m_selectionGrid, &CheckList::Pressed, this, &SystemesTab::GridClicked);
 
     m_selectionCountersLabel = new QLabel(m_selectionGroup);
     m_selectionCountersLabel->setObjectName(QLatin1String(SystemesTabNames::SelectionCountersLabel));
@@ -719,16 +716,6 @@ bool SystemesTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_importToStatsButton) {
         if (type == QEvent::Resize || type == QEvent::Show) FitImportToStatsCaption();
     } else if (watched == m_selectionGrid->viewport()) {
-        // Each press is one step of the cycle; a double click is the second of two.
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton) {
-                const QModelIndex index = m_selectionGrid->indexAt(mouse->position().toPoint());
-                if (index.isValid()) GridClicked(index.row());
-            }
-            return true;
-        }
-        if (type == QEvent::MouseButtonRelease) return true;
         if (type == QEvent::Resize) {
             // A column that fills the height exactly would already wrap: one pixel is kept below.
             const QSize area = m_selectionGrid->viewport()->size();

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class CheckList;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -104,7 +105,7 @@ private:
     QLabel* m_guaranteeLabel = nullptr;
     // The selection grid and its tools.
     QGroupBox* m_selectionGroup = nullptr;
-    QListWidget* m_selectionGrid = nullptr;  // numbers 1..70
+    CheckList* m_selectionGrid = nullptr;  // numbers 1..70
     QLabel* m_selectionCountersLabel = nullptr;
     QPushButton* m_clearSelectionButton = nullptr;
     QPushButton* m_randomSelectionButton = nullptr;

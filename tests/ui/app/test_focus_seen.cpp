@@ -21,6 +21,7 @@
 #include "grids/SystemesTabNames.h"
 #include "history/HistoriquesTabNames.h"
 #include "numbers/SelectionsTabNames.h"
+#include "widgets/CheckList.h"
 #include "widgets/StatsTable.h"
 #include "widgets/TabChain.h"
 
@@ -30,7 +31,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -109,19 +109,14 @@ bool HasRing(const QWidget* w) {
            qobject_cast<const KenoChartView*>(w) || qobject_cast<const CombListBox*>(w);
 }
 
-// The filter dialog's check lists, whose current item carries the mark.
-bool IsFilterCheckList(const QWidget* w) {
-    return qobject_cast<const QListWidget*>(w) && qobject_cast<const TMontantJackpotBox*>(w->window());
-}
-
 // The controls whose focus mark the program draws itself: the views with a ring, the history
-// table's current cell, the filter's lists' current item, the style-sheeted buttons that frame
-// their face. The marks the style draws on the other controls stay the desktop's without a theme.
+// table's current cell, the check lists' current item, the style-sheeted buttons that frame their
+// face. The marks the style draws on the other controls stay the desktop's without a theme.
 bool DrawsItsOwnMark(const QWidget* w) {
     // The theme button is style-sheeted in a theme only.
     const bool themed = w->objectName() == QLatin1String(ShellButtonsNames::Theme) && !w->styleSheet().isEmpty();
     return HasRing(w) || themed || w->objectName() == QLatin1String(ResultatsTabNames::Communs) ||
-           w->objectName() == QLatin1String(HistoriquesTabNames::Table) || IsFilterCheckList(w);
+           w->objectName() == QLatin1String(HistoriquesTabNames::Table) || qobject_cast<const CheckList*>(w);
 }
 
 // Where the style frames a push button's focus, in `root`'s pixels.

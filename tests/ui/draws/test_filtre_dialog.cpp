@@ -123,6 +123,8 @@ SeenBox DesktopBox(const QListWidget* list, QSize size, QRgb ground) {
     picture.fill(ground);
     QStyleOptionViewItem option;
     option.initFrom(list);
+    // An item's box, whether the list has the keys or not.
+    option.state &= ~QStyle::State_HasFocus;
     option.rect = QRect(QPoint(2, 2), size);
     option.state |= QStyle::State_Off;
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
@@ -393,14 +395,20 @@ private slots:
         QVERIFY(g.ready);
         g.d->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(g.d));
-        // It opens on the draws' list, no item current: an arrow shows the first.
+        // It opens on the draws' list, its first item current and marked at once, as after a Tab:
+        // the mark, along the item's edge, goes with the keys.
         QListWidget* opened = g.List(TMontantJackpotBoxNames::Tirages);
         QTRY_COMPARE(QApplication::focusWidget(), opened);
-        QCOMPARE(opened->currentRow(), -1);
-        const QImage unmarked = Picture(opened);
-        QTest::keyClick(opened, Qt::Key_Down);
         QCOMPARE(opened->currentRow(), 0);
-        QVERIFY(!Changes(unmarked, Picture(opened), opened->rect()).empty());
+        const QImage atOpening = Picture(opened);
+        g.Button(TMontantJackpotBoxNames::Annuler)->setFocus();
+        const QImage unmarked = Picture(opened);
+        const QRect first = opened->visualItemRect(opened->item(0)).translated(opened->viewport()->pos());
+        const std::vector<double> mark = Changes(unmarked, atOpening, first, first.adjusted(1, 1, -1, -1));
+        QVERIFY(!mark.empty());
+        const double faintest = *std::min_element(mark.begin(), mark.end());
+        QVERIFY2(faintest >= ReadableContrast, qPrintable(QStringLiteral("marque %1").arg(faintest, 0, 'f', 2)));
+        QVERIFY(Changes(unmarked, atOpening, first.adjusted(1, 1, -1, -1)).empty());
         const struct {
             const char* list;
             std::vector<Qt::Key> arrows;
@@ -484,6 +492,58 @@ private slots:
                 QCOMPARE(list->currentRow(), c.row);
             }
         }
+    }
+
+    void returnAppliesTheFilter_data() {
+        QTest::addColumn<QString>("stop");  // where Tab takes the keys; none: where the dialog opens
+        QTest::addColumn<bool>("applies");
+        QTest::newRow("ouverture") << QString() << true;
+        QTest::newRow("Mois") << QString::fromLatin1(TMontantJackpotBoxNames::Mois) << true;
+        QTest::newRow("Jours") << QString::fromLatin1(TMontantJackpotBoxNames::Jours) << true;
+        // A button that has the keys answers Return itself.
+        QTest::newRow("Annuler") << QString::fromLatin1(TMontantJackpotBoxNames::Annuler) << false;
+    }
+
+    // Opened from the board, the user ends his choice with Return: from a list, where he ticked an
+    // item by Space, the filter is applied as "Filtre Base Totale" applies it (the board says so),
+    // every tick kept; on "Annuler", the dialog is cancelled.
+    void returnAppliesTheFilter() {
+        QFETCH(QString, stop);
+        QFETCH(bool, applies);
+        GrillesWindow g;
+        QVERIFY(g.ready);
+        auto* d = Widget<TMontantJackpotBox>(&g.w, TMontantJackpotBoxNames::FilterBox);
+        const int infos = g.Infos();
+        DrawFilter chosen;
+        bool leftOpen = false;
+        QTimer::singleShot(0, d, [&] {
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                QTRY_VERIFY(d->isAncestorOf(QApplication::focusWidget()));
+                if (!stop.isEmpty()) {
+                    QWidget* target = Widget<QWidget>(d, stop);
+                    for (int press = 0; press < 40 && QApplication::focusWidget() != target; ++press)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QCOMPARE(QApplication::focusWidget(), target);
+                    if (auto* list = qobject_cast<QListWidget*>(target)) {
+                        QTest::keyClick(list, Qt::Key_Down);
+                        QTest::keyClick(list, Qt::Key_Space);
+                        QCOMPARE(list->item(1)->checkState(), Qt::Checked);
+                    }
+                }
+                chosen = g.f.session.FiltreTirages();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }();
+            // Closed whatever happened, so that the board's call returns.
+            leftOpen = d->isVisible();
+            if (leftOpen) d->reject();
+        });
+        g.Click(Widget<QPushButton>(&g.w, FiltrePanelNames::FilterButton));
+        QVERIFY2(!leftOpen, "Entrée laisse le filtre ouvert");
+        QCOMPARE(d->result(), applies ? int(TMontantJackpotBox::BaseTotale) : int(TMontantJackpotBox::Annule));
+        QCOMPARE(g.Infos(), infos + (applies ? 1 : 0));
+        if (applies) QCOMPARE(g.LastInfo(), QString::fromUtf8(DrawTexts::ApplicationIndisponible));
+        QVERIFY(g.f.session.FiltreTirages() == chosen);
     }
 
     // The applications refuse an invalid interval; "Annuler" always closes, with a valid interval.

@@ -6,6 +6,7 @@
 #include "grids/Bulletins.h"
 #include "grids/BulletinsTab.h"
 #include "grids/SlipPicture.h"
+#include "../../support/CheckListKeys.h"
 #include "../../support/GrillesWindow.h"
 #include "grids/BulletinsTabNames.h"
 #include "grids/GrillesPanelNames.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -78,6 +80,22 @@ GrilleList Numbered(int count, double code = 2) {
 }
 
 bool Black(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::black); }
+
+// Where the list paints an item's box, as the list finds it under a click.
+QRect BoxOf(QListWidget* list, int row) {
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(list->item(row));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = list->item(row)->text();
+    option.checkState = list->item(row)->checkState();
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+}
+
+// The choices of a slip, as its printing reads them.
+std::tuple<int, bool, bool, int, int> Options(const BulletinsState& b, int slip) {
+    return {b.Jours(slip), b.Midi(slip), b.Soir(slip), b.Joker1(slip), b.Joker2(slip)};
+}
 
 }  // namespace
 
@@ -222,6 +240,75 @@ private slots:
         // A click on a picture tells where grids are entered.
         QTest::mouseClick(g.SlipPicture(2), Qt::LeftButton);
         QCOMPARE(g.LastInfo(), QString::fromUtf8(BulletinTexts::SaisieDansResultats));
+    }
+
+    void eachListTakesTheKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::newRow("JOURS") << QString::fromLatin1(BulletinsTabNames::Jours) << 7;  // "14"
+        QTest::newRow("Midi") << QString::fromLatin1(BulletinsTabNames::Midi) << 0;
+        QTest::newRow("Soir") << QString::fromLatin1(BulletinsTabNames::Soir) << 0;
+        QTest::newRow("JOKER+ 1") << QString::fromLatin1(BulletinsTabNames::Joker[0]) << 1;  // "2€"
+        // "+ou-1" before a stake: the message, and no mark.
+        QTest::newRow("JOKER+ 2") << QString::fromLatin1(BulletinsTabNames::Joker[1]) << 2;
+    }
+
+    // Each list of a slip is a stop of Tab: reached by it, its first item shows as the current one
+    // by the focus frame; the arrows move it and Space acts on it as a click on its box does: the
+    // same choice kept for the slip, the same message, the same marks painted. Return changes
+    // nothing there; Tab and Shift+Tab leave it.
+    void eachListTakesTheKeys() {
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        SlipsWindow g(Numbered(13));
+        QVERIFY(g.ready);
+        g.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g.w));
+        auto* list = Widget<QListWidget>(g.b, name);
+        auto* number = Widget<QLineEdit>(g.b, BulletinsTabNames::SlipNumberEdit);
+        QVERIFY(Options(g.State(), 1) == Options(g.State(), 2));
+
+        // Slip 1 by the mouse.
+        const int infos = g.Infos();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, BoxOf(list, row).center());
+        const auto byMouse = Options(g.State(), 1);
+        const int messages = g.Infos() - infos;
+        QVERIFY(byMouse != Options(g.State(), 2) || messages == 1);
+        const QImage clicked = ListPicture(list);
+
+        // Slip 2 by the keys, from its number.
+        g.Slip("2");
+        QTest::mouseClick(number, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), number);
+        const QImage before = ListPicture(list);
+        QVERIFY(TabTo(list));
+        QCOMPARE(list->currentRow(), 0);
+        const QStringList frame = FrameFaults(before, ListPicture(list), ItemArea(list, 0));
+        QVERIFY2(frame.isEmpty(), qPrintable(frame.join(u'\n')));
+        QVERIFY(ArrowsTo(list, row));
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(Options(g.State(), 2) == byMouse);
+        QCOMPARE(g.Infos() - infos, 2 * messages);
+        // The marks as the click left them, but for the frame along the current item.
+        const QRect current = ItemArea(list, row);
+        const QRegion edge = QRegion(current) - QRegion(current.adjusted(1, 1, -1, -1));
+        const QImage spaced = ListPicture(list);
+        int differ = 0;
+        for (int y = 0; y < spaced.height(); ++y)
+            for (int x = 0; x < spaced.width(); ++x)
+                if (spaced.pixel(x, y) != clicked.pixel(x, y) && !edge.contains(QPoint(x, y))) ++differ;
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels").arg(differ)));
+
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(Options(g.State(), 2) == byMouse);
+        QCOMPARE(g.Infos() - infos, 2 * messages);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != list && g.b->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != list && g.b->isAncestorOf(QApplication::focusWidget()));
     }
 
     // The stake changes: one box, every stake, every multiplier option.

@@ -9,6 +9,7 @@
 #include "grids/SystemesState.h"
 #include "grids/SystemesTab.h"
 #include "combsearch/CombSearchTexts.h"
+#include "../../support/CheckListKeys.h"
 #include "../../support/FakeCombEngine.h"
 #include "../../support/GrillesWindow.h"
 #include "../../support/SystemeTestSupport.h"
@@ -323,25 +324,85 @@ private slots:
         QCOMPARE(g.State().CatalogueK, 2);
     }
 
-    // The tri-state cycle, the eighth base number, and the counters.
+    void theSelectionGridCyclesAndHoldsEightBaseNumbers_data() {
+        QTest::addColumn<bool>("keys");
+        QTest::newRow("souris") << false;
+        QTest::newRow("clavier") << true;
+    }
+
+    // The tri-state cycle, the eighth base number, and the counters, by clicks or by the keys: the
+    // grid is a stop of Tab after the catalogue, its current number shown by the focus frame, and
+    // Space on it is one click. Return there changes nothing; Tab and Shift+Tab leave it.
     void theSelectionGridCyclesAndHoldsEightBaseNumbers() {
+        QFETCH(bool, keys);
         SystemesWindow g;
         QVERIFY(g.ready);
-        g.ClickNumber(12);
+        auto* grid = g.Child<QListWidget>(SystemesTabNames::SelectionGrid);
+        if (keys) {
+            g.w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&g.w));
+            QCOMPARE(QApplication::focusWidget(), g.Child<QListWidget>(SystemesTabNames::CatalogueList));
+            const QImage before = ListPicture(grid);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), grid);
+            QCOMPARE(grid->currentRow(), 0);
+            const QStringList frame = FrameFaults(before, ListPicture(grid), ItemArea(grid, 0));
+            QVERIFY2(frame.isEmpty(), qPrintable(frame.join(u'\n')));
+        }
+        // One press on a number, whose box is painted anew when its mark changes.
+        const auto press = [&](int n) {
+            const Qt::CheckState was = g.Shown(n);
+            const QImage before = ListPicture(grid);
+            if (keys) {
+                QVERIFY(ArrowsTo(grid, n - 1));
+                QTest::keyClick(grid, Qt::Key_Space);
+                QCOMPARE(grid->currentRow(), n - 1);
+            } else {
+                g.ClickNumber(n);
+            }
+            const QRect inside = ItemArea(grid, n - 1).adjusted(1, 1, -1, -1);
+            int changed = 0;
+            const QImage after = ListPicture(grid);
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    changed += after.pixel(x, y) != before.pixel(x, y);
+            QVERIFY2((changed > 0) == (g.Shown(n) != was), qPrintable(QString::number(n)));
+        };
+        const auto markGreen = [&](int n) {
+            press(n);
+            press(n);
+        };
+        press(12);
         QCOMPARE(g.Shown(12), Qt::PartiallyChecked);
-        g.ClickNumber(12);
+        press(12);
         QCOMPARE(g.Shown(12), Qt::Checked);
         QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 1     Base: 1"));
-        g.ClickNumber(12);
+        press(12);
         QCOMPARE(g.Shown(12), Qt::Unchecked);
         QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 0     Base: 0"));
 
-        for (int n = 1; n <= 8; ++n) g.MarkGreen(n);
-        g.MarkGreen(70);
+        for (int n = 1; n <= 8; ++n) markGreen(n);
+        markGreen(70);
         QCOMPARE(g.Infos(), 1);
         QCOMPARE(g.LastInfo(), U("Pas plus de 8 numéros de base (case cochée verte) par sélection..."));
         QCOMPARE(g.Shown(70), Qt::PartiallyChecked);
         QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 9     Base: 8"));
+        // What the system's generation reads.
+        const SelectionSysteme& selection = g.State().Selection;
+        QVERIFY(selection.State(1) == Coche::Verte && selection.State(70) == Coche::Grise &&
+                selection.State(12) == Coche::Aucune);
+        if (keys) {
+            QTest::keyClick(grid, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), grid);
+            QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 9     Base: 8"));
+            QCOMPARE(g.Infos(), 1);
+            QTest::keyClick(grid, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), g.Child<QPushButton>(SystemesTabNames::ClearSelectionButton));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), grid);
+            QTest::keyClick(grid, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), g.Child<QListWidget>(SystemesTabNames::CatalogueList));
+        }
         g.Child<QPushButton>(SystemesTabNames::ClearSelectionButton)->click();
         QCOMPARE(g.Child<QLabel>(SystemesTabNames::SelectionCountersLabel)->text(), U("Sélection: 0     Base: 0"));
         QCOMPARE(g.Shown(1), Qt::Unchecked);
