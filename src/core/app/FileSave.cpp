@@ -892,6 +892,37 @@ private:
     }
 };
 
+// The file a save by replacement finds at its target, held from before the rename by a descriptor
+// that needs no right on it: once replaced, only its link count tells whether a name of it is left.
+class ReplacedFile {
+public:
+    explicit ReplacedFile(const Place& place) {
+        if (!place.hasFile) return;
+        m_fd = ::open(Native(place.target.absoluteFilePath()).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat held {};
+        if (m_fd >= 0 &&
+            (::fstat(m_fd, &held) != 0 || held.st_dev != place.st.st_dev || held.st_ino != place.st.st_ino)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~ReplacedFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    ReplacedFile(const ReplacedFile&) = delete;
+    ReplacedFile& operator=(const ReplacedFile&) = delete;
+
+    // No name of it is left: it is gone for everyone, its copies and notes with it. Not known (it
+    // could not be held, or was no longer the file looked at): it may live on.
+    bool Gone() const {
+        struct stat now {};
+        return m_fd >= 0 && ::fstat(m_fd, &now) == 0 && now.st_nlink == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
 // A save under way. It decides once, before a byte is written, which way its target takes:
 // - a new file beside it, ours alone while written, given the old one's owner, group, mode and
 //   attributes, synced, then renamed over it;
@@ -961,8 +992,8 @@ private:
         Attributes attributes;
         if (!ReadAttributes(Native(m_place.target.absoluteFilePath()), &attributes)) return false;
         for (const auto& [name, value] : attributes) {
-            // The new file is whole: it does not say the old one's save was cut, and the copies
-            // of that save go once it is in place.
+            // The new file is whole: it does not say the old one's save was cut. The copies of
+            // that save go once it is in place, if no other name keeps the old one.
             if (name == StateName()) continue;
             if (name == kAccessList) m_accessList = value;
             else if (::fsetxattr(m_fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
@@ -1014,6 +1045,9 @@ private:
             ::fsetxattr(m_fd, kAccessList, m_accessList.constData(), size_t(m_accessList.size()), 0) != 0)
             error = errno;
         if (error == 0 && !Synced(m_fd)) error = errno;
+        // The file replaced, held from before: a replacement makes its name whole, not that file,
+        // which lives on, still cut, under any other name it has (a link, a backup made of links).
+        const ReplacedFile replaced(m_place);
         // Held open, and so locked, until it has taken its place: no other save removes it as
         // left over meanwhile. Synced, it has nothing more to give the disk on closing.
         if (error == 0 &&
@@ -1021,7 +1055,7 @@ private:
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
-        Whole(m_place.id);
+        if (replaced.Gone()) Whole(m_place.id);
         Close();
         return Outcome::Ok();
     }
