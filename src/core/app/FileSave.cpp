@@ -119,11 +119,12 @@ Place Look(const QString& path) {
 bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
 // A new hidden name in `folder`, short whatever the target's: a name the folder accepts always
-// leaves room for ours. A copy's name carries its file's identity (`of`) before the random tag.
-QString NameIn(const QString& folder, const char* suffix, const QByteArray& of = {}) {
+// leaves room for ours. A copy's name carries its file's identity (`of`) before the random tag, and
+// its file's name in its suffix, as much of it as fits (CopyEnd).
+QString NameIn(const QString& folder, const QString& suffix, const QByteArray& of = {}) {
     const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString prefix = QStringLiteral(".keno-") + (of.isEmpty() ? QString() : QLatin1String(of) + u'-');
-    return QDir(folder).filePath(prefix + tag + QLatin1String(suffix));
+    return QDir(folder).filePath(prefix + tag + suffix);
 }
 
 void (*g_watchInPlace)(InPlaceStep) = nullptr;
@@ -174,7 +175,7 @@ int MakeHeldFile(const QString& path, mode_t mode, std::optional<InPlaceStep> st
 int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made,
                std::optional<InPlaceStep> step = std::nullopt, bool isFolder = false) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *made = NameIn(folder, suffix);
+        *made = NameIn(folder, QLatin1String(suffix));
         const int fd = isFolder ? ::mkdir(Native(*made).constData(), 0777) : MakeHeldFile(*made, mode, step);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
@@ -576,6 +577,24 @@ int PutState(int fd, const CutState& state) {
 // The file is whole: the state goes, where the user may write the file.
 void DropState(int fd) { ::fremovexattr(fd, StateName()); }
 
+// The end of the name of a copy of the old bytes of the file named `fileName`, of identity `id`:
+// that name, then the copy's suffix. The user knows the copy by it, and an opener reads the copy as
+// that kind of file (CopyMadeOf). Only the name's end, whole letters, where the copy's name would
+// be longer than a folder takes.
+QString CopyEnd(const QString& fileName, const QByteArray& id) {
+    constexpr qsizetype kLongestName = 255;
+    // ".keno-", the identity and its dash, the tag, the dot before the name.
+    const qsizetype room =
+        kLongestName - 6 - (id.isEmpty() ? 0 : id.size() + 1) - 8 - 1 - qsizetype(sizeof kCopySuffix - 1);
+    QByteArray name = Native(fileName);
+    if (name.size() > room) {
+        name = name.right(std::max<qsizetype>(room, 0));
+        while (!name.isEmpty() && (uchar(name.front()) & 0xC0) == 0x80) name.remove(0, 1);
+    }
+    if (name.isEmpty()) return QLatin1String(kCopySuffix);
+    return u'.' + QFile::decodeName(name) + QLatin1String(kCopySuffix);
+}
+
 // Whether `path` is named as a copy of a save of ours: a state names no other file to be read or
 // removed.
 bool NamedAsCopy(const QByteArray& path) {
@@ -863,7 +882,7 @@ private:
             return number;
         };
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = NameIn(folder, kCopySuffix, id);
+            path = NameIn(folder, CopyEnd(target.fileName(), id), id);
             if (const int named = Name(target, kCopyUnderWay); named != 0) return failed(named, true);
             fd = MakeHeldFile(path, 0600);
             if (fd >= 0 || errno != EEXIST) break;
@@ -1468,3 +1487,19 @@ QString CutSaveRefusal(int fd, const QString& path) {
 }
 
 void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder); }
+
+QString CopyMadeOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QLatin1String prefix(".keno-"), suffix(kCopySuffix);
+    if (!name.startsWith(prefix) || !name.endsWith(suffix)) return {};
+    // The identity and the tag, in small hexadecimal digits, dashes and the generation's mark, end
+    // at the dot before the name.
+    const qsizetype dot = name.indexOf(u'.', prefix.size());
+    const qsizetype end = name.size() - suffix.size();
+    if (dot <= prefix.size() || dot + 1 >= end) return {};
+    for (qsizetype i = prefix.size(); i < dot; ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'g') || c == u'-')) return {};
+    }
+    return name.mid(dot + 1, end - dot - 1);
+}

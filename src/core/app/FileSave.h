@@ -166,6 +166,10 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
 // then the file's word of it goes, where the reader may write the file; its copy stays for its
 // removers). Asked while the file's turn is ours.
 QString CutSaveRefusal(int fd, const QString& path);
+// The name of the file a copy of old bytes kept by a save cut short was made of, as the copy's own
+// name carries it (only its end where the whole would not fit a name): an opener reads the copy as
+// that kind of file. Empty for any other file, and for a copy made by an earlier version.
+QString CopyMadeOf(const QString& path);
 // Removes from `folder` the files saves by replacement cut short left there.
 void RemoveSaveLeftovers(const QString& folder);
 
