@@ -101,17 +101,30 @@ inline bool RunTool(const std::vector<QByteArray>& args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// An ext4 disk of the test's own whose files keep no birth time (its inodes are of 128 bytes), made
-// in the image file `image` and mounted at `folder` (made here, open to all) in the calling
-// thread's own view of the mounts. False where none can be made or mounted here (no mkfs.ext4, no
-// loop device, not root).
-inline bool MountExt4WithoutBirthTimes(const QString& folder, const QString& image) {
+// An ext4 disk of the test's own, made in the image file `image` and mounted at `folder` (made here,
+// open to all) in the calling thread's own view of the mounts; its files keep no birth time where
+// its inodes are of 128 bytes (`smallInodes`). False where none can be made or mounted here (no
+// mkfs.ext4, no loop device, not root).
+inline bool MountExt4(const QString& folder, const QString& image, bool smallInodes = false) {
     const QByteArray where = QFile::encodeName(folder), disk = QFile::encodeName(image);
     QFile file(image);
-    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.resize(32 << 20) &&
-           RunTool({"mkfs.ext4", "-q", "-F", "-I", "128", disk}) && ::unshare(CLONE_NEWNS) == 0 &&
-           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    std::vector<QByteArray> make{"mkfs.ext4", "-q", "-F"};
+    if (smallInodes) make.insert(make.end(), {"-I", "128"});
+    make.push_back(disk);
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.resize(32 << 20) && RunTool(make) &&
+           ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            RunTool({"mount", "-o", "loop", disk, where}) && ::chmod(where.constData(), 0777) == 0;
+}
+inline bool MountExt4WithoutBirthTimes(const QString& folder, const QString& image) {
+    return MountExt4(folder, image, true);
+}
+
+// A memory disk that keeps no user's attributes and never gives an inode number twice (ramfs), open
+// to all, at `folder` (made here) in the calling thread's own view of the mounts.
+inline bool MountRamfs(const QString& folder) {
+    return QDir().mkpath(folder) && ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("keno-test", QFile::encodeName(folder).constData(), "ramfs", 0, "mode=0777") == 0;
 }
 
 // Takes the disk away again, whatever it holds.

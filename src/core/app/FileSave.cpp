@@ -119,11 +119,12 @@ Place Look(const QString& path) {
 bool TakesNoNewFile(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
 // A new hidden name in `folder`, short whatever the target's: a name the folder accepts always
-// leaves room for ours. A copy's name carries its file's identity (`of`) before the random tag.
-QString NameIn(const QString& folder, const char* suffix, const QByteArray& of = {}) {
+// leaves room for ours. A copy's name carries its file's identity (`of`) before the random tag, and
+// its file's name in its suffix, as much of it as fits (CopyEnd).
+QString NameIn(const QString& folder, const QString& suffix, const QByteArray& of = {}) {
     const QString tag = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString prefix = QStringLiteral(".keno-") + (of.isEmpty() ? QString() : QLatin1String(of) + u'-');
-    return QDir(folder).filePath(prefix + tag + QLatin1String(suffix));
+    return QDir(folder).filePath(prefix + tag + suffix);
 }
 
 void (*g_watchInPlace)(InPlaceStep) = nullptr;
@@ -174,7 +175,7 @@ int MakeHeldFile(const QString& path, mode_t mode, std::optional<InPlaceStep> st
 int MakeFileIn(const QString& folder, const char* suffix, mode_t mode, QString* made,
                std::optional<InPlaceStep> step = std::nullopt, bool isFolder = false) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *made = NameIn(folder, suffix);
+        *made = NameIn(folder, QLatin1String(suffix));
         const int fd = isFolder ? ::mkdir(Native(*made).constData(), 0777) : MakeHeldFile(*made, mode, step);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
@@ -576,6 +577,24 @@ int PutState(int fd, const CutState& state) {
 // The file is whole: the state goes, where the user may write the file.
 void DropState(int fd) { ::fremovexattr(fd, StateName()); }
 
+// The end of the name of a copy of the old bytes of the file named `fileName`, of identity `id`:
+// that name, then the copy's suffix. The user knows the copy by it, and an opener reads the copy as
+// that kind of file (CopyMadeOf). Only the name's end, whole letters, where the copy's name would
+// be longer than a folder takes.
+QString CopyEnd(const QString& fileName, const QByteArray& id) {
+    constexpr qsizetype kLongestName = 255;
+    // ".keno-", the identity and its dash, the tag, the dot before the name.
+    const qsizetype room =
+        kLongestName - 6 - (id.isEmpty() ? 0 : id.size() + 1) - 8 - 1 - qsizetype(sizeof kCopySuffix - 1);
+    QByteArray name = Native(fileName);
+    if (name.size() > room) {
+        name = name.right(std::max<qsizetype>(room, 0));
+        while (!name.isEmpty() && (uchar(name.front()) & 0xC0) == 0x80) name.remove(0, 1);
+    }
+    if (name.isEmpty()) return QLatin1String(kCopySuffix);
+    return u'.' + QFile::decodeName(name) + QLatin1String(kCopySuffix);
+}
+
 // Whether `path` is named as a copy of a save of ours: a state names no other file to be read or
 // removed.
 bool NamedAsCopy(const QByteArray& path) {
@@ -863,7 +882,7 @@ private:
             return number;
         };
         for (int attempt = 0; attempt < 100; ++attempt) {
-            path = NameIn(folder, kCopySuffix, id);
+            path = NameIn(folder, CopyEnd(target.fileName(), id), id);
             if (const int named = Name(target, kCopyUnderWay); named != 0) return failed(named, true);
             fd = MakeHeldFile(path, 0600);
             if (fd >= 0 || errno != EEXIST) break;
@@ -890,6 +909,37 @@ private:
         const mode_t mode = 0600 | (old.st_mode & 0004) | (group ? old.st_mode & 0040 : 0);
         ::fchmod(fd, mode);
     }
+};
+
+// The file a save by replacement finds at its target, held from before the rename by a descriptor
+// that needs no right on it: once replaced, only its link count tells whether a name of it is left.
+class ReplacedFile {
+public:
+    explicit ReplacedFile(const Place& place) {
+        if (!place.hasFile) return;
+        m_fd = ::open(Native(place.target.absoluteFilePath()).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat held {};
+        if (m_fd >= 0 &&
+            (::fstat(m_fd, &held) != 0 || held.st_dev != place.st.st_dev || held.st_ino != place.st.st_ino)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~ReplacedFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    ReplacedFile(const ReplacedFile&) = delete;
+    ReplacedFile& operator=(const ReplacedFile&) = delete;
+
+    // No name of it is left: it is gone for everyone, its copies and notes with it. Not known (it
+    // could not be held, or was no longer the file looked at): it may live on.
+    bool Gone() const {
+        struct stat now {};
+        return m_fd >= 0 && ::fstat(m_fd, &now) == 0 && now.st_nlink == 0;
+    }
+
+private:
+    int m_fd = -1;
 };
 
 // A save under way. It decides once, before a byte is written, which way its target takes:
@@ -961,8 +1011,8 @@ private:
         Attributes attributes;
         if (!ReadAttributes(Native(m_place.target.absoluteFilePath()), &attributes)) return false;
         for (const auto& [name, value] : attributes) {
-            // The new file is whole: it does not say the old one's save was cut, and the copies
-            // of that save go once it is in place.
+            // The new file is whole: it does not say the old one's save was cut. The copies of
+            // that save go once it is in place, if no other name keeps the old one.
             if (name == StateName()) continue;
             if (name == kAccessList) m_accessList = value;
             else if (::fsetxattr(m_fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0) return false;
@@ -1014,6 +1064,9 @@ private:
             ::fsetxattr(m_fd, kAccessList, m_accessList.constData(), size_t(m_accessList.size()), 0) != 0)
             error = errno;
         if (error == 0 && !Synced(m_fd)) error = errno;
+        // The file replaced, held from before: a replacement makes its name whole, not that file,
+        // which lives on, still cut, under any other name it has (a link, a backup made of links).
+        const ReplacedFile replaced(m_place);
         // Held open, and so locked, until it has taken its place: no other save removes it as
         // left over meanwhile. Synced, it has nothing more to give the disk on closing.
         if (error == 0 &&
@@ -1021,7 +1074,7 @@ private:
             error = errno;
         if (error != 0) return Failed(SaveReason(error));
         m_written.clear();
-        Whole(m_place.id);
+        if (replaced.Gone()) Whole(m_place.id);
         Close();
         return Outcome::Ok();
     }
@@ -1434,3 +1487,19 @@ QString CutSaveRefusal(int fd, const QString& path) {
 }
 
 void RemoveSaveLeftovers(const QString& folder) { RemoveLeftovers(folder); }
+
+QString CopyMadeOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QLatin1String prefix(".keno-"), suffix(kCopySuffix);
+    if (!name.startsWith(prefix) || !name.endsWith(suffix)) return {};
+    // The identity and the tag, in small hexadecimal digits, dashes and the generation's mark, end
+    // at the dot before the name.
+    const qsizetype dot = name.indexOf(u'.', prefix.size());
+    const qsizetype end = name.size() - suffix.size();
+    if (dot <= prefix.size() || dot + 1 >= end) return {};
+    for (qsizetype i = prefix.size(); i < dot; ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'g') || c == u'-')) return {};
+    }
+    return name.mid(dot + 1, end - dot - 1);
+}

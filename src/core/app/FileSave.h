@@ -56,9 +56,12 @@ class QIODevice;
 // by its device, inode and birth time, or where the disk keeps none the inode's generation (the
 // copy's name and the note carry them; a memory disk, which never gives an inode twice, needs
 // neither). Two removers and no other: a whole save of that very file, which removes the copies
-// whose name carries its identity (the one its word names, those beside it, those of the saver's
-// own notes of it); its maker's next start, when the file its note recorded, that same file, holds
-// the bytes of one of the note's hashes (only the maker writes his note). A reader removes nothing;
+// whose name carries its identity (those beside it, those of the saver's own notes of it); its
+// maker's next start, when the file its note recorded, that same file, holds the bytes of one of
+// the note's hashes (only the maker writes his note). A save in place makes the file itself whole;
+// a save by replacement makes only its name whole: the file it replaced is saved whole only once no
+// name of it is left (another name, a link or a backup made of links, keeps it alive and cut, its
+// readers still sent to its copy). A reader removes nothing;
 // a hash, a word or its absence, a path never decides a removal, and where a file's identity
 // cannot be had nothing rests on it. Where that evidence is missing the copy stays, and its maker's
 // next start says once what was seen of its file: still cut, saved since, replaced or moved,
@@ -163,6 +166,10 @@ void ForgetInterruptedSaves(const std::vector<InterruptedSave>& saves);
 // then the file's word of it goes, where the reader may write the file; its copy stays for its
 // removers). Asked while the file's turn is ours.
 QString CutSaveRefusal(int fd, const QString& path);
+// The name of the file a copy of old bytes kept by a save cut short was made of, as the copy's own
+// name carries it (only its end where the whole would not fit a name): an opener reads the copy as
+// that kind of file. Empty for any other file, and for a copy made by an earlier version.
+QString CopyMadeOf(const QString& path);
 // Removes from `folder` the files saves by replacement cut short left there.
 void RemoveSaveLeftovers(const QString& folder);
 

@@ -32,13 +32,18 @@ void ReplaceChoix(GrilleList grilles, GrilleStore& store, const BoardState& boar
     outcome.List = consultation.SourceLoaded(ConsultationSource::Choix);
 }
 
+// The name that tells a file's kind and a receipt's date: a copy's, that of the file it was made of.
+QString NameRead(const QString& path) {
+    const QString madeOf = CopyMadeOf(path);
+    return madeOf.isEmpty() ? QFileInfo(path).fileName() : madeOf;
+}
+
 }  // namespace
 
 GrilleFileKind GrilleFileKindOf(const QString& path) {
-    if (path.endsWith(QLatin1String(GrilleTexts::RdjSuffix), Qt::CaseInsensitive))
-        return GrilleFileKind::Recu;
-    if (path.endsWith(QLatin1String(GrilleTexts::GrlSuffix), Qt::CaseInsensitive))
-        return GrilleFileKind::Grilles;
+    const QString name = NameRead(path);
+    if (name.endsWith(QLatin1String(GrilleTexts::RdjSuffix), Qt::CaseInsensitive)) return GrilleFileKind::Recu;
+    if (name.endsWith(QLatin1String(GrilleTexts::GrlSuffix), Qt::CaseInsensitive)) return GrilleFileKind::Grilles;
     return GrilleFileKind::Autre;
 }
 
@@ -67,7 +72,7 @@ DialogMessage SaveBeforeOpenQuestion() {
 }
 
 RecuDate RecuDateOf(const QString& path, const QDate& maxDate) {
-    const QString name = QFileInfo(path).completeBaseName();
+    const QString name = QFileInfo(NameRead(path)).completeBaseName();
     bool digits = !name.isEmpty() && name.size() <= 8;
     for (QChar c : name)
         digits = digits && c >= u'0' && c <= u'9';
@@ -112,15 +117,18 @@ OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, Gri
     // The file is good: only now does anything change.
     if (outcome.Kind == GrilleFileKind::Grilles) {
         ReplaceChoix(std::move(grilles), store, board, consultation, outcome);
+        // Read from a copy of old bytes, which goes once its file is whole again, the grids are in
+        // no file of the user's yet: "&Sauver" stays enabled, and asks where.
+        if (!CopyMadeOf(path).isEmpty()) outcome.SauverEnabled = true;
     } else {
         outcome.Loaded = true;
         outcome.Next = board.ModeGains ? AfterOpen::ShowGrille : AfterOpen::ConsultationClick;
         const RecuDate date = RecuDateOf(path, context.MaxDate);
         outcome.DateTimePicker = date.Date;
         if (!date.FromName)
-            outcome.Message = DialogMessage{Text(GrilleTexts::RecuNameNotADate).arg(fileName), Text(AppTexts::MessageTitle),
-                                          Text(GrilleTexts::RecuNameNotADateContent)
-                                              .arg(date.Date.toString(QStringLiteral("dd/MM/yyyy")))};
+            outcome.Message = DialogMessage{
+                Text(GrilleTexts::RecuNameNotADate).arg(NameRead(path)), Text(AppTexts::MessageTitle),
+                Text(GrilleTexts::RecuNameNotADateContent).arg(date.Date.toString(QStringLiteral("dd/MM/yyyy")))};
         store.GrillesRecu = std::move(grilles);
         if (context.Jokers)
             context.Jokers->Commit();

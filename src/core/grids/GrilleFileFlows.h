@@ -18,7 +18,8 @@
 
 enum class GrilleFileKind { Autre, Grilles, Recu };
 
-// ".grl" or ".rdj", whatever the case of the letters.
+// ".grl" or ".rdj", whatever the case of the letters. A copy of the old bytes that a save cut short
+// kept is of the kind of the file it was made of, whose name it carries.
 GrilleFileKind GrilleFileKindOf(const QString& path);
 
 struct SaveOutcome {
@@ -50,7 +51,8 @@ public:
     virtual void Commit() = 0;
 };
 
-// The participation date of a receipt is its base name read as YYYYMMDD.
+// The participation date of a receipt is its base name read as YYYYMMDD (for a copy of its old
+// bytes, the name of the receipt it was made of).
 struct RecuDate {
     QDate Date;
     bool FromName = false;  // false: the name is not a date of the picker's range, so maxDate
@@ -88,7 +90,9 @@ struct OpenContext {
 };
 
 // "&Ouvrir" over the file's bytes. A ".grl" replaces the chosen grids, a ".rdj" the receipt grids;
-// either becomes the list shown. A file that is not whole and valid changes nothing.
+// either becomes the list shown. A file that is not whole and valid changes nothing. A copy of the
+// old bytes of either, named by a save cut short, is read as that file; grids read from it are not
+// saved yet ("&Sauver" enabled): the copy is no file of the user's, and goes once its file is whole.
 OpenOutcome OuvrirGrillesOuRecu(const QString& path, const QByteArray& data, GrilleStore& store, BoardState& board,
                                 GainsConsultation& consultation, const OpenContext& context);
 

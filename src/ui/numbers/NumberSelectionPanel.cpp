@@ -4,6 +4,7 @@
 #include "app/AppTexts.h"
 #include "app/DialogService.h"
 #include "app/FileDialogService.h"
+#include "app/FileSave.h"
 #include "app/Services.h"
 #include "comblists/CombLists.h"
 #include "numbers/NumbersTexts.h"
@@ -409,7 +410,9 @@ void NumberSelectionPanel::ButtonOuvrirSltClick() {
         saved.Grise[static_cast<size_t>(i + 1)] = v == SelectionFile::Grey ? 1 : 0;
         saved.Grise[0] = static_cast<qint16>(saved.Grise[0] + (v == SelectionFile::Grey ? 1 : 0));
     }
-    state.Sauvee = saved;
+    // A copy of old bytes named by a save cut short is no file of the user's, and goes once its
+    // file is whole again: what it held counts as not saved, and "Sauver" asks where.
+    state.Sauvee = CopyMadeOf(path).isEmpty() ? saved : SelectionTicks{};
     ButtonDecocherClick();
     m_checkList->SetStates(s);
     m_sauver->setEnabled(false);

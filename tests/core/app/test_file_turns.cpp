@@ -1319,6 +1319,133 @@ TEST(FileTurns, ANewFileOnTheInodeOfACutFileOfADiskWithoutBirthTimesKeepsItsCopy
     }
 }
 
+// A member's save of a shared file is cut while the file has another name: a link beside it (`ln`),
+// or a backup of its folder made of links (`cp -al`), as backup tools make them. Its owner then saves
+// the first name whole: a new file takes that name, and the cut file lives on under the other. The
+// copy of its old bytes stays; the other name is refused, naming it (where the disk keeps words),
+// and the saver's start names the save once, on the other name when it looks in its folder, else
+// saying the first name was replaced. With no other name, the copy goes and the start says nothing.
+// On each disk the program's files may be on.
+TEST(FileTurns, ACutFileLivingOnUnderAnotherNameKeepsItsCopyWhenItsFirstNameIsReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs users of their own and disks of its own";
+    const Person a{kNobody, kNobody, {kSharedGroup}}, member{kSecondMember, kSecondMember, {kSharedGroup}},
+        owner{kOtherUser, kSharedGroup, {}};
+    enum class Disk { Tmpfs, Ramfs, Ext4, Ext4WithoutBirthTimes };
+    enum class OtherName { None, Link, Backup };
+    const struct {
+        const char* what;
+        Disk disk;
+    } disks[] = {
+        {"tmpfs", Disk::Tmpfs},
+        {"ramfs", Disk::Ramfs},
+        {"ext4", Disk::Ext4},
+        {"ext4 with inodes of 128 bytes", Disk::Ext4WithoutBirthTimes},
+    };
+    const struct {
+        const char* what;
+        OtherName other;
+    } names[] = {
+        {"no other name", OtherName::None},
+        {"a link beside it", OtherName::Link},
+        {"a backup of its folder made of links", OtherName::Backup},
+    };
+    QStringList unmounted;
+    for (const auto& d : disks) {
+        for (const auto& n : names) {
+            SCOPED_TRACE(std::string(d.what) + ", " + n.what);
+            Homes().Clear();
+            QTemporaryDir dir;
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            const QString disk = dir.filePath(QStringLiteral("disque"));
+            const QString folder = disk + QStringLiteral("/partage"), backup = disk + QStringLiteral("/sauvegarde");
+            const QString path = folder + QStringLiteral("/grilles.grl");
+            const QString other = n.other == OtherName::Link ? folder + QStringLiteral("/grilles-lien.grl")
+                                                             : backup + QStringLiteral("/grilles.grl");
+            const auto mount = [&] {
+                switch (d.disk) {
+                case Disk::Tmpfs: return FullDisk::MountHolding(disk, "mode=0777", {});
+                case Disk::Ramfs: return FullDisk::MountRamfs(disk);
+                case Disk::Ext4:
+                case Disk::Ext4WithoutBirthTimes:
+                    return FullDisk::MountExt4(disk, dir.filePath(QStringLiteral("disque.img")),
+                                               d.disk == Disk::Ext4WithoutBirthTimes);
+                }
+                return false;
+            };
+            // Each step's outcome and what it should be, in order, in the child that holds the disk.
+            const std::optional<QByteArray> seen = InChild(mount, [&] {
+                QStringList seen;
+                if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0777) != 0 ||
+                    !SaveGrillesFile(path, Grilles(3000)) ||
+                    ::chown(QFile::encodeName(path).constData(), owner.uid, kSharedGroup) != 0 ||
+                    ::chmod(QFile::encodeName(path).constData(), 0660) != 0)
+                    return QByteArray("préparation");
+                bool named = true;
+                if (n.other == OtherName::Link)
+                    named = InChild([&] { return Become(owner); },
+                                    [&] {
+                                        return QByteArray(
+                                            FullDisk::RunTool({"ln", QFile::encodeName(path), QFile::encodeName(other)})
+                                                ? "+"
+                                                : "-");
+                                    }) == QByteArray("+");
+                if (n.other == OtherName::Backup)
+                    named = FullDisk::RunTool({"cp", "-al", QFile::encodeName(folder), QFile::encodeName(backup)});
+                if (!named) return QByteArray("autre nom");
+                const QByteArray old = ReadAll(path);
+                const ChildEnd killed = RunInChild(
+                    [&] {
+                        g_stopAt = InPlaceStep::Writing;
+                        WatchInPlaceSteps(KillAtStep);
+                        return Become(a);
+                    },
+                    [&] { return SaveGrillesFile(path, Grilles(5)).message().toUtf8(); });
+                if (killed.Signal != SIGKILL) return QByteArray("coupure");
+                const QByteArray mix = ReadAll(path);
+                const QStringList copies =
+                    QDir(folder).entryList({QStringLiteral("*.ancien")}, QDir::Files | QDir::Hidden);
+                if (copies.size() != 1) return QByteArray("copies : ") + copies.join(u' ').toUtf8();
+                const QString copy = QDir(folder).filePath(copies[0]);
+                // A disk without user's attributes (ramfs) keeps no word of the cut on the file.
+                const bool words = !WordOn(path).isEmpty();
+                seen << U(words || d.disk == Disk::Ramfs ? "mot" : "sans mot") << U("mot");
+                seen << QString::fromUtf8(InChild([&] { return Become(owner); },
+                                                  [&] { return SaveGrillesFile(path, Grilles(7)).message().toUtf8(); })
+                                              .value_or("-"))
+                     << QString();
+                seen << U(GridsReadAs(member, path) == ReadAll(path) ? "entier" : "autre") << U("entier");
+                if (n.other == OtherName::None) {
+                    seen << U(QFileInfo::exists(copy) ? "gardée" : "partie") << U("partie");
+                    seen << QString::fromUtf8(StartAs(a).value_or("-")) << QString();
+                    seen << Entries(KeptBy(a)).join(u' ') << QString();
+                    return seen.join(u'|').toUtf8();
+                }
+                seen << U(ReadAll(copy) == old ? "gardée" : "perdue") << U("gardée");
+                const QByteArray read = GridsReadAs(member, other);
+                seen << (read == mix ? U("ce que la coupure a laissé") : QString::fromUtf8(read))
+                     << (words ? CutRefusal(other, copy) : U("ce que la coupure a laissé"));
+                seen << QString::fromUtf8(StartAs(a, {QFileInfo(other).absolutePath()}).value_or("-"))
+                     << (words ? Interrupted(other, copy) : Replaced(path, copy));
+                seen << QString::fromUtf8(StartAs(a).value_or("-")) << QString();
+                seen << U(ReadAll(copy) == old ? "gardée" : "perdue") << U("gardée");
+                return seen.join(u'|').toUtf8();
+            });
+            if (!seen) {
+                unmounted << d.what;
+                continue;
+            }
+            const QStringList row = QString::fromUtf8(*seen).split(u'|');
+            ASSERT_EQ(row.size() % 2, 0) << seen->toStdString();
+            ASSERT_GE(row.size(), 12) << seen->toStdString();
+            for (int i = 0; i < row.size(); i += 2)
+                EXPECT_EQ(row[i].toStdString(), row[i + 1].toStdString()) << "step " << i / 2;
+        }
+    }
+    unmounted.removeDuplicates();
+    if (!unmounted.isEmpty())
+        GTEST_SKIP() << "these disks cannot be mounted here: " << unmounted.join(", ").toStdString();
+}
+
 // A member's save of the owner's file is cut, the copy beside the file in a folder where only owners
 // remove files, or in the member's own cache; then the file is saved whole by its owner (a new file
 // in its place) or in place by another member. The member's next start says what became of the

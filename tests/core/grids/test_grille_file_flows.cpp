@@ -1,13 +1,17 @@
 #include "../../support/ConsultationFixture.h"
 #include "../../support/QtPrint.h"
+#include "../../support/SavesInPlace.h"
 #include "app/AppTexts.h"
 #include "grids/GrilleFileFlows.h"
+#include "grids/Recu.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 namespace {
 
@@ -303,6 +307,81 @@ TEST(GrilleFileFlows, ReadsTheChosenFile) {
     ASSERT_TRUE(missing.Message);
     EXPECT_TRUE(missing.Message->Instruction.startsWith(T("Impossible d'ouvrir")));
     EXPECT_TRUE(SameGrilles(b.store.GrillesChoix, before.store.GrillesChoix));
+}
+
+void KillWhileWriting(InPlaceStep step) {
+    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
+}
+
+// The user's grids file and receipt, each in a folder he may not write in, saved in place and that
+// save killed while it writes: the copy of the old bytes his next start names is read by "&Ouvrir"
+// as the file it was made of. The grids become the chosen grids, not saved yet ("&Sauver" enabled:
+// the copy is no file of his); the receipt becomes the receipt, dated by its own name.
+TEST(GrilleFileFlows, TheCopyNamedByASaveCutShortOpensAsTheFileItWasMadeOf) {
+    const Person me = Me();
+    const struct Case {
+        const char* what;
+        const char* name;
+        bool receipt;
+    } cases[] = {
+        {"grids", "mes grilles.grl", false},
+        {"a receipt", "20240115.rdj", true},
+    };
+    GrilleList old;
+    for (int i = 0; i < 300; ++i) old.Append(MakeGrille(i % 2 ? 2 : 12, {1 + i % 60, 62, 70}));
+    const GrilleList fresh = MakeList({MakeGrille(2, {3, 4})});
+    const std::vector<double> stakes = StandardTable().StakeTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Homes().Clear();
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.filePath(QStringLiteral("ferme")), path = folder + u'/' + T(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto save = [&](const GrilleList& grilles) {
+            Recu recu;
+            recu.Grilles = grilles;
+            return c.receipt ? SaveRecu(path, recu, RecuWriteMode::Remplacer, stakes).status()
+                             : SaveGrillesFile(path, grilles);
+        };
+        ASSERT_TRUE(save(old));
+        if (geteuid() == 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), me.uid, me.gid), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        const ChildEnd cut = RunInChild(
+            [&] {
+                WatchInPlaceSteps(KillWhileWriting);
+                return Become(me);
+            },
+            [&] { return save(fresh).message().toUtf8(); });
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ASSERT_EQ(cut.Signal, SIGKILL) << cut.Output.toStdString();
+        const QString told = QString::fromUtf8(StartAs(me).value_or("-"));
+        const QString opening =
+            T("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
+                .arg(path);
+        ASSERT_TRUE(told.startsWith(opening)) << told.toStdString();
+        const QString copy = told.mid(opening.size()).chopped(3);
+        Board b;
+        FakeJokers jokers;
+        const OpenOutcome out = OuvrirFichierGrillesOuRecu(copy, b.store, b.flags, b.consultation, {kMaxDate, &jokers});
+        EXPECT_FALSE(out.Message.has_value()) << out.Message.value_or(DialogMessage{}).Instruction.toStdString();
+        ASSERT_TRUE(out.Loaded);
+        if (c.receipt) {
+            EXPECT_EQ(out.Kind, GrilleFileKind::Recu);
+            EXPECT_EQ(out.DateTimePicker, QDate(2024, 1, 15));
+            EXPECT_TRUE(SameGrilles(b.store.GrillesRecu, old));
+            EXPECT_EQ(jokers.committed, 0);
+        } else {
+            EXPECT_EQ(out.Kind, GrilleFileKind::Grilles);
+            EXPECT_TRUE(SameGrilles(b.store.GrillesChoix, old));
+            EXPECT_EQ(out.SauverEnabled, true);
+        }
+        // The copy stays as it was, for its own removers.
+        EXPECT_TRUE(QFileInfo::exists(copy));
+    }
 }
 
 }  // namespace

@@ -23,7 +23,9 @@
 #include "../../support/CombinaisonsWindow.h"
 #include "../../support/Combinations.h"
 #include "../../support/PaintedText.h"
+#include "../../support/SavesInPlace.h"
 #include "numbers/NumberSelectionPanelNames.h"
+#include "numbers/SelectionFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <climits>
+#include <csignal>
 #include <iterator>
 #include <map>
 #include <numeric>
@@ -119,6 +122,15 @@ std::vector<Comb> ListedCombinations(const CombList& list) {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+void KillWhileWriting(InPlaceStep step) {
+    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(illisible)");
 }
 
 // The painted lines of the main list box, the first `count` of them.
@@ -294,6 +306,66 @@ private slots:
             QVERIFY(numbers[0] == 7 || numbers[1] == 7);
         }
         QCOMPARE(w.Child<CombListBox>(CombinaisonsTabNames::MainListBox)->Count(), 69);
+    }
+
+    // A selection of the user, in a folder he may not write in, saved in place and the save killed
+    // while it writes: the copy of its old bytes his next start names, opened with "Ouvrir", shows
+    // the selection, not saved: "Sauver" is enabled once it is validated, and saves it where the
+    // user says, as the file was before the cut.
+    void aSelectionOpenedFromTheCopyOfACutSaveIsNotSaved() {
+        Comb2Window w;
+        QVERIFY(w.ready);
+        const Person me = Me();
+        Homes().Clear();
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.filePath("ferme"), path = folder + QStringLiteral("/choix.slt");
+        QVERIFY(QDir().mkpath(folder));
+        SelectionFile::Values old{}, fresh{};
+        for (int i = 0; i < 12; ++i) old[std::size_t(5 * i)] = SelectionFile::Green;
+        for (int i = 0; i < 3; ++i) fresh[std::size_t(i)] = SelectionFile::Green;
+        QVERIFY(SelectionFile::Save(path, old, SelectionFile::Layout::NoFinalBlank, 12));
+        const QByteArray before = ReadAll(path);
+        if (geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), me.uid, me.gid), 0);
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        const ChildEnd cut = RunInChild(
+            [&] {
+                WatchInPlaceSteps(KillWhileWriting);
+                return Become(me);
+            },
+            [&] {
+                return SelectionFile::Save(path, fresh, SelectionFile::Layout::NoFinalBlank, 3).message().toUtf8();
+            });
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        QVERIFY2(cut.Signal == SIGKILL, cut.Output.constData());
+        const QString told = QString::fromUtf8(StartAs(me).value_or("-"));
+        const QString opening =
+            U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
+                .arg(path);
+        QVERIFY2(told.startsWith(opening), qPrintable(told));
+        const QString copy = told.mid(opening.size()).chopped(3);
+
+        NumberSelectionPanel& panel = w.tab->SelectionPanel();
+        auto* ouvrir = Widget<QPushButton>(panel, NumberSelectionPanelNames::Ouvrir);
+        auto* sauver = Widget<QPushButton>(panel, NumberSelectionPanelNames::Sauver);
+        QVERIFY(ouvrir->isEnabled() && !sauver->isEnabled());
+        w.f.fileDialogs.answers = {copy};
+        QTest::mouseClick(ouvrir, Qt::LeftButton);
+        QCOMPARE(w.f.dialogs.calls.size(), size_t(0));
+        QVERIFY(!panel.Editing());
+        const NumberStates shown = panel.CheckList()->States();
+        for (int i = 0; i < 70; ++i)
+            QCOMPARE(shown[std::size_t(i)], i % 5 == 0 && i < 60 ? NumberState::Green : NumberState::None);
+        QVERIFY(sauver->isEnabled());
+        w.f.fileDialogs.answers = {dir.filePath("retrouvee.slt")};
+        QTest::mouseClick(sauver, Qt::LeftButton);
+        QCOMPARE(w.f.fileDialogs.calls.back().kind, QString("save"));
+        QCOMPARE(ReadAll(dir.filePath("retrouvee.slt")), before);
+        QVERIFY(!sauver->isEnabled());
+        QVERIFY(QFileInfo::exists(copy));
     }
 
     // The 18 bound fields are drawn bold and blue.

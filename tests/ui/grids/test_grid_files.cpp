@@ -2,13 +2,17 @@
 #include "app/KenoApplication.h"
 #include "grids/GrilleFile.h"
 #include "../../support/GrillesWindow.h"
+#include "../../support/SavesInPlace.h"
 #include "../../support/Widgets.h"
 #include "grids/GrillesPanelNames.h"
+#include "grids/Recu.h"
 
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 namespace {
 QByteArray Read(const QString& path) {
@@ -27,6 +31,10 @@ void ShowUnsavedChoix(GrillesWindow& g, const GrilleList& choix) {
     g.Store().GrillesChoix = choix;
     g.Click(g.Child<QPushButton>(GrillesPanelNames::ConsultationButton));
     g.Child<QPushButton>(GrillesPanelNames::SaveButton)->setEnabled(true);
+}
+
+void KillWhileWriting(InPlaceStep step) {
+    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
 }
 
 // "&Sauver" pressed, enabled first when the test left it disabled or out of view.
@@ -237,6 +245,87 @@ private slots:
         g.f.fileDialogs.answers = {dir.filePath("choix.grl")};
         PressSauver(g);
         QCOMPARE(Read(dir.filePath("choix.grl")), QByteArray("1\r\n2 2 7 8\r\n"));
+    }
+
+    // A grids file and a receipt of the user, in a folder he may not write in, are saved in place and
+    // the save killed while it writes. The copy of the old bytes his next start names, typed in
+    // "&Ouvrir", opens as the file it was made of: the grids as chosen grids with "&Sauver" enabled,
+    // which saves them where the user says (the bytes of the file before the cut); the receipt as
+    // the receipt, on the draw of its own name's date.
+    void theCopyNamedAtAStartOpensAsTheFileItWasMadeOf() {
+        const struct Case {
+            const char* name;
+            bool receipt;
+        } cases[] = {
+            {"mes grilles.grl", false},
+            {"20221104.rdj", true},
+        };
+        const Person me = Me();
+        GrilleList old;
+        for (int i = 0; i < 40; ++i) old.Append(Grille(i % 2 ? 2 : 12, {1 + i, 62, 70}));
+        const GrilleList fresh = List({Grille(2, {3, 4})});
+        for (const Case& c : cases) {
+            GrillesWindow g;
+            QVERIFY(g.ready);
+            Homes().Clear();
+            QTemporaryDir dir;
+            QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            const QString folder = dir.filePath("ferme"), path = folder + u'/' + QString::fromUtf8(c.name);
+            QVERIFY(QDir().mkpath(folder));
+            const std::vector<double> stakes = g.Store().Gains.StakeTable();
+            const auto save = [&](const GrilleList& grilles) {
+                Recu recu;
+                recu.Grilles = grilles;
+                return c.receipt ? SaveRecu(path, recu, RecuWriteMode::Remplacer, stakes).status()
+                                 : SaveGrillesFile(path, grilles);
+            };
+            QVERIFY(save(old));
+            const QByteArray before = Read(path);
+            if (geteuid() == 0) {
+                QCOMPARE(::chown(QFile::encodeName(folder).constData(), me.uid, me.gid), 0);
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
+            }
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            const ChildEnd cut = RunInChild(
+                [&] {
+                    WatchInPlaceSteps(KillWhileWriting);
+                    return Become(me);
+                },
+                [&] { return save(fresh).message().toUtf8(); });
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+            QVERIFY2(cut.Signal == SIGKILL, cut.Output.constData());
+            const QString told = QString::fromUtf8(StartAs(me).value_or("-"));
+            const QString opening =
+                U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
+                    .arg(path);
+            QVERIFY2(told.startsWith(opening), qPrintable(told));
+            const QString copy = told.mid(opening.size()).chopped(3);
+
+            g.f.fileDialogs.answers = {copy};
+            g.Click(g.Child<QPushButton>(GrillesPanelNames::OpenButton));
+            QCOMPARE(g.Infos(), 0);
+            QPushButton* sauver = g.Child<QPushButton>(GrillesPanelNames::SaveButton);
+            if (c.receipt) {
+                QCOMPARE(Widget<QDateEdit>(g.tab, ResultatsTabNames::Picker)->date(), QDate(2022, 11, 4));
+                QVERIFY(g.Child<QRadioButton>(GrillesPanelNames::RecuSourceRadio)->isChecked());
+                QVERIFY(SameGrilles(g.Store().GrillesRecu, old));
+                QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("40"));
+                QCOMPARE(g.Pressed(), MaskOf({40, 62, 70}));
+                QVERIFY(!sauver->isVisible());
+                continue;
+            }
+            QVERIFY(g.Child<QRadioButton>(GrillesPanelNames::ChoixSourceRadio)->isChecked());
+            QCOMPARE(g.Child<QLineEdit>(GrillesPanelNames::GrilleNumberEdit)->text(), QString("40"));
+            QCOMPARE(g.Pressed(), MaskOf({40, 62, 70}));
+            QVERIFY(sauver->isVisible() && sauver->isEnabled());
+            g.f.fileDialogs.answers = {dir.filePath("retrouvees.grl")};
+            g.Click(sauver);
+            QCOMPARE(g.f.fileDialogs.calls.back().kind, QString("save"));
+            QCOMPARE(Read(dir.filePath("retrouvees.grl")), before);
+            QVERIFY(!sauver->isEnabled());
+            QCOMPARE(g.Infos(), 0);
+            QVERIFY(QFileInfo::exists(copy));
+        }
     }
 
     // The save offered before a ".grl" is opened writes the chosen grids, even while the receipt is
