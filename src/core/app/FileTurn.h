@@ -14,13 +14,16 @@
 // bounded: a lock held for good by another program, a save stopped midway, never freezes the
 // window; past the bound the file is said busy and nothing is changed. Those who wait are served
 // in the order they came, whatever run or thread they are: the one that lets a turn go and asks
-// again at once comes after them.
+// again at once comes after them. A place in line orders who tries first and never forbids a
+// try: the first in line who leaves a free turn untaken (a run stopped in its wait, a place set
+// by one who only reads the file) is soon passed, and each tries once more when its bound is
+// reached, whatever the line says, so that a turn free then is taken.
 
 // How long a turn is waited for.
 inline constexpr int TurnWaitMs = 3000;
-// How long the place in line of one who waits counts: each leaves by TurnWaitMs, so one still
-// there later is a run stopped in its wait, which holds back no one any more.
-inline constexpr int TurnPlaceLastsMs = 2 * TurnWaitMs;
+// How long the place in line of one who waits counts at most: each leaves by TurnWaitMs, so one
+// still there later is a run stopped in its wait, or no run at all.
+inline constexpr int TurnPlaceLastsMs = TurnWaitMs;
 
 // The turn of the file open at `fd`, shared or alone, taken now or not at all: true when taken,
 // held until the descriptor is closed; else false with errno (EAGAIN: another holds it; another

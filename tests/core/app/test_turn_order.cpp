@@ -1,25 +1,49 @@
 // The order in which those who wait for the turn of a file or a folder are served.
 #include "../../support/ChildProcess.h"
+#include "../../support/People.h"
 #include "app/FileTurn.h"
+#include "grids/GrilleFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
+}
+
+GrilleList Grilles(int count) {
+    GrilleList list;
+    for (int i = 0; i < count; ++i) {
+        GrilleRecord g;
+        g.StakeCode = 1;
+        g.Count = 2;
+        g.Numbers[0] = std::uint8_t(1 + i % 60);
+        g.Numbers[1] = 70;
+        list.Append(g);
+    }
+    return list;
+}
 
 // The turn of `path` (a file, or a folder when `folder`), alone or shared, as the program waits
 // for it; held while this lives.
@@ -74,20 +98,24 @@ int LocksOfOthers(int fd, off_t from = 0, off_t to = std::numeric_limits<off_t>:
     return before + 1 + LocksOfOthers(fd, probe.l_start + probe.l_len, to);
 }
 
-// One who waits for a turn, in a thread or in a child process, and writes `name` on `told` once
-// the turn is taken (a dash if it was not), before letting it go. A child does not keep the
-// descriptor `held` of the test, whose lock would outlive the test's letting go.
+// What one who waits does: takes the turn of `path` as the program waits for it, and writes `name`
+// on `told` once the turn is taken (a dash if it was not), before letting it go.
+std::function<QByteArray()> TakesTurn(char name, const QString& path, bool folder, bool alone, int told) {
+    return [=] {
+        const Turn turn(path, folder, alone);
+        const char said = turn.Taken() ? name : '-';
+        return QByteArray(::write(told, &said, 1) == 1 ? "" : "?");
+    };
+}
+
+// One who waits for a turn, in a thread or in a child process, doing `wait`, which tells what went
+// wrong, if anything. A child does not keep the descriptor `held` of the test, whose lock would
+// outlive the test's letting go, and is then made who `become` makes it.
 class Waiter {
 public:
-    Waiter(bool inChild, char name, const QString& path, bool folder, bool alone, int told, int held) {
-        const auto wait = [=] {
-            const Turn turn(path, folder, alone);
-            const char said = turn.Taken() ? name : '-';
-            return ::write(told, &said, 1) == 1;
-        };
+    Waiter(bool inChild, const std::function<QByteArray()>& wait, int held, const std::function<bool()>& become = {}) {
         if (inChild) {
-            m_child =
-                StartChild([held] { return ::close(held) == 0; }, [wait] { return QByteArray(wait() ? "" : "?"); });
+            m_child = StartChild([held, become] { return ::close(held) == 0 && (!become || become()); }, wait);
         } else {
             m_thread = std::thread([this, wait] {
                 wait();
@@ -95,6 +123,8 @@ public:
             });
         }
     }
+    Waiter(bool inChild, char name, const QString& path, bool folder, bool alone, int told, int held)
+        : Waiter(inChild, TakesTurn(name, path, folder, alone, told), held) {}
     ~Waiter() { End(); }
     Waiter(const Waiter&) = delete;
     Waiter& operator=(const Waiter&) = delete;
@@ -106,10 +136,16 @@ public:
         return ::waitid(P_PID, id_t(m_child.pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0;
     }
     pid_t Pid() const { return m_child.pid; }
-    void End() {
+    // Waits for it to end; what a child told.
+    QByteArray End() {
         if (m_thread.joinable()) m_thread.join();
-        if (m_child.pid >= 0) WaitForChild(m_child);
+        QByteArray said;
+        if (m_child.pid >= 0) {
+            const ChildEnd end = WaitForChild(m_child);
+            said = end.Ran && end.Signal == 0 ? end.Output : QByteArray("-");
+        }
         m_child.pid = -1;
+        return said;
     }
 
 private:
@@ -188,39 +224,193 @@ TEST(TurnOrder, WaitersAreServedInTheOrderTheyCame) {
     }
 }
 
-// A run stopped while it waits for a turn (by a debugger, or a signal from the terminal) keeps its
-// place in line: those who come after wait behind it, but not for long once its own wait would
-// have ended; then they take the turn, free, as if it were not there.
+namespace {
+
+// Where the line of those who wait for the turn of a file begins, as anyone who reads the
+// program's code knows.
+constexpr off_t kLine = off_t(1) << 62;
+
+// One who may only read a file holds places in its line dated in the past, as the program's
+// waiters take theirs (a shared lock of one byte), until `stop` is closed or long past any bound:
+// every quarter of a second he takes one dated half a second before, and keeps each until it is
+// dated 5 seconds back, so that whoever comes finds places ahead of his own all through his wait.
+QByteArray HoldPlacesInThePast(const QString& path, int stop) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return "ouverture refusée";
+    const auto now = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_REALTIME, &t);
+        return off_t(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+    };
+    const auto place = [fd](off_t at, short type) {
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = kLine + at;
+        lock.l_len = 1;
+        return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    };
+    std::vector<off_t> held;
+    for (int round = 0; round < 10 * TurnWaitMs / 250; ++round) {
+        pollfd stopped{stop, POLLIN, 0};
+        if (::poll(&stopped, 1, 0) != 0) break;
+        const off_t at = now() - 500000;
+        if (!place(at, F_RDLCK)) return "verrou refusé";
+        held.push_back(at);
+        while (held.front() < at - 4500000) {
+            place(held.front(), F_UNLCK);
+            held.erase(held.begin());
+        }
+        ::usleep(250 * 1000);
+    }
+    ::close(fd);
+    return "";
+}
+
+}  // namespace
+
+// What stands in the line of a turn and will never take it holds no one back for long: a run
+// stopped while it waits (by a debugger, Ctrl+Z, a machine swapping), or places dated in the past
+// that one who may only read the file holds. A reader and a save that come after, while the turn
+// is held or once it is free, are each served within their bound once the turn is free, in the
+// order they came; as is a save that comes once the stopped run's own wait would have ended. The
+// stopped run gets nothing.
 TEST(TurnOrder, ARunStoppedInItsWaitHoldsNoOneBackForLong) {
-    for (const bool folder : {false, true}) {
-        SCOPED_TRACE(folder ? "a folder" : "a file");
+    enum class Back { StoppedRun, PlacesInThePast };
+    enum class Come { OnceItsWaitEnded, WhileHeld, OnceFree };
+    const struct Case {
+        const char* what;
+        bool folder;
+        Back back;
+        Come come;
+    } cases[] = {
+        {"a file, a save coming once the stopped run's wait would have ended", false, Back::StoppedRun,
+         Come::OnceItsWaitEnded},
+        {"a folder, a save coming once the stopped run's wait would have ended", true, Back::StoppedRun,
+         Come::OnceItsWaitEnded},
+        {"a file, a reader then a save coming while the turn is held", false, Back::StoppedRun, Come::WhileHeld},
+        {"a folder, a reader then a save coming while the turn is held", true, Back::StoppedRun, Come::WhileHeld},
+        {"a file, a reader then a save coming once the turn is free", false, Back::StoppedRun, Come::OnceFree},
+        {"a folder, a reader then a save coming once the turn is free", true, Back::StoppedRun, Come::OnceFree},
+        // One who may read a file may put places in its line, with the program's bytes and lock.
+        {"a file, a member's read then the owner's save while another member holds places in the past", false,
+         Back::PlacesInThePast, Come::OnceFree},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool people = c.back == Back::PlacesInThePast;
+        if (people && geteuid() != 0) GTEST_SKIP() << "needs users of their own";
+        // The owner writes the file, in a folder where no one makes files: he saves it in place.
+        // The members of its group only read it.
+        const Person owner{kOtherUser, kSharedGroup, {}}, reader{kNobody, kNobody, {kSharedGroup}},
+            forger{kSecondMember, kSecondMember, {kSharedGroup}};
         QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         const QString file = dir.filePath(QStringLiteral("grilles.grl"));
-        QFile made(file);
-        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
-        made.close();
-        const QString path = folder ? dir.path() : file;
+        ASSERT_TRUE(SaveGrillesFile(file, Grilles(3)));
+        if (people) {
+            ASSERT_EQ(::chown(QFile::encodeName(file).constData(), owner.uid, owner.gid), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        }
+        const QString path = c.folder ? dir.path() : file;
+        // Who the test looks through at those waiting: its own hold, or a descriptor holding nothing.
+        const int look = ::open(QFile::encodeName(path).constData(), c.folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+        ASSERT_GE(look, 0);
+        const auto closeLook = qScopeGuard([look] { ::close(look); });
         int told[2];
         ASSERT_EQ(::pipe(told), 0);
-        const int holder = Hold(path, folder, true);
-        ASSERT_GE(holder, 0);
-        Waiter stopped(true, 'A', path, folder, true, told[1], holder);
-        ::close(told[1]);
-        ASSERT_TRUE(Waiting(holder, 1, stopped));
-        ASSERT_EQ(::kill(stopped.Pid(), SIGSTOP), 0);
-        siginfo_t state{};
-        ASSERT_EQ(::waitid(P_PID, id_t(stopped.Pid()), &state, WSTOPPED | WNOWAIT), 0);
-        ::close(holder);
-        // Its place was taken before it was seen: once this much has passed, its own wait is over.
-        ::usleep(useconds_t(TurnPlaceLastsMs + 100) * 1000);
-        {
-            const Turn after(path, folder, true);
-            EXPECT_TRUE(after.Taken());
+        int holder = -1;
+        std::unique_ptr<Waiter> stopped;
+        int stop[2] = {-1, -1};
+        StartedChild forging;
+        if (c.back == Back::StoppedRun) {
+            holder = Hold(path, c.folder, true);
+            ASSERT_GE(holder, 0);
+            stopped = std::make_unique<Waiter>(true, 'A', path, c.folder, true, told[1], holder);
         }
-        ::kill(stopped.Pid(), SIGKILL);
-        stopped.End();
+        // The run stopped, or the forger, goes once the row is done, whatever its end.
+        const auto ending = qScopeGuard([&] {
+            if (stopped) ::kill(stopped->Pid(), SIGKILL);
+            if (stop[1] >= 0) ::close(stop[1]);
+            if (forging.pid >= 0) WaitForChild(forging);
+        });
+        if (stopped) {
+            ASSERT_TRUE(Waiting(holder, 1, *stopped));
+            ASSERT_EQ(::kill(stopped->Pid(), SIGSTOP), 0);
+            siginfo_t state{};
+            ASSERT_EQ(::waitid(P_PID, id_t(stopped->Pid()), &state, WSTOPPED | WNOWAIT), 0);
+        } else {
+            ASSERT_EQ(::pipe2(stop, O_CLOEXEC), 0);
+            const int stopRead = stop[0];
+            forging = StartChild([&] { return ::close(stop[1]) == 0 && Become(forger); },
+                                 [&path, stopRead] { return HoldPlacesInThePast(path, stopRead); });
+            ::close(stop[0]);
+            ASSERT_GE(forging.pid, 0);
+            // A few places are his before the members come.
+            while (LocksOfOthers(look) < 4) {
+                siginfo_t ended{};
+                ASSERT_EQ(::waitid(P_PID, id_t(forging.pid), &ended, WEXITED | WNOHANG | WNOWAIT), 0);
+                ASSERT_EQ(ended.si_pid, 0) << "the forger ended before holding a place";
+                ::usleep(200);
+            }
+        }
+        if (c.come != Come::WhileHeld && holder >= 0) {
+            ::close(holder);
+            holder = -1;
+        }
+        QByteArray said;
+        if (c.come == Come::OnceItsWaitEnded) {
+            // Its place was taken before it was seen: once this much has passed, its own wait is over.
+            ::usleep(useconds_t(TurnPlaceLastsMs + 100) * 1000);
+            const Turn after(path, c.folder, true);
+            EXPECT_TRUE(after.Taken());
+        } else if (people) {
+            const QByteArray before = ReadAll(file);
+            const QString elsewhere = dir.filePath(QStringLiteral("ailleurs.grl"));
+            ASSERT_TRUE(SaveGrillesFile(elsewhere, Grilles(7)));
+            const QByteArray saved = ReadAll(elsewhere);
+            Waiter read(
+                true,
+                [&] {
+                    const OutcomeOf<QByteArray> bytes = ReadGrillesFileBytes(file);
+                    if (!bytes) return bytes.message().toUtf8();
+                    return QByteArray(bytes.value() == before || bytes.value() == saved ? "" : "autres octets");
+                },
+                look, [&] { return Become(reader); });
+            Waiter save(
+                true, [&] { return SaveGrillesFile(file, Grilles(7)).message().toUtf8(); }, look,
+                [&] { return Become(owner); });
+            EXPECT_EQ(read.End().toStdString(), "");
+            EXPECT_EQ(save.End().toStdString(), "");
+            EXPECT_EQ(ReadAll(file), saved);
+            ::close(stop[1]);
+            stop[1] = -1;
+            // He held his places all along.
+            EXPECT_EQ(WaitForChild(forging).Output, QByteArray());
+            forging.pid = -1;
+        } else {
+            const int at = holder >= 0 ? holder : look;
+            Waiter read(true, 'R', path, c.folder, false, told[1], at);
+            const bool readerWaits = Waiting(at, 2, read);
+            Waiter save(true, 'S', path, c.folder, true, told[1], at);
+            const bool saveWaits = Waiting(at, 3, save);
+            if (c.come == Come::WhileHeld) {
+                EXPECT_TRUE(readerWaits && saveWaits);
+                ::close(holder);
+                holder = -1;
+            }
+            EXPECT_EQ(read.End(), QByteArray());
+            EXPECT_EQ(save.End(), QByteArray());
+        }
+        if (stopped) {
+            ::kill(stopped->Pid(), SIGKILL);
+            stopped->End();
+            stopped.reset();
+        }
+        ::close(told[1]);
         char byte = 0;
-        EXPECT_NE(::read(told[0], &byte, 1), 1);
+        while (::read(told[0], &byte, 1) == 1) said.append(byte);
         ::close(told[0]);
+        EXPECT_EQ(said, c.come == Come::OnceItsWaitEnded || people ? QByteArray() : QByteArray("RS"));
     }
 }
