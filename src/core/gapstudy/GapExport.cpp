@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dlfcn.h>
@@ -164,6 +165,39 @@ QStringList GapPrintLines(const GapExportHeader& header, const GapExportRows& ro
     lines << QStringLiteral(" ");
     lines << GapFixedWidthLines(rows);
     return lines;
+}
+
+namespace {
+// Where a line may break: the blanks between its words (not a no-break space).
+bool Blank(QChar c) { return c == u' ' || c == u'\t'; }
+}  // namespace
+
+QStringList WrapAtWords(const QString& line, int width, const std::function<int(QStringView)>& measure) {
+    QStringList pieces;
+    QStringView rest(line);
+    while (!rest.isEmpty() && measure(rest) > width) {
+        // The longest start that fits, one character at least; the width grows with the text.
+        qsizetype fits = 1;
+        for (qsizetype high = rest.size() - 1; fits < high;) {
+            const qsizetype middle = (fits + high + 1) / 2;
+            if (measure(rest.first(middle)) <= width) fits = middle;
+            else high = middle - 1;
+        }
+        // A character written in two halves stays whole.
+        if (fits < rest.size() && rest[fits - 1].isHighSurrogate()) fits += fits > 1 ? -1 : 1;
+        // After the last word that ends within it, else cut inside the word.
+        qsizetype end = fits;
+        for (qsizetype i = std::min(fits, rest.size() - 1); i > 0; --i)
+            if (Blank(rest[i]) && !Blank(rest[i - 1])) {
+                end = i;
+                break;
+            }
+        pieces << rest.first(end).toString();
+        rest = rest.sliced(end);
+        while (!rest.isEmpty() && Blank(rest.front())) rest = rest.sliced(1);
+    }
+    if (!rest.isEmpty() || pieces.isEmpty()) pieces << rest.toString();
+    return pieces;
 }
 
 Outcome WriteGapFile(const QString& path, const QByteArray& bytes) {

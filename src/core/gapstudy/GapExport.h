@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 struct GapTable;
@@ -43,6 +45,10 @@ QByteArray GapCsvFile(const GapExportRows& rows);
 // The lines printed: the title and each line of the note between BaliseOuvrante and
 // BaliseFermante (printed in bold), a blank line after each, then the table.
 QStringList GapPrintLines(const GapExportHeader& header, const GapExportRows& rows);
+// The printed lines a line takes on lines `width` wide, as `measure` gives a text's width: each
+// breaks after the last word that fits, the blanks at the break left out, the first keeping the
+// line's indent; only a word wider than a line is cut, after its last character that fits.
+QStringList WrapAtWords(const QString& line, int width, const std::function<int(QStringView)>& measure);
 
 // Writes a whole file; a failure keeps the file that was there and says why.
 Outcome WriteGapFile(const QString& path, const QByteArray& bytes);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -190,6 +191,15 @@ bool ShellButtons::eventFilter(QObject* watched, QEvent* event) {
                        : e->button() == Qt::LeftButton ? Themes::Click::Gauche
                                                        : Themes::Click::Autre);
         return true;
+    }
+    if (watched == m_theme && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The keys press the button as the mouse's left button does, once however long held.
+            if (!key->isAutoRepeat()) ThemeMouseDown(Themes::Click::Gauche);
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -195,7 +195,6 @@ void CurrentCombPanel::Build() {
         w->hide();
     PlaceTools();
     // The tools' row before the grid under it; the grid is one stop, its arrows move inside it.
-    m_grid->setTabKeyNavigation(false);
     ChainTabStops({m_allRanksBox, m_ratioDisplayBox, m_positionButton, m_addToGrillesButton, m_printButton,
                    m_addCombiButton, m_autoRankBox, m_grid});
 

@@ -58,14 +58,14 @@ PrintEnd PrintGapLines(QPrinter& printer, const QStringList& lines) {
         if (strong) line = line.mid(open.size(), line.size() - open.size() - close.size());
         painter.setFont(strong ? bold : plain);
         const QFontMetrics metrics(painter.font(), painter.device());
-        const int perLine = std::max(1, page.width() / std::max(1, metrics.horizontalAdvance(QLatin1Char('M'))));
-        // Long lines go on in the next lines.
-        for (qsizetype from = 0; from == 0 || from < line.size(); from += perLine) {
+        const auto width = [&metrics](QStringView text) { return metrics.horizontalAdvance(text.toString()); };
+        // Long lines go on in the next lines, broken between words.
+        for (const QString& piece : WrapAtWords(line, page.width(), width)) {
             if (y + metrics.height() > page.height()) {
                 if (!job.NewPage()) return job.Finish();
                 y = 0;
             }
-            painter.drawText(0, y + metrics.ascent(), line.mid(from, perLine));
+            painter.drawText(0, y + metrics.ascent(), piece);
             y += metrics.height();
         }
     }

@@ -31,8 +31,9 @@ private:
     PrintStatusSink m_status;
 };
 
-// Prints lines in a fixed-width font on the printer, long lines wrapped; a line between the
-// markup pair prints in bold without it. A printer that fails gives the message of what failed.
+// Prints lines in a fixed-width font on the printer, long lines broken between words; a line
+// between the markup pair prints in bold without it. A printer that fails gives the message of
+// what failed.
 PrintEnd PrintGapLines(QPrinter& printer, const QStringList& lines);
 
 // The word-processor file (.odt): the cells as one table.

@@ -220,6 +220,8 @@ void HistoriquesTab::BuildControls() {
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // One Tab stop, as every table: its arrows move between the cells.
+    m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
     m_table->setMouseTracking(true);
     // The window's edit menu ("Co&pier" of the cell right-clicked) opens on the table.

@@ -294,6 +294,9 @@ StatsTable::StatsTable(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One Tab stop: Tab and Shift+Tab go on to the controls around it, the arrows move between
+    // its cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     QHeaderView* header = horizontalHeader();
     header->setSectionsClickable(true);

@@ -158,7 +158,7 @@ private:
 // A statistics table: header sorts with a comparator per column (alphanumeric by default), an
 // optional fixed "Pos" column that never sorts, the current item kept selected through every sort,
 // gradient and progress cells, and tooltips, fonts, colours and cursor from the owner's hooks.
-// Whole rows are selected; a selected row is outlined rather than repainted.
+// Whole rows are selected; a selected row is outlined rather than repainted. It is one Tab stop.
 class StatsTable : public QTableView {
     Q_OBJECT
 public:

@@ -13,7 +13,9 @@
 #include <QXmlStreamReader>
 #include <quazip.h>
 #include <quazipfile.h>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,44 @@ TEST(GapExport, PrintLinesHaveTitleNoteAndTableWithoutFigures) {
     EXPECT_EQ(lines[4], U(" "));
     EXPECT_EQ(lines.mid(5), table);
     for (const QString& line : lines) EXPECT_FALSE(line.contains(u'\n'));
+}
+
+// A printed line breaks after the last word that fits the width, the blanks at the break left
+// out and the first line's indent kept; only a word wider than the line is cut, after its last
+// character that fits. Measured in characters, as in the fixed-width print, and by another measure.
+TEST(GapExport, PrintedLinesBreakAfterTheLastWordThatFits) {
+    const auto characters = [](QStringView text) { return static_cast<int>(text.size()); };
+    // 'M' twice as wide as the other characters.
+    const auto wideM = [](QStringView text) { return static_cast<int>(text.size() + text.count(u'M')); };
+    const struct {
+        const char* what;
+        const char* line;
+        int width;
+        bool wide;
+        std::vector<const char*> pieces;
+    } cases[] = {
+        {"tient entière", "un deux trois", 13, false, {"un deux trois"}},
+        {"après le dernier mot qui tient", "un deux trois quatre", 10, false, {"un deux", "trois", "quatre"}},
+        {"mot fini au bord", "un deux trois", 7, false, {"un deux", "trois"}},
+        {"blancs de la coupure ôtés", "un   deux", 4, false, {"un", "deux"}},
+        {"retrait de la première ligne gardé", "  7    1234567 a, b", 10, false, {"  7", "1234567 a,", "b"}},
+        {"blancs de fin", "un deux  ", 7, false, {"un deux"}},
+        {"mot plus long que la ligne", "Descriptif des écarts", 5, false, {"Descr", "iptif", "des", "écart", "s"}},
+        {"mot long seul sur sa ligne", "a Descriptif", 6, false, {"a", "Descri", "ptif"}},
+        {"ligne vide", "", 5, false, {""}},
+        {"selon la largeur mesurée", "MM mm MMM", 5, true, {"MM", "mm", "MM", "M"}},
+        {"caractère en deux moitiés entier",
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+         1,
+         false,
+         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}},
+    };
+    for (const auto& c : cases) {
+        QStringList expected;
+        for (const char* piece : c.pieces) expected << U(piece);
+        const std::function<int(QStringView)> measure = c.wide ? std::function<int(QStringView)>(wideM) : characters;
+        EXPECT_EQ(WrapAtWords(U(c.line), c.width, measure), expected) << c.what;
+    }
 }
 
 TEST(GapExport, FailedWritesKeepWhatWasThere) {

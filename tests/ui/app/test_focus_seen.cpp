@@ -20,6 +20,7 @@
 #include "graphs/KenoChartView.h"
 #include "grids/SystemesTabNames.h"
 #include "history/HistoriquesTabNames.h"
+#include "numbers/NumerosTabNames.h"
 #include "numbers/SelectionsTabNames.h"
 #include "widgets/CheckList.h"
 #include "widgets/StatsTable.h"
@@ -37,6 +38,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <algorithm>
@@ -341,6 +343,72 @@ private slots:
         // A failure's message is cut short: every fault is told in the log.
         if (!faults.isEmpty()) qWarning().noquote() << faults.join(u'\n');
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void tabLeavesEveryTable_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("mode");  // the Numéros tab's mode that shows the table, -1 elsewhere
+        QTest::newRow("Numéros") << QString::fromLatin1(NumerosTabNames::NumbersGrid) << 0;
+        QTest::newRow("Numéros, multiplicateurs") << QString::fromLatin1(NumerosTabNames::MultipliersGrid) << 1;
+        QTest::newRow("Sélections") << QString::fromLatin1(SelectionsTabNames::Grid) << -1;
+        QTest::newRow("Historiques") << QString::fromLatin1(HistoriquesTabNames::Table) << -1;
+    }
+
+    // A table is one Tab stop: Tab enters it from the stop before, the arrows move its current
+    // cell, Tab and Shift+Tab go on to the controls around it, Ctrl+Tab opens the next tab.
+    void tabLeavesEveryTable() {
+        QFETCH(QString, table);
+        QFETCH(int, mode);
+        ThemedWindow t(kSystemTheme);
+        QVERIFY(t.ready);
+        t.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t.w));
+        QTabWidget* pages = t.w.Pages();
+        auto* view = Widget<QTableView>(&t.w, table);
+        QWidget* page = nullptr;
+        for (int i = 0; i < pages->count() && !page; ++i)
+            if (pages->widget(i)->isAncestorOf(view)) page = pages->widget(i);
+        QVERIFY(page);
+        pages->setCurrentWidget(page);
+        if (mode >= 0) Widget<QComboBox>(page, NumerosTabNames::ComboMulti)->setCurrentIndex(mode);
+        QApplication::processEvents();
+        QVERIFY(view->isVisible());
+        QVERIFY(view->model()->rowCount() > 1 && view->model()->columnCount() > 1);
+
+        // The stop before the table: Tab from there, as often as a field takes it inside.
+        const std::vector<QWidget*> stops = TabStopsIn(page);
+        const auto at = std::find(stops.begin(), stops.end(), view);
+        QVERIFY(at != stops.end());
+        QWidget* before = pages->tabBar();
+        for (auto s = stops.begin(); s != at; ++s)
+            if ((*s)->isVisible() && (*s)->isEnabled()) before = *s;
+        before->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        for (int press = 0; press < 4 && QApplication::focusWidget() == before; ++press)
+            QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), view);
+
+        const QModelIndex entered = view->currentIndex();
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Right);
+        QVERIFY(view->hasFocus());
+        QVERIFY(view->currentIndex().isValid() && view->currentIndex() != entered);
+
+        QTest::keyClick(view, Qt::Key_Tab);
+        QWidget* after = QApplication::focusWidget();
+        QVERIFY2(after && after != view && t.w.isAncestorOf(after),
+                 qPrintable(after ? NameOf(after) : QStringLiteral("aucun")));
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before);
+
+        for (int press = 0; press < 4 && QApplication::focusWidget() == before; ++press)
+            QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), (pages->indexOf(page) + 1) % pages->count());
+        QVERIFY(!view->hasFocus());
     }
 
     void everyDialogStopShowsWhereTheKeysAre_data() { AddThemeRows(false); }

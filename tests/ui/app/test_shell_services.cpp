@@ -193,6 +193,65 @@ private slots:
         QCOMPARE(theme->toolTip(), U("Thème Émeraude Fort"));
     }
 
+    void themeButtonTakesSpaceAndReturn_data() {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("repeats");  // the key held down: its repeated presses
+        QTest::newRow("Espace, Système") << 0 << int(Qt::Key_Space) << int(Qt::NoModifier) << 0;
+        QTest::newRow("Entrée, Système") << 0 << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+        QTest::newRow("Entrée du pavé, Océan Fort") << 2 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0;
+        QTest::newRow("Espace tenue, Sable Modéré") << 5 << int(Qt::Key_Space) << int(Qt::NoModifier) << 3;
+        QTest::newRow("Entrée tenue, Système") << 0 << int(Qt::Key_Return) << int(Qt::NoModifier) << 3;
+    }
+
+    // Space and Return on the focused family button change the family as a left press does,
+    // once for each key pressed however long it is held: the button is painted anew at each
+    // press, round the five families back to its first look; a press of the mouse still changes
+    // it once.
+    void themeButtonTakesSpaceAndReturn() {
+        QFETCH(int, theme);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, repeats);
+        ShellWindow s(theme);
+        QVERIFY(s.ready);
+        s.f.w.show();
+        s.f.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.f.w));
+        auto* button = Widget<QToolButton>(&s.f.w, ShellButtonsNames::Theme);
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const auto picture = [button] { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        int family = Themes::InfoOf(theme).Family;
+        const QImage first = picture();
+        QImage last = first;
+        for (int press = 1; press <= Themes::FamilyCount; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            QCOMPARE(focus, static_cast<QWidget*>(button));
+            QTest::keyPress(focus, Qt::Key(key), mods);
+            // A key held down repeats its press, each with a release before it on X11.
+            for (int r = 0; r < repeats; ++r) {
+                QKeyEvent release(QEvent::KeyRelease, key, mods, text, true);
+                QApplication::sendEvent(focus, &release);
+                QKeyEvent again(QEvent::KeyPress, key, mods, text, true);
+                QApplication::sendEvent(focus, &again);
+            }
+            QTest::keyRelease(focus, Qt::Key(key), mods);
+            family = Themes::CycleFamily(family, Themes::Click::Gauche);
+            QCOMPARE(button->text(), Themes::FamilyName(family));
+            const QImage now = picture();
+            QVERIFY2(now != last, qPrintable(QStringLiteral("appui %1 : rien ne change").arg(press)));
+            last = now;
+        }
+        QVERIFY(button->hasFocus());
+        QVERIFY(last == first);
+        s.LeftClick(button);
+        QCOMPARE(button->text(), Themes::FamilyName(Themes::CycleFamily(family, Themes::Click::Gauche)));
+    }
+
     // The stored theme is in the program's palette, in the colours the board reads and in the
     // look of the other controls.
     void storedThemeAppliedAtStartUp() {

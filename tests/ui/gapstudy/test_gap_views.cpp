@@ -1,10 +1,12 @@
 #include "GapTabFixture.h"
+#include "../../support/PrintedPages.h"
 
 #include "app/HintText.h"
 #include "gapstudy/EtudeEcartsTabNames.h"
 #include "gapstudy/GapExport.h"
 #include "gapstudy/GapNavigation.h"
 #include "gapstudy/GapPrinting.h"
+#include "gapstudy/GapStudyTexts.h"
 #include "gapstudy/GapTableView.h"
 #include "history/HistoriquesTabNames.h"
 #include "widgets/ProgramCursors.h"
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <map>
 #include <quazipfile.h>
 
 using namespace gaptab;
@@ -81,6 +84,7 @@ private slots:
     void saveWritesTheRowsOnScreenInEachFormat();
     void failedOrCancelledSaveLeavesTheTable();
     void printToPdf();
+    void printedLinesBreakBetweenWords();
     void hintsAndCursor();
     void doubleClicks();
     void doubleClickLeadsToHistoriques();
@@ -263,6 +267,50 @@ void TestGapViews::printToPdf() {
     QCOMPARE(t.Shown(), GapShownColumns(false, true));
     // Printed from memory: nothing else in the folder.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("e.pdf")});
+}
+
+// Printed with a note longer than a line: each printed line stands inside the page and ends where
+// a word of the line it comes from ends; the words follow one another as in the lines given, none
+// cut.
+void TestGapViews::printedLinesBreakBetweenWords() {
+    GapTab t;
+    t.Fill(Pattern, "Étude globale détaillée des sorties (Écart 0); intervalle [1,26]",
+           "Historique des sorties du numéro 7 entre le tirage 1 et le tirage 26, chacune avec l'écart "
+           "qui la précède, les écarts brisés et les écarts spéciaux de l'intervalle marqués dans le "
+           "descriptif de leur ligne\n(le numéro 7 est sorti 2 fois aprés l'écart 3; soit un ratio de 2/8 [25,00%])");
+    const GapStudyState& state = t.State();
+    const GapExportRows rows = GapExportCells(state.Table(), t.Gaps(), state.Relatifs);
+    const QStringList lines = GapPrintLines(GapExportHeader{state.Title(), state.Note(), QString()}, rows);
+    // The printed lines of each sheet, from top to bottom, the pieces of each joined left to right.
+    QStringList printed;
+    QStringList outside;
+    PageImagePrinter printer([&](const QImage&, const QRectF& printable, const std::vector<PrintedText>& texts) {
+        std::map<int, std::map<double, QString>> byLine;
+        for (const PrintedText& text : texts) {
+            byLine[qRound(text.Rect.bottom())][text.Rect.left()] += text.Text;
+            if (text.Rect.right() > printable.right() + 1) outside << text.Text;
+        }
+        for (const auto& [y, pieces] : byLine) {
+            QString line;
+            for (const auto& [x, piece] : pieces) line += piece;
+            printed << line;
+        }
+    });
+    QVERIFY(PrintGapLines(printer, lines));
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+    // The words given, without the markup of the bold lines.
+    QStringList words;
+    for (QString line : lines)
+        words << line.remove(T(GapStudyTexts::BaliseOuvrante))
+                     .remove(T(GapStudyTexts::BaliseFermante))
+                     .split(u' ', Qt::SkipEmptyParts);
+    QStringList wordsPrinted;
+    for (const QString& line : printed) wordsPrinted << line.split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(wordsPrinted, words);
+    // The note's first line, wider than the page, went on in the next line.
+    const QString noteStart = state.Note().section(u'\n', 0, 0);
+    QVERIFY(std::none_of(printed.begin(), printed.end(), [&](const QString& l) { return l.contains(noteStart); }));
+    QVERIFY(printed.size() > lines.size());
 }
 
 namespace {
