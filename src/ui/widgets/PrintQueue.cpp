@@ -154,12 +154,15 @@ struct Link {
 // The login for the request just refused on `link` because the server asked for one (see
 // AskForLogin), set on the link made again, as CUPS makes it again once answered: the one typed,
 // where the link did not carry it yet; else one the user types now, told the last was refused when
-// the link carried it. False when none is to be given (declined, or the hand-over given up): the
+// the link carried it. Once the hand-over is given up nobody is asked, but the login typed still
+// goes where it was not refused: the job's cancel carries it. False when none is to be given: the
 // request stays refused. The request then goes again whole.
 bool AnswerLogin(Link& link, LoginAsking* asking) {
-    if (!asking || !std::exchange(asking->Asked, false) || asking->Declined || asking->Stop) return false;
+    if (!asking || !std::exchange(asking->Asked, false) || asking->Declined) return false;
+    const bool anew = asking->Typed == 0 || link.Carries == asking->Typed;
+    if (anew && asking->Stop) return false;
     if (link.Watching) link.Watching->Forget();
-    if (asking->Typed == 0 || link.Carries == asking->Typed) {
+    if (anew) {
         std::optional<PrintLogin> login =
             asking->Source.Login(QString::fromUtf8(asking->User), link.Carries > 0, asking->Stop);
         if (!login || asking->Stop) {

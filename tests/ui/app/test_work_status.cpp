@@ -912,7 +912,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
 
 // Closing the window while a document is being handed to a print queue asks first. "Annuler" keeps
 // the window and the print, told once the queue answered; "OK" closes it, and the job is cancelled
-// at the server while the program ends, no box shown afterwards. With no print under way, the
+// at the server while the program ends, no box shown afterwards; on a queue that asks a login, the
+// cancel carries the one typed for the print, nobody asked again. With no print under way, the
 // close asks what it always asked.
 void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
     enum class Print { HandedOver, None };
@@ -921,10 +922,12 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         Print print;
         int answer;
         bool closes;
+        bool login = false;  // the queue asks a login for its jobs, their cancels included
     } cases[] = {
         {"Annuler pendant l'envoi", Print::HandedOver, DialogResult::Second, false},
         {"Échap pendant l'envoi", Print::HandedOver, 2, false},
         {"OK pendant l'envoi", Print::HandedOver, DialogResult::Premier, true},
+        {"OK pendant l'envoi, file avec identification", Print::HandedOver, DialogResult::Premier, true, true},
         {"aucune impression", Print::None, DialogResult::Second, false},
     };
     const QString question = T("Une impression est en cours d'envoi à l'imprimante.");
@@ -936,6 +939,10 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         QVERIFY2(server.Port() > 0, "no loopback server could be made");
         const ServerInUse inUse(server);
         server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        if (c.login) {
+            server.AskLogin("marie", "secret");
+            t.f.dialogs.logins = {std::pair{QStringLiteral("marie"), QStringLiteral("secret")}};
+        }
         const PanelPaints paints(pw.panel);
         if (c.print == Print::HandedOver) {
             // At "Imprimer", the server starts taking bytes slowly: the document takes seconds to go,
@@ -953,6 +960,8 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
             QVERIFY2(QTest::qWaitFor(sending, 20000) && PrintsHandedOver(), c.what);
             meet.stop();
         }
+        // The login typed as the job was made, if asked.
+        QVERIFY2(t.f.dialogs.logins.empty(), c.what);
         const size_t calls = t.f.dialogs.calls.size();
         t.f.dialogs.answers = {c.answer};
         QElapsedTimer closing;
@@ -990,9 +999,14 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         // most the wait, and its job is cancelled meanwhile.
         WaitForPrintHandOvers(kPrintServerWait);
         QVERIFY2(closing.elapsed() < kPrintServerWait.count() + 1000, c.what);
+        // The cancel of the job made, taken by the server.
+        QByteArray made;
         bool cancelled = false;
-        for (const FakePrintServer::Request& r : server.Requests())
-            cancelled = cancelled || r.Operation == FakePrintServer::kCancelJob;
+        for (const FakePrintServer::Request& r : server.Requests()) {
+            if (r.Operation == FakePrintServer::kCreateJob && r.Job > 0) made = QByteArray::number(r.Job);
+            cancelled = cancelled || (r.Operation == FakePrintServer::kCancelJob && r.Status == IPP_STATUS_OK &&
+                                      r.Attributes.value("job-id") == made && r.User == (c.login ? "marie" : ""));
+        }
         QVERIFY2(cancelled,
                  qPrintable(
                      QStringLiteral("%1: no Cancel-Job %2 ms after the close").arg(T(c.what)).arg(closing.elapsed())));
