@@ -716,7 +716,8 @@ void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
 // the one for the job's cancelling, the job cancelled. No print is made, never told as done, and
 // the status panel is left empty. With no print server at all, the dialog opens at once, so that
 // a print to a file stays possible. Where a job is made, its waits count from the hand-over's
-// start: drawing the document before it is the window's own work, however long it takes.
+// start: drawing the document before it is the window's own work, however long it takes (within a
+// cap from the press, so that a print that fails unsaid fails its row).
 void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
     using namespace std::chrono_literals;
     PrintingWindow pw(false);
@@ -782,6 +783,9 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         {"document refusé", Server::RefusesTheDocument,
          T("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé."), oneWait},
     };
+    // Drawing a document before its hand-over takes the window this long at most, under the
+    // sanitizers on a loaded machine.
+    constexpr std::chrono::milliseconds drawing = 120s;
     for (const State& state : states) {
         const bool pressesImprimer = state.server != Server::SilentBeforeTheDialog && state.server != Server::None;
         const bool jobMade = pressesImprimer && state.server != Server::SilentAtImprimer;
@@ -848,17 +852,21 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 if (jobMade) {
                     // The document is drawn first, for as long as it takes: met at once when the
                     // job fails before its hand-over, else waited for within the bound from its start.
-                    const auto over = [&server, bound] {
+                    const auto over = [&server, bound, pressedAt, cap = bound + drawing] {
                         const std::optional<SteadyClock::time_point> start = HandOverStart(server);
-                        return start && SteadyClock::now() > *start + bound;
+                        const SteadyClock::time_point now = SteadyClock::now();
+                        return (start && now > *start + bound) || now > pressedAt + cap;
                     };
                     while (!met() && !over()) QTest::qWait(10);
                     const std::optional<SteadyClock::time_point> start = HandOverStart(server);
-                    const qint64 took =
-                        start
-                            ? std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - *start).count()
-                            : -1;
-                    QVERIFY2(met() && took >= 0 && took < state.bound,
+                    const auto since = [](SteadyClock::time_point from) {
+                        return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - from).count();
+                    };
+                    QVERIFY2(start, qPrintable(where + QStringLiteral(" : no job %1 ms after the press, %2 boxes")
+                                                           .arg(since(pressedAt))
+                                                           .arg(t.f.dialogs.calls.size() - calls)));
+                    const qint64 took = since(*start);
+                    QVERIFY2(met() && took < state.bound,
                              qPrintable(where + QStringLiteral(" : %1 ms from the hand-over's start").arg(took)));
                 } else if (state.server != Server::SilentBeforeTheDialog) {
                     QVERIFY2(QTest::qWaitFor(met, int(state.bound)), qPrintable(where));
