@@ -29,8 +29,8 @@
 // status of their own, or held unanswered until released; it may forget jobs as a server that
 // keeps no history of them, and ask for a login as HTTP asks it. It keeps every request it read
 // whole, with its document, answered or not, and those it refused for want of a login before their
-// end. It answers no file asked for by name (a printer's description). Stopped, its port refuses
-// connections.
+// end. It answers no file asked for by name (a printer's description), but asks a login for it
+// where it asks one for the queue. Stopped, its port refuses connections.
 class FakePrintServer {
 public:
     struct Printer {
@@ -41,7 +41,7 @@ public:
     // the document that followed them, the status it was answered with and the job number given;
     // the connection it came on and when it was read (or refused).
     struct Request {
-        int Operation = 0;
+        int Operation = 0;  // 0: a file asked for by name
         QMap<QByteArray, QByteArray> Attributes;
         QByteArray Document;
         int Status = -1;  // -1: not answered
