@@ -575,7 +575,9 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
         Put(server, Server::TakesJobs);
         server.AskLogin(user, password.toUtf8(), c.at);
         if (c.also) c.also(server);
-        CupsPrintQueue queue(kWait);
+        // A question of the queue's own goes twice there, the second time with the login: it is given
+        // the program's wait.
+        CupsPrintQueue queue(c.at == LoginAt::Queue ? kPrintServerWait : kWait);
         QtDialogService dialogs;
         // Every box met as it opens: a login's is typed into (its painted texts kept), another's read;
         // one not the program's (Qt's own) is noted and closed.
@@ -619,9 +621,8 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
         meet.start(20);
         // As the program begins a print: its printer is made once the server answered.
         QStringList status;
-        QVERIFY2(PrintServerAnswers(
-                     dialogs, QStringLiteral("Le graphe n'a pas été imprimé."),
-                     [&status](const QString& text) { status << text; }, queue),
+        QVERIFY2(PrintServerAnswers(dialogs, QStringLiteral("Le graphe n'a pas été imprimé."),
+                                    [&status](const QString& text) { status << text; }),
                  c.what);
         QPrinter printer(QPrinter::HighResolution);
         QCOMPARE(printer.printerName(), kQueue);
