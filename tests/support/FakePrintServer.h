@@ -29,8 +29,8 @@
 // status of their own, or held unanswered until released; it may forget jobs as a server that
 // keeps no history of them, and ask for a login as HTTP asks it. It keeps every request it read
 // whole, with its document, answered or not, and those it refused for want of a login before their
-// end. It answers no file asked for by name (a printer's description). Stopped, its port refuses
-// connections.
+// end. It answers no file asked for by name (a printer's description), but asks a login for it
+// where it asks one for the queue. Stopped, its port refuses connections.
 class FakePrintServer {
 public:
     struct Printer {
@@ -41,7 +41,7 @@ public:
     // the document that followed them, the status it was answered with and the job number given;
     // the connection it came on and when it was read (or refused).
     struct Request {
-        int Operation = 0;
+        int Operation = 0;  // 0: a file asked for by name
         QMap<QByteArray, QByteArray> Attributes;
         QByteArray Document;
         int Status = -1;  // -1: not answered
@@ -129,8 +129,10 @@ public:
     // Which requests are asked for a login: those of jobs, or their documents alone (Print-Job,
     // Send-Document), refused once their operation is read, before their document (a request that
     // waits for "100 Continue" gets it only once its operation is read); or their documents once
-    // read whole, as CUPS answers a request its policy asks a login for.
-    enum class LoginAt { Jobs, Documents, DocumentsRead };
+    // read whole, as CUPS answers a request its policy asks a login for; or every request about the
+    // queue, its attributes and its description (a file asked for under /printers/) included, as
+    // CUPS asks it for a queue kept for some users.
+    enum class LoginAt { Jobs, Documents, DocumentsRead, Queue };
     // Those requests are refused with HTTP 401 and "WWW-Authenticate: Basic" unless they carry this
     // login.
     void AskLogin(QByteArray user, QByteArray password, LoginAt at = LoginAt::Jobs) {
@@ -292,6 +294,9 @@ private:
             return document || operation == kCreateJob || operation == kCancelJob || operation == kGetJobAttributes;
         case LoginAt::Documents: return document;
         case LoginAt::DocumentsRead: return document && whole;
+        case LoginAt::Queue:
+            return document || operation == kCreateJob || operation == kCancelJob || operation == kGetJobAttributes ||
+                   operation == kGetPrinterAttributes;
         }
         return false;
     }
@@ -367,7 +372,19 @@ private:
         c.Read.remove(0, end);
         c.Continued = false;
         if (!head.startsWith("post")) {
-            if (!m_silent) Send(c.Fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            if (m_silent) return true;
+            if (m_loginAt == LoginAt::Queue && !m_login.isEmpty() && head.contains(" /printers/") &&
+                LoginUser(rawHead).isEmpty()) {
+                Request refused;
+                refused.Http = 401;
+                refused.Login = Login(rawHead);
+                refused.Connection = c.Serial;
+                refused.At = std::chrono::steady_clock::now();
+                m_requests.push_back(std::move(refused));
+                Send(c.Fd, LoginAsked());
+                return true;
+            }
+            Send(c.Fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
             return true;
         }
         Request request = Read(body);

@@ -40,8 +40,11 @@ struct PrintHandOver final : LoginSource, std::enable_shared_from_this<PrintHand
 
     // On the hand-over's thread.
     std::optional<PrintLogin> Login(const QString& user, bool lastRefused, HandOverStop& stop) override;
+    KnownLogin Known() override { return std::move(Print); }
     // On the window's.
     void AskForLogin(const QString& user, bool lastRefused, const std::shared_ptr<LoginAnswer>& answer);
+
+    KnownLogin Print;  // what the print knew, set before the hand-over starts
 };
 
 namespace {
@@ -62,6 +65,19 @@ std::vector<std::function<void()>>& WaitingLogins() {
     static std::vector<std::function<void()>> logins;
     return logins;
 }
+// The login boxes open now.
+int& LoginBoxesOpen() {
+    static int open = 0;
+    return open;
+}
+
+// The logins that waited for the questions and boxes to close, asked once none is open.
+void AskWaitingLogins() {
+    if (!OpenQuestions().empty() || LoginBoxesOpen() > 0) return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(WaitingLogins());
+    for (std::function<void()>& login : waiting) PostToWindow(std::move(login));
+}
 
 PrintEnd::Told TellOutcome(const QString& printer, const HandOverOutcome& outcome) {
     return {outcome.What() == HandOverOutcome::Kind::Printed, outcome.What() == HandOverOutcome::Kind::SentNotKnown,
@@ -79,8 +95,9 @@ std::optional<PrintLogin> PrintHandOver::Login(const QString& user, bool lastRef
 }
 
 void PrintHandOver::AskForLogin(const QString& user, bool lastRefused, const std::shared_ptr<LoginAnswer>& answer) {
-    // Not over a question about the prints: asked once it closed, unless the print was given up.
-    if (!OpenQuestions().empty()) {
+    // Not over a question about the prints, nor over another login's box: asked once they closed,
+    // unless the print was given up.
+    if (!OpenQuestions().empty() || LoginBoxesOpen() > 0) {
         WaitingLogins().push_back(
             [self = shared_from_this(), user, lastRefused, answer] { self->AskForLogin(user, lastRefused, answer); });
         return;
@@ -115,22 +132,31 @@ void PrintEnd::WhenKnown(QObject* context, DialogService& dialogs, std::function
                             const QString& user, bool lastRefused,
                             const QuestionWithdrawal& withdrawal) -> std::optional<PrintLogin> {
         if (guarded && !guard) return std::nullopt;
-        QString content = T(AppTexts::PrintLoginContent);
-        if (lastRefused) content.prepend(T(AppTexts::PrintLoginRefused) + QLatin1Char(' '));
-        return dialogs.AskLogin(T(AppTexts::PrintLoginAsked).arg(printer), T(AppTexts::QuestionTitle), content, user,
-                                withdrawal);
+        return AskPrintLogin(dialogs, printer, user, lastRefused, withdrawal);
     };
 }
 
+std::optional<PrintLogin> AskPrintLogin(DialogService& dialogs, const QString& printer, const QString& user,
+                                        bool lastRefused, const QuestionWithdrawal& withdrawal) {
+    QString content = T(AppTexts::PrintLoginContent);
+    if (lastRefused) content.prepend(T(AppTexts::PrintLoginRefused) + QLatin1Char(' '));
+    ++LoginBoxesOpen();
+    std::optional<PrintLogin> login = dialogs.AskLogin(T(AppTexts::PrintLoginAsked).arg(printer),
+                                                       T(AppTexts::QuestionTitle), content, user, withdrawal);
+    --LoginBoxesOpen();
+    AskWaitingLogins();
+    return login;
+}
+
 PrintJob::PrintJob(QPrinter& printer, PrintQueue& queue)
-    : m_printer(printer), m_queue(queue), m_file(printer.outputFileName()) {
+    : m_printer(printer), m_queue(queue), m_file(printer.outputFileName()), m_logins(CurrentPrintLogins()) {
     if (!m_file.isEmpty()) {
         m_refusal = WriteRefusal(m_file);
         if (!m_refusal.isEmpty()) {
             m_failed = PrintFailurePoint::Start;
             return;
         }
-    } else if (const std::optional<int> accepting = m_queue.Accepting(printer)) {
+    } else if (const std::optional<int> accepting = m_queue.Accepting(printer, m_logins.get())) {
         // A queue that refuses jobs is told before anything is drawn.
         m_toQueue = true;
         m_queueRefusal = PrintQueueRefusal(printer.printerName(), PrintFailurePoint::Start, *accepting);
@@ -160,6 +186,7 @@ PrintJob::PrintJob(QPrinter& printer, PrintQueue& queue)
 PrintJob::~PrintJob() {
     if (m_painter.isActive()) m_painter.end();
     if (m_memory && m_memory->IsOpen()) m_printer.setOutputFileName(m_file);
+    EndPrintLogins(m_logins);
 }
 
 bool PrintJob::NewPage() {
@@ -192,6 +219,7 @@ PrintEnd PrintJob::HandOver() {
     auto handOver = std::make_shared<PrintHandOver>();
     handOver->Printer = printer.Printer;
     handOver->Document = std::move(m_memory);
+    if (m_logins) handOver->Print = m_logins->Take();
     handOver->Task = PrintTask<HandOverOutcome>::Start(
         [handOver, call = m_queue.HandOverTo(m_printer)](HandOverStop& stop) {
             return call(*handOver->Document, stop, *handOver);
@@ -218,10 +246,7 @@ PrintHandOverQuestion::PrintHandOverQuestion() { OpenQuestions().push_back(this)
 
 PrintHandOverQuestion::~PrintHandOverQuestion() {
     std::erase(OpenQuestions(), this);
-    if (!OpenQuestions().empty()) return;
-    std::vector<std::function<void()>> waiting;
-    waiting.swap(WaitingLogins());
-    for (std::function<void()>& login : waiting) PostToWindow(std::move(login));
+    AskWaitingLogins();
 }
 
 void GiveUpPrintHandOvers() {

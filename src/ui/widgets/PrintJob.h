@@ -56,7 +56,8 @@ private:
 // there keeps every byte). A job for a print queue asks `queue` whether it takes jobs before it
 // starts; its document, cut short, is not handed over and why is told (the temporary folder
 // named where the document had to be made there); whole, it is handed to the queue off the
-// window's thread, and the queue's answer is told as the printer's once it came.
+// window's thread, and the queue's answer is told as the printer's once it came. A login the server
+// asks for is the print's (see PrintLogins), from its question before drawing to its hand-over.
 class PrintJob {
 public:
     explicit PrintJob(QPrinter& printer, PrintQueue& queue = SystemPrintQueue());
@@ -85,7 +86,15 @@ private:
     QString m_refusal;  // why that file cannot be written, found before the job starts
     QString m_queueRefusal;                // the print queue's refusal, told whole
     std::unique_ptr<MemoryFile> m_memory;  // where the document is made meanwhile
+    std::shared_ptr<PrintLogins> m_logins;  // the print's, handed over with the document
 };
+
+// Asks, through `dialogs`, for the login the print server wants for the queue `printer`, `user`
+// proposed, saying so first when it refused the last one given; none for "Annuler", or once
+// `withdrawal` took the question back. A login a document being handed over wants meanwhile is
+// asked once this box closed.
+std::optional<PrintLogin> AskPrintLogin(DialogService& dialogs, const QString& printer, const QString& user,
+                                        bool lastRefused, const QuestionWithdrawal& withdrawal);
 
 // Where a print tells its progress: the first panel of the status bar.
 using PrintStatusSink = std::function<void(const QString& text)>;

@@ -87,6 +87,18 @@ const char* AskForLogin(const char*, http_t* http, const char*, const char*, voi
     return nullptr;
 }
 
+// The asking starts with what the print knew: the login typed for it, given where the server asks
+// it without asking again, or its decline.
+void StartFrom(LoginAsking& asking, KnownLogin known) {
+    asking.Declined = known.Declined;
+    if (!known.Typed || known.Declined) return;
+    asking.User = known.Typed->User.toUtf8();
+    asking.Password = std::move(known.Typed->Password);
+    asking.Typed = 1;
+    // CUPS names this thread's user in some requests of its own making (a document's).
+    cupsSetUser(asking.User.constData());
+}
+
 // The login given, sent with every later request on `http`: the server asked for it there.
 void SetLogin(http_t* http, const LoginAsking& asking) {
     const qsizetype size = asking.User.size() + 1 + qsizetype(asking.Password.Size());
@@ -154,12 +166,15 @@ struct Link {
 // The login for the request just refused on `link` because the server asked for one (see
 // AskForLogin), set on the link made again, as CUPS makes it again once answered: the one typed,
 // where the link did not carry it yet; else one the user types now, told the last was refused when
-// the link carried it. False when none is to be given (declined, or the hand-over given up): the
+// the link carried it. Once the hand-over is given up nobody is asked, but the login typed still
+// goes where it was not refused: the job's cancel carries it. False when none is to be given: the
 // request stays refused. The request then goes again whole.
 bool AnswerLogin(Link& link, LoginAsking* asking) {
-    if (!asking || !std::exchange(asking->Asked, false) || asking->Declined || asking->Stop) return false;
+    if (!asking || !std::exchange(asking->Asked, false) || asking->Declined) return false;
+    const bool anew = asking->Typed == 0 || link.Carries == asking->Typed;
+    if (anew && asking->Stop) return false;
     if (link.Watching) link.Watching->Forget();
-    if (asking->Typed == 0 || link.Carries == asking->Typed) {
+    if (anew) {
         std::optional<PrintLogin> login =
             asking->Source.Login(QString::fromUtf8(asking->User), link.Carries > 0, asking->Stop);
         if (!login || asking->Stop) {
@@ -319,8 +334,9 @@ QuestionThreads& Questions() {
 
 // `ask` run on a thread of its own, waited for no longer than `wait`: a server that took the
 // connection and never answers would otherwise hold the window for minutes. None past the wait.
-std::optional<int> WithinWait(std::function<int()> ask, std::chrono::milliseconds wait) {
-    const auto task = PrintTask<int>::Start([ask = std::move(ask)](HandOverStop&) { return ask(); });
+template <typename Result>
+std::optional<Result> WithinWait(std::function<Result()> ask, std::chrono::milliseconds wait) {
+    const auto task = PrintTask<Result>::Start([ask = std::move(ask)](HandOverStop&) { return ask(); });
     if (!task) return std::nullopt;
     return task->WaitUntil(std::chrono::steady_clock::now() + wait);
 }
@@ -624,19 +640,93 @@ HandOverOutcome HandOverJob(const PrintServer& server, const JobSettings& job, c
     return HandOverOutcome::Failure(sent.Status);
 }
 
-// Whether the queue takes jobs, asked of `server` within `wait`.
-int QueueAcceptingOn(const PrintServer& server, const QString& queue, std::chrono::milliseconds wait) {
+// Where a question the window's thread waits for gets a login: the window cannot ask the user while
+// it waits, so the question gives what the print knew, and only notes a new login as wanted.
+class WantedLogin final : public LoginSource {
+public:
+    explicit WantedLogin(KnownLogin known) : m_known(std::move(known)) {}
+    std::optional<PrintLogin> Login(const QString&, bool lastRefused, HandOverStop&) override {
+        Wanted = true;
+        LastRefused = lastRefused;
+        return std::nullopt;
+    }
+    KnownLogin Known() override { return std::move(m_known); }
+    bool Wanted = false;
+    bool LastRefused = false;
+
+private:
+    KnownLogin m_known;
+};
+
+// Whether the queue takes jobs, and whether the server wants a login the user has not typed yet
+// (`LastRefused`: the one given was refused).
+struct QueueAnswer {
+    int Status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    bool LoginWanted = false;
+    bool LastRefused = false;
+};
+
+// Whether the queue takes jobs, asked of `server` within `wait`; a login the server asks for is what
+// `known` holds (none: refused).
+QueueAnswer QueueAcceptingOn(const PrintServer& server, const QString& queue, std::chrono::milliseconds wait,
+                             std::optional<KnownLogin> known) {
     // A queue's instance follows its name after a slash.
     const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
     const int msec = int(wait.count());
-    return WithinWait(
-               [server, name, instance, msec] {
-                   UseServer(server);
-                   return AskQueue(server, name, instance, msec, nullptr, true);
+    // Held by the question's thread, which may outlive the wait.
+    auto given = std::make_shared<std::optional<KnownLogin>>(std::move(known));
+    return WithinWait<QueueAnswer>(
+               [server, name, instance, msec, given] {
+                   if (!*given) {
+                       UseServer(server);
+                       return QueueAnswer{AskQueue(server, name, instance, msec, nullptr, true)};
+                   }
+                   WantedLogin logins(std::move(**given));
+                   HandOverStop unused;
+                   LoginAsking asking{logins, unused, QByteArray(cupsUser()), {}};
+                   StartFrom(asking, logins.Known());
+                   UseServer(server, &asking);
+                   const int status = AskQueue(server, name, instance, msec, &asking, true);
+                   return QueueAnswer{status, logins.Wanted, logins.LastRefused};
                },
                wait)
-        .value_or(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+        .value_or(QueueAnswer{});
+}
+
+// The queue a resource of the server names ("/printers/NAME", its description "/printers/NAME.ppd",
+// or a class's); empty for none.
+QString QueueOf(const char* resource) {
+    const QByteArray path(resource ? resource : "");
+    for (const char* prefix : {"/printers/", "/classes/"}) {
+        if (!path.startsWith(prefix)) continue;
+        QByteArray name = path.mid(qsizetype(std::strlen(prefix)));
+        if (const qsizetype slash = name.indexOf('/'); slash >= 0) name.truncate(slash);
+        if (name.endsWith(".ppd")) name.chop(4);
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(name));
+    }
+    return {};
+}
+
+// The logins of the print begun on the window's thread.
+std::shared_ptr<PrintLogins>& PrintBegun() {
+    static std::shared_ptr<PrintLogins> logins;
+    return logins;
+}
+
+// CUPS's password callback on the window's thread, where Qt's printer and print dialog ask the
+// server through libcups. libcups sends a password it was given again once refused before asking
+// anew, and asks anew without end: it is given none, the question goes without it (Qt then shows
+// the queue with what it knows). The user is asked instead in the program's box, once for the
+// print, where the server first asks about a queue; the print's own questions give that login
+// where the server asks it, once per login typed.
+const char* WindowAsksForLogin(const char*, http_t* http, const char*, const char* resource, void*) {
+    const std::shared_ptr<PrintLogins> logins = PrintBegun();
+    const QString queue = QueueOf(resource);
+    if (logins && !queue.isEmpty() && !logins->Typed() && !logins->Declined() &&
+        OffersBasic(httpGetField(http, HTTP_FIELD_WWW_AUTHENTICATE)))
+        logins->AskUser(queue, false);
+    return nullptr;
 }
 
 }  // namespace
@@ -678,16 +768,24 @@ void HandOverStop::Notify(const std::function<void()>& change) {
 
 bool CupsPrintQueue::ServerAnswers() {
     const int msec = int(m_wait.count());
-    return WithinWait([server = ThisThreadsServer(), msec] { return AskServer(server, msec); }, m_wait).has_value();
+    return WithinWait<int>([server = ThisThreadsServer(), msec] { return AskServer(server, msec); }, m_wait)
+        .has_value();
 }
 
-std::optional<int> CupsPrintQueue::Accepting(const QPrinter& printer) {
+std::optional<int> CupsPrintQueue::Accepting(const QPrinter& printer, PrintLogins* logins) {
     // Qt's own engine for a queue is a PDF engine whose file goes to CUPS when painting ends.
     const QPaintEngine* engine = printer.paintEngine();
     if (!printer.outputFileName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat || !engine ||
         engine->type() != QPaintEngine::Pdf)
         return std::nullopt;
-    return QueueAccepting(printer.printerName());
+    const QString queue = printer.printerName();
+    if (!logins) return QueueAccepting(queue);
+    // The user is asked between two questions, neither waiting for the other.
+    for (;;) {
+        const QueueAnswer answer = QueueAcceptingOn(ThisThreadsServer(), queue, m_wait, logins->Known());
+        if (!answer.LoginWanted) return answer.Status;
+        if (!logins->AskUser(queue, answer.LastRefused)) return IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
+    }
 }
 
 PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
@@ -700,6 +798,7 @@ PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
     return [server = ThisThreadsServer(), job = SettingsOf(printer), msec = int(m_wait.count())](
                const MemoryFile& document, HandOverStop& stop, LoginSource& logins) {
         LoginAsking asking{logins, stop, job.User, {}};
+        StartFrom(asking, logins.Known());
         UseServer(server, &asking);
         // Asked first, before anything is handed over: a server gone or silent since the job began
         // is told as not answering, a queue that stopped taking jobs as refusing.
@@ -717,7 +816,53 @@ PrintQueue::HandOver CupsPrintQueue::HandOverTo(const QPrinter& printer) {
 }
 
 int CupsPrintQueue::QueueAccepting(const QString& queue) {
-    return QueueAcceptingOn(ThisThreadsServer(), queue, m_wait);
+    return QueueAcceptingOn(ThisThreadsServer(), queue, m_wait, std::nullopt).Status;
+}
+
+KnownLogin PrintLogins::Known() const {
+    if (!m_typed) return {std::nullopt, m_declined};
+    return {PrintLogin{m_typed->User, SecretBytes(m_typed->Password.CString(), m_typed->Password.Size())}, m_declined};
+}
+
+KnownLogin PrintLogins::Take() {
+    KnownLogin known{std::move(m_typed), m_declined};
+    m_typed.reset();
+    return known;
+}
+
+bool PrintLogins::AskUser(const QString& printer, bool lastRefused) {
+    if (m_declined || m_asking || !m_ask) return false;
+    m_asking = true;
+    std::optional<PrintLogin> login =
+        m_ask(printer, m_typed ? m_typed->User : QString::fromLocal8Bit(cupsUser()), lastRefused);
+    m_asking = false;
+    m_typed = std::move(login);
+    m_declined = !m_typed;
+    return !m_declined;
+}
+
+void BeginPrintLogins(PrintLogins::Ask ask) {
+    // Qt's print support sets its own password callback, an English box, on the thread that first
+    // loads it, as a printer is first made: loaded here first, with no server to ask, then replaced.
+    static bool qtsLoaded = false;
+    if (!qtsLoaded) {
+        qtsLoaded = true;
+        const PrintServer server = ThisThreadsServer();
+        // Not a socket: every question is refused at once.
+        cupsSetServer("/dev/null");
+        { const QPrinter loading; }
+        cupsSetServer(server.Host.constData());
+        ippSetPort(server.Port);
+        cupsSetEncryption(server.Encryption);
+    }
+    cupsSetPasswordCB2(WindowAsksForLogin, nullptr);
+    PrintBegun() = std::make_shared<PrintLogins>(std::move(ask));
+}
+
+std::shared_ptr<PrintLogins> CurrentPrintLogins() { return PrintBegun(); }
+
+void EndPrintLogins(const std::shared_ptr<PrintLogins>& logins) {
+    if (logins && PrintBegun() == logins) PrintBegun().reset();
 }
 
 PrintQueue& SystemPrintQueue() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 class MemoryFile;
 class QPrinter;
@@ -42,6 +43,14 @@ private:
     int m_fd = -1;
 };
 
+// What a print knows of its server's login as one of its questions starts: the login typed for the
+// print, given where the server asks it without asking again, or that the user declined it, for the
+// whole print.
+struct KnownLogin {
+    std::optional<PrintLogin> Typed;
+    bool Declined = false;
+};
+
 // Where a hand-over gets the login a print server asks for, from its own thread: the user is asked
 // on the window's thread while it waits, as long as it takes, unless `stop` is set meanwhile.
 class LoginSource {
@@ -50,6 +59,8 @@ public:
     // None when the user declined, nobody can be asked, or the hand-over was given up. `user`: the
     // name proposed; `lastRefused`: the server refused the last login given.
     virtual std::optional<PrintLogin> Login(const QString& user, bool lastRefused, HandOverStop& stop) = 0;
+    // What the print knew as the hand-over started, taken once, on the hand-over's thread.
+    virtual KnownLogin Known() { return {}; }
 };
 
 // Nobody to ask: every login is declined.
@@ -57,6 +68,45 @@ class NoLogins final : public LoginSource {
 public:
     std::optional<PrintLogin> Login(const QString&, bool, HandOverStop&) override { return std::nullopt; }
 };
+
+// The login a print server asks for during one print, as the window's thread keeps it, from the
+// print's first question to its hand-over: Qt's printer and print dialog ask the server on the
+// window's thread, the check before drawing off it, then the hand-over. The user is asked in the
+// program's box, on the window's thread, where the server first asks about a queue; that login is
+// given wherever the server asks it during the print, and asked anew only once the server refused
+// it. Declined, it is declined for the rest of the print. Used on the window's thread only.
+class PrintLogins {
+public:
+    // Asks the user for the login of the queue `printer`, `user` proposed; `lastRefused`: the server
+    // refused the last one. None when declined.
+    using Ask = std::function<std::optional<PrintLogin>(const QString& printer, const QString& user, bool lastRefused)>;
+    explicit PrintLogins(Ask ask) : m_ask(std::move(ask)) {}
+    bool Typed() const { return m_typed.has_value(); }
+    bool Declined() const { return m_declined; }
+    // A copy of what a question of the print starts with.
+    KnownLogin Known() const;
+    // What the hand-over starts with, none left here.
+    KnownLogin Take();
+    // The user asked for a login: false when declined, or not asked (declined before, or the box
+    // already open, as a question asked from within it).
+    bool AskUser(const QString& printer, bool lastRefused);
+
+private:
+    Ask m_ask;
+    std::optional<PrintLogin> m_typed;
+    bool m_declined = false;
+    bool m_asking = false;
+};
+
+// A print begins, on the window's thread, before it makes its printer: its logins are asked through
+// `ask` (see PrintLogins). From then on a login the server asks of the window's thread is asked in
+// the program's box, never in Qt's.
+void BeginPrintLogins(PrintLogins::Ask ask);
+// The logins of the print begun, none when it ended or none began.
+std::shared_ptr<PrintLogins> CurrentPrintLogins();
+// The print whose logins are `logins` ended, or its job was made: its logins are no longer kept on
+// the window's thread.
+void EndPrintLogins(const std::shared_ptr<PrintLogins>& logins);
 
 // The print system, as a print asks it; its answers are IPP status codes (see IppStatus). A job for
 // a print queue asks whether the queue takes jobs before it starts; its document is made in memory
@@ -69,8 +119,9 @@ public:
     // wait for: true.
     virtual bool ServerAnswers() = 0;
     // Whether the queue `printer` prints on takes jobs now; none when the printer's job does not go
-    // to this print system (a file, or a printer that paints elsewhere).
-    virtual std::optional<int> Accepting(const QPrinter& printer) = 0;
+    // to this print system (a file, or a printer that paints elsewhere). A login the server asks for
+    // comes from `logins` (none: refused).
+    virtual std::optional<int> Accepting(const QPrinter& printer, PrintLogins* logins = nullptr) = 0;
     // What hands a document, whole, to the queue `printer` prints on, with the settings Qt's own
     // engine would give it: everything it needs of the printer is read here, on the window's
     // thread, and it may run on another. It gives what became of the document. Once `stop` is set
@@ -95,12 +146,13 @@ inline constexpr std::chrono::milliseconds kPrintServerWait{5000};
 // past it, the server is told as not answering and the window goes on (the question ends on its
 // own thread at its next wait; one still waiting as the program ends does not hold it). A
 // document is handed over as long as the server takes some of it within `wait`; the user typing a
-// login the server asked for is not waited for within it.
+// login the server asked for is not waited for within it: a question before drawing that wants
+// one the user has not typed yet ends, the user is asked, and it is asked again.
 class CupsPrintQueue final : public PrintQueue {
 public:
     explicit CupsPrintQueue(std::chrono::milliseconds wait = kPrintServerWait) : m_wait(wait) {}
     bool ServerAnswers() override;
-    std::optional<int> Accepting(const QPrinter& printer) override;
+    std::optional<int> Accepting(const QPrinter& printer, PrintLogins* logins = nullptr) override;
     HandOver HandOverTo(const QPrinter& printer) override;
     // The same for the queue named `queue` ("name" or "name/instance"; empty for the default one),
     // asked of the server this thread's CUPS settings name.

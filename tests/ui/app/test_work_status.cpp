@@ -716,7 +716,11 @@ void TestWorkStatus::everyPrintDialogProposesItsDocumentsName() {
 // the one for the job's cancelling, the job cancelled. No print is made, never told as done, and
 // the status panel is left empty. With no print server at all, the dialog opens at once, so that
 // a print to a file stays possible. Where a job is made, its waits count from the hand-over's
-// start: drawing the document before it is the window's own work, however long it takes.
+// start: drawing the document before it is the window's own work, however long it takes (within a
+// cap from the press, so that a print that fails unsaid fails its row). A queue that asks a login
+// from its first question on (Qt's own, as the printer and its dialog are made) is asked once, in
+// the program's box, never in Qt's, and prints; "Annuler" there tells the queue refused the print,
+// no job made.
 void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
     using namespace std::chrono_literals;
     PrintingWindow pw(false);
@@ -753,7 +757,9 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         ForgetsTheJob,
         None,
         Prints,
-        RefusesTheDocument
+        RefusesTheDocument,
+        AsksALogin,
+        AsksALoginAnnuler
     };
     const QString silent = T(" n'a pas accepté l'impression : le service d'impression ne répond pas.");
     const qint64 oneWait = (kPrintServerWait + 10s).count();
@@ -781,10 +787,18 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
         {"imprimé", Server::Prints, {}, oneWait},
         {"document refusé", Server::RefusesTheDocument,
          T("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé."), oneWait},
+        {"identification dès la file", Server::AsksALogin, {}, oneWait},
+        {"identification dès la file, Annuler", Server::AsksALoginAnnuler,
+         T("L'imprimante « Bureau » n'a pas accepté l'impression : accès refusé."), oneWait},
     };
+    // Drawing a document before its hand-over takes the window this long at most, under the
+    // sanitizers on a loaded machine.
+    constexpr std::chrono::milliseconds drawing = 120s;
     for (const State& state : states) {
         const bool pressesImprimer = state.server != Server::SilentBeforeTheDialog && state.server != Server::None;
-        const bool jobMade = pressesImprimer && state.server != Server::SilentAtImprimer;
+        const bool jobMade =
+            pressesImprimer && state.server != Server::SilentAtImprimer && state.server != Server::AsksALoginAnnuler;
+        const bool login = state.server == Server::AsksALogin || state.server == Server::AsksALoginAnnuler;
         for (const Path& path : paths) {
             const QString where = T(path.what) + QStringLiteral(", ") + T(state.what);
             FakePrintServer server;
@@ -798,10 +812,27 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 server.LoseAnswersTo(FakePrintServer::kSendDocument);
                 server.ForgetJobs();
             }
+            if (login) server.AskLogin("marie", "secret", FakePrintServer::LoginAt::Queue);
+            t.f.dialogs.logins.clear();
+            if (state.server == Server::AsksALogin)
+                t.f.dialogs.logins = {std::pair{QStringLiteral("marie"), QStringLiteral("secret")}};
             t.f.Get().BarreEtat->ShowTextNow(T(AppTexts::PrintingDone));
             const size_t calls = t.f.dialogs.calls.size();
             bool opened = false, imprimerPressed = false, openAfterImprimer = false;
             qint64 imprimerMs = -1;
+            // A box not the program's (Qt's own, in a loop of its own within the dialog's), closed
+            // by a timer of its own, and its title kept.
+            QStringList foreign;
+            QTimer closeForeign;
+            connect(&closeForeign, &QTimer::timeout, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* other = qobject_cast<QDialog*>(top);
+                    if (!other || !other->isVisible() || qobject_cast<QPrintDialog*>(other)) continue;
+                    foreign << other->windowTitle();
+                    other->reject();
+                }
+            });
+            closeForeign.start(20);
             // The dialog, window-modal or in a loop of its own, is met from the event loop; at its
             // "Imprimer" the server falls silent, or goes on until it made the job.
             QTimer meet;
@@ -848,23 +879,29 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 if (jobMade) {
                     // The document is drawn first, for as long as it takes: met at once when the
                     // job fails before its hand-over, else waited for within the bound from its start.
-                    const auto over = [&server, bound] {
+                    const auto over = [&server, bound, pressedAt, cap = bound + drawing] {
                         const std::optional<SteadyClock::time_point> start = HandOverStart(server);
-                        return start && SteadyClock::now() > *start + bound;
+                        const SteadyClock::time_point now = SteadyClock::now();
+                        return (start && now > *start + bound) || now > pressedAt + cap;
                     };
                     while (!met() && !over()) QTest::qWait(10);
                     const std::optional<SteadyClock::time_point> start = HandOverStart(server);
-                    const qint64 took =
-                        start
-                            ? std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - *start).count()
-                            : -1;
-                    QVERIFY2(met() && took >= 0 && took < state.bound,
+                    const auto since = [](SteadyClock::time_point from) {
+                        return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - from).count();
+                    };
+                    QVERIFY2(start, qPrintable(where + QStringLiteral(" : no job %1 ms after the press, %2 boxes, %3")
+                                                           .arg(since(pressedAt))
+                                                           .arg(t.f.dialogs.calls.size() - calls)
+                                                           .arg(foreign.join(u'/'))));
+                    const qint64 took = since(*start);
+                    QVERIFY2(met() && took < state.bound,
                              qPrintable(where + QStringLiteral(" : %1 ms from the hand-over's start").arg(took)));
                 } else if (state.server != Server::SilentBeforeTheDialog) {
                     QVERIFY2(QTest::qWaitFor(met, int(state.bound)), qPrintable(where));
                 }
             }
             meet.stop();
+            closeForeign.stop();
             // Pressing the button, and "Imprimer", wait for the server; where a job is made, they
             // draw the document too.
             if (!jobMade) {
@@ -872,27 +909,38 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
                 QVERIFY2(imprimerMs < state.bound, qPrintable(where + QStringLiteral(" : %1 ms").arg(imprimerMs)));
             }
             QVERIFY2(opened == (state.server != Server::SilentBeforeTheDialog), qPrintable(where));
-            QVERIFY2(server.DocumentsTaken().size() == (state.server == Server::Prints ? 1U : 0U), qPrintable(where));
+            const bool prints = state.server == Server::Prints || state.server == Server::AsksALogin;
+            QVERIFY2(server.DocumentsTaken().size() == (prints ? 1U : 0U), qPrintable(where));
+            // The login asked once, in the program's box, naming the queue; never in Qt's.
+            QVERIFY2(foreign.isEmpty(), qPrintable(where + QStringLiteral(" : ") + foreign.join(u'/')));
+            QStringList logins;
+            for (size_t i = calls; i < t.f.dialogs.calls.size(); ++i)
+                if (t.f.dialogs.calls[i].kind == QStringLiteral("login")) logins << t.f.dialogs.calls[i].instruction;
+            QCOMPARE(logins,
+                     login ? QStringList{T("L'imprimante « Bureau » demande une identification.")} : QStringList{});
+            const size_t boxes = t.f.dialogs.calls.size() - size_t(logins.size());
             // The job made, if any, is cancelled.
-            QList<QByteArray> made, cancelled;
+            QList<QByteArray> made, cancelled, makers;
             for (const FakePrintServer::Request& r : server.Requests()) {
                 if (r.Job > 0) made << QByteArray::number(r.Job);
+                if (r.Job > 0) makers << r.User;
                 if (r.Operation == FakePrintServer::kCancelJob) cancelled << r.Attributes.value("job-id");
             }
             QVERIFY2(made.size() == (jobMade ? 1 : 0), qPrintable(where));
+            if (login && jobMade) QCOMPARE(makers, QList<QByteArray>{"marie"});
             // A job whose document was refused is cancelled; one sent whole is left to the server, unless
             // it tells nothing of it (the cancel then says what it knows).
             const bool cancels = state.server == Server::RefusesTheDocument || state.server == Server::ForgetsTheJob;
             QVERIFY2(cancelled == (cancels || !jobMade ? made : QList<QByteArray>{}), qPrintable(where));
             if (state.box.isEmpty()) {
-                QVERIFY2(t.f.dialogs.calls.size() == calls, qPrintable(where));
-                if (state.server == Server::Prints) {
+                QVERIFY2(boxes == calls, qPrintable(where));
+                if (prints) {
                     t.w.statusBar()->layout()->activate();
                     QCOMPARE(PaintedTexts(pw.panel).join(QString()).trimmed(), path.done);
                 }
                 continue;
             }
-            QVERIFY2(t.f.dialogs.calls.size() == calls + 1, qPrintable(where));
+            QVERIFY2(boxes == calls + 1, qPrintable(where));
             const FakeDialogService::Call& box = t.f.dialogs.calls.back();
             QCOMPARE(box.kind, QStringLiteral("info"));
             if (state.server == Server::SilentOnceTheJobIsMade || state.server == Server::ForgetsTheJob) {
@@ -912,7 +960,8 @@ void TestWorkStatus::aSilentPrintServerIsToldOnEveryPath() {
 
 // Closing the window while a document is being handed to a print queue asks first. "Annuler" keeps
 // the window and the print, told once the queue answered; "OK" closes it, and the job is cancelled
-// at the server while the program ends, no box shown afterwards. With no print under way, the
+// at the server while the program ends, no box shown afterwards; on a queue that asks a login, the
+// cancel carries the one typed for the print, nobody asked again. With no print under way, the
 // close asks what it always asked.
 void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
     enum class Print { HandedOver, None };
@@ -921,10 +970,12 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         Print print;
         int answer;
         bool closes;
+        bool login = false;  // the queue asks a login for its jobs, their cancels included
     } cases[] = {
         {"Annuler pendant l'envoi", Print::HandedOver, DialogResult::Second, false},
         {"Échap pendant l'envoi", Print::HandedOver, 2, false},
         {"OK pendant l'envoi", Print::HandedOver, DialogResult::Premier, true},
+        {"OK pendant l'envoi, file avec identification", Print::HandedOver, DialogResult::Premier, true, true},
         {"aucune impression", Print::None, DialogResult::Second, false},
     };
     const QString question = T("Une impression est en cours d'envoi à l'imprimante.");
@@ -936,6 +987,10 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         QVERIFY2(server.Port() > 0, "no loopback server could be made");
         const ServerInUse inUse(server);
         server.Answer(IPP_STATUS_OK, FakePrintServer::Printer{"Bureau", true});
+        if (c.login) {
+            server.AskLogin("marie", "secret");
+            t.f.dialogs.logins = {std::pair{QStringLiteral("marie"), QStringLiteral("secret")}};
+        }
         const PanelPaints paints(pw.panel);
         if (c.print == Print::HandedOver) {
             // At "Imprimer", the server starts taking bytes slowly: the document takes seconds to go,
@@ -953,6 +1008,8 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
             QVERIFY2(QTest::qWaitFor(sending, 20000) && PrintsHandedOver(), c.what);
             meet.stop();
         }
+        // The login typed as the job was made, if asked.
+        QVERIFY2(t.f.dialogs.logins.empty(), c.what);
         const size_t calls = t.f.dialogs.calls.size();
         t.f.dialogs.answers = {c.answer};
         QElapsedTimer closing;
@@ -990,9 +1047,14 @@ void TestWorkStatus::aQuitDuringAHandOverIsAsked() {
         // most the wait, and its job is cancelled meanwhile.
         WaitForPrintHandOvers(kPrintServerWait);
         QVERIFY2(closing.elapsed() < kPrintServerWait.count() + 1000, c.what);
+        // The cancel of the job made, taken by the server.
+        QByteArray made;
         bool cancelled = false;
-        for (const FakePrintServer::Request& r : server.Requests())
-            cancelled = cancelled || r.Operation == FakePrintServer::kCancelJob;
+        for (const FakePrintServer::Request& r : server.Requests()) {
+            if (r.Operation == FakePrintServer::kCreateJob && r.Job > 0) made = QByteArray::number(r.Job);
+            cancelled = cancelled || (r.Operation == FakePrintServer::kCancelJob && r.Status == IPP_STATUS_OK &&
+                                      r.Attributes.value("job-id") == made && r.User == (c.login ? "marie" : ""));
+        }
         QVERIFY2(cancelled,
                  qPrintable(
                      QStringLiteral("%1: no Cancel-Job %2 ms after the close").arg(T(c.what)).arg(closing.elapsed())));

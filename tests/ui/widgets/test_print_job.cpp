@@ -34,7 +34,7 @@ public:
     int asked = 0;
     std::vector<QByteArray> documents;
     bool ServerAnswers() override { return true; }
-    std::optional<int> Accepting(const QPrinter&) override {
+    std::optional<int> Accepting(const QPrinter&, PrintLogins*) override {
         ++asked;
         return accepting;
     }

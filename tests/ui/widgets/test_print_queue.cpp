@@ -2,6 +2,7 @@
 #include "app/PrintFailure.h"
 #include "app/QtDialogService.h"
 #include "app/TaskDialogNames.h"
+#include "widgets/PrintDialog.h"
 #include "widgets/PrintJob.h"
 #include "widgets/PrintQueue.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -515,13 +517,18 @@ QString Plain(QString text) { return text.replace(QChar(0x00a0), u' ').replace(Q
 // print refused. The login goes only where the server asked for it: a connection carries it only
 // once the server refused a request on it, the one typed given again on a later connection without
 // asking. A login refused is sent once, and asked again, the box saying the last was refused.
-// Asked while a question about the prints is open, it waits for that one to close.
+// Asked while a question about the prints is open, it waits for that one to close. A queue that
+// asks it from its first question on (Qt's own, as its printer is made) is asked once, in the
+// program's box, never in Qt's, and the login goes with the check before drawing and the hand-over;
+// "Annuler" there tells the queue refused the print before anything is drawn, no job made.
 void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
     using LoginAt = FakePrintServer::LoginAt;
     const QByteArray user = "marie";
     const QString password = QStringLiteral("s3crét");
     const QString asked = QStringLiteral("L'imprimante « Bureau » demande une identification.");
     const QString refused = QStringLiteral("L'imprimante « Bureau » n'a pas pu terminer l'impression : accès refusé.");
+    const QString refusedAtStart =
+        QStringLiteral("L'imprimante « Bureau » n'a pas accepté l'impression : accès refusé.");
     const QString notAccepted = QStringLiteral("Le nom d'utilisateur ou le mot de passe saisi n'a pas été accepté.");
     // A login typed (none: "Annuler"), after `afterMs`.
     struct Typed {
@@ -554,6 +561,12 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
          true,
          LoginAt::DocumentsRead},
         {"asked again on a connection of its own", {{password}}, true, LoginAt::Jobs, false, lost},
+        {"asked from the queue's first question", {{password}}, true, LoginAt::Queue},
+        {"asked from the queue's first question, Annuler", {{std::nullopt}}, false, LoginAt::Queue},
+        {"asked from the queue's first question, refused, then typed again",
+         {{QStringLiteral("faux")}, {password}},
+         true,
+         LoginAt::Queue},
     };
     for (const Case& c : cases) {
         FakePrintServer server;
@@ -562,18 +575,25 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
         Put(server, Server::TakesJobs);
         server.AskLogin(user, password.toUtf8(), c.at);
         if (c.also) c.also(server);
-        QPrinter printer(QPrinter::HighResolution);
-        QCOMPARE(printer.printerName(), kQueue);
-        CupsPrintQueue queue(kWait);
+        // A question of the queue's own goes twice there, the second time with the login: it is given
+        // the program's wait.
+        CupsPrintQueue queue(c.at == LoginAt::Queue ? kPrintServerWait : kWait);
         QtDialogService dialogs;
-        // Every box met as it opens: a login's is typed into (its painted texts kept), another's read.
-        QStringList proposed, boxes;
+        // Every box met as it opens: a login's is typed into (its painted texts kept), another's read;
+        // one not the program's (Qt's own) is noted and closed.
+        QStringList proposed, boxes, foreign;
         QList<QStringList> loginTexts;
         size_t next = 0;
         bool typing = false;
         QTimer meet;
         connect(&meet, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<TaskDialog*>(QApplication::activeModalWidget());
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<TaskDialog*>(modal);
+            if (!box && modal && modal->isVisible() && qobject_cast<QDialog*>(modal)) {
+                foreign << modal->windowTitle();
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
             if (!box || !box->isVisible() || typing) return;
             const QString instruction = box->findChild<QLabel*>(QLatin1String(TaskDialogNames::Instruction))->text();
             if (!box->Field(1)) {
@@ -599,10 +619,16 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
                 ->click();
         });
         meet.start(20);
+        // As the program begins a print: its printer is made once the server answered.
+        QStringList status;
+        QVERIFY2(PrintServerAnswers(dialogs, QStringLiteral("Le graphe n'a pas été imprimé."),
+                                    [&status](const QString& text) { status << text; }),
+                 c.what);
+        QPrinter printer(QPrinter::HighResolution);
+        QCOMPARE(printer.printerName(), kQueue);
         std::optional<PrintHandOverQuestion> question;
         if (c.questionOpen) question.emplace();
         std::optional<bool> printed;
-        QStringList status;
         RunPrint(
             nullptr, dialogs, QStringLiteral("Le graphe n'a pas été imprimé."),
             [&status](const QString& text) { status << text; }, [&] { return PrintNoise(printer, queue, 1); },
@@ -622,6 +648,7 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
         QVERIFY2(QTest::qWaitFor([&] { return printed.has_value(); }, 60000), c.what);
         meet.stop();
         QVERIFY2(*printed == c.printed, qPrintable(QStringLiteral("%1: %2").arg(c.what, boxes.join(u'/'))));
+        QVERIFY2(foreign.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(c.what, foreign.join(u'/'))));
         // Asked on the window, naming the queue, the desktop's user proposed first; the password
         // painted as dots only; a box asked again says the last login was refused.
         QVERIFY2(proposed.size() == int(c.typed.size()), c.what);
@@ -666,8 +693,10 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
             if (r.Job > 0) users << r.User;
             if (r.Operation == FakePrintServer::kSendDocument && r.User == user) documents.push_back(r.Document);
         }
+        // Asked for the job itself, or for the queue's every question.
+        const bool jobAsks = c.at == LoginAt::Jobs || c.at == LoginAt::Queue;
         if (c.printed) {
-            const QList<QByteArray> maker{c.at == LoginAt::Jobs ? user : QByteArray()};
+            const QList<QByteArray> maker{jobAsks ? user : QByteArray()};
             QVERIFY2(users == maker, qPrintable(QString::fromLatin1(users.join(','))));
             QVERIFY2(boxes.isEmpty(), c.what);
             QCOMPARE(status,
@@ -677,9 +706,11 @@ void TestPrintQueue::aLoginTheServerAsksForIsTypedInABox() {
                 c.what);
             if (!c.also) QCOMPARE(server.DocumentsTaken(), documents);
         } else {
-            QVERIFY2(users.size() == (c.at == LoginAt::Jobs ? 0 : 1), c.what);
+            QVERIFY2(users.size() == (jobAsks ? 0 : 1), c.what);
             QVERIFY2(documents.empty() && server.DocumentsTaken().empty(), c.what);
-            QCOMPARE(boxes, QStringList{QStringLiteral("Le graphe n'a pas été imprimé.|") + refused});
+            // Asked from the queue's first question on, refused before anything is drawn.
+            QCOMPARE(boxes, QStringList{QStringLiteral("Le graphe n'a pas été imprimé.|") +
+                                        (c.at == LoginAt::Queue ? refusedAtStart : refused)});
         }
     }
 }
