@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildProcess.h"
 #include "People.h"
 
 #include "app/FileSave.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -71,4 +73,41 @@ inline std::optional<QByteArray> StartAs(const Person& person, const QStringList
         ForgetInterruptedSaves(found);
         return NoticeLines(found);
     });
+}
+
+// Ends a save of a child process while it writes its file in place.
+inline void KillWhileWriting(InPlaceStep step) {
+    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
+}
+
+// The copy of its old bytes that `person`'s next start names, once his save of his own file `path`,
+// in `folder` closed to him, is killed while it writes in place (`save`, run in a child as him);
+// empty, with what went otherwise in `Failure`.
+struct CopyOfACutSave {
+    QString Copy;
+    QString Failure;
+};
+
+inline CopyOfACutSave CopyNamedAfterACutSave(const Person& person, const QString& folder, const QString& path,
+                                             const std::function<QByteArray()>& save) {
+    const QByteArray folderName = QFile::encodeName(folder), pathName = QFile::encodeName(path);
+    if (geteuid() == 0 && (::chown(folderName.constData(), person.uid, person.gid) != 0 ||
+                           ::chown(pathName.constData(), person.uid, person.gid) != 0))
+        return {{}, QStringLiteral("chown refused")};
+    if (::chmod(folderName.constData(), 0555) != 0) return {{}, QStringLiteral("chmod refused")};
+    const ChildEnd cut = RunInChild(
+        [&] {
+            WatchInPlaceSteps(KillWhileWriting);
+            return Become(person);
+        },
+        save);
+    ::chmod(folderName.constData(), 0755);
+    if (cut.Signal != SIGKILL) return {{}, QStringLiteral("the save was not cut: ") + QString::fromUtf8(cut.Output)};
+    const QString told = QString::fromUtf8(StartAs(person).value_or("-"));
+    const QString opening = QString::fromUtf8(
+                                "L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est "
+                                "conservé dans « ")
+                                .arg(path);
+    if (!told.startsWith(opening)) return {{}, QStringLiteral("the start told: ") + told};
+    return {told.mid(opening.size()).chopped(3), {}};
 }

@@ -1,8 +1,8 @@
 // The order in which those who wait for the turn of a file or a folder are served.
 #include "../../support/ChildProcess.h"
 #include "../../support/People.h"
+#include "../../support/SampleGrilles.h"
 #include "app/FileTurn.h"
-#include "grids/GrilleFile.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +30,6 @@ namespace {
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(illisible)");
-}
-
-GrilleList Grilles(int count) {
-    GrilleList list;
-    for (int i = 0; i < count; ++i) {
-        GrilleRecord g;
-        g.StakeCode = 1;
-        g.Count = 2;
-        g.Numbers[0] = std::uint8_t(1 + i % 60);
-        g.Numbers[1] = 70;
-        list.Append(g);
-    }
-    return list;
 }
 
 // The turn of `path` (a file, or a folder when `folder`), alone or shared, as the program waits

@@ -309,10 +309,6 @@ TEST(GrilleFileFlows, ReadsTheChosenFile) {
     EXPECT_TRUE(SameGrilles(b.store.GrillesChoix, before.store.GrillesChoix));
 }
 
-void KillWhileWriting(InPlaceStep step) {
-    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
-}
-
 // The user's grids file and receipt, each in a folder he may not write in, saved in place and that
 // save killed while it writes: the copy of the old bytes his next start names is read by "&Ouvrir"
 // as the file it was made of. The grids become the chosen grids, not saved yet ("&Sauver" enabled:
@@ -345,25 +341,10 @@ TEST(GrilleFileFlows, TheCopyNamedByASaveCutShortOpensAsTheFileItWasMadeOf) {
                              : SaveGrillesFile(path, grilles);
         };
         ASSERT_TRUE(save(old));
-        if (geteuid() == 0) {
-            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), me.uid, me.gid), 0);
-            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
-        }
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-        const ChildEnd cut = RunInChild(
-            [&] {
-                WatchInPlaceSteps(KillWhileWriting);
-                return Become(me);
-            },
-            [&] { return save(fresh).message().toUtf8(); });
-        ::chmod(QFile::encodeName(folder).constData(), 0755);
-        ASSERT_EQ(cut.Signal, SIGKILL) << cut.Output.toStdString();
-        const QString told = QString::fromUtf8(StartAs(me).value_or("-"));
-        const QString opening =
-            T("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
-                .arg(path);
-        ASSERT_TRUE(told.startsWith(opening)) << told.toStdString();
-        const QString copy = told.mid(opening.size()).chopped(3);
+        const CopyOfACutSave cut =
+            CopyNamedAfterACutSave(me, folder, path, [&] { return save(fresh).message().toUtf8(); });
+        ASSERT_TRUE(cut.Failure.isEmpty()) << cut.Failure.toStdString();
+        const QString copy = cut.Copy;
         Board b;
         FakeJokers jokers;
         const OpenOutcome out = OuvrirFichierGrillesOuRecu(copy, b.store, b.flags, b.consultation, {kMaxDate, &jokers});

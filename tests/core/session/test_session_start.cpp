@@ -1,6 +1,7 @@
 // What a start of the program tells of the saves cut short.
 #include "../../support/FakeServices.h"
 #include "../../support/People.h"
+#include "../../support/SampleGrilles.h"
 #include "app/FileSave.h"
 #include "grids/GrilleFile.h"
 #include "session/Session.h"
@@ -18,19 +19,6 @@ namespace {
 
 void KillWhileWriting(InPlaceStep step) {
     if (step == InPlaceStep::Writing) ::raise(SIGKILL);
-}
-
-GrilleList Grilles(int count) {
-    GrilleList list;
-    for (int i = 0; i < count; ++i) {
-        GrilleRecord g;
-        g.StakeCode = 1;
-        g.Count = 2;
-        g.Numbers[0] = std::uint8_t(1 + i % 60);
-        g.Numbers[1] = 70;
-        list.Append(g);
-    }
-    return list;
 }
 
 }  // namespace

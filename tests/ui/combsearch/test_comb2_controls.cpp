@@ -124,10 +124,6 @@ std::vector<Comb> ListedCombinations(const CombList& list) {
     return out;
 }
 
-void KillWhileWriting(InPlaceStep step) {
-    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(illisible)");
@@ -326,27 +322,11 @@ private slots:
         for (int i = 0; i < 3; ++i) fresh[std::size_t(i)] = SelectionFile::Green;
         QVERIFY(SelectionFile::Save(path, old, SelectionFile::Layout::NoFinalBlank, 12));
         const QByteArray before = ReadAll(path);
-        if (geteuid() == 0) {
-            QCOMPARE(::chown(QFile::encodeName(folder).constData(), me.uid, me.gid), 0);
-            QCOMPARE(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
-        }
-        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-        const ChildEnd cut = RunInChild(
-            [&] {
-                WatchInPlaceSteps(KillWhileWriting);
-                return Become(me);
-            },
-            [&] {
-                return SelectionFile::Save(path, fresh, SelectionFile::Layout::NoFinalBlank, 3).message().toUtf8();
-            });
-        ::chmod(QFile::encodeName(folder).constData(), 0755);
-        QVERIFY2(cut.Signal == SIGKILL, cut.Output.constData());
-        const QString told = QString::fromUtf8(StartAs(me).value_or("-"));
-        const QString opening =
-            U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
-                .arg(path);
-        QVERIFY2(told.startsWith(opening), qPrintable(told));
-        const QString copy = told.mid(opening.size()).chopped(3);
+        const CopyOfACutSave cut = CopyNamedAfterACutSave(me, folder, path, [&] {
+            return SelectionFile::Save(path, fresh, SelectionFile::Layout::NoFinalBlank, 3).message().toUtf8();
+        });
+        QVERIFY2(cut.Failure.isEmpty(), qPrintable(cut.Failure));
+        const QString copy = cut.Copy;
 
         NumberSelectionPanel& panel = w.tab->SelectionPanel();
         auto* ouvrir = Widget<QPushButton>(panel, NumberSelectionPanelNames::Ouvrir);

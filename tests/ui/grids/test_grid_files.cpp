@@ -33,10 +33,6 @@ void ShowUnsavedChoix(GrillesWindow& g, const GrilleList& choix) {
     g.Child<QPushButton>(GrillesPanelNames::SaveButton)->setEnabled(true);
 }
 
-void KillWhileWriting(InPlaceStep step) {
-    if (step == InPlaceStep::Writing) ::raise(SIGKILL);
-}
-
 // "&Sauver" pressed, enabled first when the test left it disabled or out of view.
 void PressSauver(GrillesWindow& g) {
     QPushButton* sauver = g.Child<QPushButton>(GrillesPanelNames::SaveButton);
@@ -281,25 +277,10 @@ private slots:
             };
             QVERIFY(save(old));
             const QByteArray before = Read(path);
-            if (geteuid() == 0) {
-                QCOMPARE(::chown(QFile::encodeName(folder).constData(), me.uid, me.gid), 0);
-                QCOMPARE(::chown(QFile::encodeName(path).constData(), me.uid, me.gid), 0);
-            }
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-            const ChildEnd cut = RunInChild(
-                [&] {
-                    WatchInPlaceSteps(KillWhileWriting);
-                    return Become(me);
-                },
-                [&] { return save(fresh).message().toUtf8(); });
-            ::chmod(QFile::encodeName(folder).constData(), 0755);
-            QVERIFY2(cut.Signal == SIGKILL, cut.Output.constData());
-            const QString told = QString::fromUtf8(StartAs(me).value_or("-"));
-            const QString opening =
-                U("L'enregistrement du fichier « %1 » a été interrompu : son contenu précédent est conservé dans « ")
-                    .arg(path);
-            QVERIFY2(told.startsWith(opening), qPrintable(told));
-            const QString copy = told.mid(opening.size()).chopped(3);
+            const CopyOfACutSave cut =
+                CopyNamedAfterACutSave(me, folder, path, [&] { return save(fresh).message().toUtf8(); });
+            QVERIFY2(cut.Failure.isEmpty(), qPrintable(cut.Failure));
+            const QString copy = cut.Copy;
 
             g.f.fileDialogs.answers = {copy};
             g.Click(g.Child<QPushButton>(GrillesPanelNames::OpenButton));
