@@ -313,6 +313,22 @@ private:
     static QByteArray LoginAsked() {
         return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\nContent-Length: 0\r\n\r\n";
     }
+    // `request` refused for want of a login: kept, and answered so.
+    void RefuseForLogin(const Client& c, Request request) {
+        request.Http = 401;
+        m_requests.push_back(std::move(request));
+        Send(c.Fd, LoginAsked());
+    }
+    // The request whose head `c` read, refused for want of a login before its body (`operation`:
+    // its own, or 0 for a file asked for by name).
+    void RefuseHeadForLogin(const Client& c, const QByteArray& rawHead, int operation) {
+        Request refused;
+        refused.Operation = operation;
+        refused.Login = Login(rawHead);
+        refused.Connection = c.Serial;
+        refused.At = std::chrono::steady_clock::now();
+        RefuseForLogin(c, std::move(refused));
+    }
 
     // Answers the request read whole at the start of what the client sent, if there is one.
     bool Take(Client& c) {
@@ -351,14 +367,7 @@ private:
             const bool expects = !m_silent && head.contains("expect: 100-continue") && !c.Continued;
             if (expects && operation < 0 && !m_login.isEmpty() && m_loginAt != LoginAt::DocumentsRead) return false;
             if (expects && operation >= 0 && WantsLogin(rawHead, operation, false)) {
-                Request refused;
-                refused.Operation = operation;
-                refused.Http = 401;
-                refused.Login = Login(rawHead);
-                refused.Connection = c.Serial;
-                refused.At = std::chrono::steady_clock::now();
-                m_requests.push_back(std::move(refused));
-                Send(c.Fd, LoginAsked());
+                RefuseHeadForLogin(c, rawHead, operation);
                 c.Refused = true;
                 c.Read.clear();
                 return false;
@@ -375,13 +384,7 @@ private:
             if (m_silent) return true;
             if (m_loginAt == LoginAt::Queue && !m_login.isEmpty() && head.contains(" /printers/") &&
                 LoginUser(rawHead).isEmpty()) {
-                Request refused;
-                refused.Http = 401;
-                refused.Login = Login(rawHead);
-                refused.Connection = c.Serial;
-                refused.At = std::chrono::steady_clock::now();
-                m_requests.push_back(std::move(refused));
-                Send(c.Fd, LoginAsked());
+                RefuseHeadForLogin(c, rawHead, 0);
                 return true;
             }
             Send(c.Fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
@@ -393,9 +396,7 @@ private:
         request.Connection = c.Serial;
         request.At = std::chrono::steady_clock::now();
         if (!m_silent && WantsLogin(rawHead, request.Operation, true)) {
-            request.Http = 401;
-            m_requests.push_back(std::move(request));
-            Send(c.Fd, LoginAsked());
+            RefuseForLogin(c, std::move(request));
             return true;
         }
         if (m_silent || m_lost == request.Operation) {
